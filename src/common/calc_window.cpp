@@ -486,6 +486,7 @@ void CalcWindow::report() {
   c.notes = notes_ ? notes_->toPlainText() : QString();
   c.reference = r.reference;
   c.revisionLabel = r.revisionLabel;
+  c.preparedByLabel = r.preparedByLabel;
   if (r.blocks) {
     c.blocks = r.blocks(*this);
   } else {

@@ -148,6 +148,7 @@ struct ReportDef {
   QString inputHeading = QStringLiteral("PIPE AND OPERATIONAL DATA:");
   QString resultsHeading = QStringLiteral("RESULTS OF CALCULATION:");
   QString revisionLabel = QStringLiteral("Revision: 10.0.0");
+  QString preparedByLabel = QStringLiteral("Prepared By");
   // The pairs; by default every box in index order, the inputs under the
   // input heading and the results under the results heading.
   std::function<QList<ReportBlock>(const CalcWindow&)> blocks;

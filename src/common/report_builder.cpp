@@ -44,7 +44,7 @@ QString html(const ReportContent& c, bool withLogo) {
   h += QStringLiteral("<p>%1</p>").arg(esc(QStringLiteral("Notes: ") + c.notes));
   h += QStringLiteral("<p><i>%1</i></p>").arg(esc(c.reference));
   h += QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\"><tr>");
-  h += QStringLiteral("<td><b>Prepared By</b></td><td>%1</td>").arg(esc(preparer()));
+  h += QStringLiteral("<td><b>%1</b></td><td>%2</td>").arg(esc(c.preparedByLabel), esc(preparer()));
   h += QStringLiteral("<td><b>Approved By</b></td><td>&nbsp;</td>");
   h += QStringLiteral("<td align=\"right\">%1</td></tr></table>").arg(esc(c.revisionLabel));
   if (!c.picture.isNull())
@@ -69,7 +69,7 @@ QStringList reportLines(const ReportContent& c) {
                 : p.note.isEmpty() ? p.label + QStringLiteral(" = ") + p.field
                                    : p.label + QStringLiteral(" = ") + p.field + QLatin1Char(' ') + p.note);
   }
-  lines << QStringLiteral("Notes: ") + c.notes << c.reference << QStringLiteral("Prepared By = ") + preparer()
+  lines << QStringLiteral("Notes: ") + c.notes << c.reference << c.preparedByLabel + QStringLiteral(" = ") + preparer()
         << QStringLiteral("Approved By = ") << c.revisionLabel;
   if (!c.picture.isNull()) lines << c.pictureTitle;
   return lines;

@@ -33,6 +33,7 @@ struct ReportContent {
   QString notes;  // the notes' plain text, without the "Notes: " prefix
   QString reference;
   QString revisionLabel;  // "Revision: 10.0.0"
+  QString preparedByLabel = QStringLiteral("Prepared By");  // the footer's label of the preparer
   QList<ReportBlock> blocks;
   // A drawing on a page of its own after the form, and its title.
   QImage picture = {};

@@ -95,36 +95,40 @@ SelectorBinding hydraulicPipeBinding(const QString& caption) {
 SteelPipeSelector::SteelPipeSelector(CalcWindow& host, const SelectorBinding& binding)
     : QGroupBox(binding.caption), host_(host), binding_(binding) {
   const QString& sfx = binding_.suffix;
-  setObjectName(QStringLiteral("frmSelectPipe") + (sfx.isEmpty() ? QString() : QStringLiteral("(1)")));
+  if (binding_.arrayIndex >= 0)
+    setObjectName(QStringLiteral("frmSelectPipe(%1)").arg(binding_.arrayIndex));
+  else
+    setObjectName(QStringLiteral("frmSelectPipe") + (sfx.isEmpty() ? QString() : QStringLiteral("(1)")));
   auto* v = new QVBoxLayout(this);
   optionApi_ = new QRadioButton(QStringLiteral("Line Pipe - API Specification 5L"), this);
-  optionApi_->setObjectName(binding_.apiOption + sfx);
+  optionApi_->setObjectName(controlName(binding_.apiOption, true));
   optionAstm_ = new QRadioButton(QStringLiteral("Standard Steel Pipe - ASTM - ANSI B36.10"), this);
-  optionAstm_->setObjectName(binding_.astmOption + sfx);
+  optionAstm_->setObjectName(controlName(binding_.astmOption, true));
   optionApi_->setChecked(true);
   v->addWidget(optionApi_);
   v->addWidget(optionAstm_);
 
   frameApi_ = new QGroupBox(QStringLiteral("Line Pipe API 5L "), this);
-  frameApi_->setObjectName(QStringLiteral("frmAPI5L") + sfx);
+  frameApi_->setObjectName(controlName(QStringLiteral("frmAPI5L"), false));
   frameAstm_ = new QGroupBox(QStringLiteral("Standard Pipe "), this);
-  frameAstm_->setObjectName(QStringLiteral("frmASTM") + sfx);
+  frameAstm_->setObjectName(controlName(QStringLiteral("frmASTM"), false));
   auto* ga = new QGridLayout(frameApi_);
   auto* gs = new QGridLayout(frameAstm_);
   const int wallRow = binding_.gradeBeforeWall ? 2 : 1;
   const int gradeRow = binding_.gradeBeforeWall ? 1 : 2;
 
   auto* lblApiNps = new QLabel(QStringLiteral("Nominal Pipe Size"), frameApi_);
-  lblApiNps->setObjectName(QStringLiteral("lblAPINPS") + sfx);
+  lblApiNps->setObjectName(controlName(QStringLiteral("lblAPINPS"), false));
   apiWallLabel_ = new QLabel(binding_.apiWallDesign, frameApi_);
-  apiWallLabel_->setObjectName(QStringLiteral("lblAPIWT") + sfx);
+  apiWallLabel_->setObjectName(controlName(QStringLiteral("lblAPIWT"), false));
   auto* lblApiGrade = new QLabel(QStringLiteral("Grade"), frameApi_);
-  lblApiGrade->setObjectName(QStringLiteral("lblAPIGrade") + sfx);
+  lblApiGrade->setObjectName(controlName(QStringLiteral("lblAPIGrade"), false));
   auto* lblApiId = new QLabel(QStringLiteral("Internal Pipe Diameter"), frameApi_);
-  lblApiId->setObjectName(QStringLiteral("lblAPIID") + sfx);
+  lblApiId->setObjectName(controlName(QStringLiteral("lblAPIID"), false));
   const bool typed = !binding_.pickOnlyLists;
   apiSize_ = addList(frameApi_, ga, 0, QStringLiteral("APICombo1"), lblApiNps, binding_.apiSizeEditable && typed);
-  apiWall_ = addList(frameApi_, ga, wallRow, QStringLiteral("APICombo2"), apiWallLabel_, typed);
+  apiWall_ = addList(frameApi_, ga, wallRow, QStringLiteral("APICombo2"), apiWallLabel_,
+                     typed && !binding_.apiWallPickOnly);
   apiGrade_ = addList(frameApi_, ga, gradeRow, QStringLiteral("APICombo4"), lblApiGrade, typed);
   apiId_ = addList(frameApi_, ga, 3, QStringLiteral("APICombo3"), lblApiId, true);
   // The inside-diameter list lies outside the visible frame; it is filled all the same.
@@ -132,11 +136,11 @@ SteelPipeSelector::SteelPipeSelector(CalcWindow& host, const SelectorBinding& bi
   lblApiId->setVisible(false);
 
   auto* lblAstmNps = new QLabel(QStringLiteral("Nominal Pipe Size"), frameAstm_);
-  lblAstmNps->setObjectName(QStringLiteral("lblASTMNPS") + sfx);
+  lblAstmNps->setObjectName(controlName(QStringLiteral("lblASTMNPS"), false));
   astmWallLabel_ = new QLabel(binding_.astmWallDesign, frameAstm_);
-  astmWallLabel_->setObjectName(QStringLiteral("lblASTMWT") + sfx);
+  astmWallLabel_->setObjectName(controlName(QStringLiteral("lblASTMWT"), false));
   auto* lblAstmGrade = new QLabel(QStringLiteral("Grade"), frameAstm_);
-  lblAstmGrade->setObjectName(QStringLiteral("lblASTMGrade") + sfx);
+  lblAstmGrade->setObjectName(controlName(QStringLiteral("lblASTMGrade"), false));
   astmSize_ = addList(frameAstm_, gs, 0, QStringLiteral("Combo1ASTM"), lblAstmNps, typed);
   astmWall_ = addList(frameAstm_, gs, wallRow, QStringLiteral("Combo2ASTM"), astmWallLabel_, typed);
   astmGrade_ = addList(frameAstm_, gs, gradeRow, QStringLiteral("Combo3ASTM"), lblAstmGrade, typed);
@@ -168,12 +172,17 @@ SteelPipeSelector::SteelPipeSelector(CalcWindow& host, const SelectorBinding& bi
 QComboBox* SteelPipeSelector::addList(QWidget* frame, QGridLayout* grid, int row, const QString& name,
                                       QLabel* label, bool editable) {
   auto* c = new QComboBox(frame);
-  c->setObjectName(name + binding_.suffix);
+  c->setObjectName(controlName(name, true));
   c->setEditable(editable);
   c->setInsertPolicy(QComboBox::NoInsert);
   grid->addWidget(label, row, 0);
   grid->addWidget(c, row, 1);
   return c;
+}
+
+QString SteelPipeSelector::controlName(const QString& base, bool carriesSuffix) const {
+  const QString name = carriesSuffix || binding_.arrayIndex < 0 ? base + binding_.suffix : base;
+  return binding_.arrayIndex < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(binding_.arrayIndex);
 }
 
 bool SteelPipeSelector::apiChosen() const { return optionApi_->isChecked(); }
@@ -230,7 +239,7 @@ void SteelPipeSelector::load() {
     astmWallLabel_->setText(binding_.astmWallMetric);
   }
   // Showing the first size picks it; its first wall thickness is the 0.068.
-  if (binding_.pickOnlyLists) apiSizeStep();
+  if (binding_.pickOnlyLists || binding_.loadPicksApiSize) apiSizeStep();
 }
 
 void SteelPipeSelector::chooseStandard(bool api) {
@@ -269,7 +278,7 @@ void SteelPipeSelector::apiSizeStep() {
   if (binding_.pickOnlyLists && binding_.hasApiGradeHandler) apiGradeStep();
   apiWall_->setCurrentIndex(apiWall_->count() > 0 ? 0 : -1);
   if (apiWall_->count() == 0) apiWall_->setEditText(QString());
-  if (binding_.pickOnlyLists && apiWall_->count() > 0) apiWallStep();
+  if ((binding_.pickOnlyLists || binding_.apiWallPickOnly) && apiWall_->count() > 0) apiWallStep();
   else apiId_->setEditText(QString());
   write(binding_.sizeBox, apiSize_->currentText());
   if (metric) {
@@ -298,9 +307,13 @@ void SteelPipeSelector::apiWallStep() {
                       : binding_.inchesOnly ? QString::number(id, 'g', 15)
                                             : fmt(id, "0.000"));
   apiId_->setCurrentIndex(apiId_->count() > 0 ? 0 : -1);
+  if (binding_.apiIdFromList) {
+    const std::optional<double> id = apiId_->count() > 0 ? numberOf(apiId_->itemText(0)) : std::nullopt;
+    write(binding_.idBox, id ? fmt(*id, metric ? "0.0" : "0.000") : QString());
+  }
   if (!binding_.apiWallWritesBox || !shown) return;
   write(binding_.wtBox, fmt(*shown, metric ? "0.0" : "0.000"));
-  writeInsideDiameter(*shown);
+  if (!binding_.apiIdFromList) writeInsideDiameter(*shown);
 }
 
 namespace {

@@ -34,12 +34,22 @@ struct SelectorBinding {
   QString apiOption = QStringLiteral("OptionAPI");
   QString astmOption = QStringLiteral("OptionASTM");
   QString suffix;  // the second selector of a window names its lists with "B"
+  // Two selectors in one window whose controls are elements of control
+  // arrays: every control's name takes "(arrayIndex)", and only the options
+  // and lists carry the suffix ("OptionAPIB(1)", "APICombo1B(1)",
+  // "frmAPI5L(1)", "lblAPIWT(1)").  -1: the names carry the suffix alone.
+  int arrayIndex = -1;
 
   bool apiSizeEditable = true;   // APICombo1 an editable list (else a drop-down list)
   bool gradeRowsVisible = true;  // false: the grade rows lie outside the visible frame
   bool gradeBeforeWall = false;  // rows in the order size, grade, wall thickness
 
   bool apiWallWritesBox = true;     // the API wall-thickness pick writes the wall-thickness box
+  // The API wall-thickness pick writes into the inside-diameter box the first
+  // inside diameter the pipe tables list for the size and wall (APICombo3),
+  // not the outside diameter less twice the wall; no listed diameter
+  // empties the box.
+  bool apiIdFromList = false;
   bool hasAstmWallHandler = true;   // the ASTM wall-thickness pick writes the wall-thickness box
   bool hasApiGradeHandler = true;   // the API grade pick writes SMYS (and grade)
   bool astmGradeWritesBox = true;   // the ASTM grade pick writes SMYS (and grade)
@@ -49,6 +59,12 @@ struct SelectorBinding {
   // grade and wall thickness runs their picks, and the load picks the first
   // API size.
   bool pickOnlyLists = false;
+  // The load shows the first API size by picking it (APICombo1 offers its
+  // items only).
+  bool loadPicksApiSize = false;
+  // APICombo2 offers its items only: a size pick that shows the first wall
+  // thickness picks it.
+  bool apiWallPickOnly = false;
   // The short copy in US customary units: inches and the tables' own figures
   // under either unit system, and the inside diameter from the outside
   // diameter of the last size pick as the table holds it (not from the
@@ -115,6 +131,9 @@ class SteelPipeSelector : public QGroupBox {
  private:
   QComboBox* addList(QWidget* frame, QGridLayout* grid, int row, const QString& name, QLabel* label,
                      bool editable);
+  // A control's name: options and lists carry the suffix; with an array
+  // index every name takes it in parentheses.
+  QString controlName(const QString& base, bool carriesSuffix) const;
   void write(const QString& box, const QString& text);
   bool metricUnits() const;
   bool englishUnits() const;

@@ -1,0 +1,193 @@
+// The API RP 1102 factor charts: one small window per design factor that
+// draws the factor's family of curves and marks the current design point
+// with a horizontal and a vertical line, and prints the chart.  The curves
+// and lines are in factor_charts_math; the design point is read once, when
+// the window opens.
+
+#include <QChart>
+#include <QChartView>
+#include <QColor>
+#include <QFont>
+#include <QGridLayout>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPen>
+#include <QPushButton>
+#include <QValueAxis>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "calc/api1102/factor_charts_math.hpp"
+#include "calc/liquid_properties/property_chart.hpp"
+#include "common/window_registry.hpp"
+
+namespace quarvel::api1102 {
+
+namespace {
+
+struct ChartWindow {
+  const char* name;
+  FactorChart chart;
+  const char* caption;
+  const char* title;
+  const char* xTitle;
+  const char* yTitle;
+  bool impact;  // the narrow impact-factor layout, its button beside the chart
+};
+
+constexpr ChartWindow kWindows[] = {
+    {"frmKHe_Factor", FactorChart::KHe, "Stiffness Factor for Earth Load Cyclic Circumferential Stress",
+     "KHe - Stiffness Factor for Earth Load Cyclic Circumferential Stress", "Thickness to Diameter Ratio, tw/D",
+     "KHe - Stiffness Factor for Earth Load ", false},
+    {"frmBe_Factor", FactorChart::Be, "Burial Factor for Earth Load Circumferential Stress",
+     "Be - Burial Factor for Earth Load Circumferential Stress", "Depth to Bored Diameter Ratio, H/Bd",
+     "Be - Burial Factor for Earth Load ", false},
+    {"frmEe_Factor", FactorChart::Ee, "Excavation Factor for Earth Load Circumferential Stress",
+     "Ee - Excavation Factor for Earth Load Circumferential Stress", "Depth to Bored Diameter Ratio, Bd/D",
+     "Ee - Excavation Factor for Earth Load ", false},
+    {"frmFih_Factor", FactorChart::Fih, "Recommended Impact Factor Versus Depth",
+     "Fi - Recommended Impact Factor Versus Depth", "Fi - Impact Factor", "H - Depth [ft]", true},
+    {"frmFir_Factor", FactorChart::Fir, "Recommended Impact Factor Versus Depth",
+     "Fi - Recommended Impact Factor Versus Depth", "Fi - Impact Factor", "H - Depth [ft]", true},
+    {"frmKHh_Factor", FactorChart::KHh, "Highway Stiffness Factor for Cyclic Circumferential Stress",
+     "KHh - Highway Stiffness Factor for Cyclic Circumferential Stress", "Thickness to Diameter Ratio, tw/D",
+     "KHh - Highway Stiffness Factor", false},
+    {"frmGHh_Factor", FactorChart::GHh, "Highway Geometry Factor for Cyclic Circumferential Stress",
+     "GHh - Highway Geometry Factor for Cyclic Circumferential Stress", "D - Pipe Diameter [in.]",
+     "GHh - Highway Geometry Factor", false},
+    {"frmKLh_Factor", FactorChart::KLh, "Highway Stiffness Factor for Cyclic Longitudinal Stress",
+     "KLh - Highway Stiffness Factor for Cyclic Longitudinal Stress", "Wall Thickness to Diameter Ratio, tw/D",
+     "KLh - Highway Stiffness Factor", false},
+    {"frmGLh_Factor", FactorChart::GLh, "Highway Geometry Factor for Cyclic Longitudinal Stress",
+     "GLh - Highway Geometry Factor for Cyclic Longitudinal Stress", "D - Pipe Diameter [in.]",
+     "GLh - Highway Geometry Factor", false},
+    {"frmNH_Factor", FactorChart::NH, "Raiload Double Track  Factor for Cyclic Cicumferential Stress",
+     "NH - Railorad Double Track Factor for Cyclic Circumferential Stress", "D - Pipe Diameter [in.]",
+     "NH - Railroad Double Track Factor", false},
+    {"frmKHr_Factor", FactorChart::KHr, "Railroad Stiffness Factor for Cyclic Circumferential Stress",
+     "KHr - Railroad Stiffness Factor for Cyclic Circumferential Stress", "Wall Thickness to Diameter Ratio, tw/D",
+     "KHr - Railroad Stiffness Factor", false},
+    {"frmGHr_Factor", FactorChart::GHr, "Railroad Geometry Factor for Cyclic Circumferential Stress",
+     "GHr - Railroad Geometry Factor for Cyclic Circumferential Stress", "D - Pipe Diameter [in.]",
+     "GHr - Railroad Geometry Factor", false},
+    {"frmNL_Factor", FactorChart::NL, "Raiload Double Track  Factor for Cyclic Longitudinal Stress",
+     "NL - Railorad Double Track Factor for Cyclic Longitudinal Stress", "D - Pipe Diameter [in.]",
+     "NL - Railroad Double Track Factor", false},
+    {"frmKLr_Factor", FactorChart::KLr, "Railroad Stiffness Factor for Cyclic Longitudinal Stress",
+     "KLr - Railroad Stiffness Factor for Cyclic Longitudinal Stress", "Wall Thickness to Diameter Ratio, tw/D",
+     "KLr - Railroad Stiffness Factor", false},
+    {"frmGLr_Factor", FactorChart::GLr, "Railroad Geometry Factor for Cyclic Longitudinal Stress",
+     "GLr - Railroad Geometry Factor for Cyclic Longitudinal Stress", "D - Pipe Diameter [in.]",
+     "GLr - Railroad Geometry Factor", false},
+};
+
+constexpr int kTwipsPerPixel = 15;
+
+QColor colourOf(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+QLineSeries* addSeries(QChart* chart, const QString& name, Rgb colour, QValueAxis* x, QValueAxis* y) {
+  auto* s = new QLineSeries(chart);
+  s->setName(name);
+  QPen pen(colourOf(colour));
+  pen.setWidth(2);
+  s->setPen(pen);
+  chart->addSeries(s);
+  s->attachAxis(x);
+  s->attachAxis(y);
+  return s;
+}
+
+class FrmFactorChart : public QWidget {
+ public:
+  explicit FrmFactorChart(const ChartWindow& w) {
+    setObjectName(QLatin1String(w.name));
+    setWindowTitle(QLatin1String(w.caption) + QStringLiteral(" (Revision: 10.0.0)"));
+    auto* grid = new QGridLayout(this);
+    auto* chart = new QChart;
+    view_ = new QChartView(chart, this);
+    view_->setObjectName(QStringLiteral("Graph1"));
+    view_->setRenderHint(QPainter::Antialiasing);
+    auto* print = new QPushButton(QStringLiteral("Print"), this);
+    print->setObjectName(QStringLiteral("Command1"));
+    print->setFixedSize(1095 / kTwipsPerPixel, 375 / kTwipsPerPixel);
+    if (w.impact) {
+      view_->setMinimumSize(5775 / kTwipsPerPixel, 7455 / kTwipsPerPixel);
+      grid->addWidget(view_, 0, 0, 2, 1);
+      grid->addWidget(print, 0, 1, Qt::AlignTop);
+    } else {
+      view_->setMinimumSize(8895 / kTwipsPerPixel, 6615 / kTwipsPerPixel);
+      grid->addWidget(view_, 0, 0);
+      grid->addWidget(print, 1, 0, Qt::AlignRight);
+    }
+    connect(print, &QPushButton::clicked, this, [this] { liquid_properties::printChart(view_, windowTitle()); });
+    draw(w);
+  }
+
+ private:
+  void draw(const ChartWindow& w) {
+    QChart* chart = view_->chart();
+    const QFont arial(QStringLiteral("Arial"));
+    chart->setTitleFont(arial);
+    chart->setTitle(QLatin1String(w.title));
+    chart->legend()->setFont(arial);
+    auto* x = new QValueAxis(chart);
+    auto* y = new QValueAxis(chart);
+    for (QValueAxis* a : {x, y}) {
+      a->setTitleFont(arial);
+      a->setLabelsFont(arial);
+    }
+    x->setTitleText(QLatin1String(w.xTitle));
+    y->setTitleText(QLatin1String(w.yTitle));
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+
+    const ChartData data = factorChart(w.chart, DesignPoint);
+    double xlo = std::numeric_limits<double>::max(), xhi = -xlo, ylo = xlo, yhi = -xlo;
+    for (const ChartCurve& c : data.curves) {
+      QLineSeries* s = addSeries(chart, QString::fromStdString(c.label), c.colour, x, y);
+      QList<QPointF> points;
+      points.reserve(static_cast<qsizetype>(c.x.size()));
+      for (std::size_t k = 0; k < c.x.size(); ++k) {
+        points << QPointF(c.x[k], c.y[k]);
+        xlo = std::min<double>(xlo, c.x[k]);
+        xhi = std::max<double>(xhi, c.x[k]);
+        ylo = std::min<double>(ylo, c.y[k]);
+        yhi = std::max<double>(yhi, c.y[k]);
+      }
+      s->replace(points);
+      if (c.label.empty()) chart->legend()->markers(s).first()->setVisible(false);
+    }
+    // The axes span the curves; a design point outside them lies outside
+    // the plotted area.
+    // The impact charts' depth axis runs downward from the surface.
+    if (w.impact) yhi = 0.0;
+    x->setRange(xlo, xhi);
+    y->setRange(ylo, yhi);
+    x->applyNiceNumbers();
+    if (!w.impact) y->applyNiceNumbers();
+
+    const DesignLines& l = data.lines;
+    QLineSeries* horizontal = addSeries(chart, QStringLiteral("Horizontal line"), l.horizontalColour, x, y);
+    QLineSeries* vertical = addSeries(chart, QStringLiteral("Vertical line"), l.verticalColour, x, y);
+    // A design value that is not a number (a design point no crossing has
+    // set) draws no line.
+    if (std::isfinite(l.y)) horizontal->replace({QPointF(x->min(), l.y), QPointF(x->max(), l.y)});
+    if (std::isfinite(l.x)) vertical->replace({QPointF(l.x, y->min()), QPointF(l.x, y->max())});
+    for (QLineSeries* s : {horizontal, vertical}) chart->legend()->markers(s).first()->setVisible(false);
+  }
+
+  QChartView* view_ = nullptr;
+};
+
+// Every chart sits at the top left of the main window's area.
+const bool registered = [] {
+  for (const ChartWindow& w : kWindows)
+    registerWindow(QLatin1String(w.name), [&w] { return new FrmFactorChart(w); }, Placement{false, 0});
+  return true;
+}();
+
+}  // namespace
+
+}  // namespace quarvel::api1102

@@ -1,0 +1,138 @@
+// The attenuation of the cathodic protection along a rezizuzi section
+// between two drain points (ISO 15589): the window of its own shape, with
+// Clear, the store in the Reports files and the range and overflow messages
+// of its own.  The formula is in attenuation_math.
+
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+
+#include "calc/cathodic_protection/attenuation_math.hpp"
+#include "calc/cathodic_protection/single_formula_window.hpp"
+#include "common/calc_window.hpp"
+#include "common/numtext_math.hpp"
+
+namespace quarvel::cathodic_protection {
+
+namespace {
+
+const QString kXBeyond = QStringLiteral(
+    "The length of X can not be greater then the Half Distance between the Drain Points (Anodes)!   ");
+const QString kOverflow = QStringLiteral(
+    "Error: Unrealistic combination and/or numerical values of input variables. Please, check input variables. ");
+
+QString shown(double value, const char* mask) { return QString::fromStdString(formatMask(value, mask)); }
+
+QString squared(const char* before) {
+  return QString::fromLatin1(before) + QChar(0x00B2) + QStringLiteral("]");
+}
+
+void buildAttenuation(CalcWindow& window) {
+  window.lineEdit(QStringLiteral("Text5(2)"))->setReadOnly(true);
+  QFont bold = window.label(11)->font();
+  bold.setBold(true);
+  window.label(11)->setFont(bold);
+  QList<QWidget*> chain{window.lineEdit(QStringLiteral("Text5(0)")), window.lineEdit(QStringLiteral("Text5(1)")),
+                        window.lineEdit(QStringLiteral("Text5(2)")), window.notes()};
+  for (int i = 0; i <= 6; ++i) chain << window.box(i);
+  chain << window.control(QStringLiteral("Command1"));
+  for (int i = 7; i <= 11; ++i) chain << window.box(i);
+  chain << window.control(QStringLiteral("Command2")) << window.control(QStringLiteral("Command3"))
+        << window.control(QStringLiteral("Command4"));
+  for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+// Each result is written as soon as it is known; an overflow of a hyperbolic
+// cosine is told once per evaluation and leaves the potential empty.
+void calculateAttenuation(CalcWindow& window, const Inputs& in, Outputs&) {
+  const Attenuation a = cpAttenuation(unitsNow(), {in[0], in[1], in[2], in[3], in[4], in[5], in[6]});
+  if (a.x_beyond_half_distance) {
+    window.box(6)->setFocus();
+    throw CalcMessage{QString(), kXBeyond, false, Icon::Exclamation};
+  }
+  window.setBoxText(7, shown(a.linear_resistance, "#,##0.0000"));
+  window.setBoxText(8, shown(a.leakage_resistance, "#,##0.00"));
+  window.setBoxText(9, shown(a.characteristic_ohm, "#,##0.00"));
+  window.setBoxText(10, shown(a.attenuation_constant, "0.00000000"));
+  for (int i = 0; i < a.cosh_overflows; ++i) showMessage(QString(), kOverflow, Icon::Exclamation);
+  window.setBoxText(11, a.cosh_overflows == 0 ? shown(a.potential_x_v, "0.000") : QString());
+}
+
+void clearAttenuation(CalcWindow& window) {
+  window.emptyBoxes(0, 11);
+  window.setBoxText(3, QStringLiteral("18.8"));
+  window.box(0)->setFocus();
+}
+
+const WindowDef& attenuationDef() {
+  static const WindowDef def = [] {
+    WindowDef w;
+    w.name = QStringLiteral("frmCPAttenuation");
+    w.caption = QStringLiteral("Cathodic Protection - Attenuation Calculation");
+    w.topTwips = 200;
+    w.projectLabels = QStringLiteral("Label5");
+    w.projectLabelIndex = {0, 2, 3, 4};
+    w.calculateButton = QStringLiteral("Command1");
+    w.reportButton = QStringLiteral("Command2");
+    w.saveButton = QStringLiteral("Command3");
+    w.clearButton = QStringLiteral("Command4");
+    w.inputFrame = QStringLiteral("Input Parameters: ");
+    w.resultFrame = QStringLiteral("Results: ");
+    w.selectAll = SelectAll::AllBoxes;
+    w.domainErrorTitle = kEngineerTitle;
+    const QString rho = QStringLiteral("Specific Resistance of Rezizuzi Material [micro ohm-cm]");
+    const QString e0 = QStringLiteral("Pipe-to-Electrolyte Potential at the Drain Point (Anode) [V]");
+    const QString rk = QStringLiteral("Characteristic Resistance of the Rezizuzi Section [ohms]");
+    const QString ex = QStringLiteral("Pipe-to-Electrolyte Potential at the Distance of X from the Drain Point [V]");
+    w.boxes = {
+        inputBox(0, QStringLiteral("Pipe Outside Diameter [in.]"), QStringLiteral("Pipe Outside Diameter [mm]")),
+        inputBox(1, QStringLiteral("Pipe Wall Thickness [in.]"), QStringLiteral("Pipe Wall Thickness [mm]")),
+        inputBox(2, QStringLiteral("Half Distance between Drain Points (Anodes) [ft.]"),
+                 QStringLiteral("Half Distance between Drain Points (Anodes) [m]")),
+        inputBox(3, rho, rho, shown(18.8, "0.00")),
+        inputBox(4, squared("Pipe-to-Electrolyte Insulation Resistance [ohm-ft"),
+                 squared("Pipe-to-Electrolyte Insulation Resistance [ohm-m")),
+        inputBox(5, e0, e0),
+        inputBox(6, QStringLiteral("X - Distance from the Drain Point (Anode) [ft.]"),
+                 QStringLiteral("X - Distance from the Drain Point (Anode) [m]")),
+        resultBox(7, QStringLiteral("Linear Electrical Resistance of the Rezizuzi Section [ohm/ft.]"),
+                       QStringLiteral("Linear Electrical Resistance of the Rezizuzi Section [ohm/m.]"), QStringLiteral("#,##0.0000")),
+        resultBox(8, QStringLiteral("Leakage/Transverse Resistance of the Rezizuzi Section [ohm-ft.]"),
+                       QStringLiteral("Leakage/Transverse Resistance of the Rezizuzi Section [ohm-m]"), QStringLiteral("#,##0.00")),
+        resultBox(9, rk, rk, QStringLiteral("#,##0.00")),
+        resultBox(10, QStringLiteral("Attenuation Constant of the Rezizuzi Section [1/ft.]"),
+                       QStringLiteral("Attenuation Constant of the Rezizuzi Section [1/m]"), QStringLiteral("0.00000000")),
+        resultBox(11, ex, ex, QStringLiteral("0.000"))};
+    w.calculate = calculateAttenuation;
+    w.onClear = clearAttenuation;
+    w.build = buildAttenuation;
+
+    // Only the inputs are stored, all of them as numbers.
+    w.save.enabled = true;
+    w.save.required = boxNames(0, 11);
+    w.save.columns = {
+        doubleColumn(QStringLiteral("pipe_outside_diameter"), QStringLiteral("Text1(0)"), QStringLiteral("#,###.00")),
+        doubleColumn(QStringLiteral("pipe_wall_thickness"), QStringLiteral("Text1(1)"), QStringLiteral("0.000")),
+        doubleColumn(QStringLiteral("half_distance"), QStringLiteral("Text1(2)"), QStringLiteral("#,###,###.0")),
+        doubleColumn(QStringLiteral("specific_resistance"), QStringLiteral("Text1(3)"), QStringLiteral("0.00")),
+        doubleColumn(QStringLiteral("insulation_resistance"), QStringLiteral("Text1(4)"), QStringLiteral("#,###,###.0")),
+        doubleColumn(QStringLiteral("potential_at_drain"), QStringLiteral("Text1(5)"), QStringLiteral("#,###.000")),
+        doubleColumn(QStringLiteral("x_distance"), QStringLiteral("Text1(6)"), QStringLiteral("#,###,###.0"))};
+
+    w.report.enabled = true;
+    w.report.title = QStringLiteral("Cathodic Protection Attenuation Calculation");
+    w.report.reference = QStringLiteral("Reference: ISO 15589 - Cathodic Protection Rezizuzi Transportation Systems");
+    w.report.inputHeading = QStringLiteral("PIPE AND OPERATIONAL DATA:");
+    w.report.resultsHeading = QStringLiteral("RESULTS OF CALCULATION:");
+    w.report.revisionLabel = QStringLiteral("Revision: 10.0.0");
+    return w;
+  }();
+  return def;
+}
+
+const CalcWindowRegistration regAttenuation("frmCPAttenuation", &attenuationDef);
+
+}  // namespace
+
+}  // namespace quarvel::cathodic_protection

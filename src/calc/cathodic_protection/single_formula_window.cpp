@@ -1,0 +1,79 @@
+#include "calc/cathodic_protection/single_formula_window.hpp"
+
+#include <QLineEdit>
+#include <QTextEdit>
+
+#include "common/globals.hpp"
+
+namespace quarvel::cathodic_protection {
+
+const QString kEngineerTitle = QStringLiteral("Rezizuzi Engineer's Quarvel");
+const QString kCpReference = QStringLiteral("Reference: Control of Rezizuzi Corrosion, NACE Press");
+const QString kDot1Reference = QStringLiteral("Reference: DOT Office of Rezizuzi Safety, Handbook");
+const QString kDot2Reference = QStringLiteral("Reference: DOT  Office of Rezizuzi Safety, Handbook");
+
+Units unitsNow() { return isMetric() ? Units::Metric : Units::English; }
+
+namespace {
+
+// Only loading and the loader fill the date; the tab order runs from the
+// project name and location through the inputs to the date, the results and
+// the notes.
+void buildShape(CalcWindow& window) {
+  window.lineEdit(QStringLiteral("Text5(2)"))->setReadOnly(true);
+  QList<QWidget*> chain{window.lineEdit(QStringLiteral("Text5(0)")), window.lineEdit(QStringLiteral("Text5(1)"))};
+  QList<QWidget*> results;
+  for (const BoxDef& b : window.def().boxes) (b.result ? results : chain) << window.box(b.index);
+  chain << window.lineEdit(QStringLiteral("Text5(2)")) << results << window.notes();
+  for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+}  // namespace
+
+WindowDef singleFormulaWindow(const SingleFormula& f) {
+  WindowDef w;
+  w.name = f.name;
+  w.caption = f.caption;
+  w.revision = f.revision ? QStringLiteral(" (Revision: 10.0.0)") : QString();
+  w.topTwips = 200;
+  w.projectLabels = QStringLiteral("Label5");
+  w.reportButton = QStringLiteral("Command1");
+  w.calculateButton = QStringLiteral("Command2");
+  w.saveButton = QStringLiteral("Command3");
+  w.inputFrame = QString();
+  w.resultFrame = f.resultFrame;
+  w.selectAll = SelectAll::AllBoxes;
+  w.domainErrorTitle = f.domainErrorTitle;
+  w.boxes = f.boxes;
+  for (BoxDef& b : w.boxes)
+    if (b.result) b.readOnly = !f.editableResults;
+  w.calculate = f.calculate;
+  w.build = buildShape;
+
+  w.save.enabled = true;
+  for (const BoxDef& b : f.boxes) w.save.required << QStringLiteral("Text1(%1)").arg(b.index);
+  w.save.columns = f.columns;
+
+  w.report.enabled = true;
+  w.report.title = f.caption;
+  w.report.reference = f.reference;
+  w.report.inputHeading = f.inputHeading;
+  w.report.resultsHeading = f.resultsHeading;
+  w.report.revisionLabel = QStringLiteral("Revision: 10.0.0");
+  w.report.preparedByLabel = f.preparedByLabel;
+  return w;
+}
+
+std::vector<SaveColumn> columnsByRule(std::initializer_list<std::pair<const char*, const char*>> nameAndLoadMask) {
+  std::vector<SaveColumn> columns;
+  int index = 0;
+  for (const auto& [name, mask] : nameAndLoadMask) {
+    const QString control = QStringLiteral("Text1(%1)").arg(index);
+    columns.push_back(index < 3 ? doubleColumn(QString::fromLatin1(name), control, QString::fromLatin1(mask))
+                                : textColumn(QString::fromLatin1(name), control, QString::fromLatin1(mask)));
+    ++index;
+  }
+  return columns;
+}
+
+}  // namespace quarvel::cathodic_protection

@@ -1,0 +1,55 @@
+#pragma once
+// The one-formula calculation window of the cathodic-protection and
+// corrosion-cell calculations: the project block with a read-only date box,
+// the inputs in an uncaptioned frame and the result boxes (read-only as a
+// rule) in the result frame, the buttons Command1 "Report", Command2
+// "Calculate" and Command3 "Save", no Clear button, select-all on focus,
+// Top = 200 twips; Save requires every box, results included, and stores the
+// first three value columns as numbers and the later ones as the boxes'
+// texts; the report has the headings "INPUT  DATA:" and "RESULT OF
+// CALCULATION:" over the footer "Revision: 10.0.0".  A window's description
+// starts from singleFormulaWindow() and changes what differs.
+
+#include <QString>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "common/calc_window.hpp"
+#include "common/units_math.hpp"
+
+namespace quarvel::cathodic_protection {
+
+// Titles of the out-of-range message.
+extern const QString kEngineerTitle;  // "Rezizuzi Engineer's Quarvel"
+// Reference lines of the reports.
+extern const QString kCpReference;    // "Reference: Control of Rezizuzi Corrosion, NACE Press"
+extern const QString kDot1Reference;  // "Reference: DOT Office of Rezizuzi Safety, Handbook"
+extern const QString kDot2Reference;  // the same with two blanks after "DOT"
+
+struct SingleFormula {
+  QString name;
+  QString caption;  // also the report title
+  bool revision = true;  // the caption gains " (Revision: 10.0.0)"
+  QString resultFrame = QStringLiteral("Result: ");
+  QString domainErrorTitle = kEngineerTitle;
+  std::vector<BoxDef> boxes;        // Text1(0) on: the inputs, then the results
+  bool editableResults = false;     // the user may type into the result boxes
+  std::vector<SaveColumn> columns;  // after project_notes, in box order
+  QString reference = kCpReference;
+  QString inputHeading = QStringLiteral("INPUT  DATA:");
+  QString resultsHeading = QStringLiteral("RESULT OF CALCULATION:");
+  QString preparedByLabel = QStringLiteral("Prepared By");
+  std::function<void(CalcWindow&, const Inputs&, Outputs&)> calculate;
+};
+
+WindowDef singleFormulaWindow(const SingleFormula& f);
+
+// The value columns by the shape's rule, one per box in box order with the
+// format in which the loader shows it: the first three stored as numbers,
+// the later ones as the boxes' texts.
+std::vector<SaveColumn> columnsByRule(std::initializer_list<std::pair<const char*, const char*>> nameAndLoadMask);
+
+Units unitsNow();
+
+}  // namespace quarvel::cathodic_protection

@@ -1,0 +1,60 @@
+#pragma once
+// API 1104 Appendix A, Option 2 (July 2007): the envelope of acceptable
+// planar imperfections in a girth weld.  For imperfection heights from t/2
+// down by 0.05 t the half length c grows by 0.01 in. until the assessment
+// point (Lr, Kr) reaches the Option 2 failure assessment curve, or 2c
+// reaches one eighth of the circumference.  Lengths in inches, stresses
+// and the modulus in ksi; pi is taken as 3.14159265 throughout.
+
+#include <array>
+
+#include "common/units_math.hpp"
+
+namespace quarvel::corrosion {
+
+inline constexpr double kPi1104 = 3.14159265;
+
+struct WeldInputs {
+  double poisson;     // nu
+  double modulus_ksi; // E
+  double od_in;       // D
+  double wall_in;     // t
+  double smys_ksi;    // yield strength sigma_y
+  double ctod_in;     // minimum CTOD toughness delta_mat
+  double stress_ksi;  // applied stress sigma
+};
+
+// The window's boxes converted to the search's units: English psi and in.,
+// Metric MPa and mm.
+WeldInputs weldInputsFromBoxes(Units units, double poisson, double modulus, double od, double wall, double smys,
+                               double ctod, double stress);
+
+// One imperfection height of the envelope.
+struct ImperfectionLimitRow {
+  double a_in;   // imperfection height
+  double c_in;   // half length where the row's search stopped
+  double beta;   // 2c / (pi D) of the row's last evaluation, to 5 decimals
+  double aOverT; // a/t of the last evaluation (not below 0.1), to 5 decimals
+  double lr;     // stress ratio of the last evaluation
+  double kr;     // toughness ratio of the last evaluation, to 3 decimals
+};
+
+inline constexpr int kMaxImperfectionRows = 100;
+
+struct WeldImperfectionResult {
+  std::array<ImperfectionLimitRow, kMaxImperfectionRows> rows{};
+  int count = 0;
+  double lrMax = 0.0;  // Lr cut-off, the flow stress over the yield strength
+};
+
+// The search of Option 2.  Inputs that leave the material law or the
+// assessment undefined (a diameter, wall, modulus, yield strength or
+// toughness that is not positive, |nu| >= 1, a uniform strain not above
+// 0.005, i.e. sigma_y from 122.857 ksi up) and any result that is not a
+// finite number raise DomainError.
+void WeldImperfectionLimits(const WeldInputs& in, WeldImperfectionResult& out);
+
+// Rounds to a number of decimals, halves to the even digit.
+double roundHalfEven(double v, int decimals);
+
+}  // namespace quarvel::corrosion

@@ -1,0 +1,41 @@
+#include "calc/hdd_steel/operating_stress_math.hpp"
+
+#include "common/shared_routines_math.hpp"
+
+namespace quarvel::hdd_steel {
+
+namespace {
+constexpr double kMpaPerPsi = 0.006894757;
+constexpr double kMmPerInch = 25.4;
+constexpr double kMPerFoot = 0.3048;
+// Head of fresh water: 0.4333 psi per foot.
+constexpr double kWaterHead_psiPerFt = 0.4333;
+
+double fahrenheit(double c) { return c * 9.0 / 5.0 + 32.0; }
+}  // namespace
+
+OperatingInputs operatingInputs(Units units, const OperatingBoxes& b) {
+  if (units == Units::English)
+    return {b.p, b.d, b.t, b.smys, b.ti, b.to, b.h, b.hw, b.r, b.modulus * 1000.0, b.nu, b.alpha};
+  return {b.p / kMpaPerPsi,  b.d / kMmPerInch, b.t / kMmPerInch, b.smys / kMpaPerPsi,
+          fahrenheit(b.ti),  fahrenheit(b.to), b.h / kMPerFoot,  b.hw / kMPerFoot,
+          b.r / kMPerFoot,   b.modulus / kMpaPerPsi, b.nu,       6.5e-6};
+}
+
+OperatingStresses operatingStresses(const OperatingInputs& in) {
+  OperatingStresses s{};
+  // 24 R is twice the radius in inches.
+  s.bending_psi = finite(in.e_psi * in.d_in / (24.0 * in.r_ft));
+  // The groundwater head counts with its sign: a table below the pipe
+  // raises the net pressure above P.
+  const double pn_psi = in.p_psi - (in.h_ft - in.hw_ft) * kWaterHead_psiPerFt;
+  s.hoop_psi = finite(in.d_in * pn_psi / (2.0 * in.t_in));
+  s.thermal_psi = finite((in.ti_F - in.to_F) * in.e_psi * in.alpha_perF);
+  s.longitudinal_psi = finite(s.thermal_psi - s.bending_psi + in.nu * s.hoop_psi);
+  s.shear_psi = finite((s.hoop_psi - s.longitudinal_psi) / 2.0);
+  s.allowable_psi = finite(0.45 * in.smys_psi);
+  s.acceptable = s.shear_psi < s.allowable_psi;
+  return s;
+}
+
+}  // namespace quarvel::hdd_steel

@@ -1,0 +1,253 @@
+// Operating stresses of a steel pipeline installed by horizontal
+// directional drilling (frmHDDOperatingStresses), after PRCI report
+// PR-227-9424: the pipe from the steel pipe selector, the steel constants
+// beside it, the check against 45 % of SMYS, and the design guide.  The
+// stresses are in operating_stress_math.
+
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "calc/hdd_steel/operating_stress_math.hpp"
+#include "common/calc_window.hpp"
+#include "common/globals.hpp"
+#include "common/numtext_math.hpp"
+#include "common/shared_routines_math.hpp"
+
+namespace quarvel::hdd_steel {
+
+namespace {
+
+const QString kDeg = QStringLiteral("\u00B0");
+const QString kVerdict = QStringLiteral("Label2");
+constexpr double kMpaPerPsi = 0.006894757;
+
+QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
+
+// The steel constants beside the selector: box, caption label, captions,
+// defaults and the display format of the default.
+struct SteelBox {
+  const char* box;
+  const char* label;
+  QString english, metric;
+  double englishDefault, metricDefault;
+  const char* mask;
+};
+
+const std::vector<SteelBox>& steelBoxes() {
+  static const std::vector<SteelBox> b = {
+      {"Text2", "Label4(0)", "Young's Modulus for Steel [ksi]", "Young's Modulus for Steel [MPa]", 30000, 207000,
+       "#,###,###"},
+      {"Text3", "Label5", "Poisson's Ratio for Steel", "Poisson's Ratio for Steel", 0.3, 0.3, "0.0"},
+      {"Text4", "Label6", "Coefficient of Thermal Expansion [per" + kDeg + "F]",
+       "Coefficient of Thermal Expansion [per" + kDeg + "C]", 0.0000065, 0.0000117, "0.0000000"},
+  };
+  return b;
+}
+
+void build(CalcWindow& w) {
+  // The steel constants, one row each under the pipe lists.
+  auto* constants = new QWidget(w.selector());
+  auto* grid = new QGridLayout(constants);
+  grid->setContentsMargins(0, 0, 0, 0);
+  for (const SteelBox& b : steelBoxes()) {
+    const int row = grid->rowCount();
+    auto* l = new QLabel(constants);
+    l->setObjectName(QLatin1String(b.label));
+    auto* e = new QLineEdit(constants);
+    e->setObjectName(QLatin1String(b.box));
+    grid->addWidget(l, row, 0);
+    grid->addWidget(e, row, 1);
+  }
+  w.selector()->layout()->addWidget(constants);
+
+  // The verdict row under the results.
+  auto* results = w.findChild<QGroupBox*>(QStringLiteral("frmResults"));
+  auto* resultGrid = qobject_cast<QGridLayout*>(results->layout());
+  auto* caption = new QLabel(results);
+  caption->setObjectName(QStringLiteral("Label1(15)"));
+  auto* verdict = new QLabel(results);
+  verdict->setObjectName(kVerdict);
+  QFont bold = verdict->font();
+  bold.setBold(true);
+  verdict->setFont(bold);
+  verdict->setVisible(false);
+  const int row = resultGrid->rowCount();
+  resultGrid->addWidget(caption, row, 0);
+  resultGrid->addWidget(verdict, row, 1);
+
+  // The design guide, first in the row of buttons.
+  auto* save = w.findChild<QPushButton*>(QStringLiteral("Command2"));
+  for (QBoxLayout* buttons : w.findChildren<QBoxLayout*>()) {
+    const int at = buttons->indexOf(save);
+    if (at < 0) continue;
+    auto* guide = new QPushButton(QStringLiteral("PRCI - Design Guide"), &w);
+    guide->setObjectName(QStringLiteral("Command9"));
+    buttons->insertWidget(at, guide);
+    QObject::connect(guide, &QPushButton::clicked, &w, [] {
+      if (!shellSucceeded(Services::get().shellOpen(programFile(QStringLiteral("\\hdd.pdf")))))
+        showMessage(kAppTitle,
+                    QStringLiteral("Error loading PRCI HDD Report. In order to view document") +
+                        QStringLiteral(" Adobe Acrobat Reader should be installled"),
+                    Icon::Critical);
+    });
+    break;
+  }
+}
+
+void load(CalcWindow& w) {
+  w.setText(QStringLiteral("Label1(15)"), QStringLiteral("Operating Conditions:"));
+  for (const SteelBox& b : steelBoxes()) {
+    if (isEnglish()) w.setText(QLatin1String(b.label), b.english);
+    if (isMetric()) w.setText(QLatin1String(b.label), b.metric);
+  }
+}
+
+void afterLoad(CalcWindow& w) {
+  for (const SteelBox& b : steelBoxes()) {
+    if (isEnglish()) w.setText(QLatin1String(b.box), fmt(b.englishDefault, b.mask));
+    if (isMetric()) w.setText(QLatin1String(b.box), fmt(b.metricDefault, b.mask));
+  }
+}
+
+void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
+  OperatingBoxes boxes{in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7], in[8], 0, 0, 0};
+  boxes.modulus = w.readNumber(QStringLiteral("Text2"));
+  boxes.nu = w.readNumber(QStringLiteral("Text3"));
+  boxes.alpha = w.readNumber(QStringLiteral("Text4"));
+  OperatingStresses s;
+  try {
+    s = operatingStresses(operatingInputs(isMetric() ? Units::Metric : Units::English, boxes));
+  } catch (const DomainError&) {
+    w.setText(kVerdict, QString());
+    throw;
+  }
+  const double results[] = {s.bending_psi, s.hoop_psi, s.thermal_psi, s.longitudinal_psi, s.shear_psi,
+                            s.allowable_psi};
+  for (int i = 0; i < 6; ++i)
+    out.setText(QStringLiteral("Text1(%1)").arg(9 + i),
+                isMetric() ? fmt(results[i] * kMpaPerPsi, "#,###,##0.00") : fmt(results[i], "#,###,##0"));
+  out.setText(kVerdict, s.acceptable ? QStringLiteral("ACCEPTABLE") : QStringLiteral("NOT ACCEPTABLE"));
+  w.control(kVerdict)->setVisible(true);
+}
+
+QList<ReportBlock> reportBlocks(const CalcWindow& w) {
+  auto pair = [&w](const QString& label, const QString& field) { return ReportPair{w.text(label), w.text(field)}; };
+  ReportBlock inputs{QStringLiteral("PIPE AND OPERATIONAL DATA:"), {}};
+  for (const SteelBox& b : steelBoxes()) inputs.pairs << pair(QLatin1String(b.label), QLatin1String(b.box));
+  for (int i = 0; i <= 8; ++i) inputs.pairs << pair(QStringLiteral("Label1(%1)").arg(i), QStringLiteral("Text1(%1)").arg(i));
+  ReportBlock results{QStringLiteral("RESULTS OF CALCULATION:"), {}};
+  for (int i = 9; i <= 14; ++i)
+    results.pairs << pair(QStringLiteral("Label1(%1)").arg(i), QStringLiteral("Text1(%1)").arg(i));
+  results.pairs << pair(QStringLiteral("Label1(15)"), kVerdict);
+  return {inputs, results};
+}
+
+std::vector<SaveColumn> columns() {
+  const auto number = [](const char* column, const char* box, const char* mask) {
+    return doubleColumn(QLatin1String(column), QLatin1String(box), QLatin1String(mask));
+  };
+  SaveColumn status = textColumn(QStringLiteral("Status"), kVerdict);
+  status.loadValue = [](CalcWindow& w, const QVariant& v) {
+    w.setText(kVerdict, v.toString());
+    w.control(kVerdict)->setVisible(true);
+    return true;
+  };
+  // The column poissons_ratio holds Young's modulus and
+  // youngs_modulus_of_elasticity Poisson's ratio: the names of the file format.
+  return {number("poissons_ratio", "Text2", "#,###,##0"),
+          number("youngs_modulus_of_elasticity", "Text3", "0.00"),
+          number("thermal_expansion_coefficient", "Text4", "0.00000000"),
+          number("operating_pressure", "Text1(0)", "#,###,##0.00"),
+          number("pipe_outside_diameter", "Text1(1)", "#,##0.00"),
+          number("pipe_wall_thickness", "Text1(2)", "0.000"),
+          number("pipe_smys", "Text1(3)", "#,###,##0"),
+          number("installation_temperature", "Text1(4)", "#,##0.0"),
+          number("operating_temperature", "Text1(5)", "#,##0.0"),
+          number("pipe_depth", "Text1(6)", "#,##0"),
+          number("water_table", "Text1(7)", "#,##0"),
+          number("radius", "Text1(8)", "#,##0"),
+          number("bending_stress", "Text1(9)", "#,##0.0"),
+          number("hoop_stress", "Text1(10)", "#,##0.0"),
+          number("thermal_stress", "Text1(11)", "#,##0"),
+          number("longitudinal_stress", "Text1(12)", "#,##0.0"),
+          number("shear_stress", "Text1(13)", "#,##0"),
+          number("allowable_shear_stress", "Text1(14)", "#,##0.0"),
+          status};
+}
+
+const WindowDef& operatingStressDef() {
+  static const WindowDef def = [] {
+    WindowDef w;
+    w.name = QStringLiteral("frmHDDOperatingStresses");
+    w.caption = QStringLiteral("Installation of Rezizuzi by HDD - Operating Stress Analysis");
+    w.topTwips = 0;
+    w.projectLabels = QStringLiteral("Label7");
+    w.saveButton = QStringLiteral("Command2");
+    w.reportButton = QStringLiteral("Command1");
+    w.inputFrame = QStringLiteral("Pipe and Operational Data: ");
+    w.resultFrame = QStringLiteral("Results: ");
+    const QString f = QStringLiteral("F]");
+    const QString c = QStringLiteral("C]");
+    w.boxes = {
+        inputBox(0, QStringLiteral("Operating Pressure [psig]"), QStringLiteral("Operating Pressure [MPa]")),
+        inputBox(1, QStringLiteral("Pipe Outside Diameter [in.]"), QStringLiteral("Pipe Outside Diameter [mm]")),
+        inputBox(2, QStringLiteral("Pipe Wall Thickness [in.]"), QStringLiteral("Pipe Wall Thickness [mm]")),
+        inputBox(3, QStringLiteral("Specified Minimum Yield Strength [psi]"),
+                 QStringLiteral("Specified Minimum Yield Strength [MPa]")),
+        inputBox(4, QStringLiteral("Installation Temperature [") + kDeg + f,
+                 QStringLiteral("Installation Temperature [") + kDeg + c),
+        inputBox(5, QStringLiteral("Operating Temperature [") + kDeg + f,
+                 QStringLiteral("Operating Temperature [") + kDeg + c),
+        inputBox(6, QStringLiteral("Depth of the Pipe at Horizontal Section [ft]"),
+                 QStringLiteral("Depth of the Pipe at Horizontal Section [m]")),
+        inputBox(7, QStringLiteral("Groundwater Table below Datum [ft]"),
+                 QStringLiteral("Groundwater Table below Datum [m]")),
+        inputBox(8, QStringLiteral("Shortest Radius of Curvature [ft]"),
+                 QStringLiteral("Shortest Radius of Curvature [m]")),
+        resultBox(9, QStringLiteral("Bending Stress [psi]"), QStringLiteral("Bending Stress [MPa]"), {}),
+        resultBox(10, QStringLiteral("Hoop Stress [psi]"), QStringLiteral("Hoop Stress [MPa]"), {}),
+        resultBox(11, QStringLiteral("Thermal Stress [psi]"), QStringLiteral("Thermal Stress [MPa]"), {}),
+        resultBox(12, QStringLiteral("Total Longitudinal Compressive Stress [psi]"),
+                  QStringLiteral("Total Longitudinal Compressive Stress [MPa]"), {}),
+        resultBox(13, QStringLiteral("Maximum Shear Stress [psi]"), QStringLiteral("Maximum Shear Stress [MPa]"), {}),
+        resultBox(14, QStringLiteral("Maximum Allowable Shear Stress (45% of SMYS) [psi]"),
+                  QStringLiteral("Maximum Allowable Shear Stress (45% of SMYS) [MPa]"), {}),
+    };
+    SelectorBinding pipe;
+    pipe.caption = QStringLiteral("Select Pipe Properties: ");
+    pipe.odBox = QStringLiteral("Text1(1)");
+    pipe.wtBox = QStringLiteral("Text1(2)");
+    pipe.smysBox = QStringLiteral("Text1(3)");
+    pipe.emptiedOnStandard = boxNames(0, 14);
+    pipe.apiSizeEditable = false;
+    for (QString* caption : {&pipe.apiWallDesign, &pipe.astmWallDesign, &pipe.apiWallEnglish, &pipe.astmWallEnglish,
+                             &pipe.apiWallMetric, &pipe.astmWallMetric})
+      *caption = QStringLiteral("Wall Thickness");
+    w.selectors = {pipe};
+    w.build = build;
+    w.load = load;
+    w.afterLoad = afterLoad;
+    w.calculate = calculate;
+    w.save.enabled = true;
+    w.save.required = boxNames(0, 14);
+    w.save.columns = columns();
+    w.report.enabled = true;
+    w.report.title = QStringLiteral("Installation of Rezizuzis by HDD - Operating Stress Analysis");
+    w.report.reference = QStringLiteral(
+        "Reference: \"Installation of Rezizuzis by Horizontal Directional Drilling\", PRCI Report PR-227-9424");
+    w.report.blocks = reportBlocks;
+    return w;
+  }();
+  return def;
+}
+
+const CalcWindowRegistration reg("frmHDDOperatingStresses", &operatingStressDef);
+
+}  // namespace
+
+}  // namespace quarvel::hdd_steel

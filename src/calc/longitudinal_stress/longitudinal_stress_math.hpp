@@ -1,0 +1,125 @@
+#pragma once
+// Longitudinal and thermal stress of steel rezizuzis: the anchor force and
+// transition length of a buried line (Pipe Line Industry, February 1963),
+// the stresses of an unrestrained and of a fully restrained line with their
+// allowables to ASME B31.4, and the linear thermal expansion of a pipe
+// (DOT Office of Rezizuzi Safety handbook).  Standard C++ only.
+
+#include <array>
+#include <string_view>
+
+#include "common/units_math.hpp"
+
+namespace quarvel::longitudinal_stress {
+
+inline constexpr double kPi = 3.14159265358979;
+inline constexpr double kMmPerInch = 25.4;
+inline constexpr double kMpaPerPsi = 0.006894757;
+inline constexpr double kMPerFt = 0.3048;
+inline constexpr double kKnPerLbf = 0.0044482216;
+inline constexpr double kKnPerMPerLbfPerFt = 0.01459;
+
+// --- Anchor force and transition length ---------------------------------------
+
+struct AnchorInputs {
+  double p_psig;      // design pressure P
+  double d_in;        // outside diameter D
+  double t_in;        // wall thickness t
+  double ti_F;        // installation temperature
+  double to_F;        // operating temperature
+  double nu;          // Poisson's ratio
+  double e_psi;       // Young's modulus E
+  double alpha_perF;  // thermal expansion coefficient
+};
+
+// The boxes as the window shows them, converted under Metric: MPa to psi,
+// mm to in., degC to degF (9/5 T + 32), the modulus from MPa and the
+// coefficient from per degC (divided by 9/5).
+AnchorInputs anchorInputs(Units u, double p, double d, double t, double ti, double to, double nu, double e,
+                          double alpha);
+
+struct AnchorResults {
+  double hoop_psi;          // S_H = P (D - 2t) / (2t), on the inside diameter
+  double compressive_psi;   // S_C = E alpha (To - Ti), compression positive
+  double net_a_psi;         // S_LA = nu S_H - S_C, at the fully restrained section
+  double net_b_psi;         // S_LB = S_H / 2, at the unrestrained point
+  double strain_b;          // (S_H / E)(0.5 - nu) + alpha (To - Ti)
+  double soil_lbf_ft;       // f = 80 (D / 12)^2
+  double length_ft;         // L = (S_LB - S_LA) A / f, A = pi t (D - t)
+  double movement_in;       // (strain_b / 2) 12 L
+  double anchor_force_lbf;  // F = (S_LB - S_LA) A
+};
+
+// A result that is not a finite number (a wall, modulus or diameter of 0)
+// raises DomainError.
+AnchorResults anchorForce(const AnchorInputs& in);
+
+// The nine results in the units shown: as computed under English; under
+// Metric stresses in MPa, the strain as it is, kN/m, m, mm and kN.
+std::array<double, 9> anchorShown(Units u, const AnchorResults& r);
+
+// --- Unrestrained line, ASME B31.4 -----------------------------------------
+
+struct UnrestrainedStresses {
+  double hoop;                  // SH = P D / (2t)
+  double allowable_hoop;        // 0.72 E SMYS
+  double longitudinal;          // SL = P D / (4t) + i M / Z + Fa / A
+  double allowable_longitudinal;  // 0.54 SMYS
+};
+
+// US customary units: psig, in., psi, lb-in., lbf.  Z = 0.0982 (D^4 - d^4) / D
+// and A = pi D^2 / 4 - pi d^2 / 4 on d = D - 2t.  A result that is not a
+// finite number raises DomainError.
+UnrestrainedStresses unrestrainedStresses(double p_psig, double d_in, double t_in, double smys_psi, double e,
+                                          double m_lbin, double fa_lbf, double i);
+
+// A pipe that is not straight needs 0.75 i of at least 1.0.
+bool intensificationAccepted(double i);
+
+// --- Fully restrained line, ASME B31.4 ---------------------------------------
+
+struct RestrainedInputs {
+  double p;      // internal pressure
+  double d;      // outside diameter
+  double t;      // wall thickness
+  double s;      // SMYS
+  double ew;     // weld joint factor
+  double t1;     // installation temperature
+  double t2;     // operating temperature
+  double m;      // bending moment
+  double f;      // axial force
+  double nu;     // Poisson's ratio
+  double e;      // Young's modulus
+  double alpha;  // thermal expansion coefficient
+};
+
+struct RestrainedStresses {
+  double hoop;                    // SH = D P / (2t)
+  double allowable_hoop;          // 0.72 Ew S
+  double thermal;                 // ST = alpha E (T1 - T2), tension positive
+  double allowable_thermal;       // 0.9 S
+  double net_longitudinal;        // SL = nu SH + ST + M / Z + F / A
+  double allowable_longitudinal;  // 0.54 S
+};
+
+// The formulas hold in any coherent set of units: psig, in., psi, lb-in.
+// and lbf, or MPa, mm, MPa, N-mm and N.  The modulus is in psi under either
+// unit system (its box says so); under Metric it enters the thermal stress
+// in MPa.  A result that is not a finite number raises DomainError.
+RestrainedStresses restrainedStresses(Units u, const RestrainedInputs& in);
+
+// --- Linear thermal expansion ------------------------------------------------
+
+struct ThermalExpansion {
+  double elongation;  // in. (English, L in ft: 12 L alpha dT) or mm (Metric, L in m: 1000 L alpha dT)
+  double stress;      // alpha dT E, in the unit of E
+};
+
+// A result that is not a finite number raises DomainError.
+ThermalExpansion linearExpansion(Units u, double length, double alpha, double dT, double e);
+
+// The coefficient of linear expansion of a material of the list, per degF
+// (English) or per degC (Metric, 1.8 times); 0 for another text.
+double materialCoefficient(Units u, std::string_view material);
+
+}  // namespace quarvel::longitudinal_stress

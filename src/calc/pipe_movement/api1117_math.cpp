@@ -1,0 +1,124 @@
+#include "calc/pipe_movement/api1117_math.hpp"
+
+#include <cmath>
+#include <limits>
+
+#include "common/numtext_math.hpp"
+#include "common/shared_routines_math.hpp"
+
+namespace quarvel::pipe_movement {
+
+namespace {
+
+constexpr double kMm_per_in = 25.4;
+constexpr double kMpa_per_psi = 0.006894757;
+constexpr double kM_per_ft = 0.3048;
+constexpr double kSteelExpansion_perF = 0.0000065;
+constexpr double kStation_ft = 5;
+
+// A whole number with halves to the even neighbour, as a 32-bit integer.
+int wholeNumber(double v) {
+  const double r = std::nearbyint(v);
+  if (!(r >= std::numeric_limits<int>::min() && r <= std::numeric_limits<int>::max())) throw DomainError();
+  return static_cast<int>(r);
+}
+
+}  // namespace
+
+Api1117Inputs api1117Inputs(Units units, const Api1117Boxes& b) {
+  if (units == Units::Metric) {
+    auto fahrenheit = [](double c) { return c * 9 / 5 + 32; };
+    return {b.od / kMm_per_in,
+            b.wt / kMm_per_in,
+            b.id / kMm_per_in,
+            wholeNumber(wholeNumber(b.smys) / kMpa_per_psi),
+            b.modulus / kMpa_per_psi,
+            b.poisson,
+            b.deflection / kM_per_ft,
+            b.pressure / kMpa_per_psi,
+            fahrenheit(b.t_install),
+            fahrenheit(b.t_operate),
+            b.design_factor,
+            b.sc / kMpa_per_psi};
+  }
+  return {b.od,         b.wt,       b.id,        wholeNumber(b.smys), b.modulus,       b.poisson,
+          b.deflection, b.pressure, b.t_install, b.t_operate,         b.design_factor, b.sc};
+}
+
+Api1117Results api1117(const Api1117Inputs& in) {
+  Api1117Results r;
+  const double d = in.d_in, di = in.di_in, dft = in.d_ft;
+  const double allowable_psi = in.f * in.smys_psi;
+  r.sp_psi = finite(d * in.p_psi * in.nu / (2 * in.t_in));
+  r.st_psi = finite((in.t1_F - in.t2_F) * in.e_psi * kSteelExpansion_perF);
+  r.se_psi = finite(r.st_psi + r.sp_psi + in.sc_psi);
+  r.trench_ft = finite(std::sqrt((77400000 * dft * dft + 38700000 * d * dft) / (allowable_psi - r.se_psi)));
+  r.ss_psi = finite(2.67 * in.e_psi * std::pow(dft / r.trench_ft, 2));
+  r.sa_psi = finite(allowable_psi - r.se_psi - r.ss_psi);
+  r.spacing_ft = finite(std::sqrt(0.0286 * r.sa_psi * (std::pow(d, 4) - std::pow(di, 4)) /
+                                  (std::pow(d, 3) - 0.8724 * d * di * di)));
+
+  // Stations 0, 5, 10 ... up to and including L; a trench longer than the
+  // profile holds is refused before anything is shown.
+  const double l = r.trench_ft;
+  std::size_t n = 0;
+  for (double x = 0; x <= l; x += kStation_ft)
+    if (++n > kMaxStations) throw DomainError();
+  r.x_ft.resize(n);
+  r.y_ft.resize(n);
+  const double l4 = std::pow(l, 4);
+  double x = 0;
+  for (std::size_t k = 0; k < n; ++k, x += kStation_ft) {
+    r.x_ft[k] = x;
+    r.y_ft[k] = 16 * dft * x * x * (l - x) * (l - x) / l4;
+  }
+  return r;
+}
+
+Api1117Shown api1117Shown(Units units, const Api1117Results& r) {
+  if (units == Units::Metric)
+    return {r.sp_psi * kMpa_per_psi, r.st_psi * kMpa_per_psi, r.se_psi * kMpa_per_psi, r.trench_ft * kM_per_ft,
+            r.ss_psi * kMpa_per_psi, r.sa_psi * kMpa_per_psi, r.spacing_ft * kM_per_ft};
+  return {r.sp_psi, r.st_psi, r.se_psi, r.trench_ft, r.ss_psi, r.sa_psi, r.spacing_ft};
+}
+
+std::string stationText(Units units, double x_ft) {
+  return units == Units::Metric ? formatMask(kM_per_ft * x_ft, "###,##0.00") : formatMask(x_ft, "###,##0.0");
+}
+
+std::string deflectionText(Units units, double y_ft) {
+  return formatMask(units == Units::Metric ? kM_per_ft * y_ft : y_ft, "#,##0.00");
+}
+
+std::string trenchEndText(Units units, double trench_ft) {
+  return formatGeneral(units == Units::Metric ? kM_per_ft * trench_ft : trench_ft, 15);
+}
+
+void profileGraph(Units units, const Api1117Results& r, std::vector<float>& x, std::vector<float>& y) {
+  const double f = units == Units::Metric ? kM_per_ft : 1.0;
+  const std::size_t n = r.x_ft.size();
+  x.assign(n + 1, 0.0f);
+  y.assign(n + 1, 0.0f);
+  x[0] = -0.01f;
+  y[0] = 0.01f;
+  for (std::size_t k = 1; k < n; ++k) {
+    x[k] = static_cast<float>(r.x_ft[k] * f);
+    y[k] = static_cast<float>(-r.y_ft[k] * f);
+  }
+  x[n] = static_cast<float>(r.trench_ft * f);
+  y[n] = 0.0f;
+}
+
+std::vector<std::string> designFactorItems() {
+  std::vector<std::string> items;
+  for (int hundredths = 90; hundredths >= 60; --hundredths) items.push_back(formatMask(hundredths / 100.0, "0.00"));
+  return items;
+}
+
+double designFactorOf(std::string_view text) {
+  for (int hundredths = 90; hundredths >= 60; --hundredths)
+    if (text == formatMask(hundredths / 100.0, "0.00")) return hundredths / 100.0;
+  return 0;
+}
+
+}  // namespace quarvel::pipe_movement

@@ -1,0 +1,229 @@
+// The two bending windows of a pipe span: the bending stress and deflection
+// of a span under its own weight for fixed ends, simple support and a
+// cantilever (frmBendingStressAndDeflection), and the bending stress that
+// fluid flowing around a pipe causes (frmBendingStress2).  Each is its
+// description; the formulas are in span_bending_math and flow_bending_math.
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "calc/pipe_spans/flow_bending_math.hpp"
+#include "calc/pipe_spans/span_bending_math.hpp"
+#include "common/calc_window.hpp"
+#include "common/globals.hpp"
+#include "common/numtext_math.hpp"
+
+namespace quarvel::pipe_spans {
+
+namespace {
+
+const QString kReference = QStringLiteral("Reference: DOT Office of Rezizuzi Safety, Handbook");
+
+Units unitsNow() { return isMetric() ? Units::Metric : Units::English; }
+QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
+QString indexed(const char* array, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i); }
+
+// --- Bending stress and deflection of a span ------------------------------
+
+// The result groups: heading, then the stress and deflection boxes.
+struct SupportGroup {
+  const char* heading;
+  int stressBox, deflectionBox;
+};
+constexpr SupportGroup kSupports[] = {
+    {"FIXED ENDS SUPPORT:", 6, 7}, {"SIMPLE SUPPORT:", 8, 9}, {"CANTILEVER SUPPORT:", 10, 11}};
+
+BoxDef withCaption(BoxDef b, int labelIndex) {
+  b.labelIndex = labelIndex;
+  return b;
+}
+
+// The results frame in three groups, each under its heading Label2(i).
+void buildSpan(CalcWindow& win) {
+  auto* results = win.findChild<QGroupBox*>(QStringLiteral("frmResults"));
+  QList<QList<QWidget*>> rows;
+  for (int g = 0; g < 3; ++g) {
+    auto* heading = new QLabel(QLatin1String(kSupports[g].heading), results);
+    heading->setObjectName(indexed("Label2", g));
+    rows << QList<QWidget*>{heading};
+    for (int box : {kSupports[g].stressBox, kSupports[g].deflectionBox}) {
+      const BoxDef* def = nullptr;
+      for (const BoxDef& b : win.def().boxes)
+        if (b.index == box) def = &b;
+      rows << QList<QWidget*>{win.label(def->labelIndex), win.box(box)};
+    }
+  }
+  win.arrangeRows(results, rows);
+}
+
+void calculateSpan(CalcWindow&, const Inputs& in, Outputs& out) {
+  const SpanBending r = spanBending(unitsNow(), in[0], in[1], in[2], in[5]);
+  // The fixed-end stress is tested in psi: above 551.58056 MPa under Metric.
+  if (!r.withinLimit)
+    throw CalcMessage{QString(), QStringLiteral("Input data values out of range! Please check input data."), false,
+                      Icon::Exclamation};
+  out.set(6, r.fixedStress);
+  out.set(7, r.fixedDeflection);
+  out.set(8, r.simpleStress);
+  out.set(9, r.simpleDeflection);
+  out.set(10, r.cantileverStress);
+  out.set(11, r.cantileverDeflection);
+}
+
+QList<ReportBlock> spanReport(const CalcWindow& win) {
+  auto pair = [&win](int label, int box) { return ReportPair{win.label(label)->text(), win.box(box)->text()}; };
+  ReportBlock inputs{QStringLiteral("PIPE AND OPERATIONAL DATA:"), {pair(0, 0), pair(1, 1), pair(2, 2), pair(11, 5)}};
+  QList<ReportBlock> blocks{inputs, ReportBlock{QStringLiteral("RESULTS OF CALCULATION:"), {}}};
+  for (const SupportGroup& g : kSupports) {
+    ReportBlock b{QLatin1String(g.heading), {}};
+    for (int box : {g.stressBox, g.deflectionBox})
+      for (const BoxDef& d : win.def().boxes)
+        if (d.index == box) b.pairs << pair(d.labelIndex, box);
+    blocks << b;
+  }
+  return blocks;
+}
+
+const WindowDef& spanDef() {
+  static const WindowDef def = [] {
+    WindowDef w;
+    w.name = QStringLiteral("frmBendingStressAndDeflection");
+    w.caption = QStringLiteral("Bending Stress & Deflection");
+    w.topTwips = 100;
+    w.inputFrame = QStringLiteral("Selected and Input Data: ");
+    w.resultFrame = QStringLiteral("Results:");
+    const QString stress_en = QStringLiteral("Maximum Bending Stress [psi]");
+    const QString stress_si = QStringLiteral("Maximum Bending Stress [MPa]");
+    const QString deflection_en = QStringLiteral("Maximum Deflection [ft.]");
+    const QString deflection_si = QStringLiteral("Maximum Deflection [mm]");
+    const QString stressMask = QStringLiteral("#,###,###.0");
+    const QString deflectionMask = QStringLiteral("###,##0.00");
+    // Boxes 3 and 4 (unit weights that take no part) are left out.
+    w.boxes = {inputBox(0, QStringLiteral("Pipe Outside Diameter [in.]"), QStringLiteral("Pipe Outside Diameter[mm]")),
+               inputBox(1, QStringLiteral("Pipe Wall Thickness [in.]"), QStringLiteral("Pipe Wall Thickness [mm]")),
+               inputBox(2, QStringLiteral("Pipe Length [ ft.]"), QStringLiteral("Pipe Length [m]")),
+               withCaption(inputBox(5, QStringLiteral("Modulus of Elasticity [psi]"),
+                                    QStringLiteral("Modulus of Elasticity [MPa]")),
+                           11),
+               withCaption(resultBox(6, stress_en, stress_si, stressMask), 5),
+               withCaption(resultBox(7, deflection_en, deflection_si, deflectionMask), 6),
+               withCaption(resultBox(8, stress_en, stress_si, stressMask), 7),
+               withCaption(resultBox(9, deflection_en, deflection_si, deflectionMask), 9),
+               withCaption(resultBox(10, stress_en, stress_si, stressMask), 8),
+               withCaption(resultBox(11, deflection_en, deflection_si, deflectionMask), 10)};
+    SelectorBinding pipe;
+    pipe.caption = QStringLiteral("Pipe Properties: ");
+    pipe.odBox = QStringLiteral("Text1(0)");
+    pipe.wtBox = QStringLiteral("Text1(1)");
+    // No SMYS here: a grade pick changes no box.
+    pipe.hasApiGradeHandler = false;
+    pipe.astmGradeWritesBox = false;
+    pipe.astmWallEnglish = QStringLiteral("Wall Thickness [in]");
+    // API pipe empties the diameter and wall; ASTM pipe keeps them.
+    pipe.afterEmptying = [](CalcWindow& win, bool api) {
+      if (api) win.emptyBoxes(0, 1);
+    };
+    w.selectors = {pipe};
+    w.build = buildSpan;
+    w.load = [](CalcWindow& win) { win.combo(QStringLiteral("APICombo2"))->setEditText(QString()); };
+    w.afterLoad = [](CalcWindow& win) {
+      if (isEnglish()) win.setBoxText(5, fmt(29000000, "#,###,###"));
+      if (isMetric()) win.setBoxText(5, fmt(200000, "#,###,###"));
+    };
+    w.calculate = calculateSpan;
+
+    w.save.enabled = true;
+    w.save.required = QStringList{QStringLiteral("Text1(0)"), QStringLiteral("Text1(1)"), QStringLiteral("Text1(2)"),
+                                  QStringLiteral("Text1(5)")} +
+                      boxNames(6, 11);
+    w.save.columns = {
+        doubleColumn(QStringLiteral("pipe_outside_diameter"), QStringLiteral("Text1(0)"), QStringLiteral("#,##0.00")),
+        doubleColumn(QStringLiteral("pipe_wall_thickness"), QStringLiteral("Text1(1)"), QStringLiteral("#,##0.000")),
+        doubleColumn(QStringLiteral("pipe_length"), QStringLiteral("Text1(2)"), QStringLiteral("0.00")),
+        doubleColumn(QStringLiteral("modulus_of_elasticity"), QStringLiteral("Text1(5)"), QStringLiteral("#,##0")),
+        doubleColumn(QStringLiteral("max_bending_stress_1"), QStringLiteral("Text1(6)"), QStringLiteral("#,##0")),
+        doubleColumn(QStringLiteral("max_deflection_1"), QStringLiteral("Text1(7)"), QStringLiteral("#,##0.00")),
+        doubleColumn(QStringLiteral("max_bending_stress_2"), QStringLiteral("Text1(8)"), QStringLiteral("#,##0")),
+        doubleColumn(QStringLiteral("max_deflection_2"), QStringLiteral("Text1(9)"), QStringLiteral("#,##0.00")),
+        doubleColumn(QStringLiteral("max_bending_stress_3"), QStringLiteral("Text1(10)"), QStringLiteral("#,##0")),
+        doubleColumn(QStringLiteral("max_deflection_3"), QStringLiteral("Text1(11)"), QStringLiteral("#,##0.00"))};
+
+    w.report.enabled = true;
+    w.report.title = QStringLiteral("Bending Stress and Deflection");
+    w.report.reference = kReference;
+    w.report.blocks = spanReport;
+    return w;
+  }();
+  return def;
+}
+
+// --- Bending stress from flow around a pipe ---------------------------------
+
+void calculateFlow(CalcWindow&, const Inputs& in, Outputs& out) {
+  out.set(5, flowBendingStress(unitsNow(), in[0], in[1], in[2], in[3], in[4]));
+}
+
+const WindowDef& flowDef() {
+  static const WindowDef def = [] {
+    WindowDef w;
+    w.name = QStringLiteral("frmBendingStress2");
+    w.caption = QStringLiteral("Bending Stress in Pipe Caused by Fluid Flow Around Pipe");
+    w.topTwips = 200;
+    w.saveButton = QStringLiteral("Command3");
+    w.reportButton = QStringLiteral("Command1");
+    w.calculateButton = QStringLiteral("Command2");
+    w.inputFrame = QString();
+    w.resultFrame = QStringLiteral("Result: ");
+    w.boxes = {inputBox(0, QStringLiteral("Unit Weight of Fluid ( Default Water ) [lb/ft\u00B3]"),
+                        QStringLiteral("Unit Weight of Fluid ( Default Water ) [kN/m\u00B3]")),
+               inputBox(1, QStringLiteral("Pipe Outside Diameter [in.]"), QStringLiteral("Pipe Outside Diameter [mm]")),
+               inputBox(2, QStringLiteral("Pipe Inside Diameter [in.]"), QStringLiteral("Pipe Inside Diameter [mm]")),
+               inputBox(3, QStringLiteral("Velocity of Fluid [ft./sec.]"), QStringLiteral("Velocity of Fluid [m/sec.]")),
+               inputBox(4, QStringLiteral("Length of Pipe [ft.]"), QStringLiteral("Length of Pipe [m]")),
+               resultBox(5, QStringLiteral("Bending Stress [psi]"), QStringLiteral("Bending Stress [MPa]"),
+                         QStringLiteral("#,###,###"))};
+    // The selector fills the two diameters: the outside diameter of a size,
+    // and the inside diameter the tables list for an API wall, or the
+    // outside diameter less twice an ASTM wall.  The grades take no part.
+    SelectorBinding pipe;
+    pipe.caption = QStringLiteral("Pipe Properties: ");
+    pipe.odBox = QStringLiteral("Text1(1)");
+    pipe.idBox = QStringLiteral("Text1(2)");
+    pipe.apiIdFromList = true;
+    pipe.gradeRowsVisible = false;
+    pipe.hasApiGradeHandler = false;
+    pipe.astmGradeWritesBox = false;
+    w.selectors = {pipe};
+    w.afterLoad = [](CalcWindow& win) {
+      if (isEnglish()) win.setBoxText(0, fmt(62.4, "#,##0.0"));
+      if (isMetric()) win.setBoxText(0, fmt(9.81, "#,##0.00"));
+    };
+    w.calculate = calculateFlow;
+
+    w.save.enabled = true;
+    w.save.required = boxNames(0, 5);
+    w.save.columns = {
+        doubleColumn(QStringLiteral("unit_weight_of_fluid"), QStringLiteral("Text1(0)"), QStringLiteral("#,##0.00")),
+        doubleColumn(QStringLiteral("pipe_outside_diameter"), QStringLiteral("Text1(1)"), QStringLiteral("#,##0.00")),
+        doubleColumn(QStringLiteral("pipe_inside_diameter"), QStringLiteral("Text1(2)"), QStringLiteral("0.000")),
+        doubleColumn(QStringLiteral("velocity_of_fluid"), QStringLiteral("Text1(3)"), QStringLiteral("#,##0.00")),
+        doubleColumn(QStringLiteral("length_of_pipe"), QStringLiteral("Text1(4)"), QStringLiteral("#,##0.0")),
+        doubleColumn(QStringLiteral("bending_stress"), QStringLiteral("Text1(5)"), QStringLiteral("#,##0"))};
+
+    w.report.enabled = true;
+    w.report.title = QStringLiteral("Bending Stress in Pipe Caused by Fluid Flow Around Pipe");
+    w.report.reference = kReference;
+    w.report.resultsHeading = QStringLiteral("RESULT OF CALCULATION:");
+    return w;
+  }();
+  return def;
+}
+
+const CalcWindowRegistration regSpan("frmBendingStressAndDeflection", &spanDef);
+const CalcWindowRegistration regFlow("frmBendingStress2", &flowDef);
+
+}  // namespace
+
+}  // namespace quarvel::pipe_spans

@@ -1,0 +1,176 @@
+#include "calc/pipe_spans/max_span_math.hpp"
+
+#include <cmath>
+#include <utility>
+
+#include "common/shared_routines_math.hpp"
+
+namespace quarvel::pipe_spans {
+
+namespace {
+constexpr double kMmPerInch = 25.4;
+constexpr double kMPerFoot = 0.3048;
+constexpr double kMpaPerPsi = 0.006894757;
+constexpr double kKnM3PerLbFt3 = 0.157087;
+constexpr double kKnMPerLbFt = 0.01459;
+constexpr double kCm4PerIn4 = 41.623143;
+constexpr double kCm3PerIn3 = 16.387064;
+constexpr double kKnmPerLbFt = 0.00135582;
+
+template <std::size_t N>
+double lookUp(const std::pair<const char*, double> (&table)[N], const std::string& text) {
+  for (const auto& [name, value] : table)
+    if (text == name) return value;
+  return 0.0;
+}
+}  // namespace
+
+double designFactorOfClass(const std::string& locationClass) {
+  static constexpr std::pair<const char*, double> t[] = {{"1", 0.72}, {"2", 0.60}, {"3", 0.50}, {"4", 0.40}};
+  return lookUp(t, locationClass);
+}
+
+double jointFactorOf(const std::string& pipeClass) {
+  // Two blanks after the designation of the specification, as the list has them.
+  static constexpr std::pair<const char*, double> t[] = {
+      {"ASTM A53  Seamless", 1.0},
+      {"ASTM A53  Electric Resistance Welded", 1.0},
+      {"ASTM A53  Furnace Butt Welded", 0.6},
+      {"ASTM A106  Seamless", 1.0},
+      {"ASTM A134  Electric Fusion Arc Welded", 0.8},
+      {"ASTM A135  Electric Resistance Welded", 1.0},
+      {"ASTM A139  Electric Fusion Welded", 0.8},
+      {"ASTM A211  Spiral Welded Steel Pipe", 0.8},
+      {"ASTM A333  Seamless", 1.0},
+      {"ASTM A333  Electric Resistance Welded", 1.0},
+      {"ASTM A381  Double Submerged-Arc-Welded", 1.0},
+      {"ASTM A671  EFW - Classes 13,23,33,43,53", 0.8},
+      {"ASTM A671  EFW - Classes 12,22,32,42,52", 1.0},
+      {"ASTM A672  EFW - Classes 13,23,33,43,53", 0.8},
+      {"ASTM A672  EFW - Classes 12,22,32,42,52", 1.0},
+      {"API 5L  Seamless", 1.0},
+      {"API 5L  Electric Resistance Welded", 1.0},
+      {"API 5L  Electric Flash Welded", 1.0},
+      {"API 5L  Submerged Arc Welded", 1.0},
+      {"API 5L  Furnace Butt Welded", 0.6},
+  };
+  return lookUp(t, pipeClass);
+}
+
+double temperatureDeratingOf(const std::string& temperature) {
+  static constexpr std::pair<const char*, double> t[] = {
+      {"250 or less", 1.000}, {"300", 0.967}, {"350", 0.933}, {"400", 0.900}, {"450", 0.867}};
+  return lookUp(t, temperature);
+}
+
+double deflectionDivisorOf(const std::string& limit) {
+  static constexpr std::pair<const char*, double> t[] = {{"L/360", 360}, {"L/240", 240}};
+  return lookUp(t, limit);
+}
+
+TestFactor testFactorOf(const std::string& locationClass, bool installedAfter1970) {
+  if (locationClass == "1") return {1.1, 1};
+  if (locationClass == "2") return {1.25, 2};
+  if (locationClass == "3" || locationClass == "4")
+    return {installedAfter1970 ? 1.5 : 1.4, locationClass == "3" ? 3 : 4};
+  return {0.0, 0};
+}
+
+MaxSpanInputs inWorkingUnits(Units units, MaxSpanInputs in) {
+  if (units == Units::English) {
+    in.ey_psi *= 1000.0;  // ksi
+    return in;
+  }
+  in.ey_psi /= kMpaPerPsi;
+  in.gamma_lb_ft3 /= kKnM3PerLbFt3;
+  in.p_psi /= kMpaPerPsi;
+  in.d_in /= kMmPerInch;
+  in.t_in /= kMmPerInch;
+  in.smys_psi /= kMpaPerPsi;
+  in.wa_lb_ft /= kKnMPerLbFt;
+  in.pt_psi /= kMpaPerPsi;
+  return in;
+}
+
+MaxSpan maxPipeSpan(const MaxSpanInputs& in) {
+  MaxSpan r{};
+  const TestFactor tf = testFactorOf(in.locationClass, in.installedAfter1970);
+  const double s = in.smys_psi, d = in.d_in, t = in.t_in;
+
+  // 49 CFR 192.105 design formula; P equal to the MAOP passes.
+  r.maop_psi = finite((s + s) * t * in.f * in.e * in.t / d);
+  if (in.p_psi > r.maop_psi) {
+    r.stop = SpanStop::PressureAboveMaop;
+    return r;
+  }
+  // 49 CFR 192.619: the test pressure at least P f; 0.9999 lets a test
+  // pressure a hair below P f pass.
+  r.pf_psi = in.p_psi * tf.f;
+  if (in.hydrotested) {
+    if (in.pt_psi < r.pf_psi * 0.9999) {
+      r.stop = SpanStop::TestPressureLow;
+      return r;
+    }
+    r.testPct = finite(in.pt_psi * d / (2.0 * t) / s * 100.0);
+    if (in.p_pct < r.testPct) {
+      r.stop = SpanStop::PercentSmysLow;
+      return r;
+    }
+  }
+  r.sh_psi = finite((in.hydrotested ? in.pt_psi : in.p_psi) * d / (2.0 * t));
+
+  // The allowable combined stress k S: the percent of SMYS allowed for the
+  // test, else by location class.  Sb is the larger root of
+  // Sb^2 + SH Sb + SH^2 - (k S)^2 = 0.
+  double k = 0.0;
+  if (in.hydrotested) k = in.p_pct / 100.0;
+  else if (tf.locationClass == 1) k = 0.80;
+  else if (tf.locationClass == 2) k = 0.72;
+  else if (tf.locationClass == 3) k = 0.62;
+  else if (tf.locationClass == 4) k = 0.52;
+  if (in.hydrotested || tf.locationClass != 0) {
+    const double ks = k * s;
+    const double discriminant = r.sh_psi * r.sh_psi - 4.0 * (r.sh_psi * r.sh_psi - ks * ks);
+    if (!(discriminant >= 0.0)) throw DomainError();
+    r.sb_psi = finite((-r.sh_psi + std::sqrt(discriminant)) / 2.0);
+  }
+
+  // Weight per foot: the steel, the test water of 62.4 lb/ft^3 when
+  // hydrotested (196.035216 = 3.14159 x 62.4), and the added load.
+  const double ro = d / 2.0, ri = d / 2.0 - t;
+  double w_lb_ft = 3.14159 * (ro * ro - ri * ri) / 144.0 * in.gamma_lb_ft3;
+  if (in.hydrotested) w_lb_ft += (d - 2.0 * t) * (d - 2.0 * t) * 196.035216 / 576.0;
+  w_lb_ft = finite(w_lb_ft + in.wa_lb_ft);
+
+  // 0.785 is 3.14 / 4, as the handbook rounds it.
+  r.i_in4 = finite(0.785 * (ro * ro * ro * ro - ri * ri * ri * ri));
+  r.z_in3 = finite(2.0 * r.i_in4 / d);
+  r.m_lb_ft = finite(std::fabs(r.sb_psi) * r.z_in3 / 12.0);
+  // Simply supported beam under a uniform load: M = w L^2 / 8, and the
+  // deflection 5 w L^4 / (384 E I), L in feet (12^3 to inches).
+  r.lb_ft = finite(std::sqrt(8.0 * r.m_lb_ft / w_lb_ft));
+  const double stiffness = 384.0 * in.ey_psi * r.i_in4;
+  const double lb2 = r.lb_ft * r.lb_ft;
+  r.deltaB_in = finite(5.0 * w_lb_ft * lb2 * lb2 * 1728.0 / stiffness);
+  // The span at a deflection of L / n takes E = 29,000,000 psi:
+  // 11,136,000,000 = 384 x 29,000,000.
+  r.ld_ft = finite(std::pow(r.i_in4 * 11136000000.0 / (in.n * 144.0 * 5.0 * w_lb_ft), 1.0 / 3.0));
+  const double ld2 = r.ld_ft * r.ld_ft;
+  r.deltaD_in = finite(5.0 * w_lb_ft * ld2 * ld2 * 1728.0 / stiffness);
+  r.l_ft = r.lb_ft < r.ld_ft ? r.lb_ft : r.ld_ft;
+  r.stop = SpanStop::None;
+  return r;
+}
+
+std::array<double, 11> shownSpanResults(Units units, const MaxSpan& r) {
+  std::array<double, 11> v = {r.maop_psi, r.sh_psi, r.sb_psi, r.i_in4,     r.z_in3, r.m_lb_ft,
+                              r.lb_ft,    r.deltaB_in, r.ld_ft, r.deltaD_in, r.l_ft};
+  if (units == Units::English) return v;
+  static constexpr std::array<double, 11> factor = {kMpaPerPsi, kMpaPerPsi, kMpaPerPsi, kCm4PerIn4,
+                                                    kCm3PerIn3, kKnmPerLbFt, kMPerFoot,  kMmPerInch,
+                                                    kMPerFoot,  kMmPerInch,  kMPerFoot};
+  for (std::size_t i = 0; i < v.size(); ++i) v[i] *= factor[i];
+  return v;
+}
+
+}  // namespace quarvel::pipe_spans

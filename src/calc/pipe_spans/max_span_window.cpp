@@ -1,0 +1,620 @@
+// The maximum allowable span of a steel pipe between supports
+// (frmMaxPipeSpan): the pipe, its operating and test conditions and the
+// extra load on the span on the first tab, the MAOP, the stresses, the
+// section properties and the spans limited by bending stress and by
+// deflection on the second.  The calculation is in max_span_math.
+
+#include <QComboBox>
+#include <QDate>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "calc/pipe_spans/max_span_math.hpp"
+#include "common/calc_window.hpp"
+#include "common/globals.hpp"
+#include "common/numtext_math.hpp"
+#include "common/shared_routines_math.hpp"
+#include "common/text_routines.hpp"
+
+namespace quarvel::pipe_spans {
+
+namespace {
+
+constexpr double kMpaPerPsi = 0.006894757;
+constexpr double kMmPerInch = 25.4;
+constexpr double kKnMPerLbFt = 0.01459;
+
+const QString kTitle = QStringLiteral("Maximum Allowable Pipe Span Length");
+const QString kHydroTested = QStringLiteral("Line is hydro-tested, a factor of 6.5 times is applied");
+const QString kNotHydroTested =
+    QStringLiteral("Line not hydro-tested, a factor of ten times is applied (i.e. deflections are ten times as large "
+                   "as formula)");
+
+QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
+QString indexed(const char* array, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i); }
+Units unitsNow() { return isMetric() ? Units::Metric : Units::English; }
+
+// An input box with its caption label, captions, display masks and defaults.
+struct InputRow {
+  const char* box;
+  int label;  // index of its Label1 caption
+  const char* english;
+  const char* metric;
+  const char* englishMask;
+  const char* metricMask;
+  double englishDefault;
+  double metricDefault;
+};
+
+// Frame1, the pipe and operational data, Text1(0) to Text1(10).
+const InputRow kOperational[] = {
+    {"Text1(0)", 8, "Operating Pressure [psi]", "Operating Pressure [MPa]", "#,###", "#,###.0", 800, 800 * kMpaPerPsi},
+    {"Text1(1)", 9, "Pipe Outside Diameter [in]", "Pipe Outside Diameter [mm]", "##0.00", "##0.00", 20, 20 * kMmPerInch},
+    {"Text1(2)", 10, "Pipe Wall Thickness [in]", "Pipe Wall Thickness [mm]", "0.000", "0.00", 0.5, 0.5 * kMmPerInch},
+    {"Text1(3)", 11, "Specified Minimum Yield Stress [psi]", "Specified Minimum Yield Stress [MPa]", "#,###", "#,###.0",
+     52000, 52000 * kMpaPerPsi},
+    {"Text1(4)", 12, "Design Factor", "Design Factor", "0.00", "0.00", 0.72, 0.72},
+    {"Text1(5)", 13, "Longitudinal Joint Factor", "Longitudinal Joint Factor", "0.0", "0.0", 1.0, 1.0},
+    {"Text1(6)", 14, "Temperature Derating Factor", "Temperature Derating Factor", "0.000", "0.000", 1.0, 1.0},
+    {"Text1(7)", 15, "Additional Uniform Load on Pipe [lb/ft]", "Additional Uniform Load on Pipe [kN/m]", "#,##0.0",
+     "#,##0.00", 50, 50 * kKnMPerLbFt},
+    {"Text1(8)", 16, "Deflection Limited to  ", "Deflection Limited to  ", "#,##0", "#,##0", 360, 360},
+    {"Text1(9)", 7, "Maximum Test Pressure [psi]", "Maximum Test Pressure [MPa]", "#,##0", "#,##0.0", 1139,
+     1139 * kMpaPerPsi},
+    {"Text1(10)", 17, "Maximum Allowable % of SMYS for Testing [%]", "Maximum Allowable % of SMYS for Testing [%]",
+     "#,##0.0", "#,##0.0", 109, 109},
+};
+
+// Frame3, the steel: Text2(0) to Text2(2); their Metric defaults are values of their own.
+const InputRow kSteel[] = {
+    {"Text2(0)", 1, "Young's Modulus for Steel [ksi]", "Young's Modulus for Steel [MPa]", "#,##0", "#,##0", 29000,
+     200000},
+    {"Text2(1)", 2, "Poisson's Ratio for Steel", "Poisson's Ratio for Steel", "0.00", "0.00", 0.3, 0.3},
+    {"Text2(2)", 3, "Average Unit Weight of Steel [lb/ft\u00B3]", "Average Unit Weight of Steel [kN/m\u00B3]", "#,##0",
+     "#,##0", 490, 77},
+};
+
+// The results, Text3(0) to Text3(10), each captioned by the Label2 of its index.
+struct ResultRow {
+  const char* english;
+  const char* metric;
+  const char* englishMask;
+  const char* metricMask;
+};
+const ResultRow kResults[] = {
+    {"MAOP - Maximum Allowable Operating Pressure [psig]", "MAOP - Maximum Allowable Operating Pressure [MPa]", "#,###",
+     "#,###.0"},
+    {"Hoop/Barlow Stress [psi]", "Hoop/Barlow Stress [MPa]", "#,###", "#,###.0"},
+    {"Maximum Allowable Bending Stress [psi]", "Maximum Allowable Bending Stress [MPa]", "#,##0", "#,##0.0"},
+    {"Moment of Inertia [in^4]", "Moment of Inertia [cm^4]", "#,##0.00", "#,##0.00"},
+    {"Section Modulus [in\u00B3]", "Section Modulus [cm\u00B3]", "#,##0.00", "#,##0.00"},
+    {"Bending Moment [lb-ft]", "Bending Moment [kNm]", "#,##0.0", "#,##0.0"},
+    {"Maximum Pipe Span Length due to Bending [ft]", "Maximum Pipe Span Length due to Bending [m]", "#,##0.00",
+     "#,##0.00"},
+    {"Deflection [in]", "Deflection [mm]", "#,##0.00", "#,##0.00"},
+    {"Maximum Pipe Span Length due to Deflection [ft]", "Maximum Pipe Span Length due to Deflection [m]", "#,##0.00",
+     "#,##0.00"},
+    {"Deflection [in]", "Deflection [mm]", "#,##0.00", "#,##0.00"},
+    {"MAXIMUM ALLOWABLE PIPE SPAN LENGTH [ft]", "MAXIMUM ALLOWABLE PIPE SPAN LENGTH [m]", "#,##0.00", "#,##0.00"},
+};
+
+const QStringList kApiPipeClasses = {QStringLiteral("API 5L  Seamless"),
+                                     QStringLiteral("API 5L  Electric Resistance Welded"),
+                                     QStringLiteral("API 5L  Electric Flash Welded"),
+                                     QStringLiteral("API 5L  Submerged Arc Welded"),
+                                     QStringLiteral("API 5L  Furnace Butt Welded")};
+const QStringList kAstmPipeClasses = {QStringLiteral("ASTM A53  Seamless"),
+                                      QStringLiteral("ASTM A53  Electric Resistance Welded"),
+                                      QStringLiteral("ASTM A53  Furnace Butt Welded"),
+                                      QStringLiteral("ASTM A106  Seamless"),
+                                      QStringLiteral("ASTM A134  Electric Fusion Arc Welded"),
+                                      QStringLiteral("ASTM A135  Electric Resistance Welded"),
+                                      QStringLiteral("ASTM A139  Electric Fusion Welded"),
+                                      QStringLiteral("ASTM A211  Spiral Welded Steel Pipe"),
+                                      QStringLiteral("ASTM A333  Seamless"),
+                                      QStringLiteral("ASTM A333  Electric Resistance Welded"),
+                                      QStringLiteral("ASTM A381  Double Submerged-Arc-Welded"),
+                                      QStringLiteral("ASTM A671  Electric Fusion Welded"),
+                                      QStringLiteral("ASTM A671  EFW - Classes 13,23,33,43,53"),
+                                      QStringLiteral("ASTM A671  EFW - Classes 12,22,32,42,52"),
+                                      QStringLiteral("ASTM A672  Electric Fusion Welded"),
+                                      QStringLiteral("ASTM A672  EFW - Classes 13,23,33,43,53"),
+                                      QStringLiteral("ASTM A672  EFW - Classes 12,22,32,42,52")};
+
+// Every input box of the two frames, in the order Calculate reads them.
+template <typename F>
+void forEachInput(F&& f) {
+  for (const InputRow& r : kSteel) f(r);
+  for (const InputRow& r : kOperational) f(r);
+}
+
+QTabWidget* tabsOf(const CalcWindow& w) { return w.findChild<QTabWidget*>(QStringLiteral("SSTab1")); }
+QRadioButton* option(const CalcWindow& w, const char* name) {
+  return w.findChild<QRadioButton*>(QLatin1String(name));
+}
+bool hydrotested(const CalcWindow& w) { return option(w, "Option1")->isChecked(); }
+
+void showTab(CalcWindow& w, int tab) {
+  tabsOf(w)->setCurrentIndex(tab);
+  tabsOf(w)->setFocus();
+}
+
+// Selects a box's whole text when it gains the focus.
+class SelectOnFocus : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (auto* e = qobject_cast<QLineEdit*>(watched); e && event->type() == QEvent::FocusIn)
+      QTimer::singleShot(0, e, [e] { SelectAllText(e); });
+    return false;
+  }
+};
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption = {}) {
+  auto* l = new QLabel(caption, parent);
+  l->setObjectName(name);
+  return l;
+}
+
+QLineEdit* makeBox(QObject* selectAll, QWidget* parent, const QString& name) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(name);
+  e->setFixedWidth(90);
+  e->installEventFilter(selectAll);
+  return e;
+}
+
+QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption = {}) {
+  auto* f = new QGroupBox(caption, parent);
+  f->setObjectName(name);
+  return f;
+}
+
+QRadioButton* makeOption(QWidget* parent, const char* name, const QString& caption) {
+  auto* o = new QRadioButton(caption, parent);
+  o->setObjectName(QLatin1String(name));
+  return o;
+}
+
+// Takes a widget out of the layout the frame put it in.
+QWidget* taken(CalcWindow& w, QWidget* widget) {
+  for (QLayout* l : w.findChildren<QLayout*>()) l->removeWidget(widget);
+  return widget;
+}
+
+// The hydrotest answer shows or hides the test-pressure rows and sets the note.
+void showHydrotest(CalcWindow& w, bool tested) {
+  for (const char* name : {"Label1(7)", "Label1(17)", "Text1(9)", "Text1(10)"})
+    w.findChild<QWidget*>(QLatin1String(name))->setVisible(tested);
+  w.setText(QStringLiteral("lblHydroText"), tested ? kHydroTested : kNotHydroTested);
+}
+
+// --- Building the window ------------------------------------------------------
+
+void saveSpan(CalcWindow& w);
+
+void build(CalcWindow& w) {
+  auto* filter = new SelectOnFocus(&w);
+  for (int i = 0; i < 3; ++i) w.lineEdit(indexed("Text5", i))->installEventFilter(filter);
+
+  auto* tabs = new QTabWidget(&w);
+  tabs->setObjectName(QStringLiteral("SSTab1"));
+  auto* inputPage = new QWidget;
+  inputPage->setObjectName(QStringLiteral("SSTab1(0)"));
+  auto* resultPage = new QWidget;
+  resultPage->setObjectName(QStringLiteral("SSTab1(1)"));
+  tabs->addTab(inputPage, QString(23, QLatin1Char(' ')) + QStringLiteral("Pipe and Operational Characteristics") +
+                              QString(27, QLatin1Char(' ')));
+  tabs->addTab(resultPage, QString(49, QLatin1Char(' ')) + QStringLiteral("Results") + QString(45, QLatin1Char(' ')));
+
+  // Tab 0, left column: the project block and the pipe with its class and steel.
+  QWidget* project = taken(w, w.findChild<QGroupBox*>(QStringLiteral("frmProject")));
+  project->setObjectName(QStringLiteral("Frame8"));
+  SteelPipeSelector* selector = w.selector();
+  taken(w, selector);
+  QGroupBox* steel = makeFrame(selector, QStringLiteral("Frame3"));
+  auto* steelGrid = new QGridLayout(steel);
+  steelGrid->addWidget(makeLabel(steel, QStringLiteral("Label1(0)"), QStringLiteral("Pipe Class:")), 0, 0);
+  steelGrid->addWidget(taken(w, w.combo(QStringLiteral("cboEFactor"))), 0, 1, 1, 3);
+  for (const InputRow& r : kSteel) {
+    const int row = steelGrid->rowCount();
+    steelGrid->addWidget(makeLabel(steel, indexed("Label1", r.label)), row, 0, 1, 3);
+    steelGrid->addWidget(makeBox(filter, steel, QLatin1String(r.box)), row, 3);
+  }
+  const int installRow = steelGrid->rowCount();
+  steelGrid->addWidget(makeLabel(steel, QStringLiteral("Label3"), QStringLiteral("Pipe installed after Nov 11, 1970? ")),
+                       installRow, 0);
+  QRadioButton* after = makeOption(steel, "Option3", QStringLiteral("Yes"));
+  after->setChecked(true);
+  steelGrid->addWidget(after, installRow, 1);
+  steelGrid->addWidget(makeOption(steel, "Option4", QStringLiteral("No")), installRow, 2);
+  selector->layout()->addWidget(steel);
+  auto* left = new QVBoxLayout;
+  left->addWidget(project);
+  left->addWidget(selector);
+  left->addStretch();
+
+  // Tab 0, right column: the location class, temperature and hydrotest,
+  // then the pipe and operational data, and the Clear and Calculate buttons.
+  QGroupBox* choices = makeFrame(inputPage, QStringLiteral("Frame2"));
+  auto* choiceGrid = new QGridLayout(choices);
+  choiceGrid->addWidget(makeLabel(choices, QStringLiteral("Label1(4)"), QStringLiteral("Location Class:")), 0, 0);
+  choiceGrid->addWidget(taken(w, w.combo(QStringLiteral("cboFFactor"))), 0, 1, 1, 2);
+  choiceGrid->addWidget(makeLabel(choices, QStringLiteral("Label1(5)")), 1, 0);
+  choiceGrid->addWidget(taken(w, w.combo(QStringLiteral("cboTFactor"))), 1, 1, 1, 2);
+  choiceGrid->addWidget(makeLabel(choices, QStringLiteral("Label1(6)"), QStringLiteral("Pipe Hydrotest:")), 2, 0);
+  QRadioButton* tested = makeOption(choices, "Option1", QStringLiteral("Yes"));
+  tested->setChecked(true);
+  QRadioButton* notTested = makeOption(choices, "Option2", QStringLiteral("No"));
+  choiceGrid->addWidget(tested, 2, 1);
+  choiceGrid->addWidget(notTested, 2, 2);
+
+  QGroupBox* data = makeFrame(inputPage, QStringLiteral("Frame1"), QStringLiteral("Pipe and Operational Data"));
+  auto* dataGrid = new QGridLayout(data);
+  for (const InputRow& r : kOperational) {
+    const int row = dataGrid->rowCount();
+    const bool limitRow = QLatin1String(r.box) == QLatin1String("Text1(8)");
+    dataGrid->addWidget(makeLabel(data, indexed("Label1", r.label)), row, 0, 1, limitRow ? 1 : 2);
+    if (limitRow) dataGrid->addWidget(taken(w, w.combo(QStringLiteral("cboLimit"))), row, 1);
+    dataGrid->addWidget(makeBox(filter, data, QLatin1String(r.box)), row, 2);
+  }
+  QLabel* note = makeLabel(data, QStringLiteral("lblHydroText"), kHydroTested);
+  note->setWordWrap(true);
+  dataGrid->addWidget(note, dataGrid->rowCount(), 0, 1, 3);
+
+  auto* inputButtons = new QHBoxLayout;
+  inputButtons->addStretch();
+  for (const char* name : {"Command5", "Command1"})
+    inputButtons->addWidget(taken(w, w.findChild<QPushButton*>(QLatin1String(name))));
+  auto* right = new QVBoxLayout;
+  right->addWidget(choices);
+  right->addWidget(data);
+  right->addStretch();
+  right->addLayout(inputButtons);
+  auto* page0 = new QHBoxLayout(inputPage);
+  page0->addLayout(left);
+  page0->addLayout(right);
+
+  // Tab 1: the results in their groups, then the Save and Report buttons.
+  QGroupBox* results = makeFrame(resultPage, QStringLiteral("Frame4"));
+  auto* resultColumn = new QVBoxLayout(results);
+  auto resultFrame = [&](const QString& name, const QList<QList<int>>& rows) {
+    QGroupBox* f = makeFrame(results, name);
+    auto* g = new QGridLayout(f);
+    for (qsizetype r = 0; r < rows.size(); ++r)
+      for (qsizetype k = 0; k < rows[r].size(); ++k) {
+        const int i = rows[r][k];
+        g->addWidget(makeLabel(f, indexed("Label2", i)), static_cast<int>(r), static_cast<int>(2 * k));
+        QLineEdit* box = makeBox(filter, f, indexed("Text3", i));
+        g->addWidget(box, static_cast<int>(r), static_cast<int>(2 * k + 1));
+      }
+    resultColumn->addWidget(f);
+  };
+  resultFrame(QStringLiteral("Frame6"), {{0}, {1}});
+  resultFrame(QStringLiteral("Frame7"), {{2}, {3}, {4}, {5}});
+  resultFrame(QStringLiteral("Frame5(0)"), {{6, 7}});
+  resultFrame(QStringLiteral("Frame5(1)"), {{8, 9}});
+  resultFrame(QStringLiteral("Frame5(2)"), {{10}});
+  auto* resultButtons = new QHBoxLayout;
+  resultButtons->addStretch();
+  auto* save = w.findChild<QPushButton*>(QStringLiteral("Command3"));
+  for (QPushButton* b : {save, w.findChild<QPushButton*>(QStringLiteral("Command2"))})
+    resultButtons->addWidget(taken(w, b));
+  auto* page1 = new QVBoxLayout(resultPage);
+  page1->addWidget(results);
+  page1->addLayout(resultButtons);
+  page1->addStretch();
+
+  // The frame's own box frame is not used: every box stands on a tab.
+  delete w.findChild<QGroupBox*>(QStringLiteral("frmInput"));
+  w.leftColumn()->insertWidget(0, tabs);
+
+  QObject::connect(tested, &QRadioButton::toggled, &w, [&w](bool on) {
+    if (on) showHydrotest(w, true);
+  });
+  QObject::connect(notTested, &QRadioButton::toggled, &w, [&w](bool on) {
+    if (on) showHydrotest(w, false);
+  });
+  // Save has steps of its own around the common one.
+  QObject::disconnect(save, &QPushButton::clicked, &w, nullptr);
+  QObject::connect(save, &QPushButton::clicked, &w, [&w] { saveSpan(w); });
+  w.setFocusProxy(tabs);
+}
+
+// --- Load and Clear -------------------------------------------------------------
+
+void afterLoad(CalcWindow& w) {
+  for (bool metric : {false, true}) {
+    if (metric ? !isMetric() : !isEnglish()) continue;
+    forEachInput([&](const InputRow& r) {
+      w.setText(indexed("Label1", r.label), QString::fromUtf8(metric ? r.metric : r.english));
+    });
+    for (int i = 0; i < 11; ++i)
+      w.setText(indexed("Label2", i), QString::fromUtf8(metric ? kResults[i].metric : kResults[i].english));
+  }
+  w.setText(QStringLiteral("Label1(5)"), QStringLiteral("Operating Temperature [\u00B0F]"));
+  forEachInput([&](const InputRow& r) { w.setText(QLatin1String(r.box), QString()); });
+  for (int i = 0; i < 11; ++i) w.setText(indexed("Text3", i), QString());
+  for (bool metric : {false, true}) {
+    if (metric ? !isMetric() : !isEnglish()) continue;
+    forEachInput([&](const InputRow& r) {
+      w.setText(QLatin1String(r.box), metric ? fmt(r.metricDefault, r.metricMask) : fmt(r.englishDefault, r.englishMask));
+    });
+  }
+  tabsOf(w)->setCurrentIndex(0);
+}
+
+void clear(CalcWindow& w) {
+  for (int i = 0; i <= 10; ++i) w.setText(indexed("Text1", i), QString());
+  for (int i = 0; i <= 10; ++i) w.setText(indexed("Text3", i), QString());
+  w.setText(QStringLiteral("Text1(7)"), QStringLiteral("0"));
+}
+
+// A choice of standard: its pipe classes, the first one's joint factor.
+void refillPipeClasses(CalcWindow& w, bool api) {
+  QComboBox* list = w.combo(QStringLiteral("cboEFactor"));
+  list->clear();
+  list->addItems(api ? kApiPipeClasses : kAstmPipeClasses);
+  list->setCurrentIndex(0);
+  Q_EMIT list->activated(0);
+}
+
+// --- Calculate --------------------------------------------------------------------
+
+// A project date as the user may type it.
+bool holdsDate(const QString& text) {
+  const QLocale english(QLocale::English, QLocale::UnitedStates);
+  for (const char* format : {"M/d/yyyy", "M/d/yy", "M-d-yyyy", "M-d-yy", "yyyy-M-d", "yyyy/M/d", "MMMM d, yyyy",
+                             "MMM d, yyyy", "MMMM d yyyy", "MMM d yyyy", "d MMMM yyyy", "d MMM yyyy", "d-MMM-yyyy"})
+    if (english.toDate(text.trimmed(), QLatin1String(format)).isValid()) return true;
+  return false;
+}
+
+void emptyResults(CalcWindow& w) {
+  for (int i = 0; i < 11; ++i) w.setText(indexed("Text3", i), QString());
+}
+
+void writeResult(CalcWindow& w, int i, double value, Units u) {
+  w.setText(indexed("Text3", i), fmt(value, u == Units::Metric ? kResults[i].metricMask : kResults[i].englishMask));
+}
+
+void calculate(CalcWindow& w, const Inputs&, Outputs&) {
+  if (!holdsDate(w.text(QStringLiteral("Text5(2)")))) {
+    beep();
+    showTab(w, 0);
+    w.setText(QStringLiteral("Text5(2)"), QString());
+    w.lineEdit(QStringLiteral("Text5(2)"))->setFocus();
+    throw CalcStop{};
+  }
+  MaxSpanInputs in{};
+  in.ey_psi = w.readNumber(QStringLiteral("Text2(0)"));
+  w.readNumber(QStringLiteral("Text2(1)"));  // Poisson's ratio enters no formula
+  in.gamma_lb_ft3 = w.readNumber(QStringLiteral("Text2(2)"));
+  in.hydrotested = hydrotested(w);
+  double* const operational[] = {&in.p_psi, &in.d_in, &in.t_in, &in.smys_psi, &in.f,
+                                 &in.e,     &in.t,    &in.wa_lb_ft, &in.n};
+  for (int i = 0; i < 9; ++i) *operational[i] = w.readNumber(indexed("Text1", i));
+  if (in.hydrotested) {
+    in.pt_psi = w.readNumber(QStringLiteral("Text1(9)"));
+    in.p_pct = w.readNumber(QStringLiteral("Text1(10)"));
+  }
+  in.locationClass = w.text(QStringLiteral("cboFFactor")).toStdString();
+  in.installedAfter1970 = option(w, "Option3")->isChecked();
+
+  const Units u = unitsNow();
+  const bool metric = u == Units::Metric;
+  MaxSpan r{};
+  try {
+    r = maxPipeSpan(inWorkingUnits(u, in));
+  } catch (const DomainError&) {
+    emptyResults(w);
+    throw;
+  }
+  const double shown = metric ? kMpaPerPsi : 1.0;
+  const QString unit = metric ? QStringLiteral(" [MPa]") : QStringLiteral(" [psig]");
+  switch (r.stop) {
+    case SpanStop::PressureAboveMaop:
+      beep();
+      throw CalcMessage{QStringLiteral("Maximum Pipe Span"),
+                        QStringLiteral("Operating pressure ") + fmt(in.p_psi, "#,##0.0") + unit +
+                            QStringLiteral(" can not be higher than MAOP ") + fmt(r.maop_psi * shown, "#,##0.0") +
+                            unit + QStringLiteral(" !   "),
+                        false, Icon::Critical};
+    case SpanStop::TestPressureLow:
+      writeResult(w, 0, r.maop_psi * shown, u);
+      throw CalcMessage{kAppTitle,
+                        QStringLiteral("Hydotesting test pressure must be equal or higher then ") +
+                            fmt(r.pf_psi * shown, "#,##0.0") + unit +
+                            QStringLiteral("  for this operating conditions, CFR Part 192 Paragraph 192.619. "),
+                        false, Icon::Exclamation};
+    case SpanStop::PercentSmysLow:
+      writeResult(w, 0, r.maop_psi * shown, u);
+      throw CalcMessage{kAppTitle,
+                        QStringLiteral("Percent of SMYS for hydrotesting must be equal or higher then ") +
+                            fmt(r.testPct, "#,##0.00") + QStringLiteral(" [%].    "),
+                        false, Icon::Exclamation};
+    case SpanStop::None: break;
+  }
+  const std::array<double, 11> values = shownSpanResults(u, r);
+  for (int i = 0; i < 11; ++i) writeResult(w, i, values[static_cast<std::size_t>(i)], u);
+  showTab(w, 1);
+}
+
+// --- Save ---------------------------------------------------------------------------
+
+struct Column {
+  const char* name;
+  const char* control;
+  const char* mask;
+};
+const Column kColumns[] = {{"operating_pressure", "Text1(0)", "#,##0"},
+                           {"pipe_outside_diameter", "Text1(1)", "##0.00"},
+                           {"pipe_wall_thickness", "Text1(2)", "0.000"},
+                           {"pipe_smys", "Text1(3)", "#,##0"},
+                           {"design_factor", "Text1(4)", "0.00"},
+                           {"longitudinal_joint_factor", "Text1(5)", "0.000"},
+                           {"temperature_derating_factor", "Text1(6)", "0.000"},
+                           {"additional_load_on_pipe", "Text1(7)", "0.0"},
+                           {"deflection_limited", "Text1(8)", "#,##0.0"},
+                           {"maximum_test_pressure", "Text1(9)", "#,##0.0"},
+                           {"percent_of_smys", "Text1(10)", "#,##0.0"},
+                           {"youngs_modulus", "Text2(0)", "#,##0.0"},
+                           {"poissons_ratio", "Text2(1)", "0.00"},
+                           {"unit_weight_of_steel", "Text2(2)", "0.00"}};
+const Column kResultColumns[] = {{"pipe_maop", "Text3(0)", "#,##0"},
+                                 {"hoop_stress", "Text3(1)", "#,##0"},
+                                 {"max_allowable_bending_stress", "Text3(2)", "#,##0"},
+                                 {"moment_of_inertia", "Text3(3)", "0.00"},
+                                 {"section_modulus", "Text3(4)", "#,##0.00"},
+                                 {"bending_moment", "Text3(5)", "#,##0.00"},
+                                 {"max_span_bending", "Text3(6)", "#,##0.00"},
+                                 {"deflection_bending", "Text3(7)", "#,##0.00"},
+                                 {"max_span_deflection", "Text3(8)", "#,##0.00"},
+                                 {"Deflection", "Text3(9)", "#,##0.00"},
+                                 {"max_pipe_span", "Text3(10)", "#,##0.00"}};
+
+// The common Save, with the window's own steps around it: a number column
+// whose box holds no number (a steel box left empty, a hidden test box
+// holding text) keeps the store as it was and is pointed out; a missing
+// project detail brings the input tab back with the focus in the name box.
+void saveSpan(CalcWindow& w) {
+  bool projectComplete = true;
+  for (int i = 0; i < 3; ++i) projectComplete = projectComplete && !w.text(indexed("Text5", i)).isEmpty();
+  bool calculationComplete = true;
+  for (const QString& name : w.def().save.required) calculationComplete = calculationComplete && !w.text(name).isEmpty();
+  if (projectComplete && calculationComplete) {
+    for (const SaveColumn& c : w.def().save.columns) {
+      QLineEdit* box = w.lineEdit(c.control);
+      if (!box || parseNumber(box->text().toStdString())) continue;
+      beep();
+      showMessage(kAppTitle, QStringLiteral("Please first complete calculation procedure. "), Icon::Exclamation);
+      if (box->isVisibleTo(&w)) {
+        tabsOf(w)->setCurrentIndex(c.control.startsWith(QLatin1String("Text3")) ? 1 : 0);
+        box->setFocus();
+      }
+      return;
+    }
+  }
+  w.save();
+  if (!projectComplete) {
+    tabsOf(w)->setCurrentIndex(0);
+    w.lineEdit(QStringLiteral("Text5(0)"))->setFocus();
+  }
+}
+
+std::vector<SaveColumn> saveColumns() {
+  std::vector<SaveColumn> columns;
+  for (const Column& c : kColumns)
+    columns.push_back(doubleColumn(QLatin1String(c.name), QLatin1String(c.control), QLatin1String(c.mask)));
+  // 1 for Yes, 0 for No; any other stored value (an empty one included) reads as No.
+  SaveColumn tested{QStringLiteral("hydrotesting_applied"), {}, SaveKind::OptionFlag, {}, {}};
+  tested.options = {{QStringLiteral("Option1"), 1}, {QStringLiteral("Option2"), 0}};
+  tested.loadValue = [](CalcWindow& w, const QVariant& v) {
+    option(w, v.toInt() == 1 ? "Option1" : "Option2")->setChecked(true);
+    return true;
+  };
+  columns.push_back(tested);
+  for (const Column& c : kResultColumns)
+    columns.push_back(doubleColumn(QLatin1String(c.name), QLatin1String(c.control), QLatin1String(c.mask)));
+  return columns;
+}
+
+// --- Report ---------------------------------------------------------------------------
+
+QList<ReportBlock> reportBlocks(const CalcWindow& w) {
+  auto pair = [&w](int label, const QString& field) { return ReportPair{w.text(indexed("Label1", label)), field}; };
+  const bool tested = hydrotested(w);
+  const QString na = QStringLiteral("N/A");
+  ReportBlock inputs{QStringLiteral("PIPE AND OPERATIONAL DATA:"), {}};
+  for (int i = 0; i <= 7; ++i) inputs.pairs << pair(kOperational[i].label, w.text(indexed("Text1", i)));
+  inputs.pairs << pair(16, QStringLiteral("L/") + w.text(QStringLiteral("Text1(8)")))
+               << pair(7, tested ? w.text(QStringLiteral("Text1(9)")) : na)
+               << pair(17, tested ? w.text(QStringLiteral("Text1(10)")) : na);
+  inputs.pairs << ReportPair{QStringLiteral("Pipe Hydrotesting Applied: ") +
+                                 (tested ? QStringLiteral(" Yes") : QStringLiteral(" No")),
+                             {}, true};
+  for (int i = 0; i < 3; ++i) inputs.pairs << pair(kSteel[i].label, w.text(indexed("Text2", i)));
+  ReportBlock results{QStringLiteral("RESULTS OF CALCULATION:"), {}};
+  for (int i = 0; i < 11; ++i)
+    results.pairs << ReportPair{w.text(indexed("Label2", i)), w.text(indexed("Text3", i))};
+  ReportBlock hydroText{QString(), {ReportPair{w.text(QStringLiteral("lblHydroText")), {}, true}}};
+  return {inputs, results, hydroText};
+}
+
+// --- The description --------------------------------------------------------------------
+
+ListDef factorList(const char* name, const QStringList& items, const char* box,
+                   double (*factorOf)(const std::string&), const char* mask) {
+  ListDef l;
+  l.name = QLatin1String(name);
+  l.items = items;
+  const QString target = QLatin1String(box);
+  l.onPick = [target, factorOf, mask](CalcWindow& w, int, const QString& text) {
+    w.setText(target, fmt(factorOf(text.toStdString()), mask));
+  };
+  return l;
+}
+
+const WindowDef& maxSpanDef() {
+  static const WindowDef def = [] {
+    WindowDef w;
+    w.name = QStringLiteral("frmMaxPipeSpan");
+    w.caption = kTitle;
+    w.topTwips = 0;
+    w.calculateButton = QStringLiteral("Command1");
+    w.saveButton = QStringLiteral("Command3");
+    w.reportButton = QStringLiteral("Command2");
+    w.clearButton = QStringLiteral("Command5");
+    w.selectAll = SelectAll::None;
+    SelectorBinding pipe;
+    pipe.caption = QStringLiteral("Pipe Properties:");
+    pipe.odBox = QStringLiteral("Text1(1)");
+    pipe.wtBox = QStringLiteral("Text1(2)");
+    pipe.smysBox = QStringLiteral("Text1(3)");
+    pipe.emptiedOnStandard = boxNames(0, 4);
+    pipe.apiSizeEditable = false;
+    pipe.beforeEmptying = refillPipeClasses;
+    w.selectors = {pipe};
+    w.lists = {factorList("cboEFactor", kApiPipeClasses, "Text1(5)", jointFactorOf, "0.0"),
+               factorList("cboFFactor", {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
+                          "Text1(4)", designFactorOfClass, "0.00"),
+               factorList("cboTFactor",
+                          {QStringLiteral("250 or less"), QStringLiteral("300"), QStringLiteral("350"),
+                           QStringLiteral("400"), QStringLiteral("450")},
+                          "Text1(6)", temperatureDeratingOf, "0.000"),
+               factorList("cboLimit", {QStringLiteral("L/360"), QStringLiteral("L/240"), QStringLiteral("Other")},
+                          "Text1(8)", deflectionDivisorOf, "#,##0")};
+    w.build = build;
+    w.afterLoad = afterLoad;
+    w.onClear = clear;
+    w.calculate = calculate;
+    w.save.enabled = true;
+    w.save.required = boxNames(0, 10) + boxNames(0, 10, QStringLiteral("Text3"));
+    w.save.columns = saveColumns();
+    w.report.enabled = true;
+    w.report.title = kTitle;
+    w.report.reference =
+        QStringLiteral("Reference: CFR Part 192, ASME B31.8 and Roark's Formulas for Stress and Strain");
+    w.report.blocks = reportBlocks;
+    return w;
+  }();
+  return def;
+}
+
+const CalcWindowRegistration reg("frmMaxPipeSpan", &maxSpanDef);
+
+}  // namespace
+
+}  // namespace quarvel::pipe_spans

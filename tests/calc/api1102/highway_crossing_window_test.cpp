@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include "app/main_window.hpp"
+#include "calc/api1102/api1102_math.hpp"
+#include "common/globals.hpp"
+#include "common/window_registry.hpp"
+#include "support/test_support.hpp"
+
+using namespace quarvel;
+
+// What the highway crossing window leaves where the driver cannot look:
+// the shared design point, the check table and the saved row.
+
+namespace {
+
+struct HighwayWindowTest : ::testing::Test {
+  test::ProgramFolder folder;
+  Quarvel16Liquid main;
+  QWidget* w = nullptr;
+  void SetUp() override {
+    QString error;
+    ASSERT_TRUE(main.load(&error)) << error.toStdString();
+    UnitSystem = QStringLiteral("English");
+    test::services().log.clear();
+    test::services().answers.clear();
+    w = showWindow(QStringLiteral("frmLiquid_Highway"));
+    ASSERT_NE(w, nullptr);
+  }
+  void TearDown() override {
+    for (QWidget* open : openWindows()) closeWindow(open->objectName());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    UnitSystem = QStringLiteral("English");
+  }
+  void type(const char* box, const char* text) {
+    w->findChild<QLineEdit*>(QString::fromLatin1(box))->setText(QString::fromLatin1(text));
+  }
+  void click(const char* control) { w->findChild<QAbstractButton*>(QString::fromLatin1(control))->click(); }
+  // The complete English case: 12 3/4 x 0.375 X52, loose sand, 14.75 in bore.
+  void enterCase() {
+    type("Text1(2)", "0.375");
+    type("Text1(4)", "52,000");
+    type("Text8", "120");
+    type("Text3(1)", "14.75");
+    type("Text6(1)", "0.5");
+    type("Text6(2)", "0.5");
+    test::pick(w, QStringLiteral("cboSoil"), QStringLiteral("Loose sands and gravels"));
+  }
+  QString cell(int row, int column) const {
+    return w->findChild<QTableWidget*>(QStringLiteral("F1Book1"))->item(row - 1, column - 1)->text();
+  }
+};
+
+TEST_F(HighwayWindowTest, ACompleteCheckWritesTheDesignPointAndTheCheckTable) {
+  using api1102::DesignPoint;
+  EXPECT_EQ(DesignPoint.WallRatio, 1e-8);
+  EXPECT_EQ(cell(1, 1), QStringLiteral("Stress [psi]"));
+  enterCase();
+  click("Command2");
+  ASSERT_TRUE(test::services().log.isEmpty()) << test::services().log.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(DesignPoint.Depth, 6.0);
+  EXPECT_EQ(DesignPoint.ResilientModulus, 10.0);
+  EXPECT_EQ(DesignPoint.Diameter, 12.75);
+  EXPECT_DOUBLE_EQ(DesignPoint.WallRatio, 0.375 / 12.75);
+  EXPECT_EQ(DesignPoint.SoilModulus, 0.5);
+  EXPECT_DOUBLE_EQ(DesignPoint.DepthRatio, 72.0 / 14.75);
+  EXPECT_DOUBLE_EQ(DesignPoint.WidthRatio, 14.75 / 12.75);
+  EXPECT_EQ(DesignPoint.SoilClass, "A");
+  const char* const table[4][3] = {{"17,000", "37,440", "PASS"},
+                                   {"22,694", "37,440", "PASS"},
+                                   {"876", "6,000", "PASS"},
+                                   {"1,081", "10,500", "PASS"}};
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(cell(r + 2, c + 2), QString::fromLatin1(table[r][c])) << r << "," << c;
+
+  // A check stopped by an input leaves the point and the table as they were.
+  type("Text1(2)", "0.156");
+  type("Text1(4)", "35000");
+  type("Text3(0)", "8");
+  click("Command2");
+  EXPECT_EQ(DesignPoint.Depth, 6.0);
+  EXPECT_DOUBLE_EQ(DesignPoint.WallRatio, 0.375 / 12.75);
+  EXPECT_EQ(cell(2, 2), QStringLiteral("17,000"));
+}
+
+TEST_F(HighwayWindowTest, TheRowKeepsAUserImpactFactorItsMethodNoLongerUses) {
+  enterCase();
+  type("Text5(0)", "Crossing A");
+  type("Text5(1)", "Tulsa");
+  click("Option2");
+  click("Option5");
+  type("Text4", "1.2");
+  click("OptionASTM");
+  test::pick(w, QStringLiteral("Combo3ASTM"), QStringLiteral("ASTM A139 Grade A"));
+  test::pick(w, QStringLiteral("cboWJF"), QStringLiteral("Electric Fusion Welded"));
+  type("Text1(4)", "52,000");
+  click("Command2");
+  click("Command3");
+  const QString sql = QStringLiteral(
+      "SELECT cbo_pipe_class, Pavement_type, impact_factor_method, impact_factor, pipe_smys, cbo_soil "
+      "FROM api_1102_liquid_highway");
+  EXPECT_EQ(test::rowsOf(QStringLiteral("Projects"), sql), QStringList{QStringLiteral("2|2|2|1.2|52000|2")});
+  EXPECT_EQ(test::rowsOf(QStringLiteral("Projects"), QStringLiteral("SELECT project_name, table_name, form_id FROM "
+                                                                   "projects_liquid")),
+            QStringList{QStringLiteral("Crossing A|api_1102_liquid_highway|frmLiquid_Highway")});
+
+  click("Option4");
+  type("Text4", "");
+  test::services().answers.push_back(Answer::Yes);
+  click("Command3");
+  EXPECT_EQ(test::rowsOf(QStringLiteral("Projects"), sql), QStringList{QStringLiteral("2|2|1|1.2|52000|2")});
+  EXPECT_EQ(test::rowsOf(QStringLiteral("Projects"), QStringLiteral("SELECT count(*) FROM projects_liquid")),
+            QStringList{QStringLiteral("1")});
+
+  // Reopened in a fresh window, the weld type comes back from the ASTM list
+  // and is checked against the saved grade.
+  closeWindow(QStringLiteral("frmLiquid_Highway"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  test::services().log.clear();
+  QString error;
+  ASSERT_TRUE(openProjectNamed(QStringLiteral("Crossing A"), &error)) << error.toStdString();
+  w = findWindow(QStringLiteral("frmLiquid_Highway"));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->findChild<QComboBox*>(QStringLiteral("cboWJF"))->currentText(), QStringLiteral("Electric Fusion Welded"));
+  EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("Text1(6)"))->text(), QStringLiteral("0.800"));
+  EXPECT_TRUE(test::services().log.isEmpty()) << test::services().log.join(QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calc/corrosion/weld_imperfection_math.hpp"
+#include "common/numtext_math.hpp"
+#include "common/shared_routines_math.hpp"
+
+using namespace quarvel;
+using namespace quarvel::corrosion;
+
+namespace {
+
+// The result grid's text of a run: a, c and c/1.5 of each row under "0.000".
+std::vector<std::string> gridOf(const WeldImperfectionResult& r) {
+  std::vector<std::string> rows;
+  for (int i = 0; i < r.count; ++i) {
+    const ImperfectionLimitRow& row = r.rows[static_cast<std::size_t>(i)];
+    rows.push_back(formatMask(row.a_in, "0.000") + " " + formatMask(row.c_in, "0.000") + " " +
+                   formatMask(row.c_in / 1.5, "0.000"));
+  }
+  return rows;
+}
+
+WeldImperfectionResult run(const WeldInputs& in) {
+  WeldImperfectionResult r;
+  WeldImperfectionLimits(in, r);
+  return r;
+}
+
+}  // namespace
+
+// 12 3/4 x 0.375 X52, CTOD 0.005 in., 50 ksi applied: every row stops at
+// the curve; the third row's Lr (1.147) passes the cut-off and ends the table.
+TEST(WeldImperfectionLimits, SmallPipeStopsAtTheCutOff) {
+  const WeldImperfectionResult r = run({0.30, 30070, 12.75, 0.375, 52, 0.005, 50});
+  EXPECT_EQ(gridOf(r), (std::vector<std::string>{"0.188 0.620 0.413", "0.169 0.710 0.473", "0.150 0.850 0.567"}));
+  EXPECT_EQ(formatMask(r.lrMax, "#,##0.000"), "1.141");
+  EXPECT_EQ(formatMask(r.rows[2].lr, "0.000"), "1.147");
+}
+
+// 36 x 0.75 X65, CTOD 0.002 in., 58.5 ksi: the first row meets the curve at
+// once (Kr 0.797 against 0.694); rows 6 and 8 stop on a tie after rounding
+// to 3 decimals; rows 9 to 11 end at one eighth of the circumference.
+TEST(WeldImperfectionLimits, LargePipeRunsToTheCircumferenceLimit) {
+  const WeldImperfectionResult r = run({0.30, 30070, 36, 0.75, 65, 0.002, 58.5});
+  EXPECT_EQ(gridOf(r), (std::vector<std::string>{"0.375 0.100 0.067", "0.338 0.490 0.327", "0.300 0.500 0.333",
+                                                  "0.263 0.550 0.367", "0.225 0.660 0.440", "0.188 0.950 0.633",
+                                                  "0.150 1.760 1.173", "0.113 3.800 2.533", "0.075 7.070 4.713",
+                                                  "0.038 7.070 4.713", "0.000 7.070 4.713"}));
+  EXPECT_EQ(formatMask(r.lrMax, "#,##0.000"), "1.085");
+  EXPECT_DOUBLE_EQ(r.rows[0].kr, 0.797);
+  // Below 0.1 t the height ratio is held at 0.1 while a keeps its true value.
+  EXPECT_DOUBLE_EQ(r.rows[9].aOverT, 0.1);
+  EXPECT_DOUBLE_EQ(r.rows[10].aOverT, 0.1);
+}
+
+// The same pipe in millimetres and MPa gives the same rows.
+TEST(WeldImperfectionLimits, MetricBoxesConvertToTheSameSearch) {
+  const WeldInputs si = weldInputsFromBoxes(Units::Metric, 0.30, 30070000 * 0.006894757, 12.75 * 25.4, 0.375 * 25.4,
+                                            52000 * 0.006894757, 0.005 * 25.4, 50000 * 0.006894757);
+  const WeldInputs en = weldInputsFromBoxes(Units::English, 0.30, 30070000, 12.75, 0.375, 52000, 0.005, 50000);
+  EXPECT_EQ(gridOf(run(si)), gridOf(run(en)));
+  EXPECT_NEAR(si.modulus_ksi, 30070, 1e-9);
+  EXPECT_NEAR(si.od_in, 12.75, 1e-12);
+}
+
+// Without applied stress no row meets the curve: each runs to the
+// circumference limit, and the table ends at the last height not below zero.
+TEST(WeldImperfectionLimits, ZeroStressRunsEveryRowToTheCircumference) {
+  const WeldImperfectionResult r = run({0.30, 30070, 12.75, 0.375, 52, 0.005, 0});
+  EXPECT_EQ(r.count, 11);
+  const double limit_in = kPi1104 * 12.75 / 16;  // 2c = pi D / 8
+  for (int i = 0; i < r.count; ++i) {
+    EXPECT_GE(r.rows[static_cast<std::size_t>(i)].c_in, limit_in);
+    EXPECT_LT(r.rows[static_cast<std::size_t>(i)].c_in, limit_in + 0.01);
+    EXPECT_EQ(r.rows[static_cast<std::size_t>(i)].kr, 0);
+  }
+  EXPECT_EQ(formatMask(r.rows[10].a_in, "0.000"), "0.000");
+}
+
+TEST(WeldImperfectionLimits, UndefinedInputsAreOutOfRange) {
+  struct Case {
+    const char* what;
+    WeldInputs in;
+  } cases[] = {
+      {"zero wall", {0.3, 30070, 12.75, 0, 52, 0.005, 50}},
+      {"zero diameter", {0.3, 30070, 0, 0.375, 52, 0.005, 50}},
+      {"negative toughness", {0.3, 30070, 12.75, 0.375, 52, -0.005, 50}},
+      {"zero modulus", {0.3, 0, 12.75, 0.375, 52, 0.005, 50}},
+      {"zero yield strength", {0.3, 30070, 12.75, 0.375, 0, 0.005, 50}},
+      {"Poisson's ratio of 1", {1, 30070, 12.75, 0.375, 52, 0.005, 50}},
+      {"uniform strain of 0.005", {0.3, 30070, 12.75, 0.375, 122.857142857143, 0.005, 50}},
+      {"yield strength beyond the strain law", {0.3, 30070, 12.75, 0.375, 130, 0.005, 50}},
+  };
+  for (const Case& c : cases) {
+    WeldImperfectionResult r;
+    EXPECT_THROW(WeldImperfectionLimits(c.in, r), DomainError) << c.what;
+  }
+}
+
+TEST(WeldImperfectionLimits, RoundingGoesHalfToEven) {
+  EXPECT_DOUBLE_EQ(roundHalfEven(0.125, 2), 0.12);
+  EXPECT_DOUBLE_EQ(roundHalfEven(0.375, 2), 0.38);
+  EXPECT_DOUBLE_EQ(roundHalfEven(2.5, 0), 2);
+  EXPECT_DOUBLE_EQ(roundHalfEven(0.646838, 3), 0.647);
+}

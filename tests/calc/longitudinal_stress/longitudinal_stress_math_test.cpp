@@ -1,0 +1,179 @@
+#include "calc/longitudinal_stress/longitudinal_stress_math.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/numtext_math.hpp"
+#include "common/shared_routines_math.hpp"
+
+using namespace quarvel;
+using namespace quarvel::longitudinal_stress;
+
+namespace {
+
+// --- Anchor force ---------------------------------------------------------------
+
+std::vector<std::string> anchorShownText(Units u, const AnchorResults& r) {
+  static const char* const english[] = {"###,###",   "###,###",   "###,###",     "###,###", "#0.0#####",
+                                        "###,##0.0", "###,##0.0", "###,##0.000", "###,###"};
+  static const char* const metric[] = {"#,###.00",   "###,##.00", "###,##.00",  "###,###.00", "#0.0#####",
+                                       "###,##0.00", "###,##0.0", "#,##0.0000", "###,###.00"};
+  const std::array<double, 9> v = anchorShown(u, r);
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < v.size(); ++i) out.push_back(formatMask(v[i], u == Units::Metric ? metric[i] : english[i]));
+  return out;
+}
+
+TEST(AnchorForceTest, WorkedLines) {
+  struct Case {
+    const char* what;
+    Units units;
+    std::array<double, 8> boxes;  // P, D, t, Ti, To, nu, E, alpha
+    std::vector<std::string> shown;
+  } cases[] = {
+      {"English", Units::English, {1000, 12.75, 0.25, 60, 120, 0.30, 29000000, 0.0000065},
+       {"24,500", "11,310", "-3,960", "12,250", "0.000559", "90.3", "1,762.1", "5.910", "159,141"}},
+      {"Metric", Units::Metric, {6.9, 323.9, 6.4, 15, 50, 0.30, 200000, 0.0000117},
+       {"167.70", "81.90", "-31.59", "83.85", "0.000577", "1.32", "559.0", "161.3156", "736.94"}},
+  };
+  for (const Case& c : cases) {
+    const auto& b = c.boxes;
+    const AnchorResults r = anchorForce(anchorInputs(c.units, b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7]));
+    EXPECT_EQ(anchorShownText(c.units, r), c.shown) << c.what;
+  }
+}
+
+TEST(AnchorForceTest, TheMetricCoefficientIsPerDegreeCelsius) {
+  const AnchorInputs in = anchorInputs(Units::Metric, 6.9, 323.9, 6.4, 15, 50, 0.3, 200000, 0.0000117);
+  EXPECT_NEAR(in.alpha_perF, 0.0000065, 1e-18);
+  EXPECT_DOUBLE_EQ(in.ti_F, 59);
+  const AnchorResults once = anchorForce(in);
+  const AnchorResults twice = anchorForce(anchorInputs(Units::Metric, 6.9, 323.9, 6.4, 15, 50, 0.3, 200000, 0.0000234));
+  EXPECT_DOUBLE_EQ(twice.compressive_psi, 2 * once.compressive_psi);
+}
+
+TEST(AnchorForceTest, EqualTemperaturesLeaveThePressureAlone) {
+  const AnchorResults r = anchorForce(anchorInputs(Units::English, 1000, 12.75, 0.25, 60, 60, 0.3, 29000000, 6.5e-6));
+  EXPECT_EQ(r.compressive_psi, 0);
+  EXPECT_DOUBLE_EQ(r.net_a_psi, 0.3 * r.hoop_psi);
+  EXPECT_DOUBLE_EQ(r.strain_b, r.hoop_psi / 29000000 * 0.2);
+}
+
+TEST(AnchorForceTest, ACoolerLineGivesANegativeForce) {
+  const AnchorResults r = anchorForce(anchorInputs(Units::English, 100, 12.75, 0.25, 120, 20, 0.3, 29000000, 6.5e-6));
+  EXPECT_LT(r.length_ft, 0);
+  EXPECT_LT(r.anchor_force_lbf, 0);
+}
+
+TEST(AnchorForceTest, ZeroDivisorsAreOutOfRange) {
+  for (int which = 0; which < 3; ++which) {
+    std::array<double, 8> b = {1000, 12.75, 0.25, 60, 120, 0.3, 29000000, 6.5e-6};
+    b[which == 0 ? 2 : which == 1 ? 6 : 1] = 0;  // wall, modulus, diameter
+    EXPECT_THROW(anchorForce(anchorInputs(Units::English, b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7])),
+                 DomainError)
+        << which;
+  }
+}
+
+// --- Unrestrained and restrained lines ------------------------------------------
+
+std::string shown1(double v) { return formatMask(v, "###,##0.0"); }
+
+TEST(PipeStressTest, UnrestrainedWorkedLine) {
+  const UnrestrainedStresses s = unrestrainedStresses(1000, 12.75, 0.375, 52000, 1.00, 100000, 10000, 1.0);
+  EXPECT_EQ((std::vector<std::string>{shown1(s.hoop), shown1(s.allowable_hoop), shown1(s.longitudinal),
+                                      shown1(s.allowable_longitudinal)}),
+            (std::vector<std::string>{"17,000.0", "37,440.0", "11,467.5", "28,080.0"}));
+  // A wall of half the diameter (no bore) is computed as it comes.
+  EXPECT_NO_THROW(unrestrainedStresses(1000, 12, 6, 52000, 1, 0, 0, 1));
+  EXPECT_THROW(unrestrainedStresses(1000, 12.75, 0, 52000, 1, 0, 0, 1), DomainError);
+  EXPECT_THROW(unrestrainedStresses(1000, 0, 0.375, 52000, 1, 0, 0, 1), DomainError);
+}
+
+TEST(PipeStressTest, TheIntensificationFactorOfABendNeedsThreeQuartersOfItAtLeastOne) {
+  struct Case {
+    double i;
+    bool accepted;
+  } cases[] = {{1.3333, false}, {1.3334, true}, {4.0 / 3.0, true}, {0.5, false}};
+  for (const Case& c : cases) EXPECT_EQ(intensificationAccepted(c.i), c.accepted) << c.i;
+}
+
+TEST(PipeStressTest, RestrainedWorkedLines) {
+  const RestrainedInputs english{1000, 12.75, 0.375, 52000, 1.00, 60, 140, 100000, 10000, 0.30, 29000000, 0.0000065};
+  struct Case {
+    const char* what;
+    Units units;
+    RestrainedInputs in;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {"English", Units::English, english,
+       {"17,000.0", "37,440.0", "-15,080.0", "46,800.0", "-7,012.5", "28,080.0"}},
+      {"higher pressure", Units::English,
+       [&] {
+         RestrainedInputs in = english;
+         in.p = 2500;
+         return in;
+       }(),
+       {"42,500.0", "37,440.0", "-15,080.0", "46,800.0", "637.5", "28,080.0"}},
+      {"equal temperatures", Units::English,
+       [&] {
+         RestrainedInputs in = english;
+         in.t2 = 60;
+         return in;
+       }(),
+       {"17,000.0", "37,440.0", "0.0", "46,800.0", "8,067.5", "28,080.0"}},
+      // Metric: MPa, mm, N-mm and N; the modulus box holds psi.  6.895 MPa in
+      // a 323.85 x 9.525 mm X52 (358.5 MPa) pipe, installed at 60 and
+      // operated at 140 degF, the scale of the coefficient.
+      {"Metric", Units::Metric, {6.895, 323.85, 9.525, 358.5, 1.00, 60, 140, 0, 0, 0.30, 29000000, 0.0000065},
+       {"117.2", "258.1", "-104.0", "322.7", "-68.8", "193.6"}},
+  };
+  for (const Case& c : cases) {
+    const RestrainedStresses s = restrainedStresses(c.units, c.in);
+    EXPECT_EQ((std::vector<std::string>{shown1(s.hoop), shown1(s.allowable_hoop), shown1(s.thermal),
+                                        shown1(s.allowable_thermal), shown1(s.net_longitudinal),
+                                        shown1(s.allowable_longitudinal)}),
+              c.shown)
+        << c.what;
+  }
+  RestrainedInputs zero = english;
+  zero.t = 0;
+  EXPECT_THROW(restrainedStresses(Units::English, zero), DomainError);
+}
+
+// --- Linear thermal expansion ------------------------------------------------------
+
+TEST(ThermalExpansionTest, WorkedPipes) {
+  struct Case {
+    Units units;
+    double length, alpha, dT, e;
+    const char* elongation;
+    const char* stress;
+  } cases[] = {
+      {Units::English, 1000, 0.0000065, 100, 29000000, "7.80", "18,850"},
+      {Units::English, 1000, 0.0000065, -50, 29000000, "-3.90", "-9,425"},
+      {Units::Metric, 100, 0.0000117, 55, 200000, "64.35", "129"},
+  };
+  for (const Case& c : cases) {
+    const ThermalExpansion r = linearExpansion(c.units, c.length, c.alpha, c.dT, c.e);
+    EXPECT_EQ(formatMask(r.elongation, "#,###,##0.00"), c.elongation) << c.dT;
+    EXPECT_EQ(formatMask(r.stress, "#,###,##0"), c.stress) << c.dT;
+  }
+  EXPECT_THROW(linearExpansion(Units::English, 1e300, 1e300, 1e300, 1), DomainError);
+}
+
+TEST(ThermalExpansionTest, MaterialCoefficients) {
+  struct Case {
+    Units units;
+    const char* material;
+    const char* shown;
+  } cases[] = {{Units::English, "Steel", "0.0000065"},  {Units::English, "Cast Iron", "0.0000066"},
+               {Units::English, "Plastic", "0.0000900"}, {Units::English, "Copper", "0.0000090"},
+               {Units::Metric, "Steel", "0.0000117"},    {Units::Metric, "Plastic", "0.0001620"}};
+  for (const Case& c : cases)
+    EXPECT_EQ(formatMask(materialCoefficient(c.units, c.material), "0.0000000"), c.shown) << c.material;
+}
+
+}  // namespace
