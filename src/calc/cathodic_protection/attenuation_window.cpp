@@ -9,8 +9,8 @@
 #include <QTextEdit>
 
 #include "calc/cathodic_protection/attenuation_math.hpp"
-#include "calc/cathodic_protection/single_formula_window.hpp"
-#include "common/calc_window.hpp"
+#include "frame/single_formula_window.hpp"
+#include "frame/calc_window.hpp"
 #include "common/numtext_math.hpp"
 
 namespace quarvel::cathodic_protection {

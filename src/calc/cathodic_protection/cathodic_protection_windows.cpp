@@ -6,8 +6,8 @@
 // cathodic_protection_math.
 
 #include "calc/cathodic_protection/cathodic_protection_math.hpp"
-#include "calc/cathodic_protection/single_formula_window.hpp"
-#include "common/calc_window.hpp"
+#include "frame/single_formula_window.hpp"
+#include "frame/calc_window.hpp"
 
 namespace quarvel::cathodic_protection {
 

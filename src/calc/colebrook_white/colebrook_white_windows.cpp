@@ -6,7 +6,7 @@
 // loaders' own masks, and keep their projects in the table cw_liquid.
 
 #include "calc/darcy_weisbach/line_windows.hpp"
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 
 namespace quarvel::colebrook_white {
 

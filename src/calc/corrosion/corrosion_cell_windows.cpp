@@ -5,15 +5,14 @@
 // captions and results under either unit system); the formulas are in
 // corrosion_cell_math.
 
-#include "calc/cathodic_protection/single_formula_window.hpp"
+#include "frame/single_formula_window.hpp"
 #include "calc/corrosion/corrosion_cell_math.hpp"
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 
 namespace quarvel::corrosion {
 
 namespace {
 
-namespace cp = cathodic_protection;
 
 const QString kMask = QStringLiteral("#,###,##0.00");
 
@@ -26,27 +25,27 @@ BoxDef result(int index, const char* caption, const QString& mask = kMask) {
 
 const WindowDef& conductorDef() {
   static const WindowDef def = [] {
-    cp::SingleFormula f;
+    quarvel::SingleFormula f;
     f.name = QStringLiteral("frmElectricalResistanceOfConductor");
     f.caption = QStringLiteral("Electrical Resistance of a Conductor");
     f.resultFrame = QStringLiteral("Result:  ");
     f.boxes = {input(0, "Length of the Conductor [cm]"), input(1, "Cross Sectional Area of the Conductor [sq.cm]"),
                input(2, "Conductor Resistivity [ohm-cm]"),
                result(3, "Electrical Resistance of a Conductor [ohm]", QStringLiteral("#######.00"))};
-    f.columns = cp::columnsByRule({{"conductor_length", "#,##0.00"},
+    f.columns = quarvel::columnsByRule({{"conductor_length", "#,##0.00"},
                                    {"cross_sectional_area", "#,##0.00"},
                                    {"conductor_resistivity", "0.00"},
                                    {"conductor_resistance", "#,##0.0"}});
-    f.reference = cp::kDot1Reference;
+    f.reference = quarvel::kDot1Reference;
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) { out.set(3, resistance_ohm(in[2], in[0], in[1])); };
-    return cp::singleFormulaWindow(f);
+    return quarvel::singleFormulaWindow(f);
   }();
   return def;
 }
 
 const WindowDef& relationshipDef() {
   static const WindowDef def = [] {
-    cp::SingleFormula f;
+    quarvel::SingleFormula f;
     f.name = QStringLiteral("frmRelationshipRR");
     f.caption = QStringLiteral("Relationship Between Resistance and Resistivity");
     f.revision = false;
@@ -55,40 +54,40 @@ const WindowDef& relationshipDef() {
                input(1, "Distance through the Electrolyte Traveled by the Current [cm]"),
                input(2, "Cross Sectional Area through which the Current Flows [sq.cm]"),
                result(3, "Electrical Resistance [ohm]")};
-    f.columns = cp::columnsByRule({{"electrolyte_resistivity", "#,##0.00"},
+    f.columns = quarvel::columnsByRule({{"electrolyte_resistivity", "#,##0.00"},
                                    {"distance", "#,##0.00"},
                                    {"cross_sectional_area", "0.00"},
                                    {"electrical_resistance", "#,##0.0"}});
-    f.reference = cp::kDot1Reference;
+    f.reference = quarvel::kDot1Reference;
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) { out.set(3, resistance_ohm(in[0], in[1], in[2])); };
-    return cp::singleFormulaWindow(f);
+    return quarvel::singleFormulaWindow(f);
   }();
   return def;
 }
 
 const WindowDef& electrolyteDef() {
   static const WindowDef def = [] {
-    cp::SingleFormula f;
+    quarvel::SingleFormula f;
     f.name = QStringLiteral("frmElectrolyteResistance");
     f.caption = QStringLiteral("Electrolyte Resistance from the Surface of an Electrode to any Distance");
     f.boxes = {input(0, "Electrolyte Resistivity [ohm-cm]"), input(1, "Distance from the Central Electrode [cm]"),
                input(2, "Geometry Factor for the Central Electrode"), result(3, "Resistance of Electrolyte [ohm]")};
-    f.columns = cp::columnsByRule({{"electrolyte_resistivity", "#,##0.00"},
+    f.columns = quarvel::columnsByRule({{"electrolyte_resistivity", "#,##0.00"},
                                    {"distance_from_electrode", "#,##0.00"},
                                    {"geometry_factor", "0.00"},
                                    {"resistance_of_electrolyte", "#,##0.0"}});
-    f.reference = cp::kDot1Reference;
+    f.reference = quarvel::kDot1Reference;
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
       out.set(3, electrolyteResistance_ohm(in[0], in[1], in[2]));
     };
-    return cp::singleFormulaWindow(f);
+    return quarvel::singleFormulaWindow(f);
   }();
   return def;
 }
 
 const WindowDef& ohmsLawDef() {
   static const WindowDef def = [] {
-    cp::SingleFormula f;
+    quarvel::SingleFormula f;
     f.name = QStringLiteral("frmOhmsLaw");
     f.caption = QStringLiteral("Ohm's Law for Corrosion Current");
     f.boxes = {input(0, "Potential Difference between the Polarized Cathode and Reference Electrode [V]"),
@@ -96,13 +95,13 @@ const WindowDef& ohmsLawDef() {
                input(2, "Geometry Factor for a Cathode"), input(3, "Geometry Factor for an Anode"),
                input(4, "Average Soil Resistivity [ohm-cm]"), result(5, "Corrosion Current [A]")};
     f.editableResults = true;
-    f.columns = cp::columnsByRule({{"potential_difference_1", "#,##0.0"},
+    f.columns = quarvel::columnsByRule({{"potential_difference_1", "#,##0.0"},
                                    {"potential_difference_2", "#,##0.0"},
                                    {"geometry_factor_1", "0.0"},
                                    {"geometry_factor_2", "#,##0.0"},
                                    {"soil_resistivity", "#,##0.0"},
                                    {"corrosion_current", "#,##0.0"}});
-    f.reference = cp::kDot2Reference;
+    f.reference = quarvel::kDot2Reference;
     f.inputHeading = QStringLiteral("INPUT DATA:");
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
       const std::optional<double> i = corrosionCurrent_a(in[0], in[1], in[2], in[3], in[4]);
@@ -113,14 +112,14 @@ const WindowDef& ohmsLawDef() {
       }
       out.set(5, *i);
     };
-    return cp::singleFormulaWindow(f);
+    return quarvel::singleFormulaWindow(f);
   }();
   return def;
 }
 
 const WindowDef& rateOfCurrentDef() {
   static const WindowDef def = [] {
-    cp::SingleFormula f;
+    quarvel::SingleFormula f;
     f.name = QStringLiteral("frmRateOfElectricalCurrent");
     f.caption = QStringLiteral("Rate of Electrical Current Flow through the Corrosion Cell");
     f.revision = false;
@@ -128,14 +127,14 @@ const WindowDef& rateOfCurrentDef() {
                input(1, "Potential of the Anode with Respect to the same Reference Electrode [V]"),
                input(2, "Total Resistance to Electrical Current Flow through the Cell [ohm]"),
                result(3, "Rate of Electrical Current Flow through the Corrosion Cell [A]")};
-    f.columns = cp::columnsByRule({{"potential_difference_1", "#,##0.00"},
+    f.columns = quarvel::columnsByRule({{"potential_difference_1", "#,##0.00"},
                                    {"potential_difference_2", "#,##0.00"},
                                    {"total_resistance", "0.00"},
                                    {"rate_of_electrical_current", "#,##0.0"}});
-    f.reference = cp::kDot2Reference;
+    f.reference = quarvel::kDot2Reference;
     f.inputHeading = QStringLiteral("INPUT DATA:");
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) { out.set(3, cellCurrent_a(in[0], in[1], in[2])); };
-    return cp::singleFormulaWindow(f);
+    return quarvel::singleFormulaWindow(f);
   }();
   return def;
 }

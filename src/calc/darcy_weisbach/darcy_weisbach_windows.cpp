@@ -18,9 +18,9 @@
 #include "calc/darcy_weisbach/darcy_weisbach_math.hpp"
 #include "calc/darcy_weisbach/flow_rate_math.hpp"
 #include "calc/darcy_weisbach/line_windows.hpp"
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 #include "common/globals.hpp"
-#include "common/liquid_selector.hpp"
+#include "frame/liquid_selector.hpp"
 #include "common/numtext_math.hpp"
 
 namespace quarvel::darcy_weisbach {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "calc/darcy_weisbach/hydraulics_math.hpp"
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 
 namespace quarvel::darcy_weisbach {
 

@@ -25,7 +25,7 @@
 #include <functional>
 
 #include "calc/flow_equations/flow_equations_math.hpp"
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 
 namespace quarvel::flow_equations {
 

@@ -31,10 +31,10 @@
 #include <vector>
 
 #include "calc/flume_design/flume_design_math.hpp"
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
-#include "common/report_builder.hpp"
+#include "frame/report_builder.hpp"
 #include "common/services.hpp"
 #include "common/shared_routines_math.hpp"
 #include "common/text_routines.hpp"

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "calc/hdd_steel/operating_stress_math.hpp"
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"

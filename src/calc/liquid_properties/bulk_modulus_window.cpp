@@ -10,9 +10,9 @@
 
 #include "calc/liquid_properties/bulk_modulus_math.hpp"
 #include "calc/liquid_properties/property_chart.hpp"
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 #include "common/globals.hpp"
-#include "common/liquid_selector.hpp"
+#include "frame/liquid_selector.hpp"
 #include "common/shared_routines_math.hpp"
 #include "common/window_registry.hpp"
 

@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "calc/liquid_properties/compressibility_factor_math.hpp"
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <array>
 
-#include "common/report_builder.hpp"
+#include "frame/report_builder.hpp"
 
 namespace quarvel::liquid_properties {
 

@@ -17,7 +17,7 @@
 
 #include "calc/liquid_properties/property_chart.hpp"
 #include "calc/liquid_properties/viscosity_temperature_math.hpp"
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"

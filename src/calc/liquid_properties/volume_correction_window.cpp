@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "calc/liquid_properties/volume_correction_math.hpp"
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 

@@ -8,9 +8,9 @@
 #include <QLineEdit>
 
 #include "calc/liquid_properties/wave_speed_math.hpp"
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 #include "common/globals.hpp"
-#include "common/liquid_selector.hpp"
+#include "frame/liquid_selector.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
 

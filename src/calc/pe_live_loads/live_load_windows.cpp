@@ -23,7 +23,7 @@
 #include <array>
 
 #include "calc/pe_live_loads/cover_depth_math.hpp"
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 

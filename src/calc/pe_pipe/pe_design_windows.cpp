@@ -16,7 +16,7 @@
 #include <iterator>
 
 #include "calc/pe_pipe/pe_design_math.hpp"
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "refdata/reference_lookups.hpp"

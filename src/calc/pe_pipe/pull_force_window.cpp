@@ -26,7 +26,7 @@
 
 #include "app/help.hpp"
 #include "calc/pe_pipe/pe_hdd_math.hpp"
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"

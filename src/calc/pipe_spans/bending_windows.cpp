@@ -11,7 +11,7 @@
 
 #include "calc/pipe_spans/flow_bending_math.hpp"
 #include "calc/pipe_spans/span_bending_math.hpp"
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 

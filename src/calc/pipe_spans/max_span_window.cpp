@@ -20,7 +20,7 @@
 #include <QVBoxLayout>
 
 #include "calc/pipe_spans/max_span_math.hpp"
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 
 #include "calc/pressure_design/pressure_design_math.hpp"
-#include "common/calc_window.hpp"
-#include "common/factor_lists.hpp"
+#include "frame/calc_window.hpp"
+#include "frame/factor_lists.hpp"
 #include "common/weld_joint_factor_math.hpp"
 
 namespace quarvel::pressure_design {

@@ -9,7 +9,7 @@
 
 #include "calc/pumps/centrifugal_pump_math.hpp"
 #include "calc/pumps/pump_frame.hpp"
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 
 namespace quarvel::pumps {
 

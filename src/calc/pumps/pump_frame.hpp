@@ -12,7 +12,7 @@
 #include <QString>
 #include <vector>
 
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 #include "common/units_math.hpp"
 
 namespace quarvel::pumps {

@@ -12,7 +12,7 @@
 
 #include "calc/pumps/centrifugal_pump_math.hpp"
 #include "calc/pumps/pump_frame.hpp"
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 #include "common/globals.hpp"
 #include "refdata/reference_lookups.hpp"
 

@@ -12,7 +12,7 @@
 
 #include "calc/pumps/pump_frame.hpp"
 #include "calc/pumps/reciprocating_pump_math.hpp"
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 #include "common/globals.hpp"
 
 namespace quarvel::pumps {

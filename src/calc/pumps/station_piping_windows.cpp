@@ -5,7 +5,7 @@
 
 #include "calc/pumps/pump_frame.hpp"
 #include "calc/pumps/station_piping_math.hpp"
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 
 namespace quarvel::pumps {
 

@@ -10,9 +10,9 @@
 #include <QLineEdit>
 
 #include "calc/relief_valve/discharge_force_math.hpp"
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 #include "common/globals.hpp"
-#include "common/liquid_selector.hpp"
+#include "frame/liquid_selector.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
 

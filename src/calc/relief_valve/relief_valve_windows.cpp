@@ -15,7 +15,7 @@
 
 #include "app/help.hpp"
 #include "calc/relief_valve/relief_valve_math.hpp"
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"

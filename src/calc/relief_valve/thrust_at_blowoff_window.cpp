@@ -7,7 +7,7 @@
 
 #include "app/help.hpp"
 #include "calc/relief_valve/discharge_force_math.hpp"
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 
 namespace quarvel::relief_valve {
 

@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 #include "calc/surge_release/accidental_release_math.hpp"
-#include "common/calc_window.hpp"
-#include "common/liquid_selector.hpp"
+#include "frame/calc_window.hpp"
+#include "frame/liquid_selector.hpp"
 
 namespace quarvel::surge_release {
 

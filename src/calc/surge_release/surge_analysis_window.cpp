@@ -31,9 +31,9 @@
 #include "calc/liquid_properties/property_chart.hpp"
 #include "calc/surge_release/surge_analysis_math.hpp"
 #include "calc/surge_release/surge_results.hpp"
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 #include "common/globals.hpp"
-#include "common/liquid_selector.hpp"
+#include "frame/liquid_selector.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
 

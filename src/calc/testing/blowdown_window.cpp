@@ -10,7 +10,7 @@
 
 #include "calc/testing/gas_line_math.hpp"
 #include "calc/testing/testing_windows.hpp"
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 

@@ -13,7 +13,7 @@
 
 #include "calc/testing/hydrotest_math.hpp"
 #include "calc/testing/testing_windows.hpp"
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 #include "common/database.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"

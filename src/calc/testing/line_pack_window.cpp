@@ -12,7 +12,7 @@
 #include "calc/testing/gas_line_math.hpp"
 #include "calc/testing/hydrotest_math.hpp"
 #include "calc/testing/testing_windows.hpp"
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 #include "common/globals.hpp"
 
 namespace quarvel::testing {

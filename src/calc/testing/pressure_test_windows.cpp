@@ -9,7 +9,7 @@
 
 #include "calc/testing/pressure_test_math.hpp"
 #include "calc/testing/testing_windows.hpp"
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 

@@ -11,7 +11,7 @@
 
 #include "calc/testing/purging_math.hpp"
 #include "calc/testing/testing_windows.hpp"
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/window_registry.hpp"

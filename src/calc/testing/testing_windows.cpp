@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "common/calc_window.hpp"
-#include "common/steel_pipe_selector.hpp"
+#include "frame/calc_window.hpp"
+#include "frame/steel_pipe_selector.hpp"
 
 namespace quarvel::testing {
 

@@ -19,7 +19,7 @@
 
 #include "calc/wheel_track/track_load_math.hpp"
 #include "calc/wheel_track/wheel_load_math.hpp"
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"

@@ -3,9 +3,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 #include "common/globals.hpp"
-#include "common/liquid_selector.hpp"
+#include "frame/liquid_selector.hpp"
 #include "common/shared_routines_math.hpp"
 #include "support/test_support.hpp"
 

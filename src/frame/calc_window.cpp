@@ -1,4 +1,4 @@
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 
 #include <QComboBox>
 #include <QEvent>
@@ -21,7 +21,7 @@
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
-#include "common/steel_pipe_selector.hpp"
+#include "frame/steel_pipe_selector.hpp"
 #include "common/text_routines.hpp"
 #include "common/window_registry.hpp"
 #include "store/loader_registry.hpp"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 
 namespace quarvel {
 

@@ -1,4 +1,4 @@
-#include "common/steel_pipe_selector.hpp"
+#include "frame/steel_pipe_selector.hpp"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "refdata/reference_lookups.hpp"

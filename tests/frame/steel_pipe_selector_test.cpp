@@ -3,9 +3,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 #include "common/globals.hpp"
-#include "common/steel_pipe_selector.hpp"
+#include "frame/steel_pipe_selector.hpp"
 #include "support/test_support.hpp"
 
 using namespace quarvel;

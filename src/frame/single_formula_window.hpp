@@ -1,5 +1,5 @@
 #pragma once
-// The one-formula calculation window of the cathodic-protection and
+// The one-formula calculation window (a frame variant) of the cathodic-protection and
 // corrosion-cell calculations: the project block with a read-only date box,
 // the inputs in an uncaptioned frame and the result boxes (read-only as a
 // rule) in the result frame, the buttons Command1 "Report", Command2
@@ -15,10 +15,10 @@
 #include <utility>
 #include <vector>
 
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 #include "common/units_math.hpp"
 
-namespace quarvel::cathodic_protection {
+namespace quarvel {
 
 // Titles of the out-of-range message.
 extern const QString kEngineerTitle;  // "Rezizuzi Engineer's Quarvel"
@@ -52,4 +52,4 @@ std::vector<SaveColumn> columnsByRule(std::initializer_list<std::pair<const char
 
 Units unitsNow();
 
-}  // namespace quarvel::cathodic_protection
+}  // namespace quarvel

@@ -1,11 +1,11 @@
-#include "calc/cathodic_protection/single_formula_window.hpp"
+#include "frame/single_formula_window.hpp"
 
 #include <QLineEdit>
 #include <QTextEdit>
 
 #include "common/globals.hpp"
 
-namespace quarvel::cathodic_protection {
+namespace quarvel {
 
 const QString kEngineerTitle = QStringLiteral("Rezizuzi Engineer's Quarvel");
 const QString kCpReference = QStringLiteral("Reference: Control of Rezizuzi Corrosion, NACE Press");
@@ -76,4 +76,4 @@ std::vector<SaveColumn> columnsByRule(std::initializer_list<std::pair<const char
   return columns;
 }
 
-}  // namespace quarvel::cathodic_protection
+}  // namespace quarvel

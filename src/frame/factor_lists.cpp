@@ -1,4 +1,4 @@
-#include "common/factor_lists.hpp"
+#include "frame/factor_lists.hpp"
 
 #include <QComboBox>
 

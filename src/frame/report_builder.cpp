@@ -1,4 +1,4 @@
-#include "common/report_builder.hpp"
+#include "frame/report_builder.hpp"
 
 #include <QApplication>
 #include <QFileInfo>

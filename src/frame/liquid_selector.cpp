@@ -1,4 +1,4 @@
-#include "common/liquid_selector.hpp"
+#include "frame/liquid_selector.hpp"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "calc/liquid_properties/liquid_conversion_math.hpp"
-#include "common/calc_window.hpp"
+#include "frame/calc_window.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
 #include "refdata/reference_lookups.hpp"

@@ -19,9 +19,9 @@
 #include <optional>
 #include <vector>
 
-#include "common/report_builder.hpp"
+#include "frame/report_builder.hpp"
 #include "common/services.hpp"
-#include "common/steel_pipe_selector.hpp"
+#include "frame/steel_pipe_selector.hpp"
 
 class QComboBox;
 class QGroupBox;
