@@ -221,7 +221,8 @@ void simulateSurge(const SurgeGrid& g, double tc_s, double d_in, SurgeHistory& o
     const double BP = B + R * std::fabs(Q[10]);
     Q[11] = -CV * BP + std::sqrt((CV * BP) * (CV * BP) + 2.0 * CV * CP);
     H[11] = CP - BP * Q[11];
-    for (int i = 1; i <= kNodes; i += 2)
+    // Every node of the grid: an even node can stand higher than all odd ones.
+    for (int i = 1; i <= kNodes; ++i)
       if (H[i] > hmax) hmax = H[i];
     out.t_s[static_cast<std::size_t>(k)] = T;
     record(static_cast<std::size_t>(k));

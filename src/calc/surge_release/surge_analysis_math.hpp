@@ -168,7 +168,7 @@ struct SurgeHistory {
   std::vector<double> t_s;     // steps + 1 times
   std::vector<double> h_m;     // (steps + 1) × 11 heads, row by row, node 1 first
   std::vector<double> q_m3_s;  // and flows
-  double hmax_m = 0;           // highest head: the steady state and the odd nodes of every step
+  double hmax_m = 0;           // highest head of every node at every time level
 
   double head(int row, int node) const { return h_m[static_cast<std::size_t>(row * kNodes + node - 1)]; }
   double flow(int row, int node) const { return q_m3_s[static_cast<std::size_t>(row * kNodes + node - 1)]; }

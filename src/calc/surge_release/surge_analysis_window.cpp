@@ -454,7 +454,11 @@ QList<ReportBlock> surgeReport(const CalcWindow& w) {
                    << ReportPair{w.text(QStringLiteral("Label4")), w.text(QStringLiteral("Text3"))} << pair(0)
                    << pair(1, "cboSG") << pair(3, "cboFlow") << pair(4) << pair(5) << pair(6, "cboLength")
                    << pair(7, "cboViscosity") << pair(8) << pair(9);
-  ReportBlock results{QStringLiteral("RESULTS OF CALCULATION:"), {pair(10), pair(11), pair(12)}};
+  // Beside the line's properties, the two pressures the analysis is about:
+  // the reservoir's and the highest the surge reaches.
+  ReportBlock results{QStringLiteral("RESULTS OF CALCULATION:"),
+                      {pair(10), pair(11), pair(12), pair(2),
+                       ReportPair{w.text(QStringLiteral("Label6")), w.text(QStringLiteral("Text4"))}}};
   return {conditions, results};
 }
 
