@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <array>
 #include <optional>
+#include <span>
 
 #include "calc/liquid_properties/property_chart.hpp"
 #include "calc/liquid_properties/viscosity_temperature_math.hpp"
@@ -36,7 +37,8 @@ Units unitsNow() { return isMetric() ? Units::Metric : Units::English; }
 
 void drawLine(CalcWindow& w, const ViscosityTemperatureLine& line) {
   const ViscosityChart c = viscosityChart(unitsNow(), line);
-  setChartPoints(chartOf(w), c.x, c.y);
+  const auto n = static_cast<std::size_t>(c.count);
+  setChartPoints(chartOf(w), std::span(c.x).first(n), std::span(c.y).first(n));
 }
 
 // The titles and the empty chart, as the window opens and as the typed-pairs
