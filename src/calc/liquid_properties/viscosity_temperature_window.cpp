@@ -56,7 +56,11 @@ QString shown(double v, const char* mask) { return QString::fromStdString(format
 // The line of the liquid the list shows, from its two stored pairs.
 void drawLiquid(CalcWindow& w) {
   const QString name = liquidsOf(w)->currentText();
-  const refdata::LiquidViscosityPairs p = refdata::liquidViscosityPairs(name).value_or(refdata::LiquidViscosityPairs{});
+  const std::optional<refdata::LiquidViscosityPairs> stored = refdata::liquidViscosityPairs(name);
+  // The file could not be read (the look-up said so): the chart and the
+  // boxes keep what they showed.
+  if (refdata::lastLookupFailed()) return;
+  const refdata::LiquidViscosityPairs p = stored.value_or(refdata::LiquidViscosityPairs{});
   std::optional<ViscosityTemperatureLine> line;
   try {
     line = storedLiquidLine(p.t1_F, p.cst1, p.t2_F, p.cst2);
