@@ -6,8 +6,22 @@
 #include "common/globals.hpp"
 #include "common/services.hpp"
 #include "common/window_registry.hpp"
+#include "refdata/reference_lookups.hpp"
 
 namespace quarvel {
+
+namespace {
+
+// The reference database must be a sound file with its tables: a program
+// that went on without it would show empty lists and zeros as if they were data.
+bool referenceDatabaseReadable(QString* error) {
+  QString reason;
+  if (refdata::referenceDatabaseReadable(&reason)) return true;
+  *error = QStringLiteral("Quarvel.db: ") + reason;
+  return false;
+}
+
+}  // namespace
 
 Quarvel16Liquid* Main() {
   EditionFlag = false;
@@ -17,7 +31,7 @@ Quarvel16Liquid* Main() {
 
   auto* window = new Quarvel16Liquid;
   QString error;
-  if (!window->load(&error)) {
+  if (!window->load(&error) || !referenceDatabaseReadable(&error)) {
     showMessage(kAppTitle,
                 QStringLiteral("Rezizuzi Quarvel cannot start: a file it needs in the program folder "
                                "is missing or cannot be read (%1). Reinstall the program or restore the "

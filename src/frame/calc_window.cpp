@@ -558,7 +558,8 @@ void CalcWindow::loadProject(const WindowDef& def) {
 
 CalcWindowRegistration::CalcWindowRegistration(const char* name, const WindowDef& (*def)()) {
   registerWindow(QString::fromLatin1(name), [def] { return new CalcWindow(def()); });
-  store::registerLoader(QString::fromLatin1(name), [def] { CalcWindow::loadProject(def()); });
+  store::registerLoader(
+      QString::fromLatin1(name), [def] { CalcWindow::loadProject(def()); }, [def] { return def().caption; });
 }
 
 }  // namespace quarvel

@@ -84,8 +84,11 @@ void LiquidSelector::load() {
 
 void LiquidSelector::pick() {
   if (binding_.beforePick && !binding_.beforePick(window_)) return;
-  for (const QString& box : binding_.emptiedOnPick) window_.setText(box, QString());
   const std::optional<refdata::LiquidSgViscosity> found = refdata::liquidGravityViscosity(list_->currentText());
+  // The file could not be read (the look-up said so): every box keeps its
+  // text rather than a 0.00 that would pass for the liquid's data.
+  if (refdata::lastLookupFailed()) return;
+  for (const QString& box : binding_.emptiedOnPick) window_.setText(box, QString());
   const double sg = found ? found->sg : 0.0;
   const double cst = found ? found->cst1 : 0.0;
 

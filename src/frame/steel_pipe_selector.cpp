@@ -253,10 +253,14 @@ void SteelPipeSelector::chooseStandard(bool api) {
 
 void SteelPipeSelector::apiSizeStep() {
   const bool metric = metricUnits();
+  const QList<refdata::WallRow> rows = refdata::apiWallThicknesses(apiSize_->currentText());
+  // The file could not be read (the look-up said so): the lists and boxes
+  // keep what they showed rather than an empty list and a 0.00.
+  if (refdata::lastLookupFailed()) return;
   apiWall_->clear();
   apiId_->clear();
   double od = 0.0;
-  for (const refdata::WallRow& r : refdata::apiWallThicknesses(apiSize_->currentText())) {
+  for (const refdata::WallRow& r : rows) {
     if (metric) {
       apiWall_->addItem(fmt(r.wall_in * kMmPerInch, "0.0"), r.wall_in);
       od = roundTo(r.od_in * kMmPerInch, "0.0");
@@ -291,7 +295,6 @@ void SteelPipeSelector::apiSizeStep() {
 
 void SteelPipeSelector::apiWallStep() {
   const bool metric = metricUnits();
-  apiId_->clear();
   // The look-up is by the inch value the item was made from, never by its
   // rounded millimetre text.
   const QVariant data = apiWall_->currentData();
@@ -301,11 +304,16 @@ void SteelPipeSelector::apiWallStep() {
     wall_in = data.toDouble();
   else if (shown)
     wall_in = metric ? *shown / kMmPerInch : *shown;
-  if (wall_in)
-    for (const double id : refdata::apiInsideDiameters(apiSize_->currentText(), *wall_in))
-      apiId_->addItem(metric                ? fmt(id * kMmPerInch, "0.0")
-                      : binding_.inchesOnly ? QString::number(id, 'g', 15)
-                                            : fmt(id, "0.000"));
+  QList<double> ids;
+  if (wall_in) {
+    ids = refdata::apiInsideDiameters(apiSize_->currentText(), *wall_in);
+    if (refdata::lastLookupFailed()) return;
+  }
+  apiId_->clear();
+  for (const double id : ids)
+    apiId_->addItem(metric                ? fmt(id * kMmPerInch, "0.0")
+                    : binding_.inchesOnly ? QString::number(id, 'g', 15)
+                                          : fmt(id, "0.000"));
   apiId_->setCurrentIndex(apiId_->count() > 0 ? 0 : -1);
   if (binding_.apiIdFromList) {
     const std::optional<double> id = apiId_->count() > 0 ? numberOf(apiId_->itemText(0)) : std::nullopt;
@@ -334,9 +342,11 @@ void SteelPipeSelector::apiGradeStep() {
 
 void SteelPipeSelector::astmSizeStep() {
   const bool metric = metricUnits();
+  const QList<refdata::WallRow> rows = refdata::astmWallThicknesses(astmSize_->currentText());
+  if (refdata::lastLookupFailed()) return;
   astmWall_->clear();
   double od = 0.0;
-  for (const refdata::WallRow& r : refdata::astmWallThicknesses(astmSize_->currentText())) {
+  for (const refdata::WallRow& r : rows) {
     if (metric) {
       astmWall_->addItem(fmt(r.wall_in * kMmPerInch, "0.0"), r.wall_in);
       od = roundTo(r.od_in * kMmPerInch, "0.0");

@@ -1,10 +1,12 @@
 #include "refdata/reference_lookups.hpp"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 #include <initializer_list>
 
 #include "common/database.hpp"
+#include "common/services.hpp"
 
 namespace quarvel::refdata {
 
@@ -15,11 +17,48 @@ constexpr const char* kApiTables[] = {"API", "API6a", "API6b"};
 
 QString referenceFile() { return databasePath(QStringLiteral("Quarvel")); }
 
+bool lastFailed = false;
+
+// One look-up: the file open for its selections.  The first failure (the
+// file missing, not a database, damaged, a table gone) is told to the user
+// once, naming the file and the reason; later selections of the look-up
+// read nothing.
+class Lookup {
+ public:
+  Lookup() : db_(referenceFile(), Database::ReadOnly) {
+    lastFailed = false;
+    if (!db_.ok()) fail(db_.error());
+  }
+  bool failed() const { return failed_; }
+  QSqlQuery exec(const QString& sql, std::initializer_list<QVariant> keys) { return db_.exec(sql, keys); }
+  void fail(const QString& reason) {
+    if (failed_) return;
+    failed_ = lastFailed = true;
+    showMessage(kAppTitle, lookupFailureText(reason), Icon::Critical);
+  }
+
+ private:
+  Database db_;
+  bool failed_ = false;
+};
+
+QString reasonOf(const QSqlQuery& q) {
+  const QSqlError e = q.lastError();
+  return e.databaseText().isEmpty() ? e.text() : e.databaseText();
+}
+
 // Runs one selection and hands every row to `row`, in stored order.
 template <typename RowFn>
-void eachRow(Database& db, const QString& sql, std::initializer_list<QVariant> keys, RowFn row) {
+void eachRow(Lookup& db, const QString& sql, std::initializer_list<QVariant> keys, RowFn row) {
+  if (db.failed()) return;
   QSqlQuery q = db.exec(sql, keys);
+  if (!q.isActive()) {
+    db.fail(reasonOf(q));
+    return;
+  }
   while (q.next()) row(q);
+  // A page that cannot be read ends the rows early with an error.
+  if (q.lastError().isValid()) db.fail(reasonOf(q));
 }
 
 // A number read from a column; no value for a Null or a text that is no
@@ -31,7 +70,7 @@ std::optional<double> number(const QVariant& v) {
   return ok ? std::optional<double>(d) : std::nullopt;
 }
 
-QList<WallRow> wallRows(Database& db, const QString& sql, const QString& key) {
+QList<WallRow> wallRows(Lookup& db, const QString& sql, const QString& key) {
   QList<WallRow> rows;
   eachRow(db, sql, {key}, [&rows](QSqlQuery& q) {
     const auto wall = number(q.value(0));
@@ -43,8 +82,14 @@ QList<WallRow> wallRows(Database& db, const QString& sql, const QString& key) {
 
 }  // namespace
 
+QString lookupFailureText(const QString& reason) {
+  return QStringLiteral("Quarvel.db: the reference database cannot be read (") + reason + QStringLiteral(").");
+}
+
+bool lastLookupFailed() { return lastFailed; }
+
 QList<WallRow> apiWallThicknesses(const QString& nominalSize) {
-  Database db(referenceFile(), Database::ReadOnly);
+  Lookup db;
   QList<WallRow> rows;
   for (const char* table : kApiTables)
     rows << wallRows(
@@ -56,7 +101,7 @@ QList<WallRow> apiWallThicknesses(const QString& nominalSize) {
 }
 
 QList<double> apiInsideDiameters(const QString& nominalSize, double wall_in) {
-  Database db(referenceFile(), Database::ReadOnly);
+  Lookup db;
   QList<double> ids;
   for (const char* table : kApiTables)
     eachRow(
@@ -76,19 +121,19 @@ std::optional<double> apiInsideDiameter(const QString& nominalSize, double wall_
 }
 
 QList<WallRow> astmWallThicknesses(const QString& nps) {
-  Database db(referenceFile(), Database::ReadOnly);
+  Lookup db;
   return wallRows(db, QStringLiteral("SELECT Wall_Thickness, Outside_Diameter FROM ASTM WHERE NPS = ? ORDER BY rowid"),
                   nps);
 }
 
 QList<WallRow> peWallThicknesses(const QString& nominalSize) {
-  Database db(referenceFile(), Database::ReadOnly);
+  Lookup db;
   return wallRows(db, QStringLiteral("SELECT WT_in, OD_in FROM API5LE WHERE Nominal_Size = ? ORDER BY rowid"),
                   nominalSize);
 }
 
 std::optional<double> peDimensionRatio(const QString& nominalSize, double wt_in) {
-  Database db(referenceFile(), Database::ReadOnly);
+  Lookup db;
   std::optional<double> sdr;
   eachRow(db, QStringLiteral("SELECT SDR FROM API5LE WHERE Nominal_Size = ? AND WT_in = ? ORDER BY rowid"),
           {nominalSize, wt_in}, [&sdr](QSqlQuery& q) { sdr = number(q.value(0)); });
@@ -96,7 +141,7 @@ std::optional<double> peDimensionRatio(const QString& nominalSize, double wt_in)
 }
 
 std::optional<double> peHydrostaticDesignBasis(const QString& material, int temperature_F) {
-  Database db(referenceFile(), Database::ReadOnly);
+  Lookup db;
   std::optional<double> hdb;
   eachRow(db, QStringLiteral("SELECT HDB FROM PE_HDB WHERE PE_Material = ? AND Temperature_F = ? ORDER BY rowid"),
           {material, temperature_F}, [&hdb](QSqlQuery& q) { hdb = number(q.value(0)); });
@@ -104,7 +149,7 @@ std::optional<double> peHydrostaticDesignBasis(const QString& material, int temp
 }
 
 QStringList liquidNames() {
-  Database db(referenceFile(), Database::ReadOnly);
+  Lookup db;
   QStringList names;
   eachRow(db, QStringLiteral("SELECT Liquid_Name FROM Liquid_Properties ORDER BY rowid"), {},
           [&names](QSqlQuery& q) { names << q.value(0).toString(); });
@@ -112,7 +157,7 @@ QStringList liquidNames() {
 }
 
 std::optional<LiquidSgViscosity> liquidGravityViscosity(const QString& name) {
-  Database db(referenceFile(), Database::ReadOnly);
+  Lookup db;
   std::optional<LiquidSgViscosity> out;
   eachRow(db, QStringLiteral("SELECT SG_Avg, cSt1_Avg FROM Liquid_Properties WHERE Liquid_Name = ? ORDER BY rowid"),
           {name}, [&out](QSqlQuery& q) {
@@ -124,7 +169,7 @@ std::optional<LiquidSgViscosity> liquidGravityViscosity(const QString& name) {
 }
 
 std::optional<double> liquidGravity(const QString& name) {
-  Database db(referenceFile(), Database::ReadOnly);
+  Lookup db;
   std::optional<double> sg;
   eachRow(db, QStringLiteral("SELECT SG_Avg FROM Liquid_Properties WHERE Liquid_Name = ? ORDER BY rowid"), {name},
           [&sg](QSqlQuery& q) { sg = number(q.value(0)); });
@@ -132,7 +177,7 @@ std::optional<double> liquidGravity(const QString& name) {
 }
 
 std::optional<LiquidViscosityPairs> liquidViscosityPairs(const QString& name) {
-  Database db(referenceFile(), Database::ReadOnly);
+  Lookup db;
   std::optional<LiquidViscosityPairs> out;
   eachRow(
       db,
@@ -146,6 +191,49 @@ std::optional<LiquidViscosityPairs> liquidViscosityPairs(const QString& name) {
                                    : std::nullopt;
       });
   return out;
+}
+
+}  // namespace quarvel::refdata
+
+namespace quarvel::refdata {
+
+bool referenceDatabaseReadable(QString* reason) {
+  // The tables of the look-ups, the browsers, the editors and the registers.
+  static const char* const kTables[] = {"API6a",         "API6b",         "API",           "ASTM",
+                                        "API5LE",        "PE_HDB",        "Liquid_Properties",
+                                        "Fluid_Properties", "FiberGlass_A", "FiberGlass_B",
+                                        "FiberGlass_C",  "FiberGlass_D",  "Custom_Pipes",  "Applications",
+                                        "Documents"};
+  Database db(referenceFile(), Database::ReadOnly);
+  if (!db.ok()) {
+    *reason = db.error();
+    return false;
+  }
+  // The integrity check reads every page: a file cut short or overwritten
+  // fails here rather than in the middle of a look-up.
+  QSqlQuery check = db.exec(QStringLiteral("PRAGMA quick_check"));
+  if (!check.isActive()) {
+    *reason = reasonOf(check);
+    return false;
+  }
+  if (!check.next() || check.value(0).toString() != QLatin1String("ok")) {
+    *reason = check.lastError().isValid() ? reasonOf(check) : QStringLiteral("the file is damaged");
+    return false;
+  }
+  check.finish();
+  for (const char* table : kTables) {
+    QSqlQuery q = db.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"),
+                          {QLatin1String(table)});
+    if (!q.isActive()) {
+      *reason = reasonOf(q);
+      return false;
+    }
+    if (!q.next()) {
+      *reason = QStringLiteral("the table %1 is missing").arg(QLatin1String(table));
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace quarvel::refdata

@@ -3,7 +3,10 @@
 // calculation windows make.  Each opens the file read-only for the one
 // step and closes it; keys are bound parameters; rows come in stored
 // order, and where a single value is asked for, the last row read wins.
-// A look-up that finds nothing returns an empty list or no value.
+// A look-up that finds nothing returns an empty list or no value.  One that
+// cannot read the file (missing, not a database, damaged, a table gone)
+// tells the user so, naming the file and the reason, and returns the same;
+// lastLookupFailed() then lets the caller leave its boxes as they were.
 
 #include <QList>
 #include <QString>
@@ -11,6 +14,16 @@
 #include <optional>
 
 namespace quarvel::refdata {
+
+// Whether the last look-up could not read the file.
+bool lastLookupFailed();
+// The message of such a failure: "Quarvel.db: the reference database cannot
+// be read (<reason>)."
+QString lookupFailureText(const QString& reason);
+
+// Checks at start-up that the file is a sound database holding the tables
+// the look-ups read; false with the reason (no message) otherwise.
+bool referenceDatabaseReadable(QString* reason);
 
 struct WallRow {
   double wall_in;

@@ -3,6 +3,7 @@
 // that saved it.
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -28,8 +29,18 @@ class FrmOpenProject : public ProjectListWindow {
     buildList();
   }
 
+  // Closed without loading (its close box, Cancel, or a choice without a
+  // loader): the choice is forgotten, so that windows opened afterwards
+  // take today's date again.  After a load the loader has emptied it already.
+  ~FrmOpenProject() override { SelectedProject.clear(); }
+
  protected:
   void entryChosen() override { SelectedProject = chosenName(); }
+
+  void closeEvent(QCloseEvent* event) override {
+    SelectedProject.clear();
+    ProjectListWindow::closeEvent(event);
+  }
 
   void command1Clicked() override {
     if (!choiceIsValid(QStringLiteral("Please first select project from the list!      "))) return;
@@ -44,8 +55,9 @@ class FrmOpenProject : public ProjectListWindow {
 const WindowRegistration reg(
     "frmOpenProject", [] { return new FrmOpenProject; }, Placement{true, 400});
 
-// The driver's `project NAME`: the first entry of that text, chosen and
-// continued as the user does.
+// The driver's `project NAME`: the first entry of that text (or, where a
+// name that stands more than once carries its window's caption, the first
+// entry of that project name), chosen and continued as the user does.
 bool openThroughWindow(const QString& name, QString* error) {
   const bool wasOpen = findWindow(QStringLiteral("frmOpenProject")) != nullptr;
   auto* w = dynamic_cast<FrmOpenProject*>(showWindow(QStringLiteral("frmOpenProject")));
@@ -55,15 +67,19 @@ bool openThroughWindow(const QString& name, QString* error) {
   }
   if (wasOpen) w->load();
   QListWidget* list = w->list();
-  for (int row = 0; row < list->count(); ++row) {
-    if (list->item(row)->text() != name) continue;
-    list->setCurrentRow(row);
-    Q_EMIT list->itemClicked(list->item(row));
-    w->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-    return true;
+  int chosen = -1;
+  for (int row = 0; row < list->count() && chosen < 0; ++row)
+    if (list->item(row)->text() == name) chosen = row;
+  for (int row = 0; row < w->entries().size() && chosen < 0; ++row)
+    if (w->entries()[row].projectName == name) chosen = row;
+  if (chosen < 0) {
+    *error = QStringLiteral("no such project in the list");
+    return false;
   }
-  *error = QStringLiteral("no such project in the list");
-  return false;
+  list->setCurrentRow(chosen);
+  Q_EMIT list->itemClicked(list->item(chosen));
+  w->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  return true;
 }
 
 const bool hooked = (setProjectOpener(openThroughWindow), true);

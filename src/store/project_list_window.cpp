@@ -1,6 +1,7 @@
 #include "store/project_list_window.hpp"
 
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,11 +11,23 @@
 #include <QVBoxLayout>
 
 #include "common/services.hpp"
+#include "store/loader_registry.hpp"
 
 namespace quarvel::store {
 
 namespace {
 constexpr int kTwipsPerPixel = 15;
+}
+
+QStringList entryTexts(const QList<IndexEntry>& entries) {
+  QHash<QString, int> times;
+  for (const IndexEntry& e : entries) ++times[e.projectName];
+  QStringList texts;
+  for (const IndexEntry& e : entries)
+    texts << (times.value(e.projectName) > 1
+                  ? e.projectName + QStringLiteral(" (") + windowCaptionOf(e.formId) + QLatin1Char(')')
+                  : e.projectName);
+  return texts;
 }
 
 ProjectListWindow::ProjectListWindow(const QString& caption, const QString& command1Caption) {
@@ -63,14 +76,14 @@ void ProjectListWindow::buildList() {
   list1_->clear();
   QString error;
   entries_ = listProjects(&error);
-  for (const IndexEntry& e : entries_) list1_->addItem(e.projectName);
+  for (const QString& text : entryTexts(entries_)) list1_->addItem(text);
   if (!error.isEmpty())
     showMessage(kAppTitle, QStringLiteral("The saved projects could not all be read: ") + error, Icon::Critical);
 }
 
 void ProjectListWindow::listClicked(int row) {
   if (row < 0 || row >= entries_.size()) return;
-  text1_->setText(list1_->item(row)->text());
+  text1_->setText(entries_[row].projectName);
   chosenName_ = text1_->text();
   chosen_ = entries_[row];
   entryChosen();

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <optional>
 
@@ -15,10 +16,18 @@ class QPushButton;
 
 namespace quarvel::store {
 
+// The texts of the list's entries: the project name, and where the same
+// name stands more than once, the caption of the window that saved each
+// entry beside it ("Line 1 (Pump Horsepower)"), so that every entry says
+// what it opens or deletes.
+QStringList entryTexts(const QList<IndexEntry>& entries);
+
 class ProjectListWindow : public QWidget {
  public:
   // The list, as the user sees it: one entry per index row.
   QListWidget* list() const { return list1_; }
+  // The index rows of the list's entries, in the list's order.
+  const QList<IndexEntry>& entries() const { return entries_; }
 
  protected:
   ProjectListWindow(const QString& caption, const QString& command1Caption);

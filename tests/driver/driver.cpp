@@ -289,8 +289,17 @@ void Driver::command(const QString& line) {
       pickedFile_ = path;
     } else if (state == QLatin1String("absent")) {
       QFile::remove(path);
+    } else if (state == QLatin1String("truncated") || state == QLatin1String("garbage")) {
+      // A damaged file: cut to half its length, or its bytes replaced by
+      // text that no program wrote.
+      QFile f(path);
+      const bool ok = state == QLatin1String("truncated")
+                          ? f.resize(f.size() / 2)
+                          : f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                                f.write(QByteArray("This is not what the program wrote.\n").repeated(200)) > 0;
+      if (!ok) fail(QStringLiteral("cannot damage ") + path);
     } else {
-      fail(QStringLiteral("file needs present or absent"));
+      fail(QStringLiteral("file needs present, absent, truncated or garbage"));
     }
     return;
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSqlQuery>
 #include <cmath>
 
@@ -145,4 +146,62 @@ TEST_F(ReferenceData, LiquidsByNameWithTheLastRowWinning) {
   EXPECT_EQ(liquidGravity(QStringLiteral("Gasoline")), std::optional<double>(0.75));
   // The last row holds no viscosity: no value, rather than an older row's.
   EXPECT_FALSE(liquidGravityViscosity(QStringLiteral("Gasoline")));
+}
+
+namespace {
+
+enum class Damage { Missing, Empty, Truncated, Garbage };
+
+void damage(const QString& path, Damage how) {
+  QFile f(path);
+  switch (how) {
+    case Damage::Missing: QFile::remove(path); break;
+    case Damage::Empty: ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)); break;
+    case Damage::Truncated: ASSERT_TRUE(f.resize(f.size() / 2)); break;
+    case Damage::Garbage:
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(QByteArray("not a database\n").repeated(500));
+      break;
+  }
+}
+
+}  // namespace
+
+// A file that is missing, empty, cut short or overwritten is refused at
+// start-up with its reason; a look-up on it says so once, naming the file,
+// and reports the failure so that a window keeps its boxes.
+TEST_F(ReferenceData, AnUnreadableFileIsRefusedAtStartUpAndEveryLookUpSaysSo) {
+  QString reason;
+  EXPECT_TRUE(referenceDatabaseReadable(&reason)) << reason.toStdString();
+  test::services().log.clear();
+  EXPECT_TRUE(apiWallThicknesses(QStringLiteral(" 7")).isEmpty());
+  EXPECT_FALSE(lastLookupFailed());
+  EXPECT_TRUE(test::services().log.isEmpty());
+
+  struct Case {
+    Damage how;
+    const char* reason;
+  } cases[] = {
+      {Damage::Missing, "the file is missing"},
+      {Damage::Empty, "the table API6a is missing"},
+      {Damage::Truncated, "database disk image is malformed"},
+      {Damage::Garbage, "file is not a database"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    test::ProgramFolder fresh;
+    damage(fresh.file(QStringLiteral("Quarvel.db")), c.how);
+    reason.clear();
+    EXPECT_FALSE(referenceDatabaseReadable(&reason));
+    EXPECT_EQ(reason, QString::fromLatin1(c.reason));
+
+    test::services().log.clear();
+    EXPECT_TRUE(apiWallThicknesses(QStringLiteral(" 12 3/4")).isEmpty());
+    EXPECT_TRUE(lastLookupFailed());
+    EXPECT_FALSE(liquidGravityViscosity(QStringLiteral("Diesel Fuel No. 2-D")));
+    EXPECT_TRUE(lastLookupFailed());
+    ASSERT_EQ(test::services().log.size(), 2);
+    EXPECT_TRUE(test::services().log[0].startsWith(
+        QStringLiteral("message Rezizuzi Quarvel | Quarvel.db: the reference database cannot be read (")));
+  }
 }

@@ -34,11 +34,14 @@ const bool loaders = [] {
       showWindow(QStringLiteral("frmTestSaverA"));
     SelectedProject.clear();
   });
-  registerLoader(QStringLiteral("frmTestSaverB"), [] {
-    loaded() << QStringLiteral("B:") + SelectedProject;
-    showWindow(QStringLiteral("frmTestSaverB"));
-    SelectedProject.clear();
-  });
+  registerLoader(
+      QStringLiteral("frmTestSaverB"),
+      [] {
+        loaded() << QStringLiteral("B:") + SelectedProject;
+        showWindow(QStringLiteral("frmTestSaverB"));
+        SelectedProject.clear();
+      },
+      [] { return QStringLiteral("Saver B"); });
   return true;
 }();
 
@@ -93,16 +96,23 @@ struct ProjectWindows : ::testing::Test {
 
 }  // namespace
 
+// Each entry of a name that stands twice says which window saved it: the
+// caption registered with its loader, else the window's name; the name box
+// and the loader get the bare project name.  A name standing once shows alone.
 TEST_F(ProjectWindows, ANameSavedByTwoCalculationsIsListedTwiceAndEachEntryOpensItsOwnWindow) {
   index("Projects", "projects_liquid", QStringLiteral("Alpha"), "darcy_weisbach", "frmTestSaverA");
+  index("Projects", "projects_liquid", QStringLiteral("Beta"), "darcy_weisbach", "frmTestSaverA");
   index("Reports", "projects_liquid", QStringLiteral("Alpha"), "pump_horsepower", "frmTestSaverB");
+  index("Reports", "projects_liquid", QStringLiteral("alpha"), "pump_horsepower", "frmTestSaverB");
   calculationRow(QStringLiteral("Alpha"));
 
-  for (int entry : {0, 1}) {
+  for (int entry : {0, 2}) {
     SCOPED_TRACE(entry);
     QWidget* w = open("frmOpenProject");
-    ASSERT_EQ(items(w), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Alpha")}));
+    ASSERT_EQ(items(w), (QStringList{QStringLiteral("Alpha (frmTestSaverA)"), QStringLiteral("Beta"),
+                                     QStringLiteral("Alpha (Saver B)"), QStringLiteral("alpha")}));
     list(w)->setCurrentRow(entry);
+    EXPECT_EQ(text1(w)->text(), QStringLiteral("Alpha"));
     EXPECT_EQ(SelectedProject, QStringLiteral("Alpha"));
     click(w, "Command1");
     EXPECT_EQ(windows(), QStringList{entry == 0 ? QStringLiteral("frmTestSaverA") : QStringLiteral("frmTestSaverB")});
@@ -156,15 +166,25 @@ TEST_F(ProjectWindows, AnEntryWithoutItsRowOrItsLoaderClosesTheWindowAndOpensNot
   EXPECT_TRUE(test::services().log.isEmpty());
 }
 
-TEST_F(ProjectWindows, OpenProjectForgetsTheChoiceAsItLoadsAndCancelKeepsIt) {
+// A choice left behind would make every window opened later leave its date
+// empty for a loader that never comes: Open Project forgets it as it opens
+// and as it closes without loading, by Cancel or by its close box.
+TEST_F(ProjectWindows, OpenProjectForgetsTheChoiceAsItOpensAndAsItClosesWithoutLoading) {
   index("Projects", "projects_liquid", QStringLiteral("Alpha"), "darcy_weisbach", "frmTestSaverA");
-  SelectedProject = QStringLiteral("stale");
-  QWidget* w = open("frmOpenProject");
-  EXPECT_TRUE(SelectedProject.isEmpty());
-  list(w)->setCurrentRow(0);
-  click(w, "Command2");
-  EXPECT_TRUE(windows().isEmpty());
-  EXPECT_EQ(SelectedProject, QStringLiteral("Alpha"));
+  for (const bool cancel : {true, false}) {
+    SCOPED_TRACE(cancel ? "Cancel" : "close box");
+    SelectedProject = QStringLiteral("stale");
+    QWidget* w = open("frmOpenProject");
+    EXPECT_TRUE(SelectedProject.isEmpty());
+    list(w)->setCurrentRow(0);
+    EXPECT_EQ(SelectedProject, QStringLiteral("Alpha"));
+    if (cancel)
+      click(w, "Command2");
+    else
+      closeWindow(QStringLiteral("frmOpenProject"));
+    EXPECT_TRUE(windows().isEmpty());
+    EXPECT_TRUE(SelectedProject.isEmpty());
+  }
   EXPECT_TRUE(loaded().isEmpty());
 }
 
@@ -175,7 +195,10 @@ TEST_F(ProjectWindows, TheDriversProjectCommandOpensTheFirstEntryOfThatText) {
   QString error;
   EXPECT_TRUE(openProjectNamed(name, &error)) << error.toStdString();
   EXPECT_EQ(windows(), QStringList{QStringLiteral("frmTestSaverB")});
-  EXPECT_EQ(loaded(), QStringList{QStringLiteral("B:") + name});
+  closeWindow(QStringLiteral("frmTestSaverB"));
+  // The entry's own text, caption and all, picks that entry.
+  EXPECT_TRUE(openProjectNamed(name + QStringLiteral(" (frmTestSaverA)"), &error)) << error.toStdString();
+  EXPECT_EQ(loaded(), (QStringList{QStringLiteral("B:") + name, QStringLiteral("A:") + name}));
   EXPECT_FALSE(openProjectNamed(name.toUpper(), &error));
   EXPECT_FALSE(error.isEmpty());
 }
@@ -193,7 +216,8 @@ TEST_F(ProjectWindows, DeleteProjectAsksThenDeletesTheChosenEntryAndStaysOpen) {
       QStringLiteral("message Rezizuzi Quarvel | Do you really want to delete project: \"Shared\" from the database?");
 
   QWidget* w = open("frmDeleteProject");
-  ASSERT_EQ(items(w), (QStringList{QStringLiteral("Shared"), QStringLiteral("Other"), QStringLiteral("Shared")}));
+  ASSERT_EQ(items(w), (QStringList{QStringLiteral("Shared (Darcy-Weisbach [Internal Pipe Diameter])"),
+                                   QStringLiteral("Other"), QStringLiteral("Shared (Required Pump Horsepower)")}));
   for (Answer answer : {Answer::No, Answer::Yes}) {
     test::services().log.clear();
     test::services().answers = {answer};

@@ -100,6 +100,10 @@ TEST(UnitsConversion, FactorsOfEveryQuantityAsStored) {
       {Quantity::Energy, "joule [J]", "kilowatts-hrs [kWh]", 1000000, "0.27778"},
       {Quantity::Energy, "joule [J]", "British Thermal Units [Btu]", 1000, "0.948047"},
       {Quantity::Energy, "kilojoules [kJ]", "British Thermal Units [Btu]", 1, "0.948047"},
+      // One foot-pound is 3.7662E-04 Wh (shown without exponent from 0.0001 on),
+      // a thousand times its kilowatt-hours.
+      {Quantity::Energy, "foot-pounds [ft-lb]", "watt-hrs [Wh]", 1, "0.00037662"},
+      {Quantity::Energy, "foot-pounds [ft-lb]", "kilowatts-hrs [kWh]", 1000, "0.00037662"},
       {Quantity::Power, "foot-pounds/sec [ft-lb/sec]", "foot-pounds/min [ft-lb/min]", 1, "60"},
       {Quantity::Power, "foot-pounds/min [ft-lb/min]", "brake horsepower ", 33000, "1"},
       {Quantity::Power, "foot-pounds/min [ft-lb/min]", "boiler horsepower", 434106, "1"},

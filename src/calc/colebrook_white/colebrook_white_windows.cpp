@@ -5,6 +5,9 @@
 // Darcy-Weisbach family (line_windows.hpp) under their own names and their
 // loaders' own masks, and keep their projects in the table cw_liquid.
 
+#include <QGroupBox>
+#include <utility>
+
 #include "calc/darcy_weisbach/line_windows.hpp"
 #include "frame/calc_window.hpp"
 
@@ -22,6 +25,21 @@ LineWindowDef cwDef(LineUnknown unknown, const char* name, const char* title) {
   s.caption = QString::fromLatin1(title);
   s.reportTitle = s.caption;
   return s;
+}
+
+// The upstream-pressure, downstream-pressure and flow windows call their
+// frames by the names of the window: the project block Frame8, the liquid
+// frame Frame1(1), the inputs Frame1(0) and the results Frame2.
+WindowDef withNamedFrames(WindowDef w) {
+  const auto build = w.build;
+  w.build = [build](CalcWindow& win) {
+    if (build) build(win);
+    const std::pair<const char*, const char*> names[] = {
+        {"frmProject", "Frame8"}, {"fraProducts", "Frame1(1)"}, {"frmInput", "Frame1(0)"}, {"frmResults", "Frame2"}};
+    for (const auto& [from, to] : names)
+      if (auto* g = win.findChild<QGroupBox*>(QLatin1String(from))) g->setObjectName(QLatin1String(to));
+  };
+  return w;
 }
 
 const WindowDef& diameterDef() {
@@ -44,7 +62,7 @@ const WindowDef& upstreamDef() {
     s.masks.viscosity = QStringLiteral("#,##0.00000000");
     s.masks.head = QStringLiteral("#,##0.00");
     s.masks.loss = QStringLiteral("#,##0.00");
-    return darcy_weisbach::lineWindow(s);
+    return withNamedFrames(darcy_weisbach::lineWindow(s));
   }();
   return def;
 }
@@ -57,7 +75,7 @@ const WindowDef& downstreamDef() {
     s.masks.downstream = QStringLiteral("#,##0.00");
     s.masks.viscosity = QStringLiteral("#,##0.0000000");
     s.masks.loss = QStringLiteral("#,##0.00");
-    return darcy_weisbach::lineWindow(s);
+    return withNamedFrames(darcy_weisbach::lineWindow(s));
   }();
   return def;
 }
@@ -71,7 +89,7 @@ const WindowDef& flowDef() {
     s.masks.downstream = QStringLiteral("#,##0.00");
     s.masks.viscosity = QStringLiteral("#,##0.000000");
     s.masks.loss = QStringLiteral("#,##0.00");
-    return darcy_weisbach::lineWindow(s);
+    return withNamedFrames(darcy_weisbach::lineWindow(s));
   }();
   return def;
 }

@@ -1249,7 +1249,8 @@ void LoadFlumeDesign() {
 }
 
 const WindowRegistration reg("frmFlumeDesign", flumeDesignWindow, Placement{true, 0});
-const bool loader = (store::registerLoader(kFormId, LoadFlumeDesign), true);
+const bool loader =
+    (store::registerLoader(kFormId, LoadFlumeDesign, [] { return QStringLiteral("Flume Design"); }), true);
 
 }  // namespace
 

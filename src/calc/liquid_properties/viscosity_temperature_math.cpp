@@ -10,10 +10,16 @@ namespace {
 
 constexpr double kAbsoluteZeroOffset_C = 273.0;
 
+// The value of the line at t; beyond double range where the relation has
+// no value (infinite, or not a number below absolute zero).
 double viscosityOnLine(const AstmD341Line& line, double t_C) {
   const double t_abs = t_C + kAbsoluteZeroOffset_C;
-  return finite(std::pow(10.0, std::pow(10.0, line.A - line.B * Log10(t_abs))) - 0.7);
+  return std::pow(10.0, std::pow(10.0, line.A - line.B * Log10(t_abs))) - 0.7;
 }
+
+// Whether a point of the line can stand on the chart, which holds single
+// precision: the double exists and does not overflow a float.
+bool chartable(double nu_cSt) { return std::isfinite(static_cast<float>(nu_cSt)); }
 
 double celsiusFromFahrenheit(double t_F) { return (t_F + 40.0) * 5.0 / 9.0 - 40.0; }
 double fahrenheitFromCelsius(double t_C) { return (t_C + 40.0) * 9.0 / 5.0 - 40.0; }
@@ -36,7 +42,7 @@ AstmD341Line astmD341Line(double nu1_cSt, double nu2_cSt, double t1_C, double t2
 }
 
 double Vis_Temp(double nu1_cSt, double nu2_cSt, double t1_C, double t2_C, double t_C) {
-  return viscosityOnLine(astmD341Line(nu1_cSt, nu2_cSt, t1_C, t2_C), t_C);
+  return finite(viscosityOnLine(astmD341Line(nu1_cSt, nu2_cSt, t1_C, t2_C), t_C));
 }
 
 ViscosityTemperatureLine viscosityTemperatureLine(double t1_F, double nu1_cSt, double t2_F,
@@ -45,11 +51,14 @@ ViscosityTemperatureLine viscosityTemperatureLine(double t1_F, double nu1_cSt, d
   out.t1_C = celsiusFromFahrenheit(t1_F);
   out.t2_C = celsiusFromFahrenheit(t2_F);
   const AstmD341Line line = astmD341Line(nu1_cSt, nu2_cSt, out.t1_C, out.t2_C);
+  bool anyValue = false;
   for (int i = 0; i < kLinePoints; ++i) {
     const double t_C = i;
     out.t_F[i] = fahrenheitFromCelsius(t_C);
     out.nu_cSt[i] = viscosityOnLine(line, t_C);
+    anyValue = anyValue || chartable(out.nu_cSt[i]);
   }
+  if (!anyValue) throw DomainError();
   return out;
 }
 
@@ -57,9 +66,11 @@ ViscosityChart viscosityChart(Units units, const ViscosityTemperatureLine& line)
   const bool metric = units == Units::Metric;
   ViscosityChart chart;
   for (int i = 0; i < kLinePoints; ++i) {
+    if (!chartable(line.nu_cSt[i])) continue;
     const double x = metric ? (line.t_F[i] - 32.0) * 5.0 / 9.0 : line.t_F[i];
-    chart.x[i] = static_cast<float>(x);
-    chart.y[i] = static_cast<float>(line.nu_cSt[i]);
+    chart.x[static_cast<std::size_t>(chart.count)] = static_cast<float>(x);
+    chart.y[static_cast<std::size_t>(chart.count)] = static_cast<float>(line.nu_cSt[i]);
+    ++chart.count;
   }
   return chart;
 }

@@ -14,8 +14,8 @@ namespace quarvel::liquid_properties {
 // 273.15), ν in cSt, t in °C:
 //   B = log10(L1 / L2) / log10(T2 / T1),  A = log10(L1) + B log10(T1),
 //   L = log10(ν + 0.7)
-// Equal temperatures, a viscosity of 0.3 cSt or less, a temperature of
-// −273 °C or below and a result beyond double range raise DomainError.
+// Equal temperatures and a viscosity of 0.3 cSt or less raise DomainError;
+// Vis_Temp raises it too for a result beyond double range.
 struct AstmD341Line {
   double A;
   double B;
@@ -28,7 +28,8 @@ double Vis_Temp(double nu1_cSt, double nu2_cSt, double t1_C, double t2_C, double
 inline constexpr int kLinePoints = 101;
 
 // The drawn line: point i at i °C, held in °F and cSt, and the pair
-// temperatures in °C as the relation took them.
+// temperatures in °C as the relation took them.  Where the relation has no
+// value (10^(10^x) beyond range) a point's viscosity is not finite.
 struct ViscosityTemperatureLine {
   double t1_C = 0;
   double t2_C = 0;
@@ -38,14 +39,18 @@ struct ViscosityTemperatureLine {
 
 // Draws the line through (t1, ν1) and (t2, ν2), temperatures in °F; they are
 // turned into °C by (t + 40)·5/9 − 40 and each point back by (t + 40)·9/5 − 40.
+// A line without a single point the chart can hold raises DomainError.
 ViscosityTemperatureLine viscosityTemperatureLine(double t1_F, double nu1_cSt, double t2_F,
                                                   double nu2_cSt);
 
 // The points as the chart receives them, in single precision: x in °F, or
-// under Metric (°F − 32)·5/9 in °C; y in cSt.
+// under Metric (°F − 32)·5/9 in °C; y in cSt.  Only the points where the line
+// has a value finite in single precision, in order: the relation is monotonic
+// in temperature, so the curve ends (or begins) where it stops having one.
 struct ViscosityChart {
   std::array<float, kLinePoints> x{};
   std::array<float, kLinePoints> y{};
+  int count = 0;  // the points in use, from the start of x and y
 };
 ViscosityChart viscosityChart(Units units, const ViscosityTemperatureLine& line);
 

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <array>
 #include <optional>
+#include <span>
 
 #include "calc/liquid_properties/property_chart.hpp"
 #include "calc/liquid_properties/viscosity_temperature_math.hpp"
@@ -36,7 +37,8 @@ Units unitsNow() { return isMetric() ? Units::Metric : Units::English; }
 
 void drawLine(CalcWindow& w, const ViscosityTemperatureLine& line) {
   const ViscosityChart c = viscosityChart(unitsNow(), line);
-  setChartPoints(chartOf(w), c.x, c.y);
+  const auto n = static_cast<std::size_t>(c.count);
+  setChartPoints(chartOf(w), std::span(c.x).first(n), std::span(c.y).first(n));
 }
 
 // The titles and the empty chart, as the window opens and as the typed-pairs
@@ -54,7 +56,11 @@ QString shown(double v, const char* mask) { return QString::fromStdString(format
 // The line of the liquid the list shows, from its two stored pairs.
 void drawLiquid(CalcWindow& w) {
   const QString name = liquidsOf(w)->currentText();
-  const refdata::LiquidViscosityPairs p = refdata::liquidViscosityPairs(name).value_or(refdata::LiquidViscosityPairs{});
+  const std::optional<refdata::LiquidViscosityPairs> stored = refdata::liquidViscosityPairs(name);
+  // The file could not be read (the look-up said so): the chart and the
+  // boxes keep what they showed.
+  if (refdata::lastLookupFailed()) return;
+  const refdata::LiquidViscosityPairs p = stored.value_or(refdata::LiquidViscosityPairs{});
   std::optional<ViscosityTemperatureLine> line;
   try {
     line = storedLiquidLine(p.t1_F, p.cst1, p.t2_F, p.cst2);

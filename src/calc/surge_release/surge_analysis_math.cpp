@@ -54,8 +54,6 @@ constexpr std::array<FlowUnit, 4> kMetricFlow{{
 constexpr double kM_per_ft = 0.3048;
 constexpr double kM_per_in = 0.0254;
 constexpr double kM3s_per_ft3s = 0.028317;
-constexpr double kFt3s_per_m3s = 35.314666;
-constexpr double kFt_per_m = 3.28084;
 constexpr double kFtOfWaterPerPsi = 2.31;
 constexpr double kMPa_per_psi = 0.006894757;
 constexpr double kMm_per_in = 25.4;
@@ -221,19 +219,13 @@ void simulateSurge(const SurgeGrid& g, double tc_s, double d_in, SurgeHistory& o
     const double BP = B + R * std::fabs(Q[10]);
     Q[11] = -CV * BP + std::sqrt((CV * BP) * (CV * BP) + 2.0 * CV * CP);
     H[11] = CP - BP * Q[11];
-    for (int i = 1; i <= kNodes; i += 2)
+    // Every node of the grid: an even node can stand higher than all odd ones.
+    for (int i = 1; i <= kNodes; ++i)
       if (H[i] > hmax) hmax = H[i];
     out.t_s[static_cast<std::size_t>(k)] = T;
     record(static_cast<std::size_t>(k));
   }
   out.hmax_m = hmax;
-}
-
-double flowShown(double q_m3_s, double flow_factor) { return finite(q_m3_s * kFt3s_per_m3s / flow_factor); }
-
-double pressureShown(Units units, double h_m, double sg) {
-  const double p_psig = h_m * kFt_per_m * sg / kFtOfWaterPerPsi;
-  return finite(units == Units::Metric ? p_psig * kMPa_per_psi : p_psig);
 }
 
 int nodeColumn(std::string_view node_text) {

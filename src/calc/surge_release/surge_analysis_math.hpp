@@ -13,12 +13,14 @@
 // transient itself runs in SI units (heads in metres of liquid, flows in
 // m³/s), and the sheets show the nodes back in the window's units.
 
+#include <cmath>
 #include <string_view>
 #include <vector>
 
 #include "calc/darcy_weisbach/hydraulics_math.hpp"
 #include "calc/liquid_properties/bulk_modulus_math.hpp"
 #include "calc/liquid_properties/wave_speed_math.hpp"
+#include "common/shared_routines_math.hpp"
 #include "common/units_math.hpp"
 
 namespace quarvel::surge_release {
@@ -168,7 +170,7 @@ struct SurgeHistory {
   std::vector<double> t_s;     // steps + 1 times
   std::vector<double> h_m;     // (steps + 1) × 11 heads, row by row, node 1 first
   std::vector<double> q_m3_s;  // and flows
-  double hmax_m = 0;           // highest head: the steady state and the odd nodes of every step
+  double hmax_m = 0;           // highest head of every node at every time level
 
   double head(int row, int node) const { return h_m[static_cast<std::size_t>(row * kNodes + node - 1)]; }
   double flow(int row, int node) const { return q_m3_s[static_cast<std::size_t>(row * kNodes + node - 1)]; }
@@ -187,10 +189,20 @@ void simulateSurge(const SurgeGrid& grid, double tc_s, double d_in, SurgeHistory
 // --- The sheets ------------------------------------------------------------------------
 
 // A node flow in the unit of the flow list: Q × 35.314666 / FlowFactor.
-double flowShown(double q_m3_s, double flow_factor);
+// Inline, as the sheets convert every node of every step with it.
+inline double flowShown(double q_m3_s, double flow_factor) {
+  const double q = q_m3_s * 35.314666 / flow_factor;
+  if (!std::isfinite(q)) throw DomainError();
+  return q;
+}
 // A node head as a pressure: H × 3.28084 × SG / 2.31 psig, × 0.006894757
 // more in MPa under Metric.
-double pressureShown(Units units, double h_m, double sg);
+inline double pressureShown(Units units, double h_m, double sg) {
+  const double p_psig = h_m * 3.28084 * sg / 2.31;
+  const double p = units == Units::Metric ? p_psig * 0.006894757 : p_psig;
+  if (!std::isfinite(p)) throw DomainError();
+  return p;
+}
 
 // The sheet column (counted from 1) of the node a node list shows: "1" to
 // "11" are nodes 1 to 11 in columns 2 to 12; any other text is column 11.

@@ -186,14 +186,8 @@ void emptyResults(CalcWindow& w, int from) {
 // Writes the rows of both sheets from a run: the flows in the unit of the
 // flow list, the heads as pressures.
 void fillSheets(CalcWindow& w, const SurgeHistory& h, Units units, double sg, double flow_factor) {
-  std::vector<double> flows(h.q_m3_s.size());
-  std::vector<double> pressures(h.h_m.size());
-  for (std::size_t i = 0; i < flows.size(); ++i) {
-    flows[i] = flowShown(h.q_m3_s[i], flow_factor);
-    pressures[i] = pressureShown(units, h.h_m[i], sg);
-  }
-  sheet(w, kFlowSheet).setRows(h.t_s, std::move(flows));
-  sheet(w, kPressureSheet).setRows(h.t_s, std::move(pressures));
+  sheet(w, kFlowSheet).setRows(h.t_s, h.q_m3_s, [flow_factor](double q) { return flowShown(q, flow_factor); });
+  sheet(w, kPressureSheet).setRows(h.t_s, h.h_m, [units, sg](double hd) { return pressureShown(units, hd, sg); });
 }
 
 void calculateSurge(CalcWindow& w, const Inputs& in, Outputs&) {
@@ -454,7 +448,11 @@ QList<ReportBlock> surgeReport(const CalcWindow& w) {
                    << ReportPair{w.text(QStringLiteral("Label4")), w.text(QStringLiteral("Text3"))} << pair(0)
                    << pair(1, "cboSG") << pair(3, "cboFlow") << pair(4) << pair(5) << pair(6, "cboLength")
                    << pair(7, "cboViscosity") << pair(8) << pair(9);
-  ReportBlock results{QStringLiteral("RESULTS OF CALCULATION:"), {pair(10), pair(11), pair(12)}};
+  // Beside the line's properties, the two pressures the analysis is about:
+  // the reservoir's and the highest the surge reaches.
+  ReportBlock results{QStringLiteral("RESULTS OF CALCULATION:"),
+                      {pair(10), pair(11), pair(12), pair(2),
+                       ReportPair{w.text(QStringLiteral("Label6")), w.text(QStringLiteral("Text4"))}}};
   return {conditions, results};
 }
 

@@ -26,14 +26,12 @@ std::optional<double> numberIn(const QString& text) { return parseNumber(text.to
 SurgeSheet::SurgeSheet(QObject* parent, const QString& node, const char* mask)
     : QAbstractTableModel(parent), node_(node), mask_(mask) {}
 
-void SurgeSheet::setRows(std::vector<double> times, std::vector<double> values) {
+void SurgeSheet::clear() {
   beginResetModel();
-  times_ = std::move(times);
-  values_ = std::move(values);
+  times_.clear();
+  values_.clear();
   endResetModel();
 }
-
-void SurgeSheet::clear() { setRows({}, {}); }
 
 QString SurgeSheet::cell(int row, int column) const {
   if (row < 1 || row > rows() || column < 1 || column > kNodes + 1) return {};

@@ -12,6 +12,7 @@
 
 #include <QAbstractTableModel>
 #include <QString>
+#include <cstddef>
 #include <vector>
 
 class QChartView;
@@ -26,8 +27,17 @@ class SurgeSheet : public QAbstractTableModel {
   // the nodes' cells under `mask`, the times under "##0.000".
   SurgeSheet(QObject* parent, const QString& node, const char* mask);
 
-  // The rows: times[r] and the eleven values of row r from values[11 r].
-  void setRows(std::vector<double> times, std::vector<double> values);
+  // The rows: times[r] and the eleven values of row r from values[11 r],
+  // each as shown(value).  The sheet refills its own storage in place, so
+  // that a run of the same length allocates and clears nothing.
+  template <typename Shown>
+  void setRows(const std::vector<double>& times, const std::vector<double>& values, Shown shown) {
+    beginResetModel();
+    times_.assign(times.begin(), times.end());
+    values_.resize(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) values_[i] = shown(values[i]);
+    endResetModel();
+  }
   void clear();
 
   // Rows in use, and the text of the cell at (row, column), both counted

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include "calc/liquid_properties/viscosity_temperature_math.hpp"
@@ -62,6 +63,30 @@ TEST(ViscosityTemperatureChart, DrawnFrom0To100CelsiusInEitherUnitSystem) {
       EXPECT_NEAR(english.y[c.point], c.nu_cSt, 5e-3) << c.point;
     }
   }
+}
+
+// 60 °F / 123 cSt and 36 °F / 12 cSt: a line that rises with temperature so
+// steeply that it passes the single-precision range inside the chart's span
+// (and the double range soon after).  The chart holds the points up to
+// there and none beyond; a line with no such point at all is a domain error.
+TEST(ViscosityTemperatureChart, TheCurveEndsWhereTheRelationHasNoValue) {
+  const lp::ViscosityTemperatureLine line = lp::viscosityTemperatureLine(60, 123, 36, 12);
+  ASSERT_FALSE(std::isfinite(static_cast<float>(line.nu_cSt[100])));
+  for (const Units units : {Units::English, Units::Metric}) {
+    const lp::ViscosityChart chart = lp::viscosityChart(units, line);
+    ASSERT_GT(chart.count, 1);
+    ASSERT_LT(chart.count, lp::kLinePoints);
+    for (int i = 0; i < chart.count; ++i) {
+      EXPECT_TRUE(std::isfinite(chart.x[i]) && std::isfinite(chart.y[i])) << i;
+      EXPECT_EQ(chart.y[i], static_cast<float>(line.nu_cSt[i])) << i;
+    }
+    // The first point the chart leaves out has no single-precision value.
+    EXPECT_FALSE(std::isfinite(static_cast<float>(line.nu_cSt[chart.count])));
+  }
+  // 0.31 cSt at 0 °F and 20,000,000 cSt at 1 °F: every point from 32 °F on
+  // is beyond range, and the typed pairs give the domain error.
+  EXPECT_THROW(lp::viscosityTemperatureLine(0, 0.31, 1, 20000000), DomainError);
+  EXPECT_THROW(lp::determineLine(Units::English, {0.0, 0.31, 1.0, 20000000.0}), DomainError);
 }
 
 TEST(ViscosityTemperatureChart, DetermineReadsAndChecksBoxByBox) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -209,6 +210,30 @@ TEST(Surge, InstantClosureRaisesTheValveHeadByJoukowskysRise) {
   EXPECT_NEAR(h.head(1, 11) - h.head(0, 11) - lastReachLoss_m, grid.a_m_s * v0_m_s / 9.806, 1e-9 * grid.hr_m);
   for (int row = 1; row <= h.steps; ++row) EXPECT_EQ(h.flow(row, 11), 0) << row;
   EXPECT_GE(h.hmax_m, grid.hr_m);
+}
+
+// A long line of 36 in. (100 miles, 18,000 bbl/h, closed in 2 s): after the
+// sixth step node 2 stands above every odd node, and the maximum is the
+// highest head of the whole grid.
+TEST(Surge, MaximumIsTakenOverEveryNode) {
+  UnitFactors factors;
+  setFactorsForCalculate(factors, Units::English, "bbl (US,petrol)/h", "miles", "cSt");
+  const SurgeLine line = surgeLine(Units::English, {60, 0.85, 900, 18000, 36, 0.0018, 100, 30, 2, 200}, factors);
+  const double f = frictionFactor(line);
+  const SurgeGrid grid = surgeGrid(line, f, waveSpeed_ft_s(line, bulkModulus_psi(line), 0.25));
+  ASSERT_TRUE(steadyStateRealistic(grid));
+  SurgeHistory h;
+  simulateSurge(grid, line.tc_s, line.d_in, h);
+  double highest = -1e300, highestOdd = -1e300;
+  for (int row = 0; row <= h.steps; ++row)
+    for (int node = 1; node <= kNodes; ++node) {
+      highest = std::max(highest, h.head(row, node));
+      if (node % 2 == 1) highestOdd = std::max(highestOdd, h.head(row, node));
+    }
+  EXPECT_EQ(h.hmax_m, highest);
+  EXPECT_GT(h.hmax_m, highestOdd);
+  EXPECT_EQ(shown(pressureShown(Units::English, h.head(6, 2), line.sg), "##0.00"), "906.12");
+  EXPECT_EQ(shown(pressureShown(Units::English, h.hmax_m, line.sg), "##0.00"), "906.12");
 }
 
 // A grid built by hand so that the step times are whole seconds.
