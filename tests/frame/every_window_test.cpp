@@ -125,6 +125,7 @@ const std::vector<ValidInputs> kValidInputs = {
     {"frmHWP1", "Metric", {{"Combo2", "Concrete pipe              120"}, {"Text1(0)", "15"}, {"Text1(1)", "0.85"}, {"Text1(2)", "150"}, {"Text1(3)", "0.5"}, {"Text1(4)", "250"}, {"Text1(5)", "20"}, {"Text1(7)", "30"}, {"Text1(8)", "60"}}},
     {"frmHWP2", "English", {{"Combo2", "Concrete pipe              120"}, {"Text1(0)", "60"}, {"Text1(1)", "0.85"}, {"Text1(2)", "1000"}, {"Text1(3)", "1000"}, {"Text1(4)", "10"}, {"Text1(5)", "10"}, {"Text1(7)", "0"}, {"Text1(8)", "100"}}},
     {"frmHWP2", "Metric", {{"Combo2", "Concrete pipe              120"}, {"Text1(0)", "15"}, {"Text1(1)", "0.85"}, {"Text1(2)", "160"}, {"Text1(3)", "7"}, {"Text1(4)", "254"}, {"Text1(5)", "16"}, {"Text1(7)", "0"}, {"Text1(8)", "30"}}},
+    {"frmLiquidConversion", "English", {{"Text1(0)", "0.85"}, {"Text1(2)", "0.85"}, {"Text1(4)", "10"}}},
     {"frmLiquid_Highway", "English", {{"Text1(2)", "0.375"}, {"Text1(4)", "52,000"}, {"Text8", "120"}, {"cboSoil", "Loose sands and gravels"}, {"Text3(1)", "14.75"}}},
     {"frmLiquid_Highway", "Metric", {{"Text1(0)", "34.49"}, {"Text1(0)", "34.48"}, {"Text8", "-29"}, {"Text8", "232"}, {"Text1(1)", "50.7"}, {"Text1(1)", "1066.9"}, {"Text1(1)", "323.85"}, {"Text1(0)", "6.89"}, {"Text1(4)", "551.6"}, {"Text1(4)", "165.4"}, {"Text1(4)", "289.6"}, {"Text3(0)", "0.91"}, {"Text3(0)", "1.83"}, {"Text3(1)", "323"}, {"Text3(1)", "375.9"}, {"Text3(2)", "232.3"}, {"Text3(2)", "15.56"}, {"Text2(2)", "none"}, {"Text2(2)", "0.5"}}},
     {"frmLiveLoad_AircraftLoading", "English", {{"Text1(0)", "120"}, {"Text1(1)", "2"}, {"Text1(2)", "3"}, {"Text1(4)", "1000"}, {"Text1(5)", "1000"}, {"Text1(6)", "1.0"}, {"Text1(8)", "12.75"}, {"Text1(9)", "11"}, {"Text1(10)", "28250"}, {"Text1(11)", "5"}, {"Text1(12)", "1000"}, {"Text1(13)", "1.0"}}},
@@ -197,6 +198,8 @@ const std::vector<ValidInputs> kValidInputs = {
     {"frmTestTime", "Metric", {{"Text1(0)", "1000"}, {"Text1(1)", "52800"}, {"Text1(2)", "12"}}},
     {"frmThrustAtBlowOff", "English", {{"Text1(0)", "100"}, {"Text1(1)", "100"}, {"Text1(2)", "2"}, {"Text1(3)", "0.6"}}},
     {"frmThrustAtBlowOff", "Metric", {{"Text1(0)", "100"}, {"Text1(1)", "100"}, {"Text1(2)", "2"}, {"Text1(3)", "0.6"}}},
+    {"frmViscosityTemperature", "English", {{"Text1(0)", "104"}, {"Text1(1)", "100"}, {"Text1(2)", "212"}, {"Text1(3)", "10"}}},
+    {"frmViscosityTemperature", "Metric", {{"Text1(0)", "40"}, {"Text1(1)", "100"}, {"Text1(2)", "100"}, {"Text1(3)", "10"}}},
     {"frmVolumeCorrectionFactors", "English", {{"Text1(5)", "0.85"}, {"Text1(6)", "100"}}},
     {"frmVolumeCorrectionFactors", "Metric", {{"Text1(5)", "0.85"}, {"Text1(6)", "37.78"}}},
     {"frmWallThicknessLiquid", "English", {{"APICombo1", " 12 3/4"}, {"APICombo2", "0.375"}, {"APICombo4", "X52"}, {"cboWJF", "Seamless"}, {"Text1(1)", "1440"}, {"Text1(5)", "0.0625"}}},
@@ -241,11 +244,16 @@ std::vector<int> stepPlace(const QWidget* w, const QWidget* window) {
   return pages;
 }
 
-// The window's buttons captioned "Calculate", in the order of its steps.
+// The window's buttons that calculate, in the order of its steps: a
+// described window's own, and every button captioned "Calculate" or
+// "Convert".
 QList<QPushButton*> calculateButtons(QWidget* window) {
+  const auto* cw = dynamic_cast<const CalcWindow*>(window);
   QList<QPushButton*> out;
   for (QPushButton* b : window->findChildren<QPushButton*>())
-    if (plain(b->text()) == QLatin1String("Calculate")) out << b;
+    if (plain(b->text()) == QLatin1String("Calculate") || plain(b->text()) == QLatin1String("Convert") ||
+        (cw && b->objectName() == cw->def().calculateButton))
+      out << b;
   if (window->layout()) window->layout()->activate();
   std::stable_sort(out.begin(), out.end(), [window](const QPushButton* a, const QPushButton* b) {
     return stepPlace(a, window) < stepPlace(b, window);
