@@ -38,6 +38,9 @@ Quarvel16Liquid::Quarvel16Liquid() : area_(new QMdiArea(this)) {
   setWindowTitle(kMainCaption);
   area_->setObjectName(QStringLiteral("MDIClient"));
   area_->setBackground(QApplication::palette().brush(QPalette::Dark));
+  // A child window larger than the client area can be scrolled into view.
+  area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(area_);
   setWindowArea(area_);
   current() = this;

@@ -1,14 +1,16 @@
 // The two splash windows: the picture of the installation, with the logo at
-// its top-left corner, closing themselves 12000 ms after they load.
+// its top-left corner, centred in the main window's client area and closing
+// themselves 12000 ms after they load.
 
+#include <QEvent>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QTimer>
+#include <algorithm>
 
-#include "app/main_window.hpp"
 #include "common/globals.hpp"
-#include "common/services.hpp"
 #include "common/window_registry.hpp"
 
 namespace quarvel {
@@ -48,11 +50,27 @@ class SplashWindow : public QWidget {
 
  protected:
   void showEvent(QShowEvent*) override {
-    // Centred on the screen's width and the main window's height.
-    QWidget* frame = parentWidget() ? parentWidget() : this;
-    const int left = (Services::get().screenSize().width() - frame->width()) / 2;
-    const int mainHeight = mainWindow() ? mainWindow()->height() : frame->height();
-    frame->move(left, (mainHeight - frame->height()) / 2);
+    centre();
+    // The main window may reach its full size only after the splash shows
+    // (the window system maximises it): the splash follows the client area.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()); frame && frame->mdiArea())
+      frame->mdiArea()->viewport()->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize) centre();
+    return QWidget::eventFilter(watched, event);
+  }
+
+ private:
+  // Centred in the main window's client area, whole where it fits, else
+  // from the area's top-left corner.
+  void centre() {
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!frame || !frame->mdiArea()) return;
+    const QSize client = frame->mdiArea()->viewport()->size();
+    frame->move(std::max(0, (client.width() - frame->width()) / 2),
+                std::max(0, (client.height() - frame->height()) / 2));
   }
 };
 

@@ -1,6 +1,7 @@
 #include "app/startup.hpp"
 
 #include <QFileInfo>
+#include <QScreen>
 
 #include "app/main_window.hpp"
 #include "common/globals.hpp"
@@ -40,8 +41,10 @@ Quarvel16Liquid* Main() {
                 Icon::Critical);
     Services::get().endProcess(1);
   }
-  window->resize(1024, 740);
-  window->show();
+  // The main window fills the available screen, so that the larger
+  // calculation windows fit inside it; its restored size fills it as well.
+  if (QScreen* screen = window->screen()) window->setGeometry(screen->availableGeometry());
+  window->showMaximized();
   showWindow(EditionFlag ? QStringLiteral("frmSplash") : QStringLiteral("frmSplashLiquid"));
   return window;
 }

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <memory>
 
 #include "app/help.hpp"
 #include "app/main_window.hpp"
+#include "app/startup.hpp"
 #include "common/database.hpp"
 #include "common/globals.hpp"
+#include "common/window_registry.hpp"
 #include "support/test_support.hpp"
 
 using namespace quarvel;
@@ -120,4 +127,45 @@ TEST(Help, OpenHelpPdfAnswers) {
   s.launchOk = true;
   OpenHelpPdf();
   EXPECT_EQ(s.log, QStringList{QStringLiteral("launch ") + pdf});
+}
+
+TEST(Startup, TheMainWindowFillsTheScreenAndTheSplashShowsWholeInItsMiddle) {
+  for (const bool bothEditions : {false, true}) {
+    test::ProgramFolder folder;
+    if (bothEditions)
+      for (const char* exe : {"Quarvel17L.exe", "Quarvel17G.exe"}) {
+        QFile f(folder.file(QString::fromLatin1(exe)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      }
+    std::unique_ptr<Quarvel16Liquid> w(Main());
+    QApplication::processEvents();
+    EXPECT_TRUE(w->isMaximized());
+    QWidget* splash = findWindow(bothEditions ? QStringLiteral("frmSplash") : QStringLiteral("frmSplashLiquid"));
+    ASSERT_NE(splash, nullptr);
+    QWidget* frame = splash->parentWidget();
+    auto centred = [&] {
+      const QRect client = w->area()->viewport()->rect();
+      EXPECT_TRUE(client.contains(frame->geometry())) << "the splash is cut off";
+      EXPECT_LE(std::abs(frame->geometry().center().x() - client.center().x()), 1);
+      EXPECT_LE(std::abs(frame->geometry().center().y() - client.center().y()), 1);
+    };
+    centred();
+    // The window system may size the main window after the splash shows.
+    w->showNormal();
+    w->resize(760, 580);
+    QApplication::processEvents();
+    centred();
+
+    // A child window larger than the client area can be scrolled into view.
+    w->resize(420, 320);
+    QApplication::processEvents();
+    QWidget* large = showWindow(QStringLiteral("frmCWD"));
+    ASSERT_NE(large, nullptr);
+    QApplication::processEvents();
+    ASSERT_GT(large->parentWidget()->width(), w->area()->viewport()->width());
+    EXPECT_GT(w->area()->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(w->area()->verticalScrollBar()->maximum(), 0);
+    w->area()->closeAllSubWindows();
+    EditionFlag = false;
+  }
 }
