@@ -7,6 +7,73 @@
 //
 // A window's own code is its description and its formula; the formula lives
 // in a file of its calculation that includes no Qt header.
+//
+// Tabbed windows.  A larger window is a description too; the frame builds
+// its tab control and what stands on its pages:
+//
+//   Pages.  `pages` makes the tab control `tabControl` ("SSTab1") with one
+//   page per PageDef, named "SSTab1(0)", "SSTab1(1)", ... (the driver's
+//   `click frmX SSTab1(k)` shows page k; `get frmX SSTab1` prints the
+//   current page's caption).  A page's `columns` name, top to bottom, what
+//   stands in each column: frames, the project block "frmProject", pipe
+//   selectors, lists (or their own frames), grids, charts, pictures, labels,
+//   buttons; `buttons` is a row at its bottom right; `focus` takes the focus
+//   when the page is shown.  With pages, the window's own input and result
+//   frames are made only for boxes that name no frame.
+//     w.pages = {{"Input Variables", {{"frmProject", "Frame6"}, {"Frame1"}}, {"Command2", "Command1"}},
+//                {"Results", {{"Frame4"}, {"Command3", "Command4"}}, {}, false}};
+//
+//   Frames.  A FrameDef is a captioned group box (`plain`: a bare area) in a
+//   page, in another frame, or, named nowhere, in the window's right column.
+//   Its `rows` name its contents left to right; a box brings its caption
+//   label before it unless the rows name the label; "" is an empty cell and
+//   the last name of a row spans the rest.  Without rows, it holds the boxes
+//   whose BoxDef::frame names it, one a row.
+//     w.frames = {{"Frame1", "Pipe Properties: ", {{"Text1(0)"}, {"Label1(4)", "cboPoisson", "Text1(4)"}}}};
+//
+//   Boxes of several arrays.  inputBox("Text12(2)", english, metric) and
+//   resultBox("Text13(5)", english, metric, mask) make boxes of other arrays
+//   ("Text8" alone: a single box); give BoxDef::label the caption label's
+//   name ("Label14(2)"; "-": none) and BoxDef::frame its frame.  `locked`
+//   greys a box the user cannot type into.  Labels, option buttons (a group
+//   per frame), buttons and pictures of their own are LabelDef, OptionDef,
+//   ButtonDef and PictureDef, placed by name.
+//
+//   A page's Calculate.  A StepDef is a button (`button`, "Calculate") with
+//   its own read order `reads` (box names; Inputs by name: in["Text12(2)"]),
+//   its formula, its `results` (emptied with the out-of-range message when the
+//   formula throws DomainError) and `opensPage`.  The window's own Calculate
+//   (`calculate`, `readOrder`) stays a step like these; it is made only where
+//   the description has a formula for it or no steps.  Within a formula,
+//   readNumber, refuse + `throw CalcStop{}`, outOfRange and setNumber do the
+//   frame's work for a step read in stages.
+//     StepDef s{"Command2"};
+//     s.reads = boxNames(0, 3, "Text12");
+//     s.calculate = [](CalcWindow& w, const Inputs& in, Outputs& out) { out.set("Text12(4)", f(in["Text12(0)"])); };
+//     s.results = {"Text12(4)"};
+//     s.opensPage = 2;
+//     w.steps = {s};
+//   The flume design and PE pull-force windows are worked examples.
+//
+//   Enabling pages.  PageDef::enabled = false keeps a page disabled at load;
+//   the step whose `opensPage` (or the window's `calculateOpensPage`) names
+//   it enables it and brings it to the front when the step passes.
+//
+//   Grids.  A GridDef is a QTableWidget named `name` ("F1Book1"; "F1Book1(2)"
+//   in an array) of rows x columns, with column (and row) captions, fixed
+//   `cells`, column `masks` and `widths`; `editable` with `locked` cells and
+//   `onEdit` after the user's change of a cell.  A cell is addressed as
+//   "F1Book1(row,column)" counted from 1, by text/setText/setNumber, by
+//   Outputs::set("F1Book1(3,2)", value) through its column's mask, by Save's
+//   columns, and by the driver (`get frmX F1Book1(3,2)`, `F1Book1(2)(3,2)`).
+//   ReportDef::grids prints grids as tables under their reportHeading.
+//
+//   Charts.  A ChartDef is a QChartView named `name` with a title, axis
+//   titles and named line series; Outputs::setSeries(chart, series, points)
+//   or setSeries() fill a series, the axes fit the points; a chart name among
+//   a step's results clears it.  The driver's `chart` command reads it;
+//   `printButton` (or printChart()) prints it as drawn; ReportDef::chart
+//   prints it as the report's picture page.
 
 #include <QHash>
 #include <QImage>

@@ -3,26 +3,22 @@
 // and the PPI Handbook: the bore-path geometry, the pull forces at the four
 // points of the path, the axial stresses with their verdicts, the breakaway
 // link setting and the collapse check during pull-back.  Inputs on the first
-// tab, results on the second; beside the inputs the typical moduli and safe
-// pull stresses of ASTM F 1962 Table X1.1 as a reference.  US customary
-// units inside; the formulas are in pe_hdd_math.
+// page, results on the second, which Calculate opens; beside the inputs the
+// typical moduli and safe pull stresses of ASTM F 1962 Table X1.1 as a
+// reference.  US customary units inside; the formulas are in pe_hdd_math.
 
-#include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QTransform>
 #include <QVBoxLayout>
 #include <array>
 #include <iterator>
+#include <utility>
 
 #include "app/help.hpp"
 #include "calc/pe_pipe/pe_hdd_math.hpp"
