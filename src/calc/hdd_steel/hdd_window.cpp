@@ -223,6 +223,9 @@ void reportStresses(const CalcWindow& w);
 
 void build(CalcWindow& w) {
   w.lineEdit(QStringLiteral("Text5(2)"))->setReadOnly(true);
+  // The boxes select their text on focus; the notes do not.
+  for (QObject* o : w.children())
+    if (!o->isWidgetType()) w.notes()->removeEventFilter(o);
 
   auto* tabs = new QTabWidget(&w);
   tabs->setObjectName(QStringLiteral("SSTab1"));
