@@ -7,10 +7,7 @@
 
 #include <QComboBox>
 #include <QFont>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,7 +15,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
-#include <QVBoxLayout>
 #include <array>
 
 #include "calc/hdd_steel/pull_force_math.hpp"
@@ -136,221 +132,73 @@ QString rowLabel(int n, int row) {
   }
 }
 
-QTableWidget* gridOf(const CalcWindow& w, int n) { return w.findChild<QTableWidget*>(grid(n)); }
+QString cellName(int n, int row, int column) { return grid(n) + QStringLiteral("(%1,%2)").arg(row).arg(column); }
 
-void setCell(const CalcWindow& w, int n, int row, int column, const QString& text) {
-  gridOf(w, n)->item(row - 1, column - 1)->setText(text);
+GridDef gridDef(int n) {
+  GridDef g;
+  g.name = grid(n);
+  g.rows = 6;
+  g.columns = 4;
+  g.numberedRows = false;
+  g.widths = {36, 11, 8, 10};
+  g.cells = {{1, 1, QStringLiteral("Point: \"%1\"").arg(QLatin1String(kPoints[n]))},
+             {1, 2, QStringLiteral("This Project")},
+             {1, 3, QStringLiteral("Allowable")},
+             {1, 4, QStringLiteral("PASS/FAIL")}};
+  for (int r = 2; r <= 6; ++r) g.cells.push_back({r, 1, rowLabel(n, r)});
+  return g;
 }
 
-QString cell(const CalcWindow& w, int n, int row, int column) {
-  const QTableWidgetItem* item = gridOf(w, n)->item(row - 1, column - 1);
-  return item ? item->text() : QString();
-}
-
-QTableWidget* makeGrid(QWidget* parent, int n) {
-  auto* t = new QTableWidget(6, 4, parent);
-  t->setObjectName(grid(n));
-  t->horizontalHeader()->hide();
-  t->verticalHeader()->hide();
-  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  QFont regular(QStringLiteral("Arial"), 8);
-  QFont bold = regular;
-  bold.setBold(true);
-  const QString headings[] = {QStringLiteral("Point: \"%1\"").arg(QLatin1String(kPoints[n])),
-                              QStringLiteral("This Project"), QStringLiteral("Allowable"), QStringLiteral("PASS/FAIL")};
-  for (int r = 0; r < 6; ++r)
-    for (int c = 0; c < 4; ++c) {
-      auto* item = new QTableWidgetItem(r == 0 ? headings[c] : c == 0 ? rowLabel(n, r + 1) : QString());
-      item->setFont(r == 0 && c == 0 ? bold : regular);
-      item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-      t->setItem(r, c, item);
-    }
-  const QFontMetrics m(regular);
-  const double widths[] = {36.1, 11.3, 8.3, 9.9};
-  for (int c = 0; c < 4; ++c) t->setColumnWidth(c, static_cast<int>(widths[c] * m.averageCharWidth()) + 6);
-  t->setFixedHeight(6 * t->rowHeight(0) + 4);
-  return t;
-}
-
-void emptyGrids(const CalcWindow& w) {
+void emptyGrids(CalcWindow& w) {
   for (int n = 0; n < 5; ++n)
     for (int r = 2; r <= 6; ++r)
-      for (int c = 2; c <= 4; ++c) setCell(w, n, r, c, QString());
+      for (int c = 2; c <= 4; ++c) w.setCell(grid(n), r, c, QString());
 }
 
 // --- Building the window ------------------------------------------------------
 
-QTabWidget* tabsOf(const CalcWindow& w) { return w.findChild<QTabWidget*>(QStringLiteral("SSTab1")); }
-
-void showTab(const CalcWindow& w, int tab) {
-  tabsOf(w)->setCurrentIndex(tab);
-  tabsOf(w)->setFocus();
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption) {
-  auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-  b->setObjectName(QLatin1String(name));
-  return b;
-}
-
-QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption = {}) {
-  auto* f = new QGroupBox(caption, parent);
-  f->setObjectName(name);
-  return f;
-}
-
-// The frame's own button of a description, taken out of the frame's row of
-// buttons for the window's own step.
-QPushButton* takeOver(CalcWindow& w, const QString& name) {
-  auto* b = w.findChild<QPushButton*>(name);
-  QObject::disconnect(b, &QPushButton::clicked, nullptr, nullptr);
-  for (QBoxLayout* row : w.findChildren<QBoxLayout*>())
-    if (row->indexOf(b) >= 0) row->removeWidget(b);
-  return b;
-}
-
-// Caption and box rows of a run of the box array.
-QList<QList<QWidget*>> boxRows(const CalcWindow& w, int from, int to) {
-  QList<QList<QWidget*>> rows;
-  for (int i = from; i <= to; ++i) rows << QList<QWidget*>{w.label(i), w.box(i)};
-  return rows;
-}
-
-void calculateClicked(CalcWindow& w);
-void saveClicked(CalcWindow& w);
-void reportPullForce(const CalcWindow& w);
-void reportStresses(const CalcWindow& w);
-
+// What the description cannot say: the date box only the load step and the
+// loader write, the notes that keep their selection on focus, the grids'
+// fonts, the API lists that offer their items only, and Calculate pointing
+// out a box that is not numeric on its own page.
 void build(CalcWindow& w) {
   w.lineEdit(QStringLiteral("Text5(2)"))->setReadOnly(true);
-  // The boxes select their text on focus; the notes do not.
   for (QObject* o : w.children())
     if (!o->isWidgetType()) w.notes()->removeEventFilter(o);
 
-  auto* tabs = new QTabWidget(&w);
-  tabs->setObjectName(QStringLiteral("SSTab1"));
-  const QString captions[] = {QStringLiteral("Pipe and Operational Characteristics"),
-                              QStringLiteral("Installation and Site Characteristics "),
-                              QStringLiteral(" Results: Pull Force Analysis    "),
-                              QStringLiteral("Results: Stress Analysis     ")};
-  std::array<QWidget*, 4> pages{};
-  std::array<QVBoxLayout*, 4> columns{};
-  for (int i = 0; i < 4; ++i) {
-    pages[i] = new QWidget;
-    pages[i]->setObjectName(QStringLiteral("SSTab1(%1)").arg(i));
-    auto* h = new QHBoxLayout(pages[i]);
-    columns[i] = new QVBoxLayout;
-    h->addLayout(columns[i]);
-    tabs->addTab(pages[i], captions[i]);
+  const QFont regular(QStringLiteral("Arial"), 8);
+  QFont bold = regular;
+  bold.setBold(true);
+  for (int n = 0; n < 5; ++n) {
+    QTableWidget* t = w.grid(grid(n));
+    for (int r = 0; r < 6; ++r)
+      for (int c = 0; c < 4; ++c) {
+        t->item(r, c)->setFont(r == 0 && c == 0 ? bold : regular);
+        t->item(r, c)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      }
   }
-  w.leftColumn()->insertWidget(0, tabs);
 
-  // Tab 0: the project block and the pipe selector beside the pipe, mud and
-  // water boxes.
-  auto* right0 = new QVBoxLayout;
-  qobject_cast<QHBoxLayout*>(pages[0]->layout())->addLayout(right0);
-  columns[0]->addWidget(w.findChild<QGroupBox*>(QStringLiteral("frmProject")));
-  columns[0]->addWidget(w.selector());
-  columns[0]->addStretch();
-  QGroupBox* pipe = makeFrame(pages[0], QStringLiteral("Frame1"));
-  w.arrangeRows(pipe, boxRows(w, 0, 4));
-  QGroupBox* fluid = makeFrame(pages[0], QStringLiteral("Frame3"));
-  auto* water = new QLabel(QStringLiteral("Pipe Filled with Water: "), fluid);
-  water->setObjectName(QStringLiteral("Label2"));
-  auto* yes = new QRadioButton(QStringLiteral("Yes"), fluid);
-  yes->setObjectName(QStringLiteral("Option1"));
-  auto* no = new QRadioButton(QStringLiteral("No"), fluid);
-  no->setObjectName(QStringLiteral("Option2"));
-  no->setChecked(true);
-  QList<QList<QWidget*>> fluidRows = boxRows(w, 5, 8);
-  fluidRows << QList<QWidget*>{water, yes, no};
-  w.arrangeRows(fluid, fluidRows);
-  right0->addWidget(pipe);
-  right0->addWidget(fluid);
-  auto* buttons0 = new QHBoxLayout;
-  QPushButton* next0 = makeButton(pages[0], "Command1", "Next  ->");
-  QPushButton* clear0 = makeButton(pages[0], "Command5", "Clear");
-  QPushButton* guide = makeButton(pages[0], "Command9", "PRCI - Design Guide");
-  for (QPushButton* b : {guide, clear0, next0}) buttons0->addWidget(b);
-  right0->addLayout(buttons0);
-  right0->addStretch();
-  QObject::connect(next0, &QPushButton::clicked, &w, [&w] { showTab(w, 1); });
-  QObject::connect(clear0, &QPushButton::clicked, &w, [&w] {
-    for (int i : {0, 1, 2, 5}) w.setBoxText(i, QString());
-    w.box(0)->setFocus();
+  // A size pick goes on to pick the first grade, as the grade list's own
+  // pick does.
+  w.combo(QStringLiteral("APICombo4"))->setEditable(false);
+  QObject::connect(w.combo(QStringLiteral("APICombo1")), &QComboBox::activated, &w,
+                   [&w] { w.selector()->apiGradeStep(); });
+
+  // The first box that is not numeric brings its page to the front before
+  // Calculate refuses it.
+  auto* calculate = w.findChild<QPushButton*>(QStringLiteral("Command2"));
+  QObject::disconnect(calculate, &QPushButton::clicked, nullptr, nullptr);
+  QObject::connect(calculate, &QPushButton::clicked, &w, [&w] {
+    for (int i = 0; i <= 19; ++i)
+      if (!parseNumber(w.box(i)->text().toStdString())) {
+        w.openPage(i <= 8 ? 0 : 1);
+        break;
+      }
+    w.calculate();
   });
-  QObject::connect(guide, &QPushButton::clicked, &w, [] {
-    if (!shellSucceeded(Services::get().shellOpen(programFile(QStringLiteral("\\hdd.pdf")))))
-      showMessage(kAppTitle,
-                  QStringLiteral("Error loading PRCI HDD Report. In order to view document a PDF reader should be "
-                                 "installled"),
-                  Icon::Critical);
-  });
-
-  // Tab 1: the bore path, one frame a section.
-  for (const Section& s : sections()) {
-    QGroupBox* f = makeFrame(pages[1], QLatin1String(s.inputFrame), s.caption);
-    w.arrangeRows(f, boxRows(w, s.firstInput, s.lastInput));
-    columns[1]->addWidget(f);
-  }
-  auto* buttons1 = new QHBoxLayout;
-  QPushButton* schematics = makeButton(pages[1], "Command8", "Schematics");
-  QPushButton* clear1 = makeButton(pages[1], "Command6", "Clear");
-  QPushButton* calculate = takeOver(w, QStringLiteral("Command2"));
-  calculate->setParent(pages[1]);
-  for (QPushButton* b : {schematics, clear1, calculate}) buttons1->addWidget(b);
-  columns[1]->addLayout(buttons1);
-  columns[1]->addStretch();
-  QObject::connect(calculate, &QPushButton::clicked, &w, [&w] { calculateClicked(w); });
-  QObject::connect(clear1, &QPushButton::clicked, &w, [&w] {
-    for (int i = 9; i <= 19; ++i) w.setBoxText(i, QString());
-    w.box(9)->setFocus();
-  });
-  QObject::connect(schematics, &QPushButton::clicked, &w, [] {
-    if (QWidget* s = showWindow(QStringLiteral("frmHDDSchematics"))) s->setFocus();
-  });
-
-  // Tab 2: the weights, the forces of each section and the total.
-  QGroupBox* weights = makeFrame(pages[2], QStringLiteral("Frame8"));
-  w.arrangeRows(weights, boxRows(w, 20, 25));
-  columns[2]->addWidget(weights);
-  for (const Section& s : sections()) {
-    QGroupBox* f = makeFrame(pages[2], QLatin1String(s.resultFrame), s.caption);
-    w.arrangeRows(f, boxRows(w, s.firstResult, s.lastResult));
-    columns[2]->addWidget(f);
-  }
-  QGroupBox* total = makeFrame(pages[2], QStringLiteral("Frame14"));
-  w.arrangeRows(total, boxRows(w, 48, 48));
-  columns[2]->addWidget(total);
-  auto* buttons2 = new QHBoxLayout;
-  QPushButton* report2 = makeButton(pages[2], "Command4", "Report");
-  QPushButton* next2 = makeButton(pages[2], "Command7", "Next  ->");
-  for (QPushButton* b : {report2, next2}) buttons2->addWidget(b);
-  columns[2]->addLayout(buttons2);
-  columns[2]->addStretch();
-  QObject::connect(next2, &QPushButton::clicked, &w, [&w] { tabsOf(w)->setCurrentIndex(3); });
-  QObject::connect(report2, &QPushButton::clicked, &w, [&w] { reportPullForce(w); });
-
-  // Tab 3: the grids of the points B to F, Save and the stress report.
-  for (int n = 0; n < 5; ++n) columns[3]->addWidget(makeGrid(pages[3], n));
-  auto* buttons3 = new QHBoxLayout;
-  QPushButton* report3 = makeButton(pages[3], "Command10", "Report");
-  QPushButton* save = takeOver(w, QStringLiteral("Command3"));
-  save->setParent(pages[3]);
-  for (QPushButton* b : {report3, save}) buttons3->addWidget(b);
-  columns[3]->addLayout(buttons3);
-  columns[3]->addStretch();
-  QObject::connect(report3, &QPushButton::clicked, &w, [&w] { reportStresses(w); });
-  QObject::connect(save, &QPushButton::clicked, &w, [&w] { saveClicked(w); });
-
-  // The frame's own input and result frames are empty now.
-  for (const char* name : {"frmInput", "frmResults"})
-    if (QWidget* f = w.findChild<QGroupBox*>(QLatin1String(name))) f->hide();
 }
 
-// The load step's captions of the selector's wall-thickness labels are the
-// selector's own; the defaults, the grid units and the tab states are the
-// window's.
+// The defaults of the unit system, the stress units of the grids.
 void afterLoad(CalcWindow& w) {
   const bool english = isEnglish();
   const bool metric = isMetric();
@@ -369,25 +217,12 @@ void afterLoad(CalcWindow& w) {
   }
   for (int n = 0; n < 5; ++n)
     for (int r = 2; r <= 4; ++r) {
-      if (english) setCell(w, n, r, 1, rowLabel(n, r) + QStringLiteral(" [psi]"));
-      if (metric) setCell(w, n, r, 1, rowLabel(n, r) + QStringLiteral(" [MPa]"));
+      if (english) w.setCell(grid(n), r, 1, rowLabel(n, r) + QStringLiteral(" [psi]"));
+      if (metric) w.setCell(grid(n), r, 1, rowLabel(n, r) + QStringLiteral(" [MPa]"));
     }
-  tabsOf(w)->setTabEnabled(3, false);
-  tabsOf(w)->setCurrentIndex(0);
 }
 
 // --- Calculate ----------------------------------------------------------------
-
-// A box that is not numeric is pointed out on its own tab: the tab comes to
-// the front, then the frame's reading beeps, empties and focuses the box.
-void calculateClicked(CalcWindow& w) {
-  for (int i = 0; i <= 19; ++i)
-    if (!parseNumber(w.box(i)->text().toStdString())) {
-      showTab(w, i <= 8 ? 0 : 1);
-      break;
-    }
-  w.calculate();
-}
 
 HddInputs readInputs(const Inputs& in, bool filled) {
   std::array<double, 20> v{};
@@ -404,34 +239,34 @@ HddInputs readInputs(const Inputs& in, bool filled) {
           v[10], v[11], v[12], v[13], v[14], v[15], v[16], v[17], v[18], v[19]};
 }
 
-void showWeight(CalcWindow& w, int i, double value, double factor, const char* englishMask, const char* metricMask) {
-  if (isEnglish()) w.setBoxText(i, fmt(value, englishMask));
-  if (isMetric()) w.setBoxText(i, fmt(value * factor, metricMask));
+void showWeight(Outputs& out, int i, double value, double factor, const char* englishMask, const char* metricMask) {
+  if (isEnglish()) out.setText(box(i), fmt(value, englishMask));
+  if (isMetric()) out.setText(box(i), fmt(value * factor, metricMask));
 }
 
-void showForce(CalcWindow& w, int i, double lb) {
-  if (isEnglish()) w.setBoxText(i, fmt(lb, "#,###"));
-  if (isMetric()) w.setBoxText(i, fmt(lb * kKnPerLb, "#,###.0"));
+void showForce(Outputs& out, int i, double lb) {
+  if (isEnglish()) out.setText(box(i), fmt(lb, "#,###"));
+  if (isMetric()) out.setText(box(i), fmt(lb * kKnPerLb, "#,###.0"));
 }
 
-void showStraight(CalcWindow& w, int first, const StraightForces& s) {
-  showForce(w, first, std::fabs(s.friction_lb));
-  showForce(w, first + 1, s.drag_lb);
-  showForce(w, first + 2, s.tension_lb);
-  showForce(w, first + 3, s.load_lb);
+void showStraight(Outputs& out, int first, const StraightForces& s) {
+  showForce(out, first, std::fabs(s.friction_lb));
+  showForce(out, first + 1, s.drag_lb);
+  showForce(out, first + 2, s.tension_lb);
+  showForce(out, first + 3, s.load_lb);
 }
 
-void showCurve(CalcWindow& w, int first, const CurveForces& c) {
-  showForce(w, first, c.normal_lb);
-  showForce(w, first + 1, std::fabs(c.friction_lb));
-  showForce(w, first + 2, c.drag_lb);
-  showForce(w, first + 3, c.tension_lb);
-  showForce(w, first + 4, c.load_lb);
+void showCurve(Outputs& out, int first, const CurveForces& c) {
+  showForce(out, first, c.normal_lb);
+  showForce(out, first + 1, std::fabs(c.friction_lb));
+  showForce(out, first + 2, c.drag_lb);
+  showForce(out, first + 3, c.tension_lb);
+  showForce(out, first + 4, c.load_lb);
 }
 
 QString verdict(const StressCheck& c) { return c.pass ? QStringLiteral("Pass") : QStringLiteral("Fail"); }
 
-void showStresses(CalcWindow& w, const InstallationStresses& s) {
+void showStresses(Outputs& out, const InstallationStresses& s) {
   for (int n = 0; n < 5; ++n) {
     const PointStresses& p = s.points[static_cast<std::size_t>(n)];
     const std::array<std::pair<const StressCheck*, double>, 3> stresses = {
@@ -440,25 +275,27 @@ void showStresses(CalcWindow& w, const InstallationStresses& s) {
       const int row = k + 2;
       const auto& [check, allowable] = stresses[static_cast<std::size_t>(k)];
       if (isEnglish()) {
-        setCell(w, n, row, 2, fmt(check->value, "#,##0"));
-        setCell(w, n, row, 3, fmt(allowable, "#,##0"));
+        out.setText(cellName(n, row, 2), fmt(check->value, "#,##0"));
+        out.setText(cellName(n, row, 3), fmt(allowable, "#,##0"));
       }
       if (isMetric()) {
-        setCell(w, n, row, 2, fmt(check->value * kMpaPerPsi, "#,##0.0"));
+        out.setText(cellName(n, row, 2), fmt(check->value * kMpaPerPsi, "#,##0.0"));
         // The point D grid shows its hoop allowable without a leading zero.
-        setCell(w, n, row, 3, fmt(allowable * kMpaPerPsi, n == 2 && row == 4 ? "#,##.0" : "#,##0.0"));
+        out.setText(cellName(n, row, 3), fmt(allowable * kMpaPerPsi, n == 2 && row == 4 ? "#,##.0" : "#,##0.0"));
       }
-      setCell(w, n, row, 4, verdict(*check));
+      out.setText(cellName(n, row, 4), verdict(*check));
     }
     for (const auto& [row, check] : {std::pair{5, &p.unity_tb}, std::pair{6, &p.unity_tbh}}) {
-      setCell(w, n, row, 2, fmt(check->value, "0.00"));
-      setCell(w, n, row, 3, fmt(1, "0.00"));
-      setCell(w, n, row, 4, verdict(*check));
+      out.setText(cellName(n, row, 2), fmt(check->value, "0.00"));
+      out.setText(cellName(n, row, 3), fmt(1, "0.00"));
+      out.setText(cellName(n, row, 4), verdict(*check));
     }
   }
 }
 
-void calculate(CalcWindow& w, const Inputs& in, Outputs&) {
+// Both stages of one press: the pull force, then the stresses at B to F on
+// its unrounded loads.  A press that fails leaves no result of either.
+void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
   const bool filled = w.findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked();
   const HddInputs hdd = readInputs(in, filled);
   PullForce r;
@@ -470,36 +307,24 @@ void calculate(CalcWindow& w, const Inputs& in, Outputs&) {
     emptyGrids(w);
     throw;
   }
-  showWeight(w, 20, r.wa_lb_ft, kKnMPerLbFt, "#,##0.00", "#,##0.000");
-  showWeight(w, 21, r.ae_ft3_ft, kCm3CmPerFt3Ft, "#,##0.00", "#,##0.00");
-  showWeight(w, 22, r.ai_ft3_ft, kCm3CmPerFt3Ft, "#,##0.00", "#,##0.00");
-  showWeight(w, 23, r.ww_lb_ft, kKnMPerLbFt, "#,##0.00", "#,##0.00");
-  showWeight(w, 24, r.wm_lb_ft, kKnMPerLbFt, "#,##0.00", "#,##0.000");
-  showWeight(w, 25, r.ws_lb_ft, kKnMPerLbFt, "#,##0.000", "#,##0.000");
-  showStraight(w, 26, r.ab);
-  showCurve(w, 30, r.bc);
-  showStraight(w, 35, r.cd);
-  showCurve(w, 39, r.de);
-  showStraight(w, 44, r.ef);
-  showForce(w, 48, r.total_lb);
-  showStresses(w, s);
-  tabsOf(w)->setTabEnabled(2, true);
-  tabsOf(w)->setTabEnabled(3, true);
-  tabsOf(w)->setCurrentIndex(2);
+  showWeight(out, 20, r.wa_lb_ft, kKnMPerLbFt, "#,##0.00", "#,##0.000");
+  showWeight(out, 21, r.ae_ft3_ft, kCm3CmPerFt3Ft, "#,##0.00", "#,##0.00");
+  showWeight(out, 22, r.ai_ft3_ft, kCm3CmPerFt3Ft, "#,##0.00", "#,##0.00");
+  showWeight(out, 23, r.ww_lb_ft, kKnMPerLbFt, "#,##0.00", "#,##0.00");
+  showWeight(out, 24, r.wm_lb_ft, kKnMPerLbFt, "#,##0.00", "#,##0.000");
+  showWeight(out, 25, r.ws_lb_ft, kKnMPerLbFt, "#,##0.000", "#,##0.000");
+  showStraight(out, 26, r.ab);
+  showCurve(out, 30, r.bc);
+  showStraight(out, 35, r.cd);
+  showCurve(out, 39, r.de);
+  showStraight(out, 44, r.ef);
+  showForce(out, 48, r.total_lb);
+  showStresses(out, s);
+  // The stress tab opens with the pull-force tab, which the step brings forward.
+  w.tabs()->setTabEnabled(3, true);
 }
 
 // --- Save -----------------------------------------------------------------------
-
-// An empty project box is pointed out on the first tab.
-void saveClicked(CalcWindow& w) {
-  w.save();
-  for (int i = 0; i < 3; ++i)
-    if (QLineEdit* e = w.lineEdit(QStringLiteral("Text5(%1)").arg(i)); e->text().isEmpty()) {
-      showTab(w, 0);
-      e->setFocus();
-      return;
-    }
-}
 
 std::vector<SaveColumn> columns() {
   const auto number = [](const char* column, int i, const char* mask) {
@@ -573,23 +398,32 @@ void reportPullForce(const CalcWindow& w) {
   showReport(c);
 }
 
-// The five grids as the window shows them, row by row; the cells of columns
-// 2 to 4 stand beside the row's label.
+// The five grids as the window shows them, cell by cell.
 void reportStresses(const CalcWindow& w) {
   ReportContent c = reportHeader(w);
   c.previewCaption = QStringLiteral("Rezizuzi Quarvel - HDD Installation Stress Analysis");
   c.title = QStringLiteral("HDD - Installation Stress Analysis");
   for (int n = 0; n < 5; ++n) {
-    ReportBlock table{QString(), {}};
-    for (int r = 1; r <= 6; ++r)
-      table.pairs << ReportPair{cell(w, n, r, 1), cell(w, n, r, 2) + QStringLiteral(" | ") + cell(w, n, r, 3) +
-                                                      QStringLiteral(" | ") + cell(w, n, r, 4)};
+    ReportBlock table;
+    for (int r = 1; r <= 6; ++r) {
+      QStringList row;
+      for (int col = 1; col <= 4; ++col) row << w.cell(grid(n), r, col);
+      table.table << row;
+    }
     c.blocks << table;
   }
   showReport(c);
 }
 
 // --- The description ------------------------------------------------------------
+
+QStringList boxRow(int i) { return {box(i)}; }
+
+QList<QStringList> boxRows(int from, int to) {
+  QList<QStringList> rows;
+  for (int i = from; i <= to; ++i) rows << boxRow(i);
+  return rows;
+}
 
 const WindowDef& hddDef() {
   static const WindowDef def = [] {
@@ -621,6 +455,69 @@ const WindowDef& hddDef() {
     }
     result(48, "Total Pull Force [lbs]", "Total Pull Force [kN]");
     for (int i = 0; i <= 19; ++i) w.readOrder.push_back(i);
+    w.calculateOpensPage = 2;
+
+    // The pipe and mud on the first page, the bore path on the second, the
+    // forces on the third, the stress checks on the fourth (open once a
+    // Calculate has passed).
+    w.pages = {
+        {QStringLiteral("Pipe and Operational Characteristics"),
+         {{QStringLiteral("frmProject"), QStringLiteral("frmSelectPipe")},
+          {QStringLiteral("Frame1"), QStringLiteral("Frame3")}},
+         {QStringLiteral("Command9"), QStringLiteral("Command5"), QStringLiteral("Command1")}},
+        {QStringLiteral("Installation and Site Characteristics "),
+         {{QStringLiteral("Frame2"), QStringLiteral("Frame4"), QStringLiteral("Frame5")},
+          {QStringLiteral("Frame6"), QStringLiteral("Frame7")}},
+         {QStringLiteral("Command8"), QStringLiteral("Command6"), QStringLiteral("Command2")}},
+        {QStringLiteral(" Results: Pull Force Analysis    "),
+         {{QStringLiteral("Frame8"), QStringLiteral("Frame9"), QStringLiteral("Frame10")},
+          {QStringLiteral("Frame11"), QStringLiteral("Frame12"), QStringLiteral("Frame13"), QStringLiteral("Frame14")}},
+         {QStringLiteral("Command4"), QStringLiteral("Command7")}},
+        {QStringLiteral("Results: Stress Analysis     "),
+         {{grid(0), grid(1), grid(2)}, {grid(3), grid(4)}},
+         {QStringLiteral("Command10"), QStringLiteral("Command3")},
+         false},
+    };
+    QList<QStringList> fluid = boxRows(5, 8);
+    fluid << QStringList{QStringLiteral("Label2"), QStringLiteral("Option1"), QStringLiteral("Option2")};
+    w.frames = {{QStringLiteral("Frame1"), {}, boxRows(0, 4)},
+                {QStringLiteral("Frame3"), {}, fluid},
+                {QStringLiteral("Frame8"), {}, boxRows(20, 25)},
+                {QStringLiteral("Frame14"), {}, boxRows(48, 48)}};
+    for (const Section& s : sections()) {
+      w.frames.push_back({QLatin1String(s.inputFrame), s.caption, boxRows(s.firstInput, s.lastInput)});
+      w.frames.push_back({QLatin1String(s.resultFrame), s.caption, boxRows(s.firstResult, s.lastResult)});
+    }
+    w.labels = {{QStringLiteral("Label2"), QStringLiteral("Pipe Filled with Water: ")}};
+    w.options = {{QStringLiteral("Option1"), QStringLiteral("Yes")}, {QStringLiteral("Option2"), QStringLiteral("No"), true}};
+    for (int n = 0; n < 5; ++n) w.grids.push_back(gridDef(n));
+
+    const auto button = [&w](const char* name, const char* caption, std::function<void(CalcWindow&)> onClick) {
+      w.buttons.push_back({QLatin1String(name), QString::fromLatin1(caption), std::move(onClick)});
+    };
+    button("Command1", "Next  ->", [](CalcWindow& win) { win.openPage(1); });
+    button("Command5", "Clear", [](CalcWindow& win) {
+      for (int i : {0, 1, 2, 5}) win.setBoxText(i, QString());
+      win.box(0)->setFocus();
+    });
+    button("Command9", "PRCI - Design Guide", [](CalcWindow&) {
+      if (!shellSucceeded(Services::get().shellOpen(programFile(QStringLiteral("\\hdd.pdf")))))
+        showMessage(kAppTitle,
+                    QStringLiteral("Error loading PRCI HDD Report. In order to view document a PDF reader should be "
+                                   "installled"),
+                    Icon::Critical);
+    });
+    button("Command8", "Schematics", [](CalcWindow&) {
+      if (QWidget* s = showWindow(QStringLiteral("frmHDDSchematics"))) s->setFocus();
+    });
+    button("Command6", "Clear", [](CalcWindow& win) {
+      for (int i = 9; i <= 19; ++i) win.setBoxText(i, QString());
+      win.box(9)->setFocus();
+    });
+    // The stress page stays as it is until a Calculate has opened it.
+    button("Command7", "Next  ->", [](CalcWindow& win) { win.tabs()->setCurrentIndex(3); });
+    button("Command4", "Report", reportPullForce);
+    button("Command10", "Report", reportStresses);
 
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Pipe Properties:");
@@ -633,15 +530,7 @@ const WindowDef& hddDef() {
     pipe.loadPicksApiSize = true;
     w.selectors = {pipe};
 
-    w.build = [](CalcWindow& win) {
-      build(win);
-      // The API lists offer their items only, and a size pick goes on to
-      // pick the first grade, as the grade list's own pick does.
-      QComboBox* grades = win.combo(QStringLiteral("APICombo4"));
-      grades->setEditable(false);
-      QObject::connect(win.combo(QStringLiteral("APICombo1")), &QComboBox::activated, &win,
-                       [&win] { win.selector()->apiGradeStep(); });
-    };
+    w.build = build;
     w.afterLoad = afterLoad;
     w.calculate = calculate;
     w.save.enabled = true;
