@@ -53,6 +53,8 @@ CoverDepthResults coverDepthLoads(Units units, CoverLoad load, EarthLoadMethod m
   }
   const double pl_psf = finite(live.pressure);
   r.warning = live.warning;
+  r.earth_pressure = si ? pe_psf * kKPaPerPsf : pe_psf;
+  if (!r.complete()) return r;
 
   r.bd_do = roundHalfEven(divide(bd_ft, do_in / 12.0), 2);
   r.en_e = roundHalfEven(divide(e_native_psi, e_soil_psi), 2);
@@ -65,7 +67,6 @@ CoverDepthResults coverDepthLoads(Units units, CoverLoad load, EarthLoadMethod m
                      144.0 * 100.0;
   const double stress_psi = finite((pe_psf + pl_psf) * in.dr / 288.0);
 
-  r.earth_pressure = si ? pe_psf * kKPaPerPsf : pe_psf;
   r.live_pressure = si ? pl_psf * kKPaPerPsf : pl_psf;
   r.stress = si ? stress_psi * kKPaPerPsi : stress_psi;
   return r;

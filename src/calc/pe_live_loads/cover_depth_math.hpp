@@ -41,9 +41,12 @@ struct CoverDepthResults {
   double fs;              // soil support factor, rounded to two decimals
   double deflection_pct;  // ring deflection, % of the diameter
   double stress;          // ring compressive stress: psi | kPa
-  // The live-load curve's message when the cover lies outside its range
-  // (the live pressure is then 0 and the other results are computed with it).
+  // The live-load curve's message when the cover lies outside its range.
+  // Past the deep end the live pressure is 0 and the other results are
+  // computed with it; at the shallow end (warning not negligible) only the
+  // earth pressure is computed and the window shows no results.
   std::optional<CoverWarning> warning;
+  bool complete() const { return !warning || warning->negligible; }
 };
 
 // In US customary units (Metric inputs divided by 0.157087 kN/m³ per lb/ft³,

@@ -395,13 +395,15 @@ void calculate(CalcWindow& win, const Kind& k, const Inputs& in, Outputs& out) {
   if (hasImpactFactor(k)) values.impact_factor = in[13];
   const CoverDepthResults r = coverDepthLoads(units, k.load, method, values);
   const char* pressureMask = si ? "#,##0.0" : "#,##0.00";
-  // A cover outside the live-load curve's range: its message comes once the
-  // earth pressure stands, and the results follow with no live load.
+  auto qs = [](std::string_view v) { return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size())); };
+  // A cover too shallow for the live-load curve has no live load: its
+  // warning, and no results computed without one.
+  if (!r.complete()) throw CalcMessage{qs(r.warning->title), qs(r.warning->text), true, Icon::Exclamation};
+  // Past the deep end the live load is negligible: the message comes once
+  // the earth pressure stands, and the results follow with no live load.
   if (r.warning) {
     win.setBoxText(14, fmt(r.earth_pressure, pressureMask));
-    showMessage(QString::fromUtf8(r.warning->title.data(), static_cast<qsizetype>(r.warning->title.size())),
-                QString::fromUtf8(r.warning->text.data(), static_cast<qsizetype>(r.warning->text.size())),
-                Icon::Exclamation);
+    showMessage(qs(r.warning->title), qs(r.warning->text), Icon::Exclamation);
   }
   out.setText(box(14), fmt(r.earth_pressure, pressureMask));
   out.setText(box(15), fmt(r.live_pressure, pressureMask));

@@ -154,7 +154,7 @@ constexpr std::string_view kNotRecommended = "Not recommended cover height!";
 
 // The range test of a live-load curve: below the range the "not
 // recommended" warning, above it the "negligible" one, each with a pressure
-// of 0.
+// of 0 (only the negligible one is an answer).
 struct CoverRange {
   double low_ft, high_ft;
   std::string_view lowTitle, highTitle, highText;
@@ -162,8 +162,8 @@ struct CoverRange {
 
 std::optional<CoverWarning> outOfRange(const CoverRange& r, double h_ft) {
   if (std::isnan(h_ft)) throw DomainError();
-  if (h_ft < r.low_ft) return CoverWarning{r.lowTitle, kNotRecommended};
-  if (h_ft > r.high_ft) return CoverWarning{r.highTitle, r.highText};
+  if (h_ft < r.low_ft) return CoverWarning{r.lowTitle, kNotRecommended, false};
+  if (h_ft > r.high_ft) return CoverWarning{r.highTitle, r.highText, true};
   return std::nullopt;
 }
 

@@ -64,13 +64,18 @@ EarthLoads EarthLoadPressures(double w_lb_ft3, double h_ft, double bd_ft, double
 struct CoverWarning {
   std::string_view title;
   std::string_view text;
+  // Past the deep end of the curve the live load that reaches the pipe is
+  // negligible and 0 is the answer; at the shallow end the cover is not
+  // recommended and the curve has no answer at all.
+  bool negligible;
 };
 
 struct LiveLoad {
   // The pressure on the pipe crown; 0 when the cover is out of range.
   double pressure;
-  // Set when the cover is out of range: the caller shows it and goes on
-  // with the pressure of 0.
+  // Set when the cover is out of range.  A negligible live load goes on as
+  // 0; a cover that is not recommended has no live load, and the caller
+  // shows the warning instead of results.
   std::optional<CoverWarning> warning;
 };
 

@@ -83,8 +83,9 @@ TEST(CoverDepthLoads, LiveLoadOfEachWindow) {
     EXPECT_EQ(shown(c.units, c.load, c.method, c.in), c.expected);
 }
 
-// A cover outside the curve's range: the message, and the results computed
-// with no live load.  Under Metric the range is tested in feet.
+// A cover past the deep end of the curve: the message, and the results
+// computed with no live load.  A cover too shallow for the curve: the
+// message and no results.  Under Metric the range is tested in feet.
 TEST(CoverDepthLoads, CoverOutsideTheRangeWarns) {
   const CoverDepthResults air = coverDepthLoads(Units::English, CoverLoad::Aircraft, EarthLoadMethod::Prism,
                                                 withCover(kEnglish, 30));
@@ -97,7 +98,8 @@ TEST(CoverDepthLoads, CoverOutsideTheRangeWarns) {
                                                  withCover(kMetric, 0.6));
   ASSERT_TRUE(rail.warning);
   EXPECT_EQ(std::string(rail.warning->text), "Not recommended cover height!");
-  EXPECT_EQ(rail.live_pressure, 0.0);
+  EXPECT_FALSE(rail.complete());
+  EXPECT_TRUE(air.complete());
 }
 
 // Every division by zero of the calculation, and an overflow, have no result.

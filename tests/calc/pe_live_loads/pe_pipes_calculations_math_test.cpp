@@ -98,7 +98,8 @@ TEST(LiveLoads, CurvesOverTheirRanges) {
 }
 
 // Outside its range a curve yields 0 and the message to show; negative and
-// zero covers are "not recommended".
+// zero covers are "not recommended".  Only the deep end's 0 is an answer
+// (the live load is negligible); the shallow end has none.
 TEST(LiveLoads, OutsideTheRangeWarnsAndYieldsZero) {
   const char* low = "Not recommended cover height!";
   for (const WarningCase& c : {
@@ -122,6 +123,7 @@ TEST(LiveLoads, OutsideTheRangeWarnsAndYieldsZero) {
     ASSERT_TRUE(l.warning) << c.h_ft;
     EXPECT_EQ(std::string(l.warning->title), c.title);
     EXPECT_EQ(std::string(l.warning->text), c.text);
+    EXPECT_EQ(l.warning->negligible, c.text != std::string(low)) << c.h_ft;
   }
   EXPECT_THROW(AircraftLiveLoad(std::numeric_limits<double>::quiet_NaN()), DomainError);
 }

@@ -1,0 +1,548 @@
+// Pull force and installation stresses of a steel pipeline installed by
+// horizontal directional drilling (frmHDD), after the PRCI design guide
+// "Installation of Rezizuzis by Horizontal Directional Drilling": the pipe,
+// mud and soil on the first tab, the five sections of the bore path on the
+// second, the weights and section forces on the third, the stress checks at
+// the points B to F on the fourth.  The formulas are in pull_force_math.
+
+#include <QComboBox>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <array>
+
+#include "calc/hdd_steel/pull_force_math.hpp"
+#include "common/globals.hpp"
+#include "common/numtext_math.hpp"
+#include "common/services.hpp"
+#include "common/shared_routines_math.hpp"
+#include "common/window_registry.hpp"
+#include "frame/calc_window.hpp"
+#include "frame/report_builder.hpp"
+
+namespace quarvel::hdd_steel {
+
+namespace {
+
+const QString kTitle = QStringLiteral("HDD - Pull Force and Installation Stress Analysis");
+const QString kReference = QStringLiteral(
+    "Reference: \"Installation of Rezizuzis by Horizontal Directional Drilling\", PRCI Report PR-227-9424");
+const QString kDeg = QStringLiteral("\u00B0");
+const QString kCubed = QStringLiteral("\u00B3");
+
+constexpr double kMmPerIn = 25.4;
+constexpr double kMPerFt = 0.3048;
+constexpr double kMpaPerPsi = 0.006894757;
+constexpr double kKpaPerPsi = 6.894757;
+constexpr double kKnM3PerLbFt3 = 0.157087;
+constexpr double kKnMPerLbFt = 0.01459;
+constexpr double kCm3CmPerFt3Ft = 929;
+constexpr double kKnPerLb = 0.0044482216;
+
+QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
+QString box(int i) { return QStringLiteral("Text1(%1)").arg(i); }
+QString grid(int n) { return QStringLiteral("F1Book1(%1)").arg(n); }
+
+// --- The inputs ---------------------------------------------------------------
+
+// An input: captions, the default with its English mask, the Metric factor
+// of the default and of Calculate's reading (0: none) and the Metric mask.
+struct InputSpec {
+  QString english, metric;
+  double value;
+  const char* englishMask;
+  double metricFactor;
+  const char* metricMask;
+};
+
+const std::array<InputSpec, 20>& inputs() {
+  const QString length_ft = QStringLiteral("Measured Length [ft]");
+  const QString length_m = QStringLiteral("Measured Length [m]");
+  const QString angle = QStringLiteral("Angle of Inclination [") + kDeg + QLatin1Char(']');
+  const QString half = QStringLiteral("Half of the Angle of Inclination [") + kDeg + QLatin1Char(']');
+  const QString radius_ft = QStringLiteral("Radius of Curvature [ft]");
+  const QString radius_m = QStringLiteral("Radius of Curvature [m]");
+  static const std::array<InputSpec, 20> b = {{
+      {"Pipe Outside Diameter [in.]", "Pipe Outside Diameter [mm]", 12.75, "0.00", kMmPerIn, "0.0"},
+      {"Pipe Wall Thickness [in.]", "Pipe Wall Thickness [mm]", 0.25, "0.000", kMmPerIn, "0.000"},
+      {"Specified Minimum Yield Strength [psi]", "Specified Minimum Yield Strength [MPa]", 35000, "#,###,##0",
+       kMpaPerPsi, "#,###,##0.0"},
+      {"Young's Modulus for Steel [ksi]", "Young's Modulus for Steel [Mpa]", 30000, "#,###,##0", 0, "#,###,##0"},
+      {"Poisson's Ratio for Steel", "Poisson's Ratio for Steel", 0.3, "0.00", 0, "0.00"},
+      {QStringLiteral("Mud Weight [lbs/ft") + kCubed + QLatin1Char(']'),
+       QStringLiteral("Mud Weight [kN/m") + kCubed + QLatin1Char(']'), 89.76, "0.0", kKnM3PerLbFt3, "0.0"},
+      {"Soil Friction Coefficient", "Soil Friction Coefficient", 0.3, "0.00", 0, "0.00"},
+      {"Fluid Drag Coefficient [psi]", "Fluid Drag Coefficient [kPa]", 0.05, "0.00", kKpaPerPsi, "0.00"},
+      {QStringLiteral("Water Density [lbs/ft") + kCubed + QLatin1Char(']'),
+       QStringLiteral("Water Weight [kN/m") + kCubed + QLatin1Char(']'), 62.4, "0.00", 0, "0.00"},
+      {length_ft, length_m, 116.1, "0.0", kMPerFt, "0.0"},
+      {angle, angle, 20, "0.0", 0, "0.0"},
+      {length_ft, length_m, 349.1, "0.0", kMPerFt, "0.0"},
+      {half, half, 10, "0.0", 0, "0.0"},
+      {radius_ft, radius_m, 1000, "0.0", kMPerFt, "0.0"},
+      {length_ft, length_m, 500.3, "0.0", kMPerFt, "0.0"},
+      {length_ft, length_m, 293.2, "0.0", kMPerFt, "0.0"},
+      {half, half, 7, "0.0", 0, "0.0"},
+      {radius_ft, radius_m, 1200, "0.0", kMPerFt, "0.0"},
+      {length_ft, length_m, 266.2, "0.0", kMPerFt, "0.0"},
+      {angle, angle, 14, "0.0", 0, "0.0"},
+  }};
+  return b;
+}
+
+// The five sections: their frames on the input and result tabs, their
+// input boxes and their result boxes.
+struct Section {
+  const char* inputFrame;
+  const char* resultFrame;
+  QString caption;
+  int firstInput, lastInput, firstResult, lastResult;
+};
+
+const std::array<Section, 5>& sections() {
+  static const std::array<Section, 5> s = {{
+      {"Frame2", "Frame9", QStringLiteral("Straight Section \"A - B\" Downslope: "), 9, 10, 26, 29},
+      {"Frame4", "Frame10", QStringLiteral("Curved Section \"B - C\" Downslope: "), 11, 13, 30, 34},
+      {"Frame5", "Frame11", QStringLiteral("Straight Section \"C - D\": "), 14, 14, 35, 38},
+      {"Frame6", "Frame12", QStringLiteral("Curved Section \"D - E\" Upslope: "), 15, 17, 39, 43},
+      {"Frame7", "Frame13", QStringLiteral("Straight Section \"E - F\" Upslope: "), 18, 19, 44, 47},
+  }};
+  return s;
+}
+
+// --- The result grids ---------------------------------------------------------
+
+const char* const kPoints[] = {"B", "C", "D", "E", "F"};
+
+// The row labels as designed: grid 0 keeps a trailing blank after its
+// bending row, grids 2 and 3 after their hoop row.
+QString rowLabel(int n, int row) {
+  switch (row) {
+    case 2: return QStringLiteral("Tensile Stress");
+    case 3: return n == 0 ? QStringLiteral("Bending Stress ") : QStringLiteral("Bending Stress");
+    case 4: return n == 2 || n == 3 ? QStringLiteral("External Hoop Stress ") : QStringLiteral("External Hoop Stress");
+    case 5: return QStringLiteral("Unity Check: Tensile & Bending Stress");
+    default: return QStringLiteral("Unity Check: Tensile,Bending & Hoop Stress");
+  }
+}
+
+QString cellName(int n, int row, int column) { return grid(n) + QStringLiteral("(%1,%2)").arg(row).arg(column); }
+
+GridDef gridDef(int n) {
+  GridDef g;
+  g.name = grid(n);
+  g.rows = 6;
+  g.columns = 4;
+  g.numberedRows = false;
+  g.widths = {36, 11, 8, 10};
+  g.cells = {{1, 1, QStringLiteral("Point: \"%1\"").arg(QLatin1String(kPoints[n]))},
+             {1, 2, QStringLiteral("This Project")},
+             {1, 3, QStringLiteral("Allowable")},
+             {1, 4, QStringLiteral("PASS/FAIL")}};
+  for (int r = 2; r <= 6; ++r) g.cells.push_back({r, 1, rowLabel(n, r)});
+  return g;
+}
+
+void emptyGrids(CalcWindow& w) {
+  for (int n = 0; n < 5; ++n)
+    for (int r = 2; r <= 6; ++r)
+      for (int c = 2; c <= 4; ++c) w.setCell(grid(n), r, c, QString());
+}
+
+// --- Building the window ------------------------------------------------------
+
+// What the description cannot say: the date box only the load step and the
+// loader write, the notes that keep their selection on focus, the grids'
+// fonts, the API lists that offer their items only, and Calculate pointing
+// out a box that is not numeric on its own page.
+void build(CalcWindow& w) {
+  w.lineEdit(QStringLiteral("Text5(2)"))->setReadOnly(true);
+  for (QObject* o : w.children())
+    if (!o->isWidgetType()) w.notes()->removeEventFilter(o);
+
+  const QFont regular(QStringLiteral("Arial"), 8);
+  QFont bold = regular;
+  bold.setBold(true);
+  for (int n = 0; n < 5; ++n) {
+    QTableWidget* t = w.grid(grid(n));
+    for (int r = 0; r < 6; ++r)
+      for (int c = 0; c < 4; ++c) {
+        t->item(r, c)->setFont(r == 0 && c == 0 ? bold : regular);
+        t->item(r, c)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      }
+  }
+
+  // A size pick goes on to pick the first grade, as the grade list's own
+  // pick does.
+  w.combo(QStringLiteral("APICombo4"))->setEditable(false);
+  QObject::connect(w.combo(QStringLiteral("APICombo1")), &QComboBox::activated, &w,
+                   [&w] { w.selector()->apiGradeStep(); });
+
+  // The first box that is not numeric brings its page to the front before
+  // Calculate refuses it.
+  auto* calculate = w.findChild<QPushButton*>(QStringLiteral("Command2"));
+  QObject::disconnect(calculate, &QPushButton::clicked, nullptr, nullptr);
+  QObject::connect(calculate, &QPushButton::clicked, &w, [&w] {
+    for (int i = 0; i <= 19; ++i)
+      if (!parseNumber(w.box(i)->text().toStdString())) {
+        w.openPage(i <= 8 ? 0 : 1);
+        break;
+      }
+    w.calculate();
+  });
+}
+
+// The defaults of the unit system, the stress units of the grids.
+void afterLoad(CalcWindow& w) {
+  const bool english = isEnglish();
+  const bool metric = isMetric();
+  const std::array<InputSpec, 20>& specs = inputs();
+  for (int i = 0; i < 20; ++i) {
+    const InputSpec& s = specs[static_cast<std::size_t>(i)];
+    double value = s.value;
+    if (i == 3 && metric) value = 207000;
+    if (i == 8 && metric) value = 9.81;
+    if (i == 4) {
+      if (english || metric) w.setBoxText(i, QStringLiteral("0.30"));
+      continue;
+    }
+    if (english) w.setBoxText(i, fmt(value, s.englishMask));
+    if (metric) w.setBoxText(i, fmt(s.metricFactor != 0 ? value * s.metricFactor : value, s.metricMask));
+  }
+  for (int n = 0; n < 5; ++n)
+    for (int r = 2; r <= 4; ++r) {
+      if (english) w.setCell(grid(n), r, 1, rowLabel(n, r) + QStringLiteral(" [psi]"));
+      if (metric) w.setCell(grid(n), r, 1, rowLabel(n, r) + QStringLiteral(" [MPa]"));
+    }
+}
+
+// --- Calculate ----------------------------------------------------------------
+
+HddInputs readInputs(const Inputs& in, bool filled) {
+  std::array<double, 20> v{};
+  const std::array<InputSpec, 20>& specs = inputs();
+  for (int i = 0; i < 20; ++i) {
+    v[static_cast<std::size_t>(i)] = in[i];
+    if (isMetric()) {
+      const double f = i == 3 ? kMpaPerPsi : specs[static_cast<std::size_t>(i)].metricFactor;
+      if (f != 0) v[static_cast<std::size_t>(i)] /= f;
+    }
+  }
+  if (isEnglish()) v[3] *= 1000;  // the box holds ksi
+  return {v[0],  v[1],  v[2],  v[3],  v[4],  v[5],  v[6],  v[7],  v[8],  filled, v[9],
+          v[10], v[11], v[12], v[13], v[14], v[15], v[16], v[17], v[18], v[19]};
+}
+
+void showWeight(Outputs& out, int i, double value, double factor, const char* englishMask, const char* metricMask) {
+  if (isEnglish()) out.setText(box(i), fmt(value, englishMask));
+  if (isMetric()) out.setText(box(i), fmt(value * factor, metricMask));
+}
+
+void showForce(Outputs& out, int i, double lb) {
+  if (isEnglish()) out.setText(box(i), fmt(lb, "#,###"));
+  if (isMetric()) out.setText(box(i), fmt(lb * kKnPerLb, "#,###.0"));
+}
+
+void showStraight(Outputs& out, int first, const StraightForces& s) {
+  showForce(out, first, std::fabs(s.friction_lb));
+  showForce(out, first + 1, s.drag_lb);
+  showForce(out, first + 2, s.tension_lb);
+  showForce(out, first + 3, s.load_lb);
+}
+
+void showCurve(Outputs& out, int first, const CurveForces& c) {
+  showForce(out, first, c.normal_lb);
+  showForce(out, first + 1, std::fabs(c.friction_lb));
+  showForce(out, first + 2, c.drag_lb);
+  showForce(out, first + 3, c.tension_lb);
+  showForce(out, first + 4, c.load_lb);
+}
+
+QString verdict(const StressCheck& c) { return c.pass ? QStringLiteral("Pass") : QStringLiteral("Fail"); }
+
+void showStresses(Outputs& out, const InstallationStresses& s) {
+  for (int n = 0; n < 5; ++n) {
+    const PointStresses& p = s.points[static_cast<std::size_t>(n)];
+    const std::array<std::pair<const StressCheck*, double>, 3> stresses = {
+        {{&p.tensile, s.ft_allow_psi}, {&p.bending, s.fb_allow_psi}, {&p.hoop, s.hoop_allow_psi}}};
+    for (int k = 0; k < 3; ++k) {
+      const int row = k + 2;
+      const auto& [check, allowable] = stresses[static_cast<std::size_t>(k)];
+      if (isEnglish()) {
+        out.setText(cellName(n, row, 2), fmt(check->value, "#,##0"));
+        out.setText(cellName(n, row, 3), fmt(allowable, "#,##0"));
+      }
+      if (isMetric()) {
+        out.setText(cellName(n, row, 2), fmt(check->value * kMpaPerPsi, "#,##0.0"));
+        // The point D grid shows its hoop allowable without a leading zero.
+        out.setText(cellName(n, row, 3), fmt(allowable * kMpaPerPsi, n == 2 && row == 4 ? "#,##.0" : "#,##0.0"));
+      }
+      out.setText(cellName(n, row, 4), verdict(*check));
+    }
+    for (const auto& [row, check] : {std::pair{5, &p.unity_tb}, std::pair{6, &p.unity_tbh}}) {
+      out.setText(cellName(n, row, 2), fmt(check->value, "0.00"));
+      out.setText(cellName(n, row, 3), fmt(1, "0.00"));
+      out.setText(cellName(n, row, 4), verdict(*check));
+    }
+  }
+}
+
+// Both stages of one press: the pull force, then the stresses at B to F on
+// its unrounded loads.  A press that fails leaves no result of either.
+void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
+  const bool filled = w.findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked();
+  const HddInputs hdd = readInputs(in, filled);
+  PullForce r;
+  InstallationStresses s;
+  try {
+    r = pullForce(hdd);
+    s = installationStresses(hdd, {r.ab.load_lb, r.bc.load_lb, r.cd.load_lb, r.de.load_lb, r.ef.load_lb});
+  } catch (const DomainError&) {
+    emptyGrids(w);
+    throw;
+  }
+  showWeight(out, 20, r.wa_lb_ft, kKnMPerLbFt, "#,##0.00", "#,##0.000");
+  showWeight(out, 21, r.ae_ft3_ft, kCm3CmPerFt3Ft, "#,##0.00", "#,##0.00");
+  showWeight(out, 22, r.ai_ft3_ft, kCm3CmPerFt3Ft, "#,##0.00", "#,##0.00");
+  showWeight(out, 23, r.ww_lb_ft, kKnMPerLbFt, "#,##0.00", "#,##0.00");
+  showWeight(out, 24, r.wm_lb_ft, kKnMPerLbFt, "#,##0.00", "#,##0.000");
+  showWeight(out, 25, r.ws_lb_ft, kKnMPerLbFt, "#,##0.000", "#,##0.000");
+  showStraight(out, 26, r.ab);
+  showCurve(out, 30, r.bc);
+  showStraight(out, 35, r.cd);
+  showCurve(out, 39, r.de);
+  showStraight(out, 44, r.ef);
+  showForce(out, 48, r.total_lb);
+  showStresses(out, s);
+  // The stress tab opens with the pull-force tab, which the step brings forward.
+  w.tabs()->setTabEnabled(3, true);
+}
+
+// --- Save -----------------------------------------------------------------------
+
+std::vector<SaveColumn> columns() {
+  const auto number = [](const char* column, int i, const char* mask) {
+    return doubleColumn(QLatin1String(column), box(i), QLatin1String(mask));
+  };
+  SaveColumn water{QStringLiteral("option_water"), QString(), SaveKind::OptionFlag, {}, {}};
+  water.saveValue = [](const CalcWindow& w) {
+    return QVariant(w.findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked() ? 1 : 0);
+  };
+  // 1 restores "Yes", any other value (none included) "No".
+  water.loadValue = [](CalcWindow& w, const QVariant& v) {
+    bool ok = false;
+    const bool filled = v.toInt(&ok) == 1 && ok;
+    w.findChild<QRadioButton*>(filled ? QStringLiteral("Option1") : QStringLiteral("Option2"))->setChecked(true);
+    return true;
+  };
+  return {number("pipe_outside_diameter", 0, "##0.00"),
+          number("pipe_wall_thickness", 1, "##0.000"),
+          number("pipe_smys", 2, "#,###,##0"),
+          number("modulus_of_elasticity", 3, "#,###,##0"),
+          number("poissons_ratio", 4, "#,##0.00"),
+          number("mud_weight", 5, "#,##0.00"),
+          number("soil_friction_coefficient", 6, "0.00"),
+          number("fluid_drag_coefficient", 7, "0.00"),
+          number("water_density", 8, "#,##0.00"),
+          water,
+          number("m_length_a_b", 9, "#,##0.0"),
+          number("inclination_a_b", 10, "#,##0.0"),
+          number("m_length_b_c", 11, "#,##0.0"),
+          number("inclination_b_c", 12, "#,##0.0"),
+          number("radius_1", 13, "#,##0.0"),
+          number("m_length_c_d", 14, "#,##0.0"),
+          number("m_length_d_e", 15, "#,##0.0"),
+          number("inclination_d_e", 16, "#,##0.0"),
+          number("radius_2", 17, "#,##0.0"),
+          number("m_length_e_f", 18, "#,##0.0"),
+          number("inclination_e_f", 19, "#,##0.0")};
+}
+
+// --- Reports --------------------------------------------------------------------
+
+ReportContent reportHeader(const CalcWindow& w) {
+  ReportContent c;
+  c.projectName = w.text(QStringLiteral("Text5(0)"));
+  c.location = w.text(QStringLiteral("Text5(1)"));
+  c.date = w.text(QStringLiteral("Text5(2)"));
+  c.notes = w.notes()->toPlainText();
+  c.reference = kReference;
+  c.revisionLabel = QStringLiteral("Revision: 10.0.0");
+  return c;
+}
+
+void reportPullForce(const CalcWindow& w) {
+  ReportContent c = reportHeader(w);
+  c.previewCaption = kTitle;
+  c.title = kTitle;
+  auto pair = [&w](int i) { return ReportPair{w.label(i)->text(), w.box(i)->text()}; };
+  ReportBlock data{QStringLiteral("PIPE AND PROFILE DATA:"), {}};
+  for (int i = 0; i <= 8; ++i) data.pairs << pair(i);
+  data.pairs << ReportPair{w.text(QStringLiteral("Label2")),
+                           w.findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked() ? QStringLiteral("Yes")
+                                                                                               : QStringLiteral("No")};
+  for (const Section& s : sections()) {
+    data.pairs << ReportPair{w.findChild<QGroupBox*>(QLatin1String(s.inputFrame))->title(), QString(), true};
+    for (int i = s.firstInput; i <= s.lastInput; ++i) data.pairs << pair(i);
+  }
+  ReportBlock results{QStringLiteral("RESULTS OF CALCULATION:"), {}};
+  for (int i = 20; i <= 25; ++i) results.pairs << pair(i);
+  results.pairs << pair(48);
+  c.blocks << data << results;
+  showReport(c);
+}
+
+// The five grids as the window shows them, cell by cell.
+void reportStresses(const CalcWindow& w) {
+  ReportContent c = reportHeader(w);
+  c.previewCaption = QStringLiteral("Rezizuzi Quarvel - HDD Installation Stress Analysis");
+  c.title = QStringLiteral("HDD - Installation Stress Analysis");
+  for (int n = 0; n < 5; ++n) {
+    ReportBlock table;
+    for (int r = 1; r <= 6; ++r) {
+      QStringList row;
+      for (int col = 1; col <= 4; ++col) row << w.cell(grid(n), r, col);
+      table.table << row;
+    }
+    c.blocks << table;
+  }
+  showReport(c);
+}
+
+// --- The description ------------------------------------------------------------
+
+QStringList boxRow(int i) { return {box(i)}; }
+
+QList<QStringList> boxRows(int from, int to) {
+  QList<QStringList> rows;
+  for (int i = from; i <= to; ++i) rows << boxRow(i);
+  return rows;
+}
+
+const WindowDef& hddDef() {
+  static const WindowDef def = [] {
+    WindowDef w;
+    w.name = QStringLiteral("frmHDD");
+    w.caption = QStringLiteral("Installation of Steel Rezizuzis by HDD - Pull Force and Installation Stress Analysis");
+    w.topTwips = 0;
+    w.calculateButton = QStringLiteral("Command2");
+    w.saveButton = QStringLiteral("Command3");
+    const std::array<InputSpec, 20>& specs = inputs();
+    for (int i = 0; i < 20; ++i)
+      w.boxes.push_back(inputBox(i, specs[static_cast<std::size_t>(i)].english, specs[static_cast<std::size_t>(i)].metric));
+    const auto result = [&w](int i, const char* english, const char* metric) {
+      w.boxes.push_back(resultBox(i, QString::fromUtf8(english), QString::fromUtf8(metric), {}));
+    };
+    result(20, "Pipe Weight in Air [lbs/ft]", "Pipe Weight in Air [kN/m]");
+    result(21, "Pipe Exterior Volume [ft³/ft]", "Pipe Exterior Volume [cm³/cm]");
+    result(22, "Pipe Interior Volume [ft³/ft]", "Pipe Interior Volume [cm³/cm]");
+    result(23, "Weight of Water [lbs/ft]", "Weight of Water [kN/m]");
+    result(24, "Displaced Mud Weight [lbs/ft]", "Displaced Mud Weight [kN/m]");
+    result(25, "Effective Weight of Pipe [lbs/ft]", "Effective Weight of Pipe [kN/m]");
+    for (const Section& s : sections()) {
+      int i = s.firstResult;
+      if (s.lastResult - s.firstResult == 4) result(i++, "Normal Force [lbs]", "Normal Force [kN]");
+      result(i++, "Friction from Soil [lbs]", "Friction from Soil [kN]");
+      result(i++, "Drag Forces from Mud [lbs]", "Drag Forces from Mud [kN]");
+      result(i++, "Tension on Section [lbs]", "Tension on Section [kN]");
+      result(i, "Cumulative Pull Load [lbs]", "Cumulative Pull Load [kN]");
+    }
+    result(48, "Total Pull Force [lbs]", "Total Pull Force [kN]");
+    for (int i = 0; i <= 19; ++i) w.readOrder.push_back(i);
+    w.calculateOpensPage = 2;
+
+    // The pipe and mud on the first page, the bore path on the second, the
+    // forces on the third, the stress checks on the fourth (open once a
+    // Calculate has passed).
+    w.pages = {
+        {QStringLiteral("Pipe and Operational Characteristics"),
+         {{QStringLiteral("frmProject"), QStringLiteral("frmSelectPipe")},
+          {QStringLiteral("Frame1"), QStringLiteral("Frame3")}},
+         {QStringLiteral("Command9"), QStringLiteral("Command5"), QStringLiteral("Command1")}},
+        {QStringLiteral("Installation and Site Characteristics "),
+         {{QStringLiteral("Frame2"), QStringLiteral("Frame4"), QStringLiteral("Frame5")},
+          {QStringLiteral("Frame6"), QStringLiteral("Frame7")}},
+         {QStringLiteral("Command8"), QStringLiteral("Command6"), QStringLiteral("Command2")}},
+        {QStringLiteral(" Results: Pull Force Analysis    "),
+         {{QStringLiteral("Frame8"), QStringLiteral("Frame9"), QStringLiteral("Frame10")},
+          {QStringLiteral("Frame11"), QStringLiteral("Frame12"), QStringLiteral("Frame13"), QStringLiteral("Frame14")}},
+         {QStringLiteral("Command4"), QStringLiteral("Command7")}},
+        {QStringLiteral("Results: Stress Analysis     "),
+         {{grid(0), grid(1), grid(2)}, {grid(3), grid(4)}},
+         {QStringLiteral("Command10"), QStringLiteral("Command3")},
+         false},
+    };
+    QList<QStringList> fluid = boxRows(5, 8);
+    fluid << QStringList{QStringLiteral("Label2"), QStringLiteral("Option1"), QStringLiteral("Option2")};
+    w.frames = {{QStringLiteral("Frame1"), {}, boxRows(0, 4)},
+                {QStringLiteral("Frame3"), {}, fluid},
+                {QStringLiteral("Frame8"), {}, boxRows(20, 25)},
+                {QStringLiteral("Frame14"), {}, boxRows(48, 48)}};
+    for (const Section& s : sections()) {
+      w.frames.push_back({QLatin1String(s.inputFrame), s.caption, boxRows(s.firstInput, s.lastInput)});
+      w.frames.push_back({QLatin1String(s.resultFrame), s.caption, boxRows(s.firstResult, s.lastResult)});
+    }
+    w.labels = {{QStringLiteral("Label2"), QStringLiteral("Pipe Filled with Water: ")}};
+    w.options = {{QStringLiteral("Option1"), QStringLiteral("Yes")}, {QStringLiteral("Option2"), QStringLiteral("No"), true}};
+    for (int n = 0; n < 5; ++n) w.grids.push_back(gridDef(n));
+
+    const auto button = [&w](const char* name, const char* caption, std::function<void(CalcWindow&)> onClick) {
+      w.buttons.push_back({QLatin1String(name), QString::fromLatin1(caption), std::move(onClick)});
+    };
+    button("Command1", "Next  ->", [](CalcWindow& win) { win.openPage(1); });
+    button("Command5", "Clear", [](CalcWindow& win) {
+      for (int i : {0, 1, 2, 5}) win.setBoxText(i, QString());
+      win.box(0)->setFocus();
+    });
+    button("Command9", "PRCI - Design Guide", [](CalcWindow&) {
+      if (!shellSucceeded(Services::get().shellOpen(programFile(QStringLiteral("\\hdd.pdf")))))
+        showMessage(kAppTitle,
+                    QStringLiteral("Error loading PRCI HDD Report. In order to view document a PDF reader should be "
+                                   "installled"),
+                    Icon::Critical);
+    });
+    button("Command8", "Schematics", [](CalcWindow&) {
+      if (QWidget* s = showWindow(QStringLiteral("frmHDDSchematics"))) s->setFocus();
+    });
+    button("Command6", "Clear", [](CalcWindow& win) {
+      for (int i = 9; i <= 19; ++i) win.setBoxText(i, QString());
+      win.box(9)->setFocus();
+    });
+    // The stress page stays as it is until a Calculate has opened it.
+    button("Command7", "Next  ->", [](CalcWindow& win) { win.tabs()->setCurrentIndex(3); });
+    button("Command4", "Report", reportPullForce);
+    button("Command10", "Report", reportStresses);
+
+    SelectorBinding pipe;
+    pipe.caption = QStringLiteral("Pipe Properties:");
+    pipe.odBox = box(0);
+    pipe.wtBox = box(1);
+    pipe.smysBox = box(2);
+    pipe.emptiedOnStandard = boxNames(0, 2);
+    pipe.apiSizeEditable = false;
+    pipe.apiWallPickOnly = true;
+    pipe.loadPicksApiSize = true;
+    w.selectors = {pipe};
+
+    w.build = build;
+    w.afterLoad = afterLoad;
+    w.calculate = calculate;
+    w.save.enabled = true;
+    w.save.required = boxNames(0, 19);
+    w.save.columns = columns();
+    return w;
+  }();
+  return def;
+}
+
+const CalcWindowRegistration reg("frmHDD", &hddDef);
+
+}  // namespace
+
+}  // namespace quarvel::hdd_steel
