@@ -5,18 +5,10 @@
 // second, which opens once a calculation has run.  The formulas are in
 // api1117_math.
 
-#include <QAbstractButton>
-#include <QBoxLayout>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
 #include <QLineSeries>
-#include <QPushButton>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QValueAxis>
@@ -45,7 +37,6 @@ const QString kGraphTitle = QStringLiteral("Preferred Trench Profile of the Lowe
 const QString kGraphTip = QStringLiteral("Place cursor on the curve and click to read the graph.");
 const QString kSheetName = QStringLiteral("Lowering Profile Table");
 
-QTabWidget* tabsOf(const CalcWindow& w) { return w.findChild<QTabWidget*>(QStringLiteral("SSTab1")); }
 QTableWidget* sheetOf(const CalcWindow& w) { return w.findChild<QTableWidget*>(QStringLiteral("F1Book1")); }
 QChartView* graphOf(const CalcWindow& w) { return w.findChild<QChartView*>(QStringLiteral("Graph1")); }
 QLineSeries* series(const CalcWindow& w, const QString& name) {
@@ -59,40 +50,6 @@ const QString kHorizontal = QStringLiteral("Horizontal line");
 const QString kVertical = QStringLiteral("Vertical line");
 
 // ---- The graph -----------------------------------------------------------
-
-// The axes span the points (and the reading lines stay within them).
-void fitAxes(QChart* chart, const QList<QPointF>& points) {
-  double xlo = 0, xhi = 1, ylo = -1, yhi = 0;
-  if (!points.isEmpty()) {
-    xlo = xhi = points.front().x();
-    ylo = yhi = points.front().y();
-    for (const QPointF& p : points) {
-      xlo = std::min(xlo, p.x());
-      xhi = std::max(xhi, p.x());
-      ylo = std::min(ylo, p.y());
-      yhi = std::max(yhi, p.y());
-    }
-  }
-  if (xhi - xlo <= 0) xhi = xlo + 1;
-  if (yhi - ylo <= 0) ylo = yhi - 1;
-  chart->axes(Qt::Horizontal).front()->setRange(xlo, xhi);
-  chart->axes(Qt::Vertical).front()->setRange(ylo, yhi);
-}
-
-void setCurve(CalcWindow& w, const std::vector<float>& x, const std::vector<float>& y) {
-  QList<QPointF> points;
-  points.reserve(static_cast<qsizetype>(x.size()));
-  for (std::size_t i = 0; i < x.size(); ++i) points << QPointF(x[i], y[i]);
-  QChart* chart = graphOf(w)->chart();
-  // The reading lines belong to the curve they were read from.
-  for (const QString& name : {kHorizontal, kVertical})
-    if (QLineSeries* s = series(w, name)) {
-      chart->removeSeries(s);
-      delete s;
-    }
-  series(w, kCurve)->replace(points);
-  fitAxes(chart, points);
-}
 
 // A click on the curve reads the point of the curve nearest to it and marks
 // it with a red horizontal and a red vertical line across the plot.
@@ -122,26 +79,21 @@ void readGraph(CalcWindow& w, const QPointF& at) {
   line(kVertical)->replace({QPointF(p.x(), ay->min()), QPointF(p.x(), ay->max())});
 }
 
-QChartView* makeGraph(CalcWindow& w, QWidget* parent) {
-  auto* chart = new QChart;
-  chart->setTitle(kGraphTitle);
-  chart->legend()->hide();
-  auto* curve = new QLineSeries;
-  curve->setName(kCurve);
-  curve->setPen(QPen(Qt::black, 1));
-  chart->addSeries(curve);
-  auto* ax = new QValueAxis;
-  auto* ay = new QValueAxis;
-  chart->addAxis(ax, Qt::AlignBottom);
-  chart->addAxis(ay, Qt::AlignLeft);
-  curve->attachAxis(ax);
-  curve->attachAxis(ay);
-  auto* view = new QChartView(chart, parent);
-  view->setObjectName(QStringLiteral("Graph1"));
-  view->setToolTip(kGraphTip);
-  view->setMinimumSize(420, 260);
-  QObject::connect(curve, &QLineSeries::clicked, &w, [&w](const QPointF& at) { readGraph(w, at); });
-  return view;
+// The reading lines belong to the curve they were read from.
+void removeReading(CalcWindow& w) {
+  QChart* chart = graphOf(w)->chart();
+  for (const QString& name : {kHorizontal, kVertical})
+    if (QLineSeries* s = series(w, name)) {
+      chart->removeSeries(s);
+      delete s;
+    }
+}
+
+QList<QPointF> pointsOf(const std::vector<float>& x, const std::vector<float>& y) {
+  QList<QPointF> points;
+  points.reserve(static_cast<qsizetype>(x.size()));
+  for (std::size_t i = 0; i < x.size(); ++i) points << QPointF(x[i], y[i]);
+  return points;
 }
 
 // ---- The sheet -----------------------------------------------------------
@@ -204,91 +156,13 @@ void setUnitTexts(CalcWindow& w) {
   }
 }
 
-// ---- Building the window -------------------------------------------------
-
-QGroupBox* frameOfBoxes(CalcWindow& w, QWidget* parent, const char* name, const QString& caption, int from, int to) {
-  auto* frame = new QGroupBox(caption, parent);
-  frame->setObjectName(QLatin1String(name));
-  QList<QList<QWidget*>> rows;
-  for (int i = from; i <= to; ++i) {
-    if (i == 11) rows << QList<QWidget*>{w.label(i), w.combo(QStringLiteral("cboDF")), w.box(i)};
-    else rows << QList<QWidget*>{w.label(i), nullptr, w.box(i)};
-  }
-  w.arrangeRows(frame, rows);
-  return frame;
-}
+// ---- The window's own steps ----------------------------------------------
 
 void build(CalcWindow& w) {
-  auto* tabs = new QTabWidget(&w);
-  tabs->setObjectName(QStringLiteral("SSTab1"));
-  auto* page0 = new QWidget;
-  page0->setObjectName(QStringLiteral("SSTab1(0)"));
-  auto* page1 = new QWidget;
-  page1->setObjectName(QStringLiteral("SSTab1(1)"));
-  tabs->addTab(page0, QString(21, QLatin1Char(' ')) + QStringLiteral("Design && Operational Parameters") +
-                          QString(46, QLatin1Char(' ')));
-  tabs->addTab(page1, QString(7, QLatin1Char(' ')) +
-                          QStringLiteral("Results,  Preferred Trench Profile for Lowering  && Table") +
-                          QString(8, QLatin1Char(' ')));
-
-  // Tab 0: the pipe and the project on the left, the two input frames and
-  // Calculate on the right.
-  auto* columns0 = new QHBoxLayout(page0);
-  auto* left0 = new QVBoxLayout;
-  auto* right0 = new QVBoxLayout;
-  columns0->addLayout(left0);
-  columns0->addLayout(right0);
-  auto* pipe = w.findChild<QGroupBox*>(QStringLiteral("frmSelectPipe"));
-  auto* project = w.findChild<QGroupBox*>(QStringLiteral("frmProject"));
-  left0->addWidget(pipe);
-  left0->addWidget(project);
-  left0->addStretch();
-  right0->addWidget(frameOfBoxes(w, page0, "Frame1", QStringLiteral("Input and Selected Pipe Properties:"), 0, 6));
-  right0->addWidget(frameOfBoxes(w, page0, "Frame2", QStringLiteral("Design and Operational Data: "), 7, 12));
-  auto* calculate = w.findChild<QPushButton*>(QStringLiteral("Command1"));
-  right0->addWidget(calculate);
-  right0->addStretch();
-
-  // Tab 1: the results and the buttons over the table and the graph.
-  auto* columns1 = new QHBoxLayout(page1);
-  auto* left1 = new QVBoxLayout;
-  auto* right1 = new QVBoxLayout;
-  columns1->addLayout(left1);
-  columns1->addLayout(right1);
-  auto* results = w.findChild<QGroupBox*>(QStringLiteral("frmResults"));
-  left1->addWidget(results);
-  auto* buttons = new QHBoxLayout;
-  for (const char* name : {"Command2", "Command3"}) buttons->addWidget(w.findChild<QPushButton*>(QLatin1String(name)));
-  auto* printGraph = new QPushButton(QStringLiteral("Print Graph"), page1);
-  printGraph->setObjectName(QStringLiteral("Command4"));
-  auto* printSheet = new QPushButton(QStringLiteral("Print Table"), page1);
-  printSheet->setObjectName(QStringLiteral("Command5"));
-  buttons->addWidget(printGraph);
-  buttons->addWidget(printSheet);
-  left1->addLayout(buttons);
-  auto* sheet = new QTableWidget(0, 2, page1);
-  sheet->setObjectName(QStringLiteral("F1Book1"));
-  sheet->setMinimumWidth(260);
-  left1->addWidget(sheet);
-  right1->addWidget(makeGraph(w, page1));
-
-  w.leftColumn()->insertWidget(0, tabs);
-  // Every control now stands on a tab; the frame's empty input frame goes.
-  delete w.findChild<QGroupBox*>(QStringLiteral("frmInput"));
-
-  QObject::connect(printGraph, &QPushButton::clicked, &w, [&w] {
-    printWidget(QStringLiteral("Rezizuzi Quarvel - ") + w.windowTitle(), graphOf(w), {kGraphTitle});
-  });
-  QObject::connect(printSheet, &QPushButton::clicked, &w, [&w] { printTable(w); });
-  // After a missing-data message of Save the first tab comes to the front;
-  // Save stops exactly when one of the boxes it needs is empty.
-  QObject::connect(w.findChild<QPushButton*>(QStringLiteral("Command3")), &QPushButton::clicked, &w, [&w] {
-    QStringList needed = boxNames(0, 2, QStringLiteral("Text5")) + boxNames(0, 12);
-    if (std::any_of(needed.begin(), needed.end(), [&w](const QString& b) { return w.text(b).isEmpty(); })) {
-      tabsOf(w)->setCurrentIndex(0);
-      tabsOf(w)->setFocus();
-    }
-  });
+  graphOf(w)->setToolTip(kGraphTip);
+  QObject::connect(series(w, kCurve), &QLineSeries::clicked, &w, [&w](const QPointF& at) { readGraph(w, at); });
+  series(w, kCurve)->setPen(QPen(Qt::black, 1));
+  graphOf(w)->chart()->legend()->hide();
   // A line pipe size shows the first grade of its list by picking it.
   QObject::connect(w.combo(QStringLiteral("APICombo1")), &QComboBox::activated, &w,
                    [&w] { w.selector()->apiGradeStep(); });
@@ -306,7 +180,8 @@ void load(CalcWindow& w) {
   factors->setCurrentIndex(10);
   setUnitTexts(w);
   // The flat line of the empty graph, and the empty sheet.
-  setCurve(w, {-0.01f, 50.0f, 150.0f, 350.0f}, {0.0f, 0.0f, 0.0f, 0.0f});
+  removeReading(w);
+  w.setSeries(QStringLiteral("Graph1"), kCurve, pointsOf({-0.01f, 50.0f, 150.0f, 350.0f}, {0.0f, 0.0f, 0.0f, 0.0f}));
   sheetOf(w)->setRowCount(0);
 }
 
@@ -315,8 +190,6 @@ void afterLoad(CalcWindow& w) {
   if (isMetric()) w.setBoxText(5, fmt(29000000 * kMpaPerPsi, "###,###,###.0"));
   w.setBoxText(6, fmt(0.3, "##0.0"));
   w.setBoxText(12, fmt(0, "##0.0"));
-  tabsOf(w)->setTabEnabled(1, false);
-  tabsOf(w)->setCurrentIndex(0);
 }
 
 void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
@@ -341,11 +214,8 @@ void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
 
   std::vector<float> x, y;
   profileGraph(units, r, x, y);
-  setCurve(w, x, y);
-
-  tabsOf(w)->setTabEnabled(1, true);
-  tabsOf(w)->setCurrentIndex(1);
-  tabsOf(w)->setFocus();
+  removeReading(w);
+  out.setSeries(QStringLiteral("Graph1"), kCurve, pointsOf(x, y));
 }
 
 const WindowDef& api1117Def() {
@@ -357,8 +227,7 @@ const WindowDef& api1117Def() {
     w.calculateButton = QStringLiteral("Command1");
     w.reportButton = QStringLiteral("Command2");
     w.saveButton = QStringLiteral("Command3");
-    w.inputFrame = QStringLiteral("Input and Selected Pipe Properties:");
-    w.resultFrame = QStringLiteral("Results: ");
+    w.calculateOpensPage = 1;
     auto in = [](int i, const QString& english, const QString& metric) { return inputBox(i, english, metric); };
     const QString deg = QStringLiteral("\u00B0");
     w.boxes = {
@@ -394,6 +263,52 @@ const WindowDef& api1117Def() {
         resultBox(19, QStringLiteral("Ls - Maximum Allowable Support Spacing [ft]"),
                   QStringLiteral("Ls - Maximum Allowable Support Spacing [m]"), {})};
     w.readOrder = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    for (BoxDef& b : w.boxes)
+      b.frame = b.index <= 6 ? QStringLiteral("Frame1") : b.index <= 12 ? QStringLiteral("Frame2") : QStringLiteral("Frame3");
+
+    FrameDef pipeData{QStringLiteral("Frame1"), QStringLiteral("Input and Selected Pipe Properties:")};
+    FrameDef designData{QStringLiteral("Frame2"), QStringLiteral("Design and Operational Data: ")};
+    for (int i = 7; i <= 12; ++i)
+      designData.rows << (i == 11 ? QStringList{QStringLiteral("Label1(11)"), QStringLiteral("cboDF"),
+                                                QStringLiteral("Text1(11)")}
+                                  : QStringList{QStringLiteral("Text1(%1)").arg(i)});
+    FrameDef results{QStringLiteral("Frame3"), QStringLiteral("Results: ")};
+    w.frames = {pipeData, designData, results};
+
+    GridDef sheet;
+    sheet.name = QStringLiteral("F1Book1");
+    sheet.columns = 2;
+    sheet.columnCaptions = {QStringLiteral("Station-x [ft]"), QStringLiteral("Deflection [ft]")};
+    sheet.widths = {14, 14};
+    w.grids = {sheet};
+    ChartDef graph;
+    graph.name = QStringLiteral("Graph1");
+    graph.title = kGraphTitle;
+    graph.xTitle = QStringLiteral("Trench Length [ft]");
+    graph.yTitle = QStringLiteral("Deflection [ft]");
+    graph.series = {kCurve};
+    graph.width = 420;
+    graph.height = 260;
+    w.charts = {graph};
+    w.buttons = {ButtonDef{QStringLiteral("Command4"), QStringLiteral("Print Graph"),
+                           [](CalcWindow& win) { win.printChart(QStringLiteral("Graph1")); }},
+                 ButtonDef{QStringLiteral("Command5"), QStringLiteral("Print Table"), printTable}};
+
+    PageDef parameters;
+    parameters.caption = QString(21, QLatin1Char(' ')) + QStringLiteral("Design && Operational Parameters") +
+                         QString(46, QLatin1Char(' '));
+    parameters.columns = {{QStringLiteral("frmSelectPipe"), QStringLiteral("frmProject")},
+                          {QStringLiteral("Frame1"), QStringLiteral("Frame2")}};
+    parameters.buttons = {QStringLiteral("Command1")};
+    PageDef profile;
+    profile.caption = QString(7, QLatin1Char(' ')) +
+                      QStringLiteral("Results,  Preferred Trench Profile for Lowering  && Table") +
+                      QString(8, QLatin1Char(' '));
+    profile.columns = {{QStringLiteral("Frame3"), QStringLiteral("F1Book1")}, {QStringLiteral("Graph1")}};
+    profile.buttons = {QStringLiteral("Command2"), QStringLiteral("Command3"), QStringLiteral("Command4"),
+                       QStringLiteral("Command5")};
+    profile.enabled = false;
+    w.pages = {parameters, profile};
 
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Pipe Properties: ");
