@@ -32,11 +32,14 @@ WeightsResults concreteWeights(Units units, const WeightsBoxes& b) {
   r.downward_force = r.coating_weight + r.pipe_weight + r.product_weight;
   r.net_force = (r.buoyant_force - r.downward_force) * b.safety_factor;
   r.weight_force = (gc - gw) * b.weight_volume_ft3;
-  if (r.net_force == 0) throw DomainError();
-  r.spacing = r.weight_force / r.net_force;
   for (double v : {r.buoyant_force, r.pipe_weight, r.coating_weight, r.product_weight, r.downward_force,
-                   r.net_force, r.weight_force, r.spacing})
+                   r.net_force, r.weight_force})
     finite(v);
+  if (r.net_force == 0) throw DomainError();
+  if (r.net_force > 0) {
+    if (r.weight_force <= 0) throw DomainError();
+    r.spacing = finite(r.weight_force / r.net_force);
+  }
   return r;
 }
 

@@ -23,9 +23,12 @@ struct WeightsBoxes {
 };
 
 // Results [lbf/ft], the concrete weight's force [lbf] and its spacing [ft].
+// A pipe that sinks with its contents (a negative net controlling force)
+// needs no weights: it has no spacing.
 struct WeightsResults {
   double buoyant_force, pipe_weight, coating_weight, product_weight;
-  double downward_force, net_force, weight_force, spacing;
+  double downward_force, net_force, weight_force;
+  std::optional<double> spacing;
 };
 
 // With k = pi / 4 (pi = 3.14159265358979), D, t in inches, c in mils:
@@ -36,8 +39,9 @@ struct WeightsResults {
 //   Wq = ((D - 2 t) / 12)^2 k gp               product filling the bore
 //   Wd = Wk + Wp + Wq,  Fn = (Fb - Wd) SF
 //   Fw = (gc - gw) V,   S = Fw / Fn
-// Metric: mm / 25.4 and kN/m3 / 0.157087.  A net controlling force of 0
-// (or any result that is not finite) raises DomainError.
+// Metric: mm / 25.4 and kN/m3 / 0.157087.  A net controlling force of 0, a
+// weight that does not sink (gc <= gw) where weights are needed, or any
+// result that is not finite raises DomainError.
 WeightsResults concreteWeights(Units units, const WeightsBoxes& boxes);
 
 // The unit weight of an entry of the coating list (0 "FBE Coating", 1 "PE

@@ -52,7 +52,11 @@ Api1117Results api1117(const Api1117Inputs& in) {
   r.sp_psi = finite(d * in.p_psi * in.nu / (2 * in.t_in));
   r.st_psi = finite((in.t1_F - in.t2_F) * in.e_psi * kSteelExpansion_perF);
   r.se_psi = finite(r.st_psi + r.sp_psi + in.sc_psi);
-  r.trench_ft = finite(std::sqrt((77400000 * dft * dft + 38700000 * d * dft) / (allowable_psi - r.se_psi)));
+  // The handbook's two factors are 2.67 E and 1.335 E for steel of
+  // 29,000,000 psi; they follow the modulus of the box as Ss does.
+  const double modulus_ratio = in.e_psi / 29000000;
+  r.trench_ft = finite(std::sqrt((77400000 * modulus_ratio * dft * dft + 38700000 * modulus_ratio * d * dft) /
+                                 (allowable_psi - r.se_psi)));
   r.ss_psi = finite(2.67 * in.e_psi * std::pow(dft / r.trench_ft, 2));
   r.sa_psi = finite(allowable_psi - r.se_psi - r.ss_psi);
   r.spacing_ft = finite(std::sqrt(0.0286 * r.sa_psi * (std::pow(d, 4) - std::pow(di, 4)) /

@@ -56,7 +56,7 @@ struct Api1117Results {
 
 // With the thermal expansion of steel 0.0000065 per degF:
 //   Sp = D P nu / (2 t),  St = (T1 - T2) E 0.0000065,  Se = St + Sp + Sc
-//   L  = sqrt((77,400,000 d^2 + 38,700,000 D d) / (F SMYS - Se))
+//   L  = sqrt((77,400,000 d^2 + 38,700,000 D d) (E / 29,000,000) / (F SMYS - Se))
 //   Ss = 2.67 E (d / L)^2,  Sa = F SMYS - Se - Ss
 //   Ls = sqrt(0.0286 Sa (D^4 - Di^4) / (D^3 - 0.8724 D Di^2))
 // and the profile y = 16 d x^2 (L - x)^2 / L^4 at x = 0, 5, 10 ... <= L.

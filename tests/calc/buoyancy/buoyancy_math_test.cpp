@@ -90,10 +90,10 @@ TEST(ConcreteWeights, WorkedExamplesAsShown) {
       {Units::English,
        {24, 0.375, 14, 0, 10, 1.15, 62.42, 140, 89.9},
        {"196.56", "94.62", "0.66", "0.00", "95.28", "116.47", "775.80", "6.66"}},
-      // Product heavier than the buoyancy: a negative force and spacing.
+      // Product heavier than the buoyancy: a negative force and no spacing.
       {Units::English,
        {24, 0.375, 14, 53, 10, 1.15, 62.42, 140, 89.9},
-       {"196.56", "94.62", "0.66", "156.26", "251.54", "-63.23", "775.80", "-12.27"}},
+       {"196.56", "94.62", "0.66", "156.26", "251.54", "-63.23", "775.80", ""}},
       {Units::English,
        {48, 0.5, 16, 0, 40, 1.15, 62.42, 140, 89.9},
        {"785.44", "253.65", "1.51", "0.00", "255.16", "609.82", "3,103.20", "5.09"}},
@@ -108,15 +108,20 @@ TEST(ConcreteWeights, WorkedExamplesAsShown) {
   for (const Case& c : cases) {
     const bu::WeightsResults r = bu::concreteWeights(c.units, c.in);
     const double v[] = {r.buoyant_force,  r.pipe_weight, r.coating_weight, r.product_weight,
-                        r.downward_force, r.net_force,   r.weight_force,   r.spacing};
+                        r.downward_force, r.net_force,   r.weight_force};
     Eight s;
-    for (std::size_t i = 0; i < s.size(); ++i) s[i] = formatMask(v[i], "###,##0.00");
+    for (std::size_t i = 0; i < 7; ++i) s[i] = formatMask(v[i], "###,##0.00");
+    if (r.spacing) s[7] = formatMask(*r.spacing, "###,##0.00");
     EXPECT_EQ(s, c.expected) << c.in.od << " " << c.in.product;
   }
 }
 
-TEST(ConcreteWeights, NoNetControllingForceIsRefused) {
-  EXPECT_THROW(bu::concreteWeights(Units::English, {24, 0.375, 14, 0, 10, 0, 62.42, 140, 89.9}), DomainError);
+TEST(ConcreteWeights, SpacingsWithoutAValueAreRefused) {
+  const bu::WeightsBoxes cases[] = {
+      {24, 0.375, 14, 0, 10, 0, 62.42, 140, 89.9},    // no net controlling force
+      {24, 0.375, 14, 0, 10, 1.15, 62.42, 60, 89.9},  // concrete lighter than water
+  };
+  for (const bu::WeightsBoxes& in : cases) EXPECT_THROW(bu::concreteWeights(Units::English, in), DomainError);
 }
 
 TEST(ConcreteWeights, CoatingListUnitWeights) {

@@ -114,19 +114,23 @@ TEST(Api1117, ProfileStations) {
   // The deflection d for a trench length L with D = 2 and F SMYS = 1:
   // L^2 = 77,400,000 (d^2 + d), so d = (-1 + sqrt(1 + 4 L^2 / 77,400,000)) / 2.
   auto deflectionFor = [](double l_ft) { return (-1 + std::sqrt(1 + 4 * l_ft * l_ft / 77400000)) / 2; };
-  EXPECT_EQ(pm::api1117(unstressed(deflectionFor(25004), 1, 1)).x_ft.size(), 5001u);
-  EXPECT_THROW(pm::api1117(unstressed(deflectionFor(25006), 1, 1)), DomainError);
+  EXPECT_EQ(pm::api1117(unstressed(deflectionFor(25004), 1, 29000000)).x_ft.size(), 5001u);
+  EXPECT_THROW(pm::api1117(unstressed(deflectionFor(25006), 1, 29000000)), DomainError);
 }
 
-// E enters L only through St: with T1 = T2 a new E changes Ss, Sa and Ls only.
-TEST(Api1117, ModulusEntersTheTrenchOnlyThroughTemperature) {
+// The factors of L follow the modulus: with T1 = T2 a new E leaves Sp, St
+// and Se and scales L by the root of the modulus ratio.
+TEST(Api1117, TrenchFollowsTheModulus) {
   pm::Api1117Boxes a = kWorked, b = kWorked;
   a.t_operate = b.t_operate = 70;
-  b.modulus = 30000000;
-  const Seven sa = shown(Units::English, pm::api1117(pm::api1117Inputs(Units::English, a)));
-  const Seven sb = shown(Units::English, pm::api1117(pm::api1117Inputs(Units::English, b)));
-  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(sa[i], sb[i]) << i;
-  for (std::size_t i = 4; i < 7; ++i) EXPECT_NE(sa[i], sb[i]) << i;
+  b.modulus = 2 * 29000000;
+  const pm::Api1117Results ra = pm::api1117(pm::api1117Inputs(Units::English, a));
+  const pm::Api1117Results rb = pm::api1117(pm::api1117Inputs(Units::English, b));
+  const Seven sa = shown(Units::English, ra), sb = shown(Units::English, rb);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(sa[i], sb[i]) << i;
+  EXPECT_NEAR(rb.trench_ft / ra.trench_ft, std::sqrt(2.0), 1e-12);
+  // Ss = 2.67 E (d / L)^2 then stays as it was.
+  EXPECT_NEAR(rb.ss_psi, ra.ss_psi, 1e-9);
 }
 
 TEST(Api1117, InputsOutsideTheFormulasAreRefused) {

@@ -1,0 +1,305 @@
+// The two buoyancy windows: the concrete coating that gives a coated steel
+// pipe its design specific gravity ratio (frmBuoyancyAndConcreteCoating),
+// and the spacing of concrete weights that holds a submerged line down with
+// a safety factor (frmBuoyancyAndConcreteWeights).  The unit weights of
+// water, concrete and corrosion coating stand beside the pipe selector,
+// outside the box array, and are neither saved nor reported.  The formulas
+// are in concrete_coating_math and concrete_weights_math.
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+
+#include "calc/buoyancy/concrete_coating_math.hpp"
+#include "calc/buoyancy/concrete_weights_math.hpp"
+#include "common/globals.hpp"
+#include "common/numtext_math.hpp"
+#include "frame/calc_window.hpp"
+#include "frame/single_formula_window.hpp"
+
+namespace quarvel::buoyancy {
+
+namespace {
+
+const QString kCube = QStringLiteral("\u00B3]");
+
+QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
+
+// The unit-weight boxes beside the selector: Text2 with Label4, Text3 with
+// Label5(1), and the frame Frame3 with the coating list Combo1 and Text4.
+void addUnitWeightBoxes(CalcWindow& w) {
+  QGroupBox* pipe = w.findChild<QGroupBox*>(QStringLiteral("frmSelectPipe"));
+  auto* grid = new QGridLayout;
+  int row = 0;
+  for (const auto& [labelName, boxName] : {std::pair{"Label4", "Text2"}, std::pair{"Label5(1)", "Text3"}}) {
+    auto* l = new QLabel(pipe);
+    l->setObjectName(QLatin1String(labelName));
+    auto* e = new QLineEdit(pipe);
+    e->setObjectName(QLatin1String(boxName));
+    grid->addWidget(l, row, 0);
+    grid->addWidget(e, row, 1);
+    ++row;
+  }
+  QGroupBox* coating = w.findChild<QGroupBox*>(QStringLiteral("Frame3"));
+  auto* text4 = new QLineEdit(coating);
+  text4->setObjectName(QStringLiteral("Text4"));
+  coating->layout()->addWidget(text4);
+  for (QLayout* l : w.findChildren<QLayout*>()) l->removeWidget(coating);
+  coating->setParent(pipe);
+  grid->addWidget(coating, row, 0, 1, 2);
+  qobject_cast<QBoxLayout*>(pipe->layout())->addLayout(grid);
+}
+
+void setCaption(CalcWindow& w, const QString& control, const QString& text) {
+  if (auto* f = w.findChild<QGroupBox*>(control)) f->setTitle(text);
+  else w.setText(control, text);
+}
+
+// The selector binding of both windows: outside diameter and wall
+// thickness; every list offers its items only, so that a size pick writes
+// the first wall thickness of the size too.  A choice of standard empties
+// the box array and writes the ratio or safety factor 1.15 again.
+SelectorBinding pipeBinding(int lastBox, int factorBox) {
+  SelectorBinding pipe;
+  pipe.caption = QStringLiteral("Pipe and Operational Data:");
+  pipe.odBox = QStringLiteral("Text1(0)");
+  pipe.wtBox = QStringLiteral("Text1(1)");
+  pipe.emptiedOnStandard = boxNames(0, lastBox);
+  pipe.pickOnlyLists = true;
+  pipe.hasApiGradeHandler = false;
+  pipe.astmGradeWritesBox = false;
+  pipe.astmWallEnglish = QStringLiteral("Wall Thickness [in]");
+  pipe.afterEmptying = [factorBox](CalcWindow& w, bool) { w.setBoxText(factorBox, fmt(1.15, "0.00")); };
+  return pipe;
+}
+
+// ---- Concrete coating ----------------------------------------------------
+
+struct CoatingResultRow {
+  const char* english;
+  const char* englishMask;
+  const char* metric;
+  const char* metricMask;
+};
+const CoatingResultRow kCoatingResults[] = {
+    {"Pipe Weight [lbs/ft.]", "###,###.00", "Pipe Weight [kN/m]", "###,###.000"},
+    {"Total Volume [ft\u00B3]", "###,###.##", "Total Volume [m\u00B3]", "###,###0.000"},
+    {"Corrosion Coating Volume [ft\u00B3]", "###,##0.00", "Corrosion Coating Volume [cm\u00B3]", "###,##0.000"},
+    {"Concrete Coating Thickness [in.]", "###,##0.00", "Concrete Coating Thickness [mm]", "###,##0.00"},
+    {"Concrete Coating Volume [ft\u00B3]", "###,##0.00", "Concrete Coating Volume [m\u00B3]", "###,##0.000"},
+    {"Weight of Pipe in Air [lbs/ft]", "###,###.00", "Weight of Pipe in Air [kN/m]", "###,##0.000"},
+    {"Weight of Water Displaced [lbs/ft]", "###,###.00", "Weight of Water Displaced [kN/m]", "###,##0.000"},
+    {"Weight of Submerged Pipe[lbs/ft]", "###,###.00", "Weight of Submerged Pipe[kN/m]", "###,##0.000"},
+    {"Weight per Joint [lbs/Joint]", "###,###.00", "Weight per Joint [kN/Joint]", "###,##0.000"},
+};
+
+void pickCoatingDensity(CalcWindow& w, int index) {
+  const double v = coatingListDensity(unitsNow(), index);
+  w.setText(QStringLiteral("Text4"), fmt(v, isMetric() ? "0.00" : "0.0"));
+}
+
+const WindowDef& coatingDef() {
+  static const WindowDef def = [] {
+    WindowDef w;
+    w.name = QStringLiteral("frmBuoyancyAndConcreteCoating");
+    w.caption = QStringLiteral("Buoyancy Analysis & Concrete Coating Requirements");
+    w.topTwips = 10;
+    w.projectLabels = QStringLiteral("Label5");
+    w.projectLabelIndex = {0, 2, 3, 4};
+    w.saveButton = QStringLiteral("Command2");
+    w.reportButton = QStringLiteral("Command1");
+    w.inputFrame = QStringLiteral("Input and Selected Data: ");
+    w.resultFrame = QStringLiteral("Results: ");
+    w.boxes = {inputBox(0, QStringLiteral("Nominal Outside Diameter [in.]"), QStringLiteral("Nominal Outside Diameter [mm]")),
+               inputBox(1, QStringLiteral("Nominal Wall Thickness [in.]"), QStringLiteral("Nominal Wall Thickness [mm]")),
+               inputBox(2, QStringLiteral("Design Specific Gravity Ratio"), QStringLiteral("Design Specific Gravity Ratio"),
+                        fmt(1.15, "0.00")),
+               inputBox(3, QStringLiteral("Corrosion Coating Thickness [MIL.]"),
+                        QStringLiteral("Corrosion Coating Thickness [mm]")),
+               inputBox(4, QStringLiteral("Pipe Length [ft./Joint]"), QStringLiteral("Pipe Length [m/Joint]"))};
+    for (int i = 0; i < 9; ++i) {
+      const CoatingResultRow& r = kCoatingResults[i];
+      w.boxes.push_back(resultBox(5 + i, QString::fromUtf8(r.english), QString::fromUtf8(r.metric), {}));
+    }
+    w.selectors = {pipeBinding(13, 2)};
+    ListDef coating;
+    coating.name = QStringLiteral("Combo1");
+    coating.frameName = QStringLiteral("Frame3");
+    coating.items = {QStringLiteral("Thin Film"), QStringLiteral("X-Tru Coat"), QStringLiteral("Asphalt"),
+                     QStringLiteral("Somastic")};
+    coating.onPick = [](CalcWindow& win, int index, const QString&) { pickCoatingDensity(win, index); };
+    w.lists = {coating};
+    w.build = addUnitWeightBoxes;
+    w.load = [](CalcWindow& win) {
+      if (isEnglish()) {
+        win.setText(QStringLiteral("Label4"), QStringLiteral("Water Density [lbs/ft") + kCube);
+        win.setText(QStringLiteral("Label5(1)"), QStringLiteral("Concrete Coating Density [lbs/ft") + kCube);
+        setCaption(win, QStringLiteral("Frame3"), QStringLiteral("Corrosion Coating Density [lbs/ft") + kCube);
+        win.setText(QStringLiteral("Text2"), fmt(62.42, "0.00"));
+        win.setText(QStringLiteral("Text3"), fmt(140, "0"));
+      }
+      if (isMetric()) {
+        win.setText(QStringLiteral("Label4"), QStringLiteral("Water Specific Weight [kN/m") + kCube);
+        win.setText(QStringLiteral("Label5(1)"), QStringLiteral("Concrete Specific Weight [kN/m") + kCube);
+        setCaption(win, QStringLiteral("Frame3"), QStringLiteral("Corrosion Coating Specific Weight [kN/m") + kCube);
+        win.setText(QStringLiteral("Text2"), fmt(9.807, "0.00"));
+        win.setText(QStringLiteral("Text3"), fmt(21.99, "0.00"));
+      }
+      pickCoatingDensity(win, 0);
+    };
+    w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
+      CoatingBoxes b{in[0], in[1], in[2], in[3], in[4], 0, 0, 0};
+      b.water = win.readNumber(QStringLiteral("Text2"));
+      b.concrete = win.readNumber(QStringLiteral("Text3"));
+      b.coating_density = win.readNumber(QStringLiteral("Text4"));
+      const CoatingResults r = concreteCoating(unitsNow(), b);
+      const double v[] = {r.pipe_weight,   r.total_volume,    r.coating_volume,   r.concrete_thickness,
+                          r.concrete_volume, r.weight_in_air, r.water_displaced, r.submerged_weight, r.joint_weight};
+      for (int i = 0; i < 9; ++i) {
+        const CoatingResultRow& row = kCoatingResults[i];
+        out.setText(QStringLiteral("Text1(%1)").arg(5 + i), fmt(v[i], isMetric() ? row.metricMask : row.englishMask));
+      }
+    };
+    w.save.enabled = true;
+    w.save.required = boxNames(0, 13);
+    const char* columns[][2] = {{"nominal_outside_diameter", "#,##0.00"}, {"nominal_wall_thickness", "#,##0.000"},
+                                {"design_specific_gravity_ratio", "0.00"}, {"corrosion_coating_thickness", "#,##0"},
+                                {"pipe_length", "#,##0.0"},                {"pipe_weight", "#,##0.00"},
+                                {"total_volume", "#,##0.00"},              {"corrosion_coating_volume", "#,##0.00"},
+                                {"concrete_coating_thickness", "#,##0.00"}, {"concrete_coating_volume", "#,##0.00"},
+                                {"weight_of_pipe_in_air", "#,##0.00"},     {"weight_of_water_displaced", "#,##0.00"},
+                                {"weight_of_submerged_pipe", "#,##0.00"},  {"weight_per_joint", "#,##0.00"}};
+    for (int i = 0; i < 14; ++i)
+      w.save.columns.push_back(doubleColumn(QLatin1String(columns[i][0]), QStringLiteral("Text1(%1)").arg(i),
+                                            QLatin1String(columns[i][1])));
+    w.report.enabled = true;
+    w.report.title = QStringLiteral("Buoyancy Analysis and Concrete Coating Requirements");
+    w.report.reference = QStringLiteral("Reference: A.G.A GEOP Rezizuzis Planning and Economics, Book T-1");
+    return w;
+  }();
+  return def;
+}
+
+// ---- Concrete weights ----------------------------------------------------
+
+const QString kNoWeightsNeeded =
+    QStringLiteral("The pipe with its contents sinks without concrete weights: no concrete weights are needed.");
+
+void pickCoatingUnitWeight(CalcWindow& w, int index) {
+  // Under Metric the FBE and PE coatings have no unit weight: the box keeps its text.
+  if (const std::optional<double> v = coatingUnitWeight(unitsNow(), index))
+    w.setText(QStringLiteral("Text4"), fmt(*v, isMetric() ? "0.00" : "0.0"));
+}
+
+const WindowDef& weightsDef() {
+  static const WindowDef def = [] {
+    WindowDef w;
+    w.name = QStringLiteral("frmBuoyancyAndConcreteWeights");
+    w.caption = QStringLiteral("Buoyancy Analysis & Spacing of Concrete Weights");
+    w.revision = QStringLiteral(" (Revision: 14.0.0)");
+    w.topTwips = 200;
+    w.projectLabels = QStringLiteral("Label5");
+    w.projectLabelIndex = {0, 2, 3, 4};
+    w.saveButton = QStringLiteral("Command2");
+    w.reportButton = QStringLiteral("Command1");
+    w.inputFrame = QStringLiteral("Input and Selected Data: ");
+    w.resultFrame = QStringLiteral("Results: ");
+    // Under Metric the boxes in millimetres and kN/m3 are converted; the
+    // others keep their US customary units, as do the results.
+    auto same = [](int i, const char* caption) {
+      return inputBox(i, QString::fromUtf8(caption), QString::fromUtf8(caption));
+    };
+    w.boxes = {inputBox(0, QStringLiteral("Nominal Pipe Outside Diameter [in.]"), QStringLiteral("Nominal Outside Diameter [mm]")),
+               inputBox(1, QStringLiteral("Nominal Pipe Wall Thickness [in.]"), QStringLiteral("Nominal Wall Thickness [mm]")),
+               same(2, "Corrosion Coating Thickness [MIL.]"),
+               same(3, "Unit Weight of Product in the Pipe [lbs/ft\u00B3]"),
+               same(4, "Volume of Concrete Weight [ft\u00B3]"),
+               inputBox(5, QStringLiteral("Safety Factor"), QStringLiteral("Safety Factor"), fmt(1.15, "0.00"))};
+    const char* results[] = {"Buoyant Force [lbf/ft]",
+                             "Weight of Pipe in the Air [lbf/ft]",
+                             "Weight of Coating in the Air [lbf/ft]",
+                             "Weight of Product in the Pipe [lbf/ft]",
+                             "Downward Force of the Pipe [lbf/ft]",
+                             "Net Controlling Force [lbf/ft]",
+                             "Downward Force of the Concrete Weight [lbf]",
+                             "Concrete Weight Spacing [ft]"};
+    for (int i = 0; i < 8; ++i)
+      w.boxes.push_back(resultBox(6 + i, QLatin1String(results[i]), QLatin1String(results[i]),
+                                  QStringLiteral("###,##0.00")));
+    w.selectors = {pipeBinding(13, 5)};
+    ListDef coating;
+    coating.name = QStringLiteral("Combo1");
+    coating.frameName = QStringLiteral("Frame3");
+    coating.items = {QStringLiteral("FBE Coating"), QStringLiteral("PE Coating"), QStringLiteral("Thin Film"),
+                     QStringLiteral("X-Tru Coat"),  QStringLiteral("Asphalt"),    QStringLiteral("Somastic")};
+    coating.onPick = [](CalcWindow& win, int index, const QString&) { pickCoatingUnitWeight(win, index); };
+    w.lists = {coating};
+    w.build = addUnitWeightBoxes;
+    w.load = [](CalcWindow& win) {
+      if (isEnglish()) {
+        win.setText(QStringLiteral("Label4"), QStringLiteral("Unit Weight of Water [lbs/ft") + kCube);
+        win.setText(QStringLiteral("Label5(1)"), QStringLiteral("Unit Weight of Concrete[lbs/ft") + kCube);
+        setCaption(win, QStringLiteral("Frame3"), QStringLiteral("Unit Weight of Corrosion Coating [lbs/ft") + kCube);
+        win.setText(QStringLiteral("Text2"), fmt(62.42, "0.00"));
+        win.setText(QStringLiteral("Text3"), fmt(140, "0"));
+      }
+      if (isMetric()) {
+        win.setText(QStringLiteral("Label4"), QStringLiteral("Water Specific Weight [kN/m") + kCube);
+        win.setText(QStringLiteral("Label5(1)"), QStringLiteral("Concrete Specific Weight [kN/m") + kCube);
+        setCaption(win, QStringLiteral("Frame3"), QStringLiteral("Corrosion Coating Specific Weight [kN/m") + kCube);
+        win.setText(QStringLiteral("Text2"), fmt(9.807, "0.00"));
+        win.setText(QStringLiteral("Text3"), fmt(21.99, "0.00"));
+      }
+      pickCoatingUnitWeight(win, 0);
+    };
+    w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
+      WeightsBoxes b{in[0], in[1], in[2], in[3], in[4], in[5], 0, 0, 0};
+      b.water = win.readNumber(QStringLiteral("Text2"));
+      b.concrete = win.readNumber(QStringLiteral("Text3"));
+      b.coating = win.readNumber(QStringLiteral("Text4"));
+      const WeightsResults r = concreteWeights(unitsNow(), b);
+      const double v[] = {r.buoyant_force,  r.pipe_weight, r.coating_weight, r.product_weight,
+                          r.downward_force, r.net_force,   r.weight_force};
+      if (r.spacing) {
+        for (int i = 0; i < 7; ++i) out.set(6 + i, v[i]);
+        out.set(13, *r.spacing);
+        return;
+      }
+      // A pipe that sinks on its own: the forces as computed, no spacing, and a word why.
+      for (int i = 0; i < 7; ++i) win.setBoxText(6 + i, fmt(v[i], "###,##0.00"));
+      win.setBoxText(13, QString());
+      throw CalcMessage{QStringLiteral("Rezizuzi Quarvel"), kNoWeightsNeeded, false, Icon::Information};
+    };
+    w.save.enabled = true;
+    w.save.required = boxNames(0, 5);
+    const char* columns[][2] = {{"nominal_outside_diameter", "#,##0.00"}, {"nominal_wall_thickness", "#,##0.000"},
+                                {"corrosion_coating_thickness", "#,##0"},  {"unit_weight_of_product", "#,##0.0"},
+                                {"volume_of_concrete_weight", "#,##0.00"}, {"safety_factor", "#,##0.00"}};
+    for (int i = 0; i < 6; ++i)
+      w.save.columns.push_back(doubleColumn(QLatin1String(columns[i][0]), QStringLiteral("Text1(%1)").arg(i),
+                                            QLatin1String(columns[i][1])));
+    // The record holds no results: a reopened project shows none, never
+    // those of an earlier calculation beside the loaded inputs.
+    w.save.columns.front().loadValue = [](CalcWindow& win, const QVariant&) {
+      win.emptyBoxes(6, 13);
+      return false;
+    };
+    w.report.enabled = true;
+    w.report.title = QStringLiteral("Buoyancy Analysis & Spacing of Concrete Weights");
+    w.report.reference =
+        QStringLiteral("Reference: Rezizuzi Geo-Enviromental Design and Geohazard Management, ASME Presss 2008");
+    w.report.revisionLabel = QStringLiteral("Revision: 14.0.0");
+    return w;
+  }();
+  return def;
+}
+
+const CalcWindowRegistration regCoating("frmBuoyancyAndConcreteCoating", &coatingDef);
+const CalcWindowRegistration regWeights("frmBuoyancyAndConcreteWeights", &weightsDef);
+
+}  // namespace
+
+}  // namespace quarvel::buoyancy

@@ -1,0 +1,369 @@
+// Lowering an in-service line after API RP 1117 (frmAPI1117): the pipe, the
+// steel and the design and operating data on the first tab; the stresses,
+// the trench length and the support spacing, the preferred trench profile
+// as a table and as a graph, Report, Save and the two print buttons on the
+// second, which opens once a calculation has run.  The formulas are in
+// api1117_math.
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QLineSeries>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "calc/pipe_movement/api1117_math.hpp"
+#include "common/globals.hpp"
+#include "common/numtext_math.hpp"
+#include "common/services.hpp"
+#include "frame/calc_window.hpp"
+#include "frame/report_builder.hpp"
+#include "frame/single_formula_window.hpp"
+#include "frame/steel_pipe_selector.hpp"
+
+namespace quarvel::pipe_movement {
+
+namespace {
+
+constexpr double kMpaPerPsi = 0.006894757;
+
+QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+const QString kGraphTitle = QStringLiteral("Preferred Trench Profile of the Lowering");
+const QString kGraphTip = QStringLiteral("Place cursor on the curve and click to read the graph.");
+const QString kSheetName = QStringLiteral("Lowering Profile Table");
+
+QTableWidget* sheetOf(const CalcWindow& w) { return w.findChild<QTableWidget*>(QStringLiteral("F1Book1")); }
+QChartView* graphOf(const CalcWindow& w) { return w.findChild<QChartView*>(QStringLiteral("Graph1")); }
+QLineSeries* series(const CalcWindow& w, const QString& name) {
+  for (QAbstractSeries* s : graphOf(w)->chart()->series())
+    if (s->name() == name) return qobject_cast<QLineSeries*>(s);
+  return nullptr;
+}
+
+const QString kCurve = QStringLiteral("Profile");
+const QString kHorizontal = QStringLiteral("Horizontal line");
+const QString kVertical = QStringLiteral("Vertical line");
+
+// ---- The graph -----------------------------------------------------------
+
+// A click on the curve reads the point of the curve nearest to it and marks
+// it with a red horizontal and a red vertical line across the plot.
+void readGraph(CalcWindow& w, const QPointF& at) {
+  QLineSeries* curve = series(w, kCurve);
+  const QList<QPointF> points = curve->points();
+  if (points.isEmpty()) return;
+  const QPointF p = *std::min_element(points.begin(), points.end(), [&at](const QPointF& a, const QPointF& b) {
+    return std::fabs(a.x() - at.x()) < std::fabs(b.x() - at.x());
+  });
+  QChart* chart = graphOf(w)->chart();
+  auto* ax = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).front());
+  auto* ay = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).front());
+  auto line = [&](const QString& name) {
+    QLineSeries* s = series(w, name);
+    if (!s) {
+      s = new QLineSeries;
+      s->setName(name);
+      s->setPen(QPen(QColor(255, 0, 0), 1));
+      chart->addSeries(s);
+      s->attachAxis(ax);
+      s->attachAxis(ay);
+    }
+    return s;
+  };
+  line(kHorizontal)->replace({QPointF(ax->min(), p.y()), QPointF(ax->max(), p.y())});
+  line(kVertical)->replace({QPointF(p.x(), ay->min()), QPointF(p.x(), ay->max())});
+}
+
+// The reading lines belong to the curve they were read from.
+void removeReading(CalcWindow& w) {
+  QChart* chart = graphOf(w)->chart();
+  for (const QString& name : {kHorizontal, kVertical})
+    if (QLineSeries* s = series(w, name)) {
+      chart->removeSeries(s);
+      delete s;
+    }
+}
+
+QList<QPointF> pointsOf(const std::vector<float>& x, const std::vector<float>& y) {
+  QList<QPointF> points;
+  points.reserve(static_cast<qsizetype>(x.size()));
+  for (std::size_t i = 0; i < x.size(); ++i) points << QPointF(x[i], y[i]);
+  return points;
+}
+
+// ---- The sheet -----------------------------------------------------------
+
+void setCell(QTableWidget* sheet, int row, int column, const QString& text) {
+  auto* item = new QTableWidgetItem(text);
+  item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  sheet->setItem(row - 1, column - 1, item);
+}
+
+// The table printed with its name as the page header and the page number
+// as the footer.
+void printTable(CalcWindow& w) {
+  QTableWidget* sheet = sheetOf(w);
+  QStringList lines{kSheetName};
+  QString html = QStringLiteral("<html><body style=\"font-family: sans-serif; font-size: 9pt;\"><p>%1</p>"
+                                "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><tr>")
+                     .arg(kSheetName);
+  QStringList cells;
+  for (int c = 0; c < sheet->columnCount(); ++c) {
+    const QString h = sheet->horizontalHeaderItem(c) ? sheet->horizontalHeaderItem(c)->text() : QString();
+    cells << h;
+    html += QStringLiteral("<th>%1</th>").arg(h.toHtmlEscaped());
+  }
+  html += QStringLiteral("</tr>");
+  lines << cells.join(QStringLiteral(" | "));
+  for (int r = 0; r < sheet->rowCount(); ++r) {
+    cells.clear();
+    html += QStringLiteral("<tr>");
+    for (int c = 0; c < sheet->columnCount(); ++c) {
+      const QString t = sheet->item(r, c) ? sheet->item(r, c)->text() : QString();
+      cells << t;
+      html += QStringLiteral("<td align=\"right\">%1</td>").arg(t.toHtmlEscaped());
+    }
+    html += QStringLiteral("</tr>");
+    lines << cells.join(QStringLiteral(" | "));
+  }
+  html += QStringLiteral("</table><p>Page 1</p></body></html>");
+  lines << QStringLiteral("Page 1");
+  QTextDocument document;
+  document.setHtml(html);
+  ReportView view;
+  view.title = kSheetName;
+  view.document = &document;
+  view.lines = lines;
+  Services::get().showReport(view);
+}
+
+// ---- Units ---------------------------------------------------------------
+
+void setUnitTexts(CalcWindow& w) {
+  const bool metric = isMetric();
+  QChart* chart = graphOf(w)->chart();
+  if (isEnglish() || metric) {
+    const QString unit = metric ? QStringLiteral("[m]") : QStringLiteral("[ft]");
+    sheetOf(w)->setHorizontalHeaderLabels({QStringLiteral("Station-x ") + unit, QStringLiteral("Deflection ") + unit});
+    chart->axes(Qt::Horizontal).front()->setTitleText(QStringLiteral("Trench Length ") + unit);
+    chart->axes(Qt::Vertical).front()->setTitleText(QStringLiteral("Deflection ") + unit);
+  }
+}
+
+// ---- The window's own steps ----------------------------------------------
+
+void build(CalcWindow& w) {
+  graphOf(w)->setToolTip(kGraphTip);
+  QObject::connect(series(w, kCurve), &QLineSeries::clicked, &w, [&w](const QPointF& at) { readGraph(w, at); });
+  series(w, kCurve)->setPen(QPen(Qt::black, 1));
+  graphOf(w)->chart()->legend()->hide();
+  // A line pipe size shows the first grade of its list by picking it.
+  QObject::connect(w.combo(QStringLiteral("APICombo1")), &QComboBox::activated, &w,
+                   [&w] { w.selector()->apiGradeStep(); });
+}
+
+void load(CalcWindow& w) {
+  // The standard pipe list: the wall thicknesses of the first size, then
+  // the two of the design.
+  QComboBox* walls = w.combo(QStringLiteral("Combo2ASTM"));
+  w.selector()->astmSizeStep();
+  if (isEnglish()) walls->addItems({QStringLiteral("0.068"), QStringLiteral("0.095")});
+  if (isMetric()) walls->addItems({fmt(1.7272, "0.0"), fmt(2.413, "0.0")});
+  walls->setCurrentIndex(0);
+  QComboBox* factors = w.combo(QStringLiteral("cboDF"));
+  factors->setCurrentIndex(10);
+  setUnitTexts(w);
+  // The flat line of the empty graph, and the empty sheet.
+  removeReading(w);
+  w.setSeries(QStringLiteral("Graph1"), kCurve, pointsOf({-0.01f, 50.0f, 150.0f, 350.0f}, {0.0f, 0.0f, 0.0f, 0.0f}));
+  sheetOf(w)->setRowCount(0);
+}
+
+void afterLoad(CalcWindow& w) {
+  if (isEnglish()) w.setBoxText(5, fmt(29000000, "###,###,###"));
+  if (isMetric()) w.setBoxText(5, fmt(29000000 * kMpaPerPsi, "###,###,###.0"));
+  w.setBoxText(6, fmt(0.3, "##0.0"));
+  w.setBoxText(12, fmt(0, "##0.0"));
+}
+
+void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
+  const Units units = unitsNow();
+  const Api1117Results r = api1117(api1117Inputs(
+      units, {in[1], in[2], in[3], in[4], in[5], in[6], in[7], in[8], in[9], in[10], in[11], in[12]}));
+  const Api1117Shown s = api1117Shown(units, r);
+  const char* stress = isMetric() ? "#,###,##0.0" : "#,###,##0";
+  const double shown[] = {s.sp, s.st, s.se, s.trench, s.ss, s.sa};
+  for (int i = 0; i < 6; ++i) out.setText(QStringLiteral("Text1(%1)").arg(13 + i), fmt(shown[i], stress));
+  out.setText(QStringLiteral("Text1(19)"), fmt(s.spacing, "#,###.0"));
+
+  QTableWidget* sheet = sheetOf(w);
+  const int n = static_cast<int>(r.x_ft.size());
+  sheet->setRowCount(n + 1);
+  for (int k = 0; k < n; ++k) {
+    setCell(sheet, k + 1, 1, q(stationText(units, r.x_ft[static_cast<std::size_t>(k)])));
+    setCell(sheet, k + 1, 2, q(deflectionText(units, r.y_ft[static_cast<std::size_t>(k)])));
+  }
+  setCell(sheet, n + 1, 1, q(trenchEndText(units, r.trench_ft)));
+  setCell(sheet, n + 1, 2, QStringLiteral("0"));
+
+  std::vector<float> x, y;
+  profileGraph(units, r, x, y);
+  removeReading(w);
+  out.setSeries(QStringLiteral("Graph1"), kCurve, pointsOf(x, y));
+}
+
+const WindowDef& api1117Def() {
+  static const WindowDef def = [] {
+    WindowDef w;
+    w.name = QStringLiteral("frmAPI1117");
+    w.caption = QStringLiteral("API RP 1117 - Movement of In-Service Rezizuzis");
+    w.topTwips = 0;
+    w.calculateButton = QStringLiteral("Command1");
+    w.reportButton = QStringLiteral("Command2");
+    w.saveButton = QStringLiteral("Command3");
+    w.calculateOpensPage = 1;
+    auto in = [](int i, const QString& english, const QString& metric) { return inputBox(i, english, metric); };
+    const QString deg = QStringLiteral("\u00B0");
+    w.boxes = {
+        in(0, QStringLiteral("Nominal Pipe Size"), QStringLiteral("Nominal Pipe Size")),
+        in(1, QStringLiteral("Outside Pipe Diameter [in]"), QStringLiteral("Outside Pipe Diameter [mm]")),
+        in(2, QStringLiteral("Pipe Wall Thickness [in]"), QStringLiteral("Pipe Wall Thickness [mm]")),
+        in(3, QStringLiteral("Inside Pipe Diameter [in]"), QStringLiteral("Inside Pipe Diameter [mm]")),
+        in(4, QStringLiteral("Specified Minimum Yield Strength [psi]"), QStringLiteral("Specified Minimum Yield Strength [MPa]")),
+        in(5, QStringLiteral("Modulus of Elasticity of Steel [psi]"), QStringLiteral("Modulus of Elasticity of Steel [MPa]")),
+        in(6, QStringLiteral("Poisson's Ratio for Steel"), QStringLiteral("Poisson's Ratio for Steel")),
+        in(7, QStringLiteral("Desired Vertical Deflection of the Pipe [ft]"),
+           QStringLiteral("Desired Vertical Deflection of the Pipe [m]")),
+        in(8, QStringLiteral("Maximum Operating Pressure [psi]"), QStringLiteral("Maximum Operating Pressure [MPa]")),
+        in(9, QStringLiteral("Installation Temperature of the Pipe [") + deg + QStringLiteral("F]"),
+           QStringLiteral("Installation Temperature of the Pipe [") + deg + QStringLiteral("C]")),
+        in(10, QStringLiteral("Operating Temperature of the Pipe [") + deg + QStringLiteral("F]"),
+           QStringLiteral("Operating Temperature of the Pipe [") + deg + QStringLiteral("C]")),
+        in(11, QStringLiteral("Pipe Design Factor"), QStringLiteral("Pipe Design Factor")),
+        in(12, QStringLiteral("Sc - Longitudinal Stress due to Pipe Elast. Curvature [psi]"),
+           QStringLiteral("Sc - Longitudinal Stress due to Pipe Elast. Curvature [MPa]")),
+        resultBox(13, QStringLiteral("Sp - Longitudinal Stress due to Internal Pressure [psi]"),
+                  QStringLiteral("Sp - Longitudinal Stress due to Internal Pressure [MPa]"), {}),
+        resultBox(14, QStringLiteral("St - Longitudinal Stress due to Temperature [psi]"),
+                  QStringLiteral("St - Longitudinal Stress due to Temperature [MPa]"), {}),
+        resultBox(15, QStringLiteral("Se - Existing Longitudinal Stress [psi]"),
+                  QStringLiteral("Se - Existing Longitudinal Stress [Mpa]"), {}),
+        resultBox(16, QStringLiteral("L - Minimum Required Trench Length [ft]"),
+                  QStringLiteral("L - Minimum Required Trench Length [m]"), {}),
+        resultBox(17, QStringLiteral("Ss - Longitudinal Stress due to its Elongation [psi]"),
+                  QStringLiteral("Ss - Longitudinal Stress due to its Elongation [MPa]"), {}),
+        resultBox(18, QStringLiteral("Sa - Longitudinal Stress Available for the Bending [psi]"),
+                  QStringLiteral("Sa - Longitudinal Stress Available for the Bending [MPa]"), {}),
+        resultBox(19, QStringLiteral("Ls - Maximum Allowable Support Spacing [ft]"),
+                  QStringLiteral("Ls - Maximum Allowable Support Spacing [m]"), {})};
+    w.readOrder = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    for (BoxDef& b : w.boxes)
+      b.frame = b.index <= 6 ? QStringLiteral("Frame1") : b.index <= 12 ? QStringLiteral("Frame2") : QStringLiteral("Frame3");
+
+    FrameDef pipeData{QStringLiteral("Frame1"), QStringLiteral("Input and Selected Pipe Properties:")};
+    FrameDef designData{QStringLiteral("Frame2"), QStringLiteral("Design and Operational Data: ")};
+    for (int i = 7; i <= 12; ++i)
+      designData.rows << (i == 11 ? QStringList{QStringLiteral("Label1(11)"), QStringLiteral("cboDF"),
+                                                QStringLiteral("Text1(11)")}
+                                  : QStringList{QStringLiteral("Text1(%1)").arg(i)});
+    FrameDef results{QStringLiteral("Frame3"), QStringLiteral("Results: ")};
+    w.frames = {pipeData, designData, results};
+
+    GridDef sheet;
+    sheet.name = QStringLiteral("F1Book1");
+    sheet.columns = 2;
+    sheet.columnCaptions = {QStringLiteral("Station-x [ft]"), QStringLiteral("Deflection [ft]")};
+    sheet.widths = {14, 14};
+    w.grids = {sheet};
+    ChartDef graph;
+    graph.name = QStringLiteral("Graph1");
+    graph.title = kGraphTitle;
+    graph.xTitle = QStringLiteral("Trench Length [ft]");
+    graph.yTitle = QStringLiteral("Deflection [ft]");
+    graph.series = {kCurve};
+    graph.width = 420;
+    graph.height = 260;
+    w.charts = {graph};
+    w.buttons = {ButtonDef{QStringLiteral("Command4"), QStringLiteral("Print Graph"),
+                           [](CalcWindow& win) { win.printChart(QStringLiteral("Graph1")); }},
+                 ButtonDef{QStringLiteral("Command5"), QStringLiteral("Print Table"), printTable}};
+
+    PageDef parameters;
+    parameters.caption = QString(21, QLatin1Char(' ')) + QStringLiteral("Design && Operational Parameters") +
+                         QString(46, QLatin1Char(' '));
+    parameters.columns = {{QStringLiteral("frmSelectPipe"), QStringLiteral("frmProject")},
+                          {QStringLiteral("Frame1"), QStringLiteral("Frame2")}};
+    parameters.buttons = {QStringLiteral("Command1")};
+    PageDef profile;
+    profile.caption = QString(7, QLatin1Char(' ')) +
+                      QStringLiteral("Results,  Preferred Trench Profile for Lowering  && Table") +
+                      QString(8, QLatin1Char(' '));
+    profile.columns = {{QStringLiteral("Frame3"), QStringLiteral("F1Book1")}, {QStringLiteral("Graph1")}};
+    profile.buttons = {QStringLiteral("Command2"), QStringLiteral("Command3"), QStringLiteral("Command4"),
+                       QStringLiteral("Command5")};
+    profile.enabled = false;
+    w.pages = {parameters, profile};
+
+    SelectorBinding pipe;
+    pipe.caption = QStringLiteral("Pipe Properties: ");
+    pipe.sizeBox = QStringLiteral("Text1(0)");
+    pipe.odBox = QStringLiteral("Text1(1)");
+    pipe.wtBox = QStringLiteral("Text1(2)");
+    pipe.idBox = QStringLiteral("Text1(3)");
+    pipe.smysBox = QStringLiteral("Text1(4)");
+    pipe.emptiedOnStandard = boxNames(0, 4) + boxNames(13, 19);
+    pipe.apiSizeEditable = false;
+    pipe.loadPicksApiSize = true;
+    w.selectors = {pipe};
+
+    ListDef factors;
+    factors.name = QStringLiteral("cboDF");
+    for (const std::string& f : designFactorItems()) factors.items << q(f);
+    factors.onPick = [](CalcWindow& win, int, const QString& text) {
+      win.setBoxText(11, fmt(designFactorOf(text.toStdString()), "#,##0.00"));
+    };
+    w.lists = {factors};
+
+    w.build = build;
+    w.load = load;
+    w.afterLoad = afterLoad;
+    w.calculate = calculate;
+
+    w.save.enabled = true;
+    w.save.required = boxNames(0, 12);
+    w.save.columns = {textColumn(QStringLiteral("nominal_pipe_size"), QStringLiteral("Text1(0)"))};
+    const char* columns[][2] = {{"pipe_outside_diameter", "##0.00"},      {"pipe_wall_thickness", "0.000"},
+                                {"pipe_inside_diameter", "##0.00"},       {"pipe_smys", "#,###,##0"},
+                                {"modulus_of_elasticity", "#,###,##0"},   {"poissons_ratio", "0.00"},
+                                {"vertical_deflection", "#,##0.0"},       {"maximum_operating_pressure", "#,##0.0"},
+                                {"installation_temperature", "#,##0.0"},  {"operating_temperature", "#,##0.0"},
+                                {"pipe_design_factor", "#,##0.00"},       {"Sc", "#,##0.0"}};
+    for (int i = 0; i < 12; ++i)
+      w.save.columns.push_back(doubleColumn(QLatin1String(columns[i][0]), QStringLiteral("Text1(%1)").arg(1 + i),
+                                            QLatin1String(columns[i][1])));
+    // The record holds no results: a reopened project shows none, never
+    // those of an earlier calculation beside the loaded inputs.
+    w.save.columns.front().loadValue = [](CalcWindow& win, const QVariant&) {
+      win.emptyBoxes(13, 19);
+      return false;
+    };
+    w.report.enabled = true;
+    w.report.title = QStringLiteral("API RP 1117 - Movement of In-Service Rezizuzis");
+    w.report.reference = QStringLiteral("Reference: API RP 1117 Movement of In-Service Rezizuzis");
+    w.report.revisionLabel = QStringLiteral("Revision:10.0.0");
+    return w;
+  }();
+  return def;
+}
+
+const CalcWindowRegistration regApi1117("frmAPI1117", &api1117Def);
+
+}  // namespace
+
+}  // namespace quarvel::pipe_movement

@@ -1,0 +1,148 @@
+// What it takes to move an unpressured pipe (frmMovePipe): the exposed pipe
+// as a cantilever whose free end is deflected.  The window works in US
+// customary units under either unit system and saves into the English
+// project file.  The formula is in move_pipe_math.
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "calc/pipe_movement/move_pipe_math.hpp"
+#include "frame/calc_window.hpp"
+#include "frame/steel_pipe_selector.hpp"
+#include "refdata/reference_lookups.hpp"
+
+namespace quarvel::pipe_movement {
+
+namespace {
+
+constexpr int kBoxWidthTwips = 975;
+constexpr int kSmysBoxWidthTwips = 855;
+
+// The selector's picks write plain texts here: the outside diameter as the
+// shortest text of its single-precision value, the wall thickness as
+// picked, the SMYS in psi without separators.  These steps run after the
+// selector's own.
+QString singleText(double v) { return QString::number(static_cast<double>(static_cast<float>(v)), 'g', 7); }
+
+QString smysText(const std::vector<GradeSmys>& table, const QString& grade) {
+  for (const GradeSmys& g : table)
+    if (grade == QLatin1String(g.grade)) return QString::number(g.smys_psi, 'f', 0);
+  return QStringLiteral("0");
+}
+
+void writePlainTexts(CalcWindow& win) {
+  auto after = [&win](const char* list, auto step) {
+    QComboBox* c = win.combo(QLatin1String(list));
+    QObject::connect(c, &QComboBox::activated, &win, [&win, c, step] { step(win, c->currentText()); });
+  };
+  after("APICombo1", [](CalcWindow& w, const QString& size) {
+    double od_in = 0;
+    for (const refdata::WallRow& r : refdata::apiWallThicknesses(size)) od_in = r.od_in;
+    w.setBoxText(1, singleText(od_in));
+  });
+  after("APICombo2", [](CalcWindow& w, const QString& wall) { w.setBoxText(2, wall); });
+  after("Combo2ASTM", [](CalcWindow& w, const QString& wall) { w.setBoxText(2, wall); });
+  after("APICombo4", [](CalcWindow& w, const QString& g) { w.setBoxText(3, smysText(apiGradeSmys(), g)); });
+  after("Combo3ASTM", [](CalcWindow& w, const QString& g) { w.setBoxText(3, smysText(astmGradeSmys(), g)); });
+}
+
+BoxDef box(int index, const char* caption, bool result = false, const char* mask = "") {
+  BoxDef b = result ? resultBox(index, QLatin1String(caption), QLatin1String(caption), QLatin1String(mask))
+                    : inputBox(index, QLatin1String(caption), QLatin1String(caption));
+  return b;
+}
+
+const WindowDef& movePipeDef() {
+  static const WindowDef def = [] {
+    WindowDef w;
+    w.name = QStringLiteral("frmMovePipe");
+    w.caption = QStringLiteral("Requirements to Move Unpressured Pipe ( DOT Alert Notice 1/7/1992)");
+    w.topTwips = 200;
+    w.saveButton = QStringLiteral("Command2");
+    w.reportButton = QStringLiteral("Command1");
+    w.inputFrame = QStringLiteral("Input and Selected Data: ");
+    w.resultFrame = QStringLiteral("Results: ");
+    w.boxes = {box(0, "Maximum Deflection at the Pipe End [in.]"),
+               box(1, "Nominal Outside Diameter [in.]"),
+               box(2, "Nominal Wall Thickness [in.]"),
+               box(3, "Specified Minimum Yield Strength [psi]"),
+               box(4, "Percentage of SMYS [%]"),
+               box(5, "Maximum Stress Allowed [psi]", true, "###,###.0"),
+               box(6, "Total Exposed Pipe Required [ft.]", true, "###,###.##"),
+               box(7, "Maximum Load at the Pipe End [lbs]", true, "###,###.0"),
+               box(8, "Section Modulus", true, "###,###.0"),
+               box(9, "Moment of Inertia", true, "###,###.0"),
+               box(10, "Moment [lb-ft.]", true, "###,###.0")};
+    SelectorBinding pipe;
+    pipe.caption = QStringLiteral("Pipe Properties: ");
+    pipe.odBox = QStringLiteral("Text1(1)");
+    pipe.wtBox = QStringLiteral("Text1(2)");
+    pipe.smysBox = QStringLiteral("Text1(3)");
+    pipe.emptiedOnStandard = boxNames(0, 10);
+    pipe.apiSizeEditable = false;
+    pipe.loadPicksApiSize = true;
+    pipe.inchesOnly = true;
+    pipe.astmOdPlainInEnglish = true;
+    pipe.astmWallEnglish = QStringLiteral("Wall Thickness [in.]");
+    pipe.apiWallMetric = pipe.apiWallEnglish;
+    pipe.astmWallMetric = pipe.astmWallEnglish;
+    // The SMYS box is narrower beside the line pipe grades.
+    pipe.beforeEmptying = [](CalcWindow& win, bool api) {
+      if (api) win.box(3)->setFixedWidth(kSmysBoxWidthTwips / 15);
+    };
+    w.selectors = {pipe};
+    // Young's modulus, Text2 with Label4, stands in the pipe frame; it is
+    // neither emptied, saved nor reported.
+    w.build = [](CalcWindow& win) {
+      QGroupBox* frame = win.findChild<QGroupBox*>(QStringLiteral("frmSelectPipe"));
+      auto* grid = new QGridLayout;
+      auto* l = new QLabel(QStringLiteral("Young's Modulus of Elasticity [psi]"), frame);
+      l->setObjectName(QStringLiteral("Label4"));
+      auto* e = new QLineEdit(QStringLiteral("30,000,000"), frame);
+      e->setObjectName(QStringLiteral("Text2"));
+      grid->addWidget(l, 0, 0);
+      grid->addWidget(e, 0, 1);
+      qobject_cast<QBoxLayout*>(frame->layout())->insertLayout(0, grid);
+      for (int i = 0; i <= 10; ++i) win.box(i)->setFixedWidth(kBoxWidthTwips / 15);
+      writePlainTexts(win);
+    };
+    w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
+      // The modulus is tested like every other input.
+      const double e_psi = win.readNumber(QStringLiteral("Text2"));
+      const MovePipeResults r = movePipe(in[0], in[1], in[2], in[3], in[4], e_psi);
+      out.set(5, r.stress_psi);
+      out.set(6, r.exposed_ft);
+      out.set(7, r.end_load_lb);
+      out.set(8, r.section_modulus_in3);
+      out.set(9, r.moment_of_inertia_in4);
+      out.set(10, r.moment_lbft);
+    };
+    w.save.enabled = true;
+    w.save.required = boxNames(0, 10);
+    const char* columns[][2] = {{"maximum_deflection", "##0.0"},     {"pipe_outside_diameter", "##0.00"},
+                                {"pipe_wall_thickness", "0.000"},    {"pipe_smys", "#,###,##0"},
+                                {"percent_of_smys", "#,###,##0"},    {"maximum_stress", "#,##0.0"},
+                                {"total_exposed_pipe", "0.00"},      {"maximum_load", "0.0"},
+                                {"section_modulus", "#,###,##0.0"},  {"moment_of_inertia", "#,###,##0.0"},
+                                {"moment", "#,###,##0.0"}};
+    for (int i = 0; i < 11; ++i)
+      w.save.columns.push_back(doubleColumn(QLatin1String(columns[i][0]), QStringLiteral("Text1(%1)").arg(i),
+                                            QLatin1String(columns[i][1])));
+    w.report.enabled = true;
+    w.report.title = QStringLiteral("Requirements to Move Unpressured Pipe ( DOT Alert Notice 1/7/1992)");
+    w.report.reference = QStringLiteral("Reference:  DOT Alert Notice 1/7/1992");
+    return w;
+  }();
+  return def;
+}
+
+const CalcWindowRegistration regMovePipe("frmMovePipe", &movePipeDef);
+
+}  // namespace
+
+}  // namespace quarvel::pipe_movement

@@ -1,0 +1,160 @@
+// Maximum impact load and penetration depth of an object falling onto the
+// ground above a buried line (frmSurfaceImpactLoad).  The coefficient of
+// penetration, Text1(6), stands with the soil list in a frame of its own;
+// the results Text1(7) to Text1(12) are captioned by Label1(6) to
+// Label1(11).  The formulas are in surface_impact_math.
+
+#include <QComboBox>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "calc/pipe_movement/surface_impact_math.hpp"
+#include "common/globals.hpp"
+#include "common/numtext_math.hpp"
+#include "frame/calc_window.hpp"
+#include "frame/single_formula_window.hpp"
+
+namespace quarvel::pipe_movement {
+
+namespace {
+
+QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
+
+// The caption label of the coefficient box: it has none, the frame names it.
+constexpr int kNoCaption = 99;
+
+struct ResultRow {
+  const char* english;
+  const char* englishMask;
+  const char* metric;
+  const char* metricMask;
+};
+const ResultRow kResults[] = {
+    {"Soil Shear Modulus [psi]", "#,###", "Soil Shear Modulus [MPa]", "#,###.00"},
+    {"Maximum Load at the Soil Surface [lbs]", "#,###", "Maximum Load at the Soil Surface [kN]", "#,###.0"},
+    {"Impact Velocity [ft/sec]", "#,###.00", "Impact Velocity [m/sec]", "#,###.00"},
+    {"Impact Pressure [psi]", "#,###", "Impact Pressure [MPa]", "#,###.00"},
+    {"Weight per Unit of Impact Area [psi]", "#,###", "Weight per Unit of Impact Area [MPa]", "#,###.00"},
+    {"Penetration Depth [ft.]", "#,##0.00", "Penetration Depth [m]", "#,##0.00"},
+};
+
+void writeCoefficient(CalcWindow& w, int index) { w.setBoxText(6, fmt(penetrationCoefficient(index), "0.0000")); }
+
+const WindowDef& surfaceImpactDef() {
+  static const WindowDef def = [] {
+    WindowDef w;
+    w.name = QStringLiteral("frmSurfaceImpactLoad");
+    w.caption = QStringLiteral("Maximum Impact Load & Penetration Depth");
+    w.topTwips = 200;
+    w.projectLabels = QStringLiteral("Label5");
+    w.projectLabelIndex = {0, 2, 3, 4};
+    w.calculateButton = QStringLiteral("Command1");
+    w.reportButton = QStringLiteral("Command2");
+    w.saveButton = QStringLiteral("Command3");
+    w.clearButton = QStringLiteral("Command4");
+    w.inputFrame = QStringLiteral("Input Parameters: ");
+    w.resultFrame = QStringLiteral("Results: ");
+    w.boxes = {inputBox(0, QStringLiteral("Weight of Falling Object [lbs]"), QStringLiteral("Weight of Falling Object [kN]")),
+               inputBox(1, QStringLiteral("Drop Height [ft.]"), QStringLiteral("Drop Height [m]")),
+               inputBox(2, QStringLiteral("Impact Area Diameter [ft.]"), QStringLiteral("Impact Area Diameter [m]")),
+               inputBox(3, QStringLiteral("Unit Weight of Soil [lbs/ft\u00B3]"), QStringLiteral("Unit Weight of Soil [kN/m\u00B3]")),
+               inputBox(4, QStringLiteral("Poisson's Ratio for Soil"), QStringLiteral("Poisson's Ratio for Soil")),
+               inputBox(5, QStringLiteral("Shear Wave Velocity of Near Surface Soil [in./sec]"),
+                        QStringLiteral("Shear Wave Velocity of Near Surface Soil [mm/sec]")),
+               inputBox(6, {}, {})};
+    w.boxes.back().labelIndex = kNoCaption;
+    for (int i = 0; i < 6; ++i) {
+      BoxDef b = resultBox(7 + i, QLatin1String(kResults[i].english), QLatin1String(kResults[i].metric), {});
+      b.labelIndex = 6 + i;
+      w.boxes.push_back(b);
+    }
+    ListDef soil;
+    soil.name = QStringLiteral("cboPenetration");
+    soil.frameName = QStringLiteral("Frame2");
+    soil.frameCaption = QStringLiteral("Empirical Coefficient of Penetration: ");
+    soil.items = {QStringLiteral("Sandy Soil"), QStringLiteral("Soil with Vegetation"), QStringLiteral("Soft Soil")};
+    soil.onPick = [](CalcWindow& win, int index, const QString&) { writeCoefficient(win, index); };
+    w.lists = {soil};
+    w.build = [](CalcWindow& win) {
+      // The coefficient box joins the soil list in its frame.
+      auto* frame = win.findChild<QGroupBox*>(QStringLiteral("Frame2"));
+      win.arrangeRows(frame, {{win.combo(QStringLiteral("cboPenetration")), win.box(6)}});
+      win.label(kNoCaption)->hide();
+      QFont bold = win.label(11)->font();
+      bold.setBold(true);
+      win.label(11)->setFont(bold);
+    };
+    // The defaults of the unit system, in the window's order.
+    w.afterLoad = [](CalcWindow& win) {
+      if (isEnglish()) {
+        const std::pair<int, QString> defaults[] = {{4, fmt(0.37, "0.00")},       {6, fmt(0.0367, "0.0000")},
+                                                    {0, fmt(840000, "#,###,###")}, {1, fmt(15, "#,###")},
+                                                    {2, fmt(6, "#,###")},          {3, fmt(110, "#,###")},
+                                                    {5, fmt(10000, "#,###,###")}};
+        for (const auto& [i, t] : defaults) win.setBoxText(i, t);
+      }
+      if (isMetric()) {
+        const std::pair<int, QString> defaults[] = {{4, fmt(0.37, "0.00")},
+                                                    {6, fmt(0.0367, "0.0000")},
+                                                    {0, fmt(3736.506144, "#,###,###.00")},
+                                                    {1, fmt(4.572, "#,###.0")},
+                                                    {2, fmt(1.8288, "#,###.0")},
+                                                    {3, fmt(17.27957, "#,###.0")},
+                                                    {5, fmt(254000, "#,###,###")}};
+        for (const auto& [i, t] : defaults) win.setBoxText(i, t);
+      }
+    };
+    w.onClear = [](CalcWindow& win) {
+      for (int i : {0, 1, 2, 3, 5}) win.setBoxText(i, QString());
+      win.box(0)->setFocus();
+    };
+    w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+      const ImpactResults r = surfaceImpact(unitsNow(), {in[0], in[1], in[2], in[3], in[4], in[5], in[6]});
+      const double v[] = {r.shear_modulus, r.max_load, r.velocity, r.pressure, r.weight_per_area, r.depth};
+      for (int i = 0; i < 6; ++i)
+        out.setText(QStringLiteral("Text1(%1)").arg(7 + i),
+                    fmt(v[i], isMetric() ? kResults[i].metricMask : kResults[i].englishMask));
+    };
+    w.save.enabled = true;
+    w.save.required = boxNames(0, 6);
+    // The soil is restored before its coefficient, so that a typed
+    // coefficient reopens as it was saved.
+    w.save.columns = {listIndexColumn(QStringLiteral("cbo_penetration_list_index"), QStringLiteral("cboPenetration")),
+                      doubleColumn(QStringLiteral("weight_of_falling_object"), QStringLiteral("Text1(0)"), QStringLiteral("#,###,###")),
+                      doubleColumn(QStringLiteral("drop_height"), QStringLiteral("Text1(1)"), QStringLiteral("#,###,###.0")),
+                      doubleColumn(QStringLiteral("impact_area_diameter"), QStringLiteral("Text1(2)"), QStringLiteral("#,###,###.0")),
+                      doubleColumn(QStringLiteral("unit_weight_of_soil"), QStringLiteral("Text1(3)"), QStringLiteral("#,###,###.0")),
+                      doubleColumn(QStringLiteral("poissons_ratio_for_soil"), QStringLiteral("Text1(4)"), QStringLiteral("0.00")),
+                      doubleColumn(QStringLiteral("shear_wave_velocity"), QStringLiteral("Text1(5)"), QStringLiteral("#,###,###.0")),
+                      doubleColumn(QStringLiteral("coefficient_of_penetration"), QStringLiteral("Text1(6)"), QStringLiteral("0.0000"))};
+    // The record holds no results: a reopened project shows none.
+    w.save.columns.front().loadValue = [](CalcWindow& win, const QVariant&) {
+      win.emptyBoxes(7, 12);
+      return false;
+    };
+    w.report.enabled = true;
+    w.report.title = QStringLiteral("Maximum Impact Load & Penetration Depth");
+    w.report.reference =
+        QStringLiteral("Reference: Guidelines for Design of Buried Steel Pipe, American Lifelines Alliance");
+    w.report.blocks = [](const CalcWindow& win) {
+      ReportBlock inputs{win.def().report.inputHeading, {}};
+      for (int i = 0; i < 6; ++i) inputs.pairs << ReportPair{win.label(i)->text(), win.box(i)->text()};
+      inputs.pairs << ReportPair{QStringLiteral("Penetration Coefficient: ") +
+                                     win.combo(QStringLiteral("cboPenetration"))->currentText(),
+                                 win.box(6)->text()};
+      ReportBlock results{win.def().report.resultsHeading, {}};
+      for (int i = 7; i <= 12; ++i) results.pairs << ReportPair{win.label(i - 1)->text(), win.box(i)->text()};
+      return QList<ReportBlock>{inputs, results};
+    };
+    return w;
+  }();
+  return def;
+}
+
+const CalcWindowRegistration regSurfaceImpact("frmSurfaceImpactLoad", &surfaceImpactDef);
+
+}  // namespace
+
+}  // namespace quarvel::pipe_movement
