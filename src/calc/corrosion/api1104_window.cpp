@@ -365,6 +365,9 @@ const WindowDef& api1104Def() {
     pipe.apiSizeEditable = false;
     pipe.apiWallPickOnly = true;
     pipe.loadPicksApiSize = true;
+    // The ASTM grade names need a grade box wider than the other boxes, in
+    // the proportion 2055 to 855.
+    pipe.afterEmptying = [](CalcWindow& win, bool api) { win.box(3)->setMinimumWidth(api ? 110 : 110 * 2055 / 855); };
     w.selectors = {pipe};
 
     w.build = build;
