@@ -1,9 +1,11 @@
 #include "frame/single_formula_window.hpp"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTextEdit>
 
 #include "common/globals.hpp"
+#include "common/shared_routines_math.hpp"
 
 namespace quarvel {
 
@@ -28,6 +30,23 @@ void buildShape(CalcWindow& window) {
   for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
+// Set by the formula each time it has produced finite results.
+const char* const kComputed = "singleFormulaComputed";
+
+// A window whose result boxes the user may edit saves only a result that
+// belongs to its inputs: Save runs Calculate first and stores nothing when
+// Calculate stops (a box that is not a number, a message, a domain error).
+void buildWithRecomputingSave(CalcWindow& window) {
+  buildShape(window);
+  auto* save = window.findChild<QPushButton*>(window.def().saveButton);
+  QObject::disconnect(save, &QPushButton::clicked, nullptr, nullptr);
+  QObject::connect(save, &QPushButton::clicked, &window, [&window] {
+    window.setProperty(kComputed, false);
+    window.calculate();
+    if (window.property(kComputed).toBool()) window.save();
+  });
+}
+
 }  // namespace
 
 WindowDef singleFormulaWindow(const SingleFormula& f) {
@@ -47,8 +66,18 @@ WindowDef singleFormulaWindow(const SingleFormula& f) {
   w.boxes = f.boxes;
   for (BoxDef& b : w.boxes)
     if (b.result) b.readOnly = !f.editableResults;
-  w.calculate = f.calculate;
-  w.build = buildShape;
+  if (f.editableResults) {
+    const auto formula = f.calculate;
+    w.calculate = [formula](CalcWindow& window, const Inputs& in, Outputs& out) {
+      formula(window, in, out);
+      for (const auto& [index, value] : out.numbers()) finite(value);
+      window.setProperty(kComputed, true);
+    };
+    w.build = buildWithRecomputingSave;
+  } else {
+    w.calculate = f.calculate;
+    w.build = buildShape;
+  }
 
   w.save.enabled = true;
   for (const BoxDef& b : f.boxes) w.save.required << QStringLiteral("Text1(%1)").arg(b.index);

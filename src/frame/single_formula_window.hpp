@@ -34,7 +34,9 @@ struct SingleFormula {
   QString resultFrame = QStringLiteral("Result: ");
   QString domainErrorTitle = kEngineerTitle;
   std::vector<BoxDef> boxes;        // Text1(0) on: the inputs, then the results
-  bool editableResults = false;     // the user may type into the result boxes
+  // The user may type into the result boxes; Save then recomputes them from
+  // the inputs, so that no row holds a result of other inputs.
+  bool editableResults = false;
   std::vector<SaveColumn> columns;  // after project_notes, in box order
   QString reference = kCpReference;
   QString inputHeading = QStringLiteral("INPUT  DATA:");

@@ -44,7 +44,8 @@ void buildAttenuation(CalcWindow& window) {
 }
 
 // Each result is written as soon as it is known; an overflow of a hyperbolic
-// cosine is told once per evaluation and leaves the potential empty.
+// cosine is told once per Calculate, however many of the two evaluations
+// overflow, and leaves the potential empty.
 void calculateAttenuation(CalcWindow& window, const Inputs& in, Outputs&) {
   const Attenuation a = cpAttenuation(unitsNow(), {in[0], in[1], in[2], in[3], in[4], in[5], in[6]});
   if (a.x_beyond_half_distance) {
@@ -55,7 +56,7 @@ void calculateAttenuation(CalcWindow& window, const Inputs& in, Outputs&) {
   window.setBoxText(8, shown(a.leakage_resistance, "#,##0.00"));
   window.setBoxText(9, shown(a.characteristic_ohm, "#,##0.00"));
   window.setBoxText(10, shown(a.attenuation_constant, "0.00000000"));
-  for (int i = 0; i < a.cosh_overflows; ++i) showMessage(QString(), kOverflow, Icon::Exclamation);
+  if (a.cosh_overflows > 0) showMessage(QString(), kOverflow, Icon::Exclamation);
   window.setBoxText(11, a.cosh_overflows == 0 ? shown(a.potential_x_v, "0.000") : QString());
 }
 

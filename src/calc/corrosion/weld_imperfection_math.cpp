@@ -67,13 +67,31 @@ Evaluation evaluate(const WeldInputs& in, const Material& mat, double a, double 
   const double collapse_ksi = x < 0.05 ? (385.0 * std::pow(0.05 - x, 2.5) + pi / 4.0) * bracket * in.smys_ksi
                                        : (pi / 4.0) * bracket * in.smys_ksi;
   const double lr = finite(in.stress_ksi / collapse_ksi);
-  const double krFad =
-      roundHalfEven(finite((1.0 - 0.14 * lr * lr) * (0.3 + 0.7 * std::exp(-0.65 * std::pow(lr, 6.0)))), 3);
+  const double krFad = roundHalfEven(finite(optionTwoCurveKr(lr)), 3);
   const bool stops = kr >= krFad || pi * in.od_in / 8.0 <= 2.0 * c;
   return {roundHalfEven(finite(beta), 5), roundHalfEven(r, 5), lr, kr, stops};
 }
 
 }  // namespace
+
+WeldChartPoints weldChartPoints(const WeldImperfectionResult& r) {
+  WeldChartPoints p;
+  if (r.count == 0) return p;
+  const auto pt = [](double x, double y) { return std::pair<float, float>{static_cast<float>(x), static_cast<float>(y)}; };
+  p.notCorrected.push_back(pt(-0.000001, 0));
+  p.corrected.push_back(pt(r.rows[0].beta / 1.5, 0));
+  p.assessment.push_back(pt(0, -0.0001));
+  for (int i = 0; i < r.count; ++i) {
+    const ImperfectionLimitRow& row = r.rows[static_cast<std::size_t>(i)];
+    p.notCorrected.push_back(pt(row.beta, row.aOverT));
+    p.corrected.push_back(pt(row.beta / 1.5, row.aOverT));
+    p.assessment.push_back(pt(row.lr, row.kr));
+  }
+  p.assessment.push_back(pt(r.rows[static_cast<std::size_t>(r.count - 1)].lr, r.lrMax));
+  return p;
+}
+
+double optionTwoCurveKr(double lr) { return (1.0 - 0.14 * lr * lr) * (0.3 + 0.7 * std::exp(-0.65 * std::pow(lr, 6.0))); }
 
 double roundHalfEven(double v, int decimals) {
   const double scale = std::pow(10.0, decimals);

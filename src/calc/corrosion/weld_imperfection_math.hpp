@@ -7,6 +7,8 @@
 // and the modulus in ksi; pi is taken as 3.14159265 throughout.
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "common/units_math.hpp"
 
@@ -53,6 +55,21 @@ struct WeldImperfectionResult {
 // 0.005, i.e. sigma_y from 122.857 ksi up) and any result that is not a
 // finite number raise DomainError.
 void WeldImperfectionLimits(const WeldInputs& in, WeldImperfectionResult& out);
+
+// The points of the two graphs of a search, in single precision as the
+// graphs take them.  The envelope without and with the factor of safety 1.5
+// on the length (x the length ratio beta, y the height ratio a/t), each
+// starting on the x axis; the assessment points (Lr, Kr) of the rows from
+// just below the origin, closed by a vertical segment at the last row's Lr up
+// to the cut-off.
+struct WeldChartPoints {
+  std::vector<std::pair<float, float>> notCorrected, corrected, assessment;
+};
+WeldChartPoints weldChartPoints(const WeldImperfectionResult& r);
+
+// The Option 2 failure assessment curve, unrounded:
+//   Kr = (1 - 0.14 Lr^2) (0.3 + 0.7 exp(-0.65 Lr^6)).
+double optionTwoCurveKr(double lr);
 
 // Rounds to a number of decimals, halves to the even digit.
 double roundHalfEven(double v, int decimals);

@@ -106,3 +106,37 @@ TEST(WeldImperfectionLimits, RoundingGoesHalfToEven) {
   EXPECT_DOUBLE_EQ(roundHalfEven(2.5, 0), 2);
   EXPECT_DOUBLE_EQ(roundHalfEven(0.646838, 3), 0.647);
 }
+
+// The assessment curve against its closed form at the origin, on the
+// plateau, at Lr = 1 and near the cut-off of the small-pipe case.
+TEST(WeldImperfectionLimits, OptionTwoCurve) {
+  struct Case {
+    double lr, kr;
+  } cases[] = {
+      {0.0, 1.0},
+      {0.5, (1 - 0.14 * 0.25) * (0.3 + 0.7 * 0.98989515)},  // e^(-0.65/64)
+      {1.0, 0.86 * (0.3 + 0.7 * 0.52204578)},                // e^(-0.65)
+      {1.5, 0.685 * (0.3 + 0.7 * 0.00060887)},               // e^(-0.65 * 11.390625)
+  };
+  for (const Case& c : cases) EXPECT_NEAR(optionTwoCurveKr(c.lr), c.kr, 1e-8) << c.lr;
+  // The curve falls from 1 towards the cut-off.
+  EXPECT_GT(optionTwoCurveKr(0.8), optionTwoCurveKr(1.141));
+}
+
+// The graphs of the small-pipe case: n + 1 points per envelope starting on
+// the x axis, n + 2 assessment points closed at the cut-off.
+TEST(WeldImperfectionLimits, GraphPoints) {
+  const WeldImperfectionResult r = run({0.30, 30070, 12.75, 0.375, 52, 0.005, 50});
+  const WeldChartPoints p = weldChartPoints(r);
+  ASSERT_EQ(p.notCorrected.size(), 4u);
+  ASSERT_EQ(p.corrected.size(), 4u);
+  ASSERT_EQ(p.assessment.size(), 5u);
+  EXPECT_FLOAT_EQ(p.notCorrected[0].first, -0.000001f);
+  EXPECT_FLOAT_EQ(p.corrected[0].first, static_cast<float>(r.rows[0].beta / 1.5));
+  EXPECT_FLOAT_EQ(p.corrected[0].second, 0.0f);
+  EXPECT_FLOAT_EQ(p.notCorrected[3].second, 0.4f);  // a/t of the third row, 0.150 / 0.375
+  EXPECT_FLOAT_EQ(p.assessment[0].second, -0.0001f);
+  EXPECT_FLOAT_EQ(p.assessment[4].first, static_cast<float>(r.rows[2].lr));
+  EXPECT_FLOAT_EQ(p.assessment[4].second, static_cast<float>(r.lrMax));
+  EXPECT_TRUE(weldChartPoints(WeldImperfectionResult{}).assessment.empty());
+}

@@ -1,0 +1,253 @@
+// The API 1104 Appendix A Option 2 weld imperfection assessment: two tab
+// pages, the inputs with this window's copy of the steel pipe selector on
+// the first, and on the second the envelope of acceptable imperfections as
+// a grid and two graphs, the Lr cut-off, Save, Report and Print Graphs.
+// The RESULTS page can be reached only directly after a Calculate.  The
+// search is in weld_imperfection_math.
+
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "calc/corrosion/weld_imperfection_math.hpp"
+#include "common/globals.hpp"
+#include "common/numtext_math.hpp"
+#include "common/shared_routines_math.hpp"
+#include "frame/calc_window.hpp"
+
+namespace quarvel::corrosion {
+
+namespace {
+
+const QString kGrid = QStringLiteral("MSFlexGrid1");
+
+QString shown(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
+QString indexed(const char* array, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i); }
+
+QList<QPointF> pointsOf(const std::vector<std::pair<float, float>>& points) {
+  QList<QPointF> list;
+  for (const auto& [x, y] : points) list << QPointF(x, y);
+  return list;
+}
+
+// The search, shown row by row in the grid (inches with three decimals, or
+// millimetres with two), the cut-off and the two graphs.  Inputs that leave
+// the search undefined empty the grid as well as the cut-off and graphs.
+void calculateLimits(CalcWindow& w, const Inputs& in, Outputs& out) {
+  const Units units = isMetric() ? Units::Metric : Units::English;
+  QTableWidget* grid = w.grid(kGrid);
+  WeldImperfectionResult r;
+  try {
+    WeldImperfectionLimits(weldInputsFromBoxes(units, in[QStringLiteral("Text2")], in[QStringLiteral("Text3")], in[1],
+                                               in[2], in[4], in[5], in[6]),
+                           r);
+  } catch (const DomainError&) {
+    grid->setRowCount(0);
+    throw;
+  }
+  grid->setRowCount(r.count);
+  for (int i = 0; i < r.count; ++i) {
+    const ImperfectionLimitRow& row = r.rows[static_cast<std::size_t>(i)];
+    const double cells[] = {row.a_in, row.c_in, row.c_in / 1.5};
+    for (int column = 0; column < 3; ++column) {
+      if (!grid->item(i, column)) {
+        auto* item = new QTableWidgetItem;
+        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        grid->setItem(i, column, item);
+      }
+      const QString cell = QStringLiteral("%1(%2,%3)").arg(kGrid).arg(i + 1).arg(column + 1);
+      if (units == Units::English) out.setText(cell, shown(cells[column], "0.000"));
+      if (units == Units::Metric) out.setText(cell, shown(cells[column] * 25.4, "0.00"));
+    }
+  }
+  out.set(QStringLiteral("Text4"), r.lrMax);
+  const WeldChartPoints p = weldChartPoints(r);
+  out.setSeries(QStringLiteral("Graph1"), QStringLiteral("Not Corrected"), pointsOf(p.notCorrected));
+  out.setSeries(QStringLiteral("Graph1"), QStringLiteral("Corrected with 1.5 Safety Factor"), pointsOf(p.corrected));
+  out.setSeries(QStringLiteral("Graph2"), QString(), pointsOf(p.assessment));
+}
+
+void build(CalcWindow& w) {
+  // Showing the input page closes the way to the results until the next
+  // Calculate.
+  QTabWidget* tabs = w.tabs();
+  QObject::connect(tabs, &QTabWidget::currentChanged, &w, [tabs](int page) {
+    if (page == 0) tabs->setTabEnabled(1, false);
+  });
+  // Poisson's ratio, the modulus and the cut-off do not select their text
+  // on focus.
+  for (const char* name : {"Text2", "Text3", "Text4"})
+    for (QObject* filter : w.children()) w.lineEdit(QLatin1String(name))->removeEventFilter(filter);
+  const std::pair<const char*, QColor> curves[] = {{"Graph1", QColor(255, 0, 0)}, {"Graph1", QColor(0, 0, 255)},
+                                                   {"Graph2", QColor(0, 0, 0)}};
+  int k = 0;
+  for (const char* graph : {"Graph1", "Graph2"}) {
+    QChart* chart = w.chart(QLatin1String(graph))->chart();
+    for (QAbstractSeries* s : chart->series())
+      if (auto* line = qobject_cast<QLineSeries*>(s)) line->setPen(QPen(curves[k++].second, 2));
+    chart->legend()->setVisible(QLatin1String(graph) == QLatin1String("Graph1"));
+  }
+  w.box(3)->setMinimumWidth(110);
+}
+
+void afterLoad(CalcWindow& w) {
+  QTableWidget* grid = w.grid(kGrid);
+  grid->setRowCount(0);
+  if (isEnglish()) {
+    w.setText(QStringLiteral("Label2"), QStringLiteral(" a - Imperfection Height [in.]"));
+    w.setText(QStringLiteral("Label3"), QStringLiteral(" c - Imperfection Half Length [in.]"));
+    w.setText(QStringLiteral("Label6"),
+              QStringLiteral(" c - Corrected: Imperfection Half Length Corrected with 1.5 Factor of Safety [in.]"));
+    grid->setHorizontalHeaderLabels(
+        {QStringLiteral(" a [in.]"), QStringLiteral(" c [in.]"), QStringLiteral(" c - Corrected [in.]")});
+    w.setText(QStringLiteral("Text3"), shown(30070000, "#,###,###"));
+  }
+  if (isMetric()) {
+    w.setText(QStringLiteral("Label2"), QStringLiteral(" a - Imperfection Height [mm]"));
+    w.setText(QStringLiteral("Label3"), QStringLiteral(" c - Imperfection Half Length [mm]"));
+    w.setText(QStringLiteral("Label6"),
+              QStringLiteral(" c - Corrected: Imperfection Half Length Corrected with 1.5 Factor of Safety [mm]"));
+    grid->setHorizontalHeaderLabels(
+        {QStringLiteral(" a [mm]"), QStringLiteral(" c [mm]"), QStringLiteral(" c - Corrected [mm]")});
+    w.setText(QStringLiteral("Text3"), shown(207000, "#,###,###"));
+  }
+}
+
+// The report documents the seven pipe and operational boxes only.
+QList<ReportBlock> reportBlocks(const CalcWindow& w) {
+  ReportBlock block{QStringLiteral("PIPE AND OPERATIONAL DATA:"), {}};
+  for (int i = 0; i <= 6; ++i) block.pairs << ReportPair{w.label(i)->text(), w.box(i)->text()};
+  return {block};
+}
+
+const WindowDef& api1104Def() {
+  static const WindowDef def = [] {
+    WindowDef w;
+    w.name = QStringLiteral("frmAPI_1104");
+    w.caption = QStringLiteral("API 1104 - Appendix A: Option 2 Weld Imperfection Assessment");
+    w.revision = QStringLiteral(" (Revision: 13.0.0)");
+    w.topTwips = 0;
+    w.projectLabels = QStringLiteral("Label7");
+    w.saveButton = QStringLiteral("Command2");
+    w.reportButton = QStringLiteral("Command1");
+    auto box = [](int i, const char* english, const char* metric, const char* frame) {
+      BoxDef b = inputBox(i, QString::fromUtf8(english), QString::fromUtf8(metric));
+      b.frame = QLatin1String(frame);
+      return b;
+    };
+    w.boxes = {box(0, "Nominal Pipe Size", "Nominal Pipe Size", "Frame1"),
+               box(1, "Nominal Outside Diameter [in.]", "Nominal Outside Diameter [mm]", "Frame1"),
+               box(2, "Nominal Wall Thickness [in.]", "Nominal Wall Thickness [mm]", "Frame1"),
+               box(3, "Grade", "Grade", "Frame1"),
+               box(4, "Specified Minimum Yield Strength [psi]", "Specified Minimum Yield Strength [MPa]", "Frame1"),
+               box(5, "Minimum CTOD Toughness [in.]", "Minimum CTOD Toughness [mm]", "Frame2"),
+               box(6, "Applied Stress[psi]", "Applied Stress[MPa]", "Frame2")};
+    BoxDef poisson = inputBox(QStringLiteral("Text2"), QStringLiteral("Poisson's Ratio"),
+                              QStringLiteral("Poisson's Ratio"), QStringLiteral("0.30"));
+    poisson.label = QStringLiteral("Label4(0)");
+    poisson.frame = QStringLiteral("Frame3");
+    BoxDef modulus = inputBox(QStringLiteral("Text3"), QStringLiteral("Young's Modulus of Elasticity [psi]"),
+                              QStringLiteral("Young's Modulus of Elasticity [MPa]"));
+    modulus.label = QStringLiteral("Label5");
+    modulus.frame = QStringLiteral("Frame3");
+    BoxDef cutoff = resultBox(QStringLiteral("Text4"), QString(), QString(), QStringLiteral("#,##0.000"));
+    cutoff.frame = QStringLiteral("Frame5");
+    w.boxes.insert(w.boxes.end(), {poisson, modulus, cutoff});
+
+    SelectorBinding pipe;
+    pipe.caption = QStringLiteral("Select Pipe Properties: ");
+    pipe.sizeBox = QStringLiteral("Text1(0)");
+    pipe.odBox = QStringLiteral("Text1(1)");
+    pipe.wtBox = QStringLiteral("Text1(2)");
+    pipe.gradeBox = QStringLiteral("Text1(3)");
+    pipe.smysBox = QStringLiteral("Text1(4)");
+    pipe.emptiedOnStandard = boxNames(0, 4);
+    pipe.apiSizeEditable = false;
+    pipe.apiWallPickOnly = true;
+    pipe.loadPicksApiSize = true;
+    // The ASTM grade names need a grade box wider than the other boxes, in
+    // the proportion 2055 to 855.
+    pipe.afterEmptying = [](CalcWindow& win, bool api) { win.box(3)->setMinimumWidth(api ? 110 : 110 * 2055 / 855); };
+    w.selectors = {pipe};
+
+    QList<QStringList> pipeRows, toughnessRows;
+    for (int i = 0; i <= 4; ++i) pipeRows << QStringList{indexed("Text1", i)};
+    for (int i = 5; i <= 6; ++i) toughnessRows << QStringList{indexed("Text1", i)};
+    w.frames = {{QStringLiteral("Frame1"), QStringLiteral("Pipe and Operational Data: "), pipeRows},
+                {QStringLiteral("Frame2"), QString(), toughnessRows},
+                {QStringLiteral("Frame3"), QString(), {{QStringLiteral("Text2")}, {QStringLiteral("Text3")}}, true},
+                {QStringLiteral("Frame5"), QString(), {{QStringLiteral("Label8"), QStringLiteral("Text4")}}, true}};
+    w.labels = {{QStringLiteral("Label2")},
+                {QStringLiteral("Label3")},
+                {QStringLiteral("Label6")},
+                {QStringLiteral("Label8"), QStringLiteral("Lr-cutoff: Cutoff Stress Ratio")}};
+    GridDef grid;
+    grid.name = kGrid;
+    grid.columns = 3;
+    grid.columnCaptions = {QStringLiteral(" a [in.]"), QStringLiteral(" c [in.]"), QStringLiteral(" c - Corrected [in.]")};
+    grid.widths = {10, 10, 16};
+    grid.visibleRows = 11;
+    grid.numberedRows = false;
+    w.grids = {grid};
+    w.charts = {{QStringLiteral("Graph1"), QStringLiteral("API 1104 - Appendix A - Option 2"),
+                 QStringLiteral("Allowable Length/Pipe Cicumference"), QStringLiteral("Alowable Height/Pipe Wall Thickness"),
+                 {QStringLiteral("Not Corrected"), QStringLiteral("Corrected with 1.5 Safety Factor")}, 497, 273},
+                {QStringLiteral("Graph2"), QStringLiteral("API 1104 - Appendix A - Option 2 FAD/FAC"),
+                 QStringLiteral("Lr - Stress Ratio"), QStringLiteral("Kr - Toughness Ratio"), {QString()}, 497, 265}};
+    w.buttons = {{QStringLiteral("Command4"), QStringLiteral("Print Graphs"), [](CalcWindow& win) {
+                    win.printChart(QStringLiteral("Graph1"));
+                    win.printChart(QStringLiteral("Graph2"));
+                  }}};
+    w.pages = {{QString(34, QLatin1Char(' ')) + QStringLiteral("INPUT VARIABLES") + QString(26, QLatin1Char(' ')),
+                {{QStringLiteral("frmProject"), QStringLiteral("frmSelectPipe"), QStringLiteral("Frame3")},
+                 {QStringLiteral("Frame1"), QStringLiteral("Frame2")}},
+                {QStringLiteral("Command3")}},
+               {QString(34, QLatin1Char(' ')) + QStringLiteral("RESULTS") + QString(42, QLatin1Char(' ')),
+                {{QStringLiteral("Graph1"), QStringLiteral("Graph2")},
+                 {kGrid, QStringLiteral("Label2"), QStringLiteral("Label3"), QStringLiteral("Label6"),
+                  QStringLiteral("Frame5")}},
+                {QStringLiteral("Command4"), QStringLiteral("Command2"), QStringLiteral("Command1")},
+                false}};
+    // Calculate reads Poisson's ratio and the modulus before the pipe boxes;
+    // the size and grade texts are not read.
+    StepDef calculate{QStringLiteral("Command3")};
+    calculate.reads = {QStringLiteral("Text2"),    QStringLiteral("Text3"),    QStringLiteral("Text1(1)"),
+                       QStringLiteral("Text1(2)"), QStringLiteral("Text1(4)"), QStringLiteral("Text1(5)"),
+                       QStringLiteral("Text1(6)")};
+    calculate.calculate = calculateLimits;
+    calculate.results = {QStringLiteral("Text4"), QStringLiteral("Graph1"), QStringLiteral("Graph2")};
+    calculate.opensPage = 1;
+    w.steps = {calculate};
+    w.build = build;
+    w.afterLoad = afterLoad;
+
+    w.save.enabled = true;
+    w.save.required = boxNames(0, 6);
+    w.save.columns = {textColumn(QStringLiteral("nomimal_pipe_size"), QStringLiteral("Text1(0)")),
+                      doubleColumn(QStringLiteral("pipe_od"), QStringLiteral("Text1(1)"), QStringLiteral("#,##0.0")),
+                      doubleColumn(QStringLiteral("pipe_wall_thickness"), QStringLiteral("Text1(2)"),
+                                   QStringLiteral("#,##0.000")),
+                      textColumn(QStringLiteral("Grade"), QStringLiteral("Text1(3)")),
+                      doubleColumn(QStringLiteral("SMYS"), QStringLiteral("Text1(4)"), QStringLiteral("#,##0.0")),
+                      doubleColumn(QStringLiteral("ctod"), QStringLiteral("Text1(5)"), QStringLiteral("#,##0.0000")),
+                      doubleColumn(QStringLiteral("applied_stress"), QStringLiteral("Text1(6)"), QStringLiteral("#,##0.000"))};
+
+    w.report.enabled = true;
+    w.report.title = QStringLiteral("API 1104 - Appendix A: Option 2 Weld Imperfection Assessment");
+    w.report.reference = QStringLiteral("Reference: API 1104 Appendix A Option 2, July 2007");
+    w.report.revisionLabel = QStringLiteral("Revision: 13.0.0");
+    w.report.blocks = reportBlocks;
+    return w;
+  }();
+  return def;
+}
+
+const CalcWindowRegistration reg("frmAPI_1104", &api1104Def);
+
+}  // namespace
+
+}  // namespace quarvel::corrosion

@@ -1,0 +1,326 @@
+// The two ASME B31G-1991 windows: the maximum safe pressure of a corroded
+// area beside the ASME B31.8 design pressure, and the maximum allowable
+// longitudinal extent of corrosion.  Both work in inches and psi whatever
+// the unit system; the unit system chooses only the project-store file.
+// The formulas are in b31g_math.
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <cstdint>
+
+#include "calc/corrosion/b31g_math.hpp"
+#include "frame/calc_window.hpp"
+#include "refdata/reference_lookups.hpp"
+
+namespace quarvel::corrosion {
+
+namespace {
+
+const QString kReference =
+    QStringLiteral("Reference: ASME B31G - Manual for Determining the Remaining Strength of Corroded Rezizuzis");
+const QString kEngineerTitle = QStringLiteral("Rezizuzi Engineer's Quarvel");
+
+BoxDef input(int index, const char* caption) {
+  return inputBox(index, QString::fromUtf8(caption), QString::fromUtf8(caption));
+}
+BoxDef result(int index, const char* caption, const char* mask) {
+  return resultBox(index, QString::fromUtf8(caption), QString::fromUtf8(caption), QString::fromLatin1(mask));
+}
+
+// ---------------------------------------------------------------------------
+// Safe pressure of a corroded area
+
+struct Factor {
+  const char* item;
+  const char* text;  // written into the factor box; empty: the box is emptied
+};
+
+const std::vector<Factor>& designFactors() {
+  static const std::vector<Factor> t = {{"Location Class 1", "0.72"},
+                                        {"Location Class 2", "0.60"},
+                                        {"Location Class 3", "0.50"},
+                                        {"Location Class 4", "0.40"}};
+  return t;
+}
+
+const std::vector<Factor>& temperatureFactors() {
+  static const std::vector<Factor> t = {
+      {"250 or less", "1.000"}, {"300", "0.967"}, {"350", "0.933"}, {"400", "0.900"}, {"450", "0.867"}};
+  return t;
+}
+
+// The joint types of API 5L pipe (the first five) and of ASTM pipe; two
+// ASTM items carry no factor.
+const std::vector<Factor>& jointFactors() {
+  static const std::vector<Factor> t = {
+      {"API 5L  Seamless", "1.0"},
+      {"API 5L  Electric Resistance Welded", "1.0"},
+      {"API 5L  Electric Flash Welded", "1.0"},
+      {"API 5L  Submerged Arc Welded", "1.0"},
+      {"API 5L  Furnace Butt Welded", "0.6"},
+      {"ASTM A53  Seamless", "1.0"},
+      {"ASTM A53  Electric Resistance Welded", "1.0"},
+      {"ASTM A53  Furnace Butt Welded", "0.6"},
+      {"ASTM A106  Seamless", "1.0"},
+      {"ASTM A134  Electric Fusion Arc Welded", "0.8"},
+      {"ASTM A135  Electric Resistance Welded", "1.0"},
+      {"ASTM A139  Electric Fusion Welded", "0.8"},
+      {"ASTM A211  Spiral Welded Steel Pipe", "0.8"},
+      {"ASTM A333  Seamless", "1.0"},
+      {"ASTM A333  Electric Resistance Welded", "1.0"},
+      {"ASTM A381  Double Submerged-Arc-Welded", "1.0"},
+      {"ASTM A671  Electric Fusion Welded", ""},
+      {"ASTM A671  EFW - Classes 13,23,33,43,53", "0.8"},
+      {"ASTM A671  EFW - Classes 12,22,32,42,52", "1.0"},
+      {"ASTM A672  Electric Fusion Welded", ""},
+      {"ASTM A672  EFW - Classes 13,23,33,43,53", "0.8"},
+      {"ASTM A672  EFW - Classes 12,22,32,42,52", "1.0"}};
+  return t;
+}
+constexpr int kApiJointItems = 5;
+
+QStringList itemsOf(const std::vector<Factor>& table, std::size_t from = 0, std::size_t to = SIZE_MAX) {
+  QStringList items;
+  for (std::size_t i = from; i < table.size() && i < to; ++i) items << QString::fromLatin1(table[i].item);
+  return items;
+}
+
+// The factor text of an item; any text not in the table empties the box.
+QString factorOf(const std::vector<Factor>& table, const QString& item) {
+  for (const Factor& f : table)
+    if (item == QLatin1String(f.item)) return QString::fromLatin1(f.text);
+  return {};
+}
+
+ListDef factorList(const char* name, const char* frameName, const char* caption, const std::vector<Factor>& table,
+                   const QStringList& items, int box) {
+  ListDef l;
+  l.name = QString::fromLatin1(name);
+  l.frameName = QString::fromLatin1(frameName);
+  l.frameCaption = QString::fromLatin1(caption);
+  l.items = items;
+  l.onPick = [&table, box](CalcWindow& w, int, const QString& text) { w.setBoxText(box, factorOf(table, text)); };
+  return l;
+}
+
+// Shows the first item of a factor list and writes its factor, as a pick does.
+void showFirst(CalcWindow& w, const char* name, const std::vector<Factor>& table, int box) {
+  QComboBox* c = w.combo(QString::fromLatin1(name));
+  c->setCurrentIndex(0);
+  w.setBoxText(box, factorOf(table, c->currentText()));
+}
+
+void refillJointFactors(CalcWindow& w, bool api) {
+  QComboBox* c = w.combo(QStringLiteral("cboEFactor"));
+  c->clear();
+  c->addItems(api ? itemsOf(jointFactors(), 0, kApiJointItems) : itemsOf(jointFactors(), kApiJointItems));
+  showFirst(w, "cboEFactor", jointFactors(), 7);
+}
+
+// This window's copy of the selector writes the tables' own figures: the
+// outside diameter of the size's last row as the plain text of its
+// single-precision value (0 when the size has no row), the wall thickness
+// as the list shows it, and the SMYS as plain digits.
+void writePlainOutsideDiameter(CalcWindow& w, bool api) {
+  const QString size = w.combo(api ? QStringLiteral("APICombo1") : QStringLiteral("Combo1ASTM"))->currentText();
+  const QList<refdata::WallRow> rows = api ? refdata::apiWallThicknesses(size) : refdata::astmWallThicknesses(size);
+  const float od = rows.isEmpty() ? 0.0f : static_cast<float>(rows.last().od_in);
+  w.setBoxText(2, QString::number(od, 'g', 7));
+}
+
+void writePlainSmys(CalcWindow& w, bool api) {
+  SteelPipeSelector* s = w.selector();
+  const QString grade = api ? s->apiGrade() : s->astmGrade();
+  QString text;
+  for (const GradeSmys& g : api ? apiGradeSmys() : astmGradeSmys())
+    if (grade == QLatin1String(g.grade)) text = QString::number(g.smys_psi, 'f', 0);
+  w.setBoxText(4, text);
+}
+
+void buildSafePressure(CalcWindow& w) {
+  // The temperature label of the derating frame.
+  if (auto* frame = w.findChild<QGroupBox*>(QStringLiteral("frmTFactor"))) {
+    auto* label = new QLabel(frame);
+    label->setObjectName(QStringLiteral("Label4"));
+    frame->layout()->addWidget(label);
+  }
+  for (const bool api : {true, false}) {
+    QComboBox* size = w.combo(api ? QStringLiteral("APICombo1") : QStringLiteral("Combo1ASTM"));
+    QObject::connect(size, &QComboBox::activated, &w, [&w, api] { writePlainOutsideDiameter(w, api); });
+    QComboBox* wall = w.combo(api ? QStringLiteral("APICombo2") : QStringLiteral("Combo2ASTM"));
+    QObject::connect(wall, &QComboBox::activated, &w, [&w, wall] { w.setBoxText(3, wall->currentText()); });
+  }
+}
+
+void afterLoadSafePressure(CalcWindow& w) {
+  // Showing the first API size picks it: its outside diameter is written.
+  w.selector()->apiSizeStep();
+  writePlainOutsideDiameter(w, true);
+  w.combo(QStringLiteral("APICombo2"))->setEditText(QStringLiteral("0.068"));
+  w.setText(QStringLiteral("Label4"), QStringLiteral("Temperature [") + QChar(176) + QStringLiteral("F]"));
+  showFirst(w, "cboFFactor", designFactors(), 5);
+  refillJointFactors(w, true);
+  showFirst(w, "cboTFactor", temperatureFactors(), 6);
+}
+
+void calculateSafePressure(CalcWindow&, const Inputs& in, Outputs& out) {
+  const SafePressure r = b31gSafePressure(in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7], in[8]);
+  switch (r.check) {
+    case SafePressureCheck::DepthUnrealistic:
+      throw CalcMessage{QString(), QStringLiteral("Unrealictic value for  Maximum depth of corroded area!"), false,
+                        Icon::Critical};
+    case SafePressureCheck::OutOfScope:
+      throw CalcMessage{QStringLiteral("Rezizuzi Quarvel"),
+                        QStringLiteral("Error: The entered value(s) is (are) out of the scope of ANSI B31.G "
+                                       "regulation!\rPress F1 button on the keyboard for additional information."),
+                        false, Icon::Exclamation};
+    case SafePressureCheck::Assessed: break;
+  }
+  out.set(10, r.design_psi);
+  out.set(9, r.safe_psi);
+  out.set(11, r.a);
+}
+
+const WindowDef& safePressureDef() {
+  static const WindowDef def = [] {
+    WindowDef w;
+    w.name = QStringLiteral("frmB31GP");
+    w.caption = QStringLiteral("ANSI B31G-1991 Evaluation of MAOP in Corroded Areas");
+    w.topTwips = 100;
+    w.calculateButton = QStringLiteral("cmdCalculate");
+    w.saveButton = QStringLiteral("Command2");
+    w.reportButton = QStringLiteral("Command1");
+    w.inputFrame = QStringLiteral("Pipe and Opertional Data: ");
+    w.resultFrame = QStringLiteral("Results: ");
+    w.domainErrorTitle = kEngineerTitle;
+    w.boxes = {input(0, "Maximum Depth of Corroded Area [in.]"),
+               input(1, "Longitudinal Extent of Corroded Area [in.]"),
+               input(2, "Pipe Outside Diameter [in.]"),
+               input(3, "Nominal Pipe Wall Thickness [in.]"),
+               input(4, "Specified Minimum Yield Strength - SMYS [psi]"),
+               input(5, "Appropriate Design Factor ANSI B.31.8 Code"),
+               input(6, "Temperature Derating Factor ANSI B.31.8 Code"),
+               input(7, "Longitudinal Joint Factor ANSI B.31.8 Code"),
+               input(8, "Maximum Operating Pressure - MOP [psi]"),
+               result(9, "Maximum Safe Pressure - Corroded Area [psi]", "#######.##"),
+               result(10, "Design Pressure - ANSI B.31.8 [psi]", "#######.##"),
+               result(11, "Intermediate factor A ", "#######.##")};
+
+    SelectorBinding pipe;
+    pipe.caption = QStringLiteral("Select Pipe And Location Data: ");
+    pipe.odBox = QStringLiteral("Text1(2)");
+    pipe.wtBox = QStringLiteral("Text1(3)");
+    pipe.smysBox = QStringLiteral("Text1(4)");
+    pipe.emptiedOnStandard = boxNames(0, 10);
+    pipe.apiSizeEditable = false;
+    pipe.inchesOnly = true;
+    pipe.beforeEmptying = [](CalcWindow& win, bool api) { refillJointFactors(win, api); };
+    pipe.afterGrade = writePlainSmys;
+    w.selectors = {pipe};
+    w.lists = {factorList("cboFFactor", "frmFFactor", "Design Factor - F", designFactors(), itemsOf(designFactors()), 5),
+               factorList("cboEFactor", "frmEFactor", "Longitudinal Joint Factor - E", jointFactors(),
+                          itemsOf(jointFactors(), 0, kApiJointItems), 7),
+               factorList("cboTFactor", "frmTFactor", "Temperature Derating Factor - T", temperatureFactors(),
+                          itemsOf(temperatureFactors()), 6)};
+    w.build = buildSafePressure;
+    w.afterLoad = afterLoadSafePressure;
+    w.calculate = calculateSafePressure;
+
+    w.save.enabled = true;
+    w.save.required = boxNames(0, 11);
+    const auto column = [](const char* name, int box, const char* mask) {
+      return doubleColumn(QString::fromLatin1(name), QStringLiteral("Text1(%1)").arg(box), QString::fromLatin1(mask));
+    };
+    w.save.columns = {column("maximum_depth", 0, "#,##0.000"),
+                      column("longitudinal_extent", 1, "#,##0.00"),
+                      column("pipe_outside_diameter", 2, "0.00"),
+                      column("pipe_wall_thickness", 3, "#,##0.000"),
+                      column("SMYS", 4, "#,##0.0"),
+                      column("design_factor", 5, "#,##0.00"),
+                      column("temperature_derating_factor", 6, "#,##0.00"),
+                      column("longitudinal_joint_factor", 7, "#,##0.00"),
+                      column("mop", 8, "#,##0.00"),
+                      column("maximum_safe_pressure", 9, "#,##0.00"),
+                      column("design_pressure", 10, "#,##0.00"),
+                      column("a_factor", 11, "#,##0.00")};
+
+    w.report.enabled = true;
+    w.report.title = QStringLiteral("ANSI B31G-1991 Evaluation of MAOP in Corroded Areas");
+    w.report.reference = kReference;
+    return w;
+  }();
+  return def;
+}
+
+// ---------------------------------------------------------------------------
+// Allowable longitudinal extent of corrosion
+
+void calculateAllowableLength(CalcWindow&, const Inputs& in, Outputs& out) {
+  const AllowableLength r = b31gAllowableLength(in[0], in[1], in[2]);
+  // The class is told before the result box changes.
+  switch (r.depthClass) {
+    case DepthClass::Negative: break;
+    case DepthClass::Shallow:
+      showMessage(QString(),
+                  QStringLiteral(" Pit depth ") + QString::number(r.depth_pct, 'g', 15) + QStringLiteral(" < 10%!"),
+                  Icon::Information);
+      break;
+    case DepthClass::BIsFour: showMessage(QString(), QStringLiteral("Value of B = 4.0"), Icon::Information); break;
+    case DepthClass::Intermediate:
+      showMessage(QString(), QStringLiteral(" Pit Depth more than 10% but less than 80%"), Icon::Information);
+      break;
+    // A pit through the whole wall needs the repair as much as a deep one.
+    case DepthClass::Repair:
+    case DepthClass::Through:
+      showMessage(QString(), QStringLiteral("Pipe should be repaired or replaced!"), Icon::Critical);
+      break;
+  }
+  if (r.depthClass == DepthClass::Negative || r.depthClass == DepthClass::Shallow)
+    out.setText(QStringLiteral("Text1(3)"), QString());
+  else
+    out.set(3, r.l_in);
+}
+
+const WindowDef& allowableLengthDef() {
+  static const WindowDef def = [] {
+    WindowDef w;
+    w.name = QStringLiteral("frmB31GC");
+    w.caption = QStringLiteral("ASME/ANSI B31G-1991 Maximum Allowable Longitudinal Extent of Corrosion");
+    w.revision = QString();
+    w.topTwips = 100;
+    w.calculateButton = QStringLiteral("Command2");
+    w.reportButton = QStringLiteral("Command1");
+    w.saveButton = QStringLiteral("Command3");
+    w.inputFrame = QString();
+    w.resultFrame = QStringLiteral("Result: ");
+    w.boxes = {input(0, "Maximum depth of corroded area [in.]"), input(1, "Pipe outside diameter [in.]"),
+               input(2, "Nominal pipe wall thickness [in.]"),
+               result(3, "Maximum allowable longitudinal extent of corrosion [in.]", "#######.00")};
+    w.calculate = calculateAllowableLength;
+
+    w.save.enabled = true;
+    w.save.required = boxNames(0, 3);
+    w.save.columns = {
+        doubleColumn(QStringLiteral("maximum_depth_of_corrosion"), QStringLiteral("Text1(0)"), QStringLiteral("#,##0.0")),
+        doubleColumn(QStringLiteral("pipe_outside_diameter"), QStringLiteral("Text1(1)"), QStringLiteral("#,##0.0")),
+        doubleColumn(QStringLiteral("nominal_pipe_wall_thickness"), QStringLiteral("Text1(2)"), QStringLiteral("#,##0.0")),
+        doubleColumn(QStringLiteral("maximum_length_of_corrosion"), QStringLiteral("Text1(3)"), QStringLiteral("#,##0.00"))};
+
+    w.report.enabled = true;
+    w.report.title = QStringLiteral("ANSI B31G-1991 Maximum Allowable Longitudinal Extent of Corrosion");
+    w.report.reference = kReference;
+    w.report.inputHeading = QStringLiteral("INPUT  DATA:");
+    w.report.resultsHeading = QStringLiteral("RESULT OF CALCULATION:");
+    return w;
+  }();
+  return def;
+}
+
+const CalcWindowRegistration regSafePressure("frmB31GP", &safePressureDef);
+const CalcWindowRegistration regAllowableLength("frmB31GC", &allowableLengthDef);
+
+}  // namespace
+
+}  // namespace quarvel::corrosion
