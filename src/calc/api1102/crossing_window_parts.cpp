@@ -23,6 +23,7 @@
 #include "common/numtext_math.hpp"
 #include "common/services.hpp"
 #include "common/text_routines.hpp"
+#include "frame/factor_lists.hpp"
 
 namespace quarvel::api1102 {
 
@@ -153,6 +154,124 @@ void addBoxRows(CalcWindow& w, QGroupBox* frame, QGridLayout* grid, const std::v
     grid->addWidget(makeLabel(frame, b.label), row, 0);
     grid->addWidget(makeBox(w, frame, b.box), row, 1);
   }
+}
+
+const std::vector<InputBox>& crossingSoilBoxes() {
+  static const std::vector<InputBox> b = {
+      {"Text2(3)", "Label1(5)", "E' - Modulus of Soil Reaction [ksi]", "E' - Modulus of Soil Reaction [MPa]", 0.2,
+       1.3789514, "0.0"},
+      {"Text2(4)", "Label1(6)", "Er - Resilient Modulus [ksi]", "Er - Resilient Modulus [MPa]", 5, 34.473785, "0.0"},
+      {"Text2(5)", "Label1(7)", "Average Unit Weight of Soil [lb/ft" + kCubed + "]",
+       "Average Unit Weight of Soil [kN/m" + kCubed + "]", 120, 18.85044, "#,###"},
+  };
+  return b;
+}
+
+const std::vector<InputBox>& crossingSafetyBoxes() {
+  static const std::vector<InputBox> b = {
+      {"Text6(0)", "Label2(0)", "Safety Factor for Effective Stress", "Safety Factor for Effective Stress", 0.72, 0.72,
+       "0.00"},
+      {"Text6(1)", "Label2(1)", "Safety Factor for Girth Welds", "Safety Factor for Girth Welds", 0.72, 0.72, "0.00"},
+      {"Text6(2)", "Label2(2)", "Safety Factor for Longitudinal", "Safety Factor for Longitudinal", 0.72, 0.72,
+       "0.00"},
+  };
+  return b;
+}
+
+void buildPipePage(CalcWindow& w, const CrossingPages& p, const std::vector<InputBox>& steel,
+                   const std::vector<InputBox>& pipe, const QString& pipeDataCaption) {
+  p.left[0]->addWidget(w.findChild<QGroupBox*>(QStringLiteral("frmProject")));
+  SteelPipeSelector* selector = w.selector();
+  p.left[0]->addWidget(selector);
+  auto* classFrame = makeFrame(selector, QStringLiteral("Frame3"));
+  auto* classGrid = new QGridLayout(classFrame);
+  classGrid->addWidget(makeLabel(classFrame, QStringLiteral("Label1(0)")), 0, 0);
+  classGrid->addWidget(w.combo(QStringLiteral("cboWJF")), 0, 1);
+  addBoxRows(w, classFrame, classGrid, steel);
+  selector->layout()->addWidget(classFrame);
+  p.left[0]->addStretch();
+  auto* pipeData = makeFrame(p.page[0], QStringLiteral("Frame1"), pipeDataCaption);
+  auto* pipeGrid = new QGridLayout(pipeData);
+  addBoxRows(w, pipeData, pipeGrid, pipe);
+  w.lineEdit(QStringLiteral("Text1(3)"))->setFixedWidth(855 / 15);
+  p.right[0]->addWidget(pipeData);
+  p.right[0]->addStretch();
+  QPushButton* clear = makeButton(p.page[0], QStringLiteral("Command5"), QStringLiteral("Clear"));
+  QPushButton* next = makeButton(p.page[0], QStringLiteral("Command1"), QStringLiteral("Next  ->"));
+  p.buttons[0]->addWidget(clear);
+  p.buttons[0]->addWidget(next);
+  QObject::connect(next, &QPushButton::clicked, &w, [&w] { showTab(w, 1); });
+  QObject::connect(clear, &QPushButton::clicked, &w, [&w, &pipe] {
+    emptyBoxes(w, pipe);
+    w.lineEdit(QStringLiteral("Text1(0)"))->setFocus();
+  });
+}
+
+void addSoilFrame(CalcWindow& w, const CrossingPages& p) {
+  auto* soil = makeFrame(p.page[1], QStringLiteral("Frame5"), QStringLiteral("Soil Characteristics:"));
+  auto* soilGrid = new QGridLayout(soil);
+  soilGrid->addWidget(w.combo(QStringLiteral("cboSoil")), 0, 0, 1, 2);
+  addBoxRows(w, soil, soilGrid, crossingSoilBoxes());
+  p.left[1]->addWidget(soil);
+}
+
+void addSafetyFrame(CalcWindow& w, const CrossingPages& p) {
+  auto* safety =
+      makeFrame(p.page[1], QStringLiteral("fraSF"), QStringLiteral("GRI/Cornell Recommended Safety Factors:"));
+  auto* safetyGrid = new QGridLayout(safety);
+  addBoxRows(w, safety, safetyGrid, crossingSafetyBoxes());
+  p.right[1]->addWidget(safety);
+  p.right[1]->addStretch();
+  // The second "Clear" has no action.
+  p.buttons[1]->addWidget(makeButton(p.page[1], QStringLiteral("Command6"), QStringLiteral("Clear")));
+  p.buttons[1]->addWidget(w.findChild<QPushButton*>(QStringLiteral("Command2")));
+}
+
+void finishResultsPage(CalcWindow& w, const CrossingPages& p, void (*report)(CalcWindow&)) {
+  p.right[2]->addWidget(makeCheckTable(p.page[2]));
+  p.left[2]->addStretch();
+  p.right[2]->addStretch();
+  auto* save = w.findChild<QPushButton*>(QStringLiteral("Command3"));
+  auto* print = w.findChild<QPushButton*>(QStringLiteral("Command4"));
+  p.buttons[2]->addWidget(save);
+  p.buttons[2]->addWidget(print);
+  // The frame's empty box frame is not used: every box stands on a tab.
+  delete w.findChild<QGroupBox*>(QStringLiteral("frmInput"));
+  QObject::connect(save, &QPushButton::clicked, &w, [&w] {
+    for (int i = 0; i < 3; ++i)
+      if (w.text(indexed("Text5", i)).isEmpty()) return showTab(w, 0);
+  });
+  QObject::disconnect(print, &QPushButton::clicked, &w, nullptr);
+  QObject::connect(print, &QPushButton::clicked, &w, [&w, report] { report(w); });
+}
+
+void chooseCrossingStandard(CalcWindow& w, bool api) {
+  w.lineEdit(QStringLiteral("Text1(3)"))->setFixedWidth(api ? 855 / 15 : 2055 / 15);
+  refillWeldTypes(w, api, QStringLiteral("cboWJF"));
+  Q_EMIT w.combo(QStringLiteral("cboWJF"))->activated(0);
+}
+
+std::vector<RangeMessage> crossingRangeMessages(const QString& pipeTitle, const QString& siteTitleEnglish,
+                                                const QString& siteTitleMetric, const QString& depthEnglish,
+                                                const QString& depthMetric, const QString& boreMetric) {
+  using Q = CrossingQuantity;
+  const QString t_en = "Numerical value for operating temperature should be between -20 and 450 [" + kDeg + "F] . ";
+  const QString t_si = "Numerical value for operating temperature should be between -29 and 232 [" + kDeg + "C] . ";
+  const QString& p = pipeTitle;
+  const QString& se = siteTitleEnglish;
+  const QString& sm = siteTitleMetric;
+  return {
+      {Q::P, "Numerical value for operating pressure should be between 0 - 5000 [psi].    ",
+       "Numerical value for operating pressure should be between 0 - 34.47 [MPa].    ", p, p},
+      {Q::T2, t_en, t_si, p, p},
+      {Q::D, "Numerical value for outside pipe diameter should be between 2 - 42 [in].  ",
+       "Numerical value for outside pipe diameter should be between 2 - 42 [in].  ", p, p},
+      {Q::Smys, "Numerical value for SMYS should be between 24,000 - 80,000 [psi].  ",
+       "Numerical value for SMYS should be between 165.5 - 551.6 [MPa].  ", p, p},
+      {Q::H, depthEnglish, depthMetric, se, sm},
+      {Q::Bd, "Numerical value for bored diameter should be between D and D + 6 [in] .  ", boreMetric, se, sm},
+      {Q::T1, t_en, t_si, se, sm},
+  };
 }
 
 ListDef soilList(bool zeroWithoutChoice) {
@@ -312,6 +431,15 @@ ReportBlock checkTableBlock(const CalcWindow& w) {
                               cell(w, r, 2) + QStringLiteral(" | ") + cell(w, r, 3) + QStringLiteral(" | ") +
                                   cell(w, r, 4)};
   return table;
+}
+
+ReportBlock pipeReportBlock(const CalcWindow& w, const std::vector<InputBox>& pipe,
+                            const std::vector<InputBox>& steel) {
+  ReportBlock block{QStringLiteral("PIPE AND OPERATIONAL DATA:"), {}};
+  for (const InputBox& b : pipe) block.pairs << pairOf(w, b.label, b.box);
+  block.pairs << pairOf(w, QStringLiteral("Label1(0)"), QStringLiteral("cboWJF"));
+  for (const InputBox& b : steel) block.pairs << pairOf(w, b.label, b.box);
+  return block;
 }
 
 ReportPair pairOf(const CalcWindow& w, const QString& label, const QString& field) {

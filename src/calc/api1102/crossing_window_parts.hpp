@@ -66,6 +66,31 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 // One row per box: its caption, then the box.
 void addBoxRows(CalcWindow& w, QGroupBox* frame, QGridLayout* grid, const std::vector<InputBox>& boxes);
 
+// The boxes both crossings share: soil and safety factors.
+const std::vector<InputBox>& crossingSoilBoxes();
+const std::vector<InputBox>& crossingSafetyBoxes();
+
+// Tab 0: the project block and the steel pipe selector holding the pipe
+// class list and the steel boxes on the left, the frame of the pipe and
+// operating boxes on the right, "Clear" (empties the pipe and operating
+// boxes) and "Next  ->" (shows tab 1).
+void buildPipePage(CalcWindow& w, const CrossingPages& p, const std::vector<InputBox>& steel,
+                   const std::vector<InputBox>& pipe, const QString& pipeDataCaption);
+// Tab 1: the soil frame on the left, the safety factors on the right, the
+// second "Clear" and Calculate below.  Returns the left column for the
+// installation frame, which goes below the soil frame.
+void addSoilFrame(CalcWindow& w, const CrossingPages& p);
+void addSafetyFrame(CalcWindow& w, const CrossingPages& p);
+// Tab 2 after the result groups: the check table, Save and Report (a
+// refused save for want of project details shows tab 0; Report prints the
+// window's own layout).
+void finishResultsPage(CalcWindow& w, const CrossingPages& p, void (*report)(CalcWindow&));
+
+// A choice of standard refills the pipe classes for it and picks the
+// first, "Seamless"; the grade box is narrow for the API grades and wide
+// for the ASTM grade names.
+void chooseCrossingStandard(CalcWindow& w, bool api);
+
 // The soil list and what a choice writes: the two moduli and the soil class
 // of the design point; "User defined" empties the moduli for the user's
 // values; with zeroWithoutChoice an index outside the list (no item
@@ -80,6 +105,13 @@ struct RangeMessage {
   QString english, metric;
   QString englishTitle, metricTitle;
 };
+
+// The range messages of both crossings: the pipe and operating inputs under
+// pipeTitle, the site inputs (depth, bore, installation temperature) under
+// the site titles; the depth and Metric bore texts are the crossing's own.
+std::vector<RangeMessage> crossingRangeMessages(const QString& pipeTitle, const QString& siteTitleEnglish,
+                                                const QString& siteTitleMetric, const QString& depthEnglish,
+                                                const QString& depthMetric, const QString& boreMetric);
 
 struct CrossingRead {
   const char* box;
@@ -123,6 +155,11 @@ void writeCheckRow(CalcWindow& w, int row, const QString& calculated, const QStr
 
 // The report block of the check table, as the window shows it.
 ReportBlock checkTableBlock(const CalcWindow& w);
+
+// The report block of the pipe and operational data: the pipe boxes, the
+// pipe class, the steel boxes.
+ReportBlock pipeReportBlock(const CalcWindow& w, const std::vector<InputBox>& pipe,
+                            const std::vector<InputBox>& steel);
 
 // A report pair of a caption label and its box.
 ReportPair pairOf(const CalcWindow& w, const QString& label, const QString& field);

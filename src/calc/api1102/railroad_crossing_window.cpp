@@ -66,17 +66,6 @@ const std::vector<InputBox>& steelBoxes() {
   return b;
 }
 
-const std::vector<InputBox>& soilBoxes() {
-  static const std::vector<InputBox> b = {
-      {"Text2(3)", "Label1(5)", "E' - Modulus of Soil Reaction [ksi]", "E' - Modulus of Soil Reaction [MPa]", 0.2,
-       1.3789514, "0.0"},
-      {"Text2(4)", "Label1(6)", "Er - Resilient Modulus [ksi]", "Er - Resilient Modulus [MPa]", 5, 34.473785, "0.0"},
-      {"Text2(5)", "Label1(7)", "Average Unit Weight of Soil [lb/ft" + kCubed + "]",
-       "Average Unit Weight of Soil [kN/m" + kCubed + "]", 120, 18.85044, "#,###"},
-  };
-  return b;
-}
-
 const std::vector<InputBox>& installationBoxes() {
   static const std::vector<InputBox> b = {
       {"Text3(0)", "Label3(0)", "Pipe Depth [ft]", "Pipe Depth [m]", 6, 1.8288, "#,##0.00"},
@@ -99,19 +88,8 @@ const std::vector<InputBox>& railBoxes() {
   return b;
 }
 
-const std::vector<InputBox>& safetyBoxes() {
-  static const std::vector<InputBox> b = {
-      {"Text6(0)", "Label2(0)", "Safety Factor for Effective Stress", "Safety Factor for Effective Stress", 0.72, 0.72,
-       "0.00"},
-      {"Text6(1)", "Label2(1)", "Safety Factor for Girth Welds", "Safety Factor for Girth Welds", 0.72, 0.72, "0.00"},
-      {"Text6(2)", "Label2(2)", "Safety Factor for Longitudinal", "Safety Factor for Longitudinal", 0.72, 0.72,
-       "0.00"},
-  };
-  return b;
-}
-
-const std::vector<InputBox>* const kAllInputs[] = {&pipeBoxes(),         &steelBoxes(), &soilBoxes(),
-                                                   &installationBoxes(), &railBoxes(),  &safetyBoxes()};
+const std::vector<InputBox>* const kAllInputs[] = {&pipeBoxes(),         &steelBoxes(), &crossingSoilBoxes(),
+                                                   &installationBoxes(), &railBoxes(),  &crossingSafetyBoxes()};
 
 // A result box: its name, caption label, captions, English mask, and
 // whether it is a stress (shown in MPa under Metric).
@@ -185,36 +163,11 @@ void reportCrossing(CalcWindow& w);
 void build(CalcWindow& w) {
   const CrossingPages p = buildPages(w);
 
-  // Tab 0: the project block and the pipe on the left, the pipe and
-  // operating data on the right.
-  p.left[0]->addWidget(w.findChild<QGroupBox*>(QStringLiteral("frmProject")));
-  SteelPipeSelector* selector = w.selector();
-  p.left[0]->addWidget(selector);
-  auto* classFrame = makeFrame(selector, QStringLiteral("Frame3"));
-  auto* classGrid = new QGridLayout(classFrame);
-  classGrid->addWidget(makeLabel(classFrame, QStringLiteral("Label1(0)")), 0, 0);
-  classGrid->addWidget(w.combo(kPipeClassList), 0, 1);
-  addBoxRows(w, classFrame, classGrid, steelBoxes());
-  selector->layout()->addWidget(classFrame);
-  p.left[0]->addStretch();
-  auto* pipeData = makeFrame(p.page[0], QStringLiteral("Frame1"), QStringLiteral("Pipe and Operational Data"));
-  auto* pipeGrid = new QGridLayout(pipeData);
-  addBoxRows(w, pipeData, pipeGrid, pipeBoxes());
-  w.lineEdit(QStringLiteral("Text1(3)"))->setFixedWidth(855 / 15);
-  p.right[0]->addWidget(pipeData);
-  p.right[0]->addStretch();
-  QPushButton* clear = makeButton(p.page[0], QStringLiteral("Command5"), QStringLiteral("Clear"));
-  QPushButton* next = makeButton(p.page[0], QStringLiteral("Command1"), QStringLiteral("Next  ->"));
-  p.buttons[0]->addWidget(clear);
-  p.buttons[0]->addWidget(next);
+  buildPipePage(w, p, steelBoxes(), pipeBoxes(), QStringLiteral("Pipe and Operational Data"));
 
   // Tab 1: soil and installation with the rail loading on the left, the
   // safety factors on the right.
-  auto* soil = makeFrame(p.page[1], QStringLiteral("Frame5"), QStringLiteral("Soil Characteristics:"));
-  auto* soilGrid = new QGridLayout(soil);
-  soilGrid->addWidget(w.combo(kSoilList), 0, 0, 1, 2);
-  addBoxRows(w, soil, soilGrid, soilBoxes());
-  p.left[1]->addWidget(soil);
+  addSoilFrame(w, p);
   auto* installation = makeFrame(p.page[1], QStringLiteral("Frame6"), QStringLiteral("Installation Characteristics:"));
   auto* installationGrid = new QGridLayout(installation);
   addBoxRows(w, installation, installationGrid, installationBoxes());
@@ -230,15 +183,7 @@ void build(CalcWindow& w) {
   installationGrid->addWidget(rail, installationGrid->rowCount(), 0, 1, 2);
   p.left[1]->addWidget(installation);
   p.left[1]->addStretch();
-  auto* safety =
-      makeFrame(p.page[1], QStringLiteral("fraSF"), QStringLiteral("GRI/Cornell Recommended Safety Factors:"));
-  auto* safetyGrid = new QGridLayout(safety);
-  addBoxRows(w, safety, safetyGrid, safetyBoxes());
-  p.right[1]->addWidget(safety);
-  p.right[1]->addStretch();
-  // The second "Clear" has no action.
-  p.buttons[1]->addWidget(makeButton(p.page[1], QStringLiteral("Command6"), QStringLiteral("Clear")));
-  p.buttons[1]->addWidget(w.findChild<QPushButton*>(QStringLiteral("Command2")));
+  addSafetyFrame(w, p);
 
   // Tab 2: the result groups with their chart buttons, and the check table.
   int group = 0;
@@ -264,29 +209,7 @@ void build(CalcWindow& w) {
     (group < 4 ? p.left[2] : p.right[2])->addWidget(frame);
     ++group;
   }
-  p.right[2]->addWidget(makeCheckTable(p.page[2]));
-  p.left[2]->addStretch();
-  p.right[2]->addStretch();
-  auto* save = w.findChild<QPushButton*>(QStringLiteral("Command3"));
-  auto* report = w.findChild<QPushButton*>(QStringLiteral("Command4"));
-  p.buttons[2]->addWidget(save);
-  p.buttons[2]->addWidget(report);
-  // The frame's empty box frame is not used: every box stands on a tab.
-  delete w.findChild<QGroupBox*>(QStringLiteral("frmInput"));
-
-  QObject::connect(next, &QPushButton::clicked, &w, [&w] { showTab(w, 1); });
-  QObject::connect(clear, &QPushButton::clicked, &w, [&w] {
-    emptyBoxes(w, pipeBoxes());
-    w.lineEdit(QStringLiteral("Text1(0)"))->setFocus();
-  });
-  // A refused save for want of project details shows the first tab.
-  QObject::connect(save, &QPushButton::clicked, &w, [&w] {
-    for (int i = 0; i < 3; ++i)
-      if (w.text(indexed("Text5", i)).isEmpty()) return showTab(w, 0);
-  });
-  // The report has a layout of its own.
-  QObject::disconnect(report, &QPushButton::clicked, &w, nullptr);
-  QObject::connect(report, &QPushButton::clicked, &w, [&w] { reportCrossing(w); });
+  finishResultsPage(w, p, reportCrossing);
 }
 
 // --- Load ---------------------------------------------------------------------
@@ -333,38 +256,16 @@ void afterLoad(CalcWindow& w) {
   tabsOf(w)->setCurrentIndex(0);
 }
 
-// The weld types for API or ASTM pipe, "Seamless" picked; the grade box is
-// narrow for the API grades and wide for the ASTM grade names.
-void chooseStandard(CalcWindow& w, bool api) {
-  w.lineEdit(QStringLiteral("Text1(3)"))->setFixedWidth(api ? 855 / 15 : 2055 / 15);
-  refillWeldTypes(w, api, kPipeClassList);
-  Q_EMIT w.combo(kPipeClassList)->activated(0);
-}
-
 // --- Calculate ----------------------------------------------------------------
 
 // The messages of the inputs that have a range, all titled "Rezizuzi
 // Quarvel".  The Metric bored-diameter message names the limit the check
 // applies, D + 6 in being D + 152.4 mm.
 const std::vector<RangeMessage>& rangeMessages() {
-  using Q = CrossingQuantity;
-  const QString q = kAppTitle;
-  const QString t_en = "Numerical value for operating temperature should be between -20 and 450 [" + kDeg + "F] . ";
-  const QString t_si = "Numerical value for operating temperature should be between -29 and 232 [" + kDeg + "C] . ";
-  static const std::vector<RangeMessage> m = {
-      {Q::P, "Numerical value for operating pressure should be between 0 - 5000 [psi].    ",
-       "Numerical value for operating pressure should be between 0 - 34.47 [MPa].    ", q, q},
-      {Q::T2, t_en, t_si, q, q},
-      {Q::D, "Numerical value for outside pipe diameter should be between 2 - 42 [in].  ",
-       "Numerical value for outside pipe diameter should be between 2 - 42 [in].  ", q, q},
-      {Q::Smys, "Numerical value for SMYS should be between 24,000 - 80,000 [psi].  ",
-       "Numerical value for SMYS should be between 165.5 - 551.6 [MPa].  ", q, q},
-      {Q::H, "Numerical value for pipe depth should be between 6 - 14 [ft].  ",
-       "Numerical value for pipe depth should be between 1.8 - 4.3 [m].  ", q, q},
-      {Q::Bd, "Numerical value for bored diameter should be between D and D + 6 [in] .  ",
-       "Numerical value for bored diameter should be between D and D + 152.4 [mm] .  ", q, q},
-      {Q::T1, t_en, t_si, q, q},
-  };
+  static const std::vector<RangeMessage> m = crossingRangeMessages(
+      kAppTitle, kAppTitle, kAppTitle, QStringLiteral("Numerical value for pipe depth should be between 6 - 14 [ft].  "),
+      QStringLiteral("Numerical value for pipe depth should be between 1.8 - 4.3 [m].  "),
+      QStringLiteral("Numerical value for bored diameter should be between D and D + 152.4 [mm] .  "));
   return m;
 }
 
@@ -499,14 +400,11 @@ void reportCrossing(CalcWindow& w) {
   c.reference = kCrossingReference;
   c.revisionLabel = QStringLiteral("Revision: 10.0.0");
 
-  ReportBlock pipe{QStringLiteral("PIPE AND OPERATIONAL DATA:"), {}};
-  for (const InputBox& b : pipeBoxes()) pipe.pairs << pairOf(w, b.label, b.box);
-  pipe.pairs << pairOf(w, QStringLiteral("Label1(0)"), kPipeClassList);
-  for (const InputBox& b : steelBoxes()) pipe.pairs << pairOf(w, b.label, b.box);
+  const ReportBlock pipe = pipeReportBlock(w, pipeBoxes(), steelBoxes());
 
   ReportBlock site{QStringLiteral("SITE AND INSTALLATION DATA:"), {}};
   site.pairs << ReportPair{QStringLiteral("Soil Type:"), w.text(kSoilList)};
-  for (const InputBox& b : soilBoxes()) site.pairs << pairOf(w, b.label, b.box);
+  for (const InputBox& b : crossingSoilBoxes()) site.pairs << pairOf(w, b.label, b.box);
   for (const InputBox& b : installationBoxes()) site.pairs << pairOf(w, b.label, b.box);
   QString loading;
   if (railOption(w, 1)->isChecked()) loading = QStringLiteral("Cooper E - 80");
@@ -581,7 +479,7 @@ const WindowDef& railroadDef() {
     pipe.smysBox = QStringLiteral("Text1(4)");
     pipe.apiSizeEditable = false;
     pipe.pickOnlyLists = true;
-    pipe.beforeEmptying = chooseStandard;
+    pipe.beforeEmptying = chooseCrossingStandard;
     w.selectors = {pipe};
     w.lists = {weldJointFactorList(QString(), QStringLiteral("Text1(6)"), kAppTitle, 0, kPipeClassList),
                soilList(true)};
