@@ -115,6 +115,13 @@ CrossingPages buildPages(CalcWindow& w) {
   return p;
 }
 
+void selectAllOnFocus(CalcWindow& w, const QStringList& boxes) {
+  auto* filter = w.findChild<SelectOnFocus*>();
+  if (!filter) filter = new SelectOnFocus(&w);
+  for (const QString& name : boxes)
+    if (QLineEdit* e = w.lineEdit(name)) e->installEventFilter(filter);
+}
+
 QTabWidget* tabsOf(const CalcWindow& w) { return w.findChild<QTabWidget*>(QStringLiteral("SSTab1")); }
 
 void showTab(CalcWindow& w, int tab) {
@@ -440,6 +447,16 @@ ReportBlock pipeReportBlock(const CalcWindow& w, const std::vector<InputBox>& pi
   block.pairs << pairOf(w, QStringLiteral("Label1(0)"), QStringLiteral("cboWJF"));
   for (const InputBox& b : steel) block.pairs << pairOf(w, b.label, b.box);
   return block;
+}
+
+ReportBlock checkTableRuled(const CalcWindow& w) {
+  ReportBlock table{QString(), {}};
+  table.table << QStringList{isMetric() ? QStringLiteral("Stress [MPa]") : QStringLiteral("Stress [psi]"),
+                             QStringLiteral("Calculated"), QStringLiteral("Allowable"), QStringLiteral("PASS/FAIL")};
+  const char* const rows[] = {"Hoop", "Effective", "Girth Welds", "Long. Welds"};
+  for (int r = 2; r <= 5; ++r)
+    table.table << QStringList{QString::fromLatin1(rows[r - 2]), cell(w, r, 2), cell(w, r, 3), cell(w, r, 4)};
+  return table;
 }
 
 ReportPair pairOf(const CalcWindow& w, const QString& label, const QString& field) {

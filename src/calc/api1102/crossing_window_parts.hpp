@@ -58,6 +58,9 @@ QTabWidget* tabsOf(const CalcWindow& w);
 // Brings a tab to the front and gives the tab control the focus.
 void showTab(CalcWindow& w, int tab);
 
+// The named boxes select their whole text when they gain the focus.
+void selectAllOnFocus(CalcWindow& w, const QStringList& boxes);
+
 // Controls of the tabs; a box selects its whole text when it gains the focus.
 QLineEdit* makeBox(CalcWindow& w, QWidget* parent, const QString& name);
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption = {});
@@ -153,8 +156,10 @@ QString stressText(double psi);
 // One row of the check table: calculated, allowable and the verdict.
 void writeCheckRow(CalcWindow& w, int row, const QString& calculated, const QString& allowable, bool pass);
 
-// The report block of the check table, as the window shows it.
+// The report block of the check table, as the window shows it: as pairs,
+// or as a ruled table.
 ReportBlock checkTableBlock(const CalcWindow& w);
+ReportBlock checkTableRuled(const CalcWindow& w);
 
 // The report block of the pipe and operational data: the pipe boxes, the
 // pipe class, the steel boxes.

@@ -156,60 +156,150 @@ QRadioButton* railOption(const CalcWindow& w, int i) {
 }
 QPushButton* graphButton(const CalcWindow& w, int i) { return w.findChild<QPushButton*>(indexed("Command7", i)); }
 
-// --- Building the window ---------------------------------------------------
+// --- The window's own steps ----------------------------------------------------
 
 void reportCrossing(CalcWindow& w);
+void calculate(CalcWindow& w, const Inputs&, Outputs&);
 
+// Select-all on focus for the boxes of Text1, Text2, Text3, Text5, Text6,
+// Text8 and Text9; the Report button prints the window's own layout.
 void build(CalcWindow& w) {
-  const CrossingPages p = buildPages(w);
+  QStringList boxes = boxNames(0, 6) + boxNames(0, 5, QStringLiteral("Text2")) +
+                      boxNames(0, 5, QStringLiteral("Text3")) + boxNames(0, 2, QStringLiteral("Text5")) +
+                      boxNames(0, 2, QStringLiteral("Text6")) + boxNames(0, 19, QStringLiteral("Text9"));
+  boxes << QStringLiteral("Text8");
+  selectAllOnFocus(w, boxes);
+  auto* report = w.findChild<QPushButton*>(QStringLiteral("Command4"));
+  QObject::disconnect(report, &QPushButton::clicked, &w, nullptr);
+  QObject::connect(report, &QPushButton::clicked, &w, [&w] { reportCrossing(w); });
+  // A refused save for want of project details shows the first tab.
+  QObject::connect(w.findChild<QPushButton*>(QStringLiteral("Command3")), &QPushButton::clicked, &w, [&w] {
+    for (int i = 0; i < 3; ++i)
+      if (w.text(indexed("Text5", i)).isEmpty()) return showTab(w, 0);
+  });
+}
 
-  buildPipePage(w, p, steelBoxes(), pipeBoxes(), QStringLiteral("Pipe and Operational Data"));
+// A box of the description from its row of a box table, in a frame.
+BoxDef boxOf(const QString& name, const QString& label, const QString& english, const QString& metric,
+             const QString& frame) {
+  BoxDef b;
+  const int open = name.indexOf(QLatin1Char('('));
+  const QString array = open < 0 ? name : name.left(open);
+  b.index = open < 0 ? -1 : name.mid(open + 1, name.size() - open - 2).toInt();
+  if (array != QLatin1String("Text1")) b.array = array;
+  b.label = label;
+  b.english = english;
+  b.metric = metric;
+  b.frame = frame;
+  return b;
+}
 
-  // Tab 1: soil and installation with the rail loading on the left, the
-  // safety factors on the right.
-  addSoilFrame(w, p);
-  auto* installation = makeFrame(p.page[1], QStringLiteral("Frame6"), QStringLiteral("Installation Characteristics:"));
-  auto* installationGrid = new QGridLayout(installation);
-  addBoxRows(w, installation, installationGrid, installationBoxes());
-  auto* rail = makeFrame(installation, QStringLiteral("Frame7"), QStringLiteral("Rail Loading:"));
-  auto* railGrid = new QGridLayout(rail);
-  const char* const loadings[] = {"Cooper E- 80", "Other"};
-  for (int i = 0; i < 2; ++i) {
-    auto* o = new QRadioButton(QString::fromLatin1(loadings[i]), rail);
-    o->setObjectName(QStringLiteral("Option%1").arg(i + 1));
-    railGrid->addWidget(o, i, 0, 1, 2);
-  }
-  addBoxRows(w, rail, railGrid, railBoxes());
-  installationGrid->addWidget(rail, installationGrid->rowCount(), 0, 1, 2);
-  p.left[1]->addWidget(installation);
-  p.left[1]->addStretch();
-  addSafetyFrame(w, p);
+void addBoxes(WindowDef& w, const std::vector<InputBox>& boxes, const QString& frame) {
+  for (const InputBox& b : boxes) w.boxes.push_back(boxOf(b.box, b.label, b.english, b.metric, frame));
+}
 
-  // Tab 2: the result groups with their chart buttons, and the check table.
+QStringList rowsOf(const std::vector<InputBox>& boxes) {
+  QStringList names;
+  for (const InputBox& b : boxes) names << b.box;
+  return names;
+}
+
+QList<QStringList> oneARow(const QStringList& names) {
+  QList<QStringList> rows;
+  for (const QString& n : names) rows << QStringList{n};
+  return rows;
+}
+
+// The three pages: pipe and operating data; soil, installation and safety
+// factors with Calculate; the results with the charts, the check table,
+// Save and Report.
+void describePages(WindowDef& w) {
+  addBoxes(w, steelBoxes(), QStringLiteral("Frame3"));
+  addBoxes(w, pipeBoxes(), QStringLiteral("Frame1"));
+  addBoxes(w, crossingSoilBoxes(), QStringLiteral("Frame5"));
+  addBoxes(w, installationBoxes(), QStringLiteral("Frame6"));
+  addBoxes(w, railBoxes(), QStringLiteral("Frame7"));
+  addBoxes(w, crossingSafetyBoxes(), QStringLiteral("fraSF"));
   int group = 0;
   for (const std::vector<ResultBox>& boxes : resultGroups()) {
-    auto* frame = makeFrame(p.page[2], QStringLiteral("Frame%1").arg(10 + group));
-    auto* grid = new QGridLayout(frame);
-    for (const ResultBox& b : boxes) {
-      const int row = grid->rowCount();
-      grid->addWidget(makeLabel(frame, b.label), row, 0);
-      // The double-track factor boxes do not select their text on focus.
-      QLineEdit* box = b.box.startsWith(QLatin1String("Text4")) ? new QLineEdit(frame) : makeBox(w, frame, b.box);
-      box->setObjectName(b.box);
-      box->setReadOnly(true);
-      grid->addWidget(box, row, 1);
-      for (int k = 0; k < 10; ++k) {
-        if (b.box != QLatin1String(kGraphs[k].box)) continue;
-        QPushButton* graph = makeButton(frame, indexed("Command7", k), QStringLiteral("Graph"));
-        grid->addWidget(graph, row, 2);
-        const QString chart = QString::fromLatin1(kGraphs[k].chart);
-        QObject::connect(graph, &QPushButton::clicked, &w, [chart] { showWindow(chart); });
-      }
+    const QString frame = QStringLiteral("Frame%1").arg(10 + group++);
+    QList<QStringList> rows;
+    for (const ResultBox& r : boxes) {
+      BoxDef b = boxOf(r.box, r.label, r.english, r.metric, frame);
+      b.result = true;
+      b.readOnly = true;
+      w.boxes.push_back(b);
+      QStringList row{r.box};
+      for (int k = 0; k < 10; ++k)
+        if (r.box == QLatin1String(kGraphs[k].box)) row << indexed("Command7", k);
+      rows << row;
     }
-    (group < 4 ? p.left[2] : p.right[2])->addWidget(frame);
-    ++group;
+    w.frames.push_back({frame, {}, rows});
   }
-  finishResultsPage(w, p, reportCrossing);
+
+  QList<QStringList> steel{{QStringLiteral("Label1(0)"), kPipeClassList}};
+  steel += oneARow(rowsOf(steelBoxes()));
+  QList<QStringList> installation = oneARow(rowsOf(installationBoxes()));
+  installation << QStringList{QStringLiteral("Frame7")};
+  QList<QStringList> rail{{QStringLiteral("Option1")}, {QStringLiteral("Option2")}};
+  rail += oneARow(rowsOf(railBoxes()));
+  QList<QStringList> soil{{kSoilList}};
+  soil += oneARow(rowsOf(crossingSoilBoxes()));
+  w.frames.push_back({QStringLiteral("Frame3"), {}, steel});
+  w.frames.push_back({QStringLiteral("Frame1"), QStringLiteral("Pipe and Operational Data"),
+                      oneARow(rowsOf(pipeBoxes()))});
+  w.frames.push_back({QStringLiteral("Frame5"), QStringLiteral("Soil Characteristics:"), soil});
+  w.frames.push_back({QStringLiteral("Frame6"), QStringLiteral("Installation Characteristics:"), installation});
+  w.frames.push_back({QStringLiteral("Frame7"), QStringLiteral("Rail Loading:"), rail});
+  w.frames.push_back({QStringLiteral("fraSF"), QStringLiteral("GRI/Cornell Recommended Safety Factors:"),
+                      oneARow(rowsOf(crossingSafetyBoxes()))});
+  w.labels = {{QStringLiteral("Label1(0)"), QStringLiteral("Pipe Class:")}};
+  w.options = {{QStringLiteral("Option1"), QStringLiteral("Cooper E- 80"), true},
+               {QStringLiteral("Option2"), QStringLiteral("Other")}};
+
+  w.buttons = {{QStringLiteral("Command5"), QStringLiteral("Clear"),
+                [](CalcWindow& win) {
+                  emptyBoxes(win, pipeBoxes());
+                  win.lineEdit(QStringLiteral("Text1(0)"))->setFocus();
+                }},
+               {QStringLiteral("Command1"), QStringLiteral("Next  ->"), [](CalcWindow& win) { showTab(win, 1); }},
+               // The second "Clear" has no action.
+               {QStringLiteral("Command6"), QStringLiteral("Clear")}};
+  for (int k = 0; k < 10; ++k) {
+    const QString chart = QString::fromLatin1(kGraphs[k].chart);
+    w.buttons.push_back({indexed("Command7", k), QStringLiteral("Graph"), [chart](CalcWindow&) { showWindow(chart); }});
+  }
+
+  GridDef table;
+  table.name = QStringLiteral("F1Book1");
+  table.rows = 5;
+  table.columns = 4;
+  table.numberedRows = false;
+  table.widths = {14, 10, 10, 10};
+  const char* const heading[] = {"", "Calculated", "Allowable", "PASS/FAIL"};
+  for (int c = 2; c <= 4; ++c) table.cells.push_back({1, c, QLatin1String(heading[c - 1])});
+  const char* const checks[] = {"Hoop Stress", "Effective Stress", "Girth Welds", "Long. Welds"};
+  for (int r = 2; r <= 5; ++r) table.cells.push_back({r, 1, QLatin1String(checks[r - 2])});
+  w.grids = {table};
+
+  StepDef check;
+  check.button = QStringLiteral("Command2");
+  check.calculate = calculate;
+  check.opensPage = 2;
+  w.steps = {check};
+
+  w.pages = {{QStringLiteral("Pipe and Operational Characteristics") + QString(3, QLatin1Char(' ')),
+              {{QStringLiteral("frmProject"), QStringLiteral("frmSelectPipe"), QStringLiteral("Frame3")},
+               {QStringLiteral("Frame1")}},
+              {QStringLiteral("Command5"), QStringLiteral("Command1")}},
+             {QStringLiteral("Installation and Site Characteristics") + QString(7, QLatin1Char(' ')),
+              {{QStringLiteral("Frame5"), QStringLiteral("Frame6")}, {QStringLiteral("fraSF")}},
+              {QStringLiteral("Command6"), QStringLiteral("Command2")}},
+             {QString(34, QLatin1Char(' ')) + QStringLiteral("Results") + QString(39, QLatin1Char(' ')),
+              {{QStringLiteral("Frame10"), QStringLiteral("Frame11"), QStringLiteral("Frame12"), QStringLiteral("Frame13")},
+               {QStringLiteral("Frame14"), QStringLiteral("Frame15"), QStringLiteral("F1Book1")}},
+              {QStringLiteral("Command3"), QStringLiteral("Command4")},
+              false}};
 }
 
 // --- Load ---------------------------------------------------------------------
@@ -383,8 +473,6 @@ void calculate(CalcWindow& w, const Inputs&, Outputs&) {
   graphButton(w, 4)->setVisible(in.tracks == 2);
   graphButton(w, 7)->setVisible(in.tracks == 2);
   showResults(w, r);
-  tabsOf(w)->setTabEnabled(2, true);
-  showTab(w, 2);
 }
 
 // --- Report ---------------------------------------------------------------------
@@ -418,7 +506,7 @@ void reportCrossing(CalcWindow& w) {
     for (const ResultBox& b : boxes)
       if (b.box != QLatin1String("Text9(18)") && b.box != QLatin1String("Text9(19)"))
         results.pairs << pairOf(w, b.label, b.box);
-  c.blocks << pipe << site << results << checkTableBlock(w);
+  c.blocks << pipe << site << results << checkTableRuled(w);
   showReport(c);
 }
 
@@ -483,10 +571,10 @@ const WindowDef& railroadDef() {
     w.selectors = {pipe};
     w.lists = {weldJointFactorList(QString(), QStringLiteral("Text1(6)"), kAppTitle, 0, kPipeClassList),
                soilList(true)};
+    describePages(w);
     w.build = build;
     w.load = load;
     w.afterLoad = afterLoad;
-    w.calculate = calculate;
     w.domainErrorTitle = kTitle;
     w.save.enabled = true;
     w.save.required = boxNames(0, 5, QStringLiteral("Text2")) + boxNames(0, 6) +
