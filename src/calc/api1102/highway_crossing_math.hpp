@@ -15,8 +15,13 @@
 
 namespace quarvel::api1102 {
 
-// The inputs of the check, in the order it reads them.
-enum class HighwayQuantity {
+// The two API RP 1102 crossings; they differ in the depth range and in how
+// a Metric pressure is read.
+enum class Crossing { Highway, Railroad };
+
+// The inputs of the checks, in the order the highway check reads them, then
+// the railroad's own.
+enum class CrossingQuantity {
   Es,      // Young's modulus of steel [ksi; MPa]
   Nu,      // Poisson's ratio
   AlphaT,  // coefficient of thermal expansion [per degF; per degC]
@@ -39,6 +44,7 @@ enum class HighwayQuantity {
   Fg,      // safety factor, girth welds
   Fl,      // safety factor, longitudinal welds
   UserFi,  // user-defined impact factor
+  W,       // applied design surface pressure of the rail load [psi; MPa]
 };
 
 // A value rounded to n decimals, an exact half going to the even neighbour
@@ -48,16 +54,18 @@ double roundHalfEven(double value, int decimals);
 // The value of a box in the working unit.  Metric values are converted by
 // the fixed factors (6.894757 MPa per ksi, 0.006894757 MPa per psi, 25.4 mm
 // per in, 0.3048 m per ft, 4.4482216 kN per kip, 0.157087 kN/m^3 per
-// lb/ft^3); the pressure is truncated to a whole psi, the SMYS and the unit
-// weight rounded to whole units, E' and Er to 0.1 ksi; the Metric expansion
-// coefficient is not used: 6.5e-6 per degF.
-double highwayWorkingValue(Units units, HighwayQuantity q, double shown);
+// lb/ft^3, 1.8 degF per degC for the expansion coefficient); the SMYS and
+// the unit weight are rounded to whole units, E' and Er to 0.1 ksi.  On a
+// highway the pressure is truncated to a whole psi; on a railroad it is
+// taken as converted.
+double crossingWorkingValue(Crossing crossing, Units units, CrossingQuantity q, double shown);
 
 // The range of the method for the quantities that have one (P 0 to 5000
 // psi, temperatures -20 to 450 degF, D 2 to 42 in, SMYS 24,000 to 80,000
-// psi, H 3 to 10 ft, Bd from D to D + 6 in, a user impact factor 1.0 to
-// 2.5); every other quantity is any number.
-bool highwayWithinRange(HighwayQuantity q, double working, double d_in);
+// psi, H 3 to 10 ft on a highway and 6 to 14 ft on a railroad, Bd from D
+// to D + 6 in, a user impact factor 1.0 to 2.5); every other quantity is
+// any number.
+bool crossingWithinRange(Crossing crossing, CrossingQuantity q, double working, double d_in);
 
 // tw/D from 0.01 to 0.08, both included.
 bool wallRatioWithinLimits(double tw_in, double d_in);
@@ -67,6 +75,10 @@ bool wallRatioWithinLimits(double tw_in, double d_in);
 enum class WallLimit { Within, BelowMinimum, AboveMaximum };
 WallLimit wallLimitOf(double d_in, double tw_in);
 
+// The message of a wall limit, naming the limits wallLimitOf applies in the
+// units of the unit system (in, or mm); empty for Within.
+std::string wallLimitMessage(WallLimit limit, Units units);
+
 // Minimum wall thickness of 49 CFR 195.106: t = D P / (2 SMYS F E); a
 // design or weld joint factor of 0 has none (DomainError).
 double minimumWall_in(double d_in, double p_psi, double smys_psi, double f, double e);
@@ -74,6 +86,32 @@ double minimumWall_in(double d_in, double p_psi, double smys_psi, double f, doub
 // The weld class of the endurance limit: "ERW" for seamless and electric
 // resistance welded pipe, else empty.
 std::string weldClassOf(std::string_view pipeClass);
+
+// The circumferential stress from earth load (API RP 1102 4.7.2.1) with
+// its factors: the stiffness factor with the entered Es, the burial factor
+// of the soil class and the excavation factor; each rounded as the checks
+// show it.
+struct EarthLoad {
+  double khe, be, ee, she_psi;
+  double depthRatio, widthRatio;  // H/Bd (H in in), Bd/D
+};
+EarthLoad earthLoad(double es_ksi, double ep_ksi, double d_in, double tw_in, double h_ft, double bd_in,
+                    double gamma_pcf, std::string_view soilClass);
+
+// The principal stresses and the total effective stress (API RP 1102
+// 4.8.1) from the earth load and the cyclic stresses, each rounded to a
+// whole psi; shi_psi is the hoop stress on the mean diameter.
+struct PrincipalStresses {
+  double shi_psi, s1_psi, s2_psi, s3_psi, seff_psi;
+};
+struct StressTerms {
+  double d_in, tw_in, p_psi, es_ksi, nu, alpha_perF, t2_F, t1_F;
+  double she_psi, dsh_psi, dsl_psi;  // earth load, cyclic circumferential, cyclic longitudinal
+};
+PrincipalStresses principalStresses(const StressTerms& t);
+
+// Fatigue endurance limit of girth welds, API RP 1102 4.8.1.
+inline constexpr double kGirthEndurance_psi = 12000.0;
 
 enum class Pavement { Flexible, Rigid, None };
 

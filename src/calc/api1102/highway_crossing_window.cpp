@@ -24,6 +24,7 @@
 #include <optional>
 
 #include "calc/api1102/api1102_math.hpp"
+#include "calc/api1102/crossing_window_parts.hpp"
 #include "calc/api1102/highway_crossing_math.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/factor_lists.hpp"
@@ -43,23 +44,6 @@ const QString kTitle = QStringLiteral("API 1102 - Liquid Rezizuzi Crossing Highw
 const QString kGasTitle = QStringLiteral("API 1102 - Gas Rezizuzi Crossing Highway");
 const QString kGasTitleTwice = QStringLiteral("API 1102 - Gas Rezizuzi Crossing Crossing Highway");
 const QString kSteelTitle = QStringLiteral("API 1102 - Steel Rezizuzi Crossing Highway");
-const QString kDeg = QStringLiteral("\u00B0");
-const QString kCubed = QStringLiteral("\u00B3");
-
-constexpr double kMpaPerPsi = 0.006894757;
-constexpr double kMpaPerKsi = 6.894757;
-
-QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
-QString indexed(const char* array, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i); }
-Units unitsNow() { return isMetric() ? Units::Metric : Units::English; }
-
-// An input box: its caption label, captions, defaults and display mask.
-struct InputBox {
-  QString box, label, english, metric;
-  double englishDefault, metricDefault;
-  const char* mask;  // nullptr: no default
-};
-
 const std::vector<InputBox>& pipeBoxes() {
   static const std::vector<InputBox> b = {
       {"Text1(0)", "Label1(8)", "Operating Pressure [psi]", "Operating Pressure [MPa]", 1000, 6.894757, "#,###.00"},
@@ -87,17 +71,6 @@ const std::vector<InputBox>& steelBoxes() {
   return b;
 }
 
-const std::vector<InputBox>& soilBoxes() {
-  static const std::vector<InputBox> b = {
-      {"Text2(3)", "Label1(5)", "E' - Modulus of Soil Reaction [ksi]", "E' - Modulus of Soil Reaction [MPa]", 0.2,
-       1.3789514, "0.0"},
-      {"Text2(4)", "Label1(6)", "Er - Resilient Modulus [ksi]", "Er - Resilient Modulus [MPa]", 5, 34.473785, "0.0"},
-      {"Text2(5)", "Label1(7)", "Average Unit Weight of Soil [lb/ft" + kCubed + "]",
-       "Average Unit Weight of Soil [kN/m" + kCubed + "]", 120, 18.85044, "#,###"},
-  };
-  return b;
-}
-
 const std::vector<InputBox>& installationBoxes() {
   static const std::vector<InputBox> b = {
       {"Text3(0)", "Label3(0)", "Pipe Depth [ft]", "Pipe Depth [m]", 6, 1.8288, "#,##0.00"},
@@ -108,17 +81,6 @@ const std::vector<InputBox>& installationBoxes() {
        12, 53.3786592, "#,###.00"},
       {"Text3(4)", "Label3(4)", "Design Wheel Load from Tandem Axles [kips]",
        "Design Wheel Load from Tandem Axles [kN]", 10, 44.482216, "#,###.00"},
-  };
-  return b;
-}
-
-const std::vector<InputBox>& safetyBoxes() {
-  static const std::vector<InputBox> b = {
-      {"Text6(0)", "Label2(0)", "Safety Factor for Effective Stress", "Safety Factor for Effective Stress", 0.72, 0.72,
-       "0.00"},
-      {"Text6(1)", "Label2(1)", "Safety Factor for Girth Welds", "Safety Factor for Girth Welds", 0.72, 0.72, "0.00"},
-      {"Text6(2)", "Label2(2)", "Safety Factor for Longitudinal", "Safety Factor for Longitudinal", 0.72, 0.72,
-       "0.00"},
   };
   return b;
 }
@@ -178,120 +140,8 @@ constexpr int kGroups[][2] = {{0, 1}, {2, 5}, {6, 6}, {7, 12}, {13, 17}, {18, 19
 const QString kPipeClassList = QStringLiteral("cboWJF");
 const QString kSoilList = QStringLiteral("cboSoil");
 
-QTabWidget* tabsOf(const CalcWindow& w) { return w.findChild<QTabWidget*>(QStringLiteral("SSTab1")); }
-QTableWidget* checkTableOf(const CalcWindow& w) { return w.findChild<QTableWidget*>(QStringLiteral("F1Book1")); }
 QRadioButton* option(const CalcWindow& w, int i) {
   return w.findChild<QRadioButton*>(QStringLiteral("Option%1").arg(i));
-}
-
-// Selects a box's whole text when it gains the focus.
-class SelectOnFocus : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (auto* e = qobject_cast<QLineEdit*>(watched); e && event->type() == QEvent::FocusIn)
-      QTimer::singleShot(0, e, [e] { SelectAllText(e); });
-    return false;
-  }
-};
-
-QLineEdit* makeBox(CalcWindow& w, QWidget* parent, const QString& name) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(name);
-  e->setMinimumWidth(90);
-  if (auto* filter = w.findChild<SelectOnFocus*>()) e->installEventFilter(filter);
-  return e;
-}
-
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption = {}) {
-  auto* l = new QLabel(caption, parent);
-  l->setObjectName(name);
-  return l;
-}
-
-QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption = {}) {
-  auto* f = new QGroupBox(caption, parent);
-  f->setObjectName(name);
-  return f;
-}
-
-// One row per box: its caption, then the box.
-void addBoxRows(CalcWindow& w, QGroupBox* frame, QGridLayout* grid, const std::vector<InputBox>& boxes) {
-  for (const InputBox& b : boxes) {
-    const int row = grid->rowCount();
-    grid->addWidget(makeLabel(frame, b.label), row, 0);
-    grid->addWidget(makeBox(w, frame, b.box), row, 1);
-  }
-}
-
-// Buttons in a row at the bottom right of a tab.
-QHBoxLayout* buttonRow(QVBoxLayout* page) {
-  auto* row = new QHBoxLayout;
-  row->addStretch();
-  page->addLayout(row);
-  return row;
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  return b;
-}
-
-// Brings a tab to the front and gives the tab control the focus.
-void showTab(CalcWindow& w, int tab) {
-  tabsOf(w)->setCurrentIndex(tab);
-  tabsOf(w)->setFocus();
-}
-
-// --- The check table -------------------------------------------------------
-
-void buildCheckTable(QTableWidget* t) {
-  t->setRowCount(5);
-  t->setColumnCount(4);
-  t->horizontalHeader()->hide();
-  t->verticalHeader()->hide();
-  t->setShowGrid(true);
-  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  QFont arial(QStringLiteral("Arial"));
-  arial.setPointSize(9);
-  t->setFont(arial);
-  // Column widths in 1/256 of the width of the digit zero.
-  const QFontMetrics m(arial);
-  const int zero = m.horizontalAdvance(QLatin1Char('0'));
-  const int widths[] = {3218, 2341, 2121, 2523};
-  int total = 0;
-  for (int c = 0; c < 4; ++c) {
-    t->setColumnWidth(c, widths[c] * zero / 256);
-    total += t->columnWidth(c);
-  }
-  const int rowHeight = 16;  // 12 point
-  for (int r = 0; r < 5; ++r) t->setRowHeight(r, rowHeight);
-  t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  t->setFixedSize(total + 2 * t->frameWidth() + 1, 5 * rowHeight + 2 * t->frameWidth() + 1);
-  const char* const captions[][4] = {{"", "Calculated", "Allowable", "PASS/FAIL"},
-                                     {"Hoop Stress", "", "", ""},
-                                     {"Effective Stress", "", "", ""},
-                                     {"Girth Welds", "", "", ""},
-                                     {"Long. Welds", "", "", ""}};
-  for (int r = 0; r < 5; ++r)
-    for (int c = 0; c < 4; ++c) {
-      auto* item = new QTableWidgetItem(QString::fromLatin1(captions[r][c]));
-      item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-      t->setItem(r, c, item);
-    }
-}
-
-// A cell by row and column counted from 1.
-QString cell(const CalcWindow& w, int row, int column) {
-  const QTableWidgetItem* item = checkTableOf(w)->item(row - 1, column - 1);
-  return item ? item->text() : QString();
-}
-void setCell(CalcWindow& w, int row, int column, const QString& text) {
-  checkTableOf(w)->item(row - 1, column - 1)->setText(text);
 }
 
 // --- Building the window ---------------------------------------------------
@@ -299,63 +149,13 @@ void setCell(CalcWindow& w, int row, int column, const QString& text) {
 void reportCrossing(CalcWindow& w);
 
 void build(CalcWindow& w) {
-  auto* filter = new SelectOnFocus(&w);
-  for (int i = 0; i < 3; ++i) w.lineEdit(indexed("Text5", i))->installEventFilter(filter);
+  const CrossingPages p = buildPages(w);
 
-  auto* tabs = new QTabWidget(&w);
-  tabs->setObjectName(QStringLiteral("SSTab1"));
-  const QString captions[] = {QStringLiteral("Pipe and Operational Characteristics") + QString(3, QLatin1Char(' ')),
-                              QStringLiteral("Installation and Site Characteristics") + QString(7, QLatin1Char(' ')),
-                              QString(34, QLatin1Char(' ')) + QStringLiteral("Results") + QString(39, QLatin1Char(' '))};
-  QWidget* pages[3];
-  QVBoxLayout* pageLayouts[3];
-  QVBoxLayout* lefts[3];
-  QVBoxLayout* rights[3];
-  for (int i = 0; i < 3; ++i) {
-    pages[i] = new QWidget;
-    pages[i]->setObjectName(indexed("SSTab1", i));
-    pageLayouts[i] = new QVBoxLayout(pages[i]);
-    auto* columns = new QHBoxLayout;
-    lefts[i] = new QVBoxLayout;
-    rights[i] = new QVBoxLayout;
-    columns->addLayout(lefts[i]);
-    columns->addLayout(rights[i]);
-    pageLayouts[i]->addLayout(columns);
-    tabs->addTab(pages[i], captions[i]);
-  }
-  w.leftColumn()->insertWidget(0, tabs);
-
-  // Tab 0: the project block and the pipe on the left, the pipe and
-  // operating data on the right.
-  lefts[0]->addWidget(w.findChild<QGroupBox*>(QStringLiteral("frmProject")));
-  SteelPipeSelector* selector = w.selector();
-  lefts[0]->addWidget(selector);
-  auto* classFrame = makeFrame(selector, QStringLiteral("Frame3"));
-  auto* classGrid = new QGridLayout(classFrame);
-  classGrid->addWidget(makeLabel(classFrame, QStringLiteral("Label1(0)")), 0, 0);
-  classGrid->addWidget(w.combo(kPipeClassList), 0, 1);
-  addBoxRows(w, classFrame, classGrid, steelBoxes());
-  selector->layout()->addWidget(classFrame);
-  lefts[0]->addStretch();
-  auto* pipeData = makeFrame(pages[0], QStringLiteral("Frame1"), QStringLiteral("Pipe and Operational Data:"));
-  auto* pipeGrid = new QGridLayout(pipeData);
-  addBoxRows(w, pipeData, pipeGrid, pipeBoxes());
-  w.lineEdit(QStringLiteral("Text1(3)"))->setFixedWidth(855 / 15);
-  rights[0]->addWidget(pipeData);
-  rights[0]->addStretch();
-  QHBoxLayout* buttons0 = buttonRow(pageLayouts[0]);
-  QPushButton* clear = makeButton(pages[0], QStringLiteral("Command5"), QStringLiteral("Clear"));
-  QPushButton* next = makeButton(pages[0], QStringLiteral("Command1"), QStringLiteral("Next  ->"));
-  buttons0->addWidget(clear);
-  buttons0->addWidget(next);
+  buildPipePage(w, p, steelBoxes(), pipeBoxes(), QStringLiteral("Pipe and Operational Data:"));
 
   // Tab 1: soil and installation on the left, the safety factors on the right.
-  auto* soil = makeFrame(pages[1], QStringLiteral("Frame5"), QStringLiteral("Soil Characteristics:"));
-  auto* soilGrid = new QGridLayout(soil);
-  soilGrid->addWidget(w.combo(kSoilList), 0, 0, 1, 2);
-  addBoxRows(w, soil, soilGrid, soilBoxes());
-  lefts[1]->addWidget(soil);
-  auto* installation = makeFrame(pages[1], QStringLiteral("Frame6"), QStringLiteral("Installation Characteristics:"));
+  addSoilFrame(w, p);
+  auto* installation = makeFrame(p.page[1], QStringLiteral("Frame6"), QStringLiteral("Installation Characteristics:"));
   auto* installationGrid = new QGridLayout(installation);
   addBoxRows(w, installation, installationGrid, installationBoxes());
   auto* pavement = makeFrame(installation, QStringLiteral("Frame7"), QStringLiteral("Pavement Type:"));
@@ -382,21 +182,13 @@ void build(CalcWindow& w) {
   options->addWidget(pavement);
   options->addWidget(method);
   installationGrid->addLayout(options, installationGrid->rowCount(), 0, 1, 2);
-  lefts[1]->addWidget(installation);
-  lefts[1]->addStretch();
-  auto* safety =
-      makeFrame(pages[1], QStringLiteral("fraSF"), QStringLiteral("GRI/Cornell Recommended Safety Factors:"));
-  auto* safetyGrid = new QGridLayout(safety);
-  addBoxRows(w, safety, safetyGrid, safetyBoxes());
-  rights[1]->addWidget(safety);
-  rights[1]->addStretch();
-  QHBoxLayout* buttons1 = buttonRow(pageLayouts[1]);
-  buttons1->addWidget(makeButton(pages[1], QStringLiteral("Command6"), QStringLiteral("Clear")));
-  buttons1->addWidget(w.findChild<QPushButton*>(QStringLiteral("Command2")));
+  p.left[1]->addWidget(installation);
+  p.left[1]->addStretch();
+  addSafetyFrame(w, p);
 
   // Tab 2: the result groups, the chart buttons and the check table.
   for (int g = 0; g < 6; ++g) {
-    auto* group = makeFrame(pages[2], QStringLiteral("Frame%1").arg(10 + g));
+    auto* group = makeFrame(p.page[2], QStringLiteral("Frame%1").arg(10 + g));
     auto* grid = new QGridLayout(group);
     for (int i = kGroups[g][0]; i <= kGroups[g][1]; ++i) {
       grid->addWidget(makeLabel(group, indexed("Label7", i)), i, 0);
@@ -412,27 +204,10 @@ void build(CalcWindow& w) {
         QObject::connect(graph, &QPushButton::clicked, &w, [chart] { showWindow(chart); });
       }
     }
-    (g < 4 ? lefts[2] : rights[2])->addWidget(group);
+    (g < 4 ? p.left[2] : p.right[2])->addWidget(group);
   }
-  auto* table = new QTableWidget(pages[2]);
-  table->setObjectName(QStringLiteral("F1Book1"));
-  buildCheckTable(table);
-  rights[2]->addWidget(table);
-  lefts[2]->addStretch();
-  rights[2]->addStretch();
-  QHBoxLayout* buttons2 = buttonRow(pageLayouts[2]);
-  auto* save = w.findChild<QPushButton*>(QStringLiteral("Command3"));
-  auto* report = w.findChild<QPushButton*>(QStringLiteral("Command4"));
-  buttons2->addWidget(save);
-  buttons2->addWidget(report);
-  // The frame's empty box frame is not used: every box stands on a tab.
-  delete w.findChild<QGroupBox*>(QStringLiteral("frmInput"));
+  finishResultsPage(w, p, reportCrossing);
 
-  QObject::connect(next, &QPushButton::clicked, &w, [&w] { showTab(w, 1); });
-  QObject::connect(clear, &QPushButton::clicked, &w, [&w] {
-    for (const InputBox& b : pipeBoxes()) w.setText(b.box, QString());
-    w.lineEdit(QStringLiteral("Text1(0)"))->setFocus();
-  });
   QObject::connect(asce, &QRadioButton::toggled, &w, [label4, text4](bool on) {
     if (!on) return;
     label4->setVisible(false);
@@ -444,30 +219,12 @@ void build(CalcWindow& w) {
     text4->setVisible(true);
     text4->setFocus();
   });
-  // A refused save for want of project details shows the first tab.
-  QObject::connect(save, &QPushButton::clicked, &w, [&w] {
-    for (int i = 0; i < 3; ++i)
-      if (w.text(indexed("Text5", i)).isEmpty()) return showTab(w, 0);
-  });
-  // The report has a layout of its own.
-  QObject::disconnect(report, &QPushButton::clicked, &w, nullptr);
-  QObject::connect(report, &QPushButton::clicked, &w, [&w] { reportCrossing(w); });
-  w.setFocusProxy(tabs);
 }
 
 // --- Load ---------------------------------------------------------------------
 
-void setCaptions(CalcWindow& w, const std::vector<InputBox>& boxes, bool metric) {
-  for (const InputBox& b : boxes) w.setText(b.label, metric ? b.metric : b.english);
-}
-
-void writeDefaults(CalcWindow& w, const std::vector<InputBox>& boxes, bool metric) {
-  for (const InputBox& b : boxes)
-    if (b.mask) w.setText(b.box, fmt(metric ? b.metricDefault : b.englishDefault, b.mask));
-}
-
-const std::vector<InputBox>* const kAllInputs[] = {&pipeBoxes(), &steelBoxes(), &soilBoxes(), &installationBoxes(),
-                                                   &safetyBoxes()};
+const std::vector<InputBox>* const kAllInputs[] = {&pipeBoxes(), &steelBoxes(), &crossingSoilBoxes(), &installationBoxes(),
+                                                   &crossingSafetyBoxes()};
 
 void load(CalcWindow& w) {
   resetDesignPointForCrossingLoad();
@@ -484,8 +241,7 @@ void load(CalcWindow& w) {
 }
 
 void afterLoad(CalcWindow& w) {
-  for (const auto* boxes : kAllInputs)
-    for (const InputBox& b : *boxes) w.setText(b.box, QString());
+  for (const auto* boxes : kAllInputs) emptyBoxes(w, *boxes);
   w.setText(QStringLiteral("Text4"), QString());
   for (std::size_t i = 0; i < resultBoxes().size(); ++i) w.setText(indexed("Text9", static_cast<int>(i)), QString());
   for (bool metric : {false, true}) {
@@ -499,114 +255,25 @@ void afterLoad(CalcWindow& w) {
   tabsOf(w)->setCurrentIndex(0);
 }
 
-// The soil choice writes the two moduli and the soil class; "User defined"
-// empties the moduli for the user's values.
-void pickSoil(CalcWindow& w, int index, const QString&) {
-  if (index < 0 || index > 6) return;
-  const SoilType& s = soilTypes()[static_cast<std::size_t>(index)];
-  if (!s.soilClass) {
-    w.setText(QStringLiteral("Text2(3)"), QString());
-    w.setText(QStringLiteral("Text2(4)"), QString());
-    w.lineEdit(QStringLiteral("Text2(3)"))->setFocus();
-    return;
-  }
-  if (isEnglish()) {
-    w.setText(QStringLiteral("Text2(3)"), fmt(s.ep_ksi, "0.0"));
-    w.setText(QStringLiteral("Text2(4)"), fmt(s.er_ksi, "0.0"));
-  }
-  if (isMetric()) {
-    w.setText(QStringLiteral("Text2(3)"), fmt(s.ep_ksi * kMpaPerKsi, "0.00"));
-    w.setText(QStringLiteral("Text2(4)"), fmt(s.er_ksi * kMpaPerKsi, "0.00"));
-  }
-  DesignPoint.SoilClass = s.soilClass;
-}
-
-// The weld types for API or ASTM pipe, the first picked; the grade box is
-// narrow for the API grades and wide for the ASTM grade names.
-void chooseStandard(CalcWindow& w, bool api) {
-  w.lineEdit(QStringLiteral("Text1(3)"))->setFixedWidth(api ? 855 / 15 : 2055 / 15);
-  refillWeldTypes(w, api, kPipeClassList);
-  Q_EMIT w.combo(kPipeClassList)->activated(0);
-}
-
 // --- Calculate ----------------------------------------------------------------
 
-// The messages of the inputs that have a range: English and Metric text,
-// and the title under Metric where it is not the window's.
-struct RangeMessage {
-  HighwayQuantity q;
-  QString english, metric;
-  bool metricTitledQuarvel;
-};
-
+// The messages of the inputs that have a range.
 const std::vector<RangeMessage>& rangeMessages() {
-  using Q = HighwayQuantity;
-  const QString t_en = "Numerical value for operating temperature should be between -20 and 450 [" + kDeg + "F] . ";
-  const QString t_si = "Numerical value for operating temperature should be between -29 and 232 [" + kDeg + "C] . ";
-  static const std::vector<RangeMessage> m = {
-      {Q::P, "Numerical value for operating pressure should be between 0 - 5000 [psi].    ",
-       "Numerical value for operating pressure should be between 0 - 34.47 [MPa].    ", false},
-      {Q::T2, t_en, t_si, false},
-      {Q::D, "Numerical value for outside pipe diameter should be between 2 - 42 [in].  ",
-       "Numerical value for outside pipe diameter should be between 2 - 42 [in].  ", false},
-      {Q::Smys, "Numerical value for SMYS should be between 24,000 - 80,000 [psi].  ",
-       "Numerical value for SMYS should be between 165.5 - 551.6 [MPa].  ", false},
-      {Q::H, "Numerical value for pipe depth should be between 3 - 10 [ft].  ",
-       "Numerical value for pipe depth should be between 0.92 - 3.04 [m].  ", true},
-      {Q::Bd, "Numerical value for bored diameter should be between D and D + 6 [in] .  ",
-       "Numerical value for bored diameter should be between D and D + 152 [mm] .  ", true},
-      {Q::T1, t_en, t_si, true},
-  };
+  static const std::vector<RangeMessage> m = crossingRangeMessages(
+      kTitle, kTitle, kAppTitle, QStringLiteral("Numerical value for pipe depth should be between 3 - 10 [ft].  "),
+      QStringLiteral("Numerical value for pipe depth should be between 0.92 - 3.04 [m].  "),
+      QStringLiteral("Numerical value for bored diameter should be between D and D + 152 [mm] .  "));
   return m;
 }
 
-struct Read {
-  const char* box;
-  HighwayQuantity q;
-  int tab;
-};
-
-// Reads one input: a box that is not a number is emptied and focused on its
-// tab; a value outside the method's range is told, and the box focused.
-double readInput(CalcWindow& w, const Read& r, double d_in) {
-  QLineEdit* e = w.lineEdit(QLatin1String(r.box));
-  const std::optional<double> shown = parseNumber(e->text().toStdString());
-  if (!shown) {
-    beep();
-    showTab(w, r.tab);
-    e->clear();
-    e->setFocus();
-    throw CalcStop{};
-  }
-  const double v = highwayWorkingValue(unitsNow(), r.q, *shown);
-  if (!highwayWithinRange(r.q, v, d_in)) {
-    for (const RangeMessage& m : rangeMessages()) {
-      if (m.q != r.q) continue;
-      const bool metric = isMetric();
-      showMessage(metric && m.metricTitledQuarvel ? kAppTitle : kTitle, metric ? m.metric : m.english,
-                  Icon::Exclamation);
-    }
-    beep();
-    showTab(w, r.tab);
-    e->setFocus();
-    throw CalcStop{};
-  }
-  return v;
-}
-
-// A stop at a geometry or wall check: the message, then the first tab.
-[[noreturn]] void stopAtWall(CalcWindow& w, bool withBeep, const QString& title, const QString& text) {
-  if (withBeep) beep();
-  showMessage(title, text, Icon::Critical);
-  showTab(w, 0);
-  throw CalcStop{};
+double readInput(CalcWindow& w, const CrossingRead& r, double d_in) {
+  return readCrossingInput(w, Crossing::Highway, rangeMessages(), r, d_in);
 }
 
 void emptyResults(CalcWindow& w) {
   for (std::size_t i = 0; i < resultBoxes().size(); ++i) w.setText(indexed("Text9", static_cast<int>(i)), QString());
   w.setText(QStringLiteral("Label8"), QString());
-  for (int r = 2; r <= 5; ++r)
-    for (int c = 2; c <= 4; ++c) setCell(w, r, c, QString());
+  emptyCheckTable(w);
 }
 
 void showResults(CalcWindow& w, const HighwayResults& r) {
@@ -617,26 +284,20 @@ void showResults(CalcWindow& w, const HighwayResults& r) {
   QString shown[20];
   for (int i = 0; i < 20; ++i) {
     const ResultBox& b = resultBoxes()[static_cast<std::size_t>(i)];
-    shown[i] = isMetric() && b.stress ? fmt(values[i] * kMpaPerPsi, "#,###.00") : fmt(values[i], b.mask);
+    shown[i] = b.stress ? stressText(values[i]) : fmt(values[i], b.mask);
     w.setText(indexed("Text9", i), shown[i]);
   }
   w.setText(QStringLiteral("Label8"), QStringLiteral("Critical Case: ") +
                                           (r.singleAxle ? QStringLiteral("Single Axle") : QStringLiteral("Tandem Axles")) +
                                           QStringLiteral(" w = ") + fmt(r.w_psi, "#,###.0"));
-  auto verdict = [](bool pass) { return pass ? QStringLiteral("PASS") : QStringLiteral("FAIL"); };
-  const struct {
-    int calculated, allowable;
-    bool pass;
-  } rows[] = {{0, 1, r.hoopPass}, {16, 17, r.effectivePass}, {12, 18, r.girthPass}, {9, 19, r.longPass}};
-  for (int i = 0; i < 4; ++i) {
-    setCell(w, i + 2, 2, shown[rows[i].calculated]);
-    setCell(w, i + 2, 3, shown[rows[i].allowable]);
-    setCell(w, i + 2, 4, verdict(rows[i].pass));
-  }
+  writeCheckRow(w, 2, shown[0], shown[1], r.hoopPass);
+  writeCheckRow(w, 3, shown[16], shown[17], r.effectivePass);
+  writeCheckRow(w, 4, shown[12], shown[18], r.girthPass);
+  writeCheckRow(w, 5, shown[9], shown[19], r.longPass);
 }
 
-void calculate(CalcWindow& w, const Inputs&, Outputs&) {
-  using Q = HighwayQuantity;
+HighwayInputs readInputs(CalcWindow& w) {
+  using Q = CrossingQuantity;
   HighwayInputs in{};
   in.es_ksi = readInput(w, {"Text2(0)", Q::Es, 0}, 0);
   in.nu = readInput(w, {"Text2(1)", Q::Nu, 0}, 0);
@@ -645,21 +306,7 @@ void calculate(CalcWindow& w, const Inputs&, Outputs&) {
   in.t2_F = readInput(w, {"Text8", Q::T2, 0}, 0);
   in.d_in = readInput(w, {"Text1(1)", Q::D, 0}, 0);
   in.tw_in = readInput(w, {"Text1(2)", Q::Tw, 0}, 0);
-  if (!wallRatioWithinLimits(in.tw_in, in.d_in))
-    stopAtWall(w, true, kGasTitle,
-               QStringLiteral("Numerical value for pipe wall thickness/outside pipe diameter ratio (tw/D)  "
-                              "should be between 0.01 and 0.08!  "));
-  switch (wallLimitOf(in.d_in, in.tw_in)) {
-    case WallLimit::BelowMinimum:
-      stopAtWall(w, false, kGasTitleTwice,
-                 QStringLiteral("Pipe wall thickness can not be less then 2.03 [mm] for pipes with outside diameter "
-                                "less or equal 185.75 [mm] "));
-    case WallLimit::AboveMaximum:
-      stopAtWall(w, false, kGasTitle,
-                 QStringLiteral("Maximum pipe wall thickness can not be greater then 39.7 [mm] for pipes with outside "
-                                "diameter equal or greater then 355.6 [mm]. "));
-    case WallLimit::Within: break;
-  }
+  checkWall(w, in.d_in, in.tw_in, kGasTitle, kGasTitleTwice, kGasTitle);
   in.smys_psi = readInput(w, {"Text1(4)", Q::Smys, 0}, in.d_in);
   in.f = readInput(w, {"Text1(5)", Q::F, 0}, in.d_in);
   in.e = readInput(w, {"Text1(6)", Q::E, 0}, in.d_in);
@@ -674,34 +321,36 @@ void calculate(CalcWindow& w, const Inputs&, Outputs&) {
   in.fe = readInput(w, {"Text6(0)", Q::Fe, 1}, in.d_in);
   in.fg = readInput(w, {"Text6(1)", Q::Fg, 1}, in.d_in);
   in.fl = readInput(w, {"Text6(2)", Q::Fl, 1}, in.d_in);
-  try {
-    // Minimum wall thickness of 49 CFR 195.106.
-    const double tmin_in = minimumWall_in(in.d_in, in.p_psi, in.smys_psi, in.f, in.e);
-    if (tmin_in > in.tw_in)
-      stopAtWall(w, true, kTitle,
-                 QStringLiteral("Insufficent pipe wall thickness for given operating conditions. In accordance with "
-                                "CFR 195 minimum required wall thickness should be ") +
-                     fmt(tmin_in, "0.000") + QStringLiteral(" [in.]. Currently wall thickness is ") +
-                     fmt(in.tw_in, "0.000") + QStringLiteral(" [in.]."));
-    in.weldClass = weldClassOf(w.text(kPipeClassList).toStdString());
-    in.pavement = option(w, 2)->isChecked()   ? Pavement::Rigid
-                  : option(w, 3)->isChecked() ? Pavement::None
-                                              : Pavement::Flexible;
-    in.userImpact = option(w, 5)->isChecked();
-    if (in.userImpact) {
-      QLineEdit* box = w.lineEdit(QStringLiteral("Text4"));
-      const std::optional<double> fi = parseNumber(box->text().toStdString());
-      if (!fi || !highwayWithinRange(Q::UserFi, *fi, in.d_in)) {
-        showMessage(kSteelTitle, QStringLiteral("Invalid value for impact factor!     "), Icon::Exclamation);
-        beep();
-        showTab(w, 1);
-        box->clear();
-        box->setFocus();
-        throw CalcStop{};
-      }
-      in.userFi = *fi;
+  checkMinimumWall(w, in.d_in, in.p_psi, in.smys_psi, in.f, in.e, in.tw_in, kTitle);
+  in.weldClass = weldClassOf(w.text(kPipeClassList).toStdString());
+  in.pavement = option(w, 2)->isChecked()   ? Pavement::Rigid
+                : option(w, 3)->isChecked() ? Pavement::None
+                                            : Pavement::Flexible;
+  in.userImpact = option(w, 5)->isChecked();
+  if (in.userImpact) {
+    QLineEdit* box = w.lineEdit(QStringLiteral("Text4"));
+    const std::optional<double> fi = parseNumber(box->text().toStdString());
+    if (!fi || !crossingWithinRange(Crossing::Highway, Q::UserFi, *fi, in.d_in)) {
+      showMessage(kSteelTitle, QStringLiteral("Invalid value for impact factor!     "), Icon::Exclamation);
+      beep();
+      showTab(w, 1);
+      box->clear();
+      box->setFocus();
+      throw CalcStop{};
     }
-    in.soilClass = DesignPoint.SoilClass;
+    in.userFi = *fi;
+  }
+  in.soilClass = DesignPoint.SoilClass;
+  return in;
+}
+
+// A calculation that stops empties the check table, so that no report
+// prints the verdicts of other inputs beside the new inputs; arithmetic
+// that fails (a design or joint factor of 0, Es and E' both 0) empties
+// every result.
+void calculate(CalcWindow& w, const Inputs&, Outputs&) {
+  try {
+    const HighwayInputs in = readInputs(w);
     const HighwayResults r = highwayCrossing(in);
     showResults(w, r);
     DesignPoint.Depth = in.h_ft;
@@ -711,6 +360,9 @@ void calculate(CalcWindow& w, const Inputs&, Outputs&) {
     DesignPoint.SoilModulus = in.ep_ksi;
     DesignPoint.DepthRatio = r.depthRatio;
     DesignPoint.WidthRatio = r.widthRatio;
+  } catch (const CalcStop&) {
+    emptyCheckTable(w);
+    throw;
   } catch (const DomainError&) {
     emptyResults(w);
     throw;
@@ -721,10 +373,6 @@ void calculate(CalcWindow& w, const Inputs&, Outputs&) {
 
 // --- Report ---------------------------------------------------------------------
 
-ReportPair pairOf(const CalcWindow& w, const QString& label, const QString& field) {
-  return {w.text(label), w.text(field)};
-}
-
 void reportCrossing(CalcWindow& w) {
   ReportContent c;
   c.previewCaption = QStringLiteral("Liquid Rezizuzi Crossing Highway");
@@ -733,17 +381,14 @@ void reportCrossing(CalcWindow& w) {
   c.location = w.text(QStringLiteral("Text5(1)"));
   c.date = w.text(QStringLiteral("Text5(2)"));
   c.notes = w.notes()->toPlainText();
-  c.reference = QStringLiteral("Reference: API RP 1102 \"Steel Rezizuzis Crossing Railroads and Highways\"");
+  c.reference = kCrossingReference;
   c.revisionLabel = QStringLiteral("Revision: 13.0.1");
 
-  ReportBlock pipe{QStringLiteral("PIPE AND OPERATIONAL DATA:"), {}};
-  for (const InputBox& b : pipeBoxes()) pipe.pairs << pairOf(w, b.label, b.box);
-  pipe.pairs << pairOf(w, QStringLiteral("Label1(0)"), kPipeClassList);
-  for (const InputBox& b : steelBoxes()) pipe.pairs << pairOf(w, b.label, b.box);
+  const ReportBlock pipe = pipeReportBlock(w, pipeBoxes(), steelBoxes());
 
   ReportBlock site{QStringLiteral("SITE AND INSTALLATION DATA:"), {}};
   site.pairs << ReportPair{QStringLiteral("Soil Type:"), w.text(kSoilList)};
-  for (const InputBox& b : soilBoxes()) site.pairs << pairOf(w, b.label, b.box);
+  for (const InputBox& b : crossingSoilBoxes()) site.pairs << pairOf(w, b.label, b.box);
   for (const InputBox& b : installationBoxes()) site.pairs << pairOf(w, b.label, b.box);
   const QString pavement = option(w, 1)->isChecked()   ? QStringLiteral("Flexible")
                            : option(w, 2)->isChecked() ? QStringLiteral("Rigid")
@@ -756,60 +401,18 @@ void reportCrossing(CalcWindow& w) {
   ReportBlock results{QStringLiteral("RESULTS:"), {}};
   for (int i = 0; i <= 17; ++i) results.pairs << pairOf(w, indexed("Label7", i), indexed("Text9", i));
 
-  // The check table as the window shows it.
-  ReportBlock table{QString(), {}};
-  table.pairs << ReportPair{isMetric() ? QStringLiteral("Stress [MPa]") : QStringLiteral("Stress [psi]"),
-                            QStringLiteral("Calculated | Allowable | PASS/FAIL")};
-  const char* const rows[] = {"Hoop", "Effective", "Girth Welds", "Long. Welds"};
-  for (int r = 2; r <= 5; ++r)
-    table.pairs << ReportPair{QString::fromLatin1(rows[r - 2]),
-                              cell(w, r, 2) + QStringLiteral(" | ") + cell(w, r, 3) + QStringLiteral(" | ") +
-                                  cell(w, r, 4)};
+  const ReportBlock table = checkTableBlock(w);
   c.blocks << pipe << site << results << table;
   showReport(c);
 }
 
 // --- Project row --------------------------------------------------------------
 
-// The pipe class is restored in the list it was chosen from: the ASTM list
-// for an ASTM grade or for the fifth weld type, which only that list has.
-// The grade list of that standard shows the saved grade where it has it, so
-// that the weld type is checked against the grade it was saved with.
-void restorePipeClass(CalcWindow& w, int index) {
-  SteelPipeSelector* s = w.selector();
-  const QString grade = w.text(QStringLiteral("Text1(3)"));
-  const bool astm = index == 4 || grade.startsWith(QLatin1String("ASTM"));
-  if (astm == s->apiChosen())
-    w.findChild<QRadioButton*>(astm ? QStringLiteral("OptionASTM") : QStringLiteral("OptionAPI"))->setChecked(true);
-  if (QComboBox* grades = w.combo(astm ? QStringLiteral("Combo3ASTM") : QStringLiteral("APICombo4"))) {
-    const int at = grades->findText(grade);
-    if (at >= 0) {
-      grades->setCurrentIndex(at);
-      Q_EMIT grades->activated(at);
-    }
-  }
-  QComboBox* list = w.combo(kPipeClassList);
-  if (index < 0 || index >= list->count()) return;
-  list->setCurrentIndex(index);
-  Q_EMIT list->activated(index);
-}
-
 std::vector<SaveColumn> columns() {
   const auto number = [](const char* column, const char* box, const char* mask) {
     return doubleColumn(QLatin1String(column), QLatin1String(box), QLatin1String(mask));
   };
-  SaveColumn pipeClass = listIndexColumn(QStringLiteral("cbo_pipe_class"), kPipeClassList);
-  // Held until the grade is back, which tells the list it belongs to.
-  pipeClass.loadValue = [](CalcWindow& w, const QVariant& v) {
-    w.setProperty("savedPipeClass", v.isNull() ? QVariant(-1) : v);
-    return true;
-  };
-  SaveColumn grade = textColumn(QStringLiteral("pipe_grade"), QStringLiteral("Text1(3)"));
-  grade.loadValue = [](CalcWindow& w, const QVariant& v) {
-    w.setText(QStringLiteral("Text1(3)"), v.toString());
-    restorePipeClass(w, w.property("savedPipeClass").toInt());
-    return true;
-  };
+  const PipeClassColumns pipe = pipeClassColumns();
   SaveColumn pavement{QStringLiteral("Pavement_type"), {}, SaveKind::OptionFlag, {}, {}};
   pavement.options = {{QStringLiteral("Option1"), 1}, {QStringLiteral("Option2"), 2}, {QStringLiteral("Option3"), 3}};
   SaveColumn method{QStringLiteral("impact_factor_method"), {}, SaveKind::OptionFlag, {}, {}};
@@ -818,7 +421,7 @@ std::vector<SaveColumn> columns() {
   SaveColumn impact = number("impact_factor", "Text4", "0.00");
   impact.savedWhen = [](const CalcWindow& w) { return option(w, 5)->isChecked(); };
   impact.loadValue = [](CalcWindow& w, const QVariant&) { return !option(w, 5)->isChecked(); };
-  return {pipeClass,
+  return {pipe.pipeClass,
           number("modulus_of_elasticity", "Text2(0)", "#,###,##0"),
           number("poissons_ratio", "Text2(1)", "0.0"),
           number("coefficient_of_thermal_expansion", "Text2(2)", "0.0000000"),
@@ -826,7 +429,7 @@ std::vector<SaveColumn> columns() {
           number("operating_temperature", "Text8", "#,##0.0"),
           number("pipe_outside_diameter", "Text1(1)", "##0.00"),
           number("pipe_wall_thickness", "Text1(2)", "0.000"),
-          grade,
+          pipe.grade,
           number("pipe_smys", "Text1(4)", "#,###,##0"),
           number("design_factor", "Text1(5)", "0.00"),
           number("weld_joint_factor", "Text1(6)", "0.000"),
@@ -868,14 +471,10 @@ const WindowDef& highwayDef() {
     pipe.smysBox = QStringLiteral("Text1(4)");
     pipe.apiSizeEditable = false;
     pipe.pickOnlyLists = true;
-    pipe.beforeEmptying = chooseStandard;
+    pipe.beforeEmptying = chooseCrossingStandard;
     w.selectors = {pipe};
     ListDef pipeClass = weldJointFactorList(QString(), QStringLiteral("Text1(6)"), kTitle, 0, kPipeClassList);
-    ListDef soil;
-    soil.name = kSoilList;
-    for (const SoilType& s : soilTypes()) soil.items << QString::fromLatin1(s.name);
-    soil.onPick = pickSoil;
-    w.lists = {pipeClass, soil};
+    w.lists = {pipeClass, soilList(false)};
     w.build = build;
     w.load = load;
     w.afterLoad = afterLoad;

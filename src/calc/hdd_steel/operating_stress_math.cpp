@@ -8,6 +8,7 @@ namespace {
 constexpr double kMpaPerPsi = 0.006894757;
 constexpr double kMmPerInch = 25.4;
 constexpr double kMPerFoot = 0.3048;
+constexpr double kFPerC = 1.8;
 // Head of fresh water: 0.4333 psi per foot.
 constexpr double kWaterHead_psiPerFt = 0.4333;
 
@@ -19,7 +20,7 @@ OperatingInputs operatingInputs(Units units, const OperatingBoxes& b) {
     return {b.p, b.d, b.t, b.smys, b.ti, b.to, b.h, b.hw, b.r, b.modulus * 1000.0, b.nu, b.alpha};
   return {b.p / kMpaPerPsi,  b.d / kMmPerInch, b.t / kMmPerInch, b.smys / kMpaPerPsi,
           fahrenheit(b.ti),  fahrenheit(b.to), b.h / kMPerFoot,  b.hw / kMPerFoot,
-          b.r / kMPerFoot,   b.modulus / kMpaPerPsi, b.nu,       6.5e-6};
+          b.r / kMPerFoot,   b.modulus / kMpaPerPsi, b.nu,       b.alpha / kFPerC};
 }
 
 OperatingStresses operatingStresses(const OperatingInputs& in) {

@@ -38,8 +38,8 @@ struct OperatingStresses {
 
 // The inputs as the boxes hold them, in working units: under Metric, MPa,
 // mm, degC and m converted; Young's modulus from ksi (English) or MPa
-// (Metric) to psi; the Metric expansion coefficient is not used (6.5e-6
-// per degF is the same coefficient as the box's 11.7e-6 per degC).
+// (Metric) to psi; the expansion coefficient per degC to per degF (the
+// box's 11.7e-6 per degC is 6.5e-6 per degF).
 struct OperatingBoxes {
   double p, d, t, smys, ti, to, h, hw, r, modulus, nu, alpha;
 };

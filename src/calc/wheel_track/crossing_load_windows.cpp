@@ -48,6 +48,13 @@ QString fmt(double v, const char* mask) { return QString::fromStdString(formatMa
 QString box(int i) { return QStringLiteral("Text1(%1)").arg(i); }
 QString caption(int i) { return QStringLiteral("Label1(%1)").arg(i); }
 
+// A result box that shows a computed 0 as empty carries this property, until
+// the box is edited: Save takes it as the 0 that Calculate gave.
+constexpr const char* kComputedZero = "computedZero";
+bool computedZero(const CalcWindow& w, const QString& name) {
+  return w.text(name).isEmpty() && w.control(name)->property(kComputedZero).toBool();
+}
+
 bool bendingIncluded(const CalcWindow& w) {
   auto* yes = w.findChild<QRadioButton*>(kYes);
   return yes && yes->isChecked();
@@ -297,6 +304,12 @@ ReportPair verdictPair(const CalcWindow& w, int percentBox) {
   return p;
 }
 
+// A stress column whose box may show a computed 0 as empty: it stores 0.
+SaveColumn zeroShownEmpty(SaveColumn c) {
+  c.saveValue = [name = c.control](const CalcWindow& w) { return computedZero(w, name) ? QVariant(0.0) : QVariant(); };
+  return c;
+}
+
 SaveColumn bendingColumn() {
   SaveColumn c{QStringLiteral("longitudinal_bending_stress_included"), QString(), SaveKind::OptionFlag, {}, {}};
   c.options = {{kYes, 1}, {kNo, 0}};
@@ -539,10 +552,13 @@ void trackCalculate(CalcWindow& w, const Inputs& in, Outputs& out) {
   out.setText(box(26), fmt(r.W_lb_in * load, "#,##0.00"));
   out.setText(box(27), fmt(r.Sl_psi * stress, metric ? "###,##0.0" : "###,##0"));
   const char* stressMask = metric ? "###,###.0" : "###,###";
-  out.setText(box(28), fmt(r.Sc_psi * stress, stressMask));
-  out.setText(box(29), fmt(r.Sh_psi * stress, stressMask));
-  out.setText(box(30), fmt(r.Stc_psi * stress, stressMask));
-  out.setText(box(31), fmt(r.Seq_psi * stress, stressMask));
+  const double stresses[] = {r.Sc_psi, r.Sh_psi, r.Stc_psi, r.Seq_psi};
+  for (int i = 0; i < 4; ++i) {
+    const QString shown = fmt(stresses[i] * stress, stressMask);
+    // "###,###" shows a computed 0 as an empty box.
+    w.box(28 + i)->setProperty(kComputedZero, shown.isEmpty());
+    out.setText(box(28 + i), shown);
+  }
   out.setText(box(32), fmt(r.pct_smys, "##0.00"));
 }
 
@@ -584,7 +600,7 @@ void trackSave(CalcWindow& w) {
     for (const QString& name : boxNames(17, 18))
       if (missing(name, procedure, false)) return;
   for (const QString& name : boxNames(19, 32))
-    if (missing(name, procedure, false)) return;
+    if (!computedZero(w, name) && missing(name, procedure, false)) return;
   w.save();
 }
 
@@ -671,6 +687,9 @@ const WindowDef& trackLoadDef() {
     w.selectors = {pipeBinding()};
     w.build = [](CalcWindow& win) {
       buildShape(win, trackShape());
+      for (int i = 28; i <= 31; ++i)
+        QObject::connect(win.box(i), &QLineEdit::textEdited, &win,
+                         [&win, i] { win.box(i)->setProperty(kComputedZero, false); });
       auto* save = win.findChild<QPushButton*>(QStringLiteral("Command2"));
       QObject::disconnect(save, &QPushButton::clicked, nullptr, nullptr);
       QObject::connect(save, &QPushButton::clicked, &win, [&win] { trackSave(win); });
@@ -683,7 +702,9 @@ const WindowDef& trackLoadDef() {
     w.save.requiredNow = [](const CalcWindow& win) {
       QStringList names = boxNames(0, 10) + boxNames(12, 16);
       if (bendingIncluded(win)) names << box(17) << box(18);
-      return names + boxNames(19, 32);
+      for (const QString& name : boxNames(19, 32))
+        if (!computedZero(win, name)) names << name;
+      return names;
     };
     const auto number = [](const char* column, int i, const char* mask) {
       return doubleColumn(QLatin1String(column), box(i), QLatin1String(mask));
@@ -716,10 +737,10 @@ const WindowDef& trackLoadDef() {
                       number("total_track_load", 25, "#,##0.000"),
                       number("total_load", 26, "#,##0.00"),
                       number("longitudinal_bending_stress", 27, "#,##0"),
-                      number("circumferential_stress", 28, "#,##0"),
-                      number("hoop_stress", 29, "#,##0"),
-                      number("total_circumferential_stress", 30, "#,##0"),
-                      number("total_combined_stress", 31, "#,##0"),
+                      zeroShownEmpty(number("circumferential_stress", 28, "#,##0")),
+                      zeroShownEmpty(number("hoop_stress", 29, "#,##0")),
+                      zeroShownEmpty(number("total_circumferential_stress", 30, "#,##0")),
+                      zeroShownEmpty(number("total_combined_stress", 31, "#,##0")),
                       number("percent_of_smys", 32, "#,##0.00"),
                       textColumn(QStringLiteral("Status"), caption(32))};
 

@@ -176,7 +176,7 @@ TEST(HighwayCrossingTest, WallChecks) {
 }
 
 TEST(HighwayCrossingTest, MetricValuesInWorkingUnitsAndTheirRanges) {
-  using Q = HighwayQuantity;
+  using Q = CrossingQuantity;
   struct Case {
     Q q;
     double metric, working;
@@ -188,8 +188,8 @@ TEST(HighwayCrossingTest, MetricValuesInWorkingUnitsAndTheirRanges) {
       {Q::Er, 68.94757, 10},
       {Q::Gamma, 18.85044, 120},  // rounded to whole lb/ft3
       {Q::Es, 206842.71, 30000.0000},
-      {Q::AlphaT, 0.0000117, 6.5e-6},
-      {Q::AlphaT, 99, 6.5e-6},    // read, never used
+      {Q::AlphaT, 0.0000117, 6.5e-6},  // per degC to per degF
+      {Q::AlphaT, 0.0000180, 1.0e-5},
       {Q::T2, 15.5555556, 60.0000001},
       {Q::D, 323.85, 12.75},
       {Q::H, 1.8288, 6},
@@ -197,8 +197,8 @@ TEST(HighwayCrossingTest, MetricValuesInWorkingUnitsAndTheirRanges) {
       {Q::Nu, 0.3, 0.3},
   };
   for (const Case& c : cases)
-    EXPECT_NEAR(highwayWorkingValue(Units::Metric, c.q, c.metric), c.working, 1e-6) << static_cast<int>(c.q);
-  EXPECT_EQ(highwayWorkingValue(Units::English, Q::P, 999.9), 999.9);
+    EXPECT_NEAR(crossingWorkingValue(Crossing::Highway, Units::Metric, c.q, c.metric), c.working, 1e-6) << static_cast<int>(c.q);
+  EXPECT_EQ(crossingWorkingValue(Crossing::Highway, Units::English, Q::P, 999.9), 999.9);
 
   struct Range {
     Q q;
@@ -215,17 +215,17 @@ TEST(HighwayCrossingTest, MetricValuesInWorkingUnitsAndTheirRanges) {
       {Q::H, 0.92, true},   {Q::H, 0.91, false}, {Q::H, 3.04, true}, {Q::H, 3.05, false},
   };
   for (const Range& c : ranges)
-    EXPECT_EQ(highwayWithinRange(c.q, highwayWorkingValue(Units::Metric, c.q, c.metric), 0), c.ok)
+    EXPECT_EQ(crossingWithinRange(Crossing::Highway, c.q, crossingWorkingValue(Crossing::Highway, Units::Metric, c.q, c.metric), 0), c.ok)
         << static_cast<int>(c.q) << " " << c.metric;
   // The bore lies between D and D + 6 in; a user impact factor from 1.0 to 2.5.
-  EXPECT_TRUE(highwayWithinRange(Q::Bd, 12.75, 12.75));
-  EXPECT_TRUE(highwayWithinRange(Q::Bd, 18.75, 12.75));
-  EXPECT_FALSE(highwayWithinRange(Q::Bd, 18.76, 12.75));
-  EXPECT_FALSE(highwayWithinRange(Q::Bd, 12.7, 12.75));
-  for (double fi : {1.0, 2.5}) EXPECT_TRUE(highwayWithinRange(Q::UserFi, fi, 0)) << fi;
-  for (double fi : {0.99, 2.51}) EXPECT_FALSE(highwayWithinRange(Q::UserFi, fi, 0)) << fi;
+  EXPECT_TRUE(crossingWithinRange(Crossing::Highway, Q::Bd, 12.75, 12.75));
+  EXPECT_TRUE(crossingWithinRange(Crossing::Highway, Q::Bd, 18.75, 12.75));
+  EXPECT_FALSE(crossingWithinRange(Crossing::Highway, Q::Bd, 18.76, 12.75));
+  EXPECT_FALSE(crossingWithinRange(Crossing::Highway, Q::Bd, 12.7, 12.75));
+  for (double fi : {1.0, 2.5}) EXPECT_TRUE(crossingWithinRange(Crossing::Highway, Q::UserFi, fi, 0)) << fi;
+  for (double fi : {0.99, 2.51}) EXPECT_FALSE(crossingWithinRange(Crossing::Highway, Q::UserFi, fi, 0)) << fi;
   // Quantities without a range take any number.
-  EXPECT_TRUE(highwayWithinRange(Q::Tw, -1e300, 0));
+  EXPECT_TRUE(crossingWithinRange(Crossing::Highway, Q::Tw, -1e300, 0));
 }
 
 TEST(HighwayCrossingTest, RoundingTakesHalvesToEven) {

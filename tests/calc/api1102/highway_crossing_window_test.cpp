@@ -78,14 +78,16 @@ TEST_F(HighwayWindowTest, ACompleteCheckWritesTheDesignPointAndTheCheckTable) {
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 3; ++c) EXPECT_EQ(cell(r + 2, c + 2), QString::fromLatin1(table[r][c])) << r << "," << c;
 
-  // A check stopped by an input leaves the point and the table as they were.
+  // A check stopped by an input leaves the point as it was and empties the
+  // check table, so that a report never prints verdicts of other inputs.
   type("Text1(2)", "0.156");
   type("Text1(4)", "35000");
   type("Text3(0)", "8");
   click("Command2");
   EXPECT_EQ(DesignPoint.Depth, 6.0);
   EXPECT_DOUBLE_EQ(DesignPoint.WallRatio, 0.375 / 12.75);
-  EXPECT_EQ(cell(2, 2), QStringLiteral("17,000"));
+  for (int r = 2; r <= 5; ++r)
+    for (int c = 2; c <= 4; ++c) EXPECT_EQ(cell(r, c), QString()) << r << "," << c;
 }
 
 TEST_F(HighwayWindowTest, TheRowKeepsAUserImpactFactorItsMethodNoLongerUses) {

@@ -43,9 +43,9 @@ TEST(HddOperatingStressTest, WorkedCases) {
        {"12,500", "15,723", "-10,800", "-18,583", "17,153", "23,400"}, true},
       {"Metric", Units::Metric, {6.9, 406.4, 12.7, 358, 15, 50, 15, 3, 500, 207000, 0.3, 0.0000117},
        {"84.12", "108.52", "-84.77", "-136.34", "122.43", "161.10"}, true},
-      // The Metric coefficient box is read but not used.
-      {"Metric, another coefficient", Units::Metric, {6.9, 406.4, 12.7, 358, 15, 50, 15, 3, 500, 207000, 0.3, 0.5},
-       {"84.12", "108.52", "-84.77", "-136.34", "122.43", "161.10"}, true},
+      // The typed Metric coefficient is used, per degC: 9e-6 is 5e-6 per degF.
+      {"Metric, another coefficient", Units::Metric, {6.9, 406.4, 12.7, 358, 15, 50, 15, 3, 500, 207000, 0.3, 0.0000090},
+       {"84.12", "108.52", "-65.21", "-116.77", "112.65", "161.10"}, true},
   };
   for (const Case& c : cases) {
     const OperatingStresses s = operatingStresses(operatingInputs(c.units, c.boxes));

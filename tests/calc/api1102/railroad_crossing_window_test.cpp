@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+
+#include "app/main_window.hpp"
+#include "calc/api1102/api1102_math.hpp"
+#include "common/globals.hpp"
+#include "common/window_registry.hpp"
+#include "support/test_support.hpp"
+
+using namespace quarvel;
+
+// What the railroad crossing window leaves where the driver cannot look:
+// the shared design point and the saved row.
+
+namespace {
+
+struct RailroadWindowTest : ::testing::Test {
+  test::ProgramFolder folder;
+  Quarvel16Liquid main;
+  QWidget* w = nullptr;
+  void SetUp() override {
+    QString error;
+    ASSERT_TRUE(main.load(&error)) << error.toStdString();
+    UnitSystem = QStringLiteral("English");
+    test::services().log.clear();
+    test::services().answers.clear();
+    api1102::DesignPoint.DepthRatio = 3.5;
+    api1102::DesignPoint.SoilClass = "B";
+    w = showWindow(QStringLiteral("frmLiquid_Railroad"));
+    ASSERT_NE(w, nullptr);
+  }
+  void TearDown() override {
+    for (QWidget* open : openWindows()) closeWindow(open->objectName());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    UnitSystem = QStringLiteral("English");
+  }
+  void type(const char* box, const char* text) {
+    w->findChild<QLineEdit*>(QString::fromLatin1(box))->setText(QString::fromLatin1(text));
+  }
+  QString text(const char* box) const { return w->findChild<QLineEdit*>(QString::fromLatin1(box))->text(); }
+  void click(const char* control) { w->findChild<QAbstractButton*>(QString::fromLatin1(control))->click(); }
+};
+
+TEST_F(RailroadWindowTest, TheLoadResetsAndACheckSetsTheDesignPoint) {
+  using api1102::DesignPoint;
+  // The load: soil class A, E' 0.2, Er 5, tw/D 1e-8, Bd/D, H and D 0; H/Bd
+  // and the tracks keep what they held.
+  EXPECT_EQ(DesignPoint.SoilClass, "A");
+  EXPECT_EQ(DesignPoint.SoilModulus, 0.2);
+  EXPECT_EQ(DesignPoint.ResilientModulus, 5.0);
+  EXPECT_EQ(DesignPoint.WallRatio, 1e-8);
+  EXPECT_EQ(DesignPoint.WidthRatio, 0.0);
+  EXPECT_EQ(DesignPoint.Depth, 0.0);
+  EXPECT_EQ(DesignPoint.Diameter, 0.0);
+  EXPECT_EQ(DesignPoint.DepthRatio, 3.5);
+
+  type("Text3(4)", "2");
+  type("Text3(0)", "8");
+  test::pick(w, QStringLiteral("cboSoil"), QStringLiteral("Stiff to very stiff clays and silts"));
+  click("Command2");
+  ASSERT_TRUE(test::services().log.isEmpty()) << test::services().log.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(DesignPoint.SoilClass, "B");
+  EXPECT_EQ(DesignPoint.Depth, 8.0);
+  EXPECT_EQ(DesignPoint.Tracks, 2);
+  EXPECT_EQ(DesignPoint.ResilientModulus, 10.0);
+  EXPECT_EQ(DesignPoint.Diameter, 12.75);
+  EXPECT_DOUBLE_EQ(DesignPoint.WallRatio, 0.25 / 12.75);
+  EXPECT_EQ(DesignPoint.SoilModulus, 1.0);
+  EXPECT_DOUBLE_EQ(DesignPoint.DepthRatio, 96.0 / 14.8);
+  EXPECT_DOUBLE_EQ(DesignPoint.WidthRatio, 14.8 / 12.75);
+
+  // A check that stops changes nothing of the point.
+  type("Text3(0)", "15");
+  click("Command2");
+  EXPECT_EQ(DesignPoint.Depth, 8.0);
+}
+
+TEST_F(RailroadWindowTest, TheRowHoldsTheInputsAndAPipeClassOutsideTheListIsSkipped) {
+  type("Text5(0)", "Crossing R");
+  type("Text5(1)", "Tulsa");
+  type("Text3(4)", "2");
+  click("Option2");
+  test::pick(w, QStringLiteral("cboSoil"), QStringLiteral("Loose sands and gravels"));
+  click("Command2");
+  click("Command3");
+  const QString sql = QStringLiteral(
+      "SELECT cbo_pipe_class, cbo_soil, number_of_tracks, Rail_Loading, pipe_smys, operating_temperature, "
+      "applied_design_pressure FROM api_1102_liquid_railroad");
+  EXPECT_EQ(test::rowsOf(QStringLiteral("Projects"), sql), QStringList{QStringLiteral("0|2|2|2|42000|60|13.9")});
+  EXPECT_EQ(test::rowsOf(QStringLiteral("Projects"),
+                         QStringLiteral("SELECT project_name, table_name, form_id FROM projects_liquid")),
+            QStringList{QStringLiteral("Crossing R|api_1102_liquid_railroad|frmLiquid_Railroad")});
+
+  // A stored pipe class beyond both lists and a soil index beyond its list
+  // are skipped; the stored joint factor and moduli are shown.
+  test::execIn(QStringLiteral("Projects"),
+               QStringLiteral("UPDATE api_1102_liquid_railroad SET cbo_pipe_class = 9, cbo_soil = 12, "
+                              "weld_joint_factor = 0.95"));
+  closeWindow(QStringLiteral("frmLiquid_Railroad"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QString error;
+  ASSERT_TRUE(openProjectNamed(QStringLiteral("Crossing R"), &error)) << error.toStdString();
+  w = findWindow(QStringLiteral("frmLiquid_Railroad"));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->findChild<QComboBox*>(QStringLiteral("cboWJF"))->currentText(), QStringLiteral("Seamless"));
+  EXPECT_EQ(text("Text1(6)"), QStringLiteral("0.950"));
+  EXPECT_EQ(text("Text2(3)"), QStringLiteral("0.5"));
+  EXPECT_EQ(text("Text3(4)"), QStringLiteral("2.0"));
+  EXPECT_TRUE(w->findChild<QAbstractButton*>(QStringLiteral("Option2"))->isChecked());
+}
+
+}  // namespace
