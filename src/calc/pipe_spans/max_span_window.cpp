@@ -35,6 +35,8 @@ constexpr double kMmPerInch = 25.4;
 constexpr double kKnMPerLbFt = 0.01459;
 
 const QString kTitle = QStringLiteral("Maximum Allowable Pipe Span Length");
+// The title of the window's own messages.
+const QString kSpanTitle = QStringLiteral("Maximum Pipe Span");
 const QString kHydroTested = QStringLiteral("Line is hydro-tested, a factor of 6.5 times is applied");
 const QString kNotHydroTested =
     QStringLiteral("Line not hydro-tested, a factor of ten times is applied (i.e. deflections are ten times as large "
@@ -387,7 +389,8 @@ void emptyResults(CalcWindow& w) {
 }
 
 void writeResult(CalcWindow& w, int i, double value, Units u) {
-  w.setText(indexed("Text3", i), fmt(value, u == Units::Metric ? kResults[i].metricMask : kResults[i].englishMask));
+  w.setResultText(indexed("Text3", i), fmt(value, u == Units::Metric ? kResults[i].metricMask : kResults[i].englishMask),
+                  value);
 }
 
 void calculate(CalcWindow& w, const Inputs&, Outputs&) {
@@ -424,27 +427,36 @@ void calculate(CalcWindow& w, const Inputs&, Outputs&) {
   }
   const double shown = metric ? kMpaPerPsi : 1.0;
   const QString unit = metric ? QStringLiteral(" [MPa]") : QStringLiteral(" [psig]");
+  // A run stopped by a check shows no result at all: no new MAOP stands
+  // beside the results of an earlier run.
+  if (r.stop != SpanStop::None) emptyResults(w);
   switch (r.stop) {
     case SpanStop::PressureAboveMaop:
       beep();
-      throw CalcMessage{QStringLiteral("Maximum Pipe Span"),
+      throw CalcMessage{kSpanTitle,
                         QStringLiteral("Operating pressure ") + fmt(in.p_psi, "#,##0.0") + unit +
                             QStringLiteral(" can not be higher than MAOP ") + fmt(r.maop_psi * shown, "#,##0.0") +
                             unit + QStringLiteral(" !   "),
                         false, Icon::Critical};
     case SpanStop::TestPressureLow:
-      writeResult(w, 0, r.maop_psi * shown, u);
       throw CalcMessage{kAppTitle,
                         QStringLiteral("Hydotesting test pressure must be equal or higher then ") +
                             fmt(r.pf_psi * shown, "#,##0.0") + unit +
                             QStringLiteral("  for this operating conditions, CFR Part 192 Paragraph 192.619. "),
                         false, Icon::Exclamation};
     case SpanStop::PercentSmysLow:
-      writeResult(w, 0, r.maop_psi * shown, u);
       throw CalcMessage{kAppTitle,
                         QStringLiteral("Percent of SMYS for hydrotesting must be equal or higher then ") +
                             fmt(r.testPct, "#,##0.00") + QStringLiteral(" [%].    "),
                         false, Icon::Exclamation};
+    case SpanStop::Overstressed:
+      beep();
+      throw CalcMessage{kSpanTitle,
+                        QStringLiteral("Hoop stress ") + fmt(r.sh_psi * shown, metric ? "#,##0.0" : "#,##0") +
+                            (metric ? QStringLiteral(" [MPa]") : QStringLiteral(" [psi]")) +
+                            QStringLiteral(" leaves no allowable bending stress for the pipe span! Please check input "
+                                           "data. "),
+                        false, Icon::Critical};
     case SpanStop::None: break;
   }
   const std::array<double, 11> values = shownSpanResults(u, r);
@@ -600,6 +612,7 @@ const WindowDef& maxSpanDef() {
     w.afterLoad = afterLoad;
     w.onClear = clear;
     w.calculate = calculate;
+    w.domainErrorTitle = kSpanTitle;
     w.save.enabled = true;
     w.save.required = boxNames(0, 10) + boxNames(0, 10, QStringLiteral("Text3"));
     w.save.columns = saveColumns();
