@@ -32,6 +32,12 @@ QString named(const char* name) { return QLatin1String(name); }
 // without select-all.  Poisson's ratio keeps its design text "0.30".
 void addMaterialBoxes(CalcWindow& w, const QString& modulusLabel) {
   SteelPipeSelector* pipe = w.selector();
+  // The weld joint list, where the window has one, stands in the pipe frame.
+  if (auto* weld = w.findChild<QGroupBox*>(QStringLiteral("Frame3"))) {
+    for (QLayout* l : w.findChildren<QLayout*>()) l->removeWidget(weld);
+    weld->setParent(pipe);
+    pipe->layout()->addWidget(weld);
+  }
   auto* frame = new QGroupBox(pipe);
   frame->setFlat(true);
   auto* grid = new QGridLayout(frame);
