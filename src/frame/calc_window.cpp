@@ -1,22 +1,34 @@
 #include "frame/calc_window.hpp"
 
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSqlRecord>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QValueAxis>
+#include <QXYSeries>
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
@@ -58,6 +70,45 @@ std::optional<double> numberOf(const QString& text) { return parseNumber(text.to
 
 int captionIndex(const BoxDef& b) { return b.labelIndex >= 0 ? b.labelIndex : b.index; }
 
+// "F1Book1(3,2)" or "F1Book1(2)(3,2)": the grid's name, row and column.
+struct CellAddress {
+  QString grid;
+  int row = 0;
+  int column = 0;
+};
+std::optional<CellAddress> cellAddress(const QString& name) {
+  if (!name.contains(QLatin1Char(','))) return std::nullopt;
+  static const QRegularExpression re(QStringLiteral("^(.+)\\((\\d+),(\\d+)\\)$"));
+  const QRegularExpressionMatch m = re.match(name);
+  if (!m.hasMatch()) return std::nullopt;
+  return CellAddress{m.captured(1), m.captured(2).toInt(), m.captured(3).toInt()};
+}
+
+// Takes a widget out of every layout of the window it stood in.
+void takeOut(QWidget* window, QWidget* w) {
+  for (QLayout* l : window->findChildren<QLayout*>()) l->removeWidget(w);
+}
+
+// A column of widgets, top to bottom, with the rest of the height below.
+void fillColumn(QWidget* window, QVBoxLayout* column, const QList<QWidget*>& widgets) {
+  for (QWidget* w : widgets) {
+    takeOut(window, w);
+    column->addWidget(w);
+  }
+  column->addStretch();
+}
+
+// A row of buttons at the right.
+QHBoxLayout* buttonRow(QWidget* window, const QList<QWidget*>& buttons) {
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  for (QWidget* b : buttons) {
+    takeOut(window, b);
+    row->addWidget(b);
+  }
+  return row;
+}
+
 // Gives a control the focus, bringing the tab pages that hold it to the front.
 void focusInView(QWidget* w) {
   if (!w) return;
@@ -74,6 +125,42 @@ QStringList boxNames(int from, int to, const QString& array) {
   QStringList names;
   for (int i = from; i <= to; ++i) names << indexed(array, i);
   return names;
+}
+
+double Inputs::operator[](const QString& box) const {
+  const auto it = named_.constFind(box);
+  if (it == named_.constEnd()) throw std::out_of_range("a box the step does not read: " + box.toStdString());
+  return *it;
+}
+
+namespace {
+BoxDef namedBox(const QString& name, const QString& english, const QString& metric) {
+  static const QRegularExpression re(QStringLiteral("^(\\w+)\\((\\d+)\\)$"));
+  BoxDef b;
+  if (const QRegularExpressionMatch m = re.match(name); m.hasMatch()) {
+    b.array = m.captured(1);
+    b.index = m.captured(2).toInt();
+  } else {
+    b.array = name;
+    b.index = -1;
+  }
+  b.english = english;
+  b.metric = metric;
+  return b;
+}
+}  // namespace
+
+BoxDef inputBox(const QString& name, const QString& english, const QString& metric, const QString& defaultText) {
+  BoxDef b = namedBox(name, english, metric);
+  b.defaultText = defaultText;
+  return b;
+}
+
+BoxDef resultBox(const QString& name, const QString& english, const QString& metric, const QString& mask) {
+  BoxDef b = namedBox(name, english, metric);
+  b.result = true;
+  b.mask = mask;
+  return b;
 }
 
 void Inputs::set(int index, double v) {
@@ -103,12 +190,54 @@ CalcWindow::CalcWindow(const WindowDef& def) : def_(def) {
   setProperty("topTwips", def.topTwips);
   setProperty("centred", def.centred);
   setWindowTitle(def.caption);
+  // The window's own Calculate is a step like the pages' steps: it reads its
+  // read order (or every input box of the box array) and empties the results
+  // that no other step owns.
+  mainStep_.button = def.calculateButton;
+  mainStep_.calculate = def.calculate;
+  mainStep_.opensPage = def.calculateOpensPage;
+  for (int index : def.readOrder) mainStep_.reads << boxName(index);
+  if (def.readOrder.empty())
+    for (const BoxDef& b : def.boxes)
+      if (!b.result && b.array.isEmpty()) mainStep_.reads << boxName(b.index);
+  QSet<QString> owned;
+  for (const StepDef& st : def.steps)
+    for (const QString& r : st.results) owned.insert(r);
+  for (const BoxDef& b : def.boxes)
+    if (b.result && !owned.contains(nameOf(b))) mainStep_.results << nameOf(b);
   buildWindow();
   if (def.build) def.build(*this);
   runLoadStep();
 }
 
 QString CalcWindow::boxName(int index) const { return indexed(def_.boxArray, index); }
+
+QString CalcWindow::nameOf(const BoxDef& b) const {
+  if (b.array.isEmpty()) return boxName(b.index);
+  return b.index < 0 ? b.array : indexed(b.array, b.index);
+}
+
+QString CalcWindow::labelNameOf(const BoxDef& b) const {
+  if (b.label == QLatin1String("-")) return {};
+  if (!b.label.isEmpty()) return b.label;
+  if (!b.array.isEmpty()) return {};
+  return indexed(def_.labelArray, captionIndex(b));
+}
+
+const BoxDef* CalcWindow::boxDef(const QString& name) const {
+  for (const BoxDef& b : def_.boxes)
+    if (nameOf(b) == name) return &b;
+  return nullptr;
+}
+
+QLabel* CalcWindow::captionOf(const BoxDef& b) const {
+  const QString name = labelNameOf(b);
+  return name.isEmpty() ? nullptr : findChild<QLabel*>(name);
+}
+
+QString CalcWindow::projectBox(int i) const {
+  return indexed(QStringLiteral("Text5"), def_.projectBoxIndex[static_cast<std::size_t>(i)]);
+}
 
 QLineEdit* CalcWindow::box(int index) const { return lineEdit(boxName(index)); }
 
@@ -123,6 +252,8 @@ QComboBox* CalcWindow::combo(const QString& name) const { return findChild<QComb
 QWidget* CalcWindow::control(const QString& name) const { return findChild<QWidget*>(name); }
 
 QString CalcWindow::text(const QString& name) const {
+  if (const std::optional<CellAddress> a = cellAddress(name); a && grid(a->grid))
+    return cell(a->grid, a->row, a->column);
   if (QLineEdit* e = lineEdit(name)) return e->text();
   if (QComboBox* c = combo(name)) return c->currentText();
   if (auto* l = findChild<QLabel*>(name)) return l->text();
@@ -131,12 +262,15 @@ QString CalcWindow::text(const QString& name) const {
 }
 
 void CalcWindow::setText(const QString& name, const QString& value) {
-  if (QLineEdit* e = lineEdit(name)) {
+  if (const std::optional<CellAddress> a = cellAddress(name); a && grid(a->grid)) {
+    setCell(a->grid, a->row, a->column, value);
+  } else if (QLineEdit* e = lineEdit(name)) {
     e->setProperty(kShownEmpty, QVariant());
     e->setText(value);
   }
   else if (QComboBox* c = combo(name)) c->setEditText(value);
   else if (auto* l = findChild<QLabel*>(name)) l->setText(value);
+  else if (auto* t = findChild<QTextEdit*>(name)) t->setPlainText(value);
 }
 
 void CalcWindow::setBoxText(int index, const QString& value) {
@@ -153,22 +287,124 @@ void CalcWindow::setResultText(const QString& name, const QString& shown, double
   if (QLineEdit* e = lineEdit(name); e && shown.isEmpty() && std::isfinite(value)) e->setProperty(kShownEmpty, 0.0);
 }
 
+void CalcWindow::setNumber(const QString& name, double value) {
+  QString mask;
+  if (const std::optional<CellAddress> a = cellAddress(name)) {
+    for (const GridDef& g : def_.grids)
+      if (g.name == a->grid && a->column >= 1 && a->column <= g.masks.size()) mask = g.masks[a->column - 1];
+  } else if (const BoxDef* b = boxDef(name)) {
+    mask = b->mask;
+  }
+  setText(name, QString::fromStdString(formatMask(value, mask.toStdString())));
+}
+
 double CalcWindow::readNumber(const QString& name) {
   QLineEdit* e = lineEdit(name);
   const std::optional<double> v = e ? numberOf(e->text()) : std::nullopt;
   if (!v) {
-    beep();
-    if (e) {
-      e->clear();
-      e->setFocus();
-    }
+    refuse(name);
     throw CalcStop{};
   }
   return *v;
 }
 
+void CalcWindow::refuse(const QString& name) {
+  beep();
+  if (QLineEdit* e = lineEdit(name)) {
+    e->clear();
+    e->setFocus();
+  }
+}
+
+void CalcWindow::outOfRange(const QStringList& results) {
+  for (const QString& r : results) {
+    if (QChartView* v = chart(r)) {
+      for (QAbstractSeries* s : v->chart()->series())
+        if (auto* xy = qobject_cast<QXYSeries*>(s)) xy->clear();
+    } else {
+      setText(r, QString());
+    }
+  }
+  showMessage(def_.domainErrorTitle, kOutOfRange, Icon::Critical);
+}
+
 void CalcWindow::emptyBoxes(int from, int to) {
   for (int i = from; i <= to; ++i) setBoxText(i, QString());
+}
+
+QTabWidget* CalcWindow::tabs() const { return findChild<QTabWidget*>(def_.tabControl); }
+
+QWidget* CalcWindow::page(int k) const { return findChild<QWidget*>(indexed(def_.tabControl, k)); }
+
+void CalcWindow::openPage(int k) {
+  QTabWidget* t = tabs();
+  if (!t) return;
+  t->setTabEnabled(k, true);
+  t->setCurrentIndex(k);
+  t->setFocus();
+}
+
+void CalcWindow::showPageOf(QWidget* w) {
+  for (QWidget* p = w; p && p->parentWidget(); p = p->parentWidget())
+    if (auto* t = qobject_cast<QTabWidget*>(p->parentWidget()->parentWidget());
+        t && qobject_cast<QStackedWidget*>(p->parentWidget()))
+      t->setCurrentWidget(p);
+}
+
+QTableWidget* CalcWindow::grid(const QString& name) const { return findChild<QTableWidget*>(name); }
+
+QString CalcWindow::cell(const QString& name, int row, int column) const {
+  QTableWidget* g = grid(name);
+  const QTableWidgetItem* item = g ? g->item(row - 1, column - 1) : nullptr;
+  return item ? item->text() : QString();
+}
+
+void CalcWindow::setCell(const QString& name, int row, int column, const QString& text) {
+  QTableWidget* g = grid(name);
+  QTableWidgetItem* item = g ? g->item(row - 1, column - 1) : nullptr;
+  if (!item) return;
+  const bool was = writingCells_;
+  writingCells_ = true;
+  item->setText(text);
+  writingCells_ = was;
+}
+
+QChartView* CalcWindow::chart(const QString& name) const { return findChild<QChartView*>(name); }
+
+void CalcWindow::setSeries(const QString& name, const QString& series, const QList<QPointF>& points) {
+  QChartView* view = chart(name);
+  if (!view) return;
+  QChart* c = view->chart();
+  for (QAbstractSeries* s : c->series())
+    if (auto* xy = qobject_cast<QXYSeries*>(s); xy && s->name() == series) xy->replace(points);
+  // The axes fit every point of every series.
+  double x0 = std::numeric_limits<double>::infinity(), x1 = -x0, y0 = x0, y1 = -x0;
+  for (QAbstractSeries* s : c->series())
+    if (auto* xy = qobject_cast<QXYSeries*>(s))
+      for (const QPointF& p : xy->points()) {
+        x0 = std::min(x0, p.x());
+        x1 = std::max(x1, p.x());
+        y0 = std::min(y0, p.y());
+        y1 = std::max(y1, p.y());
+      }
+  auto fit = [](QAbstractAxis* axis, double lo, double hi) {
+    auto* v = qobject_cast<QValueAxis*>(axis);
+    if (!v) return;
+    if (!std::isfinite(lo) || !std::isfinite(hi)) lo = 0, hi = 1;
+    if (lo == hi) lo -= 1, hi += 1;
+    v->setRange(lo, hi);
+  };
+  for (QAbstractAxis* a : c->axes(Qt::Horizontal)) fit(a, x0, x1);
+  for (QAbstractAxis* a : c->axes(Qt::Vertical)) fit(a, y0, y1);
+}
+
+void CalcWindow::printChart(const QString& name) {
+  QChartView* view = chart(name);
+  if (!view) return;
+  QStringList lines{view->chart()->title()};
+  for (QAbstractAxis* a : view->chart()->axes(Qt::Horizontal)) lines << a->titleText();
+  for (QAbstractAxis* a : view->chart()->axes(Qt::Vertical)) lines << a->titleText();
+  printWidget(QStringLiteral("Rezizuzi Quarvel - ") + windowTitle(), view, lines);
 }
 
 void CalcWindow::placeBesideBox(QWidget* widget, const QString& name) {
@@ -185,7 +421,7 @@ void CalcWindow::placeBesideBox(QWidget* widget, const QString& name) {
   grid->addWidget(e, row, 2);
 }
 
-void CalcWindow::arrangeRows(QGroupBox* frame, const QList<QList<QWidget*>>& rows) {
+void CalcWindow::arrangeRows(QWidget* frame, const QList<QList<QWidget*>>& rows) {
   const QList<QLayout*> layouts = findChildren<QLayout*>();
   qsizetype columns = 1;
   for (const QList<QWidget*>& row : rows) {
@@ -210,6 +446,22 @@ QGroupBox* CalcWindow::addFrame(QVBoxLayout* column, const QString& name, const 
   return frame;
 }
 
+QLineEdit* CalcWindow::makeBox(const BoxDef& b, QWidget* parent, QObject* selectAll) {
+  auto* e = new QLineEdit(def_.boxArray, parent);
+  e->setObjectName(nameOf(b));
+  e->setReadOnly(b.readOnly || b.locked);
+  if (def_.boxWidth > 0) e->setFixedWidth(def_.boxWidth);
+  else e->setMinimumWidth(110);
+  if (b.locked) {
+    e->setFocusPolicy(Qt::NoFocus);
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, p.color(QPalette::Button));
+    e->setPalette(p);
+  }
+  if (selectAll) e->installEventFilter(selectAll);
+  return e;
+}
+
 void CalcWindow::buildWindow() {
   auto* top = new QHBoxLayout(this);
   left_ = new QVBoxLayout;
@@ -222,22 +474,29 @@ void CalcWindow::buildWindow() {
     auto* block = new QGroupBox(this);
     block->setObjectName(QStringLiteral("frmProject"));
     auto* g = new QGridLayout(block);
+    int gridRow = -1;
     for (int row = 0; row < 4; ++row) {
-      auto* l = new QLabel(def_.projectLabels, block);
-      l->setObjectName(indexed(def_.projectLabels, def_.projectLabelIndex[static_cast<std::size_t>(row)]));
-      g->addWidget(l, row, 0);
+      const int labelIndex = def_.projectLabelIndex[static_cast<std::size_t>(row)];
+      // A row without a caption stands beside the row above.
+      const bool beside = labelIndex < 0 && gridRow >= 0;
+      if (!beside) ++gridRow;
+      if (labelIndex >= 0) {
+        auto* l = new QLabel(def_.projectLabels, block);
+        l->setObjectName(indexed(def_.projectLabels, labelIndex));
+        g->addWidget(l, gridRow, 0);
+      }
       if (row < 3) {
         auto* e = new QLineEdit(QStringLiteral("Text5"), block);
-        e->setObjectName(indexed(QStringLiteral("Text5"), row));
+        e->setObjectName(projectBox(row));
         if (def_.selectAll == SelectAll::AllBoxes) e->installEventFilter(selectAll);
-        g->addWidget(e, row, 1);
+        g->addWidget(e, gridRow, beside ? 2 : 1);
       } else {
         notes_ = new QTextEdit(block);
         notes_->setObjectName(QStringLiteral("RichTextBox1"));
         notes_->setAcceptRichText(false);
         notes_->setFixedHeight(60);
         if (def_.selectAll == SelectAll::AllBoxes) notes_->installEventFilter(selectAll);
-        g->addWidget(notes_, row, 1);
+        g->addWidget(notes_, gridRow, 1, 1, 2);
       }
     }
     left_->addWidget(block);
@@ -261,53 +520,313 @@ void CalcWindow::buildWindow() {
     c->setObjectName(ls.name);
     c->setEditable(ls.editable);
     c->setInsertPolicy(QComboBox::NoInsert);
+    if (ls.width > 0) {
+      c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+      c->setMinimumContentsLength(ls.width);
+    }
     into->addWidget(c);
-    if (ls.onPick) {
-      const auto handler = ls.onPick;
-      connect(c, &QComboBox::activated, this, [this, c, handler](int i) { handler(*this, i, c->itemText(i)); });
+    if (ls.onPick || !ls.valueBox.isEmpty()) {
+      const ListDef* list = &ls;
+      connect(c, &QComboBox::activated, this, [this, c, list](int i) {
+        if (!list->valueBox.isEmpty() && i >= 0 && i < list->values.size() && !list->values[i].isEmpty())
+          setText(list->valueBox, list->values[i]);
+        if (list->onPick) list->onPick(*this, i, c->itemText(i));
+      });
     }
   }
   left_->addStretch();
 
+  // The boxes of the window's input and result frames; boxes that name a
+  // frame of the description wait for it.
   auto makeFrame = [this, selectAll](const QString& caption, bool results) {
     auto* frame = new QGroupBox(caption, this);
     frame->setObjectName(results ? QStringLiteral("frmResults") : QStringLiteral("frmInput"));
     auto* g = new QGridLayout(frame);
     int row = 0;
     for (const BoxDef& b : def_.boxes) {
-      if (b.result != results) continue;
-      auto* l = new QLabel(def_.labelArray, frame);
-      l->setObjectName(indexed(def_.labelArray, captionIndex(b)));
-      auto* e = new QLineEdit(def_.boxArray, frame);
-      e->setObjectName(boxName(b.index));
-      e->setReadOnly(b.readOnly);
-      e->setMinimumWidth(110);
-      if (selectAll) e->installEventFilter(selectAll);
-      g->addWidget(l, row, 0);
-      g->addWidget(e, row, 1);
+      if (b.result != results || !b.frame.isEmpty()) continue;
+      const QString labelName = labelNameOf(b);
+      if (!labelName.isEmpty()) {
+        auto* l = new QLabel(def_.labelArray, frame);
+        l->setObjectName(labelName);
+        g->addWidget(l, row, 0);
+      }
+      g->addWidget(makeBox(b, frame, selectAll), row, 1);
       ++row;
     }
     return frame;
   };
-  right_->addWidget(makeFrame(def_.inputFrame, false));
-  if (std::any_of(def_.boxes.begin(), def_.boxes.end(), [](const BoxDef& b) { return b.result; }))
+  auto inFrame = [](bool results) {
+    return [results](const BoxDef& b) { return b.result == results && b.frame.isEmpty(); };
+  };
+  if (def_.pages.empty() || std::any_of(def_.boxes.begin(), def_.boxes.end(), inFrame(false)))
+    right_->addWidget(makeFrame(def_.inputFrame, false));
+  if (std::any_of(def_.boxes.begin(), def_.boxes.end(), inFrame(true)))
     right_->addWidget(makeFrame(def_.resultFrame, true));
-  for (const ListDef& ls : def_.lists)
-    if (!ls.besideBox.isEmpty()) placeBesideBox(combo(ls.name), ls.besideBox);
+  for (const BoxDef& b : def_.boxes) {
+    if (b.frame.isEmpty()) continue;
+    const QString labelName = labelNameOf(b);
+    if (!labelName.isEmpty()) {
+      auto* l = new QLabel(def_.labelArray, this);
+      l->setObjectName(labelName);
+      l->hide();
+    }
+    makeBox(b, this, selectAll)->hide();
+  }
 
   auto* buttons = new QHBoxLayout;
-  auto addButton = [this, buttons](const QString& name, const QString& caption, void (CalcWindow::*action)()) {
+  auto addButton = [this, buttons](const QString& name, const QString& caption, std::function<void()> action) {
     auto* b = new QPushButton(caption, this);
     b->setObjectName(name);
     buttons->addWidget(b);
-    connect(b, &QPushButton::clicked, this, [this, action] { (this->*action)(); });
+    connect(b, &QPushButton::clicked, this, std::move(action));
   };
-  if (def_.save.enabled) addButton(def_.saveButton, QStringLiteral("Save"), &CalcWindow::save);
-  if (def_.report.enabled) addButton(def_.reportButton, QStringLiteral("Report"), &CalcWindow::report);
-  if (!def_.clearButton.isEmpty()) addButton(def_.clearButton, QStringLiteral("Clear"), &CalcWindow::clear);
-  addButton(def_.calculateButton, QStringLiteral("Calculate"), &CalcWindow::calculate);
+  if (def_.save.enabled) addButton(def_.saveButton, QStringLiteral("Save"), [this] { save(); });
+  if (def_.report.enabled) addButton(def_.reportButton, QStringLiteral("Report"), [this] { report(); });
+  if (!def_.clearButton.isEmpty()) addButton(def_.clearButton, QStringLiteral("Clear"), [this] { clear(); });
+  if (def_.calculate || def_.steps.empty())
+    addButton(def_.calculateButton, QStringLiteral("Calculate"), [this] { calculate(); });
+  for (const StepDef& st : def_.steps) addButton(st.button, st.caption, [this, &st] { runStep(st); });
   right_->addLayout(buttons);
   right_->addStretch();
+
+  buildParts();
+  layOutFrames();
+  for (const ListDef& ls : def_.lists)
+    if (!ls.besideBox.isEmpty()) placeBesideBox(combo(ls.name), ls.besideBox);
+  buildPages();
+  // On a tabbed window the boxes stand in the frames of the pages: the
+  // window's own input and result frames go where they stay empty.
+  if (!def_.pages.empty())
+    for (const char* name : {"frmInput", "frmResults"})
+      if (auto* f = findChild<QGroupBox*>(QLatin1String(name)); f && f->findChildren<QLineEdit*>().isEmpty()) delete f;
+}
+
+// The parts of a larger window: labels, option buttons, buttons, pictures,
+// grids, charts and frames, made before anything is placed.
+void CalcWindow::buildParts() {
+  for (const LabelDef& l : def_.labels) {
+    auto* label = new QLabel(l.caption, this);
+    label->setObjectName(l.name);
+    if (l.bold) {
+      QFont f = label->font();
+      f.setBold(true);
+      label->setFont(f);
+    }
+    label->hide();
+  }
+  for (const OptionDef& o : def_.options) {
+    auto* b = new QRadioButton(o.caption, this);
+    b->setObjectName(o.name);
+    b->setAutoExclusive(false);  // exclusive within its frame once placed
+    b->hide();
+    if (o.onClick) {
+      const OptionDef* option = &o;
+      connect(b, &QRadioButton::clicked, this, [this, option] { option->onClick(*this); });
+    }
+  }
+  for (const ButtonDef& d : def_.buttons) {
+    auto* b = new QPushButton(d.caption, this);
+    b->setObjectName(d.name);
+    b->hide();
+    const ButtonDef* button = &d;
+    connect(b, &QPushButton::clicked, this, [this, button] { button->onClick(*this); });
+  }
+  for (const PictureDef& d : def_.pictures) {
+    auto* l = new QLabel(this);
+    l->setObjectName(d.name);
+    l->setPixmap(QPixmap::fromImage(d.image()));
+    l->hide();
+  }
+  for (const GridDef& d : def_.grids) {
+    auto* t = new QTableWidget(d.rows, d.columns, this);
+    t->setObjectName(d.name);
+    if (d.columnCaptions.isEmpty()) t->horizontalHeader()->hide();
+    else t->setHorizontalHeaderLabels(d.columnCaptions);
+    if (!d.rowCaptions.isEmpty()) t->setVerticalHeaderLabels(d.rowCaptions);
+    else if (!d.numberedRows) t->verticalHeader()->hide();
+    if (!d.editable) t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const int ch = t->fontMetrics().averageCharWidth();
+    int width = 0;
+    for (std::size_t c = 0; c < d.widths.size(); ++c) {
+      t->setColumnWidth(static_cast<int>(c), d.widths[c] * ch);
+      width += d.widths[c] * ch;
+    }
+    for (int r = 0; r < d.rows; ++r)
+      for (int c = 0; c < d.columns; ++c) {
+        auto* item = new QTableWidgetItem;
+        if (!d.editable) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        t->setItem(r, c, item);
+      }
+    for (const GridCell& c : d.cells)
+      if (QTableWidgetItem* item = t->item(c.row - 1, c.column - 1)) item->setText(c.text);
+    for (const GridCell& c : d.locked)
+      if (QTableWidgetItem* item = t->item(c.row - 1, c.column - 1))
+        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    const int shown = d.visibleRows > 0 ? d.visibleRows : d.rows;
+    t->setMinimumHeight(t->verticalHeader()->defaultSectionSize() * (shown + 1) + 4);
+    if (width > 0) {
+      t->setMinimumWidth(width + (t->verticalHeader()->isHidden() ? 0 : t->verticalHeader()->sizeHint().width()) + 8);
+      if (d.visibleRows == 0) t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    t->hide();
+    if (d.onEdit) {
+      const GridDef* grid = &d;
+      connect(t, &QTableWidget::itemChanged, this, [this, grid](QTableWidgetItem* item) {
+        if (!writingCells_) grid->onEdit(*this, item->row() + 1, item->column() + 1);
+      });
+    }
+  }
+  for (const ChartDef& d : def_.charts) {
+    auto* c = new QChart;
+    c->setTitle(d.title);
+    auto* x = new QValueAxis(c);
+    x->setTitleText(d.xTitle);
+    auto* y = new QValueAxis(c);
+    y->setTitleText(d.yTitle);
+    c->addAxis(x, Qt::AlignBottom);
+    c->addAxis(y, Qt::AlignLeft);
+    for (const QString& name : d.series) {
+      auto* s = new QLineSeries(c);
+      s->setName(name);
+      c->addSeries(s);
+      s->attachAxis(x);
+      s->attachAxis(y);
+    }
+    auto* view = new QChartView(c, this);
+    view->setObjectName(d.name);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumSize(d.width, d.height);
+    view->hide();
+    if (!d.printButton.isEmpty()) {
+      auto* b = new QPushButton(QStringLiteral("Print"), this);
+      b->setObjectName(d.printButton);
+      b->hide();
+      const QString name = d.name;
+      connect(b, &QPushButton::clicked, this, [this, name] { printChart(name); });
+    }
+  }
+  for (const FrameDef& d : def_.frames) {
+    QWidget* f = d.plain ? new QWidget(this) : new QGroupBox(d.caption, this);
+    f->setObjectName(d.name);
+    f->hide();
+  }
+}
+
+// Fills every frame of the description with its rows.
+void CalcWindow::layOutFrames() {
+  for (const FrameDef& d : def_.frames) {
+    auto* frame = findChild<QWidget*>(d.name);
+    QList<QList<QWidget*>> rows;
+    if (d.rows.isEmpty()) {
+      for (const BoxDef& b : def_.boxes) {
+        if (b.frame != d.name) continue;
+        QList<QWidget*> row;
+        if (QLabel* l = captionOf(b)) row << l;
+        row << lineEdit(nameOf(b));
+        rows << row;
+      }
+    }
+    QSet<QString> named;
+    for (const QStringList& names : d.rows)
+      for (const QString& n : names) named.insert(n);
+    for (const QStringList& names : d.rows) {
+      QList<QWidget*> row;
+      for (const QString& name : names) {
+        if (name.isEmpty()) {
+          row << nullptr;
+          continue;
+        }
+        QWidget* w = control(name);
+        if (!w) throw std::invalid_argument("no control " + name.toStdString() + " for " + d.name.toStdString());
+        // A box brings its caption label, unless the row places the label.
+        if (const BoxDef* b = boxDef(name))
+          if (QLabel* l = captionOf(*b); l && !named.contains(l->objectName())) row << l;
+        row << w;
+      }
+      rows << row;
+    }
+    arrangeRows(frame, rows);
+    for (const QList<QWidget*>& row : rows)
+      for (QWidget* w : row)
+        if (w) w->show();
+  }
+  // Option buttons are exclusive among the buttons of their frame.
+  for (const OptionDef& o : def_.options)
+    if (auto* b = findChild<QRadioButton*>(o.name)) {
+      b->setAutoExclusive(true);
+      b->setChecked(o.checked);
+    }
+}
+
+// The tab control: each page's columns and its row of buttons.  Whatever no
+// page or frame holds stands in the window's right column.
+void CalcWindow::buildPages() {
+  QSet<QWidget*> placed;
+  if (!def_.pages.empty()) {
+    auto* t = new QTabWidget(this);
+    t->setObjectName(def_.tabControl);
+    t->setUsesScrollButtons(false);
+    t->setElideMode(Qt::ElideNone);
+    for (std::size_t k = 0; k < def_.pages.size(); ++k) {
+      const PageDef& p = def_.pages[k];
+      auto* page = new QWidget;
+      page->setObjectName(indexed(def_.tabControl, static_cast<int>(k)));
+      auto* v = new QVBoxLayout(page);
+      auto* columns = new QHBoxLayout;
+      v->addLayout(columns);
+      for (const QStringList& names : p.columns) {
+        QList<QWidget*> widgets;
+        for (const QString& name : names) {
+          QWidget* w = control(name);
+          if (!w) throw std::invalid_argument("no control " + name.toStdString() + " for a page");
+          widgets << w;
+        }
+        auto* column = new QVBoxLayout;
+        columns->addLayout(column);
+        fillColumn(this, column, widgets);
+        for (QWidget* w : widgets) {
+          placed.insert(w);
+          w->show();
+        }
+      }
+      QList<QWidget*> buttons;
+      for (const QString& name : p.buttons)
+        if (QWidget* b = control(name)) buttons << b;
+      v->addStretch();
+      if (!buttons.isEmpty()) v->addLayout(buttonRow(this, buttons));
+      for (QWidget* b : buttons) {
+        placed.insert(b);
+        b->show();
+      }
+      t->addTab(page, p.caption);
+    }
+    left_->insertWidget(0, t);
+    connect(t, &QTabWidget::currentChanged, this, [this](int k) {
+      if (k < 0 || static_cast<std::size_t>(k) >= def_.pages.size()) return;
+      if (QWidget* w = control(def_.pages[static_cast<std::size_t>(k)].focus)) w->setFocus();
+    });
+  }
+  // The parts that stand nowhere yet.
+  auto unplaced = [this, &placed](const QString& name) {
+    QWidget* w = control(name);
+    if (!w || placed.contains(w) || w->parentWidget() != this || !w->isHidden()) return;
+    takeOut(this, w);
+    right_->insertWidget(right_->count() - 1, w);
+    w->show();
+  };
+  for (const FrameDef& d : def_.frames) unplaced(d.name);
+  for (const GridDef& d : def_.grids) unplaced(d.name);
+  for (const ChartDef& d : def_.charts) unplaced(d.name);
+  for (const PictureDef& d : def_.pictures) unplaced(d.name);
+  for (const LabelDef& d : def_.labels) unplaced(d.name);
+  for (const OptionDef& d : def_.options) unplaced(d.name);
+  for (const ButtonDef& d : def_.buttons) unplaced(d.name);
+  for (const BoxDef& b : def_.boxes)
+    if (!b.frame.isEmpty()) {
+      if (QLabel* l = captionOf(b)) unplaced(l->objectName());
+      unplaced(nameOf(b));
+    }
 }
 
 void CalcWindow::runLoadStep() {
@@ -318,8 +837,9 @@ void CalcWindow::runLoadStep() {
   if (def_.projectBlock) {
     static const char* const captions[] = {"Project:", "Location:", "Date:", "Notes:"};
     for (std::size_t i = 0; i < 4; ++i)
-      if (auto* l = findChild<QLabel*>(indexed(def_.projectLabels, def_.projectLabelIndex[i])))
-        l->setText(QString::fromLatin1(captions[i]));
+      if (def_.projectLabelIndex[i] >= 0)
+        if (auto* l = findChild<QLabel*>(indexed(def_.projectLabels, def_.projectLabelIndex[i])))
+          l->setText(QString::fromLatin1(captions[i]));
   }
   // 5: the pick lists, each showing its first item.
   for (SteelPipeSelector* s : selectors_) s->load();
@@ -329,71 +849,73 @@ void CalcWindow::runLoadStep() {
     if (!ls.metricItems || isEnglish()) c->addItems(ls.items);
     if (ls.metricItems && isMetric()) c->addItems(*ls.metricItems);
     c->setCurrentIndex(c->count() > 0 ? 0 : -1);
+    if (c->isEditable()) c->lineEdit()->setCursorPosition(0);
   }
   if (def_.load) def_.load(*this);
   // 6: the captions of the unit system; any other value keeps the design texts.
   if (isEnglish())
     for (const BoxDef& b : def_.boxes)
-      if (QLabel* l = label(captionIndex(b))) l->setText(b.english);
+      if (QLabel* l = captionOf(b)) l->setText(b.english);
   if (isMetric())
     for (const BoxDef& b : def_.boxes)
-      if (QLabel* l = label(captionIndex(b))) l->setText(b.metric);
+      if (QLabel* l = captionOf(b)) l->setText(b.metric);
   // 7 and 8: the boxes emptied, the defaults written.
-  for (const BoxDef& b : def_.boxes) setBoxText(b.index, QString());
+  for (const BoxDef& b : def_.boxes) setText(nameOf(b), QString());
   for (const BoxDef& b : def_.boxes)
-    if (!b.defaultText.isEmpty()) setBoxText(b.index, b.defaultText);
+    if (!b.defaultText.isEmpty()) setText(nameOf(b), b.defaultText);
   // 9 and 10: the project block, and today's date unless a project is being opened.
   if (def_.projectBlock) {
-    for (int i = 0; i < 3; ++i) setText(indexed(QStringLiteral("Text5"), i), QString());
+    for (int i = 0; i < 3; ++i) setText(projectBox(i), QString());
     notes_->clear();
-    if (SelectedProject.isEmpty()) setText(QStringLiteral("Text5(2)"), today);
+    if (SelectedProject.isEmpty()) setText(projectBox(2), today);
+  }
+  // The pages: the first in front, the later ones enabled as their steps pass.
+  if (QTabWidget* t = tabs(); t && !def_.pages.empty()) {
+    for (std::size_t k = 0; k < def_.pages.size(); ++k) t->setTabEnabled(static_cast<int>(k), def_.pages[k].enabled);
+    t->setCurrentIndex(0);
   }
   if (def_.afterLoad) def_.afterLoad(*this);
 }
 
-void CalcWindow::calculate() {
-  std::vector<int> order = def_.readOrder;
-  if (order.empty())
-    for (const BoxDef& b : def_.boxes)
-      if (!b.result) order.push_back(b.index);
+void CalcWindow::calculate() { runStep(mainStep_); }
+
+void CalcWindow::runStep(const StepDef& step) {
   Inputs in;
-  for (int index : order) {
-    QLineEdit* e = box(index);
-    const std::optional<double> v = numberOf(e->text());
+  for (const QString& name : step.reads) {
+    QLineEdit* e = lineEdit(name);
+    const std::optional<double> v = e ? numberOf(e->text()) : std::nullopt;
     if (!v) {
-      beep();
-      e->clear();
-      e->setFocus();
+      refuse(name);
       return;
     }
-    in.set(index, *v);
+    in.set(name, *v);
+    if (const BoxDef* b = boxDef(name); b && b->array.isEmpty() && b->index >= 0) in.set(b->index, *v);
   }
   Outputs out;
-  auto emptyResults = [this] {
-    for (const BoxDef& b : def_.boxes)
-      if (b.result) setBoxText(b.index, QString());
-  };
   try {
-    def_.calculate(*this, in, out);
+    step.calculate(*this, in, out);
     for (const auto& [index, value] : out.numbers()) finite(value);
+    for (const auto& [name, value] : out.namedNumbers()) finite(value);
   } catch (const DomainError&) {
-    emptyResults();
-    showMessage(def_.domainErrorTitle, kOutOfRange, Icon::Critical);
+    outOfRange(step.results);
     return;
   } catch (const CalcStop&) {
     return;
   } catch (const CalcMessage& m) {
-    if (m.emptyResults) emptyResults();
+    if (m.emptyResults)
+      for (const QString& r : step.results) setText(r, QString());
     showMessage(m.title, m.text, m.icon);
     return;
   }
-  for (const auto& [index, value] : out.numbers()) {
-    QString mask;
-    for (const BoxDef& b : def_.boxes)
-      if (b.index == index) mask = b.mask;
-    setBoxText(index, QString::fromStdString(formatMask(value, mask.toStdString())));
-  }
+  writeOutputs(out);
+  if (step.opensPage >= 0) openPage(step.opensPage);
+}
+
+void CalcWindow::writeOutputs(const Outputs& out) {
+  for (const auto& [index, value] : out.numbers()) setNumber(boxName(index), value);
+  for (const auto& [name, value] : out.namedNumbers()) setNumber(name, value);
   for (const auto& [name, text] : out.texts()) setText(name, text);
+  for (const Outputs::Series& s : out.series()) setSeries(s.chart, s.series, s.points);
 }
 
 void CalcWindow::clear() {
@@ -401,18 +923,41 @@ void CalcWindow::clear() {
     def_.onClear(*this);
     return;
   }
-  for (const BoxDef& b : def_.boxes) setBoxText(b.index, QString());
+  for (const BoxDef& b : def_.boxes) setText(nameOf(b), QString());
   if (QLineEdit* first = box(0)) first->setFocus();
+}
+
+// A value Save cannot take: beep, and the control (its page in front, a
+// grid's cell chosen) focused.
+void CalcWindow::pointOut(const QString& name) {
+  beep();
+  if (const std::optional<CellAddress> a = cellAddress(name))
+    if (QTableWidget* g = grid(a->grid)) {
+      showPageOf(g);
+      g->setCurrentCell(a->row - 1, a->column - 1);
+      g->setFocus();
+      return;
+    }
+  focusInView(control(name));
 }
 
 void CalcWindow::save() {
   const SaveDef& s = def_.save;
-  for (int i = 0; i < 3; ++i) {
-    if (text(indexed(QStringLiteral("Text5"), i)).isEmpty()) {
+  // With pages, a refusal brings the page of the missing control to the front.
+  auto missing = [this](const QString& name, bool focus) {
+    if (def_.pages.empty()) return;
+    const std::optional<CellAddress> a = cellAddress(name);
+    QWidget* w = a ? static_cast<QWidget*>(grid(a->grid)) : control(name);
+    showPageOf(w);
+    if (w && focus) w->setFocus();
+  };
+  for (int i = 0; i < s.requiredDetails; ++i) {
+    if (text(projectBox(i)).isEmpty()) {
       beep();
       showMessage(s.messageTitle,
                   QStringLiteral("Please first complete project details. Project name and location are required.    "),
                   Icon::Exclamation);
+      missing(projectBox(i), true);
       return;
     }
   }
@@ -425,19 +970,20 @@ void CalcWindow::save() {
     if (text(name).isEmpty() && !shownEmpty(name).isValid()) {
       beep();
       showMessage(s.messageTitle, QStringLiteral("Please first complete calculation procedure. "), Icon::Exclamation);
+      missing(name, true);
       return;
     }
   }
-  const QString projectName = text(QStringLiteral("Text5(0)"));
+  const QString projectName = text(projectBox(0));
   if (s.checkProjectName && !ValidProjectName(projectName)) {
     beep();
-    focusInView(lineEdit(QStringLiteral("Text5(0)")));
+    focusInView(lineEdit(projectBox(0)));
     return;
   }
 
   QList<store::Column> columns;
-  columns << store::Column{QStringLiteral("project_location"), text(QStringLiteral("Text5(1)"))}
-          << store::Column{QStringLiteral("project_date"), text(QStringLiteral("Text5(2)"))}
+  columns << store::Column{QStringLiteral("project_location"), text(projectBox(1))}
+          << store::Column{QStringLiteral("project_date"), text(projectBox(2))}
           << store::Column{QStringLiteral("project_notes"), notes_->toPlainText()};
   for (const SaveColumn& c : s.columns) {
     if (c.savedWhen && !c.savedWhen(*this)) continue;
@@ -459,8 +1005,7 @@ void CalcWindow::save() {
         if (!v) {
           // A box edited into a non-number after Calculate: nothing is saved;
           // the box is pointed out as Calculate does it.
-          beep();
-          focusInView(control(c.control));
+          pointOut(c.control);
           return;
         }
         columns << store::Column{c.name, *v};
@@ -500,9 +1045,9 @@ void CalcWindow::report() {
   ReportContent c;
   c.previewCaption = QStringLiteral("Rezizuzi Quarvel - ") + windowTitle();
   c.title = r.title;
-  c.projectName = text(QStringLiteral("Text5(0)"));
-  c.location = text(QStringLiteral("Text5(1)"));
-  c.date = text(QStringLiteral("Text5(2)"));
+  c.projectName = text(projectBox(0));
+  c.location = text(projectBox(1));
+  c.date = text(projectBox(2));
   c.notes = notes_ ? notes_->toPlainText() : QString();
   c.reference = r.reference;
   c.revisionLabel = r.revisionLabel;
@@ -513,23 +1058,45 @@ void CalcWindow::report() {
     ReportBlock inputs{r.inputHeading, {}};
     ReportBlock results{r.resultsHeading, {}};
     for (const BoxDef& b : def_.boxes) {
-      const ReportPair p{label(captionIndex(b))->text(), box(b.index)->text()};
+      const QLabel* l = captionOf(b);
+      const ReportPair p{l ? l->text() : QString(), text(nameOf(b))};
       (b.result ? results : inputs).pairs << p;
     }
     c.blocks << inputs;
     if (!results.pairs.isEmpty()) c.blocks << results;
   }
+  for (const QString& name : r.grids) {
+    const QTableWidget* g = grid(name);
+    if (!g) continue;
+    ReportBlock b;
+    for (const GridDef& d : def_.grids)
+      if (d.name == name) b.heading = d.reportHeading;
+    QStringList header;
+    for (int col = 0; col < g->columnCount(); ++col)
+      if (const QTableWidgetItem* h = g->horizontalHeaderItem(col); h && !g->horizontalHeader()->isHidden())
+        header << h->text();
+    if (!header.isEmpty()) b.table << header;
+    for (int row = 0; row < g->rowCount(); ++row) {
+      QStringList cells;
+      for (int col = 0; col < g->columnCount(); ++col) cells << cell(name, row + 1, col + 1);
+      b.table << cells;
+    }
+    c.blocks << b;
+  }
   if (r.picture) {
     c.picture = r.picture(*this);
     c.pictureTitle = r.pictureTitle;
+  } else if (QChartView* v = r.chart.isEmpty() ? nullptr : chart(r.chart)) {
+    c.picture = v->grab().toImage();
+    c.pictureTitle = r.pictureTitle.isEmpty() ? v->chart()->title() : r.pictureTitle;
   }
   showReport(c);
 }
 
 void CalcWindow::fillFromRow(const QSqlRecord& row) {
-  setText(QStringLiteral("Text5(0)"), row.value(QStringLiteral("project_name_form")).toString());
-  setText(QStringLiteral("Text5(1)"), row.value(QStringLiteral("project_location")).toString());
-  setText(QStringLiteral("Text5(2)"), row.value(QStringLiteral("project_date")).toString());
+  setText(projectBox(0), row.value(QStringLiteral("project_name_form")).toString());
+  setText(projectBox(1), row.value(QStringLiteral("project_location")).toString());
+  setText(projectBox(2), row.value(QStringLiteral("project_date")).toString());
   notes_->setPlainText(row.value(QStringLiteral("project_notes")).toString());
   for (const SaveColumn& c : def_.save.columns) {
     const QVariant v = row.value(c.name);
@@ -539,9 +1106,11 @@ void CalcWindow::fillFromRow(const QSqlRecord& row) {
         QComboBox* cb = combo(c.control);
         bool ok = false;
         const int i = v.toInt(&ok);
-        if (cb && ok && i >= 0 && i < cb->count()) {
+        // -1 was saved where nothing was chosen; an index outside the list
+        // or none leaves the list as the load step left it.
+        if (cb && ok && !v.isNull() && i >= -1 && i < cb->count()) {
           cb->setCurrentIndex(i);
-          Q_EMIT cb->activated(i);  // runs the list's step, as a choice by the user does
+          if (i >= 0) Q_EMIT cb->activated(i);  // runs the list's step, as a choice by the user does
         }
         break;
       }
@@ -563,6 +1132,7 @@ void CalcWindow::fillFromRow(const QSqlRecord& row) {
         break;
     }
   }
+  if (def_.save.afterLoad) def_.save.afterLoad(*this, row);
 }
 
 void CalcWindow::loadProject(const WindowDef& def) {

@@ -8,9 +8,11 @@
 // A window's own code is its description and its formula; the formula lives
 // in a file of its calculation that includes no Qt header.
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPair>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -23,11 +25,14 @@
 #include "common/services.hpp"
 #include "frame/steel_pipe_selector.hpp"
 
+class QChartView;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QSqlRecord;
+class QTabWidget;
+class QTableWidget;
 class QTextEdit;
 class QVBoxLayout;
 
@@ -35,14 +40,19 @@ namespace quarvel {
 
 class CalcWindow;
 
-// Calculate's inputs: the value of each box read, by box index.
+// Calculate's inputs: the value of each box read, by box index (boxes of
+// the window's own box array) and by box name ("Text12(2)", "Text8").
 class Inputs {
  public:
   double operator[](int index) const { return values_.at(static_cast<std::size_t>(index)); }
+  // A box the step did not read is a fault of the description: std::out_of_range.
+  double operator[](const QString& box) const;
   void set(int index, double v);
+  void set(const QString& box, double v) { named_.insert(box, v); }
 
  private:
   std::vector<double> values_;
+  QHash<QString, double> named_;
 };
 
 // Calculate's results: a number for a box is shown through the box's mask,
@@ -50,13 +60,28 @@ class Inputs {
 class Outputs {
  public:
   void set(int index, double value) { numbers_.push_back({index, value}); }
+  // A box by name, or a cell of a grid ("F1Book1(3,2)"), shown through its
+  // mask (the box's, or the grid column's).
+  void set(const QString& box, double value) { named_.push_back({box, value}); }
   void setText(const QString& control, const QString& text) { texts_.push_back({control, text}); }
+  // The points of a series of a chart, in order.
+  void setSeries(const QString& chart, const QString& series, const QList<QPointF>& points) {
+    series_.push_back({chart, series, points});
+  }
+  struct Series {
+    QString chart, series;
+    QList<QPointF> points;
+  };
   const std::vector<std::pair<int, double>>& numbers() const { return numbers_; }
+  const std::vector<std::pair<QString, double>>& namedNumbers() const { return named_; }
   const std::vector<std::pair<QString, QString>>& texts() const { return texts_; }
+  const std::vector<Series>& series() const { return series_; }
 
  private:
   std::vector<std::pair<int, double>> numbers_;
+  std::vector<std::pair<QString, double>> named_;
   std::vector<std::pair<QString, QString>> texts_;
+  std::vector<Series> series_;
 };
 
 // Thrown by a window's calculation to stop with a message of its own
@@ -82,6 +107,19 @@ struct BoxDef {
   QString mask;         // display mask of a result written by Calculate
   bool readOnly = false;
   int labelIndex = -1;  // index of the caption label where it is not the box's own
+  // A box of another array than the window's ("Text12"); with index -1 a
+  // single box named by the array alone ("Text8").  Such a box has no
+  // caption label unless `label` names one.
+  QString array = {};
+  // The caption label's full name ("Label14(2)", "Label6") where it is not
+  // the window's label array at the box's (or labelIndex's) index.
+  QString label = {};
+  // The frame the box stands in (a FrameDef's name); empty: the window's
+  // input frame, or its result frame for a result.
+  QString frame = {};
+  // A grey box that the user can neither type into nor focus (a value
+  // carried from another step).
+  bool locked = false;
 };
 
 // A pick list in a frame of its own.
@@ -98,6 +136,118 @@ struct ListDef {
   // A unit list that stands in the row of this box, between its caption and
   // the box ("Text1(3)"); empty: in the window's left column.
   QString besideBox = {};
+  // What each item stands for: the pick writes the item's value into
+  // valueBox before onPick runs (an empty value writes nothing).
+  QStringList values = {};
+  QString valueBox = {};
+  int width = 0;  // the list's width in characters where it is not its items'
+};
+
+// A frame of the window (a captioned group box, or a plain area) that
+// stands on a page, in another frame, or in the window's right column.
+struct FrameDef {
+  QString name = {};     // "Frame1"
+  QString caption = {};  // "Pipe Properties: "
+  // Its contents, row by row, left to right, by name: boxes (a box brings
+  // its caption label before it, unless the rows name the label), labels,
+  // lists (or their own frames), option buttons, buttons, grids, charts,
+  // pictures and other frames.  "" leaves a cell empty; the last name of a
+  // row spans the rest of it.  Empty: the boxes that name this frame, one
+  // row each.
+  QList<QStringList> rows = {};
+  bool plain = false;  // no border and no caption
+};
+
+// A label of its own (a verdict, a note, a caption without a box).
+struct LabelDef {
+  QString name = {};
+  QString caption = {};
+  bool bold = false;
+};
+
+// An option button; the buttons that stand in one frame form a group.
+struct OptionDef {
+  QString name = {};  // "Option1"
+  QString caption = {};
+  bool checked = false;                          // at build
+  std::function<void(CalcWindow&)> onClick = {};  // after the user's click
+};
+
+// A button of the window beyond Save, Report, Clear and the Calculate steps.
+struct ButtonDef {
+  QString name = {};
+  QString caption = {};
+  std::function<void(CalcWindow&)> onClick = {};
+};
+
+// A drawing shown as it stands.
+struct PictureDef {
+  QString name = {};  // "Image1"
+  std::function<QImage()> image = {};
+};
+
+// A cell of a grid, counted from 1 as the driver and the sheets count.
+struct GridCell {
+  int row = 0;
+  int column = 0;
+  QString text = {};
+};
+
+// A result grid (or a sheet the user fills): rows x columns of text cells.
+struct GridDef {
+  QString name = {};  // "F1Book1", or "F1Book1(2)" in an indexed array of grids
+  int rows = 0;
+  int columns = 0;
+  QStringList columnCaptions = {};  // the column header; empty: none
+  QStringList rowCaptions = {};     // the row header; empty: none
+  QStringList masks = {};           // per column: the mask of the numbers a step writes
+  std::vector<int> widths = {};     // per column: width in characters
+  std::vector<GridCell> cells = {};  // fixed texts
+  bool editable = false;             // the user may type into the cells
+  std::vector<GridCell> locked = {};  // of an editable grid, the cells the user cannot type into
+  int visibleRows = 0;                // rows shown without scrolling; 0: all
+  bool numberedRows = true;           // without row captions, the rows show their numbers
+  // After the user changed a cell (never after the window wrote one).
+  std::function<void(CalcWindow&, int row, int column)> onEdit = {};
+  // The heading over the grid in the report, where the report prints it.
+  QString reportHeading = {};
+};
+
+// A chart: line series over value axes that fit their points.
+struct ChartDef {
+  QString name = {};  // "Chart1"
+  QString title = {};
+  QString xTitle = {};
+  QString yTitle = {};
+  QStringList series = {};  // the series' names, in order
+  int width = 480;
+  int height = 320;
+  QString printButton = {};  // a button that prints the chart as it is drawn
+};
+
+// A page of the window's tab control.
+struct PageDef {
+  QString caption = {};
+  // What stands on the page, column by column, top to bottom, by name:
+  // frames, lists (or their frames), the project block "frmProject", pipe
+  // selectors, grids, charts, pictures, labels and buttons.
+  QList<QStringList> columns = {};
+  QStringList buttons = {};  // a row of buttons at the page's bottom right
+  bool enabled = true;       // at load; a step's opensPage enables it
+  QString focus = {};        // the control that takes the focus when the page is shown
+};
+
+// A Calculate step of its own (a button on a page): it reads its boxes in
+// order, as the window's Calculate does, and runs its formula.
+struct StepDef {
+  QString button = {};  // "Command2"
+  QString caption = QStringLiteral("Calculate");
+  QStringList reads = {};  // boxes read before the formula, in order (Inputs by name)
+  std::function<void(CalcWindow&, const Inputs&, Outputs&)> calculate = {};
+  // Emptied when the formula throws DomainError (with the out-of-range
+  // message) or a CalcMessage that empties the results.
+  QStringList results = {};
+  int opensPage = -1;  // the page enabled and brought to the front when the step passes
 };
 
 enum class SaveKind {
@@ -139,6 +289,10 @@ struct SaveDef {
   // now, in order (replaces `required`).
   std::function<QStringList(const CalcWindow&)> requiredNow = {};
   std::vector<SaveColumn> columns;
+  // How many of the project boxes (name, location, date) Save requires.
+  int requiredDetails = 3;
+  // The loader's last step, after every column is shown.
+  std::function<void(CalcWindow&, const QSqlRecord&)> afterLoad = {};
 };
 
 struct ReportDef {
@@ -155,6 +309,10 @@ struct ReportDef {
   // A drawing printed on a page of its own after the form, with its title.
   std::function<QImage(const CalcWindow&)> picture = {};
   QString pictureTitle = {};
+  // The grids printed after the pairs, each under its reportHeading.
+  QStringList grids = {};
+  // A chart printed as the picture page, where `picture` is not given.
+  QString chart = {};
 };
 
 enum class SelectAll { None, AllBoxes, InputBoxesOnly };
@@ -168,7 +326,10 @@ struct WindowDef {
 
   bool projectBlock = true;
   QString projectLabels = QStringLiteral("Label5");
-  std::array<int, 4> projectLabelIndex = {0, 1, 2, 3};  // "Project:", "Location:", "Date:", "Notes:"
+  // "Project:", "Location:", "Date:", "Notes:"; -1: the row has no caption
+  // (its box stands beside the box of the row above).
+  std::array<int, 4> projectLabelIndex = {0, 1, 2, 3};
+  std::array<int, 3> projectBoxIndex = {0, 1, 2};  // Text5 of name, location and date
 
   QString calculateButton = QStringLiteral("cmdCalculate");
   QString saveButton = QStringLiteral("Command1");
@@ -180,16 +341,31 @@ struct WindowDef {
   QString inputFrame = QStringLiteral("Input: ");
   QString resultFrame = QStringLiteral("Result:");
   SelectAll selectAll = SelectAll::AllBoxes;
+  int boxWidth = 0;  // the width of every box in pixels; 0: at least 110
 
   std::vector<BoxDef> boxes;
-  std::vector<int> readOrder;  // boxes Calculate reads, in order; empty: every input box in index order
+  std::vector<int> readOrder;  // boxes Calculate reads, in order; empty: every input box of the box array
   std::vector<ListDef> lists;
   std::vector<SelectorBinding> selectors;
+
+  // Tabbed windows: the pages of the tab control, the Calculate steps of the
+  // pages, and what stands on them.
+  QString tabControl = QStringLiteral("SSTab1");  // its pages are "SSTab1(0)", "SSTab1(1)", ...
+  std::vector<PageDef> pages = {};
+  std::vector<StepDef> steps = {};
+  std::vector<FrameDef> frames = {};
+  std::vector<LabelDef> labels = {};
+  std::vector<OptionDef> options = {};
+  std::vector<ButtonDef> buttons = {};
+  std::vector<PictureDef> pictures = {};
+  std::vector<GridDef> grids = {};
+  std::vector<ChartDef> charts = {};
 
   // The formula: from the values read to the results.  Throws DomainError
   // (the out-of-range message) or CalcMessage.
   std::function<void(CalcWindow&, const Inputs&, Outputs&)> calculate;
   QString domainErrorTitle = QStringLiteral("Rezizuzi Quarvel");
+  int calculateOpensPage = -1;  // the page enabled and brought to the front when Calculate passes
 
   SaveDef save;
   ReportDef report;
@@ -222,9 +398,12 @@ class CalcWindow : public QWidget {
   QTextEdit* notes() const { return notes_; }
   SteelPipeSelector* selector(int i = 0) const { return selectors_.value(i); }
 
+  // Texts of boxes, lists, labels, the notes and grid cells ("F1Book1(3,2)").
   QString text(const QString& control) const;
   void setText(const QString& control, const QString& text);
   void setBoxText(int index, const QString& text);
+  // Writes a number into a box (or a grid cell) through its mask.
+  void setNumber(const QString& box, double value);
   // Writes a result as its mask shows it.  A mask that shows the computed
   // number as nothing ("###,###" for 0) leaves the box empty, and Save still
   // takes the box as holding the 0 it stands for.
@@ -232,14 +411,35 @@ class CalcWindow : public QWidget {
   // Reads a box that Calculate needs beyond its read order: a box that is not
   // numeric is emptied and focused with a beep, and Calculate stops.
   double readNumber(const QString& control);
+  // Refuses a box as a step's reading does (beep, emptied, focused); the
+  // step then stops with `throw CalcStop{}`.
+  void refuse(const QString& box);
+  // Empties the named results and shows the out-of-range message.
+  void outOfRange(const QStringList& results);
   void emptyBoxes(int from, int to);
+
+  // Tab pages, grids and charts.
+  QTabWidget* tabs() const;
+  QWidget* page(int k) const;
+  // Enables page k, brings it to the front and gives the tab control the focus.
+  void openPage(int k);
+  // Brings the pages that hold a control to the front.
+  void showPageOf(QWidget* control);
+  QTableWidget* grid(const QString& name) const;
+  QString cell(const QString& grid, int row, int column) const;
+  // Writes a cell as the window does: the grid's onEdit does not run.
+  void setCell(const QString& grid, int row, int column, const QString& text);
+  QChartView* chart(const QString& name) const;
+  void setSeries(const QString& chart, const QString& series, const QList<QPointF>& points);
+  // The chart as it is drawn, in the print preview.
+  void printChart(const QString& chart);
   // Moves a widget (a unit list) into the row of a box of the box array,
   // between the box's caption and the box.
   void placeBesideBox(QWidget* widget, const QString& box);
   // Lays a frame's controls out anew in a grid, one list of widgets a row
   // (nullptr leaves a cell empty, the last widget of a row spans the rest);
   // each widget is taken from where it stood.  List every control of the frame.
-  void arrangeRows(QGroupBox* frame, const QList<QList<QWidget*>>& rows);
+  void arrangeRows(QWidget* frame, const QList<QList<QWidget*>>& rows);
 
   // Layout columns, for a window's extra frames.
   QVBoxLayout* leftColumn() const { return left_; }
@@ -257,11 +457,25 @@ class CalcWindow : public QWidget {
 
  private:
   void buildWindow();
+  void buildParts();
+  void layOutFrames();
+  void buildPages();
   void runLoadStep();
   void fillFromRow(const QSqlRecord& row);
+  void runStep(const StepDef& step);
+  void writeOutputs(const Outputs& out);
+  void pointOut(const QString& control);
   QString boxName(int index) const;
+  QString projectBox(int i) const;
+  QString nameOf(const BoxDef& b) const;
+  QString labelNameOf(const BoxDef& b) const;
+  QLineEdit* makeBox(const BoxDef& b, QWidget* parent, QObject* selectAll);
+  const BoxDef* boxDef(const QString& name) const;
+  QLabel* captionOf(const BoxDef& b) const;
 
   const WindowDef& def_;
+  StepDef mainStep_;
+  bool writingCells_ = false;  // the window writes a grid: no onEdit
   QTextEdit* notes_ = nullptr;
   QVBoxLayout* left_ = nullptr;
   QVBoxLayout* right_ = nullptr;
@@ -293,6 +507,9 @@ inline BoxDef resultBox(int index, const QString& english, const QString& metric
   b.mask = mask;
   return b;
 }
+// A box by its full name: "Text12(2)" (array and index) or "Text8".
+BoxDef inputBox(const QString& name, const QString& english, const QString& metric, const QString& defaultText = {});
+BoxDef resultBox(const QString& name, const QString& english, const QString& metric, const QString& mask);
 inline SaveColumn doubleColumn(const QString& name, const QString& control, const QString& loadMask = {}) {
   return SaveColumn{name, control, SaveKind::Double, loadMask, {}};
 }

@@ -40,6 +40,15 @@ QString html(const ReportContent& c, bool withLogo) {
                : QStringLiteral("<tr><td width=\"65%\">%1</td><td>%2 &nbsp; <b>%3</b></td></tr>")
                      .arg(esc(p.label), esc(p.field), esc(p.note));
     h += QStringLiteral("</table>");
+    if (!b.table.isEmpty()) {
+      h += QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\">");
+      for (const QStringList& row : b.table) {
+        h += QStringLiteral("<tr>");
+        for (const QString& cell : row) h += QStringLiteral("<td>%1</td>").arg(esc(cell));
+        h += QStringLiteral("</tr>");
+      }
+      h += QStringLiteral("</table>");
+    }
   }
   h += QStringLiteral("<p>%1</p>").arg(esc(QStringLiteral("Notes: ") + c.notes));
   h += QStringLiteral("<p><i>%1</i></p>").arg(esc(c.reference));
@@ -68,6 +77,7 @@ QStringList reportLines(const ReportContent& c) {
       lines << (p.labelOnly        ? p.label
                 : p.note.isEmpty() ? p.label + QStringLiteral(" = ") + p.field
                                    : p.label + QStringLiteral(" = ") + p.field + QLatin1Char(' ') + p.note);
+    for (const QStringList& row : b.table) lines << row.join(QStringLiteral(" | "));
   }
   lines << QStringLiteral("Notes: ") + c.notes << c.reference << c.preparedByLabel + QStringLiteral(" = ") + preparer()
         << QStringLiteral("Approved By = ") << c.revisionLabel;

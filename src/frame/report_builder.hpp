@@ -24,6 +24,9 @@ struct ReportPair {
 struct ReportBlock {
   QString heading;  // e.g. "PIPE AND OPERATIONAL DATA:"
   QList<ReportPair> pairs;
+  // A grid printed as a table after the pairs, row by row (the column
+  // captions first, where the grid has them).
+  QList<QStringList> table = {};
 };
 
 struct ReportContent {
@@ -51,7 +54,7 @@ void printWidget(const QString& previewCaption, QWidget* widget, const QStringLi
 
 // The report's text lines, as the preview's text reads: header pairs, the
 // title, each block's heading and its pairs as "label = field" (and the note
-// after the field), the notes, the reference and the footer; then the title
+// after the field) and its table's rows as "cell | cell | ...", the notes, the reference and the footer; then the title
 // of the picture page, where there is one.
 QStringList reportLines(const ReportContent& content);
 

@@ -381,8 +381,9 @@ void Driver::command(const QString& line) {
     return;
   }
   // A cell of a sheet is addressed as "Sheet(row,column)", counted from 1 as
-  // the sheet numbers them; get and set read and type its text.
-  static const QRegularExpression cellAddress(QStringLiteral("^(\\w+)\\((\\d+),(\\d+)\\)$"));
+  // the sheet numbers them, and a cell of a grid of an indexed array as
+  // "Sheet(2)(row,column)"; get and set read and type its text.
+  static const QRegularExpression cellAddress(QStringLiteral("^(\\w+(?:\\(\\d+\\))?)\\((\\d+),(\\d+)\\)$"));
   if (const QRegularExpressionMatch m = cellAddress.match(name);
       m.hasMatch() && (cmd == QLatin1String("get") || cmd == QLatin1String("set"))) {
     if (auto* sheet = window->findChild<QTableWidget*>(m.captured(1))) {

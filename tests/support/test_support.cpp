@@ -36,7 +36,10 @@ bool RecordingServices::runProgram(const QString& program, const QStringList&) {
   return launchOk;
 }
 
-void RecordingServices::showReport(const ReportView& report) { log << QStringLiteral("report ") + report.title; }
+void RecordingServices::showReport(const ReportView& report) {
+  log << QStringLiteral("report ") + report.title;
+  reportLines = report.lines;
+}
 
 void RecordingServices::endProcess(int exitCode) {
   throw std::runtime_error("the process would end with code " + std::to_string(exitCode));

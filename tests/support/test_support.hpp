@@ -17,6 +17,7 @@ class RecordingServices : public Services {
  public:
   QStringList log;             // "message <title> | <text>", "beep", "launch <what>", "report <title>"
   std::deque<Answer> answers;  // next answers to message boxes
+  QStringList reportLines;     // the text of the last report shown
   bool launchOk = true;
 
   Answer message(const QString& title, const QString& text, Icon icon, Buttons buttons) override;

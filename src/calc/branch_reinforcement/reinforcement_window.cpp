@@ -7,15 +7,10 @@
 // branch_reinforcement_math.
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
-#include <QPushButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 #include <map>
 
 #include "calc/branch_reinforcement/branch_reinforcement_math.hpp"
@@ -138,21 +133,17 @@ QString thinWallMessage(bool header, double nominal_in, double design_in, Units 
          QStringLiteral(" ! Please, check the values and make neccessary changes. ");
 }
 
-void emptyResults(CalcWindow& w) { w.emptyBoxes(26, 31); }
-
-void outOfRange(CalcWindow& w) {
-  emptyResults(w);
-  showMessage(kAppTitle, QStringLiteral("Input value(s) out of range !"), Icon::Critical);
-}
-
-void calculate(CalcWindow& w) {
+// Calculate, the step of page 4.  A value that is not a finite number - a
+// summary box or the design factor without a number, a design factor of 0 -
+// raises DomainError: the out-of-range message, the results emptied.
+void calculate(CalcWindow& w, const Inputs&, Outputs&) {
   const Units u = unitsNow();
   // The summary and the design factor are read only once they hold numbers:
   // a page skipped or a summary box typed over leaves none to compute with.
   std::map<int, double> v;
   for (int box : {2, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}) {
     const std::optional<double> n = numberIn(w, box);
-    if (!n) return outOfRange(w);
+    if (!n) throw DomainError();
     v[box] = *n;
   }
   Connection& c = working(w);
@@ -179,12 +170,7 @@ void calculate(CalcWindow& w) {
     w.box(25)->setFocus();
     return;
   }
-  AreaReplacement r{};
-  try {
-    r = areaReplacement(c, v[2], areaToIn2(u, *a3));
-  } catch (const DomainError&) {
-    return outOfRange(w);
-  }
+  const AreaReplacement r = areaReplacement(c, v[2], areaToIn2(u, *a3));
   if (r.outcome == Outcome::HeaderTooThin || r.outcome == Outcome::BranchTooThin) {
     const bool header = r.outcome == Outcome::HeaderTooThin;
     beep();
@@ -205,109 +191,10 @@ void calculate(CalcWindow& w) {
 
 // --- Building the wizard ---------------------------------------------------------------
 
-QWidget* taken(CalcWindow& w, QWidget* widget) {
-  for (QLayout* l : w.findChildren<QLayout*>()) l->removeWidget(widget);
-  return widget;
-}
-
-QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption) {
-  auto* f = new QGroupBox(caption, parent);
-  f->setObjectName(name);
-  return f;
-}
-
-// A frame of boxes, one row each: caption, box.
-QGroupBox* boxFrame(CalcWindow& w, QWidget* parent, const QString& name, const QString& caption,
-                    const QList<QList<int>>& rows) {
-  QGroupBox* f = frame(parent, name, caption);
-  auto* g = new QGridLayout(f);
-  for (qsizetype r = 0; r < rows.size(); ++r)
-    for (qsizetype k = 0; k < rows[r].size(); ++k) {
-      const int i = rows[r][k];
-      g->addWidget(taken(w, w.label(i)), static_cast<int>(r), static_cast<int>(2 * k));
-      g->addWidget(taken(w, w.box(i)), static_cast<int>(r), static_cast<int>(2 * k + 1));
-    }
-  return f;
-}
-
-QLabel* sketch(QWidget* parent, int n) {
-  auto* l = new QLabel(parent);
-  l->setObjectName(QStringLiteral("Picture%1").arg(n));
-  l->setPixmap(QPixmap::fromImage(reinforcementSketch()));
-  l->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-  return l;
-}
-
-QWidget* page(QTabWidget* tabs, const QString& caption, QWidget* left, QWidget* right) {
-  auto* p = new QWidget;
-  p->setObjectName(QStringLiteral("SSTab1(%1)").arg(tabs->count()));
-  auto* h = new QHBoxLayout(p);
-  h->addWidget(left);
-  h->addWidget(right);
-  tabs->addTab(p, caption);
-  return p;
-}
-
-QWidget* column(const QList<QWidget*>& widgets, QLayout* extra = nullptr) {
-  auto* c = new QWidget;
-  auto* v = new QVBoxLayout(c);
-  v->setContentsMargins(0, 0, 0, 0);
-  for (QWidget* x : widgets) v->addWidget(x);
-  v->addStretch();
-  if (extra) v->addLayout(extra);
-  return c;
-}
-
+// The window's own handlers: the checks on every change of page, and the
+// pressure mirror of box 1.
 void build(CalcWindow& w) {
-  auto* tabs = new QTabWidget(&w);
-  tabs->setObjectName(QStringLiteral("SSTab1"));
-
-  // Page 1: the project block and the site design conditions.
-  QWidget* project = taken(w, w.findChild<QGroupBox*>(QStringLiteral("frmProject")));
-  project->setObjectName(QStringLiteral("Frame8"));
-  QGroupBox* site = boxFrame(w, &w, QStringLiteral("frmFET"), QStringLiteral("Select Site Design Conditions: "), {{0}});
-  static_cast<QGridLayout*>(site->layout())->addWidget(taken(w, w.findChild<QGroupBox*>(QStringLiteral("Frame4"))), 1, 0, 1, 2);
-  QGroupBox* selected1 = boxFrame(w, &w, QStringLiteral("Frame1(0)"), QStringLiteral("Selected Values: "), {{1}, {2}});
-  page(tabs, QStringLiteral("Step 1 - Select Design Properties"), column({project, site, selected1}),
-       column({sketch(&w, 2)}));
-
-  // Pages 2 and 3: each pipe's selector with its weld joint list.
-  auto pipe = [&w](int i) {
-    SteelPipeSelector* s = w.selector(i);
-    taken(w, s);
-    s->layout()->addWidget(taken(w, w.findChild<QGroupBox*>(QStringLiteral("Frame1(%1)").arg(3 + i))));
-    return s;
-  };
-  QWidget* header = pipe(0);
-  QGroupBox* opening = boxFrame(w, &w, QStringLiteral("Frame3"), QString(), {{3}, {4}});
-  QGroupBox* selected2 = boxFrame(w, &w, QStringLiteral("Frame1(1)"), QStringLiteral("Selected Values"), {{5}, {6}, {7}, {8}});
-  page(tabs, QStringLiteral("Step 2 - Select Header Properties"), column({header, opening}),
-       column({sketch(&w, 1), selected2}));
-  QWidget* branch = pipe(1);
-  QGroupBox* selected3 = boxFrame(w, &w, QStringLiteral("Frame1(2)"), QStringLiteral("Selected Values"), {{9}, {10}, {11}, {12}});
-  page(tabs, QStringLiteral("Step 3 - Select Branch Properties"), column({branch}), column({sketch(&w, 3), selected3}));
-
-  // Page 4: the summary, A3, the results and the buttons.
-  QList<QList<int>> summaryRows;
-  for (int i = 13; i <= 25; ++i) summaryRows << QList<int>{i};
-  QGroupBox* summary = boxFrame(w, &w, QStringLiteral("Frame2"), QStringLiteral("Selected Values:"), summaryRows);
-  QGroupBox* results = boxFrame(w, &w, QStringLiteral("Frame5"), QStringLiteral("Results: "), {{26}, {27}, {28, 29}, {30}, {31}});
-  auto* buttons = new QHBoxLayout;
-  for (const char* name : {"Command3", "Command2", "Command1"})
-    buttons->addWidget(taken(w, w.findChild<QPushButton*>(QLatin1String(name))));
-  page(tabs, QStringLiteral(" Step 4 - Calculations && Results") + QString(12, QLatin1Char(' ')), column({summary}),
-       column({sketch(&w, 4), results}, buttons));
-
-  // The frame's own columns are not used: every control stands on a page.
-  for (const char* name : {"frmInput", "frmResults"}) delete w.findChild<QGroupBox*>(QLatin1String(name));
-  w.leftColumn()->insertWidget(0, tabs);
-
-  // Calculate is the window's own: its checks leave their texts in the boxes.
-  auto* calc = w.findChild<QPushButton*>(QStringLiteral("Command1"));
-  QObject::disconnect(calc, &QPushButton::clicked, &w, nullptr);
-  QObject::connect(calc, &QPushButton::clicked, &w, [&w] { calculate(w); });
-  QObject::connect(tabs, &QTabWidget::currentChanged, &w, [&w](int index) { pageChanged(w, index); });
-
+  QObject::connect(tabsOf(w), &QTabWidget::currentChanged, &w, [&w](int index) { pageChanged(w, index); });
   // Box 1 mirrors box 0 at every change and loss of focus of any box.
   for (int i = 0; i < 32; ++i) {
     QLineEdit* e = w.box(i);
@@ -317,6 +204,58 @@ void build(CalcWindow& w) {
     QObject::connect(e, &QLineEdit::textChanged, &w, mirror);
     QObject::connect(e, &QLineEdit::editingFinished, &w, mirror);
   }
+}
+
+// The frame each box stands in.
+QString frameOfBox(int i) {
+  if (i == 0) return QStringLiteral("frmFET");
+  if (i <= 2) return QStringLiteral("Frame1(0)");
+  if (i <= 4) return QStringLiteral("Frame3");
+  if (i <= 8) return QStringLiteral("Frame1(1)");
+  if (i <= 12) return QStringLiteral("Frame1(2)");
+  if (i <= 25) return QStringLiteral("Frame2");
+  return QStringLiteral("Frame5");
+}
+
+std::vector<FrameDef> frames() {
+  auto frame = [](const char* name, const QString& caption, const QList<QStringList>& rows = {}) {
+    FrameDef f;
+    f.name = QLatin1String(name);
+    f.caption = caption;
+    f.rows = rows;
+    return f;
+  };
+  return {frame("frmFET", QStringLiteral("Select Site Design Conditions: "),
+                {{QStringLiteral("Text1(0)")}, {QStringLiteral("Frame4")}}),
+          frame("Frame1(0)", QStringLiteral("Selected Values: ")),
+          frame("Frame3", QString()),
+          frame("Frame1(1)", QStringLiteral("Selected Values")),
+          frame("Frame1(2)", QStringLiteral("Selected Values")),
+          frame("Frame2", QStringLiteral("Selected Values:")),
+          frame("Frame5", QStringLiteral("Results: "),
+                {{boxName(26)}, {boxName(27)}, {boxName(28), boxName(29)}, {boxName(30)}, {boxName(31)}})};
+}
+
+std::vector<PageDef> pages() {
+  auto page = [](const QString& caption, const QList<QStringList>& columns, const QStringList& buttons = {}) {
+    PageDef p;
+    p.caption = caption;
+    p.columns = columns;
+    p.buttons = buttons;
+    return p;
+  };
+  return {page(QStringLiteral("Step 1 - Select Design Properties"),
+               {{QStringLiteral("frmProject"), QStringLiteral("frmFET"), QStringLiteral("Frame1(0)")},
+                {QStringLiteral("Picture2")}}),
+          page(QStringLiteral("Step 2 - Select Header Properties"),
+               {{QStringLiteral("frmSelectPipe(0)"), QStringLiteral("Frame1(3)"), QStringLiteral("Frame3")},
+                {QStringLiteral("Picture1"), QStringLiteral("Frame1(1)")}}),
+          page(QStringLiteral("Step 3 - Select Branch Properties"),
+               {{QStringLiteral("frmSelectPipe(1)"), QStringLiteral("Frame1(4)")},
+                {QStringLiteral("Picture3"), QStringLiteral("Frame1(2)")}}),
+          page(QStringLiteral(" Step 4 - Calculations && Results") + QString(12, QLatin1Char(' ')),
+               {{QStringLiteral("Frame2")}, {QStringLiteral("Picture4"), QStringLiteral("Frame5")}},
+               {QStringLiteral("Command3"), QStringLiteral("Command2"), QStringLiteral("Command1")})};
 }
 
 // --- Save and the loader ---------------------------------------------------------------
@@ -409,6 +348,7 @@ const WindowDef& reinforcementDef() {
       BoxDef b = inputBox(i, c[static_cast<std::size_t>(i)].english, c[static_cast<std::size_t>(i)].metric);
       b.result = i >= 26;
       b.mask = QStringLiteral("#,##0.000");
+      b.frame = frameOfBox(i);
       w.boxes.push_back(b);
     }
     w.boxes[2].defaultText = QStringLiteral("0.72");
@@ -417,13 +357,15 @@ const WindowDef& reinforcementDef() {
                                       designFactorItemsLowerCase(), boxName(2));
     factor.frameName = QStringLiteral("Frame4");
     w.lists = {factor, weldList(0), weldList(1)};
+    w.frames = frames();
+    for (int n = 1; n <= 4; ++n) w.pictures.push_back(PictureDef{QStringLiteral("Picture%1").arg(n), reinforcementSketch});
+    w.pages = pages();
+    StepDef step;
+    step.button = QStringLiteral("Command1");
+    step.calculate = calculate;
+    step.results = boxNames(26, 31);
+    w.steps = {step};
     w.build = build;
-    w.afterLoad = [](CalcWindow& win) {
-      tabsOf(win)->blockSignals(true);
-      tabsOf(win)->setCurrentIndex(0);
-      tabsOf(win)->blockSignals(false);
-    };
-    w.calculate = [](CalcWindow&, const Inputs&, Outputs&) {};
 
     w.save.enabled = true;
     w.save.required = boxNames(0, 31);

@@ -9,21 +9,14 @@
 // by copies of the boxes' texts.  The formulas are in flume_design_math.
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSqlRecord>
-#include <QTabWidget>
 #include <QTableWidget>
-#include <QTextEdit>
-#include <QVBoxLayout>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -31,30 +24,21 @@
 #include <vector>
 
 #include "calc/flume_design/flume_design_math.hpp"
-#include "frame/calc_window.hpp"
-#include "common/globals.hpp"
 #include "common/numtext_math.hpp"
-#include "frame/report_builder.hpp"
 #include "common/services.hpp"
 #include "common/shared_routines_math.hpp"
-#include "common/text_routines.hpp"
-#include "common/window_registry.hpp"
-#include "store/loader_registry.hpp"
-#include "store/project_store.hpp"
+#include "frame/calc_window.hpp"
+#include "frame/report_builder.hpp"
 
 namespace quarvel::flume_design {
 
 namespace {
 
-const QString kFormId = QStringLiteral("frmFlumeDesign");
 const QString kOutOfRange = QStringLiteral("Input value(s) out of range !");
-const QString kIncomplete = QStringLiteral("Please first complete calculation procedure. ");
 
 QString indexed(const char* array, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i); }
 
 std::optional<double> numberIn(const QString& text) { return parseNumber(text.toStdString()); }
-
-QString shown(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 
 // The fixed lists of the roughness estimate: an item and the value it writes
 // (an empty value: the user types one from the range the item names).
@@ -97,6 +81,11 @@ QStringList itemsOf(const std::vector<Pick>& picks) {
   QStringList items;
   for (const Pick& p : picks) items << QString::fromUtf8(p.item);
   return items;
+}
+QStringList valuesOf(const std::vector<Pick>& picks) {
+  QStringList values;
+  for (const Pick& p : picks) values << QString::fromUtf8(p.value);
+  return values;
 }
 
 // Typical runoff coefficients of the rational formula by land use.
@@ -155,8 +144,8 @@ constexpr int kSheetRows = 13;  // rows 11 to 13 hold the sums
 // The cross-section of the channel: a trapezoid cut into the ground and
 // filled with water to below its top, with the dimension lines of the
 // bottom width and of the depth of flow.
-QPixmap channelDrawing() {
-  QPixmap p(300, 110);
+QImage channelDrawing() {
+  QImage p(300, 110, QImage::Format_RGB32);
   p.fill(Qt::white);
   QPainter g(&p);
   g.setRenderHint(QPainter::Antialiasing);
@@ -190,444 +179,348 @@ QPixmap channelDrawing() {
   g.drawLine(QPointF(292, water), QPointF(292, 80));
   g.drawLine(QPointF(286, water), QPointF(298, water));
   g.drawLine(QPointF(286, 80), QPointF(298, 80));
+  g.end();
   return p;
 }
 
-class FrmFlumeDesign : public QWidget {
- public:
-  FrmFlumeDesign() {
-    setObjectName(kFormId);
-    setWindowTitle(QStringLiteral("Flume Design"));
-    build();
-    load();
+const QString kSheet = QStringLiteral("F1Book1");
+
+bool tenYearStorm(const CalcWindow& w) { return w.findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked(); }
+
+// --- handlers of this window ---------------------------------------------------
+
+void dimensionsChanged(CalcWindow& w) {
+  w.setText(QStringLiteral("Label17"), w.text(QStringLiteral("Text1(0)")) + QStringLiteral(" ft."));
+  w.setText(QStringLiteral("Label18"), w.text(QStringLiteral("Text1(3)")) + QStringLiteral(" ft."));
+}
+
+void stormChosen(CalcWindow& w) {
+  const bool tenYear = tenYearStorm(w);
+  w.setText(QStringLiteral("Label14(5)"),
+            QString::fromUtf8(tenYear ? "10 Year Storm Flow [ft\u00b3/sec]" : "2 Year Storm Flow [ft\u00b3/sec]"));
+  w.setText(QStringLiteral("Text12(5)"), w.text(indexed("Text11", tenYear ? 7 : 6)));
+}
+
+// The tractive stress follows the design depth, and needs the slope.
+void depthChanged(CalcWindow& w) {
+  w.setText(QStringLiteral("Text15"), QString());
+  const std::optional<double> slope = numberIn(w.text(QStringLiteral("Text12(2)")));
+  if (!slope) {
+    beep();
+    w.setText(QStringLiteral("Text12(2)"), QString());
+    showMessage(kAppTitle, QStringLiteral("Data for Channel Slope is missing!"), Icon::Exclamation);
+    w.lineEdit(QStringLiteral("Text12(2)"))->setFocus();
+    return;
   }
+  const std::optional<double> depth = numberIn(w.text(QStringLiteral("Text14")));
+  if (!depth) return w.refuse(QStringLiteral("Text14"));
+  try {
+    w.setNumber(QStringLiteral("Text15"), tractiveShearStress(*depth, *slope));
+  } catch (const DomainError&) {
+    w.outOfRange({QStringLiteral("Text15")});
+  }
+}
 
-  void restore(const QSqlRecord& row);
+// --- channel geometry ------------------------------------------------------------
 
- private:
-  // What Save writes and the loader reads back, in table order.
-  enum class Kind { Text, Number, ListIndex, Option };
-  struct Field {
-    QString column;
-    Kind kind;
-    QWidget* control;     // a box, list, label, the notes, Option1, or the sheet
-    int row = 0;  // a sheet cell: its row and column from 1
-    int col = 0;
-    const char* loadMask = "";
+void calculateGeometry(CalcWindow& w, const Inputs& in, Outputs&) {
+  // A side slope of 0 (a flat side) has no section.
+  for (int i = 1; i <= 2; ++i)
+    if (in[indexed("Text1", i)] == 0) {
+      w.refuse(indexed("Text1", i));
+      throw CalcStop{};
+    }
+  const ChannelSection s = trapezoidSection(in[QStringLiteral("Text1(0)")], in[QStringLiteral("Text1(1)")],
+                                            in[QStringLiteral("Text1(2)")], in[QStringLiteral("Text1(3)")]);
+  w.setNumber(QStringLiteral("Text1(4)"), s.area_ft2);
+  w.setNumber(QStringLiteral("Text1(5)"), s.perimeter_ft);
+  w.setText(QStringLiteral("Text12(0)"), w.text(QStringLiteral("Text1(4)")));
+  w.setText(QStringLiteral("Text12(1)"), w.text(QStringLiteral("Text1(5)")));
+}
+
+// --- Manning's n -------------------------------------------------------------------
+
+void calculateRoughness(CalcWindow& w, const Inputs& in, Outputs&) {
+  const double ns = straightChannelSubtotal(in[QStringLiteral("Text2")], in[QStringLiteral("Text3")],
+                                            in[QStringLiteral("Text4")], in[QStringLiteral("Text5(0)")],
+                                            in[QStringLiteral("Text6")]);
+  w.setNumber(QStringLiteral("Text7"), ns);
+  const double straight = w.readNumber(QStringLiteral("Text8"));
+  const double meandering = w.readNumber(QStringLiteral("Text9"));
+  // A straight length of 0 leaves the meander ratio undefined.
+  if (straight == 0) {
+    w.refuse(QStringLiteral("Text8"));
+    throw CalcStop{};
+  }
+  Roughness r;
+  try {
+    r = meanderedRoughness(ns, straight, meandering);
+  } catch (const DomainError&) {
+    w.outOfRange({QStringLiteral("Label7"), QStringLiteral("Text10")});  // the subtotal stands
+    throw CalcStop{};
+  }
+  const char* degree = r.degree == Meander::Minor ? " ; Degree of Meandering: Minor; Modifying Value = 0.000"
+                       : r.degree == Meander::Appreciable
+                           ? " ; Degree of Meandering: Appreciable; Modifying Value = 1.15ns"
+                           : " ; Degree of Meandering: Severe; Modifying Value = 0.30ns";
+  w.setText(QStringLiteral("Label7"), QStringLiteral("Meander Ratio ") +
+                                          QString::fromStdString(formatMask(r.ratio, "0.000")) + QLatin1String(degree));
+  w.setNumber(QStringLiteral("Text10"), r.n);
+  w.setText(QStringLiteral("Text12(3)"), w.text(QStringLiteral("Text10")));
+}
+
+void pickVariation(CalcWindow& w, int index, const QString&) {
+  if (index < 2) return;
+  showMessage(kAppTitle, QStringLiteral("Enter the value between 0.010 - 0.015 in accordance with selected conditions."),
+              Icon::Information);
+  QLineEdit* e = w.lineEdit(QStringLiteral("Text4"));
+  e->clear();
+  e->setFocus();
+  e->setToolTip(QStringLiteral("0.010 - 0.015"));
+}
+
+// --- rational method -----------------------------------------------------------------
+
+// The numeric value of a cell as a sum reads it: text counts as 0.
+double cellValue(const CalcWindow& w, int row, int column) { return numberIn(w.cell(kSheet, row, column)).value_or(0); }
+
+// The sum cells of the sheet (rows 11 to 13 of the first column), whose
+// formulas SUM(B1:B10), SUM(C1:C10) and SUM(D1:D10) are computed here.
+void writeSums(CalcWindow& w) {
+  for (int k = 0; k < 3; ++k) {
+    double sum = 0;
+    for (int r = 1; r <= kAreaRows; ++r) sum += cellValue(w, r, 2 + k);
+    w.setCell(kSheet, kAreaRows + 1 + k, 1, QString::fromStdString(formatGeneral(sum, 15)));
+  }
+}
+
+// After every change of a cell by the user: the products C x A and the totals.
+void recalcLandConditions(CalcWindow& w, int, int) {
+  auto pointAt = [&w](int r, int c, const QString& message) {
+    showMessage(kAppTitle, message, Icon::Critical);
+    QTableWidget* sheet = w.grid(kSheet);
+    sheet->setFocus();
+    sheet->setCurrentCell(r - 1, c - 1);
+    sheet->scrollToItem(sheet->item(r - 1, c - 1));
   };
-
-  // --- building -----------------------------------------------------------
-  QLineEdit* makeBox(QWidget* parent, const QString& name, bool grey = false) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setMinimumWidth(90);
-    if (grey) {
-      e->setReadOnly(true);
-      e->setFocusPolicy(Qt::NoFocus);
-      QPalette p = e->palette();
-      p.setColor(QPalette::Base, p.color(QPalette::Button));
-      e->setPalette(p);
-    }
-    return e;
+  for (int r = 1; r <= kAreaRows; ++r)
+    for (int c = 2; c <= 3; ++c)
+      if (!numberIn(w.cell(kSheet, r, c)))
+        return pointAt(r, c, QStringLiteral("Invalid entry values. - Must be numeric!"));
+  // The products are single precision: an entry or a product beyond its
+  // range has no value.
+  std::array<float, kAreaRows> products{};
+  for (int r = 1; r <= kAreaRows; ++r) {
+    const double c = *numberIn(w.cell(kSheet, r, 2));
+    const double a = *numberIn(w.cell(kSheet, r, 3));
+    constexpr double single = std::numeric_limits<float>::max();
+    const float product = std::fabs(c) > single || std::fabs(a) > single
+                              ? std::numeric_limits<float>::infinity()
+                              : runoffProduct(static_cast<float>(c), static_cast<float>(a));
+    if (!std::isfinite(product)) return pointAt(r, 2, kOutOfRange);
+    products[static_cast<std::size_t>(r - 1)] = product;
   }
-  QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption = {}) {
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(name);
-    l->setWordWrap(true);
-    return l;
+  for (int r = 1; r <= kAreaRows; ++r)
+    w.setCell(kSheet, r, 4, QString::fromStdString(formatGeneral(products[static_cast<std::size_t>(r - 1)], 7)));
+  writeSums(w);
+  w.setText(QStringLiteral("Txt2"), w.cell(kSheet, kAreaRows + 2, 1));
+  w.setText(QStringLiteral("Txt3"), w.cell(kSheet, kAreaRows + 3, 1));
+}
+
+void calculateRunoff(CalcWindow& w, const Inputs&, Outputs&) {
+  auto missing = [&w](const char* box) {
+    const QString t = w.text(QLatin1String(box));
+    return t.isEmpty() || t == QLatin1String("0");
+  };
+  if (missing("Txt2") || missing("Txt3")) {
+    beep();
+    showMessage(kAppTitle,
+                missing("Txt2")
+                    ? QStringLiteral("Data for Area are missing! Enter the data to proceed with calculation!")
+                    : QStringLiteral("Data for Runoff Coefficient are missing! Enter the data to proceed with calculation!"),
+                Icon::Exclamation);
+    w.grid(kSheet)->setFocus();
+    throw CalcStop{};
   }
-  QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption) {
-    auto* f = new QGroupBox(caption, parent);
-    f->setObjectName(QLatin1String(name));
-    return f;
+  std::array<double, 5> in{};
+  for (int i = 1; i <= 5; ++i) in[static_cast<std::size_t>(i - 1)] = w.readNumber(indexed("Text11", i));
+  const double area = w.readNumber(QStringLiteral("Txt2"));
+  const double ca = w.readNumber(QStringLiteral("Txt3"));
+  const PeakRunoff q = rationalRunoff(area, ca, in[3], in[4]);
+  w.setNumber(QStringLiteral("Text11(0)"), q.c);
+  w.setNumber(QStringLiteral("Text11(6)"), q.q2_ft3_s);
+  w.setNumber(QStringLiteral("Text11(7)"), q.q10_ft3_s);
+  w.setText(QStringLiteral("Text12(5)"), w.text(indexed("Text11", tenYearStorm(w) ? 7 : 6)));
+}
+
+// --- lining design ----------------------------------------------------------------------
+
+void designChannelLining(CalcWindow& w, const Inputs&, Outputs&) {
+  w.setText(QStringLiteral("Label14(6)"), QString());
+  std::array<double, 4> flow{};  // A, P, S, n
+  for (int i = 0; i < 4; ++i) flow[static_cast<std::size_t>(i)] = w.readNumber(indexed("Text12", i));
+  double fullBank = 0;
+  try {
+    fullBank = fullBankFlow(flow[0], flow[1], flow[2], flow[3]);
+  } catch (const DomainError&) {
+    w.outOfRange({QStringLiteral("Text12(4)")});
+    throw CalcStop{};
   }
-  QComboBox* makeList(QWidget* parent, const char* name, bool editable = false) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setEditable(editable);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    c->setMinimumContentsLength(30);
-    return c;
+  w.setNumber(QStringLiteral("Text12(4)"), fullBank);
+  const bool tenYear = tenYearStorm(w);
+  w.setText(QStringLiteral("Text12(5)"), w.text(indexed("Text11", tenYear ? 7 : 6)));
+  const std::optional<double> storm = numberIn(w.text(QStringLiteral("Text12(5)")));
+  if (!storm) {
+    beep();
+    showMessage(kAppTitle,
+                QStringLiteral("To proceed Storm Flows must be determined!") + QChar(13) +
+                    QStringLiteral("Select Tab 2. - Rational Method to determine Storm Flows."),
+                Icon::Exclamation);
+    throw CalcStop{};
   }
-  QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
+  double q = 0;
+  if (designBasis(fullBank, *storm) == DesignBasis::StormFlow) {
+    q = *storm;
+    w.setText(QStringLiteral("Label14(6)"), tenYear ? QStringLiteral("Channel Lining Design Will Be Based on 10 Year Flow.")
+                                                    : QStringLiteral("Channel Lining Design Will Be Based on 2 Year Flow."));
+  } else {
+    q = fullBank;
+    w.setText(QStringLiteral("Label14(6)"), QStringLiteral("Channel Lining Design Will Be Based Full Bank Flow."));
   }
-  // A list with its value box in a frame of its own.
-  QComboBox* listFrame(QVBoxLayout* into, QWidget* parent, const char* frame, const QString& caption,
-                       const char* list, QLineEdit* value, bool editable = false) {
-    QGroupBox* f = makeFrame(parent, frame, caption);
-    auto* h = new QHBoxLayout(f);
-    QComboBox* c = makeList(f, list, editable);
-    value->setParent(f);
-    value->setMaximumWidth(90);
-    h->addWidget(c, 1);
-    h->addWidget(value);
-    into->addWidget(f);
-    return c;
-  }
+  std::array<double, 6> in{};  // Va, b, zL, zR, y, nL
+  const int boxes[] = {0, 2, 3, 4, 5, 10};
+  for (std::size_t k = 0; k < in.size(); ++k) in[k] = w.readNumber(indexed("Text13", boxes[k]));
+  // No velocity, or no depth within the search's bound, meets the assumed
+  // velocity: the step's results are emptied.
+  w.setNumber(QStringLiteral("Text13(1)"), continuityArea(q, in[0]));
+  const LiningDesign d = designLining(q, in[0], in[1], in[2], in[3], in[4], in[5], flow[2]);
+  w.setNumber(QStringLiteral("Text13(5)"), d.depth_ft);
+  w.setNumber(QStringLiteral("Text13(6)"), d.area_ft2);
+  w.setNumber(QStringLiteral("Text13(7)"), d.perimeter_ft);
+  w.setNumber(QStringLiteral("Text13(8)"), d.radius_ft);
+  w.setNumber(QStringLiteral("Text13(9)"), flow[2]);
+  w.setNumber(QStringLiteral("Text13(11)"), d.velocity_ft_s);
+  w.setNumber(QStringLiteral("Text13(12)"), d.pipeArea_ft2);
+}
 
-  void build() {
-    auto* top = new QVBoxLayout(this);
-    tabs_ = new QTabWidget(this);
-    tabs_->setObjectName(QStringLiteral("SSTab1"));
-    tabs_->setUsesScrollButtons(false);
-    tabs_->setElideMode(Qt::ElideNone);
-    top->addWidget(tabs_);
-    for (int i = 0; i < 3; ++i) {
-      auto* page = new QWidget;
-      page->setObjectName(indexed("SSTab1", i));
-      pages_[static_cast<std::size_t>(i)] = page;
-    }
-    tabs_->addTab(pages_[0], QStringLiteral("1. Estimation of Roughness Coefficient - n        "));
-    tabs_->addTab(pages_[1], QStringLiteral("2. Rational Method for Runoff Calculation "));
-    tabs_->addTab(pages_[2], QStringLiteral("3. Channel, Stabilization Design and Stream Crossing Design  "));
-    buildTab0();
-    buildTab1();
-    buildTab2();
-    connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) { tabClicked(tab); });
-  }
+// --- build, load, loader and report ---------------------------------------------------
 
-  void buildTab0() {
-    QWidget* page = pages_[0];
-    auto* columns = new QHBoxLayout(page);
-    auto* left = new QVBoxLayout;
-    auto* right = new QVBoxLayout;
-    columns->addLayout(left);
-    columns->addLayout(right);
+// The geometry's labels follow its boxes; the tractive stress follows the
+// design depth (from the end of the load step on, which empties the box).
+void afterLoad(CalcWindow& w) {
+  for (int r = 1; r <= kAreaRows; ++r)
+    for (int c = 2; c <= 4; ++c) w.setCell(kSheet, r, c, QStringLiteral("0.00"));
+  for (int i = 0; i < 6; ++i)
+    QObject::connect(w.lineEdit(indexed("Text1", i)), &QLineEdit::textChanged, &w, [&w] { dimensionsChanged(w); });
+  dimensionsChanged(w);
+  QObject::connect(w.lineEdit(QStringLiteral("Text14")), &QLineEdit::textChanged, &w, [&w] { depthChanged(w); });
+  w.setFocusProxy(w.lineEdit(QStringLiteral("Text1(0)")));
+}
 
-    // The project block: name, location with the date beside it, notes.
-    auto* project = new QGridLayout;
-    for (int i = 0; i < 4; ++i) text5_[static_cast<std::size_t>(i)] = makeBox(page, indexed("Text5", i));
-    project->addWidget(makeLabel(page, indexed("Label5", 2)), 0, 0);
-    project->addWidget(text5_[1], 0, 1, 1, 2);
-    project->addWidget(makeLabel(page, indexed("Label5", 3)), 1, 0);
-    project->addWidget(text5_[2], 1, 1);
-    project->addWidget(text5_[3], 1, 2);
-    project->addWidget(makeLabel(page, indexed("Label5", 4)), 2, 0);
-    notes_ = new QTextEdit(page);
-    notes_->setObjectName(QStringLiteral("RichTextBox1"));
-    notes_->setAcceptRichText(false);
-    notes_->setFixedHeight(50);
-    project->addWidget(notes_, 2, 1, 1, 2);
-    left->addLayout(project);
+// The loader's last step: the lining's n as saved, also where it was typed
+// over the list's value; and the sums of the sheet.
+void afterRestore(CalcWindow& w, const QSqlRecord& row) {
+  const QVariant lining = row.value(QStringLiteral("n_coefficient"));
+  if (!lining.isNull()) w.setText(QStringLiteral("Text13(10)"), formatWithoutLoss(lining.toDouble(), QStringLiteral("#,##0.0")));
+  writeSums(w);
+}
 
-    // Channel geometry.
-    QGroupBox* frame1 = makeFrame(page, "Frame1", QStringLiteral("Channel Geometry && Calculations:"));
-    auto* g1 = new QGridLayout(frame1);
-    auto* image = new QLabel(frame1);
-    image->setObjectName(QStringLiteral("Image1"));
-    image->setPixmap(channelDrawing());
-    label17_ = makeLabel(frame1, QStringLiteral("Label17"));
-    label17_->setAlignment(Qt::AlignHCenter);
-    label18_ = makeLabel(frame1, QStringLiteral("Label18"));
-    g1->addWidget(image, 0, 0, 1, 2, Qt::AlignHCenter);
-    g1->addWidget(label18_, 0, 2, Qt::AlignVCenter);
-    g1->addWidget(label17_, 1, 0, 1, 2);
-    QGroupBox* results = makeFrame(frame1, "Frame3(0)", QString());
-    auto* gr = new QGridLayout(results);
-    for (int i = 0; i < 6; ++i) {
-      QWidget* parent = i < 4 ? static_cast<QWidget*>(frame1) : results;
-      label3_[static_cast<std::size_t>(i)] = makeLabel(parent, indexed("Label3", i));
-      text1_[static_cast<std::size_t>(i)] = makeBox(parent, indexed("Text1", i));
-      if (i < 4) {
-        g1->addWidget(label3_[static_cast<std::size_t>(i)], 2 + i, 0);
-        g1->addWidget(text1_[static_cast<std::size_t>(i)], 2 + i, 1);
-      } else {
-        gr->addWidget(label3_[static_cast<std::size_t>(i)], i - 4, 0);
-        gr->addWidget(text1_[static_cast<std::size_t>(i)], i - 4, 1);
-      }
-      connect(text1_[static_cast<std::size_t>(i)], &QLineEdit::textChanged, this, [this] { dimensionsChanged(); });
-    }
-    g1->addWidget(results, 6, 0, 1, 2);
-    QPushButton* command2 = makeButton(frame1, "Command2", QStringLiteral("Calculate"));
-    g1->addWidget(command2, 7, 1);
-    connect(command2, &QPushButton::clicked, this, [this] { calculateGeometry(); });
-    left->addWidget(frame1);
-    left->addStretch();
+QList<ReportBlock> reportBlocks(const CalcWindow& w) {
+  auto pair = [&w](const QString& label, const QString& box) { return ReportPair{w.text(label), w.text(box)}; };
+  auto framed = [&w](const char* frame, const char* box) {
+    return ReportPair{w.findChild<QGroupBox*>(QLatin1String(frame))->title(), w.text(QLatin1String(box))};
+  };
+  auto line = [&w](const QString& label) { return ReportPair{w.text(label), {}, true}; };
+  ReportBlock geometry{QStringLiteral("CHANNEL GEOMETRY CALCULATION:"), {}};
+  for (int i = 0; i < 6; ++i) geometry.pairs << pair(indexed("Label3", i), indexed("Text1", i));
+  ReportBlock roughness{QStringLiteral("ROUGHNESS COEFFICIENT CALCULATION:"), {}};
+  roughness.pairs << framed("Frame4", "Text2") << framed("Frame5", "Text3") << framed("Frame6", "Text4")
+                  << framed("Frame8", "Text5(0)") << framed("Frame7", "Text6")
+                  << pair(QStringLiteral("Label4(0)"), QStringLiteral("Text7"))
+                  << pair(QStringLiteral("Label5(0)"), QStringLiteral("Text8"))
+                  << pair(QStringLiteral("Label6"), QStringLiteral("Text9")) << line(QStringLiteral("Label7"))
+                  << pair(QStringLiteral("Label8"), QStringLiteral("Text10"));
+  ReportBlock runoff{QStringLiteral("RUNOFF CALCULATION:"), {}};
+  for (int i = 0; i < 8; ++i) runoff.pairs << pair(indexed("Label10", i), indexed("Text11", i));
+  ReportBlock flow{QStringLiteral("FLOW CONDITIONS:"), {}};
+  for (int i = 0; i < 5; ++i) flow.pairs << pair(indexed("Label14", i), indexed("Text12", i));
+  QString method;
+  for (const char* option : {"Option1", "Option2"})
+    if (auto* o = w.findChild<QRadioButton*>(QLatin1String(option)); o->isChecked())
+      method = QStringLiteral("Method: ") + o->text();
+  flow.pairs << ReportPair{method, {}, true} << pair(QStringLiteral("Label14(5)"), QStringLiteral("Text12(5)"))
+             << line(QStringLiteral("Label14(6)"));
+  ReportBlock tractive{QStringLiteral("TRACTIVE FORCE - HEC 15 METHOD:"), {}};
+  tractive.pairs << pair(QStringLiteral("Label21"), QStringLiteral("Text14"))
+                 << pair(QStringLiteral("Label22"), QStringLiteral("Text15"));
+  ReportBlock design{QStringLiteral("DESIGN CALCULATION:"), {}};
+  for (int i = 0; i <= 12; ++i)
+    design.pairs << (i == 10 ? ReportPair{QStringLiteral("Manning's Coefficient for Proposed Lining"),
+                                          w.text(QStringLiteral("Text13(10)"))}
+                             : pair(indexed("Label16", i), indexed("Text13", i)));
+  return {geometry, roughness, runoff, flow, tractive, design};
+}
 
-    // Manning's n.
-    QGroupBox* frame2 =
-        makeFrame(page, "Frame2", QStringLiteral("Estimation of Manning's n Value - Roughness Coefficient: "));
-    auto* v2 = new QVBoxLayout(frame2);
-    text2_ = makeBox(frame2, QStringLiteral("Text2"));
-    text3_ = makeBox(frame2, QStringLiteral("Text3"));
-    text4_ = makeBox(frame2, QStringLiteral("Text4"));
-    text6_ = makeBox(frame2, QStringLiteral("Text6"));
-    combo1_ = listFrame(v2, frame2, "Frame4",
-                        QStringLiteral("Basic Value of Roughness Coefficient for Channel Materials -   n "), "Combo1",
-                        text2_);
-    combo2_ = listFrame(v2, frame2, "Frame5", QStringLiteral("Modifier  Due to Surface Irregularity of Channel:"),
-                        "Combo2", text3_);
-    combo3_ = listFrame(v2, frame2, "Frame6",
-                        QStringLiteral("Modifier  Due to Variations of Channel Cross Section:"), "Combo3", text4_);
-    combo5_ = listFrame(v2, frame2, "Frame8", QStringLiteral("Modifier  Due to Obstructions in the Channel:"),
-                        "Combo5", text5_[0]);
-    combo4_ = listFrame(v2, frame2, "Frame7", QStringLiteral("Modifier  Due to Vegetation in the Channel:"),
-                        "Combo4", text6_, true);
-    auto* gn = new QGridLayout;
-    text7_ = makeBox(frame2, QStringLiteral("Text7"), true);
-    gn->addWidget(makeLabel(frame2, indexed("Label4", 0), QStringLiteral("Straight Channel Subtotal - ns")), 0, 0);
-    gn->addWidget(text7_, 0, 1);
-    v2->addLayout(gn);
-    QGroupBox* frame9 =
-        makeFrame(frame2, "Frame9",
-                  QStringLiteral("Modifier for Roughness Coefficient Due to Meander of the Channel:"));
-    auto* g9 = new QGridLayout(frame9);
-    text8_ = makeBox(frame9, QStringLiteral("Text8"));
-    text9_ = makeBox(frame9, QStringLiteral("Text9"));
-    g9->addWidget(makeLabel(frame9, indexed("Label5", 0), QStringLiteral("Straight Line Distance [ft.]")), 0, 0);
-    g9->addWidget(text8_, 0, 1);
-    g9->addWidget(makeLabel(frame9, QStringLiteral("Label6"), QStringLiteral("Meandering Distance [ft.]")), 1, 0);
-    g9->addWidget(text9_, 1, 1);
-    label7_ = makeLabel(frame9, QStringLiteral("Label7"));
-    g9->addWidget(label7_, 2, 0, 1, 2);
-    v2->addWidget(frame9);
-    auto* gt = new QGridLayout;
-    text10_ = makeBox(frame2, QStringLiteral("Text10"));
-    gt->addWidget(makeLabel(frame2, QStringLiteral("Label8"), QStringLiteral("Total Roughness Coefficient - n")), 0, 0);
-    gt->addWidget(text10_, 0, 1);
-    QPushButton* command1 = makeButton(frame2, "Command1", QStringLiteral("Calculate"));
-    gt->addWidget(command1, 0, 2);
-    v2->addLayout(gt);
-    right->addWidget(frame2);
-    right->addStretch();
+const WindowDef& flumeDesignDef() {
+  static const WindowDef def = [] {
+    WindowDef w;
+    w.name = QStringLiteral("frmFlumeDesign");
+    w.caption = QStringLiteral("Flume Design");
+    w.topTwips = 0;
+    w.projectLabelIndex = {2, 3, -1, 4};  // the date stands beside the location, without a caption
+    w.projectBoxIndex = {1, 2, 3};        // Text5(0) is the obstruction modifier
+    w.selectAll = SelectAll::None;
+    w.saveButton = QStringLiteral("Command5");
+    w.reportButton = QStringLiteral("cmdReport");
 
-    connect(combo1_, &QComboBox::activated, this, [this] { pickValue(combo1_, kMaterials, text2_); });
-    connect(combo2_, &QComboBox::activated, this, [this] { pickValue(combo2_, kIrregularity, text3_); });
-    connect(combo3_, &QComboBox::activated, this, [this] { pickVariation(); });
-    connect(combo4_, &QComboBox::activated, this, [this] { pickVegetation(); });
-    connect(combo5_, &QComboBox::activated, this, [this] { pickObstruction(); });
-    connect(command1, &QPushButton::clicked, this, [this] { calculateRoughness(); });
-  }
-
-  void buildTab1() {
-    QWidget* page = pages_[1];
-    auto* columns = new QHBoxLayout(page);
-    auto* left = new QVBoxLayout;
-    auto* right = new QVBoxLayout;
-    columns->addLayout(left, 3);
-    columns->addLayout(right, 2);
-
-    auto* titles = new QHBoxLayout;
-    titles->addWidget(makeLabel(page, indexed("Label3", 6), QStringLiteral(" Area ID")));
-    titles->addWidget(makeLabel(page, indexed("Label1", 1), QStringLiteral("Land Conditions")), 3);
-    titles->addWidget(makeLabel(page, indexed("Label2", 1), QStringLiteral("C - Runoff Coefficient ")), 2);
-    titles->addWidget(makeLabel(page, indexed("Label4", 1), QStringLiteral("A - Area [acres]")), 2);
-    titles->addWidget(makeLabel(page, indexed("Label5", 1), QStringLiteral("C*A")), 2);
-    left->addLayout(titles);
-
-    sheet_ = new QTableWidget(kSheetRows, 4, page);
-    sheet_->setObjectName(QStringLiteral("F1Book1"));
-    const int ch = sheet_->fontMetrics().averageCharWidth();
-    const int widths[] = {31, 20, 18, 16};
-    for (int c = 0; c < 4; ++c) sheet_->setColumnWidth(c, widths[c] * ch);
-    for (int r = 0; r < kSheetRows; ++r)
-      for (int c = 0; c < 4; ++c) {
-        auto* item = new QTableWidgetItem;
-        if (r >= kAreaRows && c == 0) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-        sheet_->setItem(r, c, item);
-      }
-    sheet_->setMinimumHeight(sheet_->verticalHeader()->defaultSectionSize() * (kSheetRows + 1) + 4);
-    sheet_->setMinimumWidth((31 + 20 + 18 + 16) * ch + sheet_->verticalHeader()->sizeHint().width() + 8);
-    sheet_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    left->addWidget(sheet_);
-    connect(sheet_, &QTableWidget::itemChanged, this, [this] {
-      if (!sheetByCode_) RecalcLandConditions();
-    });
-
-    auto* totals = new QHBoxLayout;
-    totals->addWidget(makeLabel(page, QStringLiteral("Label9"), QStringLiteral("Totals:")), 3);
-    totals->addStretch(2);
-    txt2_ = makeBox(page, QStringLiteral("Txt2"), true);
-    txt3_ = makeBox(page, QStringLiteral("Txt3"), true);
-    totals->addWidget(txt2_, 2);
-    totals->addWidget(txt3_, 2);
-    left->addLayout(totals);
-
-    auto* g = new QGridLayout;
-    for (int i = 0; i < 6; ++i) {
-      label10_[static_cast<std::size_t>(i)] = makeLabel(page, indexed("Label10", i));
-      text11_[static_cast<std::size_t>(i)] = makeBox(page, indexed("Text11", i), i == 0);
-      g->addWidget(label10_[static_cast<std::size_t>(i)], i, 0);
-      g->addWidget(text11_[static_cast<std::size_t>(i)], i, 1);
-    }
-    left->addLayout(g);
-    QGroupBox* frame10 = makeFrame(page, "Frame10", QStringLiteral("Peak Runoff Q = CIA:"));
-    auto* g10 = new QGridLayout(frame10);
-    for (int i = 6; i < 8; ++i) {
-      label10_[static_cast<std::size_t>(i)] = makeLabel(frame10, indexed("Label10", i));
-      text11_[static_cast<std::size_t>(i)] = makeBox(frame10, indexed("Text11", i));
-      g10->addWidget(label10_[static_cast<std::size_t>(i)], i - 6, 0);
-      g10->addWidget(text11_[static_cast<std::size_t>(i)], i - 6, 1);
-    }
-    QPushButton* command3 = makeButton(frame10, "Command3", QStringLiteral("Calculate"));
-    g10->addWidget(command3, 0, 2, 2, 1);
-    left->addWidget(frame10);
-    connect(command3, &QPushButton::clicked, this, [this] { calculateRunoff(); });
-
-    QGroupBox* frame11 =
-        makeFrame(page, "Frame11", QStringLiteral("Reference for C- Runoff Coefficient for Rational Formula:"));
-    auto* v11 = new QVBoxLayout(frame11);
-    reference_ = new QTableWidget(52, 2, frame11);
-    reference_->setObjectName(QStringLiteral("F1Book2"));
-    reference_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    reference_->setWordWrap(false);
-    reference_->setColumnWidth(0, 26 * ch);
-    reference_->setColumnWidth(1, 14 * ch);
-    for (const ReferenceRow& r : kReference) {
-      reference_->setItem(r.row - 1, 0, new QTableWidgetItem(QString::fromUtf8(r.conditions)));
-      reference_->setItem(r.row - 1, 1, new QTableWidgetItem(QString::fromUtf8(r.c)));
-    }
-    v11->addWidget(reference_);
-    right->addWidget(frame11);
-  }
-
-  void buildTab2() {
-    QWidget* page = pages_[2];
-    auto* columns = new QHBoxLayout(page);
-    auto* left = new QVBoxLayout;
-    auto* middle = new QVBoxLayout;
-    auto* buttons = new QVBoxLayout;
-    columns->addLayout(left);
-    columns->addLayout(middle);
-    columns->addLayout(buttons);
-
-    QGroupBox* frame12 = makeFrame(page, "Frame12", QStringLiteral("Flow Conditions:"));
-    auto* g12 = new QGridLayout(frame12);
-    for (int i = 0; i < 5; ++i) {
-      label14_[static_cast<std::size_t>(i)] = makeLabel(frame12, indexed("Label14", i));
-      text12_[static_cast<std::size_t>(i)] = makeBox(frame12, indexed("Text12", i), i == 4);
-      g12->addWidget(label14_[static_cast<std::size_t>(i)], i, 0);
-      g12->addWidget(text12_[static_cast<std::size_t>(i)], i, 1);
-    }
-    QGroupBox* frame14 = makeFrame(frame12, "Frame14", QStringLiteral("Select the Storm Flow from Rational Method:"));
-    auto* v14 = new QVBoxLayout(frame14);
-    option1_ = new QRadioButton(QStringLiteral("10 Year Storm Flow"), frame14);
-    option1_->setObjectName(QStringLiteral("Option1"));
-    option2_ = new QRadioButton(QStringLiteral("2 Year Storm Flow"), frame14);
-    option2_->setObjectName(QStringLiteral("Option2"));
-    option1_->setChecked(true);
-    v14->addWidget(option1_);
-    v14->addWidget(option2_);
-    g12->addWidget(frame14, 5, 0, 1, 2);
-    label14_[5] = makeLabel(frame12, indexed("Label14", 5));
-    text12_[5] = makeBox(frame12, indexed("Text12", 5), true);
-    g12->addWidget(label14_[5], 6, 0);
-    g12->addWidget(text12_[5], 6, 1);
-    label14_[6] = makeLabel(frame12, indexed("Label14", 6));
-    g12->addWidget(label14_[6], 7, 0, 1, 2);
-    left->addWidget(frame12);
-    connect(option1_, &QRadioButton::clicked, this, [this] { stormChosen(); });
-    connect(option2_, &QRadioButton::clicked, this, [this] { stormChosen(); });
-
-    QGroupBox* frame15 = makeFrame(page, "Frame15", QStringLiteral("Tractive Force - HEC 15 Method:"));
-    auto* g15 = new QGridLayout(frame15);
-    label21_ = makeLabel(frame15, QStringLiteral("Label21"), QStringLiteral("Design Depth of Flow [ft.]"));
-    label22_ = makeLabel(frame15, QStringLiteral("Label22"));
-    text14_ = makeBox(frame15, QStringLiteral("Text14"));
-    text15_ = makeBox(frame15, QStringLiteral("Text15"));
-    g15->addWidget(label21_, 0, 0);
-    g15->addWidget(text14_, 0, 1);
-    g15->addWidget(label22_, 1, 0);
-    g15->addWidget(text15_, 1, 1);
-    left->addWidget(frame15);
-    left->addStretch();
-    connect(text14_, &QLineEdit::textChanged, this, [this] { depthChanged(); });
-
-    QGroupBox* frame13 =
-        makeFrame(page, "Frame13", QStringLiteral("Iterative Procedure for Channel Lining Design Velocity:"));
-    auto* g13 = new QGridLayout(frame13);
-    const std::array<bool, 11> grey = {false, true, false, false, false, false, true, true, true, true, false};
-    for (int i = 0; i <= 10; ++i) {
-      label16_[static_cast<std::size_t>(i)] = makeLabel(frame13, indexed("Label16", i));
-      text13_[static_cast<std::size_t>(i)] =
-          makeBox(frame13, indexed("Text13", i), grey[static_cast<std::size_t>(i)]);
-      g13->addWidget(label16_[static_cast<std::size_t>(i)], i, 0);
-      if (i == 10) {
-        combo6_ = makeList(frame13, "Combo6");
-        combo6_->setMinimumContentsLength(22);
-        g13->addWidget(combo6_, 11, 0);
-        g13->addWidget(text13_[10], 11, 1);
-      } else {
-        g13->addWidget(text13_[static_cast<std::size_t>(i)], i, 1);
-      }
-    }
-    middle->addWidget(frame13);
-    connect(combo6_, &QComboBox::activated, this, [this] { pickValue(combo6_, kLinings, text13_[10]); });
-
-    QGroupBox* frame16 = makeFrame(page, "Frame16", QStringLiteral("Results:"));
-    auto* g16 = new QGridLayout(frame16);
-    for (int i = 11; i <= 12; ++i) {
-      label16_[static_cast<std::size_t>(i)] = makeLabel(frame16, indexed("Label16", i));
-      text13_[static_cast<std::size_t>(i)] = makeBox(frame16, indexed("Text13", i));
-      g16->addWidget(label16_[static_cast<std::size_t>(i)], i - 11, 0);
-      g16->addWidget(text13_[static_cast<std::size_t>(i)], i - 11, 1);
-    }
-    label16_[11]->setText(QStringLiteral("Design Velocity from Manning's Equation [ft./sec]"));
-    middle->addWidget(frame16);
-    middle->addStretch();
-
-    QPushButton* command4 = makeButton(page, "Command4", QStringLiteral("Calculate"));
-    QPushButton* report = makeButton(page, "cmdReport", QStringLiteral("Report"));
-    QPushButton* command5 = makeButton(page, "Command5", QStringLiteral("Save"));
-    buttons->addWidget(command4);
-    buttons->addWidget(report);
-    buttons->addWidget(command5);
-    buttons->addStretch();
-    connect(command4, &QPushButton::clicked, this, [this] { designChannelLining(); });
-    connect(report, &QPushButton::clicked, this, [this] { cmdReport_Click(); });
-    connect(command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
-  }
-
-  // --- the load step --------------------------------------------------------
-  void load() {
-    setWindowTitle(windowTitle() + QStringLiteral(" (Revision: 10.0.0)"));
-    findChild<QLabel*>(indexed("Label5", 2))->setText(QStringLiteral("Project:"));
-    findChild<QLabel*>(indexed("Label5", 3))->setText(QStringLiteral("Location:"));
-    findChild<QLabel*>(indexed("Label5", 4))->setText(QStringLiteral("Notes:"));
-    for (int i = 1; i <= 3; ++i) text5_[static_cast<std::size_t>(i)]->clear();
-    notes_->clear();
-    if (SelectedProject.isEmpty()) text5_[3]->setText(todayText());
-    for (QLineEdit* e : text1_) e->clear();
-    dimensionsChanged();
+    // The boxes, with their caption labels; US customary units whatever the
+    // unit system.
+    auto in = [&w](const QString& box, const QString& label, const char* caption, const char* frame,
+                   const QString& defaultText = {}) {
+      BoxDef b = inputBox(box, QString::fromUtf8(caption), QString::fromUtf8(caption), defaultText);
+      b.label = label.isEmpty() ? QStringLiteral("-") : label;
+      b.frame = QLatin1String(frame);
+      w.boxes.push_back(b);
+      return &w.boxes.back();
+    };
+    auto out = [&](const QString& box, const QString& label, const char* caption, const char* frame,
+                   const char* mask, bool locked = false) {
+      BoxDef* b = in(box, label, caption, frame);
+      b->result = true;
+      b->mask = QLatin1String(mask);
+      b->locked = locked;
+    };
     const char* geometry[] = {"Bottom Width [ft.]", "South - Left Side Slope [ft.-rise/ft.-run]",
-                              "North - Right Side Slope [ft.-rise/ft.-run]", "Full Channel Depth of Flow [ft.]",
-                              "Area [ft\u00b2]", "Wetted Perimeter [ft.]"};
-    for (std::size_t i = 0; i < 6; ++i) label3_[i]->setText(QString::fromUtf8(geometry[i]));
-    fill(combo1_, itemsOf(kMaterials));
-    text2_->setText(QStringLiteral("0.02"));
-    fill(combo2_, itemsOf(kIrregularity));
-    text3_->setText(QStringLiteral("0.000"));
-    fill(combo3_, itemsOf(kVariations));
-    text4_->setText(QStringLiteral("0.000"));
-    fill(combo4_, kVegetation);
-    combo4_->lineEdit()->setCursorPosition(0);
-    text6_->setText(QStringLiteral("0.000"));
-    fill(combo5_, kObstructions);
-    text5_[0]->setText(QStringLiteral("0.000"));
-    for (QLineEdit* e : {text7_, text8_, text9_, text10_, txt2_, txt3_}) e->clear();
-    label7_->clear();
-    sheet_->setHorizontalHeaderLabels({QStringLiteral("Conditions"), QStringLiteral("C-Runoff Coefficient"),
-                                       QStringLiteral("A-Area [acres]"), QStringLiteral("C*A")});
-    sheetByCode_ = true;
-    for (int r = 1; r <= kAreaRows; ++r)
-      for (int c = 2; c <= 4; ++c) setCell(r, c, QStringLiteral("0.00"));
-    sheetByCode_ = false;
+                              "North - Right Side Slope [ft.-rise/ft.-run]", "Full Channel Depth of Flow [ft.]"};
+    for (int i = 0; i < 4; ++i) in(indexed("Text1", i), indexed("Label3", i), geometry[i], "Frame1");
+    out(QStringLiteral("Text1(4)"), QStringLiteral("Label3(4)"), "Area [ft\u00b2]", "Frame3(0)", "###,###.#");
+    out(QStringLiteral("Text1(5)"), QStringLiteral("Label3(5)"), "Wetted Perimeter [ft.]", "Frame3(0)", "###,###.#");
+    in(QStringLiteral("Text2"), {}, "", "Frame4", QStringLiteral("0.02"));
+    in(QStringLiteral("Text3"), {}, "", "Frame5", QStringLiteral("0.000"));
+    in(QStringLiteral("Text4"), {}, "", "Frame6", QStringLiteral("0.000"));
+    in(QStringLiteral("Text5(0)"), {}, "", "Frame8", QStringLiteral("0.000"));
+    in(QStringLiteral("Text6"), {}, "", "Frame7", QStringLiteral("0.000"));
+    out(QStringLiteral("Text7"), QStringLiteral("Label4(0)"), "Straight Channel Subtotal - ns", "Frame2", "0.000", true);
+    in(QStringLiteral("Text8"), QStringLiteral("Label5(0)"), "Straight Line Distance [ft.]", "Frame9");
+    in(QStringLiteral("Text9"), QStringLiteral("Label6"), "Meandering Distance [ft.]", "Frame9");
+    out(QStringLiteral("Text10"), QStringLiteral("Label8"), "Total Roughness Coefficient - n", "Frame2", "0.000");
+    out(QStringLiteral("Txt2"), {}, "", "fraLandConditions", "", true);
+    out(QStringLiteral("Txt3"), {}, "", "fraLandConditions", "", true);
     const char* runoff[] = {"Composite Runoff Coefficient for the Watershed", "Maximum Length of Travel [ft.]",
                             "Height of Most Remote Point in Watershed [ft.]", "Time of Concentration Tc [minutes]",
                             "Rainfall Intensity - 2 Year [in./hr]", "Rainfall Intensity - 10 Year [in./hr]",
                             "Peak Runoff - 2 Year [ft\u00b3/sec]", "Peak Runoff - 10 Year [ft\u00b3/sec]"};
-    for (std::size_t i = 0; i < 8; ++i) label10_[i]->setText(QString::fromUtf8(runoff[i]));
-    for (QLineEdit* e : text11_) e->clear();
-    reference_->setHorizontalHeaderLabels({QStringLiteral("Land Conditions"), QStringLiteral("C")});
+    out(QStringLiteral("Text11(0)"), QStringLiteral("Label10(0)"), runoff[0], "fraRunoff", "##0.###", true);
+    for (int i = 1; i <= 5; ++i) in(indexed("Text11", i), indexed("Label10", i), runoff[i], "fraRunoff");
+    for (int i = 6; i <= 7; ++i) out(indexed("Text11", i), indexed("Label10", i), runoff[i], "Frame10", "#,##0.#");
     const char* flow[] = {"Flow Area [ft\u00b2]", "Wetted Perimeter [ft.]", "Channel Slope [ft/ft]",
                           "Manning's Roughness Coefficient", "Full Bank Flow [ft\u00b3/sec]",
                           "10 Year Storm Flow [ft\u00b3/sec]"};
-    for (std::size_t i = 0; i < 6; ++i) label14_[i]->setText(QString::fromUtf8(flow[i]));
-    for (QLineEdit* e : text12_) e->clear();
+    for (int i = 0; i < 4; ++i) in(indexed("Text12", i), indexed("Label14", i), flow[i], "Frame12");
+    out(QStringLiteral("Text12(4)"), QStringLiteral("Label14(4)"), flow[4], "Frame12", "#,##0.##", true);
+    out(QStringLiteral("Text12(5)"), QStringLiteral("Label14(5)"), flow[5], "Frame12", "", true);
+    in(QStringLiteral("Text14"), QStringLiteral("Label21"), "Design Depth of Flow [ft.]", "Frame15");
+    out(QStringLiteral("Text15"), QStringLiteral("Label22"), "Tractive Shear Stress [lb/ft\u00b2]", "Frame15", "#,###.##");
     const char* lining[] = {"Assumed Velocity [ft./sec]",
                             "Flow Area Based on Continuity Equation [ft\u00b2]",
                             "Bottom Width - Proposed [ft.]",
@@ -639,617 +532,255 @@ class FrmFlumeDesign : public QWidget {
                             "Hydraulic Radius [ft.]",
                             "Channel Slope [ft./ft.]",
                             "Select Manning's Coefficient n for Proposed Lining",
-                            "",
+                            "Design Velocity from Manning's Equation [ft./sec]",
                             "Required Area for Flume Pipe [ft\u00b2]"};
-    for (std::size_t i = 0; i < 13; ++i)
-      if (i != 11) label16_[i]->setText(QString::fromUtf8(lining[i]));
-    fill(combo6_, itemsOf(kLinings));
-    for (QLineEdit* e : text13_) e->clear();
-    label14_[6]->clear();
-    label22_->setText(QString::fromUtf8("Tractive Shear Stress [lb/ft\u00b2]"));
-    setFocusProxy(text1_[0]);
-  }
-
-  // A list filled from code shows its first item; no pick handler runs.
-  static void fill(QComboBox* c, const QStringList& items) {
-    c->clear();
-    c->addItems(items);
-    c->setCurrentIndex(0);
-  }
-
-  // --- small helpers --------------------------------------------------------
-  // The numeric test of the steps: the first box that is not a number is
-  // emptied and focused with a beep, and the step stops.
-  bool read(std::initializer_list<QLineEdit*> boxes, double* values) {
-    for (QLineEdit* box : boxes) {
-      const std::optional<double> v = numberIn(box->text());
-      if (!v) {
-        refuse(box);
-        return false;
-      }
-      *values++ = *v;
+    for (int i = 0; i <= 12; ++i) {
+      const bool result = i == 1 || (i >= 5 && i <= 9) || i >= 11;
+      const char* frame = i >= 11 ? "Frame16" : "Frame13";
+      if (result) out(indexed("Text13", i), indexed("Label16", i), lining[i], frame, "#,##0.##", i != 5 && i <= 9);
+      else in(indexed("Text13", i), indexed("Label16", i), lining[i], frame);
     }
-    return true;
-  }
-  static void refuse(QLineEdit* box) {
-    beep();
-    box->clear();
-    box->setFocus();
-  }
-  static void outOfRange(std::initializer_list<QLineEdit*> results) {
-    for (QLineEdit* e : results) e->clear();
-    showMessage(kAppTitle, kOutOfRange, Icon::Critical);
-  }
 
-  QString cell(int row, int column) const {
-    const QTableWidgetItem* item = sheet_->item(row - 1, column - 1);
-    return item ? item->text() : QString();
-  }
-  void setCell(int row, int column, const QString& text) {
-    if (QTableWidgetItem* item = sheet_->item(row - 1, column - 1)) item->setText(text);
-  }
-
-  void showTabOf(QWidget* w) {
-    for (int i = 0; i < 3; ++i)
-      if (pages_[static_cast<std::size_t>(i)]->isAncestorOf(w)) tabs_->setCurrentIndex(i);
-  }
-
-  // --- handlers of this window -----------------------------------------------
-  void tabClicked(int tab) {
-    if (tab == 0) text1_[0]->setFocus();
-    if (tab == 1) sheet_->setFocus();
-    if (tab == 2) text12_[0]->setFocus();
-  }
-
-  void dimensionsChanged() {
-    label17_->setText(text1_[0]->text() + QStringLiteral(" ft."));
-    label18_->setText(text1_[3]->text() + QStringLiteral(" ft."));
-  }
-
-  void stormChosen() {
-    const bool tenYear = option1_->isChecked();
-    label14_[5]->setText(
-        QString::fromUtf8(tenYear ? "10 Year Storm Flow [ft\u00b3/sec]" : "2 Year Storm Flow [ft\u00b3/sec]"));
-    text12_[5]->setText(text11_[tenYear ? 7 : 6]->text());
-  }
-
-  // --- channel geometry --------------------------------------------------------
-  void calculateGeometry() {
-    double v[4];
-    if (!read({text1_[0], text1_[1], text1_[2], text1_[3]}, v)) return;
-    // A side slope of 0 (a flat side) has no section.
-    for (int i = 1; i <= 2; ++i)
-      if (v[i] == 0) return refuse(text1_[static_cast<std::size_t>(i)]);
-    try {
-      const ChannelSection s = trapezoidSection(v[0], v[1], v[2], v[3]);
-      text1_[4]->setText(shown(s.area_ft2, "###,###.#"));
-      text1_[5]->setText(shown(s.perimeter_ft, "###,###.#"));
-    } catch (const DomainError&) {
-      return outOfRange({text1_[4], text1_[5]});
-    }
-    text12_[0]->setText(text1_[4]->text());
-    text12_[1]->setText(text1_[5]->text());
-  }
-
-  // --- Manning's n -----------------------------------------------------------
-  void pickValue(QComboBox* list, const std::vector<Pick>& picks, QLineEdit* value) {
-    for (const Pick& p : picks)
-      if (list->currentText() == QString::fromUtf8(p.item)) value->setText(QString::fromUtf8(p.value));
-  }
-
-  void pickVariation() {
-    if (combo3_->currentIndex() < 2) return pickValue(combo3_, kVariations, text4_);
-    showMessage(kAppTitle,
-                QStringLiteral("Enter the value between 0.010 - 0.015 in accordance with selected conditions."),
-                Icon::Information);
-    text4_->clear();
-    text4_->setFocus();
-    text4_->setToolTip(QStringLiteral("0.010 - 0.015"));
-  }
-
-  void pickVegetation() {
-    text6_->clear();
-    text6_->setFocus();
-  }
-
-  void pickObstruction() { text5_[0]->clear(); }
-
-  void calculateRoughness() {
-    double m[5];
-    if (!read({text2_, text3_, text4_, text5_[0], text6_}, m)) return;
-    double ns = 0;
-    try {
-      ns = straightChannelSubtotal(m[0], m[1], m[2], m[3], m[4]);
-    } catch (const DomainError&) {
-      label7_->clear();
-      return outOfRange({text7_, text10_});
-    }
-    text7_->setText(shown(ns, "0.000"));
-    double reach[2];
-    if (!read({text8_, text9_}, reach)) return;
-    // A straight length of 0 leaves the meander ratio undefined.
-    if (reach[0] == 0) return refuse(text8_);
-    Roughness r;
-    try {
-      r = meanderedRoughness(ns, reach[0], reach[1]);
-    } catch (const DomainError&) {
-      label7_->clear();
-      return outOfRange({text10_});
-    }
-    const char* degree = r.degree == Meander::Minor ? " ; Degree of Meandering: Minor; Modifying Value = 0.000"
-                         : r.degree == Meander::Appreciable
-                             ? " ; Degree of Meandering: Appreciable; Modifying Value = 1.15ns"
-                             : " ; Degree of Meandering: Severe; Modifying Value = 0.30ns";
-    label7_->setText(QStringLiteral("Meander Ratio ") + shown(r.ratio, "0.000") + QLatin1String(degree));
-    text10_->setText(shown(r.n, "0.000"));
-    text12_[3]->setText(text10_->text());
-  }
-
-  // --- rational method ---------------------------------------------------------
-  // The numeric value of a cell as a sum reads it: text counts as 0.
-  double cellValue(int row, int column) const { return numberIn(cell(row, column)).value_or(0); }
-
-  // The sum cells of the sheet, whose formulas are computed here.
-  void writeSums() {
-    static const char* const formulas[] = {"SUM(B1:B10)", "SUM(C1:C10)", "SUM(D1:D10)"};
-    sheetByCode_ = true;
-    for (int k = 0; k < 3; ++k) {
-      double sum = 0;
-      for (int r = 1; r <= kAreaRows; ++r) sum += cellValue(r, 2 + k);
-      QTableWidgetItem* item = sheet_->item(kAreaRows + k, 0);
-      item->setData(Qt::UserRole, QString::fromLatin1(formulas[k]));
-      item->setText(QString::fromStdString(formatGeneral(sum, 15)));
-    }
-    sheetByCode_ = false;
-  }
-  double sumCell(int k) const { return numberIn(sheet_->item(kAreaRows + k, 0)->text()).value_or(0); }
-
-  // After every change of a cell: the products C x A and the totals.
-  void RecalcLandConditions() {
-    auto pointAt = [this](int r, int c, const QString& message) {
-      showMessage(kAppTitle, message, Icon::Critical);
-      sheet_->setFocus();
-      sheet_->setCurrentCell(r - 1, c - 1);
-      sheet_->scrollToItem(sheet_->item(r - 1, c - 1));
+    auto list = [&w](const char* name, const QStringList& items, int width = 30) {
+      ListDef l;
+      l.name = QLatin1String(name);
+      l.items = items;
+      l.width = width;
+      w.lists.push_back(l);
+      return &w.lists.back();
     };
-    for (int r = 1; r <= kAreaRows; ++r)
-      for (int c = 2; c <= 3; ++c)
-        if (!numberIn(cell(r, c))) return pointAt(r, c, QStringLiteral("Invalid entry values. - Must be numeric!"));
-    // The products are single precision: an entry or a product beyond its
-    // range has no value.
-    std::array<float, kAreaRows> products{};
-    for (int r = 1; r <= kAreaRows; ++r) {
-      const double c = *numberIn(cell(r, 2));
-      const double a = *numberIn(cell(r, 3));
-      constexpr double single = std::numeric_limits<float>::max();
-      const float product = std::fabs(c) > single || std::fabs(a) > single
-                                ? std::numeric_limits<float>::infinity()
-                                : runoffProduct(static_cast<float>(c), static_cast<float>(a));
-      if (!std::isfinite(product)) return pointAt(r, 2, kOutOfRange);
-      products[static_cast<std::size_t>(r - 1)] = product;
-    }
-    sheetByCode_ = true;
-    for (int r = 1; r <= kAreaRows; ++r)
-      setCell(r, 4, QString::fromStdString(formatGeneral(products[static_cast<std::size_t>(r - 1)], 7)));
-    sheetByCode_ = false;
-    writeSums();
-    txt2_->setText(QString::fromStdString(formatGeneral(sumCell(1), 15)));
-    txt3_->setText(QString::fromStdString(formatGeneral(sumCell(2), 15)));
-  }
-
-  void calculateRunoff() {
-    auto missing = [](const QLineEdit* e) { return e->text().isEmpty() || e->text() == QLatin1String("0"); };
-    if (missing(txt2_) || missing(txt3_)) {
-      beep();
-      showMessage(kAppTitle,
-                  missing(txt2_)
-                      ? QStringLiteral("Data for Area are missing! Enter the data to proceed with calculation!")
-                      : QStringLiteral(
-                            "Data for Runoff Coefficient are missing! Enter the data to proceed with calculation!"),
-                  Icon::Exclamation);
-      sheet_->setFocus();
-      return;
-    }
-    double in[5];
-    if (!read({text11_[1], text11_[2], text11_[3], text11_[4], text11_[5]}, in)) return;
-    double totals[2];
-    if (!read({txt2_, txt3_}, totals)) return;
-    try {
-      const PeakRunoff q = rationalRunoff(totals[0], totals[1], in[3], in[4]);
-      text11_[0]->setText(shown(q.c, "##0.###"));
-      text11_[6]->setText(shown(q.q2_ft3_s, "#,##0.#"));
-      text11_[7]->setText(shown(q.q10_ft3_s, "#,##0.#"));
-    } catch (const DomainError&) {
-      return outOfRange({text11_[0], text11_[6], text11_[7]});
-    }
-    text12_[5]->setText(text11_[option1_->isChecked() ? 7 : 6]->text());
-  }
-
-  // --- lining design ------------------------------------------------------------
-  void designChannelLining() {
-    label14_[6]->clear();
-    double flow[4];  // A, P, S, n
-    if (!read({text12_[0], text12_[1], text12_[2], text12_[3]}, flow)) return;
-    double fullBank = 0;
-    try {
-      fullBank = fullBankFlow(flow[0], flow[1], flow[2], flow[3]);
-    } catch (const DomainError&) {
-      return outOfRange({text12_[4]});
-    }
-    text12_[4]->setText(shown(fullBank, "#,##0.##"));
-    const bool tenYear = option1_->isChecked();
-    text12_[5]->setText(text11_[tenYear ? 7 : 6]->text());
-    const std::optional<double> storm = numberIn(text12_[5]->text());
-    if (!storm) {
-      beep();
-      showMessage(kAppTitle,
-                  QStringLiteral("To proceed Storm Flows must be determined!") + QChar(13) +
-                      QStringLiteral("Select Tab 2. - Rational Method to determine Storm Flows."),
-                  Icon::Exclamation);
-      return;
-    }
-    double q = 0;
-    if (designBasis(fullBank, *storm) == DesignBasis::StormFlow) {
-      q = *storm;
-      label14_[6]->setText(tenYear ? QStringLiteral("Channel Lining Design Will Be Based on 10 Year Flow.")
-                                   : QStringLiteral("Channel Lining Design Will Be Based on 2 Year Flow."));
-    } else {
-      q = fullBank;
-      label14_[6]->setText(QStringLiteral("Channel Lining Design Will Be Based Full Bank Flow."));
-    }
-    double in[6];  // Va, b, zL, zR, y, nL
-    if (!read({text13_[0], text13_[2], text13_[3], text13_[4], text13_[5], text13_[10]}, in)) return;
-    try {
-      text13_[1]->setText(shown(continuityArea(q, in[0]), "#,##0.##"));
-      const LiningDesign d = designLining(q, in[0], in[1], in[2], in[3], in[4], in[5], flow[2]);
-      text13_[5]->setText(shown(d.depth_ft, "#,##0.##"));
-      text13_[6]->setText(shown(d.area_ft2, "#,##0.##"));
-      text13_[7]->setText(shown(d.perimeter_ft, "#,##0.##"));
-      text13_[8]->setText(shown(d.radius_ft, "#,##0.##"));
-      text13_[9]->setText(shown(flow[2], "#,##0.##"));
-      text13_[11]->setText(shown(d.velocity_ft_s, "#,##0.##"));
-      text13_[12]->setText(shown(d.pipeArea_ft2, "#,##0.##"));
-    } catch (const DomainError&) {
-      // No velocity, or no depth within the search's bound, meets the
-      // assumed velocity: the lining results are emptied.
-      outOfRange({text13_[1], text13_[6], text13_[7], text13_[8], text13_[9], text13_[11], text13_[12]});
-    }
-  }
-
-  void depthChanged() {
-    text15_->clear();
-    if (!numberIn(text12_[2]->text())) {
-      beep();
-      text12_[2]->clear();
-      showMessage(kAppTitle, QStringLiteral("Data for Channel Slope is missing!"), Icon::Exclamation);
-      text12_[2]->setFocus();
-      return;
-    }
-    const double slope = *numberIn(text12_[2]->text());
-    const std::optional<double> depth = numberIn(text14_->text());
-    if (!depth) return refuse(text14_);
-    try {
-      text15_->setText(shown(tractiveShearStress(*depth, slope), "#,###.##"));
-    } catch (const DomainError&) {
-      outOfRange({text15_});
-    }
-  }
-
-  // --- record, loader and report ---------------------------------------------
-  std::vector<Field> fields() {
-    std::vector<Field> f;
-    auto text = [&f](const char* column, QWidget* c) { f.push_back({QLatin1String(column), Kind::Text, c}); };
-    auto number = [&f](const char* column, QWidget* c, const char* mask) {
-      f.push_back({QLatin1String(column), Kind::Number, c, 0, 0, mask});
+    auto valued = [&](const char* name, const std::vector<Pick>& picks, const char* box, int width = 30) {
+      ListDef* l = list(name, itemsOf(picks), width);
+      l->values = valuesOf(picks);
+      l->valueBox = QLatin1String(box);
+      return l;
     };
-    auto list = [&f](const char* column, QWidget* c) { f.push_back({QLatin1String(column), Kind::ListIndex, c}); };
-    text("project_location", text5_[2]);
-    text("project_date", text5_[3]);
-    text("project_notes", notes_);
-    number("bottom_width", text1_[0], "#,##0.0");
-    number("south_slope", text1_[1], "#,##0.0");
-    number("north_slope", text1_[2], "0.0");
-    number("channel_depth", text1_[3], "#,##0.0");
-    number("Area", text1_[4], "#,##0.0");
-    number("wetted_perimeter", text1_[5], "#,##0.0");
-    list("cbo1_index", combo1_);
-    number("basic_roughness_coefficient", text2_, "#,##0.000");
-    list("cbo2_index", combo2_);
-    number("modifier_irregularity", text3_, "#,##0.000");
-    list("cbo3_index", combo3_);
-    number("modifier_variations", text4_, "#,##0.000");
-    list("cbo5_index", combo5_);
-    number("modifier_obstructions", text5_[0], "#,##0.000");
-    list("cbo4_index", combo4_);
-    number("modifier_vegetation", text6_, "#,##0.000");
-    number("straight_channel_subtotal", text7_, "#,##0.000");
-    number("straight_line_distance", text8_, "#,##0.0");
-    number("meandering_distance", text9_, "#,##0.0");
-    text("meander_ratio", label7_);
-    number("total_roughness_coefficient", text10_, "#,##0.000");
+    valued("Combo1", kMaterials, "Text2");
+    valued("Combo2", kIrregularity, "Text3");
+    valued("Combo3", kVariations, "Text4")->onPick = pickVariation;
+    ListDef* vegetation = list("Combo4", kVegetation);
+    vegetation->editable = true;
+    vegetation->onPick = [](CalcWindow& win, int, const QString&) {
+      win.setText(QStringLiteral("Text6"), QString());
+      win.lineEdit(QStringLiteral("Text6"))->setFocus();
+    };
+    list("Combo5", kObstructions)->onPick = [](CalcWindow& win, int, const QString&) {
+      win.setText(QStringLiteral("Text5(0)"), QString());
+    };
+    valued("Combo6", kLinings, "Text13(10)", 22);
+
+    // The three pages and their frames.
+    w.pages = {{QStringLiteral("1. Estimation of Roughness Coefficient - n        "),
+                {{QStringLiteral("frmProject"), QStringLiteral("Frame1")}, {QStringLiteral("Frame2")}},
+                {},
+                true,
+                QStringLiteral("Text1(0)")},
+               {QStringLiteral("2. Rational Method for Runoff Calculation "),
+                {{QStringLiteral("fraLandConditions"), QStringLiteral("fraRunoff"), QStringLiteral("Frame10")},
+                 {QStringLiteral("Frame11")}},
+                {},
+                true,
+                kSheet},
+               {QStringLiteral("3. Channel, Stabilization Design and Stream Crossing Design  "),
+                {{QStringLiteral("Frame12"), QStringLiteral("Frame15")},
+                 {QStringLiteral("Frame13"), QStringLiteral("Frame16")},
+                 {QStringLiteral("Command4"), QStringLiteral("cmdReport"), QStringLiteral("Command5")}},
+                {},
+                true,
+                QStringLiteral("Text12(0)")}};
+    auto listRow = [](const char* frame, const char* caption, const char* list, const char* box) {
+      return FrameDef{QLatin1String(frame), QString::fromUtf8(caption), {{QLatin1String(list), QLatin1String(box)}}};
+    };
+    QList<QStringList> geometryRows{{QStringLiteral("Image1"), QStringLiteral("Label18")}, {QStringLiteral("Label17")}};
+    for (int i = 0; i < 4; ++i) geometryRows << QStringList{indexed("Text1", i)};
+    geometryRows << QStringList{QStringLiteral("Frame3(0)")} << QStringList{QString(), QString(), QStringLiteral("Command2")};
+    QList<QStringList> liningRows;
+    for (int i = 0; i <= 9; ++i) liningRows << QStringList{indexed("Text13", i)};
+    liningRows << QStringList{QStringLiteral("Label16(10)")}
+               << QStringList{QStringLiteral("Combo6"), QStringLiteral("Text13(10)")};
+    w.frames = {
+        {QStringLiteral("Frame1"), QStringLiteral("Channel Geometry && Calculations:"), geometryRows},
+        {QStringLiteral("Frame3(0)"), {}},
+        {QStringLiteral("Frame2"), QStringLiteral("Estimation of Manning's n Value - Roughness Coefficient: "),
+         {{QStringLiteral("Frame4")}, {QStringLiteral("Frame5")}, {QStringLiteral("Frame6")}, {QStringLiteral("Frame8")},
+          {QStringLiteral("Frame7")}, {QStringLiteral("Text7")}, {QStringLiteral("Frame9")},
+          {QStringLiteral("Text10"), QStringLiteral("Command1")}}},
+        listRow("Frame4", "Basic Value of Roughness Coefficient for Channel Materials -   n ", "Combo1", "Text2"),
+        listRow("Frame5", "Modifier  Due to Surface Irregularity of Channel:", "Combo2", "Text3"),
+        listRow("Frame6", "Modifier  Due to Variations of Channel Cross Section:", "Combo3", "Text4"),
+        listRow("Frame8", "Modifier  Due to Obstructions in the Channel:", "Combo5", "Text5(0)"),
+        listRow("Frame7", "Modifier  Due to Vegetation in the Channel:", "Combo4", "Text6"),
+        {QStringLiteral("Frame9"), QStringLiteral("Modifier for Roughness Coefficient Due to Meander of the Channel:"),
+         {{QStringLiteral("Text8")}, {QStringLiteral("Text9")}, {QStringLiteral("Label7")}}},
+        {QStringLiteral("fraLandConditions"),
+         {},
+         {{QStringLiteral("Label3(6)"), QStringLiteral("Label1(1)"), QStringLiteral("Label2(1)"),
+           QStringLiteral("Label4(1)"), QStringLiteral("Label5(1)")},
+          {kSheet},
+          {QStringLiteral("Label9"), QString(), QString(), QStringLiteral("Txt2"), QStringLiteral("Txt3")}},
+         true},
+        {QStringLiteral("fraRunoff"), {}, {}, true},
+        {QStringLiteral("Frame10"), QStringLiteral("Peak Runoff Q = CIA:"),
+         {{QStringLiteral("Text11(6)"), QStringLiteral("Command3")}, {QStringLiteral("Text11(7)")}}},
+        {QStringLiteral("Frame11"), QStringLiteral("Reference for C- Runoff Coefficient for Rational Formula:"),
+         {{QStringLiteral("F1Book2")}}},
+        {QStringLiteral("Frame12"), QStringLiteral("Flow Conditions:"),
+         {{QStringLiteral("Text12(0)")}, {QStringLiteral("Text12(1)")}, {QStringLiteral("Text12(2)")},
+          {QStringLiteral("Text12(3)")}, {QStringLiteral("Text12(4)")}, {QStringLiteral("Frame14")},
+          {QStringLiteral("Text12(5)")}, {QStringLiteral("Label14(6)")}}},
+        {QStringLiteral("Frame14"), QStringLiteral("Select the Storm Flow from Rational Method:"),
+         {{QStringLiteral("Option1")}, {QStringLiteral("Option2")}}},
+        {QStringLiteral("Frame15"), QStringLiteral("Tractive Force - HEC 15 Method:")},
+        {QStringLiteral("Frame13"), QStringLiteral("Iterative Procedure for Channel Lining Design Velocity:"),
+         liningRows},
+        {QStringLiteral("Frame16"), QStringLiteral("Results:")}};
+    w.labels = {{QStringLiteral("Label17")},
+                {QStringLiteral("Label18")},
+                {QStringLiteral("Label7")},
+                {QStringLiteral("Label3(6)"), QStringLiteral(" Area ID")},
+                {QStringLiteral("Label1(1)"), QStringLiteral("Land Conditions")},
+                {QStringLiteral("Label2(1)"), QStringLiteral("C - Runoff Coefficient ")},
+                {QStringLiteral("Label4(1)"), QStringLiteral("A - Area [acres]")},
+                {QStringLiteral("Label5(1)"), QStringLiteral("C*A")},
+                {QStringLiteral("Label9"), QStringLiteral("Totals:")},
+                {QStringLiteral("Label14(6)")}};
+    auto chosen = [](CalcWindow& win) { stormChosen(win); };
+    w.options = {{QStringLiteral("Option1"), QStringLiteral("10 Year Storm Flow"), true, chosen},
+                 {QStringLiteral("Option2"), QStringLiteral("2 Year Storm Flow"), false, chosen}};
+    w.pictures = {{QStringLiteral("Image1"), channelDrawing}};
+
+    // The sheet of land conditions: rows 1 to 10 the sub-areas, 11 to 13
+    // the sums of the C, A and C*A columns in the first column.
+    GridDef sheet;
+    sheet.name = kSheet;
+    sheet.rows = kSheetRows;
+    sheet.columns = 4;
+    sheet.columnCaptions = {QStringLiteral("Conditions"), QStringLiteral("C-Runoff Coefficient"),
+                            QStringLiteral("A-Area [acres]"), QStringLiteral("C*A")};
+    sheet.widths = {31, 20, 18, 16};
+    sheet.editable = true;
+    for (int r = kAreaRows + 1; r <= kSheetRows; ++r) sheet.locked.push_back({r, 1});
+    sheet.onEdit = recalcLandConditions;
+    GridDef reference;
+    reference.name = QStringLiteral("F1Book2");
+    reference.rows = 52;
+    reference.columns = 2;
+    reference.columnCaptions = {QStringLiteral("Land Conditions"), QStringLiteral("C")};
+    reference.widths = {26, 14};
+    reference.visibleRows = 16;
+    for (const ReferenceRow& r : kReference) {
+      reference.cells.push_back({r.row, 1, QString::fromUtf8(r.conditions)});
+      reference.cells.push_back({r.row, 2, QString::fromUtf8(r.c)});
+    }
+    w.grids = {sheet, reference};
+
+    // Each page's step.
+    StepDef geometryStep{QStringLiteral("Command2")};
+    geometryStep.reads = boxNames(0, 3);
+    geometryStep.calculate = calculateGeometry;
+    geometryStep.results = {QStringLiteral("Text1(4)"), QStringLiteral("Text1(5)")};
+    StepDef roughnessStep{QStringLiteral("Command1")};
+    roughnessStep.reads = {QStringLiteral("Text2"), QStringLiteral("Text3"), QStringLiteral("Text4"),
+                           QStringLiteral("Text5(0)"), QStringLiteral("Text6")};
+    roughnessStep.calculate = calculateRoughness;
+    roughnessStep.results = {QStringLiteral("Label7"), QStringLiteral("Text7"), QStringLiteral("Text10")};
+    StepDef runoffStep{QStringLiteral("Command3")};
+    runoffStep.calculate = calculateRunoff;
+    runoffStep.results = {QStringLiteral("Text11(0)"), QStringLiteral("Text11(6)"), QStringLiteral("Text11(7)")};
+    StepDef liningStep{QStringLiteral("Command4")};
+    liningStep.calculate = designChannelLining;
+    liningStep.results = {QStringLiteral("Text13(1)"), QStringLiteral("Text13(6)"), QStringLiteral("Text13(7)"),
+                          QStringLiteral("Text13(8)"), QStringLiteral("Text13(9)"), QStringLiteral("Text13(11)"),
+                          QStringLiteral("Text13(12)")};
+    w.steps = {geometryStep, roughnessStep, runoffStep, liningStep};
+
+    w.afterLoad = afterLoad;
+
+    // Save: the project's name and location, the required boxes of all
+    // three pages, then one row in the English project file.
+    w.save.enabled = true;
+    w.save.requiredDetails = 2;
+    w.save.required = boxNames(0, 5);
+    w.save.required << QStringLiteral("Text10") << QStringLiteral("Text11(6)") << QStringLiteral("Text11(7)")
+                    << QStringLiteral("Text13(11)") << QStringLiteral("Text13(12)");
+    auto number = [&w](const char* column, const QString& control, const char* mask) {
+      w.save.columns.push_back(doubleColumn(QLatin1String(column), control, QLatin1String(mask)));
+    };
+    auto listIndex = [&w](const char* column, const char* control) {
+      w.save.columns.push_back(listIndexColumn(QLatin1String(column), QLatin1String(control)));
+    };
+    const char* geometryColumns[] = {"bottom_width", "south_slope", "north_slope", "channel_depth", "Area",
+                                     "wetted_perimeter"};
+    for (int i = 0; i < 6; ++i) number(geometryColumns[i], indexed("Text1", i), i == 2 ? "0.0" : "#,##0.0");
+    listIndex("cbo1_index", "Combo1");
+    number("basic_roughness_coefficient", QStringLiteral("Text2"), "#,##0.000");
+    listIndex("cbo2_index", "Combo2");
+    number("modifier_irregularity", QStringLiteral("Text3"), "#,##0.000");
+    listIndex("cbo3_index", "Combo3");
+    number("modifier_variations", QStringLiteral("Text4"), "#,##0.000");
+    listIndex("cbo5_index", "Combo5");
+    number("modifier_obstructions", QStringLiteral("Text5(0)"), "#,##0.000");
+    listIndex("cbo4_index", "Combo4");
+    number("modifier_vegetation", QStringLiteral("Text6"), "#,##0.000");
+    number("straight_channel_subtotal", QStringLiteral("Text7"), "#,##0.000");
+    number("straight_line_distance", QStringLiteral("Text8"), "#,##0.0");
+    number("meandering_distance", QStringLiteral("Text9"), "#,##0.0");
+    w.save.columns.push_back(textColumn(QStringLiteral("meander_ratio"), QStringLiteral("Label7")));
+    number("total_roughness_coefficient", QStringLiteral("Text10"), "#,##0.000");
     static const char* const sheetColumns[] = {"land_conditions_%1", "c_%1", "a_%1", "ca_%1"};
     for (int r = 1; r <= kAreaRows; ++r)
-      for (int c = (r == kAreaRows ? 2 : 1); c <= 4; ++c)
-        f.push_back({QString::fromLatin1(sheetColumns[c - 1]).arg(r), c == 1 ? Kind::Text : Kind::Number, sheet_, r,
-                     c, "#,##0.00"});
-    number("totals_1", txt2_, "#,##0.00");
-    number("totals_2", txt3_, "#,##0.00");
-    const char* const runoff[] = {"composite_runoff_coefficient", "max_length_of_travel", "height_of_remote_point",
-                                  "time_of_concentration",        "rainfall_2",           "rainfall_10",
-                                  "peak_runoff_2",                "peak_runoff_10"};
-    for (std::size_t i = 0; i < 8; ++i) number(runoff[i], text11_[i], "#,##0.00");
-    number("flow_area", text12_[0], "#,##0.0");
-    number("wetted_perimeter_2", text12_[1], "#,##0.0");
-    number("channel_slope", text12_[2], "#,##0.0");
-    number("mannings_coefficient", text12_[3], "#,##0.000");
-    number("full_bank_flow", text12_[4], "#,##0.0");
-    f.push_back({QStringLiteral("option_storm"), Kind::Option, option1_});
-    number("storm_flow", text12_[5], "#,##0.00");
-    number("design_depth_of_flow", text14_, "#,##0.0");
-    number("tractive_shear_stress", text15_, "#,##0.0");
-    const char* const lining[] = {"assumed_velocity",   "flow_area_equation",       "bottom_width_proposed",
-                                  "left_side_slope",    "right_side_slope",         "depth_of_flow",
-                                  "calculated_depth_of_flow", "wetted_perimeter_3", "hydraulic_radius",
-                                  "channel_slope_2",    "n_coefficient"};
-    for (std::size_t i = 0; i <= 10; ++i) number(lining[i], text13_[i], "#,##0.0");
-    list("cbo6_index", combo6_);
-    number("design_velocity", text13_[11], "#,##0.0");
-    number("flume_pipe_area", text13_[12], "#,##0.00");
-    return f;
-  }
-
-  QString textOf(const Field& f) const {
-    if (f.control == sheet_) return cell(f.row, f.col);
-    if (auto* e = qobject_cast<QLineEdit*>(f.control)) return e->text();
-    if (auto* l = qobject_cast<QLabel*>(f.control)) return l->text();
-    if (auto* t = qobject_cast<QTextEdit*>(f.control)) return t->toPlainText();
-    return {};
-  }
-
-  void setTextOf(const Field& f, const QString& text) {
-    if (f.control == sheet_) {
-      sheetByCode_ = true;
-      setCell(f.row, f.col, text);
-      sheetByCode_ = false;
-    } else if (auto* e = qobject_cast<QLineEdit*>(f.control)) {
-      e->setText(text);
-    } else if (auto* l = qobject_cast<QLabel*>(f.control)) {
-      l->setText(text);
-    } else if (auto* t = qobject_cast<QTextEdit*>(f.control)) {
-      t->setPlainText(text);
-    }
-  }
-
-  // Points out a value Save cannot store as a number: its tab in front, the
-  // box (or the sheet's cell) focused, with a beep.
-  void pointOut(const Field& f) {
-    beep();
-    showTabOf(f.control);
-    if (f.control == sheet_) sheet_->setCurrentCell(f.row - 1, f.col - 1);
-    f.control->setFocus();
-  }
-
-  // Save: the required boxes of all three tabs, then one row of
-  // flume_design and its index row in the English project file.
-  void Command5_Click() {
-    auto incomplete = [](const QString& text) {
-      beep();
-      showMessage(kAppTitle, text, Icon::Exclamation);
+      for (int c = (r == kAreaRows ? 2 : 1); c <= 4; ++c) {
+        const QString column = QString::fromLatin1(sheetColumns[c - 1]).arg(r);
+        const QString cell = QStringLiteral("%1(%2,%3)").arg(kSheet).arg(r).arg(c);
+        w.save.columns.push_back(c == 1 ? textColumn(column, cell) : doubleColumn(column, cell, QStringLiteral("#,##0.00")));
+      }
+    number("totals_1", QStringLiteral("Txt2"), "#,##0.00");
+    number("totals_2", QStringLiteral("Txt3"), "#,##0.00");
+    const char* const runoffColumns[] = {"composite_runoff_coefficient", "max_length_of_travel", "height_of_remote_point",
+                                         "time_of_concentration",        "rainfall_2",           "rainfall_10",
+                                         "peak_runoff_2",                "peak_runoff_10"};
+    for (int i = 0; i < 8; ++i) number(runoffColumns[i], indexed("Text11", i), "#,##0.00");
+    number("flow_area", QStringLiteral("Text12(0)"), "#,##0.0");
+    number("wetted_perimeter_2", QStringLiteral("Text12(1)"), "#,##0.0");
+    number("channel_slope", QStringLiteral("Text12(2)"), "#,##0.0");
+    number("mannings_coefficient", QStringLiteral("Text12(3)"), "#,##0.000");
+    number("full_bank_flow", QStringLiteral("Text12(4)"), "#,##0.0");
+    SaveColumn storm{QStringLiteral("option_storm"), QStringLiteral("Option1"), SaveKind::OptionFlag, {},
+                     {{QStringLiteral("Option1"), 1}, {QStringLiteral("Option2"), 0}}};
+    // A flag other than 0 or 1 leaves the choice as it is.
+    storm.loadValue = [](CalcWindow& win, const QVariant& v) {
+      bool ok = false;
+      const int flag = v.toInt(&ok);
+      if (ok && !v.isNull() && (flag == 0 || flag == 1)) {
+        win.findChild<QRadioButton*>(flag == 1 ? QStringLiteral("Option1") : QStringLiteral("Option2"))->setChecked(true);
+        stormChosen(win);
+      }
+      return true;
     };
-    for (QLineEdit* e : {text5_[1], text5_[2]}) {
-      if (e->text().isEmpty()) {
-        incomplete(
-            QStringLiteral("Please first complete project details. Project name and location are required.    "));
-        tabs_->setCurrentIndex(0);
-        e->setFocus();
-        return;
-      }
-    }
-    for (QLineEdit* e : text1_) {
-      if (e->text().isEmpty()) {
-        incomplete(kIncomplete);
-        tabs_->setCurrentIndex(0);
-        e->setFocus();
-        return;
-      }
-    }
-    if (text10_->text().isEmpty()) {
-      incomplete(kIncomplete);
-      tabs_->setCurrentIndex(0);
-      return;
-    }
-    if (text11_[6]->text().isEmpty()) {
-      incomplete(kIncomplete);
-      tabs_->setCurrentIndex(1);
-      return;
-    }
-    if (text11_[7]->text().isEmpty() || text13_[11]->text().isEmpty() || text13_[12]->text().isEmpty())
-      return incomplete(kIncomplete);
+    w.save.columns.push_back(storm);
+    number("storm_flow", QStringLiteral("Text12(5)"), "#,##0.00");
+    number("design_depth_of_flow", QStringLiteral("Text14"), "#,##0.0");
+    number("tractive_shear_stress", QStringLiteral("Text15"), "#,##0.0");
+    const char* const liningColumns[] = {"assumed_velocity",         "flow_area_equation", "bottom_width_proposed",
+                                         "left_side_slope",          "right_side_slope",   "depth_of_flow",
+                                         "calculated_depth_of_flow", "wetted_perimeter_3", "hydraulic_radius",
+                                         "channel_slope_2",          "n_coefficient"};
+    for (int i = 0; i <= 10; ++i) number(liningColumns[i], indexed("Text13", i), "#,##0.0");
+    listIndex("cbo6_index", "Combo6");
+    number("design_velocity", QStringLiteral("Text13(11)"), "#,##0.0");
+    number("flume_pipe_area", QStringLiteral("Text13(12)"), "#,##0.00");
+    w.save.afterLoad = afterRestore;
 
-    QList<store::Column> columns;
-    for (const Field& f : fields()) {
-      switch (f.kind) {
-        case Kind::Text: columns << store::Column{f.column, textOf(f)}; break;
-        case Kind::Number: {
-          const QString t = textOf(f);
-          if (t.isEmpty()) {
-            columns << store::Column{f.column, QVariant()};
-            break;
-          }
-          const std::optional<double> v = numberIn(t);
-          if (!v) return pointOut(f);
-          columns << store::Column{f.column, *v};
-          break;
-        }
-        case Kind::ListIndex:
-          columns << store::Column{f.column, qobject_cast<QComboBox*>(f.control)->currentIndex()};
-          break;
-        case Kind::Option: columns << store::Column{f.column, option1_->isChecked() ? 1 : 0}; break;
-      }
-    }
-    QString error;
-    const store::SaveOutcome outcome = store::saveProject(
-        kFormId, text5_[1]->text(), columns,
-        [] {
-          return showMessage(kAppTitle,
-                             QStringLiteral("Project with same name already exists in the database. Would you like "
-                                            "to save changes? "),
-                             Icon::Question, Buttons::YesNo) == Answer::Yes;
-        },
-        &error);
-    if (outcome == store::SaveOutcome::Failed)
-      showMessage(kAppTitle, QStringLiteral("The project could not be saved: ") + error, Icon::Critical);
-  }
-
-  void cmdReport_Click() {
-    ReportContent c;
-    c.previewCaption = QStringLiteral("Rezizuzi Quarvel - ") + windowTitle();
-    c.title = QStringLiteral("Flume Design - Rational Method");
-    c.projectName = text5_[1]->text();
-    c.location = text5_[2]->text();
-    c.date = text5_[3]->text();
-    c.notes = notes_->toPlainText();
-    c.reference = QStringLiteral("Reference: FHWA-HEC 15");
-    c.revisionLabel = QStringLiteral("Revision: 10.0.0");
-    auto pair = [](const QString& label, const QLineEdit* e) { return ReportPair{label, e->text()}; };
-    auto caption = [this](const char* frame) { return findChild<QGroupBox*>(QLatin1String(frame))->title(); };
-    auto labelText = [this](const QString& name) { return findChild<QLabel*>(name)->text(); };
-
-    ReportBlock geometry{QStringLiteral("CHANNEL GEOMETRY CALCULATION:"), {}};
-    for (std::size_t i = 0; i < 6; ++i) geometry.pairs << pair(label3_[i]->text(), text1_[i]);
-    ReportBlock roughness{QStringLiteral("ROUGHNESS COEFFICIENT CALCULATION:"), {}};
-    roughness.pairs << pair(caption("Frame4"), text2_) << pair(caption("Frame5"), text3_)
-                    << pair(caption("Frame6"), text4_) << pair(caption("Frame8"), text5_[0])
-                    << pair(caption("Frame7"), text6_) << pair(labelText(indexed("Label4", 0)), text7_)
-                    << pair(labelText(indexed("Label5", 0)), text8_)
-                    << pair(labelText(QStringLiteral("Label6")), text9_)
-                    << ReportPair{label7_->text(), {}, true} << pair(labelText(QStringLiteral("Label8")), text10_);
-    ReportBlock runoff{QStringLiteral("RUNOFF CALCULATION:"), {}};
-    for (std::size_t i = 0; i < 8; ++i) runoff.pairs << pair(label10_[i]->text(), text11_[i]);
-    ReportBlock flow{QStringLiteral("FLOW CONDITIONS:"), {}};
-    for (std::size_t i = 0; i < 5; ++i) flow.pairs << pair(label14_[i]->text(), text12_[i]);
-    QString method;
-    if (option1_->isChecked()) method = QStringLiteral("Method: ") + option1_->text();
-    if (option2_->isChecked()) method = QStringLiteral("Method: ") + option2_->text();
-    flow.pairs << ReportPair{method, {}, true} << pair(label14_[5]->text(), text12_[5])
-               << ReportPair{label14_[6]->text(), {}, true};
-    ReportBlock tractive{QStringLiteral("TRACTIVE FORCE - HEC 15 METHOD:"), {}};
-    tractive.pairs << pair(label21_->text(), text14_) << pair(label22_->text(), text15_);
-    ReportBlock design{QStringLiteral("DESIGN CALCULATION:"), {}};
-    for (std::size_t i = 0; i <= 12; ++i)
-      design.pairs << pair(i == 10 ? QStringLiteral("Manning's Coefficient for Proposed Lining") : label16_[i]->text(),
-                           text13_[i]);
-    c.blocks = {geometry, roughness, runoff, flow, tractive, design};
-    showReport(c);
-  }
-
-  // The pick handler of a list, as the user's pick runs it.
-  void runPick(QComboBox* c) {
-    if (c == combo1_) pickValue(combo1_, kMaterials, text2_);
-    if (c == combo2_) pickValue(combo2_, kIrregularity, text3_);
-    if (c == combo3_) pickVariation();
-    if (c == combo4_) pickVegetation();
-    if (c == combo5_) pickObstruction();
-    if (c == combo6_) pickValue(combo6_, kLinings, text13_[10]);
-  }
-
-  QTabWidget* tabs_ = nullptr;
-  std::array<QWidget*, 3> pages_{};
-  std::array<QLineEdit*, 6> text1_{};
-  std::array<QLabel*, 6> label3_{};
-  QLabel* label17_ = nullptr;
-  QLabel* label18_ = nullptr;
-  std::array<QLineEdit*, 4> text5_{};  // 0 the obstruction modifier; 1 to 3 name, location, date
-  QTextEdit* notes_ = nullptr;
-  QComboBox* combo1_ = nullptr;
-  QComboBox* combo2_ = nullptr;
-  QComboBox* combo3_ = nullptr;
-  QComboBox* combo4_ = nullptr;
-  QComboBox* combo5_ = nullptr;
-  QComboBox* combo6_ = nullptr;
-  QLineEdit* text2_ = nullptr;
-  QLineEdit* text3_ = nullptr;
-  QLineEdit* text4_ = nullptr;
-  QLineEdit* text6_ = nullptr;
-  QLineEdit* text7_ = nullptr;
-  QLineEdit* text8_ = nullptr;
-  QLineEdit* text9_ = nullptr;
-  QLineEdit* text10_ = nullptr;
-  QLabel* label7_ = nullptr;
-  QTableWidget* sheet_ = nullptr;
-  QTableWidget* reference_ = nullptr;
-  bool sheetByCode_ = false;  // the window writes the sheet: no recalculation
-  QLineEdit* txt2_ = nullptr;
-  QLineEdit* txt3_ = nullptr;
-  std::array<QLineEdit*, 8> text11_{};
-  std::array<QLabel*, 8> label10_{};
-  std::array<QLineEdit*, 6> text12_{};
-  std::array<QLabel*, 7> label14_{};
-  QRadioButton* option1_ = nullptr;
-  QRadioButton* option2_ = nullptr;
-  std::array<QLineEdit*, 13> text13_{};
-  std::array<QLabel*, 13> label16_{};
-  QLineEdit* text14_ = nullptr;
-  QLineEdit* text15_ = nullptr;
-  QLabel* label21_ = nullptr;
-  QLabel* label22_ = nullptr;
-};
-
-// One saved row back into the window, in table order.  A list index runs the
-// list's pick as the user's pick does, so the saved value of the box the
-// pick writes follows it; a saved number is shown in its format with the
-// decimals it needs.
-void FrmFlumeDesign::restore(const QSqlRecord& row) {
-  text5_[1]->setText(row.value(QStringLiteral("project_name_form")).toString());
-  QVariant lining;
-  for (const Field& f : fields()) {
-    const QVariant v = row.value(f.column);
-    switch (f.kind) {
-      case Kind::Text: setTextOf(f, v.toString()); break;
-      case Kind::Number:
-        setTextOf(f, v.isNull() ? QString() : formatWithoutLoss(v.toDouble(), QLatin1String(f.loadMask)));
-        if (f.control == text13_[10]) lining = v;
-        break;
-      case Kind::ListIndex: {
-        auto* c = qobject_cast<QComboBox*>(f.control);
-        bool ok = false;
-        const int i = v.toInt(&ok);
-        if (!ok || v.isNull() || i < -1 || i >= c->count()) break;
-        c->setCurrentIndex(i);
-        if (i >= 0) runPick(c);
-        break;
-      }
-      case Kind::Option: {
-        bool ok = false;
-        const int flag = v.toInt(&ok);
-        if (!ok || v.isNull() || (flag != 0 && flag != 1)) break;
-        (flag == 1 ? option1_ : option2_)->setChecked(true);
-        stormChosen();
-        break;
-      }
-    }
-  }
-  // The lining's n as saved, also where it was typed over the list's value.
-  if (!lining.isNull()) text13_[10]->setText(formatWithoutLoss(lining.toDouble(), QStringLiteral("#,##0.0")));
-  writeSums();
+    w.report.enabled = true;
+    w.report.title = QStringLiteral("Flume Design - Rational Method");
+    w.report.reference = QStringLiteral("Reference: FHWA-HEC 15");
+    w.report.blocks = reportBlocks;
+    return w;
+  }();
+  return def;
 }
 
-QWidget* flumeDesignWindow() { return new FrmFlumeDesign; }
-
-// Open Project's loader: every saved row of the chosen name, in table
-// order, from the English project file the window saves into.
-void LoadFlumeDesign() {
-  QString error;
-  const QList<QSqlRecord> rows = store::calculationRows(kFormId, SelectedProject, &error);
-  if (!error.isEmpty())
-    showMessage(kAppTitle, QStringLiteral("The project could not be opened: ") + error, Icon::Critical);
-  for (const QSqlRecord& row : rows)
-    if (auto* w = dynamic_cast<FrmFlumeDesign*>(showWindow(kFormId))) w->restore(row);
-  SelectedProject.clear();
-}
-
-const WindowRegistration reg("frmFlumeDesign", flumeDesignWindow, Placement{true, 0});
-const bool loader = (store::registerLoader(kFormId, LoadFlumeDesign), true);
+const CalcWindowRegistration reg("frmFlumeDesign", &flumeDesignDef);
 
 }  // namespace
 

@@ -102,30 +102,16 @@ void drawProfile(QPainter& p) {
   span(xA, xEnd, QStringLiteral("L1"));
 }
 
-class ProfileSketch : public QWidget {
- public:
-  explicit ProfileSketch(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("Picture1"));
-    setFixedSize(kSketchWidth, kSketchHeight);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    drawProfile(p);
-  }
-};
+QImage profileSketch() {
+  QImage image(kSketchWidth, kSketchHeight, QImage::Format_RGB32);
+  QPainter p(&image);
+  drawProfile(p);
+  return image;
+}
 
 // The sketch for the report's second page: turned a quarter turn
 // anticlockwise, the drill rig at the bottom.
-QImage reportSketch(const CalcWindow&) {
-  QImage image(kSketchWidth, kSketchHeight, QImage::Format_RGB32);
-  {
-    QPainter p(&image);
-    drawProfile(p);
-  }
-  return image.transformed(QTransform().rotate(-90));
-}
+QImage reportSketch(const CalcWindow&) { return profileSketch().transformed(QTransform().rotate(-90)); }
 
 // --- Boxes, captions and reference values -------------------------------
 
@@ -201,205 +187,41 @@ constexpr ReferenceList kReferences[] = {
      {"6,894.7 [kPa]", "6,205.2 [kPa]", "5,860.5 [kPa]", "5,515.8 [kPa]"}, "1,000   [psi]", "6,894.7 [kPa]"},
 };
 
-QTabWidget* tabs(const CalcWindow& win) { return win.findChild<QTabWidget*>(QStringLiteral("SSTab1")); }
+// A row of a frame: the caption, an empty middle (where the Poisson list
+// stands in its row), the box.
+QStringList boxRow(const QString& label, const QString& box) { return {label, QString(), box}; }
+QStringList text1Row(int i) { return boxRow(indexed("Label1", i), indexed("Text1", i)); }
+QStringList text2Row(int i) { return boxRow(indexed("Label3", i), indexed("Text2", i)); }
 
-QLabel* newLabel(QWidget* parent, const QString& name, const QString& caption = {}) {
-  auto* l = new QLabel(caption, parent);
-  l->setObjectName(name);
-  return l;
-}
-
-// Lays widgets out in rows in a container that has no layout yet, taking
-// each from the layout it stood in.
-void putRows(CalcWindow& win, QWidget* container, const QList<QList<QWidget*>>& rows) {
-  const QList<QLayout*> layouts = win.findChildren<QLayout*>();
-  auto* grid = new QGridLayout(container);
-  for (qsizetype r = 0; r < rows.size(); ++r)
-    for (qsizetype c = 0; c < rows[r].size(); ++c)
-      if (QWidget* w = rows[r][c]) {
-        for (QLayout* l : layouts) l->removeWidget(w);
-        grid->addWidget(w, static_cast<int>(r), static_cast<int>(c));
-      }
-}
-
-QList<QWidget*> boxRow(CalcWindow& win, int i) { return {win.label(i), nullptr, win.box(i)}; }
-QList<QWidget*> text2Row(CalcWindow& win, int i) {
-  return {win.findChild<QLabel*>(indexed("Label3", i)), nullptr, win.lineEdit(indexed("Text2", i))};
-}
-
-QGroupBox* newFrame(QWidget* parent, const QString& name, const QString& caption) {
-  auto* f = new QGroupBox(caption, parent);
-  f->setObjectName(name);
-  return f;
-}
-
-// The reference frame: HDPE or MDPE, and for each its modulus and safe pull
-// stress rows, the HDPE rows covering the MDPE rows in the same places.
-QGroupBox* buildReference(CalcWindow& win, QWidget* page) {
-  QGroupBox* frame = newFrame(page, QStringLiteral("Frame6"), QStringLiteral("Reference: ASTM F 1962 - 05; Table X1.1 "));
-  auto* hdpe = new QRadioButton(QStringLiteral("HDPE"), frame);
-  hdpe->setObjectName(QStringLiteral("Option1"));
-  auto* mdpe = new QRadioButton(QStringLiteral("MDPE"), frame);
-  mdpe->setObjectName(QStringLiteral("Option2"));
-  hdpe->setChecked(true);
-  std::array<QGroupBox*, 4> frames{};
-  std::array<QWidget*, 2> places{};
-  for (QWidget*& place : places) place = new QWidget(frame);
-  for (std::size_t i = 0; i < 4; ++i) {
-    const ReferenceList& r = kReferences[i];
-    QWidget* place = places[r.modulus ? 0 : 1];
-    frames[i] = newFrame(place, QLatin1String(r.frame), QLatin1String(r.frameCaption));
-    frames[i]->setAutoFillBackground(true);
-    win.arrangeRows(frames[i], {{newLabel(frames[i], QLatin1String(r.duration)), win.combo(QLatin1String(r.list)),
-                                 newLabel(frames[i], QLatin1String(r.value))}});
-  }
-  // Each row holds its two frames in one place; the HDPE frame lies in front.
-  for (std::size_t row = 0; row < 2; ++row) {
-    auto* g = new QGridLayout(places[row]);
-    g->setContentsMargins(0, 0, 0, 0);
-    QGroupBox* front = frames[row == 0 ? 0 : 2];
-    QGroupBox* back = frames[row == 0 ? 1 : 3];
-    g->addWidget(back, 0, 0);
-    g->addWidget(front, 0, 0);
-    front->raise();
-  }
-  auto* v = new QVBoxLayout(frame);
-  auto* options = new QHBoxLayout;
-  options->addWidget(hdpe);
-  options->addWidget(mdpe);
-  options->addStretch();
-  v->addLayout(options);
-  v->addWidget(places[0]);
-  v->addWidget(places[1]);
-  QObject::connect(hdpe, &QRadioButton::clicked, frame, [frames, hdpe] {
-    if (!hdpe->isChecked()) return;
-    frames[0]->show();
-    frames[2]->show();
-    frames[0]->raise();
-    frames[2]->raise();
-  });
-  QObject::connect(mdpe, &QRadioButton::clicked, frame, [frames, mdpe] {
-    if (!mdpe->isChecked()) return;
-    frames[0]->hide();
-    frames[2]->hide();
-    frames[1]->show();
-    frames[3]->show();
-  });
-  return frame;
-}
-
+// The drawing above the tab control; each HDPE reference frame lies in
+// front of its MDPE frame, in the same place.
 void buildPullForce(CalcWindow& win) {
-  auto* sketch = new ProfileSketch(&win);
-  auto* tab = new QTabWidget(&win);
-  tab->setObjectName(QStringLiteral("SSTab1"));
-  auto* inputsPage = new QWidget;
-  inputsPage->setObjectName(QStringLiteral("SSTab1(0)"));
-  auto* resultsPage = new QWidget;
-  resultsPage->setObjectName(QStringLiteral("SSTab1(1)"));
-  tab->addTab(inputsPage, QString(40, QLatin1Char(' ')) + QStringLiteral("Input Variables") + QString(66, QLatin1Char(' ')));
-  tab->addTab(resultsPage,
-              QString(45, QLatin1Char(' ')) + QStringLiteral("Results of Analysis") + QString(42, QLatin1Char(' ')));
-
-  // The boxes of the Text2 array beside the quantities of their groups.
-  auto* frmInput = win.findChild<QGroupBox*>(QStringLiteral("frmInput"));
-  for (int i = 0; i < 3; ++i) {
-    newLabel(frmInput, indexed("Label3", i));
-    auto* e = new QLineEdit(frmInput);
-    e->setObjectName(indexed("Text2", i));
-  }
-  for (QLineEdit* e : frmInput->findChildren<QLineEdit*>()) e->setFixedWidth(80);
-  for (QLineEdit* e : win.findChild<QGroupBox*>(QStringLiteral("frmResults"))->findChildren<QLineEdit*>())
-    e->setFixedWidth(80);
-
-  // Tab 0: the project block and the reference at the left, the pipe in the
-  // middle, the bore path and the fluids at the right.
-  QGroupBox* pipe = newFrame(inputsPage, QStringLiteral("Frame1"), QStringLiteral("Pipe Properties: "));
-  QList<QList<QWidget*>> pipeRows;
-  for (int i = 0; i <= 7; ++i) pipeRows << boxRow(win, i);
-  pipeRows[4][1] = win.combo(QStringLiteral("cboPoisson"));
-  pipeRows << text2Row(win, 0);
-  win.arrangeRows(pipe, pipeRows);
-  QGroupBox* path = newFrame(inputsPage, QStringLiteral("Frame2"), QStringLiteral("Borepath Profile: "));
-  QList<QList<QWidget*>> pathRows;
-  for (int i = 8; i <= 12; ++i) pathRows << boxRow(win, i);
-  pathRows << text2Row(win, 1);
-  win.arrangeRows(path, pathRows);
-  QGroupBox* fluids = newFrame(inputsPage, QStringLiteral("Frame3"), QStringLiteral("Water and Mud Properties:"));
-  QList<QList<QWidget*>> fluidRows;
-  for (int i = 13; i <= 16; ++i) fluidRows << boxRow(win, i);
-  fluidRows << text2Row(win, 2);
-  win.arrangeRows(fluids, fluidRows);
-  QGroupBox* reference = buildReference(win, inputsPage);
-
-  auto* project = win.findChild<QWidget*>(QStringLiteral("frmProject"));
-  for (QLayout* l : win.findChildren<QLayout*>()) l->removeWidget(project);
-  auto* left = new QVBoxLayout;
-  left->addWidget(project);
-  left->addWidget(reference);
-  left->addStretch();
-  auto* right = new QVBoxLayout;
-  right->addWidget(path);
-  right->addWidget(fluids);
-  right->addStretch();
-  auto* inputButtons = new QHBoxLayout;
-  inputButtons->addStretch();
-  for (const char* name : {"Command2", "Command1"}) {
-    QWidget* b = win.findChild<QPushButton*>(QLatin1String(name));
-    for (QLayout* l : win.findChildren<QLayout*>()) l->removeWidget(b);
-    inputButtons->addWidget(b);
-  }
-  right->addLayout(inputButtons);
-  auto* page0 = new QHBoxLayout(inputsPage);
-  page0->addLayout(left);
-  page0->addWidget(pipe, 0, Qt::AlignTop);
-  page0->addLayout(right);
-
-  // Tab 1: the results, the stress check with its verdicts, and the Report
-  // and Save buttons at the right.
-  QGroupBox* results = newFrame(resultsPage, QStringLiteral("Frame4"), QStringLiteral("Results: "));
-  auto* resultsLeft = new QWidget(results);
-  QList<QList<QWidget*>> leftRows;
-  for (int i = 17; i <= 29; ++i) leftRows << QList<QWidget*>{win.label(i), win.box(i)};
-  putRows(win, resultsLeft, leftRows);
-  QGroupBox* check = newFrame(results, QStringLiteral("Frame5"),
-                              QStringLiteral("Check Axial Tensile Stress vs. Allowable Tensile Stress During Pullback: "));
-  QList<QList<QWidget*>> checkRows{{win.label(30), win.box(30)}};
-  for (int i = 31; i <= 34; ++i) {
-    QLabel* verdict = newLabel(check, indexed("Label2", i - 31));
-    verdict->setStyleSheet(QStringLiteral("font-family: Arial; font-size: 9pt; font-weight: bold;"));
-    checkRows << QList<QWidget*>{win.label(i), win.box(i), verdict};
-  }
-  win.arrangeRows(check, checkRows);
-  auto* resultsRight = new QWidget(results);
-  auto* rightColumn = new QVBoxLayout(resultsRight);
-  rightColumn->setContentsMargins(0, 0, 0, 0);
-  rightColumn->addWidget(check);
-  auto* others = new QWidget(resultsRight);
-  QList<QList<QWidget*>> otherRows;
-  for (int i = 35; i <= 41; ++i) otherRows << QList<QWidget*>{win.label(i), win.box(i)};
-  putRows(win, others, otherRows);
-  rightColumn->addWidget(others);
-  rightColumn->addStretch();
-  auto* resultsLayout = new QHBoxLayout(results);
-  resultsLayout->addWidget(resultsLeft, 0, Qt::AlignTop);
-  resultsLayout->addWidget(resultsRight);
-  auto* resultButtons = new QVBoxLayout;
-  for (const char* name : {"Command3", "Command4"}) {
-    QWidget* b = win.findChild<QPushButton*>(QLatin1String(name));
-    for (QLayout* l : win.findChildren<QLayout*>()) l->removeWidget(b);
-    resultButtons->addWidget(b);
-  }
-  resultButtons->addStretch();
-  auto* page1 = new QHBoxLayout(resultsPage);
-  page1->addWidget(results);
-  page1->addLayout(resultButtons);
-
-  // The frame's own input and result frames are empty now.
-  delete frmInput;
-  delete win.findChild<QGroupBox*>(QStringLiteral("frmResults"));
+  QWidget* sketch = win.control(QStringLiteral("Picture1"));
+  for (QLayout* l : win.findChildren<QLayout*>()) l->removeWidget(sketch);
   win.leftColumn()->insertWidget(0, sketch, 0, Qt::AlignHCenter);
-  win.leftColumn()->insertWidget(1, tab);
+  for (const auto& [front, back] : {std::pair{"FrameHDPE1", "Frame7"}, std::pair{"FrameHDPE2", "Frame9"}}) {
+    QWidget* f = win.control(QLatin1String(front));
+    QWidget* b = win.control(QLatin1String(back));
+    auto* grid = qobject_cast<QGridLayout*>(f->parentWidget()->layout());
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(f), &row, &column, &rows, &columns);
+    for (QLayout* l : win.findChildren<QLayout*>()) l->removeWidget(b);
+    grid->addWidget(b, row, column, rows, columns);
+    for (QWidget* w : {f, b}) w->setAutoFillBackground(true);
+    f->raise();
+  }
   SetHelpTopic(&win, 1671);
+}
+
+// HDPE or MDPE: the rows of the chosen material in front.
+void showReferences(CalcWindow& win, bool hdpe) {
+  for (const char* name : {"FrameHDPE1", "FrameHDPE2"}) {
+    QWidget* f = win.control(QLatin1String(name));
+    f->setVisible(hdpe);
+    if (hdpe) f->raise();
+  }
+  if (!hdpe)
+    for (const char* name : {"Frame7", "Frame9"}) win.control(QLatin1String(name))->show();
 }
 
 // The defaults of the load step, which Clear puts back.
@@ -417,15 +239,10 @@ void writeDefaults(CalcWindow& win) {
 }
 
 void loadPullForce(CalcWindow& win) {
-  tabs(win)->setTabEnabled(1, false);
   for (const ReferenceList& r : kReferences) {
     win.setText(QLatin1String(r.duration), QStringLiteral("Duration Time"));
     if (isEnglish()) win.setText(QLatin1String(r.value), QLatin1String(r.englishAtLoad));
     if (isMetric()) win.setText(QLatin1String(r.value), QLatin1String(r.metricAtLoad));
-  }
-  for (int i = 0; i < 3; ++i) {
-    if (isEnglish()) win.setText(indexed("Label3", i), QLatin1String(kText2English[i]));
-    if (isMetric()) win.setText(indexed("Label3", i), QLatin1String(kText2Metric[i]));
   }
   writeDefaults(win);
 }
@@ -480,10 +297,6 @@ void calculatePullForce(CalcWindow& win, const Inputs& in, Outputs& out) {
   }
   for (std::size_t i = 0; i < 4; ++i)
     out.setText(indexed("Label2", static_cast<int>(i)), r.fails[i] ? QStringLiteral("FAIL") : QStringLiteral("PASS"));
-  QTabWidget* t = tabs(win);
-  t->setTabEnabled(1, true);
-  t->setCurrentIndex(1);
-  t->setFocus();
 }
 
 QList<ReportBlock> reportBlocks(const CalcWindow& win) {
@@ -550,7 +363,66 @@ const WindowDef& pullForceDef() {
     for (const ResultDef& d : kResults)
       w.boxes.push_back(resultBox(d.index, QString::fromUtf8(d.english), QString::fromUtf8(d.metric),
                                   QLatin1String(d.englishMask)));
+    for (int i = 0; i < 3; ++i) {
+      BoxDef b = inputBox(indexed("Text2", i), QLatin1String(kText2English[i]), QLatin1String(kText2Metric[i]));
+      b.label = indexed("Label3", i);
+      w.boxes.push_back(b);
+    }
     w.readOrder = {0, 1, 2, 3, 4, 5, 6, 7};
+    w.boxWidth = 80;
+    w.calculateOpensPage = 1;
+
+    // Inputs on the first page, results on the second.
+    w.pages = {{QString(40, QLatin1Char(' ')) + QStringLiteral("Input Variables") + QString(66, QLatin1Char(' ')),
+                {{QStringLiteral("frmProject"), QStringLiteral("Frame6")},
+                 {QStringLiteral("Frame1")},
+                 {QStringLiteral("Frame2"), QStringLiteral("Frame3")}},
+                {QStringLiteral("Command2"), QStringLiteral("Command1")}},
+               {QString(45, QLatin1Char(' ')) + QStringLiteral("Results of Analysis") + QString(42, QLatin1Char(' ')),
+                {{QStringLiteral("Frame4")}, {QStringLiteral("Command3"), QStringLiteral("Command4")}},
+                {},
+                false}};
+    QList<QStringList> pipe, path, fluids, left, check, right;
+    for (int i = 0; i <= 7; ++i) pipe << text1Row(i);
+    pipe[4][1] = QStringLiteral("cboPoisson");
+    pipe << text2Row(0);
+    for (int i = 8; i <= 12; ++i) path << text1Row(i);
+    path << text2Row(1);
+    for (int i = 13; i <= 16; ++i) fluids << text1Row(i);
+    fluids << text2Row(2);
+    for (int i = 17; i <= 29; ++i) left << QStringList{indexed("Text1", i)};
+    check << QStringList{QStringLiteral("Text1(30)")};
+    for (int i = 31; i <= 34; ++i) check << QStringList{indexed("Text1", i), indexed("Label2", i - 31)};
+    right << QStringList{QStringLiteral("Frame5")};
+    for (int i = 35; i <= 41; ++i) right << QStringList{indexed("Text1", i)};
+    w.frames = {{QStringLiteral("Frame1"), QStringLiteral("Pipe Properties: "), pipe},
+                {QStringLiteral("Frame2"), QStringLiteral("Borepath Profile: "), path},
+                {QStringLiteral("Frame3"), QStringLiteral("Water and Mud Properties:"), fluids},
+                {QStringLiteral("Frame6"), QStringLiteral("Reference: ASTM F 1962 - 05; Table X1.1 "),
+                 {{QStringLiteral("Option1"), QStringLiteral("Option2")},
+                  {QStringLiteral("FrameHDPE1")},
+                  {QStringLiteral("FrameHDPE2")}}},
+                {QStringLiteral("Frame4"), QStringLiteral("Results: "),
+                 {{QStringLiteral("Frame4Left"), QStringLiteral("Frame4Right")}}},
+                {QStringLiteral("Frame4Left"), {}, left, true},
+                {QStringLiteral("Frame4Right"), {}, right, true},
+                {QStringLiteral("Frame5"),
+                 QStringLiteral("Check Axial Tensile Stress vs. Allowable Tensile Stress During Pullback: "), check}};
+    for (const ReferenceList& r : kReferences) {
+      w.frames.push_back({QLatin1String(r.frame), QLatin1String(r.frameCaption),
+                          {{QLatin1String(r.duration), QLatin1String(r.list), QLatin1String(r.value)}}});
+      w.labels.push_back({QLatin1String(r.duration)});
+      w.labels.push_back({QLatin1String(r.value)});
+    }
+    for (int i = 0; i < 4; ++i) w.labels.push_back({indexed("Label2", i), {}, true});
+    w.options = {{QStringLiteral("Option1"), QStringLiteral("HDPE"), true,
+                  [](CalcWindow& win) {
+                    if (win.findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked()) showReferences(win, true);
+                  }},
+                 {QStringLiteral("Option2"), QStringLiteral("MDPE"), false, [](CalcWindow& win) {
+                    if (win.findChild<QRadioButton*>(QStringLiteral("Option2"))->isChecked()) showReferences(win, false);
+                  }}};
+    w.pictures = {{QStringLiteral("Picture1"), profileSketch}};
 
     for (const ReferenceList& r : kReferences) {
       ListDef l;
