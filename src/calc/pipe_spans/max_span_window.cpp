@@ -430,7 +430,7 @@ void saveSpan(CalcWindow& w) {
   for (const QString& name : w.def().save.required) calculationComplete = calculationComplete && !w.text(name).isEmpty();
   if (projectComplete && calculationComplete) {
     for (const SaveColumn& c : w.def().save.columns) {
-      QLineEdit* box = w.lineEdit(c.control);
+      QLineEdit* box = c.control.isEmpty() ? nullptr : w.lineEdit(c.control);
       if (!box || parseNumber(box->text().toStdString())) continue;
       beep();
       showMessage(kAppTitle, QStringLiteral("Please first complete calculation procedure. "), Icon::Exclamation);
