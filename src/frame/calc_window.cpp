@@ -44,6 +44,8 @@ namespace quarvel {
 namespace {
 
 const QString kOutOfRange = QStringLiteral("Input value(s) out of range !");
+// The number a result box holds while its mask shows it as nothing.
+const char* const kShownEmpty = "quarvelShownEmpty";
 
 QString indexed(const QString& array, int index) { return QStringLiteral("%1(%2)").arg(array).arg(index); }
 
@@ -260,16 +262,29 @@ QString CalcWindow::text(const QString& name) const {
 }
 
 void CalcWindow::setText(const QString& name, const QString& value) {
-  if (const std::optional<CellAddress> a = cellAddress(name); a && grid(a->grid))
+  if (const std::optional<CellAddress> a = cellAddress(name); a && grid(a->grid)) {
     setCell(a->grid, a->row, a->column, value);
-  else if (QLineEdit* e = lineEdit(name)) e->setText(value);
+  } else if (QLineEdit* e = lineEdit(name)) {
+    e->setProperty(kShownEmpty, QVariant());
+    e->setText(value);
+  }
   else if (QComboBox* c = combo(name)) c->setEditText(value);
   else if (auto* l = findChild<QLabel*>(name)) l->setText(value);
   else if (auto* t = findChild<QTextEdit*>(name)) t->setPlainText(value);
 }
 
 void CalcWindow::setBoxText(int index, const QString& value) {
-  if (QLineEdit* e = box(index)) e->setText(value);
+  if (QLineEdit* e = box(index)) {
+    e->setProperty(kShownEmpty, QVariant());
+    e->setText(value);
+  }
+}
+
+void CalcWindow::setResultText(const QString& name, const QString& shown, double value) {
+  setText(name, shown);
+  // Only a number that rounds to nothing at the mask's places shows empty:
+  // it is kept as the 0 it shows.
+  if (QLineEdit* e = lineEdit(name); e && shown.isEmpty() && std::isfinite(value)) e->setProperty(kShownEmpty, 0.0);
 }
 
 void CalcWindow::setNumber(const QString& name, double value) {
@@ -946,8 +961,13 @@ void CalcWindow::save() {
       return;
     }
   }
+  // A result whose mask shows it as nothing counts as filled.
+  auto shownEmpty = [this](const QString& name) {
+    QLineEdit* e = lineEdit(name);
+    return e && e->text().isEmpty() ? e->property(kShownEmpty) : QVariant();
+  };
   for (const QString& name : s.requiredNow ? s.requiredNow(*this) : s.required) {
-    if (text(name).isEmpty()) {
+    if (text(name).isEmpty() && !shownEmpty(name).isValid()) {
       beep();
       showMessage(s.messageTitle, QStringLiteral("Please first complete calculation procedure. "), Icon::Exclamation);
       missing(name, true);
@@ -978,7 +998,7 @@ void CalcWindow::save() {
       case SaveKind::Double: {
         const QString t = text(c.control);
         if (t.isEmpty()) {
-          columns << store::Column{c.name, QVariant()};
+          columns << store::Column{c.name, shownEmpty(c.control).isValid() ? shownEmpty(c.control) : QVariant()};
           break;
         }
         const std::optional<double> v = numberOf(t);

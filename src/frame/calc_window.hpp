@@ -471,6 +471,10 @@ class CalcWindow : public QWidget {
   void setBoxText(int index, const QString& text);
   // Writes a number into a box (or a grid cell) through its mask.
   void setNumber(const QString& box, double value);
+  // Writes a result as its mask shows it.  A mask that shows the computed
+  // number as nothing ("###,###" for 0) leaves the box empty, and Save still
+  // takes the box as holding the 0 it stands for.
+  void setResultText(const QString& control, const QString& shown, double value);
   // Reads a box that Calculate needs beyond its read order: a box that is not
   // numeric is emptied and focused with a beep, and Calculate stops.
   double readNumber(const QString& control);

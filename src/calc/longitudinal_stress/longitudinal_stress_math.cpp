@@ -72,19 +72,39 @@ bool intensificationAccepted(double i) { return !(0.75 * i < 1.0); }
 
 // ASME B31.4, fully restrained line: ST = alpha E (T1 - T2) against 0.9 S;
 // SL = nu SH + ST + M / Z + F / A against 0.54 S.
-RestrainedStresses restrainedStresses(Units u, const RestrainedInputs& in) {
+RestrainedStresses restrainedStresses(const RestrainedInputs& in) {
   const double id = in.d - 2 * in.t;
   const double area = finite((in.d * in.d * kPi / 4) - (id * id * kPi / 4));
   const double z = finite(((in.d * in.d * in.d * in.d - id * id * id * id) / in.d) * kSectionModulus);
-  const double e = u == Units::Metric ? in.e * kMpaPerPsi : in.e;
   RestrainedStresses s{};
   s.hoop = finite((in.d * in.p) / (2 * in.t));
   s.allowable_hoop = finite((in.ew * 0.72) * in.s);
-  s.thermal = finite((in.alpha * e) * (in.t1 - in.t2));
+  s.thermal = finite((in.alpha * in.e) * (in.t1 - in.t2));
   s.allowable_thermal = finite(in.s * 0.9);
   s.net_longitudinal = finite(((s.hoop * in.nu + s.thermal) + in.m / z) + in.f / area);
   s.allowable_longitudinal = finite(in.s * 0.54);
   return s;
+}
+
+RestrainedInputs restrainedInputs(Units u, const RestrainedInputs& shown) {
+  if (u != Units::Metric) return shown;
+  constexpr double kNPerLbf = kKnPerLbf * 1000;
+  RestrainedInputs in = shown;
+  in.p = shown.p / kMpaPerPsi;
+  in.d = shown.d / kMmPerInch;
+  in.t = shown.t / kMmPerInch;
+  in.s = shown.s / kMpaPerPsi;
+  in.t1 = fahrenheit(shown.t1);
+  in.t2 = fahrenheit(shown.t2);
+  in.m = shown.m / (kNPerLbf * kMmPerInch);
+  in.f = shown.f / kNPerLbf;
+  return in;
+}
+
+RestrainedStresses restrainedShown(Units u, const RestrainedStresses& s) {
+  if (u != Units::Metric) return s;
+  return {s.hoop * kMpaPerPsi,      s.allowable_hoop * kMpaPerPsi,   s.thermal * kMpaPerPsi,
+          s.allowable_thermal * kMpaPerPsi, s.net_longitudinal * kMpaPerPsi, s.allowable_longitudinal * kMpaPerPsi};
 }
 
 // DOT Office of Rezizuzi Safety handbook: dL = L alpha dT, sigma = alpha dT E.

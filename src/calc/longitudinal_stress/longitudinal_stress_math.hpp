@@ -102,11 +102,18 @@ struct RestrainedStresses {
   double allowable_longitudinal;  // 0.54 S
 };
 
-// The formulas hold in any coherent set of units: psig, in., psi, lb-in.
-// and lbf, or MPa, mm, MPa, N-mm and N.  The modulus is in psi under either
-// unit system (its box says so); under Metric it enters the thermal stress
-// in MPa.  A result that is not a finite number raises DomainError.
-RestrainedStresses restrainedStresses(Units u, const RestrainedInputs& in);
+// US customary units: psig, in., psi, degF, lb-in. and lbf.  A result that
+// is not a finite number raises DomainError.
+RestrainedStresses restrainedStresses(const RestrainedInputs& in);
+
+// The boxes as the window shows them, converted under Metric: MPa to psi,
+// mm to in., degC to degF, N-mm to lb-in. and N to lbf.  Poisson's ratio,
+// the modulus (psi) and the coefficient (per degF) are the same boxes under
+// either unit system and are taken as they stand.
+RestrainedInputs restrainedInputs(Units u, const RestrainedInputs& shown);
+
+// The six stresses in the unit shown: psi, or MPa under Metric.
+RestrainedStresses restrainedShown(Units u, const RestrainedStresses& s);
 
 // --- Linear thermal expansion ------------------------------------------------
 

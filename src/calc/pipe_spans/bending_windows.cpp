@@ -161,8 +161,10 @@ const WindowDef& spanDef() {
 
 // --- Bending stress from flow around a pipe ---------------------------------
 
-void calculateFlow(CalcWindow&, const Inputs& in, Outputs& out) {
-  out.set(5, flowBendingStress(unitsNow(), in[0], in[1], in[2], in[3], in[4]));
+// A stress that rounds to 0 shows as nothing and is saved as 0.
+void calculateFlow(CalcWindow& w, const Inputs& in, Outputs&) {
+  const double s = flowBendingStress(unitsNow(), in[0], in[1], in[2], in[3], in[4]);
+  w.setResultText(QStringLiteral("Text1(5)"), fmt(s, "#,###,###"), s);
 }
 
 const WindowDef& flowDef() {

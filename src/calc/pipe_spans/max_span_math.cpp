@@ -134,6 +134,12 @@ MaxSpan maxPipeSpan(const MaxSpanInputs& in) {
     if (!(discriminant >= 0.0)) throw DomainError();
     r.sb_psi = finite((-r.sh_psi + std::sqrt(discriminant)) / 2.0);
   }
+  // A hoop stress above the allowable combined stress leaves no bending
+  // stress for the span.
+  if (r.sb_psi < 0.0) {
+    r.stop = SpanStop::Overstressed;
+    return r;
+  }
 
   // Weight per foot: the steel, the test water of 62.4 lb/ft^3 when
   // hydrotested (196.035216 = 3.14159 x 62.4), and the added load.
@@ -152,9 +158,9 @@ MaxSpan maxPipeSpan(const MaxSpanInputs& in) {
   const double stiffness = 384.0 * in.ey_psi * r.i_in4;
   const double lb2 = r.lb_ft * r.lb_ft;
   r.deltaB_in = finite(5.0 * w_lb_ft * lb2 * lb2 * 1728.0 / stiffness);
-  // The span at a deflection of L / n takes E = 29,000,000 psi:
-  // 11,136,000,000 = 384 x 29,000,000.
-  r.ld_ft = finite(std::pow(r.i_in4 * 11136000000.0 / (in.n * 144.0 * 5.0 * w_lb_ft), 1.0 / 3.0));
+  // The span at a deflection of L / n: 5 w L^4 12^3 / (384 E I) = 12 L / n,
+  // with the modulus of the Young's modulus box.
+  r.ld_ft = finite(std::pow(r.i_in4 * 384.0 * in.ey_psi / (in.n * 144.0 * 5.0 * w_lb_ft), 1.0 / 3.0));
   const double ld2 = r.ld_ft * r.ld_ft;
   r.deltaD_in = finite(5.0 * w_lb_ft * ld2 * ld2 * 1728.0 / stiffness);
   r.l_ft = r.lb_ft < r.ld_ft ? r.lb_ft : r.ld_ft;

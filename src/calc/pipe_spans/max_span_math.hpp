@@ -57,6 +57,7 @@ enum class SpanStop {
   PressureAboveMaop,  // P above the MAOP
   TestPressureLow,    // Pt below the least test pressure P f (less 0.01 %)
   PercentSmysLow,     // the test pressure reaches more than the allowed percent of SMYS
+  Overstressed,       // the hoop stress above the allowable combined stress: Sb below 0
 };
 
 struct MaxSpan {

@@ -35,6 +35,8 @@ constexpr double kMmPerInch = 25.4;
 constexpr double kKnMPerLbFt = 0.01459;
 
 const QString kTitle = QStringLiteral("Maximum Allowable Pipe Span Length");
+// The title of the window's own messages.
+const QString kSpanTitle = QStringLiteral("Maximum Pipe Span");
 const QString kHydroTested = QStringLiteral("Line is hydro-tested, a factor of 6.5 times is applied");
 const QString kNotHydroTested =
     QStringLiteral("Line not hydro-tested, a factor of ten times is applied (i.e. deflections are ten times as large "
@@ -162,38 +164,6 @@ class SelectOnFocus : public QObject {
   }
 };
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption = {}) {
-  auto* l = new QLabel(caption, parent);
-  l->setObjectName(name);
-  return l;
-}
-
-QLineEdit* makeBox(QObject* selectAll, QWidget* parent, const QString& name) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(name);
-  e->setFixedWidth(90);
-  e->installEventFilter(selectAll);
-  return e;
-}
-
-QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption = {}) {
-  auto* f = new QGroupBox(caption, parent);
-  f->setObjectName(name);
-  return f;
-}
-
-QRadioButton* makeOption(QWidget* parent, const char* name, const QString& caption) {
-  auto* o = new QRadioButton(caption, parent);
-  o->setObjectName(QLatin1String(name));
-  return o;
-}
-
-// Takes a widget out of the layout the frame put it in.
-QWidget* taken(CalcWindow& w, QWidget* widget) {
-  for (QLayout* l : w.findChildren<QLayout*>()) l->removeWidget(widget);
-  return widget;
-}
-
 // The hydrotest answer shows or hides the test-pressure rows and sets the note.
 void showHydrotest(CalcWindow& w, bool tested) {
   for (const char* name : {"Label1(7)", "Label1(17)", "Text1(9)", "Text1(10)"})
@@ -205,148 +175,102 @@ void showHydrotest(CalcWindow& w, bool tested) {
 
 void saveSpan(CalcWindow& w);
 
+// The window's own handlers: select-all on the boxes (not on the notes), the
+// hydrotest answer, and Save with its steps around the common one.
 void build(CalcWindow& w) {
   auto* filter = new SelectOnFocus(&w);
-  for (int i = 0; i < 3; ++i) w.lineEdit(indexed("Text5", i))->installEventFilter(filter);
-
-  auto* tabs = new QTabWidget(&w);
-  tabs->setObjectName(QStringLiteral("SSTab1"));
-  auto* inputPage = new QWidget;
-  inputPage->setObjectName(QStringLiteral("SSTab1(0)"));
-  auto* resultPage = new QWidget;
-  resultPage->setObjectName(QStringLiteral("SSTab1(1)"));
-  tabs->addTab(inputPage, QString(23, QLatin1Char(' ')) + QStringLiteral("Pipe and Operational Characteristics") +
-                              QString(27, QLatin1Char(' ')));
-  tabs->addTab(resultPage, QString(49, QLatin1Char(' ')) + QStringLiteral("Results") + QString(45, QLatin1Char(' ')));
-
-  // Tab 0, left column: the project block and the pipe with its class and steel.
-  QWidget* project = taken(w, w.findChild<QGroupBox*>(QStringLiteral("frmProject")));
-  project->setObjectName(QStringLiteral("Frame8"));
-  SteelPipeSelector* selector = w.selector();
-  taken(w, selector);
-  QGroupBox* steel = makeFrame(selector, QStringLiteral("Frame3"));
-  auto* steelGrid = new QGridLayout(steel);
-  steelGrid->addWidget(makeLabel(steel, QStringLiteral("Label1(0)"), QStringLiteral("Pipe Class:")), 0, 0);
-  steelGrid->addWidget(taken(w, w.combo(QStringLiteral("cboEFactor"))), 0, 1, 1, 3);
-  for (const InputRow& r : kSteel) {
-    const int row = steelGrid->rowCount();
-    steelGrid->addWidget(makeLabel(steel, indexed("Label1", r.label)), row, 0, 1, 3);
-    steelGrid->addWidget(makeBox(filter, steel, QLatin1String(r.box)), row, 3);
-  }
-  const int installRow = steelGrid->rowCount();
-  steelGrid->addWidget(makeLabel(steel, QStringLiteral("Label3"), QStringLiteral("Pipe installed after Nov 11, 1970? ")),
-                       installRow, 0);
-  QRadioButton* after = makeOption(steel, "Option3", QStringLiteral("Yes"));
-  after->setChecked(true);
-  steelGrid->addWidget(after, installRow, 1);
-  steelGrid->addWidget(makeOption(steel, "Option4", QStringLiteral("No")), installRow, 2);
-  selector->layout()->addWidget(steel);
-  auto* left = new QVBoxLayout;
-  left->addWidget(project);
-  left->addWidget(selector);
-  left->addStretch();
-
-  // Tab 0, right column: the location class, temperature and hydrotest,
-  // then the pipe and operational data, and the Clear and Calculate buttons.
-  QGroupBox* choices = makeFrame(inputPage, QStringLiteral("Frame2"));
-  auto* choiceGrid = new QGridLayout(choices);
-  choiceGrid->addWidget(makeLabel(choices, QStringLiteral("Label1(4)"), QStringLiteral("Location Class:")), 0, 0);
-  choiceGrid->addWidget(taken(w, w.combo(QStringLiteral("cboFFactor"))), 0, 1, 1, 2);
-  choiceGrid->addWidget(makeLabel(choices, QStringLiteral("Label1(5)")), 1, 0);
-  choiceGrid->addWidget(taken(w, w.combo(QStringLiteral("cboTFactor"))), 1, 1, 1, 2);
-  choiceGrid->addWidget(makeLabel(choices, QStringLiteral("Label1(6)"), QStringLiteral("Pipe Hydrotest:")), 2, 0);
-  QRadioButton* tested = makeOption(choices, "Option1", QStringLiteral("Yes"));
-  tested->setChecked(true);
-  QRadioButton* notTested = makeOption(choices, "Option2", QStringLiteral("No"));
-  choiceGrid->addWidget(tested, 2, 1);
-  choiceGrid->addWidget(notTested, 2, 2);
-
-  QGroupBox* data = makeFrame(inputPage, QStringLiteral("Frame1"), QStringLiteral("Pipe and Operational Data"));
-  auto* dataGrid = new QGridLayout(data);
-  for (const InputRow& r : kOperational) {
-    const int row = dataGrid->rowCount();
-    const bool limitRow = QLatin1String(r.box) == QLatin1String("Text1(8)");
-    dataGrid->addWidget(makeLabel(data, indexed("Label1", r.label)), row, 0, 1, limitRow ? 1 : 2);
-    if (limitRow) dataGrid->addWidget(taken(w, w.combo(QStringLiteral("cboLimit"))), row, 1);
-    dataGrid->addWidget(makeBox(filter, data, QLatin1String(r.box)), row, 2);
-  }
-  QLabel* note = makeLabel(data, QStringLiteral("lblHydroText"), kHydroTested);
-  note->setWordWrap(true);
-  dataGrid->addWidget(note, dataGrid->rowCount(), 0, 1, 3);
-
-  auto* inputButtons = new QHBoxLayout;
-  inputButtons->addStretch();
-  for (const char* name : {"Command5", "Command1"})
-    inputButtons->addWidget(taken(w, w.findChild<QPushButton*>(QLatin1String(name))));
-  auto* right = new QVBoxLayout;
-  right->addWidget(choices);
-  right->addWidget(data);
-  right->addStretch();
-  right->addLayout(inputButtons);
-  auto* page0 = new QHBoxLayout(inputPage);
-  page0->addLayout(left);
-  page0->addLayout(right);
-
-  // Tab 1: the results in their groups, then the Save and Report buttons.
-  QGroupBox* results = makeFrame(resultPage, QStringLiteral("Frame4"));
-  auto* resultColumn = new QVBoxLayout(results);
-  auto resultFrame = [&](const QString& name, const QList<QList<int>>& rows) {
-    QGroupBox* f = makeFrame(results, name);
-    auto* g = new QGridLayout(f);
-    for (qsizetype r = 0; r < rows.size(); ++r)
-      for (qsizetype k = 0; k < rows[r].size(); ++k) {
-        const int i = rows[r][k];
-        g->addWidget(makeLabel(f, indexed("Label2", i)), static_cast<int>(r), static_cast<int>(2 * k));
-        QLineEdit* box = makeBox(filter, f, indexed("Text3", i));
-        g->addWidget(box, static_cast<int>(r), static_cast<int>(2 * k + 1));
-      }
-    resultColumn->addWidget(f);
-  };
-  resultFrame(QStringLiteral("Frame6"), {{0}, {1}});
-  resultFrame(QStringLiteral("Frame7"), {{2}, {3}, {4}, {5}});
-  resultFrame(QStringLiteral("Frame5(0)"), {{6, 7}});
-  resultFrame(QStringLiteral("Frame5(1)"), {{8, 9}});
-  resultFrame(QStringLiteral("Frame5(2)"), {{10}});
-  auto* resultButtons = new QHBoxLayout;
-  resultButtons->addStretch();
-  auto* save = w.findChild<QPushButton*>(QStringLiteral("Command3"));
-  for (QPushButton* b : {save, w.findChild<QPushButton*>(QStringLiteral("Command2"))})
-    resultButtons->addWidget(taken(w, b));
-  auto* page1 = new QVBoxLayout(resultPage);
-  page1->addWidget(results);
-  page1->addLayout(resultButtons);
-  page1->addStretch();
-
-  // The frame's own box frame is not used: every box stands on a tab.
-  delete w.findChild<QGroupBox*>(QStringLiteral("frmInput"));
-  w.leftColumn()->insertWidget(0, tabs);
-
-  QObject::connect(tested, &QRadioButton::toggled, &w, [&w](bool on) {
+  for (QLineEdit* e : w.findChildren<QLineEdit*>())
+    if (e->objectName().startsWith(QLatin1String("Text"))) e->installEventFilter(filter);
+  QObject::connect(option(w, "Option1"), &QRadioButton::toggled, &w, [&w](bool on) {
     if (on) showHydrotest(w, true);
   });
-  QObject::connect(notTested, &QRadioButton::toggled, &w, [&w](bool on) {
+  QObject::connect(option(w, "Option2"), &QRadioButton::toggled, &w, [&w](bool on) {
     if (on) showHydrotest(w, false);
   });
-  // Save has steps of its own around the common one.
+  if (auto* note = w.findChild<QLabel*>(QStringLiteral("lblHydroText"))) note->setWordWrap(true);
+  auto* save = w.findChild<QPushButton*>(QStringLiteral("Command3"));
   QObject::disconnect(save, &QPushButton::clicked, &w, nullptr);
   QObject::connect(save, &QPushButton::clicked, &w, [&w] { saveSpan(w); });
-  w.setFocusProxy(tabs);
+}
+
+// The boxes: the pipe and operational data in Frame1, the steel in Frame3,
+// the results in the groups of Frame4, each with its caption label.
+std::vector<BoxDef> boxes() {
+  std::vector<BoxDef> b;
+  for (int i = 0; i < 11; ++i) {
+    const InputRow& r = kOperational[i];
+    BoxDef d = inputBox(i, QString::fromUtf8(r.english), QString::fromUtf8(r.metric));
+    d.labelIndex = r.label;
+    d.frame = QStringLiteral("Frame1");
+    b.push_back(d);
+  }
+  for (int i = 0; i < 3; ++i) {
+    const InputRow& r = kSteel[i];
+    BoxDef d = inputBox(i, QString::fromUtf8(r.english), QString::fromUtf8(r.metric));
+    d.array = QStringLiteral("Text2");
+    d.label = indexed("Label1", r.label);
+    d.frame = QStringLiteral("Frame3");
+    b.push_back(d);
+  }
+  const char* const groups[] = {"Frame6", "Frame6", "Frame7", "Frame7", "Frame7", "Frame7",
+                                "Frame5(0)", "Frame5(0)", "Frame5(1)", "Frame5(1)", "Frame5(2)"};
+  for (int i = 0; i < 11; ++i) {
+    BoxDef d = resultBox(i, QString::fromUtf8(kResults[i].english), QString::fromUtf8(kResults[i].metric),
+                         QLatin1String(kResults[i].englishMask));
+    d.array = QStringLiteral("Text3");
+    d.label = indexed("Label2", i);
+    d.frame = QLatin1String(groups[i]);
+    b.push_back(d);
+  }
+  return b;
+}
+
+std::vector<FrameDef> frames() {
+  auto frame = [](const char* name, const QString& caption, const QList<QStringList>& rows) {
+    FrameDef f;
+    f.name = QLatin1String(name);
+    f.caption = caption;
+    f.rows = rows;
+    return f;
+  };
+  auto q = [](const char* n) { return QLatin1String(n); };
+  QList<QStringList> data;
+  for (int i = 0; i <= 7; ++i) data << QStringList{indexed("Text1", i)};
+  data << QStringList{q("Label1(16)"), q("cboLimit"), q("Text1(8)")} << QStringList{q("Text1(9)")}
+       << QStringList{q("Text1(10)")} << QStringList{q("lblHydroText")};
+  return {frame("Frame3", QString(),
+                {{q("Label1(0)"), q("cboEFactor")}, {q("Text2(0)")}, {q("Text2(1)")}, {q("Text2(2)")},
+                 {q("Label3"), q("Option3"), q("Option4")}}),
+          frame("Frame2", QString(),
+                {{q("Label1(4)"), q("cboFFactor")}, {q("Label1(5)"), q("cboTFactor")},
+                 {q("Label1(6)"), q("Option1"), q("Option2")}}),
+          frame("Frame1", QStringLiteral("Pipe and Operational Data"), data),
+          frame("Frame6", QString(), {{q("Text3(0)")}, {q("Text3(1)")}}),
+          frame("Frame7", QString(), {{q("Text3(2)")}, {q("Text3(3)")}, {q("Text3(4)")}, {q("Text3(5)")}}),
+          frame("Frame5(0)", QString(), {{q("Text3(6)"), q("Text3(7)")}}),
+          frame("Frame5(1)", QString(), {{q("Text3(8)"), q("Text3(9)")}}),
+          frame("Frame5(2)", QString(), {{q("Text3(10)")}}),
+          frame("Frame4", QString(),
+                {{q("Frame6")}, {q("Frame7")}, {q("Frame5(0)")}, {q("Frame5(1)")}, {q("Frame5(2)")}})};
+}
+
+std::vector<PageDef> pages() {
+  PageDef input;
+  input.caption = QString(23, QLatin1Char(' ')) + QStringLiteral("Pipe and Operational Characteristics") +
+                  QString(27, QLatin1Char(' '));
+  input.columns = {{QStringLiteral("frmProject"), QStringLiteral("frmSelectPipe"), QStringLiteral("Frame3")},
+                   {QStringLiteral("Frame2"), QStringLiteral("Frame1")}};
+  input.buttons = {QStringLiteral("Command5"), QStringLiteral("Command1")};
+  PageDef results;
+  results.caption = QString(49, QLatin1Char(' ')) + QStringLiteral("Results") + QString(45, QLatin1Char(' '));
+  results.columns = {{QStringLiteral("Frame4")}};
+  results.buttons = {QStringLiteral("Command3"), QStringLiteral("Command2")};
+  return {input, results};
 }
 
 // --- Load and Clear -------------------------------------------------------------
 
 void afterLoad(CalcWindow& w) {
-  for (bool metric : {false, true}) {
-    if (metric ? !isMetric() : !isEnglish()) continue;
-    forEachInput([&](const InputRow& r) {
-      w.setText(indexed("Label1", r.label), QString::fromUtf8(metric ? r.metric : r.english));
-    });
-    for (int i = 0; i < 11; ++i)
-      w.setText(indexed("Label2", i), QString::fromUtf8(metric ? kResults[i].metric : kResults[i].english));
-  }
-  w.setText(QStringLiteral("Label1(5)"), QStringLiteral("Operating Temperature [\u00B0F]"));
-  forEachInput([&](const InputRow& r) { w.setText(QLatin1String(r.box), QString()); });
-  for (int i = 0; i < 11; ++i) w.setText(indexed("Text3", i), QString());
   for (bool metric : {false, true}) {
     if (metric ? !isMetric() : !isEnglish()) continue;
     forEachInput([&](const InputRow& r) {
@@ -387,7 +311,8 @@ void emptyResults(CalcWindow& w) {
 }
 
 void writeResult(CalcWindow& w, int i, double value, Units u) {
-  w.setText(indexed("Text3", i), fmt(value, u == Units::Metric ? kResults[i].metricMask : kResults[i].englishMask));
+  w.setResultText(indexed("Text3", i), fmt(value, u == Units::Metric ? kResults[i].metricMask : kResults[i].englishMask),
+                  value);
 }
 
 void calculate(CalcWindow& w, const Inputs&, Outputs&) {
@@ -424,27 +349,36 @@ void calculate(CalcWindow& w, const Inputs&, Outputs&) {
   }
   const double shown = metric ? kMpaPerPsi : 1.0;
   const QString unit = metric ? QStringLiteral(" [MPa]") : QStringLiteral(" [psig]");
+  // A run stopped by a check shows no result at all: no new MAOP stands
+  // beside the results of an earlier run.
+  if (r.stop != SpanStop::None) emptyResults(w);
   switch (r.stop) {
     case SpanStop::PressureAboveMaop:
       beep();
-      throw CalcMessage{QStringLiteral("Maximum Pipe Span"),
+      throw CalcMessage{kSpanTitle,
                         QStringLiteral("Operating pressure ") + fmt(in.p_psi, "#,##0.0") + unit +
                             QStringLiteral(" can not be higher than MAOP ") + fmt(r.maop_psi * shown, "#,##0.0") +
                             unit + QStringLiteral(" !   "),
                         false, Icon::Critical};
     case SpanStop::TestPressureLow:
-      writeResult(w, 0, r.maop_psi * shown, u);
       throw CalcMessage{kAppTitle,
                         QStringLiteral("Hydotesting test pressure must be equal or higher then ") +
                             fmt(r.pf_psi * shown, "#,##0.0") + unit +
                             QStringLiteral("  for this operating conditions, CFR Part 192 Paragraph 192.619. "),
                         false, Icon::Exclamation};
     case SpanStop::PercentSmysLow:
-      writeResult(w, 0, r.maop_psi * shown, u);
       throw CalcMessage{kAppTitle,
                         QStringLiteral("Percent of SMYS for hydrotesting must be equal or higher then ") +
                             fmt(r.testPct, "#,##0.00") + QStringLiteral(" [%].    "),
                         false, Icon::Exclamation};
+    case SpanStop::Overstressed:
+      beep();
+      throw CalcMessage{kSpanTitle,
+                        QStringLiteral("Hoop stress ") + fmt(r.sh_psi * shown, metric ? "#,##0.0" : "#,##0") +
+                            (metric ? QStringLiteral(" [MPa]") : QStringLiteral(" [psi]")) +
+                            QStringLiteral(" leaves no allowable bending stress for the pipe span! Please check input "
+                                           "data. "),
+                        false, Icon::Critical};
     case SpanStop::None: break;
   }
   const std::array<double, 11> values = shownSpanResults(u, r);
@@ -496,7 +430,7 @@ void saveSpan(CalcWindow& w) {
   for (const QString& name : w.def().save.required) calculationComplete = calculationComplete && !w.text(name).isEmpty();
   if (projectComplete && calculationComplete) {
     for (const SaveColumn& c : w.def().save.columns) {
-      QLineEdit* box = w.lineEdit(c.control);
+      QLineEdit* box = c.control.isEmpty() ? nullptr : w.lineEdit(c.control);
       if (!box || parseNumber(box->text().toStdString())) continue;
       beep();
       showMessage(kAppTitle, QStringLiteral("Please first complete calculation procedure. "), Icon::Exclamation);
@@ -578,6 +512,24 @@ const WindowDef& maxSpanDef() {
     w.reportButton = QStringLiteral("Command2");
     w.clearButton = QStringLiteral("Command5");
     w.selectAll = SelectAll::None;
+    w.boxes = boxes();
+    w.frames = frames();
+    w.labels = {LabelDef{QStringLiteral("Label1(0)"), QStringLiteral("Pipe Class:")},
+                LabelDef{QStringLiteral("Label3"), QStringLiteral("Pipe installed after Nov 11, 1970? ")},
+                LabelDef{QStringLiteral("Label1(4)"), QStringLiteral("Location Class:")},
+                LabelDef{QStringLiteral("Label1(5)"), QStringLiteral("Operating Temperature [\u00B0F]")},
+                LabelDef{QStringLiteral("Label1(6)"), QStringLiteral("Pipe Hydrotest:")},
+                LabelDef{QStringLiteral("lblHydroText"), kHydroTested}};
+    w.options = {OptionDef{QStringLiteral("Option3"), QStringLiteral("Yes"), true},
+                 OptionDef{QStringLiteral("Option4"), QStringLiteral("No")},
+                 OptionDef{QStringLiteral("Option1"), QStringLiteral("Yes"), true},
+                 OptionDef{QStringLiteral("Option2"), QStringLiteral("No")}};
+    w.pages = pages();
+    StepDef step;
+    step.button = QStringLiteral("Command1");
+    step.calculate = calculate;
+    step.results = boxNames(0, 10, QStringLiteral("Text3"));
+    w.steps = {step};
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Pipe Properties:");
     pipe.odBox = QStringLiteral("Text1(1)");
@@ -599,7 +551,7 @@ const WindowDef& maxSpanDef() {
     w.build = build;
     w.afterLoad = afterLoad;
     w.onClear = clear;
-    w.calculate = calculate;
+    w.domainErrorTitle = kSpanTitle;
     w.save.enabled = true;
     w.save.required = boxNames(0, 10) + boxNames(0, 10, QStringLiteral("Text3"));
     w.save.columns = saveColumns();

@@ -124,14 +124,15 @@ TEST(PipeStressTest, RestrainedWorkedLines) {
          return in;
        }(),
        {"17,000.0", "37,440.0", "0.0", "46,800.0", "8,067.5", "28,080.0"}},
-      // Metric: MPa, mm, N-mm and N; the modulus box holds psi.  6.895 MPa in
-      // a 323.85 x 9.525 mm X52 (358.5 MPa) pipe, installed at 60 and
-      // operated at 140 degF, the scale of the coefficient.
-      {"Metric", Units::Metric, {6.895, 323.85, 9.525, 358.5, 1.00, 60, 140, 0, 0, 0.30, 29000000, 0.0000065},
-       {"117.2", "258.1", "-104.0", "322.7", "-68.8", "193.6"}},
+      // Metric: MPa, mm, degC, N-mm and N, converted to psi, in., degF,
+      // lb-in. and lbf; the modulus and coefficient boxes hold psi and
+      // per degF under either unit system.  The stresses shown in MPa.
+      {"Metric", Units::Metric,
+       {6.895, 323.85, 9.525, 358.5, 1.00, 15, 60, 11298485, 44482.216, 0.30, 29000000, 0.0000065},
+       {"117.2", "258.1", "-105.3", "322.7", "-49.6", "193.6"}},
   };
   for (const Case& c : cases) {
-    const RestrainedStresses s = restrainedStresses(c.units, c.in);
+    const RestrainedStresses s = restrainedShown(c.units, restrainedStresses(restrainedInputs(c.units, c.in)));
     EXPECT_EQ((std::vector<std::string>{shown1(s.hoop), shown1(s.allowable_hoop), shown1(s.thermal),
                                         shown1(s.allowable_thermal), shown1(s.net_longitudinal),
                                         shown1(s.allowable_longitudinal)}),
@@ -140,7 +141,7 @@ TEST(PipeStressTest, RestrainedWorkedLines) {
   }
   RestrainedInputs zero = english;
   zero.t = 0;
-  EXPECT_THROW(restrainedStresses(Units::English, zero), DomainError);
+  EXPECT_THROW(restrainedStresses(zero), DomainError);
 }
 
 // --- Linear thermal expansion ------------------------------------------------------

@@ -1,0 +1,25 @@
+-- Anchor force and transition length of a buried rezizuzi.
+CREATE TABLE anchor_force_analysis (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  project_name_form TEXT,
+  project_location TEXT,
+  project_date TEXT,
+  project_notes TEXT,
+  poissons_ratio REAL,
+  youngs_modulus_of_elasticity REAL,
+  thermal_expansion_coefficient REAL,
+  design_pressure REAL,
+  nominal_outside_diameter REAL,
+  nominal_wall_thickness REAL,
+  installation_temperature REAL,
+  operating_temperature REAL,
+  hoop_stress REAL,
+  compressive_stress REAL,
+  net_longitudinal_stress_a REAL,
+  net_longitudinal_stress_b REAL,
+  net_longitudinal_strain_b REAL,
+  soil_resistance REAL,
+  length_of_transition_zone REAL,
+  total_pipe_movement REAL,
+  anchor_force REAL
+);

@@ -1,0 +1,28 @@
+-- Reinforcement of a welded branch connection, ASME B31.4 404.3.1.
+CREATE TABLE reinforcement_liquid (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  project_name_form TEXT,
+  project_location TEXT,
+  project_date TEXT,
+  project_notes TEXT,
+  cbo_design_factor INTEGER,
+  internal_pressure REAL,
+  design_factor REAL,
+  m_reinforcement REAL,
+  d_of_opening REAL,
+  header_outside_diameter REAL,
+  header_smys REAL,
+  header_wall_thickness REAL,
+  header_joint_factor REAL,
+  branch_outside_diameter REAL,
+  branch_smys REAL,
+  branch_wall_thickness REAL,
+  branch_joint_factor REAL,
+  A3 REAL,
+  TH REAL,
+  Tb REAL,
+  A1 REAL,
+  A2 REAL,
+  AR REAL,
+  Aa REAL
+);

@@ -1,0 +1,389 @@
+// The reinforcement of a welded branch connection (frmReinforcementLiquid):
+// a wizard of four pages - the design conditions, the header pipe, the
+// branch pipe, and the summary with the added area A3, the results and the
+// Save, Report and Calculate buttons.  Each change of page checks the page
+// before the one arrived at and copies the accepted inputs into the summary,
+// which Calculate reads.  The checks and the area replacement are in
+// branch_reinforcement_math.
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <map>
+
+#include "calc/branch_reinforcement/branch_reinforcement_math.hpp"
+#include "calc/branch_reinforcement/reinforcement_sketch.hpp"
+#include "common/globals.hpp"
+#include "common/numtext_math.hpp"
+#include "common/shared_routines_math.hpp"
+#include "common/weld_joint_factor_math.hpp"
+#include "frame/calc_window.hpp"
+#include "frame/factor_lists.hpp"
+
+namespace quarvel::branch_reinforcement {
+
+namespace {
+
+const QString kSq = QStringLiteral("\u00B2");
+const QString kDot = QStringLiteral("\u00B7");
+
+Units unitsNow() { return isMetric() ? Units::Metric : Units::English; }
+QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
+QString boxName(int i) { return QStringLiteral("Text1(%1)").arg(i); }
+std::optional<double> numberIn(const CalcWindow& w, int box) { return parseNumber(w.box(box)->text().toStdString()); }
+
+// The captions of the 32 boxes; a summary box repeats the caption of the
+// box it copies, but for the Metric opening length of box 20.
+struct Caption {
+  QString english, metric;
+};
+std::vector<Caption> captions() {
+  std::vector<Caption> c(32);
+  c[0] = c[1] = {QStringLiteral("Internal Pressure [psig]"), QStringLiteral("Internal Pressure [MPa]")};
+  c[2] = {QStringLiteral("F - Design Factor"), QStringLiteral("F - Design Factor")};
+  c[3] = {QStringLiteral("M - Thickness of Added Reinforcement [in.]"),
+          QStringLiteral("M - Thickness of Added Reinforcement [mm]")};
+  c[4] = {QStringLiteral("d - Length of Opening in the Header Wall [in.]"),
+          QStringLiteral("d - Length of Opening in the Header Wall [mm]")};
+  c[5] = {QStringLiteral("Nominal Outside Diameter of the Header [in.]"),
+          QStringLiteral("Nominal Outside Diameter of the Header [mm]")};
+  c[6] = {QStringLiteral("SMYS of the Header [psi]"), QStringLiteral("SMYS of the Header [MPa]")};
+  c[7] = {QStringLiteral("Th - Nominal Wall Thickness of the Header [in.]"),
+          QStringLiteral("Th - Nominal Wall Thickness of the Header [mm]")};
+  c[8] = {QStringLiteral("Weld Joint Factor of the Header "), QStringLiteral("Weld Joint Factor of the Header ")};
+  c[9] = {QStringLiteral("Nominal Outside Diameter of the Branch [in.]"),
+          QStringLiteral("Nominal Outside Diameter of the Branch [mm]")};
+  c[10] = {QStringLiteral("SMYS of the Branch [psi]"), QStringLiteral("SMYS of the Branch [MPa]")};
+  c[11] = {QStringLiteral("Tb - Nominal Wall Thickness of the Branch [in.]"),
+           QStringLiteral("Tb - Nominal Wall Thickness of the Branch [mm]")};
+  c[12] = {QStringLiteral("Weld Joint Factor of the Branch "), QStringLiteral("Weld Joint Factor of the Branch ")};
+  const int copies[] = {1, 2, 5, 6, 7, 8, 3, 4, 9, 10, 11, 12};  // boxes 13 to 24
+  for (int i = 0; i < 12; ++i) c[static_cast<std::size_t>(13 + i)] = c[static_cast<std::size_t>(copies[i])];
+  c[20].metric = QStringLiteral("d - Length of Opening in the Header Wall [mm.]");
+  c[25] = {QStringLiteral("A3 - Summation of Area of all Added Reinforcement [in") + kSq + QStringLiteral("]"),
+           QStringLiteral("A3 - Summation of Area of all Added Reinforcement [mm") + kSq + QStringLiteral("]")};
+  c[26] = {QStringLiteral("th - Design Wall Thickness of the Header [in.]"),
+           QStringLiteral("th - Design Wall Thickness of the Header [mm]")};
+  c[27] = {QStringLiteral("tb - Design Wall Thickness of the Branch [in.]"),
+           QStringLiteral("tb - Design Wall Thickness of the Branch [mm]")};
+  c[28] = {QStringLiteral("A1 [in") + kSq + QStringLiteral("] = "), QStringLiteral("A1 [mm") + kSq + QStringLiteral("] = ")};
+  c[29] = {QStringLiteral("A2 [in") + kSq + QStringLiteral("] = "), QStringLiteral("A2 [mm") + kSq + QStringLiteral("] = ")};
+  c[30] = {QStringLiteral("AR - Required Reinforcement Area   AR = d") + kDot + QStringLiteral("th [in") + kSq + QStringLiteral("]"),
+           QStringLiteral("AR - Required Reinforcement Area   AR = d") + kDot + QStringLiteral("th [mm") + kSq + QStringLiteral("]")};
+  c[31] = {QStringLiteral("Aa - Available Reinforcement Area   Aa = A1 + A2 + A3 [in") + kSq + QStringLiteral("]"),
+           QStringLiteral("Aa - Available Reinforcement Area   Aa = A1 + A2 + A3 [mm") + kSq + QStringLiteral("]")};
+  return c;
+}
+
+// The summary box of page 4 and the box of pages 1 to 3 it copies.
+constexpr std::pair<int, int> kSummary[] = {{13, 1}, {14, 2}, {15, 5}, {16, 6}, {17, 7}, {18, 8},
+                                            {19, 3}, {20, 4}, {21, 9}, {22, 10}, {23, 11}, {24, 12}};
+
+// The values the page checks and Calculate share while the window is open.
+struct WorkingValues : QObject {
+  using QObject::QObject;
+  Connection values;
+};
+Connection& working(CalcWindow& w) {
+  auto* held = w.findChild<WorkingValues*>(QStringLiteral("workingValues"), Qt::FindDirectChildrenOnly);
+  if (!held) {
+    held = new WorkingValues(&w);
+    held->setObjectName(QStringLiteral("workingValues"));
+  }
+  return held->values;
+}
+
+QTabWidget* tabsOf(const CalcWindow& w) { return w.findChild<QTabWidget*>(QStringLiteral("SSTab1")); }
+
+// --- The wizard's page checks ----------------------------------------------------
+
+// Runs when the page shown changes: the checks of the page before the one
+// arrived at; at a failure the warning, the failed page again and the focus
+// in the failed box; when all pass, the summary copy.
+void pageChanged(CalcWindow& w, int index) {
+  static bool returning = false;
+  if (returning) return;
+  PageBoxes boxes;
+  for (int i = 0; i <= 12; ++i) boxes[static_cast<std::size_t>(i)] = numberIn(w, i);
+  const std::optional<PageFailure> f = checkOnArrival(index + 1, unitsNow(), boxes, working(w));
+  if (f) {
+    if (f->beep) beep();
+    showMessage(kAppTitle, QString::fromStdString(f->message), Icon::Exclamation);
+    returning = true;
+    tabsOf(w)->setCurrentIndex(f->backPage - 1);
+    returning = false;
+    if (f->focusBox >= 0) w.box(f->focusBox)->setFocus();
+    return;
+  }
+  for (const auto& [summary, source] : kSummary) w.setBoxText(summary, w.box(source)->text());
+}
+
+// --- Calculate ---------------------------------------------------------------------
+
+QString thinWallMessage(bool header, double nominal_in, double design_in, Units u) {
+  const QString pipe = header ? QStringLiteral("header") : QStringLiteral("branch");
+  const QString nominal = header ? QStringLiteral("Th") : QStringLiteral("Tb");
+  const QString design = header ? QStringLiteral("th") : QStringLiteral("tb");
+  return QStringLiteral("Nominal wall thickness of the %1 %2 = ").arg(pipe, nominal) +
+         fmt(lengthShown(u, nominal_in), "#,##0.000") +
+         QStringLiteral(" is smaller then calculated design wall thickness of the %1 %2 = ").arg(pipe, design) +
+         fmt(lengthShown(u, design_in), "#,##0.000") +
+         QStringLiteral(" ! Please, check the values and make neccessary changes. ");
+}
+
+// Calculate, the step of page 4.  A value that is not a finite number - a
+// summary box or the design factor without a number, a design factor of 0 -
+// raises DomainError: the out-of-range message, the results emptied.
+void calculate(CalcWindow& w, const Inputs&, Outputs&) {
+  const Units u = unitsNow();
+  // The summary and the design factor are read only once they hold numbers:
+  // a page skipped or a summary box typed over leaves none to compute with.
+  std::map<int, double> v;
+  for (int box : {2, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}) {
+    const std::optional<double> n = numberIn(w, box);
+    if (!n) throw DomainError();
+    v[box] = *n;
+  }
+  Connection& c = working(w);
+  c.p_psig = pressureToPsi(u, v[13]);
+  c.dh_in = lengthToIn(u, v[15]);
+  c.sh_psi = pressureToPsi(u, v[16]);
+  c.th_in = lengthToIn(u, v[17]);
+  c.eh = v[18];
+  c.m_in = lengthToIn(u, v[19]);
+  c.d_in = lengthToIn(u, v[20]);
+  c.db_in = lengthToIn(u, v[21]);
+  c.sb_psi = pressureToPsi(u, v[22]);
+  c.tb_in = lengthToIn(u, v[23]);
+  c.eb = v[24];
+
+  const std::optional<double> a3 = numberIn(w, 25);
+  if (!a3 || *a3 < 0) {
+    beep();
+    showMessage(kAppTitle,
+                !a3 ? QStringLiteral("Please, enter numeric value for A3 - Summation of area of all added reinforcement! ")
+                    : QStringLiteral("The value for the summation of area of all added reinforcement must be higher "
+                                     "then zero! "),
+                Icon::Exclamation);
+    w.box(25)->setFocus();
+    return;
+  }
+  const AreaReplacement r = areaReplacement(c, v[2], areaToIn2(u, *a3));
+  if (r.outcome == Outcome::HeaderTooThin || r.outcome == Outcome::BranchTooThin) {
+    const bool header = r.outcome == Outcome::HeaderTooThin;
+    beep();
+    showMessage(kAppTitle,
+                header ? thinWallMessage(true, c.th_in, r.th_in, u) : thinWallMessage(false, c.tb_in, r.tb_in, u),
+                Icon::Critical);
+    return;
+  }
+  const double shown[] = {lengthShown(u, r.th_in), lengthShown(u, r.tb_in), areaShown(u, r.a1_in2),
+                          areaShown(u, r.a2_in2),  areaShown(u, r.ar_in2),  areaShown(u, r.aa_in2)};
+  for (int i = 0; i < 6; ++i) w.setResultText(boxName(26 + i), fmt(shown[i], "#,##0.000"), shown[i]);
+  if (r.outcome == Outcome::Insufficient)
+    showMessage(kAppTitle,
+                QStringLiteral("Available reinforcement are is smaller then required reinforcement area! "
+                               "Reinforcement of welded branch connection can not be applied under this conditions. "),
+                Icon::Critical);
+}
+
+// --- Building the wizard ---------------------------------------------------------------
+
+// The window's own handlers: the checks on every change of page, and the
+// pressure mirror of box 1.
+void build(CalcWindow& w) {
+  QObject::connect(tabsOf(w), &QTabWidget::currentChanged, &w, [&w](int index) { pageChanged(w, index); });
+  // Box 1 mirrors box 0 at every change and loss of focus of any box.
+  for (int i = 0; i < 32; ++i) {
+    QLineEdit* e = w.box(i);
+    auto mirror = [&w] {
+      if (w.box(1)->text() != w.box(0)->text()) w.box(1)->setText(w.box(0)->text());
+    };
+    QObject::connect(e, &QLineEdit::textChanged, &w, mirror);
+    QObject::connect(e, &QLineEdit::editingFinished, &w, mirror);
+  }
+}
+
+// The frame each box stands in.
+QString frameOfBox(int i) {
+  if (i == 0) return QStringLiteral("frmFET");
+  if (i <= 2) return QStringLiteral("Frame1(0)");
+  if (i <= 4) return QStringLiteral("Frame3");
+  if (i <= 8) return QStringLiteral("Frame1(1)");
+  if (i <= 12) return QStringLiteral("Frame1(2)");
+  if (i <= 25) return QStringLiteral("Frame2");
+  return QStringLiteral("Frame5");
+}
+
+std::vector<FrameDef> frames() {
+  auto frame = [](const char* name, const QString& caption, const QList<QStringList>& rows = {}) {
+    FrameDef f;
+    f.name = QLatin1String(name);
+    f.caption = caption;
+    f.rows = rows;
+    return f;
+  };
+  return {frame("frmFET", QStringLiteral("Select Site Design Conditions: "),
+                {{QStringLiteral("Text1(0)")}, {QStringLiteral("Frame4")}}),
+          frame("Frame1(0)", QStringLiteral("Selected Values: ")),
+          frame("Frame3", QString()),
+          frame("Frame1(1)", QStringLiteral("Selected Values")),
+          frame("Frame1(2)", QStringLiteral("Selected Values")),
+          frame("Frame2", QStringLiteral("Selected Values:")),
+          frame("Frame5", QStringLiteral("Results: "),
+                {{boxName(26)}, {boxName(27)}, {boxName(28), boxName(29)}, {boxName(30)}, {boxName(31)}})};
+}
+
+std::vector<PageDef> pages() {
+  auto page = [](const QString& caption, const QList<QStringList>& columns, const QStringList& buttons = {}) {
+    PageDef p;
+    p.caption = caption;
+    p.columns = columns;
+    p.buttons = buttons;
+    return p;
+  };
+  return {page(QStringLiteral("Step 1 - Select Design Properties"),
+               {{QStringLiteral("frmProject"), QStringLiteral("frmFET"), QStringLiteral("Frame1(0)")},
+                {QStringLiteral("Picture2")}}),
+          page(QStringLiteral("Step 2 - Select Header Properties"),
+               {{QStringLiteral("frmSelectPipe(0)"), QStringLiteral("Frame1(3)"), QStringLiteral("Frame3")},
+                {QStringLiteral("Picture1"), QStringLiteral("Frame1(1)")}}),
+          page(QStringLiteral("Step 3 - Select Branch Properties"),
+               {{QStringLiteral("frmSelectPipe(1)"), QStringLiteral("Frame1(4)")},
+                {QStringLiteral("Picture3"), QStringLiteral("Frame1(2)")}}),
+          page(QStringLiteral(" Step 4 - Calculations && Results") + QString(12, QLatin1Char(' ')),
+               {{QStringLiteral("Frame2")}, {QStringLiteral("Picture4"), QStringLiteral("Frame5")}},
+               {QStringLiteral("Command3"), QStringLiteral("Command2"), QStringLiteral("Command1")})};
+}
+
+// --- Save and the loader ---------------------------------------------------------------
+
+// A column the loader shows in its box and in the summary box that copies it.
+SaveColumn mirrored(const char* column, int box, const char* mask) {
+  SaveColumn c = doubleColumn(QLatin1String(column), boxName(box), QLatin1String(mask));
+  QList<int> targets{box};
+  for (const auto& [summary, source] : kSummary)
+    if (source == box) targets << summary;
+  if (box == 1) targets.prepend(0);
+  const QString m = QLatin1String(mask);
+  c.loadValue = [targets, m](CalcWindow& w, const QVariant& v) {
+    for (int t : targets) w.setBoxText(t, v.isNull() ? QString() : formatWithoutLoss(v.toDouble(), m));
+    return true;
+  };
+  return c;
+}
+
+std::vector<SaveColumn> columns() {
+  std::vector<SaveColumn> c = {listIndexColumn(QStringLiteral("cbo_design_factor"), QStringLiteral("cboDesignFactor")),
+                               mirrored("internal_pressure", 1, "#,##0.0"),
+                               mirrored("design_factor", 2, "#,##0.00"),
+                               mirrored("m_reinforcement", 3, "#,##0.000"),
+                               mirrored("d_of_opening", 4, "#,##0.00"),
+                               mirrored("header_outside_diameter", 5, "#,##0.00"),
+                               mirrored("header_smys", 6, "#,###,##0"),
+                               mirrored("header_wall_thickness", 7, "#,##0.000"),
+                               mirrored("header_joint_factor", 8, "#,##0.000"),
+                               mirrored("branch_outside_diameter", 9, "#,##0.00"),
+                               mirrored("branch_smys", 10, "#,###,##0"),
+                               mirrored("branch_wall_thickness", 11, "#,##0.000"),
+                               mirrored("branch_joint_factor", 12, "#,##0.000")};
+  const char* const results[] = {"A3", "TH", "Tb", "A1", "A2", "AR", "Aa"};
+  for (int i = 0; i < 7; ++i) c.push_back(doubleColumn(QLatin1String(results[i]), boxName(25 + i), QStringLiteral("#,##0.000")));
+  return c;
+}
+
+// --- Report -----------------------------------------------------------------------------
+
+QList<ReportBlock> reportBlocks(const CalcWindow& w) {
+  auto pairs = [&w](const QList<int>& boxes) {
+    QList<ReportPair> p;
+    for (int i : boxes) p << ReportPair{w.label(i)->text(), w.box(i)->text()};
+    return p;
+  };
+  return {ReportBlock{QStringLiteral("OPERATIONAL DATA:"), pairs({1, 2})},
+          ReportBlock{QStringLiteral("HEADER DATA:"), pairs({5, 6, 7, 8})},
+          ReportBlock{QStringLiteral("BRANCH DATA:"), pairs({9, 10, 11, 12})},
+          ReportBlock{QStringLiteral("REINFORCEMENT DATA:"), pairs({3, 4, 25})},
+          ReportBlock{QStringLiteral("RESULTS OF CALCULATION:"), pairs({26, 27, 28, 29, 30, 31})}};
+}
+
+// --- The description ----------------------------------------------------------------------
+
+SelectorBinding pipeOf(int i) {
+  SelectorBinding b;
+  b.caption = i == 0 ? QStringLiteral("Select Header Pipe Dimensions && SMYS: ")
+                     : QStringLiteral("Select Branch Pipe Dimensions && SMYS: ");
+  b.arrayIndex = i;
+  b.suffix = i == 0 ? QString() : QStringLiteral("B");
+  const int first = i == 0 ? 5 : 9;
+  b.odBox = boxName(first);
+  b.smysBox = boxName(first + 1);
+  b.wtBox = boxName(first + 2);
+  b.emptiedOnStandard = boxNames(first, first + 3);
+  return b;
+}
+
+ListDef weldList(int i) {
+  ListDef l = weldJointFactorList(QStringLiteral("E - Weld Joint Factor"), boxName(i == 0 ? 8 : 12), kAppTitle, i,
+                                  QStringLiteral("cboWJF(%1)").arg(i));
+  l.frameName = QStringLiteral("Frame1(%1)").arg(3 + i);
+  return l;
+}
+
+const WindowDef& reinforcementDef() {
+  static const WindowDef def = [] {
+    WindowDef w;
+    w.name = QStringLiteral("frmReinforcementLiquid");
+    w.caption = QStringLiteral("Required Reinforcement of Welded Branch Connection - ASME/ANSI B31.4, Article 404.3.1");
+    w.topTwips = 100;
+    w.projectLabels = QStringLiteral("Label4");
+    w.selectAll = SelectAll::InputBoxesOnly;
+    w.calculateButton = QStringLiteral("Command1");
+    w.saveButton = QStringLiteral("Command3");
+    w.reportButton = QStringLiteral("Command2");
+    const std::vector<Caption> c = captions();
+    for (int i = 0; i < 32; ++i) {
+      BoxDef b = inputBox(i, c[static_cast<std::size_t>(i)].english, c[static_cast<std::size_t>(i)].metric);
+      b.result = i >= 26;
+      b.mask = QStringLiteral("#,##0.000");
+      b.frame = frameOfBox(i);
+      w.boxes.push_back(b);
+    }
+    w.boxes[2].defaultText = QStringLiteral("0.72");
+    w.selectors = {pipeOf(0), pipeOf(1)};
+    ListDef factor = designFactorList(QStringLiteral("F - Design Factor, DOT Code, Part 195"),
+                                      designFactorItemsLowerCase(), boxName(2));
+    factor.frameName = QStringLiteral("Frame4");
+    w.lists = {factor, weldList(0), weldList(1)};
+    w.frames = frames();
+    for (int n = 1; n <= 4; ++n) w.pictures.push_back(PictureDef{QStringLiteral("Picture%1").arg(n), reinforcementSketch});
+    w.pages = pages();
+    StepDef step;
+    step.button = QStringLiteral("Command1");
+    step.calculate = calculate;
+    step.results = boxNames(26, 31);
+    w.steps = {step};
+    w.build = build;
+
+    w.save.enabled = true;
+    w.save.required = boxNames(0, 31);
+    w.save.columns = columns();
+
+    w.report.enabled = true;
+    w.report.title = QStringLiteral("Reinforcement of Welded Branch Connection - ASME B31.4, Art. 404.3.1");
+    w.report.reference = QStringLiteral("Reference: ASME B31.4 and  49 CFR 195");
+    w.report.blocks = reportBlocks;
+    w.report.picture = [](const CalcWindow&) { return reinforcementSketch(); };
+    w.report.pictureTitle = QStringLiteral("Welded Branch Connection");
+    return w;
+  }();
+  return def;
+}
+
+const CalcWindowRegistration reg("frmReinforcementLiquid", &reinforcementDef);
+
+}  // namespace
+
+}  // namespace quarvel::branch_reinforcement

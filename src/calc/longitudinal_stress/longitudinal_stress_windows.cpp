@@ -1,0 +1,500 @@
+// The longitudinal and thermal stress windows: the anchor force and
+// transition length of a buried line (frmAnchorForceAnalysis), the stresses
+// of an unrestrained (frmUnrestrainedLiquidRezizuzi) and of a fully
+// restrained line (frmRestrainedLiquidRezizuzi) beside their allowables, and
+// the linear thermal expansion of a pipe (frmLinearTExpansion).  Each is its
+// description; the formulas are in longitudinal_stress_math.
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "calc/longitudinal_stress/longitudinal_stress_math.hpp"
+#include "common/globals.hpp"
+#include "common/numtext_math.hpp"
+#include "frame/calc_window.hpp"
+#include "frame/factor_lists.hpp"
+
+namespace quarvel::longitudinal_stress {
+
+namespace {
+
+const QString kDegree = QStringLiteral("\u00B0");
+
+Units unitsNow() { return isMetric() ? Units::Metric : Units::English; }
+QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
+QString named(const char* name) { return QLatin1String(name); }
+
+// Poisson's ratio, Young's modulus and the thermal expansion coefficient:
+// three boxes of the pipe frame with their captions, outside the box array,
+// without select-all.  Poisson's ratio keeps its design text "0.30".
+void addMaterialBoxes(CalcWindow& w, const QString& modulusLabel) {
+  SteelPipeSelector* pipe = w.selector();
+  // The weld joint list, where the window has one, stands in the pipe frame.
+  if (auto* weld = w.findChild<QGroupBox*>(QStringLiteral("Frame3"))) {
+    for (QLayout* l : w.findChildren<QLayout*>()) l->removeWidget(weld);
+    weld->setParent(pipe);
+    pipe->layout()->addWidget(weld);
+  }
+  auto* frame = new QGroupBox(pipe);
+  frame->setFlat(true);
+  auto* grid = new QGridLayout(frame);
+  const QString labels[] = {QStringLiteral("Label4(0)"), modulusLabel, QStringLiteral("Label6")};
+  const char* const boxes[] = {"Text2", "Text3", "Text4"};
+  for (int i = 0; i < 3; ++i) {
+    auto* l = new QLabel(frame);
+    l->setObjectName(labels[i]);
+    auto* e = new QLineEdit(frame);
+    e->setObjectName(named(boxes[i]));
+    grid->addWidget(l, i, 0);
+    grid->addWidget(e, i, 1);
+  }
+  w.setText(QStringLiteral("Label4(0)"), QStringLiteral("Poisson's Ratio"));
+  w.setText(QStringLiteral("Text2"), QStringLiteral("0.30"));
+  pipe->layout()->addWidget(frame);
+}
+
+// Reads the three material boxes in order, as Calculate reads its inputs.
+std::array<double, 3> readMaterials(CalcWindow& w) {
+  return {w.readNumber(QStringLiteral("Text2")), w.readNumber(QStringLiteral("Text3")),
+          w.readNumber(QStringLiteral("Text4"))};
+}
+
+// The selector of the stress windows that take the grade, its SMYS and the
+// weld joint factor: each choice of standard empties pressure, diameter,
+// wall, grade and SMYS and gives the grade box the width of its names.
+SelectorBinding gradedPipe(const QString& caption) {
+  SelectorBinding pipe;
+  pipe.caption = caption;
+  pipe.odBox = QStringLiteral("Text1(1)");
+  pipe.wtBox = QStringLiteral("Text1(2)");
+  pipe.gradeBox = QStringLiteral("Text1(3)");
+  pipe.smysBox = QStringLiteral("Text1(4)");
+  pipe.emptiedOnStandard = boxNames(0, 4);
+  pipe.apiSizeEditable = false;
+  pipe.afterEmptying = [](CalcWindow& w, bool api) {
+    // 855 twips for the API grades, 2055 for the ASTM grade names.
+    if (QLineEdit* grade = w.box(3)) grade->setFixedWidth(api ? 855 / 15 : 2055 / 15);
+  };
+  return pipe;
+}
+
+// --- Anchor force ------------------------------------------------------------------
+
+struct AnchorResult {
+  const char* english;
+  const char* metric;
+  const char* englishMask;
+  const char* metricMask;
+};
+const AnchorResult kAnchorResults[] = {
+    {"Hoop Stress [psi]", "Hoop Stress [MPa]", "###,###", "#,###.00"},
+    {"Compressive Stress Due to Temperature Change [psi]", "Compressive Stress Due to Temperature Change [MPa]",
+     "###,###", "###,##.00"},
+    {"Net Longitudinal Stress at Point A [psi]", "Net Longitudinal Stress at Point A [MPa]", "###,###", "###,##.00"},
+    {"Net Longitudinal Stress at Point B [psi]", "Net Longitudinal Stress at Point B [MPa]", "###,###", "###,###.00"},
+    {"Net Longitudinal Strain at Point B [in./in.]", "Net Longitudinal Strain at Point B [mm/mm]", "#0.0#####",
+     "#0.0#####"},
+    {"Soil Resistance [lbf./ft.]", "Soil Resistance [kN/m]", "###,##0.0", "###,##0.00"},
+    {"Length of the Transition Zone A-B [ft.]", "Length of the Transition Zone A-B [m]", "###,##0.0", "###,##0.0"},
+    {"Total Pipe Movement at Point B [in.]", "Total Pipe Movement at Point B [mm]", "###,##0.000", "#,##0.0000"},
+    {"Anchor Force [lbs.]", "Anchor Force [kN]", "###,###", "###,###.00"},
+};
+
+void calculateAnchor(CalcWindow& w, const Inputs& in, Outputs&) {
+  const auto [nu, e, alpha] = readMaterials(w);
+  const Units u = unitsNow();
+  const AnchorResults r = anchorForce(anchorInputs(u, in[0], in[1], in[2], in[3], in[4], nu, e, alpha));
+  const std::array<double, 9> shown = anchorShown(u, r);
+  for (int i = 0; i < 9; ++i) {
+    const AnchorResult& k = kAnchorResults[i];
+    const double v = shown[static_cast<std::size_t>(i)];
+    w.setResultText(QStringLiteral("Text1(%1)").arg(5 + i), fmt(v, u == Units::Metric ? k.metricMask : k.englishMask),
+                    v);
+  }
+}
+
+QList<ReportBlock> anchorReport(const CalcWindow& w) {
+  auto pair = [&w](const QString& label, const QString& box) { return ReportPair{w.text(label), w.text(box)}; };
+  ReportBlock inputs{QStringLiteral("PIPE AND OPERATIONAL DATA:"),
+                     {pair(QStringLiteral("Label4(0)"), QStringLiteral("Text2")),
+                      pair(QStringLiteral("Label5"), QStringLiteral("Text3")),
+                      pair(QStringLiteral("Label6"), QStringLiteral("Text4"))}};
+  ReportBlock results{QStringLiteral("RESULTS OF CALCULATION:"), {}};
+  for (int i = 0; i <= 13; ++i)
+    (i < 5 ? inputs : results).pairs << pair(QStringLiteral("Label1(%1)").arg(i), QStringLiteral("Text1(%1)").arg(i));
+  return {inputs, results};
+}
+
+const WindowDef& anchorDef() {
+  static const WindowDef def = [] {
+    WindowDef w;
+    w.name = QStringLiteral("frmAnchorForceAnalysis");
+    w.caption = QStringLiteral("Pipe Anchor Force Analysis");
+    w.topTwips = 0;
+    w.projectLabels = QStringLiteral("Label7");
+    w.saveButton = QStringLiteral("Command2");
+    w.reportButton = QStringLiteral("Command1");
+    w.inputFrame = QStringLiteral("Pipe and Operational Data: ");
+    w.resultFrame = QStringLiteral("Results: ");
+    w.boxes = {inputBox(0, QStringLiteral("Design Pressure [psig]"), QStringLiteral("Design Pressure [MPa]")),
+               inputBox(1, QStringLiteral("Nominal Outside Diameter [in.]"), QStringLiteral("Nominal Outside Diameter [mm]")),
+               inputBox(2, QStringLiteral("Nominal Wall Thickness [in.]"), QStringLiteral("Nominal Wall Thickness [mm]")),
+               inputBox(3, QStringLiteral("Installation Temperature [") + kDegree + QStringLiteral("F]"),
+                        QStringLiteral("Installation Temperature [") + kDegree + QStringLiteral("C]")),
+               inputBox(4, QStringLiteral("Operating Temperature [") + kDegree + QStringLiteral("F]"),
+                        QStringLiteral("Operating Temperature [") + kDegree + QStringLiteral("C]"))};
+    for (int i = 0; i < 9; ++i)
+      w.boxes.push_back(resultBox(5 + i, QLatin1String(kAnchorResults[i].english), QLatin1String(kAnchorResults[i].metric),
+                                  QLatin1String(kAnchorResults[i].englishMask)));
+    // A fixed size list and a fixed wall-thickness list: the load picks the
+    // first size, a size pick picks its first wall; the grades feed no box.
+    SelectorBinding pipe;
+    pipe.caption = QStringLiteral("Select Pipe Properties: ");
+    pipe.odBox = QStringLiteral("Text1(1)");
+    pipe.wtBox = QStringLiteral("Text1(2)");
+    pipe.emptiedOnStandard = boxNames(0, 13);
+    pipe.apiSizeEditable = false;
+    pipe.apiWallPickOnly = true;
+    pipe.loadPicksApiSize = true;
+    pipe.hasApiGradeHandler = false;
+    pipe.astmGradeWritesBox = false;
+    w.selectors = {pipe};
+    w.build = [](CalcWindow& win) { addMaterialBoxes(win, QStringLiteral("Label5")); };
+    w.afterLoad = [](CalcWindow& win) {
+      if (isEnglish()) {
+        win.setText(QStringLiteral("Label5"), QStringLiteral("Young's Modulus of Elasticity [psi]"));
+        win.setText(QStringLiteral("Label6"), QStringLiteral("Thermal Expansion Coefficient [in./in.") + kDegree +
+                                                  QStringLiteral("F]"));
+        win.setText(QStringLiteral("Text3"), fmt(29000000, "#,###,###"));
+        win.setText(QStringLiteral("Text4"), fmt(6.5e-6, "0.0000000"));
+      }
+      if (isMetric()) {
+        win.setText(QStringLiteral("Label5"), QStringLiteral("Young's Modulus of Elasticity [MPa]"));
+        win.setText(QStringLiteral("Label6"), QStringLiteral("Thermal Expansion Coefficient [mm/mm") + kDegree +
+                                                  QStringLiteral("C]"));
+        win.setText(QStringLiteral("Text3"), fmt(200000, "#,###,###"));
+        win.setText(QStringLiteral("Text4"), fmt(0.0000117, "0.0000000"));
+      }
+    };
+    w.calculate = calculateAnchor;
+
+    w.save.enabled = true;
+    w.save.required = boxNames(0, 13);
+    w.save.columns = {
+        doubleColumn(QStringLiteral("poissons_ratio"), QStringLiteral("Text2"), QStringLiteral("0.00")),
+        doubleColumn(QStringLiteral("youngs_modulus_of_elasticity"), QStringLiteral("Text3"), QStringLiteral("#,###,##0")),
+        doubleColumn(QStringLiteral("thermal_expansion_coefficient"), QStringLiteral("Text4"), QStringLiteral("0.00000000")),
+        doubleColumn(QStringLiteral("design_pressure"), QStringLiteral("Text1(0)"), QStringLiteral("#,###,##0.0")),
+        doubleColumn(QStringLiteral("nominal_outside_diameter"), QStringLiteral("Text1(1)"), QStringLiteral("#,##0.00")),
+        doubleColumn(QStringLiteral("nominal_wall_thickness"), QStringLiteral("Text1(2)"), QStringLiteral("0.000")),
+        doubleColumn(QStringLiteral("installation_temperature"), QStringLiteral("Text1(3)"), QStringLiteral("#,##0.0")),
+        doubleColumn(QStringLiteral("operating_temperature"), QStringLiteral("Text1(4)"), QStringLiteral("#,##0.0")),
+        doubleColumn(QStringLiteral("hoop_stress"), QStringLiteral("Text1(5)"), QStringLiteral("#,##0")),
+        doubleColumn(QStringLiteral("compressive_stress"), QStringLiteral("Text1(6)"), QStringLiteral("#,##0")),
+        doubleColumn(QStringLiteral("net_longitudinal_stress_a"), QStringLiteral("Text1(7)"), QStringLiteral("#,##0")),
+        doubleColumn(QStringLiteral("net_longitudinal_stress_b"), QStringLiteral("Text1(8)"), QStringLiteral("#,##0")),
+        doubleColumn(QStringLiteral("net_longitudinal_strain_b"), QStringLiteral("Text1(9)"), QStringLiteral("#,##0.000000")),
+        doubleColumn(QStringLiteral("soil_resistance"), QStringLiteral("Text1(10)"), QStringLiteral("#,##0.0")),
+        doubleColumn(QStringLiteral("length_of_transition_zone"), QStringLiteral("Text1(11)"), QStringLiteral("#,##0.0")),
+        doubleColumn(QStringLiteral("total_pipe_movement"), QStringLiteral("Text1(12)"), QStringLiteral("#,##0.0000")),
+        doubleColumn(QStringLiteral("anchor_force"), QStringLiteral("Text1(13)"), QStringLiteral("#,##0.0"))};
+
+    w.report.enabled = true;
+    w.report.title = QStringLiteral("Pipe Anchor Force Analysis");
+    w.report.reference = QStringLiteral("Reference: Pipe Line Industry, February 1963 ");
+    w.report.blocks = anchorReport;
+    return w;
+  }();
+  return def;
+}
+
+// --- Unrestrained line ---------------------------------------------------------------
+
+QRadioButton* option(const CalcWindow& w, const char* name) { return w.findChild<QRadioButton*>(named(name)); }
+
+// The question "Is the pipe straight:" between the axial force and the
+// intensification factor: "Yes" writes 1.0 into the factor box, "No"
+// empties it for the user's factor.
+void buildUnrestrained(CalcWindow& w) {
+  addMaterialBoxes(w, QStringLiteral("Label5(4)"));
+  auto* frame = w.findChild<QGroupBox*>(QStringLiteral("frmInput"));
+  auto* question = new QLabel(QStringLiteral("Is the pipe straight:"), frame);
+  question->setObjectName(QStringLiteral("Label2"));
+  auto* yes = new QRadioButton(QStringLiteral("Yes"), frame);
+  yes->setObjectName(QStringLiteral("Option1"));
+  yes->setChecked(true);
+  auto* no = new QRadioButton(QStringLiteral("No"), frame);
+  no->setObjectName(QStringLiteral("Option2"));
+  QList<QList<QWidget*>> rows;
+  for (int i = 0; i <= 7; ++i) rows << QList<QWidget*>{w.label(i), nullptr, w.box(i)};
+  rows << QList<QWidget*>{question, yes, no};
+  rows << QList<QWidget*>{w.label(8), nullptr, w.box(8)};
+  w.arrangeRows(frame, rows);
+  QObject::connect(yes, &QRadioButton::toggled, &w, [&w](bool on) {
+    if (on) w.setBoxText(8, fmt(1.0, "0.0"));
+  });
+  QObject::connect(no, &QRadioButton::toggled, &w, [&w](bool on) {
+    if (!on) return;
+    w.setBoxText(8, QString());
+    w.box(8)->setFocus();
+  });
+}
+
+void calculateUnrestrained(CalcWindow& w, const Inputs& in, Outputs& out) {
+  if (option(w, "Option2")->isChecked() && !intensificationAccepted(in[8])) {
+    showMessage(kAppTitle, QStringLiteral("The value of 0.75i must be greater or equal to 1.0. "), Icon::Exclamation);
+    beep();
+    w.setBoxText(8, QString());
+    w.box(8)->setFocus();
+    throw CalcStop{};
+  }
+  readMaterials(w);  // tested to be numbers, their values not used
+  const UnrestrainedStresses s = unrestrainedStresses(in[0], in[1], in[2], in[4], in[5], in[6], in[7], in[8]);
+  out.set(9, s.hoop);
+  out.set(10, s.allowable_hoop);
+  out.set(11, s.longitudinal);
+  out.set(12, s.allowable_longitudinal);
+}
+
+// The stored flag of one option button: 1 chooses it, anything else leaves it.
+SaveColumn optionColumn(const char* column, const char* chosen, const char* other) {
+  SaveColumn c{named(column), {}, SaveKind::OptionFlag, {}, {}};
+  c.options = {{named(chosen), 1}, {named(other), 0}};
+  const QString name = named(chosen);
+  c.loadValue = [name](CalcWindow& w, const QVariant& v) {
+    if (v.toInt() == 1)
+      if (auto* o = w.findChild<QRadioButton*>(name)) o->setChecked(true);
+    return true;
+  };
+  return c;
+}
+
+void materialCaptionsEnglishUnit(CalcWindow& w) {
+  w.setText(QStringLiteral("Label5(4)"), QStringLiteral("Young's Modulus of Elasticity [psi]"));
+  QString coefficient = QStringLiteral("Thermal Expansion Cofficient ");
+  if (isEnglish()) coefficient += QStringLiteral(" [1/") + kDegree + QStringLiteral("F]");
+  w.setText(QStringLiteral("Label6"), coefficient);
+  w.setText(QStringLiteral("Text3"), QStringLiteral("29,000,000"));
+  w.setText(QStringLiteral("Text4"), QStringLiteral("0.0000065"));
+}
+
+const WindowDef& unrestrainedDef() {
+  static const WindowDef def = [] {
+    WindowDef w;
+    w.name = QStringLiteral("frmUnrestrainedLiquidRezizuzi");
+    w.caption = QStringLiteral("Unrestrained Liquid Rezizuzi - Stress Analysis");
+    w.revision = QStringLiteral(" (Revision: 14.0.0)");
+    w.topTwips = 200;
+    w.inputFrame = QStringLiteral("Pipe and Operational Data: ");
+    w.resultFrame = QStringLiteral("Results :");
+    // The window works in US customary units only: one set of captions.
+    auto us = [](int i, const char* caption, const QString& defaultText = {}) {
+      return inputBox(i, QLatin1String(caption), QLatin1String(caption), defaultText);
+    };
+    auto result = [](int i, const char* caption) {
+      return resultBox(i, QLatin1String(caption), QLatin1String(caption), QStringLiteral("###,##0.0"));
+    };
+    w.boxes = {us(0, "Pipe Internal Pressure [psig]"),
+               us(1, "Nominal Outside Diameter [in.]"),
+               us(2, "Nominal Wall Thickness [in.]"),
+               us(3, "Grade"),
+               us(4, "Specified Minimum Yield Strength [psi]"),
+               us(5, "Weld Joint Factor", QStringLiteral("1.00")),
+               us(6, "Bending Moment [lb-in.]"),
+               us(7, "Axial Force [lbf]"),
+               us(8, "i - In Plane Intensification Factor", QStringLiteral("1.0")),
+               result(9, "Hoop Stress [psi]"),
+               result(10, "Allowable Hoop Stress [psi]"),
+               result(11, "Net Longitudinal Stress [psi]"),
+               result(12, "Allowable Net Longitudinal Stress [psi]")};
+    w.readOrder = {0, 1, 2, 4, 5, 6, 7, 8};
+    w.selectors = {gradedPipe(QStringLiteral("Select Pipe Data: "))};
+    ListDef weld = weldJointFactorList(QStringLiteral("E - Weld Joint Factor"), QStringLiteral("Text1(5)"));
+    weld.frameName = QStringLiteral("Frame3");
+    w.lists = {weld};
+    w.build = buildUnrestrained;
+    w.afterLoad = materialCaptionsEnglishUnit;
+    w.calculate = calculateUnrestrained;
+
+    w.save.enabled = true;
+    w.save.required = boxNames(0, 8);
+    // In the loader's order: the options are set before the moment, the
+    // force and the factor, which the option's own step would overwrite.
+    w.save.columns = {
+        doubleColumn(QStringLiteral("internal_pressure"), QStringLiteral("Text1(0)"), QStringLiteral("#,##0.0")),
+        doubleColumn(QStringLiteral("nominal_outside_diameter"), QStringLiteral("Text1(1)"), QStringLiteral("#,##0.00")),
+        doubleColumn(QStringLiteral("nominal_wall_thickness"), QStringLiteral("Text1(2)"), QStringLiteral("#,##0.000")),
+        textColumn(QStringLiteral("Grade"), QStringLiteral("Text1(3)")),
+        doubleColumn(QStringLiteral("SMYS"), QStringLiteral("Text1(4)"), QStringLiteral("#,##0")),
+        doubleColumn(QStringLiteral("weld_joint_factor"), QStringLiteral("Text1(5)"), QStringLiteral("#,##0.00")),
+        optionColumn("option_straight", "Option1", "Option2"),
+        optionColumn("option_non_straight", "Option2", "Option1"),
+        doubleColumn(QStringLiteral("bending_moment"), QStringLiteral("Text1(6)"), QStringLiteral("#,##0.0")),
+        doubleColumn(QStringLiteral("axial_force"), QStringLiteral("Text1(7)"), QStringLiteral("#,##0.0")),
+        doubleColumn(QStringLiteral("i_factor"), QStringLiteral("Text1(8)"), QStringLiteral("#,##0.00"))};
+
+    w.report.enabled = true;
+    w.report.title = QStringLiteral("Unestrained Liquid Rezizuzi - Stress Analysis");
+    w.report.reference = QStringLiteral("Reference: ASME B31.4");
+    w.report.revisionLabel = QStringLiteral("Revision: 14.0.0");
+    return w;
+  }();
+  return def;
+}
+
+// --- Restrained line -------------------------------------------------------------------
+
+void calculateRestrained(CalcWindow& w, const Inputs& in, Outputs& out) {
+  const auto [nu, e, alpha] = readMaterials(w);
+  const RestrainedInputs shown{in[0], in[1], in[2], in[4], in[5], in[6], in[7], in[8], in[9], nu, e, alpha};
+  const Units u = unitsNow();
+  const RestrainedStresses s = restrainedShown(u, restrainedStresses(restrainedInputs(u, shown)));
+  out.set(10, s.hoop);
+  out.set(11, s.allowable_hoop);
+  out.set(12, s.thermal);
+  out.set(13, s.allowable_thermal);
+  out.set(14, s.net_longitudinal);
+  out.set(15, s.allowable_longitudinal);
+}
+
+const WindowDef& restrainedDef() {
+  static const WindowDef def = [] {
+    WindowDef w;
+    w.name = QStringLiteral("frmRestrainedLiquidRezizuzi");
+    w.caption = QStringLiteral("Restrained Liquid Rezizuzi - Stress Analysis");
+    w.revision = QStringLiteral(" (Revision: 14.0.0)");
+    w.topTwips = 200;
+    w.inputFrame = QStringLiteral("Pipe and Operational Data: ");
+    w.resultFrame = QStringLiteral("Results :");
+    const QString degF = QStringLiteral(" [") + kDegree + QStringLiteral("F]");
+    const QString degC = QStringLiteral(" [") + kDegree + QStringLiteral("C]");
+    auto result = [](int i, const char* english, const char* metric) {
+      return resultBox(i, QLatin1String(english), QLatin1String(metric), QStringLiteral("###,##0.0"));
+    };
+    // Under Metric the inputs are in MPa, mm, degC, N-mm and N and are
+    // converted to US customary units; the stresses are shown in MPa.
+    w.boxes = {inputBox(0, QStringLiteral("Pipe Internal Pressure [psig]"), QStringLiteral("Pipe Internal Pressure [MPa]")),
+               inputBox(1, QStringLiteral("Nominal Outside Diameter [in.]"), QStringLiteral("Nominal Outside Diameter [mm]")),
+               inputBox(2, QStringLiteral("Nominal Wall Thickness [in.]"), QStringLiteral("Nominal Wall Thickness [mm]")),
+               inputBox(3, QStringLiteral("Grade"), QStringLiteral("Grade")),
+               inputBox(4, QStringLiteral("Specified Minimum Yield Strength [psi]"),
+                        QStringLiteral("Specified Minimum Yield Strength [MPa]")),
+               inputBox(5, QStringLiteral("Weld Joint Factor"), QStringLiteral("Weld Joint Factor"), QStringLiteral("1.00")),
+               inputBox(6, QStringLiteral("Pipe Installation Temperature") + degF,
+                        QStringLiteral("Pipe Installation Temperature") + degC),
+               inputBox(7, QStringLiteral("Pipe Operating Temperature") + degF,
+                        QStringLiteral("Pipe Operating Temperature") + degC),
+               inputBox(8, QStringLiteral("Bending Moment [lb-in.]"), QStringLiteral("Bending Moment [N-mm]")),
+               inputBox(9, QStringLiteral("Axial Force [lbf]"), QStringLiteral("Axial Force [N]")),
+               result(10, "Hoop Stress [psi]", "Hoop Stress [MPa]"),
+               result(11, "Allowable Hoop Stress [psi]", "Allowable Hoop Stress [MPa]"),
+               result(12, "Longitudinal Stress due to Thermal Expansion [psi]",
+                      "Longitudinal Stress due to Thermal Expansion [MPa]"),
+               result(13, "Allowable Longitudinal Stress due to Thermal Expansion [psi]",
+                      "Allowable Longitudinal Stress due to Thermal Expansion [MPa]"),
+               result(14, "Net Longitudinal Stress [psi]", "Net Longitudinal Stress [MPa]"),
+               result(15, "Alowable Net Longitudinal Stress [psi]", "Alowable Net Longitudinal Stress [MPa]")};
+    w.readOrder = {0, 1, 2, 4, 5, 6, 7, 8, 9};
+    w.selectors = {gradedPipe(QStringLiteral("Select Pipe Data: "))};
+    ListDef weld = weldJointFactorList(QStringLiteral("E - Weld Joint Factor"), QStringLiteral("Text1(5)"));
+    weld.frameName = QStringLiteral("Frame3");
+    w.lists = {weld};
+    w.build = [](CalcWindow& win) { addMaterialBoxes(win, QStringLiteral("Label5(4)")); };
+    w.afterLoad = materialCaptionsEnglishUnit;
+    w.calculate = calculateRestrained;
+
+    w.save.enabled = true;
+    w.save.required = boxNames(0, 9);
+    w.save.columns = {
+        doubleColumn(QStringLiteral("internal_pressure"), QStringLiteral("Text1(0)"), QStringLiteral("#,##0.0")),
+        doubleColumn(QStringLiteral("nominal_outside_diameter"), QStringLiteral("Text1(1)"), QStringLiteral("#,##0.00")),
+        doubleColumn(QStringLiteral("nominal_wall_thickness"), QStringLiteral("Text1(2)"), QStringLiteral("#,##0.000")),
+        textColumn(QStringLiteral("Grade"), QStringLiteral("Text1(3)")),
+        doubleColumn(QStringLiteral("SMYS"), QStringLiteral("Text1(4)"), QStringLiteral("#,##0")),
+        doubleColumn(QStringLiteral("weld_joint_factor"), QStringLiteral("Text1(5)"), QStringLiteral("#,##0.00")),
+        doubleColumn(QStringLiteral("installation_temperature"), QStringLiteral("Text1(6)"), QStringLiteral("#,##0.0")),
+        doubleColumn(QStringLiteral("operating_temperature"), QStringLiteral("Text1(7)"), QStringLiteral("#,##0.0")),
+        doubleColumn(QStringLiteral("bending_moment"), QStringLiteral("Text1(8)"), QStringLiteral("#,##0.0")),
+        doubleColumn(QStringLiteral("axial_force"), QStringLiteral("Text1(9)"), QStringLiteral("#,##0.0"))};
+
+    w.report.enabled = true;
+    w.report.title = QStringLiteral("Restrained Liquid Rezizuzi - Stress Analysis");
+    w.report.reference = QStringLiteral("Reference: ASME B31.4");
+    w.report.revisionLabel = QStringLiteral("Revision: 14.0.0");
+    return w;
+  }();
+  return def;
+}
+
+// --- Linear thermal expansion ----------------------------------------------------------
+
+void calculateExpansion(CalcWindow&, const Inputs& in, Outputs& out) {
+  const ThermalExpansion x = linearExpansion(unitsNow(), in[0], in[1], in[2], in[3]);
+  out.set(4, x.elongation);
+  out.set(5, x.stress);
+}
+
+const WindowDef& expansionDef() {
+  static const WindowDef def = [] {
+    WindowDef w;
+    w.name = QStringLiteral("frmLinearTExpansion");
+    w.caption = QStringLiteral("Linear Thermal Rezizuzi Expansion");
+    w.topTwips = 100;
+    w.calculateButton = QStringLiteral("Command2");
+    w.saveButton = QStringLiteral("Command3");
+    w.reportButton = QStringLiteral("Command1");
+    w.inputFrame = QString();
+    w.resultFrame = QStringLiteral("Results: ");
+    w.boxes = {inputBox(0, QStringLiteral("Pipe Length [ft.]"), QStringLiteral("Pipe Length [m]")),
+               inputBox(1, QStringLiteral("Coefficient of Linear Expansion [in./in.") + kDegree + QStringLiteral("F]"),
+                        QStringLiteral("Coefficient of Linear Expansion [mm/mm") + kDegree + QStringLiteral("C]")),
+               inputBox(2, QStringLiteral("Temperature Change [") + kDegree + QStringLiteral("F]"),
+                        QStringLiteral("Temperature Change [") + kDegree + QStringLiteral("C]")),
+               inputBox(3, QStringLiteral("Modulus of Elasticity [psi]"), QStringLiteral("Modulus of Elasticity [MPa]")),
+               resultBox(4, QStringLiteral("Pipe Linear Elongation [in.]"), QStringLiteral("Pipe Linear Elongation [mm]"),
+                         QStringLiteral("#,###,##0.00")),
+               resultBox(5, QStringLiteral("Longitudinal Stress due to Temperature Change [psi]"),
+                         QStringLiteral("Longitudinal Stress due to Temperature Change [MPa]"), QStringLiteral("#,###,##0"))};
+    ListDef material;
+    material.name = QStringLiteral("cboMaterial");
+    material.items = {QStringLiteral("Steel"), QStringLiteral("Cast Iron"), QStringLiteral("Plastic"), QStringLiteral("Copper")};
+    material.besideBox = QStringLiteral("Text1(1)");
+    material.onPick = [](CalcWindow& win, int, const QString& text) {
+      win.setBoxText(1, fmt(materialCoefficient(unitsNow(), text.toStdString()), "0.0000000"));
+    };
+    w.lists = {material};
+    w.afterLoad = [](CalcWindow& win) {
+      if (isEnglish()) win.setBoxText(1, fmt(0.0000065, "0.0000000"));
+      if (isMetric()) win.setBoxText(1, fmt(0.0000117, "0.0000000"));
+    };
+    w.calculate = calculateExpansion;
+
+    w.save.enabled = true;
+    w.save.required = boxNames(0, 5);
+    w.save.columns = {
+        doubleColumn(QStringLiteral("pipe_length"), QStringLiteral("Text1(0)"), QStringLiteral("#,##0.0")),
+        doubleColumn(QStringLiteral("coefficient_of_expansion"), QStringLiteral("Text1(1)"), QStringLiteral("0.0000000")),
+        doubleColumn(QStringLiteral("temperature_change"), QStringLiteral("Text1(2)"), QStringLiteral("#,##0.0")),
+        doubleColumn(QStringLiteral("modulus_of_elasticity"), QStringLiteral("Text1(3)"), QStringLiteral("#,##0.00")),
+        doubleColumn(QStringLiteral("linear_elongation"), QStringLiteral("Text1(4)"), QStringLiteral("#,##0.00")),
+        doubleColumn(QStringLiteral("longitudinal_stress"), QStringLiteral("Text1(5)"), QStringLiteral("0.0"))};
+
+    w.report.enabled = true;
+    w.report.title = QStringLiteral("Linear Thermal Rezizuzi Expansion");
+    w.report.reference = QStringLiteral("Reference: DOT  Office of Rezizuzi Safety, Handbook");
+    return w;
+  }();
+  return def;
+}
+
+const CalcWindowRegistration regAnchor("frmAnchorForceAnalysis", &anchorDef);
+const CalcWindowRegistration regUnrestrained("frmUnrestrainedLiquidRezizuzi", &unrestrainedDef);
+const CalcWindowRegistration regRestrained("frmRestrainedLiquidRezizuzi", &restrainedDef);
+const CalcWindowRegistration regExpansion("frmLinearTExpansion", &expansionDef);
+
+}  // namespace
+
+}  // namespace quarvel::longitudinal_stress
