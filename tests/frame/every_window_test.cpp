@@ -54,9 +54,21 @@ struct ValidInputs {
   const char* window;
   const char* units;  // "English" or "Metric"
   std::vector<Entry> entries;
+  // What a valid Calculate of the window shows besides its results (a window
+  // that states its finding in a message), as the services log it.
+  const char* note = "";
 };
 
 const std::vector<ValidInputs> kValidInputs = {
+    {"frmAnchorForceAnalysis", "English", {{"APICombo1", " 12 3/4"}, {"APICombo2", "0.250"}, {"APICombo4", "X52"}, {"Text1(0)", "1000"}, {"Text1(3)", "60"}, {"Text1(4)", "120"}}},
+    {"frmAnchorForceAnalysis", "Metric", {{"APICombo1", " 18"}, {"APICombo2", "#3"}, {"Text1(0)", "6.9"}, {"Text1(1)", "323.9"}, {"Text1(2)", "6.4"}, {"Text1(3)", "15"}, {"Text1(4)", "50"}}},
+    {"frmB31GC", "English", {{"Text1(0)", "0.05"}, {"Text1(1)", "12.75"}, {"Text1(2)", "0.375"}}, "message Rezizuzi Quarvel | Value of B = 4.0"},
+    {"frmB31GP", "English", {{"APICombo1", "#17"}, {"APICombo2", "0.375"}, {"APICombo4", "X52"}, {"Text1(0)", "0.1"}, {"Text1(1)", "5"}, {"Text1(8)", "1000"}}},
+    {"frmMovePipe", "English", {{"APICombo1", " 12 3/4"}, {"APICombo2", "0.375"}, {"APICombo4", "X52"}, {"Text1(0)", "12"}, {"Text1(4)", "72"}}},
+    {"frmRestrainedLiquidRezizuzi", "English", {{"APICombo4", "X52"}, {"Text1(0)", "1,000"}, {"Text1(1)", "12.75"}, {"Text1(2)", "0.375"}, {"Text1(4)", "52,000"}, {"Text1(6)", "60"}, {"Text1(7)", "140"}, {"Text1(8)", "100,000"}, {"Text1(9)", "10,000"}}},
+    {"frmRestrainedLiquidRezizuzi", "Metric", {{"APICombo4", "X52"}, {"Text1(0)", "6.895"}, {"Text1(1)", "323.85"}, {"Text1(2)", "9.525"}, {"Text1(6)", "15"}, {"Text1(7)", "60"}, {"Text1(8)", "11,298,485"}, {"Text1(9)", "44,482.216"}}},
+    {"frmUnrestrainedLiquidRezizuzi", "Metric", {{"Text1(0)", "1000"}, {"Text1(1)", "12.75"}, {"Text1(2)", "0.375"}, {"Text1(4)", "52000"}, {"Text1(6)", "100000"}, {"Text1(7)", "10000"}}},
+    {"frmUnrestrainedLiquidRezizuzi", "English", {{"APICombo1", " 12 3/4"}, {"APICombo2", "0.375"}, {"APICombo4", "X52"}, {"Text1(0)", "1000"}, {"Text1(6)", "100000"}, {"Text1(7)", "10000"}}},
     {"frmAccidentalRelease", "English", {{"APICombo1", " 10 3/4"}, {"APICombo2", "0.365"}, {"APICombo1", " 12 3/4"}, {"OptionASTM", ""}, {"Combo1ASTM", "10"}, {"OptionAPI", ""}, {"cboProducts", "Diesel Fuel No. 2-D"}, {"cboSG", "°API"}, {"cboProducts", "Diesel Fuel No. 2-D"}, {"cboSG", "#0"}, {"Text1(1)", "0.85"}, {"Text1(2)", "500"}, {"Text1(5)", "1"}, {"Text1(4)", "12"}, {"Text1(6)", "5"}, {"Text1(7)", "100"}, {"Text1(8)", "150"}, {"Text1(9)", "120"}, {"Text1(10)", "10"}, {"Text1(11)", "30"}}},
     {"frmAccidentalRelease", "Metric", {{"APICombo1", " 16"}, {"APICombo2", "0.375"}, {"Text1(1)", "0.85"}, {"Text1(2)", "1,250"}, {"Text1(5)", "0.5"}, {"cboLength", "feet"}, {"Text1(6)", "12"}, {"Text1(7)", "1250"}, {"Text1(8)", "1300"}, {"Text1(10)", "15"}, {"Text1(11)", "45"}}},
     {"frmAdiabaticBulkModulus", "English", {{"Text1(1)", "1.0"}}},
@@ -347,6 +359,12 @@ const ValidInputs* validInputsOf(const QString& window, const QString& units) {
   return nullptr;
 }
 
+// The note a valid Calculate of the window shows, or "".
+std::string validNote(const QString& window, const QString& units) {
+  const ValidInputs* v = validInputsOf(window, units);
+  return v ? v->note : "";
+}
+
 // Types the valid inputs of the table into an open window.
 void enterValidInputs(QWidget* window, const QString& units) {
   const ValidInputs* v = validInputsOf(window->objectName(), units);
@@ -489,7 +507,7 @@ TEST_F(EveryWindowTest, EveryReportShowsItsTitleReferenceAndAValueForEveryPair) 
     SCOPED_TRACE(name.toStdString());
     enterValidInputs(w, QStringLiteral("English"));
     pressCalculateFirstTime(w, services);
-    if (!services.log.isEmpty()) {
+    if (joined(services.log) != validNote(name, QStringLiteral("English"))) {
       ADD_FAILURE() << "the valid inputs do not calculate: " << joined(services.log);
       continue;
     }
@@ -542,7 +560,7 @@ TEST_F(EveryWindowTest, NoInputMakesACalculationCrashHangOrShowANonFiniteNumber)
       watchdog.arm((name + QLatin1Char(' ') + units + QStringLiteral(" valid inputs")).toStdString());
       pressCalculateFirstTime(w, services);
       watchdog.disarm();
-      EXPECT_EQ(joined(services.log), "") << "the valid inputs do not calculate";
+      EXPECT_EQ(joined(services.log), validNote(name, units)) << "the valid inputs do not calculate";
       EXPECT_EQ(joined(nonFiniteTexts(w)), "");
 
       // The state every case starts from: the valid inputs and their results.
