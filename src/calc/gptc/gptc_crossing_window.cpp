@@ -1,0 +1,433 @@
+// The uncased steel crossing of a road or railroad after the GPTC guide,
+// appendix G-192-15 (frmGPTC_Appendix_G_192_15): the project block, the
+// steel pipe selector with the design, joint and temperature factor lists,
+// the crossing condition and the soil; the pipe, soil and load inputs with
+// the pavement's impact factor; the load coefficient, the external load and
+// the hoop stresses.  The formulas are in gptc_crossing_math.
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <iterator>
+
+#include "calc/gptc/gptc_crossing_math.hpp"
+#include "common/globals.hpp"
+#include "common/numtext_math.hpp"
+#include "common/shared_routines_math.hpp"
+#include "frame/calc_window.hpp"
+
+namespace quarvel::gptc {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Rezizuzi Quarvel");
+const QString kDeg = QStringLiteral("\u00B0");
+const QString kCubed = QStringLiteral("\u00B3");
+const QString kEList = QStringLiteral("cboEFactor");
+const QString kCrossingList = QStringLiteral("cboCrossingConditions");
+const QString kSoilList = QStringLiteral("cboSoilType");
+const QString kNote = QStringLiteral("Note: The total calculated combined stress should not exceed 100% of SMYS.");
+
+constexpr double kMmPerIn = 25.4;
+constexpr double kMpaPerPsi = 0.006894757;
+constexpr double kKnM3PerLbFt3 = 0.157087;
+constexpr double kKnPerLbf = 0.0044482216;
+constexpr double kMPerFt = 0.3048;
+constexpr double kKnMPerLbIn = 0.175127;
+
+QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
+QString box(int i) { return QStringLiteral("Text1(%1)").arg(i); }
+
+struct Factor {
+  const char* item;
+  double value;
+};
+
+constexpr Factor kLocationClasses[] = {
+    {"Location Class 1", 0.72}, {"Location Class 2", 0.60}, {"Location Class 3", 0.50}, {"Location Class 4", 0.40}};
+
+constexpr Factor kApiJoints[] = {{"API 5L  Seamless", 1.0},
+                                 {"API 5L  Electric Resistance Welded", 1.0},
+                                 {"API 5L  Electric Flash Welded", 1.0},
+                                 {"API 5L  Submerged Arc Welded", 1.0},
+                                 {"API 5L  Furnace Butt Welded", 0.6}};
+
+// The two A671 and A672 headings stand over their classes and have no factor.
+constexpr Factor kAstmJoints[] = {{"ASTM A53  Seamless", 1.0},
+                                  {"ASTM A53  Electric Resistance Welded", 1.0},
+                                  {"ASTM A53  Furnace Butt Welded", 0.6},
+                                  {"ASTM A106  Seamless", 1.0},
+                                  {"ASTM A134  Electric Fusion Arc Welded", 0.8},
+                                  {"ASTM A135  Electric Resistance Welded", 1.0},
+                                  {"ASTM A139  Electric Fusion Welded", 0.8},
+                                  {"ASTM A211  Spiral Welded Steel Pipe", 0.8},
+                                  {"ASTM A333  Seamless", 1.0},
+                                  {"ASTM A333  Electric Resistance Welded", 1.0},
+                                  {"ASTM A381  Double Submerged-Arc-Welded", 1.0},
+                                  {"ASTM A671  Electric Fusion Welded", 0.0},
+                                  {"ASTM A671  EFW - Classes 13,23,33,43,53", 0.8},
+                                  {"ASTM A671  EFW - Classes 12,22,32,42,52", 1.0},
+                                  {"ASTM A672  Electric Fusion Welded", 0.0},
+                                  {"ASTM A672  EFW - Classes 13,23,33,43,53", 0.8},
+                                  {"ASTM A672  EFW - Classes 12,22,32,42,52", 1.0}};
+
+constexpr Factor kTemperaturesF[] = {
+    {"250 or less", 1.000}, {"300", 0.967}, {"350", 0.933}, {"400", 0.900}, {"450", 0.867}};
+constexpr Factor kTemperaturesC[] = {
+    {"121 or less", 1.000}, {"149", 0.967}, {"176", 0.933}, {"204", 0.900}, {"232", 0.867}};
+
+struct Crossing {
+  const char* item;
+  double kz, kb;
+};
+constexpr Crossing kCrossings[] = {{"   0\u00B0 - Consolidated Rock", 0.110, 0.294},
+                                   {" 30\u00B0 - Open Trench", 0.108, 0.235},
+                                   {" 60\u00B0 - ---------------", 0.103, 0.189},
+                                   {" 90\u00B0 - Bored", 0.096, 0.157},
+                                   {"120\u00B0 - ---------------", 0.089, 0.138},
+                                   {"150\u00B0 - ---------------", 0.085, 0.128},
+                                   {"180\u00B0 - ---------------", 0.083, 0.125}};
+
+const QStringList kSoils = {QStringLiteral("Granular filling materials before tamping or setting."),
+                            QStringLiteral("Maximum for ordinary sand. All ordinary cases with sand filling."),
+                            QStringLiteral("Completly saturated top soil."),
+                            QStringLiteral("Ordinary maximum for clay."),
+                            QStringLiteral("Extreme maximum for clay (completly saturated).")};
+
+template <std::size_t N>
+QStringList itemsOf(const Factor (&table)[N]) {
+  QStringList items;
+  for (const Factor& f : table) items << QString::fromUtf8(f.item);
+  return items;
+}
+
+// The factor of an item, matched on its exact text; no match gives 0.
+template <std::size_t N>
+double factorOf(const Factor (&table)[N], const QString& text) {
+  for (const Factor& f : table)
+    if (text == QString::fromUtf8(f.item)) return f.value;
+  return 0;
+}
+
+ListDef factorList(const QString& name, const QString& frameName, const QString& frameCaption, const QStringList& items,
+                   std::function<double(const QString&)> factor, int boxIndex, const char* mask) {
+  ListDef l;
+  l.name = name;
+  l.frameName = frameName;
+  l.frameCaption = frameCaption;
+  l.items = items;
+  l.onPick = [factor, boxIndex, mask](CalcWindow& w, int, const QString& text) {
+    w.setBoxText(boxIndex, fmt(factor(text), mask));
+  };
+  return l;
+}
+
+void pickFirst(CalcWindow& w, const QString& list) {
+  if (QComboBox* c = w.combo(list); c && c->count() > 0) {
+    c->setCurrentIndex(0);
+    Q_EMIT c->activated(0);
+  }
+}
+
+// The joint factor list holds the items of the chosen pipe standard.
+void refillJoints(CalcWindow& w, bool api) {
+  QComboBox* c = w.combo(kEList);
+  if (!c) return;
+  c->clear();
+  c->addItems(api ? itemsOf(kApiJoints) : itemsOf(kAstmJoints));
+  pickFirst(w, kEList);
+}
+
+double jointFactor(const QString& text) {
+  const double api = factorOf(kApiJoints, text);
+  return api != 0 ? api : factorOf(kAstmJoints, text);
+}
+
+void writeCrossing(CalcWindow& w, int index) {
+  const bool known = index >= 0 && index < static_cast<int>(std::size(kCrossings));
+  w.setBoxText(10, fmt(known ? kCrossings[index].kz : 0, "0.000"));
+  w.setBoxText(11, fmt(known ? kCrossings[index].kb : 0, "0.000"));
+}
+
+void writeImpact(CalcWindow& w) {
+  auto* nonRigid = w.findChild<QRadioButton*>(QStringLiteral("Option1"));
+  w.setBoxText(12, fmt(nonRigid && nonRigid->isChecked() ? 1.5 : 1.0, "0.0"));
+}
+
+void emptyResults(CalcWindow& w) { w.emptyBoxes(17, 21); }
+
+void build(CalcWindow& w) {
+  w.lineEdit(QStringLiteral("Text5(2)"))->setReadOnly(true);
+  w.box(3)->setFixedWidth(855 / 15);
+  if (auto* f = w.findChild<QGroupBox*>(QStringLiteral("frmInput"))) f->setObjectName(QStringLiteral("Frame1"));
+  if (auto* f = w.findChild<QGroupBox*>(QStringLiteral("frmResults"))) {
+    f->setObjectName(QStringLiteral("Frame2"));
+    auto* note = new QLabel(f);
+    note->setObjectName(QStringLiteral("Label2"));
+    note->setWordWrap(true);
+    QFont bold = note->font();
+    bold.setBold(true);
+    note->setFont(bold);
+    if (auto* g = f->layout()) g->addWidget(note);
+    if (QLabel* last = w.label(21)) last->setFont(bold);
+  }
+  // The temperature caption stands beside its list.
+  if (auto* frame = w.findChild<QGroupBox*>(QStringLiteral("Frame7"))) {
+    auto* caption = new QLabel(frame);
+    caption->setObjectName(QStringLiteral("Label4"));
+    if (auto* l = qobject_cast<QBoxLayout*>(frame->layout())) l->insertWidget(0, caption);
+  }
+  QGroupBox* pavement = w.addFrame(w.rightColumn(), QStringLiteral("Frame9"), QStringLiteral("Impact Factor:"));
+  w.rightColumn()->insertWidget(0, pavement);
+  auto* v = new QVBoxLayout(pavement);
+  auto* nonRigid = new QRadioButton(QStringLiteral("Non-Rigid Pavement"), pavement);
+  nonRigid->setObjectName(QStringLiteral("Option1"));
+  auto* rigid = new QRadioButton(QStringLiteral("Rigid Pavament"), pavement);
+  rigid->setObjectName(QStringLiteral("Option2"));
+  v->addWidget(nonRigid);
+  v->addWidget(rigid);
+  for (QRadioButton* o : {nonRigid, rigid})
+    QObject::connect(o, &QRadioButton::clicked, &w, [&w] { writeImpact(w); });
+  // A result never outlives the inputs it came from.
+  for (int i = 0; i <= 16; ++i)
+    QObject::connect(w.box(i), &QLineEdit::textChanged, &w, [&w] { emptyResults(w); });
+}
+
+void load(CalcWindow& w) {
+  if (auto* o = w.findChild<QRadioButton*>(QStringLiteral("Option1"))) o->setChecked(true);
+  refillJoints(w, true);
+  for (const QString& list : {QStringLiteral("cboFFactor"), QStringLiteral("cboTFactor"), kCrossingList})
+    pickFirst(w, list);
+  if (isEnglish()) w.setText(QStringLiteral("Label4"), QStringLiteral("Temperature [") + kDeg + QStringLiteral("F]"));
+  if (isMetric()) w.setText(QStringLiteral("Label4"), QStringLiteral("Temperature [") + kDeg + QStringLiteral("C]"));
+  w.setText(QStringLiteral("Label2"), kNote);
+}
+
+// Defaults of the unit system; any other value writes none.
+void afterLoad(CalcWindow& w) {
+  if (isEnglish()) {
+    w.setBoxText(8, fmt(30000000, "#,###,###"));
+    w.setBoxText(9, fmt(120, "#,###"));
+  }
+  if (isMetric()) {
+    w.setBoxText(8, fmt(207000, "#,###,###"));
+    w.setBoxText(9, fmt(120 * kKnM3PerLbFt3, "#,###"));
+  }
+  if (isEnglish() || isMetric()) {
+    w.setBoxText(5, QStringLiteral("0.72"));
+    w.setBoxText(6, QStringLiteral("1.0"));
+    w.setBoxText(7, QStringLiteral("1.000"));
+    w.setBoxText(10, QStringLiteral("0.110"));
+    w.setBoxText(11, QStringLiteral("0.294"));
+    w.setBoxText(12, QStringLiteral("1.5"));
+  }
+  if (QLineEdit* name = w.lineEdit(QStringLiteral("Text5(0)"))) name->setFocus();
+}
+
+CalcMessage message(const QString& text) { return CalcMessage{kTitle, text, true, Icon::Exclamation}; }
+
+void calculate(CalcWindow& w, const Inputs& in) {
+  const bool metric = isMetric();
+  if (!metric && !isEnglish()) return;
+  // Under Metric each input is brought to US customary units as it is read.
+  auto conv = [metric](double v, double factor) { return metric ? v / factor : v; };
+  const double d = conv(in[1], kMmPerIn);
+  const double t = conv(in[2], kMmPerIn);
+  const double s = conv(in[4], kMpaPerPsi);
+  const double es = conv(in[8], kMpaPerPsi);
+  const double unitWeight = conv(in[9], kKnM3PerLbFt3);
+  const double limit = maop(s, t, in[5], in[6], in[7], d);
+
+  const double p = conv(w.readNumber(box(13)), kMpaPerPsi);
+  if (p > limit) {
+    beep();
+    w.box(13)->setFocus();
+    throw message(QStringLiteral("Internal rezizuzi pressure can not exceed the MAOP determined in accordance with the "
+                                 "regulations.") +
+                  QStringLiteral(" In this case MAOP = ") +
+                  (metric ? fmt(limit * kMpaPerPsi, "#,###") + QStringLiteral(" [MPa].     ")
+                          : fmt(limit, "#,###") + QStringLiteral(" [psig].     ")));
+  }
+  const double wheel = conv(w.readNumber(box(14)), kKnPerLbf);
+  const double bd = conv(w.readNumber(box(15)), kMPerFt);
+  if (d / 12 >= bd) {
+    w.box(15)->setFocus();
+    throw message(
+        QStringLiteral("Trench width or bore diameter is smaller then pipe diameter, further calculation aborted.  "));
+  }
+  const double h = conv(w.readNumber(box(16)), kMPerFt);
+  if (!(h / bd >= 0.5))
+    throw message(QStringLiteral("The ratio of the rezizuzi depth and the trench width or the bore diameter is less "
+                                 "then 0.5. Further calculation aborted."));
+  const int soil = w.combo(kSoilList)->currentIndex();
+  const CrossingResults r =
+      crossing(CrossingInputs{d, t, es, unitWeight, in[10], in[11], in[12], p, wheel, bd, h, soil});
+  w.setBoxText(17, fmt(r.cd, "0.000"));
+  w.setBoxText(18, metric ? fmt(r.load * kKnMPerLbIn, "#,##0.00") : fmt(r.load, "#,##0.0"));
+  const double stresses[] = {r.shp, r.she, r.sc};
+  for (int i = 0; i < 3; ++i)
+    w.setBoxText(19 + i, metric ? fmt(stresses[i] * kMpaPerPsi, "#,###.0") : fmt(stresses[i], "#,###"));
+}
+
+// The stored crossing condition is chosen again, and the parameters saved
+// in boxes 10 and 11 are kept over those its choice writes.
+bool loadCrossing(CalcWindow& w, const QVariant& v) {
+  QComboBox* c = w.combo(kCrossingList);
+  bool ok = false;
+  const int i = v.toInt(&ok);
+  if (!c || !ok || i < 0 || i >= c->count()) return true;
+  const QString kz = w.box(10)->text(), kb = w.box(11)->text();
+  c->setCurrentIndex(i);
+  w.setBoxText(10, kz);
+  w.setBoxText(11, kb);
+  return true;
+}
+
+QList<ReportBlock> reportBlocks(const CalcWindow& w) {
+  ReportBlock inputs{QStringLiteral("PIPE AND CROSSING DATA:"), {}};
+  ReportBlock results{QStringLiteral("RESULTS OF CALCULATION:"), {}};
+  for (int i = 0; i <= 21; ++i) (i <= 16 ? inputs : results).pairs << ReportPair{w.label(i)->text(), w.box(i)->text()};
+  results.pairs << ReportPair{w.text(QStringLiteral("Label2")), {}, true};
+  ReportBlock crossing{QString(), {}};
+  auto frameCaption = [&w](const char* name) {
+    auto* f = w.findChild<QGroupBox*>(QString::fromLatin1(name));
+    return f ? f->title() : QString();
+  };
+  crossing.pairs << ReportPair{frameCaption("Frame3"), w.combo(kCrossingList)->currentText()}
+                 << ReportPair{frameCaption("Frame4"), w.combo(kSoilList)->currentText()};
+  return {inputs, results, crossing};
+}
+
+const WindowDef& gptcDef() {
+  static const WindowDef def = [] {
+    WindowDef w;
+    w.name = QStringLiteral("frmGPTC_Appendix_G_192_15");
+    w.caption = QStringLiteral("Design of Uncased Rezizuzi Crossings - ANSI GPTC Z380.1 Guide, Appendix G-192-15");
+    w.inputFrame = QStringLiteral("Pipe and Operational Data: ");
+    w.resultFrame = QStringLiteral("Results :");
+    w.boxes = {
+        inputBox(0, QStringLiteral("Nominal Pipe Size"), QStringLiteral("Nominal Pipe Size")),
+        inputBox(1, QStringLiteral("Nominal Outside Diameter [in.]"), QStringLiteral("Nominal Outside Diameter [mm]")),
+        inputBox(2, QStringLiteral("Nominal Wall Thickness [in.]"), QStringLiteral("Nominal Wall Thickness [mm]")),
+        inputBox(3, QStringLiteral("Grade"), QStringLiteral("Grade")),
+        inputBox(4, QStringLiteral("Specified Minimum Yield Strength [psi]"),
+                 QStringLiteral("Specified Minimum Yield Strength [MPa]")),
+        inputBox(5, QStringLiteral("Design Factor"), QStringLiteral("Design Factor")),
+        inputBox(6, QStringLiteral("Longitudinal Joint Factor"), QStringLiteral("Longitudinal Joint Factor")),
+        inputBox(7, QStringLiteral("Temperature Derating Factor"), QStringLiteral("Temperature Derating Factor")),
+        inputBox(8, QStringLiteral("Modulus of Elasticity for Steel [psi]"),
+                 QStringLiteral("Modulus of Elasticity for Steel [MPa]")),
+        inputBox(9, QStringLiteral("Unit Weight of Soil [lbs/ft") + kCubed + QStringLiteral("]"),
+                 QStringLiteral("Unit Weight of Soil [kN/m") + kCubed + QStringLiteral("]")),
+        inputBox(10, QStringLiteral("Deflection Parameter"), QStringLiteral("Deflection Parameter")),
+        inputBox(11, QStringLiteral("Bending Parameter"), QStringLiteral("Bending Parameter")),
+        inputBox(12, QStringLiteral("Impact Factor"), QStringLiteral("Impact Factor")),
+        inputBox(13, QStringLiteral("Rezizuzi Internal Pressure [psig]"), QStringLiteral("Rezizuzi Internal Pressure [MPa]")),
+        inputBox(14, QStringLiteral("Wheel Load [lbs]"), QStringLiteral("Wheel Load [kN]")),
+        inputBox(15, QStringLiteral("Width of Pipe Trench or Diameter of Bore [ft.]"),
+                 QStringLiteral("Width of Pipe Trench or Diameter of Bore [m]")),
+        inputBox(16, QStringLiteral("Height of Soil over Pipe [ft.]"), QStringLiteral("Height of Soil over Pipe [m]")),
+        resultBox(17, QStringLiteral("Load Coefficient"), QStringLiteral("Load Coefficient"), {}),
+        resultBox(18, QStringLiteral("Total External Load [lbs/lineal inch of pipe]"),
+                  QStringLiteral("Total External Load [kN/lineal m of pipe]"), {}),
+        resultBox(19, QStringLiteral("Hoop Stress due to Internal Pressure [psi]"),
+                  QStringLiteral("Hoop Stress due to Internal Pressure [MPa]"), {}),
+        resultBox(20, QStringLiteral("Hoop Stress due to External Loading [psi]"),
+                  QStringLiteral("Hoop Stress due to External Loading [MPa]"), {}),
+        resultBox(21, QStringLiteral("Total Calculated Combined Stress [psi]"),
+                  QStringLiteral("Total Calculated Combined Stress [MPa]"), {})};
+    w.readOrder = {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+
+    SelectorBinding pipe;
+    pipe.caption = QStringLiteral("Select Pipe And Location Data: ");
+    pipe.sizeBox = box(0);
+    pipe.odBox = box(1);
+    pipe.wtBox = box(2);
+    pipe.gradeBox = box(3);
+    pipe.smysBox = box(4);
+    pipe.emptiedOnStandard = boxNames(0, 4);
+    pipe.apiSizeEditable = false;
+    pipe.loadPicksApiSize = true;
+    pipe.beforeEmptying = [](CalcWindow& win, bool api) {
+      win.box(3)->setFixedWidth(api ? 855 / 15 : 2055 / 15);
+      if (api) refillJoints(win, true);
+    };
+    pipe.afterEmptying = [](CalcWindow& win, bool api) {
+      if (!api) refillJoints(win, false);
+    };
+    w.selectors = {pipe};
+
+    ListDef temperature = factorList(
+        QStringLiteral("cboTFactor"), QStringLiteral("Frame7"), QStringLiteral("T - Temperature Derating Factor: "),
+        itemsOf(kTemperaturesF),
+        [](const QString& t) { return isMetric() ? factorOf(kTemperaturesC, t) : factorOf(kTemperaturesF, t); }, 7,
+        "0.000");
+    temperature.metricItems = itemsOf(kTemperaturesC);
+    ListDef crossingList;
+    crossingList.name = kCrossingList;
+    crossingList.frameName = QStringLiteral("Frame3");
+    crossingList.frameCaption = QStringLiteral("Uniform Support Under Pipe [") + kDeg +
+                                QStringLiteral("] and Crossing Conditions: ");
+    for (const Crossing& c : kCrossings) crossingList.items << QString::fromUtf8(c.item);
+    crossingList.onPick = [](CalcWindow& win, int index, const QString&) { writeCrossing(win, index); };
+    ListDef soil;
+    soil.name = kSoilList;
+    soil.frameName = QStringLiteral("Frame4");
+    soil.frameCaption = QStringLiteral("Soil Type: ");
+    soil.items = kSoils;
+    w.lists = {factorList(QStringLiteral("cboFFactor"), QStringLiteral("Frame5"), QStringLiteral("F - Design Factor: "),
+                          itemsOf(kLocationClasses), [](const QString& t) { return factorOf(kLocationClasses, t); }, 5,
+                          "0.00"),
+               factorList(kEList, QStringLiteral("Frame6"), QStringLiteral("E - Longitudinal Joint Factor:"),
+                          itemsOf(kApiJoints), jointFactor, 6, "0.0"),
+               temperature, crossingList, soil};
+
+    w.build = build;
+    w.load = load;
+    w.afterLoad = afterLoad;
+    w.calculate = [](CalcWindow& win, const Inputs& in, Outputs&) { calculate(win, in); };
+
+    w.save.enabled = true;
+    w.save.required = boxNames(0, 16);
+    SaveColumn crossingColumn = listIndexColumn(QStringLiteral("cbo_crossing_conditions"), kCrossingList);
+    crossingColumn.loadValue = loadCrossing;
+    w.save.columns = {
+        textColumn(QStringLiteral("nominal_pipe_size"), box(0)),
+        doubleColumn(QStringLiteral("nominal_outside_diameter"), box(1), QStringLiteral("##0.00")),
+        doubleColumn(QStringLiteral("nominal_wall_thickness"), box(2), QStringLiteral("0.000")),
+        textColumn(QStringLiteral("Grade"), box(3)),
+        doubleColumn(QStringLiteral("SMYS"), box(4), QStringLiteral("#,###,##0")),
+        doubleColumn(QStringLiteral("design_factor"), box(5), QStringLiteral("0.00")),
+        doubleColumn(QStringLiteral("longitudinal_joint_factor"), box(6), QStringLiteral("0.000")),
+        doubleColumn(QStringLiteral("temperture_derating_factor"), box(7), QStringLiteral("0.000")),
+        doubleColumn(QStringLiteral("modulus_of_elasticity"), box(8), QStringLiteral("#,###,##0")),
+        doubleColumn(QStringLiteral("unit_weight_of_soil"), box(9), QStringLiteral("#,###,##0")),
+        doubleColumn(QStringLiteral("deflection_parameter"), box(10), QStringLiteral("0.000")),
+        doubleColumn(QStringLiteral("bending_parameter"), box(11), QStringLiteral("0.000")),
+        doubleColumn(QStringLiteral("impact_factor"), box(12), QStringLiteral("0.0")),
+        doubleColumn(QStringLiteral("rezizuzi_internal_pressure"), box(13), QStringLiteral("#,###,##0")),
+        doubleColumn(QStringLiteral("wheel_load"), box(14), QStringLiteral("#,###,##0")),
+        doubleColumn(QStringLiteral("width_of_pipe_trench"), box(15), QStringLiteral("#,###,##0.0")),
+        doubleColumn(QStringLiteral("height_of_soil"), box(16), QStringLiteral("#,###,##0.0")),
+        crossingColumn,
+        listIndexColumn(QStringLiteral("cbo_soil_type"), kSoilList)};
+
+    w.report.enabled = true;
+    w.report.title = QStringLiteral("Design of Uncased Rezizuzi Crossings - GPTC Appendix G-192-15");
+    w.report.reference =
+        QStringLiteral("Reference: GPTC - Guide for Gas Transmission and Distribution Systems, Appendix G-192-15, A.G.A.");
+    w.report.blocks = reportBlocks;
+    return w;
+  }();
+  return def;
+}
+
+const CalcWindowRegistration regGptc("frmGPTC_Appendix_G_192_15", &gptcDef);
+
+}  // namespace
+
+}  // namespace quarvel::gptc
