@@ -3,7 +3,9 @@
 #include "driver.hpp"
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Offscreen unless told otherwise: QUARVEL_DRIVE_SHOW=1 keeps the platform
+  // of the environment, so that a script's windows can be looked at under X.
+  if (qEnvironmentVariableIntValue("QUARVEL_DRIVE_SHOW") != 1) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Rezizuzi Quarvel"));
   quarvel::drive::Driver driver;
