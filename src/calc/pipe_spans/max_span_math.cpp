@@ -31,7 +31,7 @@ double designFactorOfClass(const std::string& locationClass) {
 }
 
 double jointFactorOf(const std::string& pipeClass) {
-  // Two blanks after the designation of the specification, as the list has them.
+  // Two blanks after the pipe standard's designation, as the list has them.
   static constexpr std::pair<const char*, double> t[] = {
       {"ASTM A53  Seamless", 1.0},
       {"ASTM A53  Electric Resistance Welded", 1.0},
