@@ -2,20 +2,11 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFont>
-#include <QFontMetrics>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <optional>
 
 #include "calc/api1102/api1102_math.hpp"
@@ -24,6 +15,7 @@
 #include "common/services.hpp"
 #include "common/text_routines.hpp"
 #include "frame/factor_lists.hpp"
+#include "common/window_registry.hpp"
 
 namespace quarvel::api1102 {
 
@@ -86,35 +78,6 @@ void emptyBoxes(CalcWindow& w, const std::vector<InputBox>& boxes) {
   for (const InputBox& b : boxes) w.setText(b.box, QString());
 }
 
-CrossingPages buildPages(CalcWindow& w) {
-  auto* filter = new SelectOnFocus(&w);
-  for (int i = 0; i < 3; ++i) w.lineEdit(indexed("Text5", i))->installEventFilter(filter);
-  CrossingPages p{};
-  p.tabs = new QTabWidget(&w);
-  p.tabs->setObjectName(QStringLiteral("SSTab1"));
-  const QString captions[] = {QStringLiteral("Pipe and Operational Characteristics") + QString(3, QLatin1Char(' ')),
-                              QStringLiteral("Installation and Site Characteristics") + QString(7, QLatin1Char(' ')),
-                              QString(34, QLatin1Char(' ')) + QStringLiteral("Results") + QString(39, QLatin1Char(' '))};
-  for (int i = 0; i < 3; ++i) {
-    p.page[i] = new QWidget;
-    p.page[i]->setObjectName(indexed("SSTab1", i));
-    auto* page = new QVBoxLayout(p.page[i]);
-    auto* columns = new QHBoxLayout;
-    p.left[i] = new QVBoxLayout;
-    p.right[i] = new QVBoxLayout;
-    columns->addLayout(p.left[i]);
-    columns->addLayout(p.right[i]);
-    page->addLayout(columns);
-    p.buttons[i] = new QHBoxLayout;
-    p.buttons[i]->addStretch();
-    page->addLayout(p.buttons[i]);
-    p.tabs->addTab(p.page[i], captions[i]);
-  }
-  w.leftColumn()->insertWidget(0, p.tabs);
-  w.setFocusProxy(p.tabs);
-  return p;
-}
-
 void selectAllOnFocus(CalcWindow& w, const QStringList& boxes) {
   auto* filter = w.findChild<SelectOnFocus*>();
   if (!filter) filter = new SelectOnFocus(&w);
@@ -129,38 +92,85 @@ void showTab(CalcWindow& w, int tab) {
   tabsOf(w)->setFocus();
 }
 
-QLineEdit* makeBox(CalcWindow& w, QWidget* parent, const QString& name) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(name);
-  e->setMinimumWidth(90);
-  if (auto* filter = w.findChild<SelectOnFocus*>()) e->installEventFilter(filter);
-  return e;
-}
-
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption) {
-  auto* l = new QLabel(caption, parent);
-  l->setObjectName(name);
-  return l;
-}
-
-QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption) {
-  auto* f = new QGroupBox(caption, parent);
-  f->setObjectName(name);
-  return f;
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
+BoxDef crossingBox(const QString& name, const QString& label, const QString& english, const QString& metric,
+                   const QString& frame) {
+  BoxDef b;
+  const int open = name.indexOf(QLatin1Char('('));
+  const QString array = open < 0 ? name : name.left(open);
+  b.index = open < 0 ? -1 : name.mid(open + 1, name.size() - open - 2).toInt();
+  if (array != QLatin1String("Text1")) b.array = array;
+  b.label = label;
+  b.english = english;
+  b.metric = metric;
+  b.frame = frame;
   return b;
 }
 
-void addBoxRows(CalcWindow& w, QGroupBox* frame, QGridLayout* grid, const std::vector<InputBox>& boxes) {
-  for (const InputBox& b : boxes) {
-    const int row = grid->rowCount();
-    grid->addWidget(makeLabel(frame, b.label), row, 0);
-    grid->addWidget(makeBox(w, frame, b.box), row, 1);
-  }
+void addCrossingBoxes(WindowDef& w, const std::vector<InputBox>& boxes, const QString& frame) {
+  for (const InputBox& b : boxes) w.boxes.push_back(crossingBox(b.box, b.label, b.english, b.metric, frame));
+}
+
+QList<QStringList> oneARow(const QStringList& names) {
+  QList<QStringList> rows;
+  for (const QString& n : names) rows << QStringList{n};
+  return rows;
+}
+
+QList<QStringList> boxRows(const std::vector<InputBox>& boxes) {
+  QStringList names;
+  for (const InputBox& b : boxes) names << b.box;
+  return oneARow(names);
+}
+
+std::vector<PageDef> crossingPages() {
+  return {{QStringLiteral("Pipe and Operational Characteristics") + QString(3, QLatin1Char(' ')),
+           {{QStringLiteral("frmProject"), QStringLiteral("frmSelectPipe"), QStringLiteral("Frame3")},
+            {QStringLiteral("Frame1")}},
+           {QStringLiteral("Command5"), QStringLiteral("Command1")}},
+          {QStringLiteral("Installation and Site Characteristics") + QString(7, QLatin1Char(' ')),
+           {{QStringLiteral("Frame5"), QStringLiteral("Frame6")}, {QStringLiteral("fraSF")}},
+           {QStringLiteral("Command6"), QStringLiteral("Command2")}},
+          {QString(34, QLatin1Char(' ')) + QStringLiteral("Results") + QString(39, QLatin1Char(' ')),
+           {{QStringLiteral("Frame10"), QStringLiteral("Frame11"), QStringLiteral("Frame12"), QStringLiteral("Frame13")},
+            {QStringLiteral("Frame14"), QStringLiteral("Frame15"), QStringLiteral("F1Book1")}},
+           {QStringLiteral("Command3"), QStringLiteral("Command4")},
+           false}};
+}
+
+std::vector<ButtonDef> crossingPageButtons(const std::vector<InputBox>& pipe) {
+  return {{QStringLiteral("Command5"), QStringLiteral("Clear"),
+           [&pipe](CalcWindow& w) {
+             emptyBoxes(w, pipe);
+             w.lineEdit(QStringLiteral("Text1(0)"))->setFocus();
+           }},
+          {QStringLiteral("Command1"), QStringLiteral("Next  ->"), [](CalcWindow& w) { showTab(w, 1); }},
+          {QStringLiteral("Command6"), QStringLiteral("Clear"), [](CalcWindow&) {}}};
+}
+
+ButtonDef chartButton(int k, const QString& chart) {
+  return {indexed("Command7", k), QStringLiteral("Graph"), [chart](CalcWindow&) { showWindow(chart); }};
+}
+
+GridDef crossingCheckTable() {
+  GridDef table;
+  table.name = QStringLiteral("F1Book1");
+  table.rows = 5;
+  table.columns = 4;
+  table.numberedRows = false;
+  table.widths = {14, 10, 10, 10};
+  const char* const heading[] = {"", "Calculated", "Allowable", "PASS/FAIL"};
+  for (int c = 2; c <= 4; ++c) table.cells.push_back({1, c, QLatin1String(heading[c - 1])});
+  const char* const checks[] = {"Hoop Stress", "Effective Stress", "Girth Welds", "Long. Welds"};
+  for (int r = 2; r <= 5; ++r) table.cells.push_back({r, 1, QLatin1String(checks[r - 2])});
+  return table;
+}
+
+StepDef crossingCheckStep(std::function<void(CalcWindow&, const Inputs&, Outputs&)> calculate) {
+  StepDef check;
+  check.button = QStringLiteral("Command2");
+  check.calculate = std::move(calculate);
+  check.opensPage = 2;
+  return check;
 }
 
 const std::vector<InputBox>& crossingSoilBoxes() {
@@ -183,73 +193,6 @@ const std::vector<InputBox>& crossingSafetyBoxes() {
        "0.00"},
   };
   return b;
-}
-
-void buildPipePage(CalcWindow& w, const CrossingPages& p, const std::vector<InputBox>& steel,
-                   const std::vector<InputBox>& pipe, const QString& pipeDataCaption) {
-  p.left[0]->addWidget(w.findChild<QGroupBox*>(QStringLiteral("frmProject")));
-  SteelPipeSelector* selector = w.selector();
-  p.left[0]->addWidget(selector);
-  auto* classFrame = makeFrame(selector, QStringLiteral("Frame3"));
-  auto* classGrid = new QGridLayout(classFrame);
-  classGrid->addWidget(makeLabel(classFrame, QStringLiteral("Label1(0)")), 0, 0);
-  classGrid->addWidget(w.combo(QStringLiteral("cboWJF")), 0, 1);
-  addBoxRows(w, classFrame, classGrid, steel);
-  selector->layout()->addWidget(classFrame);
-  p.left[0]->addStretch();
-  auto* pipeData = makeFrame(p.page[0], QStringLiteral("Frame1"), pipeDataCaption);
-  auto* pipeGrid = new QGridLayout(pipeData);
-  addBoxRows(w, pipeData, pipeGrid, pipe);
-  w.lineEdit(QStringLiteral("Text1(3)"))->setFixedWidth(855 / 15);
-  p.right[0]->addWidget(pipeData);
-  p.right[0]->addStretch();
-  QPushButton* clear = makeButton(p.page[0], QStringLiteral("Command5"), QStringLiteral("Clear"));
-  QPushButton* next = makeButton(p.page[0], QStringLiteral("Command1"), QStringLiteral("Next  ->"));
-  p.buttons[0]->addWidget(clear);
-  p.buttons[0]->addWidget(next);
-  QObject::connect(next, &QPushButton::clicked, &w, [&w] { showTab(w, 1); });
-  QObject::connect(clear, &QPushButton::clicked, &w, [&w, &pipe] {
-    emptyBoxes(w, pipe);
-    w.lineEdit(QStringLiteral("Text1(0)"))->setFocus();
-  });
-}
-
-void addSoilFrame(CalcWindow& w, const CrossingPages& p) {
-  auto* soil = makeFrame(p.page[1], QStringLiteral("Frame5"), QStringLiteral("Soil Characteristics:"));
-  auto* soilGrid = new QGridLayout(soil);
-  soilGrid->addWidget(w.combo(QStringLiteral("cboSoil")), 0, 0, 1, 2);
-  addBoxRows(w, soil, soilGrid, crossingSoilBoxes());
-  p.left[1]->addWidget(soil);
-}
-
-void addSafetyFrame(CalcWindow& w, const CrossingPages& p) {
-  auto* safety =
-      makeFrame(p.page[1], QStringLiteral("fraSF"), QStringLiteral("GRI/Cornell Recommended Safety Factors:"));
-  auto* safetyGrid = new QGridLayout(safety);
-  addBoxRows(w, safety, safetyGrid, crossingSafetyBoxes());
-  p.right[1]->addWidget(safety);
-  p.right[1]->addStretch();
-  // The second "Clear" has no action.
-  p.buttons[1]->addWidget(makeButton(p.page[1], QStringLiteral("Command6"), QStringLiteral("Clear")));
-  p.buttons[1]->addWidget(w.findChild<QPushButton*>(QStringLiteral("Command2")));
-}
-
-void finishResultsPage(CalcWindow& w, const CrossingPages& p, void (*report)(CalcWindow&)) {
-  p.right[2]->addWidget(makeCheckTable(p.page[2]));
-  p.left[2]->addStretch();
-  p.right[2]->addStretch();
-  auto* save = w.findChild<QPushButton*>(QStringLiteral("Command3"));
-  auto* print = w.findChild<QPushButton*>(QStringLiteral("Command4"));
-  p.buttons[2]->addWidget(save);
-  p.buttons[2]->addWidget(print);
-  // The frame's empty box frame is not used: every box stands on a tab.
-  delete w.findChild<QGroupBox*>(QStringLiteral("frmInput"));
-  QObject::connect(save, &QPushButton::clicked, &w, [&w] {
-    for (int i = 0; i < 3; ++i)
-      if (w.text(indexed("Text5", i)).isEmpty()) return showTab(w, 0);
-  });
-  QObject::disconnect(print, &QPushButton::clicked, &w, nullptr);
-  QObject::connect(print, &QPushButton::clicked, &w, [&w, report] { report(w); });
 }
 
 void chooseCrossingStandard(CalcWindow& w, bool api) {
@@ -364,46 +307,6 @@ void checkMinimumWall(CalcWindow& w, double d_in, double p_psi, double smys_psi,
                               "CFR 195 minimum required wall thickness should be ") +
                    fmt(tmin_in, "0.000") + QStringLiteral(" [in.]. Currently wall thickness is ") +
                    fmt(tw_in, "0.000") + QStringLiteral(" [in.]."));
-}
-
-QTableWidget* makeCheckTable(QWidget* parent) {
-  auto* t = new QTableWidget(parent);
-  t->setObjectName(QStringLiteral("F1Book1"));
-  t->setRowCount(5);
-  t->setColumnCount(4);
-  t->horizontalHeader()->hide();
-  t->verticalHeader()->hide();
-  t->setShowGrid(true);
-  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  QFont arial(QStringLiteral("Arial"));
-  arial.setPointSize(9);
-  t->setFont(arial);
-  // Column widths in 1/256 of the width of the digit zero.
-  const QFontMetrics m(arial);
-  const int zero = m.horizontalAdvance(QLatin1Char('0'));
-  const int widths[] = {3218, 2341, 2121, 2523};
-  int total = 0;
-  for (int c = 0; c < 4; ++c) {
-    t->setColumnWidth(c, widths[c] * zero / 256);
-    total += t->columnWidth(c);
-  }
-  const int rowHeight = 16;  // 12 point
-  for (int r = 0; r < 5; ++r) t->setRowHeight(r, rowHeight);
-  t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  t->setFixedSize(total + 2 * t->frameWidth() + 1, 5 * rowHeight + 2 * t->frameWidth() + 1);
-  const char* const captions[][4] = {{"", "Calculated", "Allowable", "PASS/FAIL"},
-                                     {"Hoop Stress", "", "", ""},
-                                     {"Effective Stress", "", "", ""},
-                                     {"Girth Welds", "", "", ""},
-                                     {"Long. Welds", "", "", ""}};
-  for (int r = 0; r < 5; ++r)
-    for (int c = 0; c < 4; ++c) {
-      auto* item = new QTableWidgetItem(QString::fromLatin1(captions[r][c]));
-      item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-      t->setItem(r, c, item);
-    }
-  return t;
 }
 
 QString cell(const CalcWindow& w, int row, int column) {

@@ -1,6 +1,6 @@
 #pragma once
 // The parts the two API RP 1102 crossing windows (highway and railroad)
-// share: the three tabs with their frames of boxes, the soil list, reading
+// share: the boxes of their tabs' frames, the soil list, reading
 // an input with its range message, the stops at the wall checks, the check
 // table with its PASS/FAIL verdicts, and the report block that prints it.
 
@@ -11,16 +11,7 @@
 #include "frame/calc_window.hpp"
 #include "frame/report_builder.hpp"
 
-class QGridLayout;
-class QGroupBox;
-class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QTabWidget;
-class QTableWidget;
-class QVBoxLayout;
-class QWidget;
 
 namespace quarvel::api1102 {
 
@@ -43,17 +34,6 @@ void setCaptions(CalcWindow& w, const std::vector<InputBox>& boxes, bool metric)
 void writeDefaults(CalcWindow& w, const std::vector<InputBox>& boxes, bool metric);
 void emptyBoxes(CalcWindow& w, const std::vector<InputBox>& boxes);
 
-// The tab control SSTab1 with its three pages, each with a left and a
-// right column above a row of buttons at the bottom right.
-struct CrossingPages {
-  QTabWidget* tabs;
-  QWidget* page[3];
-  QVBoxLayout* left[3];
-  QVBoxLayout* right[3];
-  QHBoxLayout* buttons[3];
-};
-CrossingPages buildPages(CalcWindow& w);
-
 QTabWidget* tabsOf(const CalcWindow& w);
 // Brings a tab to the front and gives the tab control the focus.
 void showTab(CalcWindow& w, int tab);
@@ -61,33 +41,37 @@ void showTab(CalcWindow& w, int tab);
 // The named boxes select their whole text when they gain the focus.
 void selectAllOnFocus(CalcWindow& w, const QStringList& boxes);
 
-// Controls of the tabs; a box selects its whole text when it gains the focus.
-QLineEdit* makeBox(CalcWindow& w, QWidget* parent, const QString& name);
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption = {});
-QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption = {});
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption);
-// One row per box: its caption, then the box.
-void addBoxRows(CalcWindow& w, QGroupBox* frame, QGridLayout* grid, const std::vector<InputBox>& boxes);
+// A box of a window's description from its row of a box table, standing
+// in a frame ("Text1(2)" of the window's array, "Text2(0)", "Text8").
+BoxDef crossingBox(const QString& name, const QString& label, const QString& english, const QString& metric,
+                   const QString& frame);
+// The boxes of a table into a description, in a frame.
+void addCrossingBoxes(WindowDef& w, const std::vector<InputBox>& boxes, const QString& frame);
+// The rows of a frame: one name, or one box of a table, a row.
+QList<QStringList> oneARow(const QStringList& names);
+QList<QStringList> boxRows(const std::vector<InputBox>& boxes);
+
+// The three tabs of both crossings: the project block, the pipe selector,
+// the pipe class and steel frame and the pipe and operating data, with
+// "Clear" and "Next  ->"; soil and installation, the safety factors, the
+// second "Clear" and Calculate (Command2); the result groups Frame10 to
+// Frame15, the check table, Save and Report, disabled until Calculate
+// passes.
+std::vector<PageDef> crossingPages();
+// The buttons of the first two tabs: "Clear" empties the pipe and
+// operating boxes, "Next  ->" shows the second tab, the second "Clear"
+// does nothing.
+std::vector<ButtonDef> crossingPageButtons(const std::vector<InputBox>& pipe);
+// A "Graph" button Command7(k) that opens a factor chart.
+ButtonDef chartButton(int k, const QString& chart);
+// The check table F1Book1 with its row and column captions.
+GridDef crossingCheckTable();
+// Calculate of the second tab, which opens the results.
+StepDef crossingCheckStep(std::function<void(CalcWindow&, const Inputs&, Outputs&)> calculate);
 
 // The boxes both crossings share: soil and safety factors.
 const std::vector<InputBox>& crossingSoilBoxes();
 const std::vector<InputBox>& crossingSafetyBoxes();
-
-// Tab 0: the project block and the steel pipe selector holding the pipe
-// class list and the steel boxes on the left, the frame of the pipe and
-// operating boxes on the right, "Clear" (empties the pipe and operating
-// boxes) and "Next  ->" (shows tab 1).
-void buildPipePage(CalcWindow& w, const CrossingPages& p, const std::vector<InputBox>& steel,
-                   const std::vector<InputBox>& pipe, const QString& pipeDataCaption);
-// Tab 1: the soil frame on the left, the safety factors on the right, the
-// second "Clear" and Calculate below.  Returns the left column for the
-// installation frame, which goes below the soil frame.
-void addSoilFrame(CalcWindow& w, const CrossingPages& p);
-void addSafetyFrame(CalcWindow& w, const CrossingPages& p);
-// Tab 2 after the result groups: the check table, Save and Report (a
-// refused save for want of project details shows tab 0; Report prints the
-// window's own layout).
-void finishResultsPage(CalcWindow& w, const CrossingPages& p, void (*report)(CalcWindow&));
 
 // A choice of standard refills the pipe classes for it and picks the
 // first, "Seamless"; the grade box is narrow for the API grades and wide
@@ -142,8 +126,7 @@ void checkMinimumWall(CalcWindow& w, double d_in, double p_psi, double smys_psi,
 
 // --- The check table ---------------------------------------------------------
 
-// The check table F1Book1: the captions of its five rows and four columns.
-QTableWidget* makeCheckTable(QWidget* parent);
+// The cells of the check table F1Book1, counted from 1.
 QString cell(const CalcWindow& w, int row, int column);
 void setCell(CalcWindow& w, int row, int column, const QString& text);
 // Empties the calculated cells, rows 2 to 5 of columns 2 to 4.

@@ -4,23 +4,12 @@
 // charts and the PASS/FAIL table on the third.  The check is in
 // highway_crossing_math, the factors in api1102_math.
 
-#include <QComboBox>
-#include <QEvent>
-#include <QFont>
-#include <QFontMetrics>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QTableWidget>
-#include <QTimer>
-#include <QVBoxLayout>
 #include <optional>
 
 #include "calc/api1102/api1102_math.hpp"
@@ -144,81 +133,116 @@ QRadioButton* option(const CalcWindow& w, int i) {
   return w.findChild<QRadioButton*>(QStringLiteral("Option%1").arg(i));
 }
 
-// --- Building the window ---------------------------------------------------
+// --- The window's own steps ----------------------------------------------------
 
 void reportCrossing(CalcWindow& w);
 
+// The boxes select their whole text when they gain the focus; the impact
+// factor box stands only beside its "User Defined" method, also when a
+// reopened project sets the method; Save and Report are the window's own.
 void build(CalcWindow& w) {
-  const CrossingPages p = buildPages(w);
+  QStringList boxes = boxNames(0, 6) + boxNames(0, 5, QStringLiteral("Text2")) +
+                      boxNames(0, 4, QStringLiteral("Text3")) + boxNames(0, 2, QStringLiteral("Text5")) +
+                      boxNames(0, 2, QStringLiteral("Text6")) + boxNames(0, 19, QStringLiteral("Text9"));
+  boxes << QStringLiteral("Text8") << QStringLiteral("Text4");
+  selectAllOnFocus(w, boxes);
+  w.setFocusProxy(w.tabs());
+  w.lineEdit(QStringLiteral("Text1(3)"))->setFixedWidth(855 / 15);
 
-  buildPipePage(w, p, steelBoxes(), pipeBoxes(), QStringLiteral("Pipe and Operational Data:"));
-
-  // Tab 1: soil and installation on the left, the safety factors on the right.
-  addSoilFrame(w, p);
-  auto* installation = makeFrame(p.page[1], QStringLiteral("Frame6"), QStringLiteral("Installation Characteristics:"));
-  auto* installationGrid = new QGridLayout(installation);
-  addBoxRows(w, installation, installationGrid, installationBoxes());
-  auto* pavement = makeFrame(installation, QStringLiteral("Frame7"), QStringLiteral("Pavement Type:"));
-  auto* pavementRows = new QVBoxLayout(pavement);
-  const char* const pavements[] = {"Flexible", "Rigid", "None"};
-  for (int i = 0; i < 3; ++i) {
-    auto* o = new QRadioButton(QString::fromLatin1(pavements[i]), pavement);
-    o->setObjectName(QStringLiteral("Option%1").arg(i + 1));
-    pavementRows->addWidget(o);
-  }
-  auto* method = makeFrame(installation, QStringLiteral("Frame8"), QStringLiteral("Impact Factor Method:"));
-  auto* methodGrid = new QGridLayout(method);
-  auto* asce = new QRadioButton(QStringLiteral("ASCE - Highway"), method);
-  asce->setObjectName(QStringLiteral("Option4"));
-  auto* user = new QRadioButton(QStringLiteral("User Defined"), method);
-  user->setObjectName(QStringLiteral("Option5"));
-  methodGrid->addWidget(asce, 0, 0, 1, 2);
-  methodGrid->addWidget(user, 1, 0, 1, 2);
-  QLabel* label4 = makeLabel(method, QStringLiteral("Label4"), QStringLiteral("Impact Factor Value"));
-  QLineEdit* text4 = makeBox(w, method, QStringLiteral("Text4"));
-  methodGrid->addWidget(label4, 2, 0);
-  methodGrid->addWidget(text4, 2, 1);
-  auto* options = new QHBoxLayout;
-  options->addWidget(pavement);
-  options->addWidget(method);
-  installationGrid->addLayout(options, installationGrid->rowCount(), 0, 1, 2);
-  p.left[1]->addWidget(installation);
-  p.left[1]->addStretch();
-  addSafetyFrame(w, p);
-
-  // Tab 2: the result groups, the chart buttons and the check table.
-  for (int g = 0; g < 6; ++g) {
-    auto* group = makeFrame(p.page[2], QStringLiteral("Frame%1").arg(10 + g));
-    auto* grid = new QGridLayout(group);
-    for (int i = kGroups[g][0]; i <= kGroups[g][1]; ++i) {
-      grid->addWidget(makeLabel(group, indexed("Label7", i)), i, 0);
-      QLineEdit* box = makeBox(w, group, indexed("Text9", i));
-      box->setReadOnly(true);
-      grid->addWidget(box, i, 1);
-      if (i == 6) grid->addWidget(makeLabel(group, QStringLiteral("Label8")), i, 2);
-      for (int k = 0; k < 8; ++k) {
-        if (kGraphs[k].box != i) continue;
-        QPushButton* graph = makeButton(group, indexed("Command7", k), QStringLiteral("Graph"));
-        grid->addWidget(graph, i, 3);
-        const QString chart = QString::fromLatin1(kGraphs[k].chart);
-        QObject::connect(graph, &QPushButton::clicked, &w, [chart] { showWindow(chart); });
-      }
-    }
-    (g < 4 ? p.left[2] : p.right[2])->addWidget(group);
-  }
-  finishResultsPage(w, p, reportCrossing);
-
-  QObject::connect(asce, &QRadioButton::toggled, &w, [label4, text4](bool on) {
+  QLabel* label4 = w.findChild<QLabel*>(QStringLiteral("Label4"));
+  QLineEdit* text4 = w.lineEdit(QStringLiteral("Text4"));
+  QObject::connect(option(w, 4), &QRadioButton::toggled, &w, [label4, text4](bool on) {
     if (!on) return;
     label4->setVisible(false);
     text4->setVisible(false);
   });
-  QObject::connect(user, &QRadioButton::toggled, &w, [label4, text4](bool on) {
+  QObject::connect(option(w, 5), &QRadioButton::toggled, &w, [label4, text4](bool on) {
     if (!on) return;
     label4->setVisible(true);
     text4->setVisible(true);
     text4->setFocus();
   });
+
+  auto* report = w.findChild<QPushButton*>(QStringLiteral("Command4"));
+  QObject::disconnect(report, &QPushButton::clicked, &w, nullptr);
+  QObject::connect(report, &QPushButton::clicked, &w, [&w] { reportCrossing(w); });
+  // A save refused for want of project details shows the first tab; one
+  // refused for an empty input leaves the tab where it is.
+  auto* save = w.findChild<QPushButton*>(QStringLiteral("Command3"));
+  QObject::disconnect(save, &QPushButton::clicked, &w, nullptr);
+  QObject::connect(save, &QPushButton::clicked, &w, [&w] {
+    const int shown = w.tabs()->currentIndex();
+    w.save();
+    for (int i = 0; i < 3; ++i)
+      if (w.text(indexed("Text5", i)).isEmpty()) return showTab(w, 0);
+    for (const QString& box : w.def().save.requiredNow(w))
+      if (w.text(box).isEmpty()) return w.tabs()->setCurrentIndex(shown);
+  });
+}
+
+void calculate(CalcWindow& w, const Inputs&, Outputs&);
+
+// The three pages: pipe and operating data; soil, installation with the
+// pavement and impact factor options, and safety factors with Calculate;
+// the results with the charts, the check table, Save and Report.
+void describePages(WindowDef& w) {
+  addCrossingBoxes(w, steelBoxes(), QStringLiteral("Frame3"));
+  addCrossingBoxes(w, pipeBoxes(), QStringLiteral("Frame1"));
+  addCrossingBoxes(w, crossingSoilBoxes(), QStringLiteral("Frame5"));
+  addCrossingBoxes(w, installationBoxes(), QStringLiteral("Frame6"));
+  addCrossingBoxes(w, crossingSafetyBoxes(), QStringLiteral("fraSF"));
+  const QString impact = QStringLiteral("Impact Factor Value");
+  w.boxes.push_back(crossingBox(QStringLiteral("Text4"), QStringLiteral("Label4"), impact, impact,
+                                QStringLiteral("Frame8")));
+  for (int g = 0; g < 6; ++g) {
+    const QString frame = QStringLiteral("Frame%1").arg(10 + g);
+    QList<QStringList> rows;
+    for (int i = kGroups[g][0]; i <= kGroups[g][1]; ++i) {
+      const ResultBox& r = resultBoxes()[static_cast<std::size_t>(i)];
+      BoxDef b = crossingBox(indexed("Text9", i), indexed("Label7", i), r.english, r.metric, frame);
+      b.result = true;
+      b.readOnly = true;
+      w.boxes.push_back(b);
+      // The critical case beside the impact factor, a chart button at the right.
+      QStringList row{indexed("Text9", i), i == 6 ? QStringLiteral("Label8") : QString()};
+      for (int k = 0; k < 8; ++k)
+        if (kGraphs[k].box == i) row << indexed("Command7", k);
+      if (row.size() == 2) row.removeLast();
+      rows << row;
+    }
+    w.frames.push_back({frame, {}, rows});
+  }
+
+  QList<QStringList> steel{{QStringLiteral("Label1(0)"), kPipeClassList}};
+  steel += boxRows(steelBoxes());
+  QList<QStringList> installation = boxRows(installationBoxes());
+  installation << QStringList{QStringLiteral("Frame7"), QStringLiteral("Frame8")};
+  QList<QStringList> soil{{kSoilList}};
+  soil += boxRows(crossingSoilBoxes());
+  w.frames.push_back({QStringLiteral("Frame3"), {}, steel});
+  w.frames.push_back({QStringLiteral("Frame1"), QStringLiteral("Pipe and Operational Data:"), boxRows(pipeBoxes())});
+  w.frames.push_back({QStringLiteral("Frame5"), QStringLiteral("Soil Characteristics:"), soil});
+  w.frames.push_back({QStringLiteral("Frame6"), QStringLiteral("Installation Characteristics:"), installation});
+  w.frames.push_back({QStringLiteral("Frame7"), QStringLiteral("Pavement Type:"),
+                      oneARow({QStringLiteral("Option1"), QStringLiteral("Option2"), QStringLiteral("Option3")})});
+  w.frames.push_back({QStringLiteral("Frame8"), QStringLiteral("Impact Factor Method:"),
+                      oneARow({QStringLiteral("Option4"), QStringLiteral("Option5"), QStringLiteral("Text4")})});
+  w.frames.push_back({QStringLiteral("fraSF"), QStringLiteral("GRI/Cornell Recommended Safety Factors:"),
+                      boxRows(crossingSafetyBoxes())});
+  w.labels = {{QStringLiteral("Label1(0)"), QStringLiteral("Pipe Class:")}, {QStringLiteral("Label8"), {}}};
+  w.options = {{QStringLiteral("Option1"), QStringLiteral("Flexible"), true},
+               {QStringLiteral("Option2"), QStringLiteral("Rigid")},
+               {QStringLiteral("Option3"), QStringLiteral("None")},
+               {QStringLiteral("Option4"), QStringLiteral("ASCE - Highway"), true},
+               {QStringLiteral("Option5"), QStringLiteral("User Defined")}};
+
+  w.buttons = crossingPageButtons(pipeBoxes());
+  for (int k = 0; k < 8; ++k) w.buttons.push_back(chartButton(k, QString::fromLatin1(kGraphs[k].chart)));
+  w.grids = {crossingCheckTable()};
+  w.steps = {crossingCheckStep(calculate)};
+  // The tab control keeps the focus when a page is shown.
+  w.pages = crossingPages();
+  for (PageDef& page : w.pages) page.focus = QStringLiteral("SSTab1");
 }
 
 // --- Load ---------------------------------------------------------------------
@@ -230,20 +254,11 @@ void load(CalcWindow& w) {
   resetDesignPointForCrossingLoad();
   option(w, 1)->setChecked(true);
   option(w, 4)->setChecked(true);
-  w.setText(QStringLiteral("Label1(0)"), QStringLiteral("Pipe Class:"));
-  for (bool metric : {false, true}) {
-    if (metric ? !isMetric() : !isEnglish()) continue;
-    for (const auto* boxes : kAllInputs) setCaptions(w, *boxes, metric);
-    for (std::size_t i = 0; i < resultBoxes().size(); ++i)
-      w.setText(indexed("Label7", static_cast<int>(i)), metric ? resultBoxes()[i].metric : resultBoxes()[i].english);
-    setCell(w, 1, 1, metric ? QStringLiteral("Stress [MPa]") : QStringLiteral("Stress [psi]"));
-  }
+  if (isEnglish()) setCell(w, 1, 1, QStringLiteral("Stress [psi]"));
+  if (isMetric()) setCell(w, 1, 1, QStringLiteral("Stress [MPa]"));
 }
 
 void afterLoad(CalcWindow& w) {
-  for (const auto* boxes : kAllInputs) emptyBoxes(w, *boxes);
-  w.setText(QStringLiteral("Text4"), QString());
-  for (std::size_t i = 0; i < resultBoxes().size(); ++i) w.setText(indexed("Text9", static_cast<int>(i)), QString());
   for (bool metric : {false, true}) {
     if (metric ? !isMetric() : !isEnglish()) continue;
     for (const auto* boxes : kAllInputs) writeDefaults(w, *boxes, metric);
@@ -251,8 +266,6 @@ void afterLoad(CalcWindow& w) {
   }
   w.findChild<QLabel*>(QStringLiteral("Label4"))->setVisible(false);
   w.lineEdit(QStringLiteral("Text4"))->setVisible(false);
-  tabsOf(w)->setTabEnabled(2, false);
-  tabsOf(w)->setCurrentIndex(0);
 }
 
 // --- Calculate ----------------------------------------------------------------
@@ -367,8 +380,6 @@ void calculate(CalcWindow& w, const Inputs&, Outputs&) {
     emptyResults(w);
     throw;
   }
-  tabsOf(w)->setTabEnabled(2, true);
-  showTab(w, 2);
 }
 
 // --- Report ---------------------------------------------------------------------
@@ -475,10 +486,10 @@ const WindowDef& highwayDef() {
     w.selectors = {pipe};
     ListDef pipeClass = weldJointFactorList(QString(), QStringLiteral("Text1(6)"), kTitle, 0, kPipeClassList);
     w.lists = {pipeClass, soilList(false)};
+    describePages(w);
     w.build = build;
     w.load = load;
     w.afterLoad = afterLoad;
-    w.calculate = calculate;
     w.domainErrorTitle = kTitle;
     w.save.enabled = true;
     w.save.messageTitle = kTitle;

@@ -179,53 +179,22 @@ void build(CalcWindow& w) {
   });
 }
 
-// A box of the description from its row of a box table, in a frame.
-BoxDef boxOf(const QString& name, const QString& label, const QString& english, const QString& metric,
-             const QString& frame) {
-  BoxDef b;
-  const int open = name.indexOf(QLatin1Char('('));
-  const QString array = open < 0 ? name : name.left(open);
-  b.index = open < 0 ? -1 : name.mid(open + 1, name.size() - open - 2).toInt();
-  if (array != QLatin1String("Text1")) b.array = array;
-  b.label = label;
-  b.english = english;
-  b.metric = metric;
-  b.frame = frame;
-  return b;
-}
-
-void addBoxes(WindowDef& w, const std::vector<InputBox>& boxes, const QString& frame) {
-  for (const InputBox& b : boxes) w.boxes.push_back(boxOf(b.box, b.label, b.english, b.metric, frame));
-}
-
-QStringList rowsOf(const std::vector<InputBox>& boxes) {
-  QStringList names;
-  for (const InputBox& b : boxes) names << b.box;
-  return names;
-}
-
-QList<QStringList> oneARow(const QStringList& names) {
-  QList<QStringList> rows;
-  for (const QString& n : names) rows << QStringList{n};
-  return rows;
-}
-
 // The three pages: pipe and operating data; soil, installation and safety
 // factors with Calculate; the results with the charts, the check table,
 // Save and Report.
 void describePages(WindowDef& w) {
-  addBoxes(w, steelBoxes(), QStringLiteral("Frame3"));
-  addBoxes(w, pipeBoxes(), QStringLiteral("Frame1"));
-  addBoxes(w, crossingSoilBoxes(), QStringLiteral("Frame5"));
-  addBoxes(w, installationBoxes(), QStringLiteral("Frame6"));
-  addBoxes(w, railBoxes(), QStringLiteral("Frame7"));
-  addBoxes(w, crossingSafetyBoxes(), QStringLiteral("fraSF"));
+  addCrossingBoxes(w, steelBoxes(), QStringLiteral("Frame3"));
+  addCrossingBoxes(w, pipeBoxes(), QStringLiteral("Frame1"));
+  addCrossingBoxes(w, crossingSoilBoxes(), QStringLiteral("Frame5"));
+  addCrossingBoxes(w, installationBoxes(), QStringLiteral("Frame6"));
+  addCrossingBoxes(w, railBoxes(), QStringLiteral("Frame7"));
+  addCrossingBoxes(w, crossingSafetyBoxes(), QStringLiteral("fraSF"));
   int group = 0;
   for (const std::vector<ResultBox>& boxes : resultGroups()) {
     const QString frame = QStringLiteral("Frame%1").arg(10 + group++);
     QList<QStringList> rows;
     for (const ResultBox& r : boxes) {
-      BoxDef b = boxOf(r.box, r.label, r.english, r.metric, frame);
+      BoxDef b = crossingBox(r.box, r.label, r.english, r.metric, frame);
       b.result = true;
       b.readOnly = true;
       w.boxes.push_back(b);
@@ -238,68 +207,30 @@ void describePages(WindowDef& w) {
   }
 
   QList<QStringList> steel{{QStringLiteral("Label1(0)"), kPipeClassList}};
-  steel += oneARow(rowsOf(steelBoxes()));
-  QList<QStringList> installation = oneARow(rowsOf(installationBoxes()));
+  steel += boxRows(steelBoxes());
+  QList<QStringList> installation = boxRows(installationBoxes());
   installation << QStringList{QStringLiteral("Frame7")};
   QList<QStringList> rail{{QStringLiteral("Option1")}, {QStringLiteral("Option2")}};
-  rail += oneARow(rowsOf(railBoxes()));
+  rail += boxRows(railBoxes());
   QList<QStringList> soil{{kSoilList}};
-  soil += oneARow(rowsOf(crossingSoilBoxes()));
+  soil += boxRows(crossingSoilBoxes());
   w.frames.push_back({QStringLiteral("Frame3"), {}, steel});
   w.frames.push_back({QStringLiteral("Frame1"), QStringLiteral("Pipe and Operational Data"),
-                      oneARow(rowsOf(pipeBoxes()))});
+                      boxRows(pipeBoxes())});
   w.frames.push_back({QStringLiteral("Frame5"), QStringLiteral("Soil Characteristics:"), soil});
   w.frames.push_back({QStringLiteral("Frame6"), QStringLiteral("Installation Characteristics:"), installation});
   w.frames.push_back({QStringLiteral("Frame7"), QStringLiteral("Rail Loading:"), rail});
   w.frames.push_back({QStringLiteral("fraSF"), QStringLiteral("GRI/Cornell Recommended Safety Factors:"),
-                      oneARow(rowsOf(crossingSafetyBoxes()))});
+                      boxRows(crossingSafetyBoxes())});
   w.labels = {{QStringLiteral("Label1(0)"), QStringLiteral("Pipe Class:")}};
   w.options = {{QStringLiteral("Option1"), QStringLiteral("Cooper E- 80"), true},
                {QStringLiteral("Option2"), QStringLiteral("Other")}};
 
-  w.buttons = {{QStringLiteral("Command5"), QStringLiteral("Clear"),
-                [](CalcWindow& win) {
-                  emptyBoxes(win, pipeBoxes());
-                  win.lineEdit(QStringLiteral("Text1(0)"))->setFocus();
-                }},
-               {QStringLiteral("Command1"), QStringLiteral("Next  ->"), [](CalcWindow& win) { showTab(win, 1); }},
-               // The second "Clear" has no action.
-               {QStringLiteral("Command6"), QStringLiteral("Clear")}};
-  for (int k = 0; k < 10; ++k) {
-    const QString chart = QString::fromLatin1(kGraphs[k].chart);
-    w.buttons.push_back({indexed("Command7", k), QStringLiteral("Graph"), [chart](CalcWindow&) { showWindow(chart); }});
-  }
-
-  GridDef table;
-  table.name = QStringLiteral("F1Book1");
-  table.rows = 5;
-  table.columns = 4;
-  table.numberedRows = false;
-  table.widths = {14, 10, 10, 10};
-  const char* const heading[] = {"", "Calculated", "Allowable", "PASS/FAIL"};
-  for (int c = 2; c <= 4; ++c) table.cells.push_back({1, c, QLatin1String(heading[c - 1])});
-  const char* const checks[] = {"Hoop Stress", "Effective Stress", "Girth Welds", "Long. Welds"};
-  for (int r = 2; r <= 5; ++r) table.cells.push_back({r, 1, QLatin1String(checks[r - 2])});
-  w.grids = {table};
-
-  StepDef check;
-  check.button = QStringLiteral("Command2");
-  check.calculate = calculate;
-  check.opensPage = 2;
-  w.steps = {check};
-
-  w.pages = {{QStringLiteral("Pipe and Operational Characteristics") + QString(3, QLatin1Char(' ')),
-              {{QStringLiteral("frmProject"), QStringLiteral("frmSelectPipe"), QStringLiteral("Frame3")},
-               {QStringLiteral("Frame1")}},
-              {QStringLiteral("Command5"), QStringLiteral("Command1")}},
-             {QStringLiteral("Installation and Site Characteristics") + QString(7, QLatin1Char(' ')),
-              {{QStringLiteral("Frame5"), QStringLiteral("Frame6")}, {QStringLiteral("fraSF")}},
-              {QStringLiteral("Command6"), QStringLiteral("Command2")}},
-             {QString(34, QLatin1Char(' ')) + QStringLiteral("Results") + QString(39, QLatin1Char(' ')),
-              {{QStringLiteral("Frame10"), QStringLiteral("Frame11"), QStringLiteral("Frame12"), QStringLiteral("Frame13")},
-               {QStringLiteral("Frame14"), QStringLiteral("Frame15"), QStringLiteral("F1Book1")}},
-              {QStringLiteral("Command3"), QStringLiteral("Command4")},
-              false}};
+  w.buttons = crossingPageButtons(pipeBoxes());
+  for (int k = 0; k < 10; ++k) w.buttons.push_back(chartButton(k, QString::fromLatin1(kGraphs[k].chart)));
+  w.grids = {crossingCheckTable()};
+  w.steps = {crossingCheckStep(calculate)};
+  w.pages = crossingPages();
 }
 
 // --- Load ---------------------------------------------------------------------
