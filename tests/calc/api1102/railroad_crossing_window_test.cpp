@@ -113,4 +113,14 @@ TEST_F(RailroadWindowTest, TheRowHoldsTheInputsAndAPipeClassOutsideTheListIsSkip
   EXPECT_TRUE(w->findChild<QAbstractButton*>(QStringLiteral("Option2"))->isChecked());
 }
 
+// The second "Clear" has no action: pressing it leaves every box as it was.
+TEST_F(RailroadWindowTest, TheSecondClearLeavesTheBoxes) {
+  type("Text2(3)", "0.7");
+  type("Text1(0)", "900");
+  EXPECT_NO_THROW(click("Command6"));
+  EXPECT_EQ(text("Text2(3)"), QStringLiteral("0.7"));
+  EXPECT_EQ(text("Text1(0)"), QStringLiteral("900"));
+  EXPECT_TRUE(test::services().log.isEmpty()) << test::services().log.join(QLatin1Char('\n')).toStdString();
+}
+
 }  // namespace
