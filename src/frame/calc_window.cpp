@@ -245,11 +245,18 @@ QLabel* CalcWindow::label(int index) const {
   return findChild<QLabel*>(indexed(def_.labelArray, index));
 }
 
-QLineEdit* CalcWindow::lineEdit(const QString& name) const { return findChild<QLineEdit*>(name); }
+// An empty name names no control (Qt's look-up would take it for any child).
+QLineEdit* CalcWindow::lineEdit(const QString& name) const {
+  return name.isEmpty() ? nullptr : findChild<QLineEdit*>(name);
+}
 
-QComboBox* CalcWindow::combo(const QString& name) const { return findChild<QComboBox*>(name); }
+QComboBox* CalcWindow::combo(const QString& name) const {
+  return name.isEmpty() ? nullptr : findChild<QComboBox*>(name);
+}
 
-QWidget* CalcWindow::control(const QString& name) const { return findChild<QWidget*>(name); }
+QWidget* CalcWindow::control(const QString& name) const {
+  return name.isEmpty() ? nullptr : findChild<QWidget*>(name);
+}
 
 QString CalcWindow::text(const QString& name) const {
   if (const std::optional<CellAddress> a = cellAddress(name); a && grid(a->grid))
@@ -622,7 +629,9 @@ void CalcWindow::buildParts() {
     b->hide();
     if (o.onClick) {
       const OptionDef* option = &o;
-      connect(b, &QRadioButton::clicked, this, [this, option] { option->onClick(*this); });
+      connect(b, &QRadioButton::clicked, this, [this, option] {
+        if (option->onClick) option->onClick(*this);
+      });
     }
   }
   for (const ButtonDef& d : def_.buttons) {
@@ -630,7 +639,9 @@ void CalcWindow::buildParts() {
     b->setObjectName(d.name);
     b->hide();
     const ButtonDef* button = &d;
-    connect(b, &QPushButton::clicked, this, [this, button] { button->onClick(*this); });
+    connect(b, &QPushButton::clicked, this, [this, button] {
+      if (button->onClick) button->onClick(*this);
+    });
   }
   for (const PictureDef& d : def_.pictures) {
     auto* l = new QLabel(this);
