@@ -182,7 +182,8 @@ QRadioButton* newOption(QWidget* parent, const char* name, const char* text) {
 // The window's figure: the wheels at the surface, the pipe below, and the
 // distances X, H and R (with H' to the pipe centre beside the pipe).
 QImage figure(WheelPlacement placement) {
-  QImage img(296, placement == WheelPlacement::OverPipe ? 296 : 327, QImage::Format_RGB32);
+  QImage img(placement == WheelPlacement::OverPipe ? 296 : 330, placement == WheelPlacement::OverPipe ? 296 : 360,
+             QImage::Format_RGB32);
   img.fill(Qt::white);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
@@ -217,7 +218,7 @@ QImage figure(WheelPlacement placement) {
     arrowLine(QPointF(mid, ground), QPointF(mid, ground + depth), QStringLiteral("H"), QPointF(mid + 6, ground + depth / 2));
     arrowLine(QPointF(left, ground), QPointF(mid, ground + depth), QStringLiteral("R"), QPointF((left + mid) / 2 - 14, ground + depth / 2 + 20));
   } else {
-    const int load = 60, axis = 200, radius = 40;
+    const int load = 60, axis = 190, radius = 35;
     wheel(load);
     p.setBrush(QColor(200, 220, 255));
     p.drawEllipse(QPointF(axis, ground + depth + radius), radius, radius);  // the pipe in cross-section
@@ -225,9 +226,9 @@ QImage figure(WheelPlacement placement) {
     p.setPen(QPen(Qt::black, 1, Qt::DashLine));
     p.drawLine(axis, ground - 10, axis, ground + depth + 2 * radius + 10);  // its vertical centre line
     arrowLine(QPointF(load, ground + 10), QPointF(axis, ground + 10), QStringLiteral("X"), QPointF((load + axis) / 2, ground + 25));
-    arrowLine(QPointF(axis + 50, ground), QPointF(axis + 50, ground + depth), QStringLiteral("H"), QPointF(axis + 56, ground + depth / 2));
-    arrowLine(QPointF(axis + 80, ground), QPointF(axis + 80, ground + depth + radius), QStringLiteral("H'"),
-              QPointF(axis + 86, ground + depth / 2 + 30));
+    arrowLine(QPointF(axis + 60, ground), QPointF(axis + 60, ground + depth), QStringLiteral("H"), QPointF(axis + 66, ground + depth / 2));
+    arrowLine(QPointF(axis + 95, ground), QPointF(axis + 95, ground + depth + radius), QStringLiteral("H'"),
+              QPointF(axis + 101, ground + depth / 2 + 30));
     // R from the point of load towards the pipe centre, ending at the wall.
     const QPointF from(load, ground), centre(axis, ground + depth + radius);
     const QPointF d = centre - from;
