@@ -101,8 +101,8 @@ std::vector<BoxDef> boxesOf(const BuriedPELoad& k) {
       row(1, k.heightEnglish, k.heightMetric),
       row(2, "Bd - Trench Width at Pipe Crown [ft]", "Bd - Trench Width at Pipe Crown [m]"),
       same(3, "Friction Force Coefficent Ku'"),
-      row(4, "E' - Modulus of Soil Reaction [psi]", "E' - Modulus of Soil Reaction [kPa]"),
-      row(5, "E'n- Native Soil Modulus of Soil Reaction [psi]", "E'n- Native Soil Modulus of Soil Reaction [kPa]"),
+      row(4, k.soilModulusEnglish, k.soilModulusMetric),
+      row(5, k.nativeModulusEnglish, k.nativeModulusMetric),
       same(6, "Deflection Lag Factor (Typically 1.0 - 1.5)"),
       same(7, "Bedding Factor (Typically 0.1)"),
       row(8, "Do - PE Pipe Outside Diameter [in]", "Do - PE Pipe Outside Diameter [mm]"),
@@ -234,9 +234,9 @@ void build(CalcWindow& win, const BuriedPELoad& k) {
   // Middle column: the soil envelope, the pipe and the load.
   auto* input = win.findChild<QGroupBox*>(QStringLiteral("frmInput"));
   input->setObjectName(QStringLiteral("fraDeadLoad"));
-  QGroupBox* soil = newFrame(input, "Frame2", "Soil Pipe Envelope Data: ");
+  QGroupBox* soil = newFrame(input, "Frame2", k.soilFrame);
   QGroupBox* pipe = newFrame(input, "Frame5", "Pipe Data: ");
-  QGroupBox* load = newFrame(input, "Frame1", k.loadFrame);
+  QGroupBox* load = newFrame(input, k.loadFrameName, k.loadFrame);
   QList<QList<QWidget*>> soilRows;
   for (int i = 0; i <= 2; ++i) soilRows << QList<QWidget*>{win.label(i), win.box(i)};
   soilRows << QList<QWidget*>{newLabel(soil, "Label2(3)", "For Soil:"), win.combo(QStringLiteral("cboSoil"))};
@@ -318,8 +318,7 @@ QList<ReportBlock> reportBlocks(const CalcWindow& win, const BuriedPELoad& k) {
   for (int i = 3; i <= 7; ++i) soil.pairs << pair(i + 1, i);
   ReportBlock pipe{QStringLiteral("Pipe Data:"), {}};
   for (int i = 8; i <= 12; ++i) pipe.pairs << pair(i + 1, i);
-  QString loadHeading = QString::fromUtf8(k.loadFrame).trimmed();
-  ReportBlock loadBlock{loadHeading, {}};
+  ReportBlock loadBlock{QString::fromUtf8(k.loadHeading), {}};
   for (int i = 14; i < firstResultOf(k); ++i) loadBlock.pairs << pair(i + 1, i);
   // Every result is printed, the compressive stress included.
   ReportBlock results{QStringLiteral("RESULTS OF CALCULATION:"), {}};

@@ -38,6 +38,14 @@ struct BuriedPELoad {
   std::function<void(CalcWindow&, const Inputs&, Outputs&)> calculate;
   // The last load inputs, which the formula reads itself (readNumber).
   int readByFormula = 0;
+  // Captions where a window differs from the wheel-load windows.
+  const char* soilFrame = "Soil Pipe Envelope Data: ";
+  const char* loadFrameName = "Frame1";
+  const char* loadHeading = "Live Load Data:";  // in the report
+  const char* soilModulusEnglish = "E' - Modulus of Soil Reaction [psi]";
+  const char* soilModulusMetric = "E' - Modulus of Soil Reaction [kPa]";
+  const char* nativeModulusEnglish = "E'n- Native Soil Modulus of Soil Reaction [psi]";
+  const char* nativeModulusMetric = "E'n- Native Soil Modulus of Soil Reaction [kPa]";
 };
 
 int firstResultOf(const BuriedPELoad& k);

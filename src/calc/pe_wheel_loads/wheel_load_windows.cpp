@@ -4,8 +4,7 @@
 // Timoshenko's equation (frmLiveLoad_TimoshenkoEquation).  The formulas are
 // in buried_pe_load_math.
 
-#include "calc/pe_wheel_loads/buried_pe_load_math.hpp"
-#include "common/globals.hpp"
+#include "calc/pe_wheel_loads/buried_pe_results.hpp"
 #include "common/services.hpp"
 #include "frame/pe_load_window.hpp"
 
@@ -14,40 +13,11 @@ namespace quarvel::pe_wheel_loads {
 namespace {
 
 QString box(int i) { return QStringLiteral("Text1(%1)").arg(i); }
-Units unitsNow() { return isMetric() ? Units::Metric : Units::English; }
-
-EarthLoadMethod methodOf(const CalcWindow& win) {
-  switch (earthLoadMethodOf(win)) {
-    case 2: return EarthLoadMethod::Marston;
-    case 3: return EarthLoadMethod::Combined;
-    default: return EarthLoadMethod::Prism;
-  }
-}
-
 BoxDef input(int i, const char* english, const char* metric) {
   return inputBox(i, QString::fromUtf8(english), QString::fromUtf8(metric));
 }
 BoxDef result(int i, const char* english, const char* metric) {
   return resultBox(i, QString::fromUtf8(english), QString::fromUtf8(metric), QString());
-}
-
-SoilPipeInputs soilOf(const Inputs& in) {
-  return {in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7], in[8], in[9], in[10]};
-}
-
-// The common results from the earth pressure's box on; `at` is its index and
-// `between` the results that stand between the earth and the live pressure.
-void showCommon(Outputs& out, int at, int between, const CommonResults& r) {
-  const bool si = isMetric();
-  const char* pressure = si ? "#,##0.0" : "#,##0.00";
-  out.setText(box(at), formatted(r.earth_pressure, pressure));
-  const int live = at + between + 1;
-  out.setText(box(live), formatted(r.live_pressure, pressure));
-  out.setText(box(live + 1), formatted(r.bd_do, "#,##0.00"));
-  out.setText(box(live + 2), formatted(r.en_e, "#,##0.00"));
-  out.setText(box(live + 3), formatted(r.fs, "#,##0.00"));
-  out.setText(box(live + 4), formatted(r.deflection_pct, "0.00"));
-  out.setText(box(live + 5), formatted(r.stress, si ? "#,###.0" : "#,###"));
 }
 
 void singleWheelCalculate(CalcWindow& win, const Inputs& in, Outputs& out) {
@@ -65,7 +35,7 @@ void singleWheelCalculate(CalcWindow& win, const Inputs& in, Outputs& out) {
   }
   const double impact = win.readNumber(box(16));
   const SingleWheelResults r = singleWheel(units, methodOf(win), {soilOf(in), in[14], length, impact});
-  showCommon(out, 17, 3, r.common);
+  showCommonResults(out, 17, 3, r.common);
   out.setText(box(18), formatted(r.l_2h, "#,##0.00"));
   out.setText(box(19), formatted(r.do_2h, "#,##0.00"));
   out.setText(box(20), formatted(r.ch, "#,##0.000"));
@@ -74,7 +44,7 @@ void singleWheelCalculate(CalcWindow& win, const Inputs& in, Outputs& out) {
 void timoshenkoCalculate(CalcWindow& win, const Inputs& in, Outputs& out) {
   const Units units = unitsNow();
   const TimoshenkoResults r = timoshenko(units, methodOf(win), {soilOf(in), in[14], in[15], in[16]});
-  showCommon(out, 17, 1, r.common);
+  showCommonResults(out, 17, 1, r.common);
   out.setText(box(18), formatted(r.radius, "#,##0.00"));
 }
 
