@@ -4,6 +4,11 @@
 // (frmDistributedStaticLoad_NotOverPipe).  The formulas are in
 // static_surcharge_math.
 
+#include <QBoxLayout>
+#include <QImage>
+#include <QPainter>
+#include <QPolygonF>
+
 #include "calc/pe_static_loads/static_surcharge_math.hpp"
 #include "calc/pe_wheel_loads/buried_pe_results.hpp"
 
@@ -18,6 +23,64 @@ BoxDef input(int i, const char* english, const char* metric) {
 }
 BoxDef result(int i, const char* english, const char* metric) {
   return resultBox(i, QString::fromUtf8(english), QString::fromUtf8(metric), QString());
+}
+
+// The pipe below the point of the surface above its crown: an arrow down
+// over the depth H to a pipe drawn as a cylinder seen from its end.
+void pipeBelow(QPainter& p, QPointF top, double depth) {
+  const QPointF crown(top.x(), top.y() + depth);
+  p.drawLine(top, crown);
+  p.drawPolygon(QPolygonF({crown, crown + QPointF(-4, -9), crown + QPointF(4, -9)}));
+  p.drawEllipse(QRectF(crown.x() - 22, crown.y(), 44, 44));
+  p.drawLine(QPointF(top.x() + 30, top.y()), QPointF(top.x() + 30, crown.y()));
+  p.drawText(QPointF(top.x() + 34, top.y() + depth / 2), QStringLiteral("H"));
+}
+
+// The load case, black on white: the loaded rectangle over the pipe, split
+// into a, b, c and d at the point above the crown, or beside it, joined to
+// that point by the dashed strip M1.
+QImage sketch(Placement placement) {
+  const bool over = placement == Placement::OverPipe;
+  QImage image(over ? 303 : 314, over ? 227 : 251, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::black, 1));
+  const QPointF skew(40, -30);  // the oblique view's depth direction
+  if (over) {
+    const QPointF a(30, 80), b(250, 80);
+    p.drawPolygon(QPolygonF({a, b, b + skew, a + skew}));
+    const QPointF split(150, 80);  // M to its left, M1 to its right
+    p.drawLine(split, split + skew);
+    p.drawLine(a + skew / 2, b + skew / 2);
+    const QPointF point = split + skew / 2;
+    p.drawText(QPointF(80, 76), QStringLiteral("M"));
+    p.drawText(QPointF(195, 76), QStringLiteral("M1"));
+    p.drawText(QPointF(12, 72), QStringLiteral("N"));
+    p.drawText(QPointF(30, 57), QStringLiteral("N"));
+    p.drawText(QPointF(95, 68), QStringLiteral("a"));
+    p.drawText(QPointF(205, 68), QStringLiteral("b"));
+    p.drawText(QPointF(115, 58), QStringLiteral("d"));
+    p.drawText(QPointF(225, 58), QStringLiteral("c"));
+    pipeBelow(p, point, 110);
+  } else {
+    const QPointF point(60, 95);
+    const double m1 = 70, m = 130;
+    const QPointF near(point.x() + m1, point.y());
+    p.drawRect(QRectF(near.x(), point.y() - 55, m, 110));
+    p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    p.drawRect(QRectF(point.x(), point.y() - 55, m1, 110));
+    p.drawLine(point, QPointF(near.x() + m, point.y()));
+    p.setPen(QPen(Qt::black, 1));
+    p.drawText(QPointF(point.x() + m1 / 2 - 8, point.y() - 60), QStringLiteral("M1"));
+    p.drawText(QPointF(near.x() + m / 2 - 4, point.y() - 60), QStringLiteral("M"));
+    p.drawText(QPointF(near.x() + m + 6, point.y() - 25), QStringLiteral("N"));
+    p.drawText(QPointF(near.x() + m + 6, point.y() + 30), QStringLiteral("N"));
+    p.drawText(QPointF(point.x() + m1 / 2 - 4, point.y() - 25), QStringLiteral("d"));
+    p.drawText(QPointF(point.x() + m1 / 2 - 4, point.y() + 30), QStringLiteral("c"));
+    pipeBelow(p, point, 100);
+  }
+  return image;
 }
 
 void calculate(Placement placement, const Inputs& in, Outputs& out, const CalcWindow& win) {
@@ -79,12 +142,28 @@ BuriedPELoad surchargeWindow(Placement placement) {
 const BuriedPELoad kOverPipe = surchargeWindow(Placement::OverPipe);
 const BuriedPELoad kNotOverPipe = surchargeWindow(Placement::NotOverPipe);
 
+// The window of the frame with its sketch above the results.
+WindowDef withSketch(const BuriedPELoad& k, Placement placement) {
+  WindowDef w = buriedPELoadDef(k);
+  w.pictures.push_back(PictureDef{QStringLiteral("Image1"), [placement] { return sketch(placement); }});
+  const auto frameBuild = w.build;
+  w.build = [frameBuild](CalcWindow& win) {
+    frameBuild(win);
+    if (QWidget* image = win.control(QStringLiteral("Image1"))) {
+      win.rightColumn()->removeWidget(image);
+      win.rightColumn()->insertWidget(0, image);
+      image->show();
+    }
+  };
+  return w;
+}
+
 const WindowDef& overPipeDef() {
-  static const WindowDef def = buriedPELoadDef(kOverPipe);
+  static const WindowDef def = withSketch(kOverPipe, Placement::OverPipe);
   return def;
 }
 const WindowDef& notOverPipeDef() {
-  static const WindowDef def = buriedPELoadDef(kNotOverPipe);
+  static const WindowDef def = withSketch(kNotOverPipe, Placement::NotOverPipe);
   return def;
 }
 
