@@ -1,0 +1,175 @@
+// The static surcharge windows of buried PE pipe on the buried-PE load
+// frame: a surcharge pressure p spread over a rectangle of ground directly
+// above the pipe (frmDistributedStaticLoad_OverPipe) or beside it
+// (frmDistributedStaticLoad_NotOverPipe).  The formulas are in
+// static_surcharge_math.
+
+#include <QBoxLayout>
+#include <QImage>
+#include <QPainter>
+#include <QPolygonF>
+
+#include "calc/pe_static_loads/static_surcharge_math.hpp"
+#include "calc/pe_wheel_loads/buried_pe_results.hpp"
+
+namespace quarvel::pe_static_loads {
+
+namespace {
+
+QString box(int i) { return QStringLiteral("Text1(%1)").arg(i); }
+
+BoxDef input(int i, const char* english, const char* metric) {
+  return inputBox(i, QString::fromUtf8(english), QString::fromUtf8(metric));
+}
+BoxDef result(int i, const char* english, const char* metric) {
+  return resultBox(i, QString::fromUtf8(english), QString::fromUtf8(metric), QString());
+}
+
+// The pipe below the point of the surface above its crown: an arrow down
+// over the depth H to a pipe drawn as a cylinder seen from its end.
+void pipeBelow(QPainter& p, QPointF top, double depth) {
+  const QPointF crown(top.x(), top.y() + depth);
+  p.drawLine(top, crown);
+  p.drawPolygon(QPolygonF({crown, crown + QPointF(-4, -9), crown + QPointF(4, -9)}));
+  p.drawEllipse(QRectF(crown.x() - 22, crown.y(), 44, 44));
+  p.drawLine(QPointF(top.x() + 30, top.y()), QPointF(top.x() + 30, crown.y()));
+  p.drawText(QPointF(top.x() + 34, top.y() + depth / 2), QStringLiteral("H"));
+}
+
+// The load case, black on white: the loaded rectangle over the pipe, split
+// into a, b, c and d at the point above the crown, or beside it, joined to
+// that point by the dashed strip M1.
+QImage sketch(Placement placement) {
+  const bool over = placement == Placement::OverPipe;
+  QImage image(over ? 303 : 314, over ? 227 : 251, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::black, 1));
+  const QPointF skew(40, -30);  // the oblique view's depth direction
+  if (over) {
+    const QPointF a(30, 80), b(250, 80);
+    p.drawPolygon(QPolygonF({a, b, b + skew, a + skew}));
+    const QPointF split(150, 80);  // M to its left, M1 to its right
+    p.drawLine(split, split + skew);
+    p.drawLine(a + skew / 2, b + skew / 2);
+    const QPointF point = split + skew / 2;
+    p.drawText(QPointF(80, 76), QStringLiteral("M"));
+    p.drawText(QPointF(195, 76), QStringLiteral("M1"));
+    p.drawText(QPointF(12, 72), QStringLiteral("N"));
+    p.drawText(QPointF(30, 57), QStringLiteral("N"));
+    p.drawText(QPointF(95, 68), QStringLiteral("a"));
+    p.drawText(QPointF(205, 68), QStringLiteral("b"));
+    p.drawText(QPointF(115, 58), QStringLiteral("d"));
+    p.drawText(QPointF(225, 58), QStringLiteral("c"));
+    pipeBelow(p, point, 110);
+  } else {
+    const QPointF point(60, 95);
+    const double m1 = 70, m = 130;
+    const QPointF near(point.x() + m1, point.y());
+    p.drawRect(QRectF(near.x(), point.y() - 55, m, 110));
+    p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    p.drawRect(QRectF(point.x(), point.y() - 55, m1, 110));
+    p.drawLine(point, QPointF(near.x() + m, point.y()));
+    p.setPen(QPen(Qt::black, 1));
+    p.drawText(QPointF(point.x() + m1 / 2 - 8, point.y() - 60), QStringLiteral("M1"));
+    p.drawText(QPointF(near.x() + m / 2 - 4, point.y() - 60), QStringLiteral("M"));
+    p.drawText(QPointF(near.x() + m + 6, point.y() - 25), QStringLiteral("N"));
+    p.drawText(QPointF(near.x() + m + 6, point.y() + 30), QStringLiteral("N"));
+    p.drawText(QPointF(point.x() + m1 / 2 - 4, point.y() - 25), QStringLiteral("d"));
+    p.drawText(QPointF(point.x() + m1 / 2 - 4, point.y() + 30), QStringLiteral("c"));
+    pipeBelow(p, point, 100);
+  }
+  return image;
+}
+
+void calculate(Placement placement, const Inputs& in, Outputs& out, const CalcWindow& win) {
+  const SurchargeResults r = staticSurcharge(pe_wheel_loads::unitsNow(), placement, pe_wheel_loads::methodOf(win),
+                                             {pe_wheel_loads::soilOf(in), in[14], in[15], in[16], in[17]});
+  // Over the pipe the Metric stress shows without decimals.
+  pe_wheel_loads::showCommonResults(out, 18, 5, r.common, placement == Placement::OverPipe ? "#,###" : "#,###.0");
+  out.setText(box(19), formatted(r.a, "#,##0.00"));
+  out.setText(box(20), formatted(r.b, "#,##0.00"));
+  out.setText(box(21), formatted(r.c, "#,##0.00"));
+  out.setText(box(22), formatted(r.i1, "#,##0.000"));
+  out.setText(box(23), formatted(r.i2, "#,##0.000"));
+}
+
+BuriedPELoad surchargeWindow(Placement placement) {
+  const bool over = placement == Placement::OverPipe;
+  BuriedPELoad k{
+      over ? "frmDistributedStaticLoad_OverPipe" : "frmDistributedStaticLoad_NotOverPipe",
+      over ? "Distributed Static Surcharge Load: PE Pipe Directly Beneath a Surcharge Load"
+           : "Distributed Static Surcharge Load: Pipe Not Directly Beneath a Surcharge Load",
+      over ? "Distributed Static Surcharge Load over Buried PE Pipe"
+           : "Distributed Static Surcharge Load Not over Buried PE Pipe",
+      "Soil Height above Pipe Crown [ft]",
+      "Soil Height above Pipe Crown [m]",
+      "Distributed Static Surcharge Load Data: ",
+      {input(14, "Distributed Surcharge Pressure [lb/ft²]", "Distributed Surcharge Pressure [kPa]"),
+       input(15, "N - Length [ft]", "N - Length [m]"), input(16, "M - Length [ft]", "M - Length [m]"),
+       input(17, "M1 - Length [ft]", "M1 - Length [m]")},
+      {result(18, "Vertical Pressure due to Earth Load [lb/ft²]", "Vertical Pressure due to Earth Load [kPa]"),
+       result(19, "N/H", "N/H"), over ? result(20, "M/H", "M/H") : result(20, "(M+M1)/H", "(M+M1)/H"),
+       result(21, "M1/H", "M1/H"),
+       over ? result(22, "Influence Factor for Ic = F(N/H, M/H)", "Influence Factor for Ic = F(N/H, M/H)")
+            : result(22, "Influence Factor for Ic = F(N/H, (M+M1)/H)", "Influence Factor for Ic = F(N/H, (M+M1)/H)"),
+       result(23, "Influence Factor for Ic = F(N/H, M1/H)", "Influence Factor for Ic = F(N/H, M1/H)"),
+       result(24, "Vertical Pressure by Surcharge Load [lb/ft²]", "Vertical Pressure by Surcharge Load [kPa]"),
+       result(25, "Bd/Do", "Bd/Do"), result(26, "E'n/E'", "E'n/E'"),
+       result(27, "Fs - Soil Support Factor", "Fs - Soil Support Factor"),
+       result(28, "Deflection as % of Pipe Diameter [%]", "Deflection as % of Pipe Diameter [%]"),
+       result(29, "Compressive Stress [psi]", "Compressive Stress [kPa]")},
+      false,
+      {doubleColumn(QStringLiteral("static_load"), box(14), QStringLiteral("#,##0.0")),
+       doubleColumn(QStringLiteral("n_length"), box(15), QStringLiteral("#,##0.0")),
+       doubleColumn(QStringLiteral("m_length"), box(16), QStringLiteral("#,##0.0")),
+       doubleColumn(QStringLiteral("m1_length"), box(17), QStringLiteral("#,##0.0"))},
+      [placement](CalcWindow& win, const Inputs& in, Outputs& out) { calculate(placement, in, out, win); },
+      0};
+  k.soilFrame = over ? " Pipe Soil Envelope Data: " : "Pipe Soil Envelope Data: ";
+  k.loadFrameName = "Frame11";
+  k.loadHeading = "Distributed Surcharge Load Data:";
+  if (!over) {
+    k.soilModulusEnglish = "E' - Modulus of Soil Reactions [psi]";
+    k.soilModulusMetric = "E' - Modulus of Soil Reactions [kPa]";
+    k.nativeModulusEnglish = "E'n- Native Soil Modulus of Soil Reactions [psi]";
+    k.nativeModulusMetric = "E'n- Native Soil Modulus of Soil Reactions[kPa]";
+  }
+  return k;
+}
+
+const BuriedPELoad kOverPipe = surchargeWindow(Placement::OverPipe);
+const BuriedPELoad kNotOverPipe = surchargeWindow(Placement::NotOverPipe);
+
+// The window of the frame with its sketch above the results.
+WindowDef withSketch(const BuriedPELoad& k, Placement placement) {
+  WindowDef w = buriedPELoadDef(k);
+  w.pictures.push_back(PictureDef{QStringLiteral("Image1"), [placement] { return sketch(placement); }});
+  const auto frameBuild = w.build;
+  w.build = [frameBuild](CalcWindow& win) {
+    frameBuild(win);
+    if (QWidget* image = win.control(QStringLiteral("Image1"))) {
+      win.rightColumn()->removeWidget(image);
+      win.rightColumn()->insertWidget(0, image);
+      image->show();
+    }
+  };
+  return w;
+}
+
+const WindowDef& overPipeDef() {
+  static const WindowDef def = withSketch(kOverPipe, Placement::OverPipe);
+  return def;
+}
+const WindowDef& notOverPipeDef() {
+  static const WindowDef def = withSketch(kNotOverPipe, Placement::NotOverPipe);
+  return def;
+}
+
+const CalcWindowRegistration regOverPipe("frmDistributedStaticLoad_OverPipe", &overPipeDef);
+const CalcWindowRegistration regNotOverPipe("frmDistributedStaticLoad_NotOverPipe", &notOverPipeDef);
+
+}  // namespace
+
+}  // namespace quarvel::pe_static_loads

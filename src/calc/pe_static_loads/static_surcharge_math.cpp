@@ -1,0 +1,31 @@
+#include "calc/pe_static_loads/static_surcharge_math.hpp"
+
+#include "common/shared_routines_math.hpp"
+
+namespace quarvel::pe_static_loads {
+
+using namespace pe_wheel_loads;
+using pe_live_loads::InfluenceFactorIc;
+using pe_live_loads::roundHalfEven;
+
+SurchargeResults staticSurcharge(Units units, Placement placement, EarthLoadMethod method, const SurchargeInputs& in) {
+  const bool si = units == Units::Metric;
+  const SoilPipeInputs e = toEnglish(units, in.soil);
+  const double p = si ? in.pressure / kKPaPerPsf : in.pressure;
+  const double n = si ? in.n / kMPerFt : in.n;
+  const double m = si ? in.m / kMPerFt : in.m;
+  const double m1 = si ? in.m1 / kMPerFt : in.m1;
+  const double pe = earthPressure(method, e);
+  const bool over = placement == Placement::OverPipe;
+  SurchargeResults r{};
+  r.a = roundHalfEven(divide(n, e.cover), 2);
+  r.b = roundHalfEven(divide(over ? m : m + m1, e.cover), 2);
+  r.c = roundHalfEven(divide(m1, e.cover), 2);
+  r.i1 = roundHalfEven(InfluenceFactorIc(r.a, r.b), 3);
+  r.i2 = roundHalfEven(InfluenceFactorIc(r.a, r.c), 3);
+  const double pl = finite(over ? 2.0 * p * r.i1 + 2.0 * p * r.i2 : 2.0 * p * r.i1 - 2.0 * p * r.i2);
+  r.common = showIn(units, pe, pl, pipeResponse(e, pe, pl));
+  return r;
+}
+
+}  // namespace quarvel::pe_static_loads

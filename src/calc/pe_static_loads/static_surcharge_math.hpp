@@ -1,0 +1,35 @@
+#pragma once
+// A buried PE pipe under its earth load and a static surcharge p spread
+// uniformly over a rectangle of ground, either directly above the pipe
+// (the point above the crown inside the rectangle) or beside it.  The
+// surcharge pressure at the crown comes from the influence values Ic of
+// rectangles that have the point above the pipe as a corner.  Standard C++
+// only.
+
+#include "calc/pe_wheel_loads/buried_pe_load_math.hpp"
+
+namespace quarvel::pe_static_loads {
+
+using pe_wheel_loads::EarthLoadMethod;
+
+enum class Placement { OverPipe, NotOverPipe };
+
+struct SurchargeInputs {
+  pe_wheel_loads::SoilPipeInputs soil;
+  double pressure;  // p: lb/ft² | kPa
+  double n;         // N: ft | m
+  double m;         // M: ft | m
+  double m1;        // M1: ft | m
+};
+
+struct SurchargeResults {
+  pe_wheel_loads::CommonResults common;  // live_pressure is the surcharge pressure
+  double a, b, c;  // N/H; M/H over the pipe, (M + M1)/H beside it; M1/H (two decimals)
+  double i1, i2;   // Ic(a, b), Ic(a, c)
+};
+
+// PL = 2·p·I1 + 2·p·I2 over the pipe, 2·p·I1 − 2·p·I2 beside it.  H of 0
+// raises DomainError besides the faults of the common steps.
+SurchargeResults staticSurcharge(Units units, Placement placement, EarthLoadMethod method, const SurchargeInputs& in);
+
+}  // namespace quarvel::pe_static_loads

@@ -1,0 +1,113 @@
+// The wheel-load windows of buried PE pipe on the buried-PE load frame: a
+// single wheel standing over the pipe as a concentrated load
+// (frmLiveLoad_SingleWheel) and a wheel imprint on an unpaved road spread by
+// Timoshenko's equation (frmLiveLoad_TimoshenkoEquation).  The formulas are
+// in buried_pe_load_math.
+
+#include "calc/pe_wheel_loads/buried_pe_results.hpp"
+#include "common/services.hpp"
+#include "frame/pe_load_window.hpp"
+
+namespace quarvel::pe_wheel_loads {
+
+namespace {
+
+QString box(int i) { return QStringLiteral("Text1(%1)").arg(i); }
+BoxDef input(int i, const char* english, const char* metric) {
+  return inputBox(i, QString::fromUtf8(english), QString::fromUtf8(metric));
+}
+BoxDef result(int i, const char* english, const char* metric) {
+  return resultBox(i, QString::fromUtf8(english), QString::fromUtf8(metric), QString());
+}
+
+void singleWheelCalculate(CalcWindow& win, const Inputs& in, Outputs& out) {
+  const Units units = unitsNow();
+  // The pipe length is capped as soon as it is read, before the impact factor.
+  double length = win.readNumber(box(15));
+  if (pipeLengthCapped(units, length)) {
+    showMessage(QStringLiteral("Single Wheel Load as a Concentrated/Point Load"),
+                QStringLiteral("If the pipe is longer then 3 ft, the usual practice is to asumme a length of 3 ft. "
+                               "The pipe length will be set to 3 ft."),
+                Icon::Information);
+    // The box holds exactly 3 ft, so that the next run computes with it.
+    length = units == Units::Metric ? 3.0 * kMPerFt : 3.0;
+    win.setBoxText(15, units == Units::Metric ? QStringLiteral("0.9144") : QStringLiteral("3"));
+  }
+  const double impact = win.readNumber(box(16));
+  const SingleWheelResults r = singleWheel(units, methodOf(win), {soilOf(in), in[14], length, impact});
+  showCommonResults(out, 17, 3, r.common);
+  out.setText(box(18), formatted(r.l_2h, "#,##0.00"));
+  out.setText(box(19), formatted(r.do_2h, "#,##0.00"));
+  out.setText(box(20), formatted(r.ch, "#,##0.000"));
+}
+
+void timoshenkoCalculate(CalcWindow& win, const Inputs& in, Outputs& out) {
+  const Units units = unitsNow();
+  const TimoshenkoResults r = timoshenko(units, methodOf(win), {soilOf(in), in[14], in[15], in[16]});
+  showCommonResults(out, 17, 1, r.common);
+  out.setText(box(18), formatted(r.radius, "#,##0.00"));
+}
+
+const BuriedPELoad kSingleWheel{
+    "frmLiveLoad_SingleWheel",
+    "Live Load: Single Wheel over Buried PE Pipe - Concentrated Point Load",
+    "Live Load: Single Wheel over Buried PE Pipe - Concentrated Point Load",
+    "H - Soil Height above Pipe Crown [ft]",
+    "H - Soil Height above Pipe Crown [m]",
+    "Live Load Data: ",
+    {input(14, "Wheel Load [lb]", "Wheel Load [kN]"), input(15, "L - Pipe Length [ft]", "L - Pipe Length [m]"),
+     input(16, "Impact Factor", "Impact Factor")},
+    {result(17, "Vertical Pressure due to Earth Load [lb/ft²]", "Vertical Pressure due to Earth Load [kPa]"),
+     result(18, "L/2H", "L/2H"), result(19, "Do/2H", "Do/2H"),
+     result(20, "Ch - Load Coefficient", "Ch - Load Coefficient"),
+     result(21, "Vertical Pressure due to Live Load [lb/ft²]", "Vertical Pressure due to Live Load [kPa]"),
+     result(22, "Bd/Do", "Bd/Do"), result(23, "E'n/E'", "E'n/E'"),
+     result(24, "Fs - Soil Support Factor", "Fs - Soil Support Factor"),
+     result(25, "Deflection as % of Pipe Diameter [%]", "Deflection as % of Pipe Diameter [%]"),
+     result(26, "Compressive Stress [psi]", "Compressive Stress [kPa]")},
+    true,
+    {doubleColumn(QStringLiteral("wheel_load"), box(14), QStringLiteral("#,##0.0")),
+     doubleColumn(QStringLiteral("pipe_length"), box(15), QStringLiteral("#,##0.0")),
+     doubleColumn(QStringLiteral("impact_factor"), box(16), QStringLiteral("#,##0.00"))},
+    &singleWheelCalculate,
+    2};
+
+const BuriedPELoad kTimoshenko{
+    "frmLiveLoad_TimoshenkoEquation",
+    "Live Load: Distributed Surface Load on Buried PE Pipe - Unpaved Road Only (Timoshenko's Equation)",
+    "Live Load: Distributed Surface Load on Buried PE Pipe - Unpaved Road Only",
+    "Soil Height above Pipe Crown [ft]",
+    "Soil Height above Pipe Crown [m]",
+    "Live Load Data: ",
+    {input(14, "Wheel Load [lb]", "Wheel Load [kN]"),
+     input(15, "Wheel Imprint/Contact Area [in²]", "Wheel Imprint/Contact Area [cm²]"),
+     input(16, "Impact Factor (2.0 or Higher)", "Impact Factor (2.0 or Higher)")},
+    {result(17, "Vertical Pressure due to Earth Load [lb/ft²]", "Vertical Pressure due to Earth Load [kPa]"),
+     result(18, "Equivalent Radius [ft]", "Equivalent Radius [m]"),
+     result(19, "Vertical Pressure due to Live Load [lb/ft²]", "Vertical Pressure due to Live Load [kPa]"),
+     result(20, "Bd/Do", "Bd/Do"), result(21, "E'n/E'", "E'n/E'"),
+     result(22, "Fs - Soil Support Factor", "Fs - Soil Support Factor"),
+     result(23, "Deflection as % of Pipe Diameter [%]", "Deflection as % of Pipe Diameter [%]"),
+     result(24, "Compressive Stress [psi]", "Compressive Stress [kPa]")},
+    true,
+    {doubleColumn(QStringLiteral("wheel_load"), box(14), QStringLiteral("#,##0.0")),
+     doubleColumn(QStringLiteral("wheel_imprint"), box(15), QStringLiteral("#,##0.0")),
+     doubleColumn(QStringLiteral("impact_factor"), box(16), QStringLiteral("#,##0.00"))},
+    &timoshenkoCalculate,
+    0};
+
+const WindowDef& singleWheelDef() {
+  static const WindowDef def = buriedPELoadDef(kSingleWheel);
+  return def;
+}
+const WindowDef& timoshenkoDef() {
+  static const WindowDef def = buriedPELoadDef(kTimoshenko);
+  return def;
+}
+
+const CalcWindowRegistration regSingleWheel("frmLiveLoad_SingleWheel", &singleWheelDef);
+const CalcWindowRegistration regTimoshenko("frmLiveLoad_TimoshenkoEquation", &timoshenkoDef);
+
+}  // namespace
+
+}  // namespace quarvel::pe_wheel_loads

@@ -1,0 +1,435 @@
+#include "frame/pe_load_window.hpp"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <array>
+
+#include "common/globals.hpp"
+#include "common/numtext_math.hpp"
+
+namespace quarvel {
+
+QString formatted(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
+
+int firstResultOf(const BuriedPELoad& k) { return 14 + static_cast<int>(k.loadBoxes.size()); }
+int lastResultOf(const BuriedPELoad& k) { return firstResultOf(k) + static_cast<int>(k.resultBoxes.size()) - 1; }
+
+namespace {
+
+QString box(int i) { return QStringLiteral("Text1(%1)").arg(i); }
+QString caption(int i) { return QStringLiteral("Label2(%1)").arg(i); }
+
+QStringList texts(std::initializer_list<const char*> items) {
+  QStringList l;
+  for (const char* s : items) l << QString::fromUtf8(s);
+  return l;
+}
+
+// Ku' of the Marston trench load by soil; "Other" has none.
+constexpr std::array<double, 5> kKu = {0.11, 0.13, 0.15, 0.165, 0.192};
+
+const QStringList kSoils = texts({"Saturated Clay", "Ordinary Clay", "Saturated Top Soil", "Sand and Gravel",
+                                  "Clean Granular Soil", "Other"});
+const QStringList kMaterials =
+    texts({"PE 2406", "PE 2708", "PE 3408", "PE 3608", "PE 3708", "PE 3710", "PE 4708", "PE 4710"});
+const QStringList kStressEnglish = texts({"800", "800", "1000", "1000", "1000", "1000", "1000", "1150"});
+const QStringList kStressMetric = texts({"5516", "5516", "6895", "6895", "6895", "6895", "6895", "7929"});
+const QStringList kDrs = texts({"32.5", "26", "21", "19", "17", "15.5", "13.5", "11", "9", "7.3", "7"});
+const QStringList kSafeDeflection =
+    texts({"7.5", "7.5", "7.5", "7.5", "6.0", "6.0", "6.0", "5.0", "4.0", "3.0", "3.0"});
+const QStringList kDurations = texts({"Short-Term", "10 h", "100 h", "50 Years"});
+const QStringList kHdpeEnglish = texts({"110,000  [psi]", "57,500    [psi]", "51,000    [psi]", "28,200    [psi]"});
+const QStringList kHdpeMetric = texts({"758.4 [MPa]", "396.4 [MPa]", "355.1 [MPa]", "194.4 [MPa]"});
+const QStringList kMdpeEnglish = texts({"87,000    [psi]", "43,500    [psi]", "36,200    [psi]", "21,700    [psi]"});
+const QStringList kMdpeMetric = texts({"599.8 [MPa]", "299.9 [MPa]", "249.6 [MPa]", "149.6 [MPa]"});
+const QStringList kDepthsEnglish = texts({"1", "2", "3", "4", "6", "8"});
+const QStringList kDepthsMetric = texts({"30.5", "61", "91.4", "121.9", "182.9", "243.8"});
+const QStringList kImpactFactors = texts({"1.35", "1.30", "1.25", "1.20", "1.10", "1.00"});
+
+// The soil choice: its Ku' through "0.000"; for "Other" (or no choice) the
+// box is emptied and given the focus for the user's own value.
+void soilChoice(CalcWindow& win, int index) {
+  const double ku = index >= 0 && index < static_cast<int>(kKu.size()) ? kKu[static_cast<std::size_t>(index)] : 0.0;
+  if (ku != 0.0) {
+    win.setBoxText(3, formatted(ku, "0.000"));
+  } else {
+    win.setBoxText(3, QString());
+    win.box(3)->setFocus();
+  }
+}
+
+// A reference list writes the text of its item into its label; no choice
+// leaves the label as it was.
+void showReference(CalcWindow& win, const char* label, int index, const QStringList& english,
+                   const QStringList& metric) {
+  if (index < 0 || index >= english.size()) return;
+  if (isEnglish()) win.setText(QLatin1String(label), english[index]);
+  if (isMetric()) win.setText(QLatin1String(label), metric[index]);
+}
+
+void chooseFirst(CalcWindow& win, const char* list) {
+  QComboBox* c = win.combo(QLatin1String(list));
+  if (!c || c->count() == 0) return;
+  c->setCurrentIndex(0);
+  Q_EMIT c->activated(0);
+}
+
+ListDef plainList(const char* name, const QStringList& items,
+                  std::function<void(CalcWindow&, int, const QString&)> onPick) {
+  ListDef l;
+  l.name = QLatin1String(name);
+  l.items = items;
+  l.onPick = std::move(onPick);
+  return l;
+}
+
+BoxDef row(int i, const char* english, const char* metric) {
+  BoxDef b = inputBox(i, QString::fromUtf8(english), QString::fromUtf8(metric));
+  if (i >= 3) b.labelIndex = i + 1;
+  return b;
+}
+BoxDef same(int i, const char* text) { return row(i, text, text); }
+
+std::vector<BoxDef> boxesOf(const BuriedPELoad& k) {
+  std::vector<BoxDef> b = {
+      row(0, "Unit Weight of Soil [lb/ft³]", "Unit Weight of Soil [kN/m³]"),
+      row(1, k.heightEnglish, k.heightMetric),
+      row(2, "Bd - Trench Width at Pipe Crown [ft]", "Bd - Trench Width at Pipe Crown [m]"),
+      same(3, "Friction Force Coefficent Ku'"),
+      row(4, k.soilModulusEnglish, k.soilModulusMetric),
+      row(5, k.nativeModulusEnglish, k.nativeModulusMetric),
+      same(6, "Deflection Lag Factor (Typically 1.0 - 1.5)"),
+      same(7, "Bedding Factor (Typically 0.1)"),
+      row(8, "Do - PE Pipe Outside Diameter [in]", "Do - PE Pipe Outside Diameter [mm]"),
+      same(9, "PE Pipe DR or SDR"),
+      row(10, "PE Pipe Apparent Modulus of Elasticity [psi]", "PE Pipe Apparent Modulus of Elasticity [MPa]"),
+      same(11, "Safe Deflection as % of Diameter [%]"),
+      row(12, "Allowable Compressive Stress [psi]", "Allowable Compressive Stress [kPa]"),
+      same(13, "")};
+  b[3].defaultText = QStringLiteral("0.110");
+  b[7].defaultText = QStringLiteral("0.1");
+  for (BoxDef d : k.loadBoxes) {
+    d.labelIndex = d.index + 1;
+    b.push_back(d);
+  }
+  for (BoxDef d : k.resultBoxes) {
+    d.labelIndex = d.index + 1;
+    d.result = true;
+    b.push_back(d);
+  }
+  return b;
+}
+
+QLabel* newLabel(QWidget* parent, const char* name, const char* text = "") {
+  auto* l = new QLabel(QString::fromUtf8(text), parent);
+  l->setObjectName(QLatin1String(name));
+  return l;
+}
+
+QGroupBox* newFrame(QWidget* parent, const char* name, const char* text, bool reference = false) {
+  auto* f = new QGroupBox(QString::fromUtf8(text), parent);
+  f->setObjectName(QLatin1String(name));
+  if (reference)
+    f->setStyleSheet(QStringLiteral("QGroupBox#%1::title { color: blue; font-family: Arial; font-size: 9pt; }")
+                         .arg(f->objectName()));
+  return f;
+}
+
+QRadioButton* newOption(QWidget* parent, const char* name, const char* text) {
+  auto* o = new QRadioButton(QString::fromUtf8(text), parent);
+  o->setObjectName(QLatin1String(name));
+  return o;
+}
+
+// The HDPE/MDPE reference of apparent moduli: two panels in one place, one
+// shown at a time; a choice of material puts its list back on "Short-Term".
+QGroupBox* modulusReference(CalcWindow& win) {
+  QGroupBox* frame = newFrame(&win, "Frame6", "Reference: ASTM F 1962 - 05; Table X1.1 ", true);
+  QRadioButton* hdpe = newOption(frame, "Option1", "HDPE");
+  QRadioButton* mdpe = newOption(frame, "Option2", "MDPE");
+  hdpe->setChecked(true);
+  QGroupBox* hdpePanel = newFrame(frame, "FrameHDPE1", "HDPE Typical Apparent Modulus of Elasticity: ");
+  QGroupBox* mdpePanel = newFrame(frame, "Frame7", "MDPE Typical Apparent Modulus of Elasticity: ");
+  win.arrangeRows(hdpePanel, {{newLabel(hdpePanel, "lblDuration"), win.combo(QStringLiteral("cboModulusOfElasticity")),
+                               newLabel(hdpePanel, "lblValue")}});
+  win.arrangeRows(mdpePanel, {{newLabel(mdpePanel, "lblDuration2"),
+                               win.combo(QStringLiteral("cboModulusOfElasticity2")), newLabel(mdpePanel, "lblValue2")}});
+  auto* options = new QWidget(frame);
+  auto* optionRow = new QHBoxLayout(options);
+  optionRow->setContentsMargins(0, 0, 0, 0);
+  optionRow->addWidget(hdpe);
+  optionRow->addWidget(mdpe);
+  optionRow->addStretch();
+  auto* column = new QVBoxLayout(frame);
+  column->addWidget(options);
+  column->addWidget(hdpePanel);
+  column->addWidget(mdpePanel);
+  QObject::connect(hdpe, &QRadioButton::clicked, frame, [&win, hdpe, hdpePanel, mdpePanel] {
+    if (!hdpe->isChecked()) return;
+    hdpePanel->show();
+    mdpePanel->hide();
+    chooseFirst(win, "cboModulusOfElasticity");
+  });
+  QObject::connect(mdpe, &QRadioButton::clicked, frame, [&win, mdpe, hdpePanel, mdpePanel] {
+    if (!mdpe->isChecked()) return;
+    hdpePanel->hide();
+    mdpePanel->show();
+    chooseFirst(win, "cboModulusOfElasticity2");
+  });
+  return frame;
+}
+
+void build(CalcWindow& win, const BuriedPELoad& k) {
+  const int first = firstResultOf(k);
+  const int last = lastResultOf(k);
+  if (auto* block = win.findChild<QGroupBox*>(QStringLiteral("frmProject"))) block->setObjectName(QStringLiteral("Frame8"));
+  // Only the load step and the loader write the date.
+  win.lineEdit(QStringLiteral("Text5(2)"))->setReadOnly(true);
+
+  // Left column: the project block, the references and the earth-load method.
+  QGroupBox* moduli = modulusReference(win);
+  QGroupBox* stress = newFrame(&win, "Frame3", "Reference: Allowable Compressive Stress ", true);
+  win.arrangeRows(stress, {{newLabel(stress, "Label3", "For PE Pipe Material Designation Code:"),
+                            win.combo(QStringLiteral("cboPipeMaterial"))},
+                           {newLabel(stress, "Label4"), newLabel(stress, "Label5"), newLabel(stress, "Label6")}});
+  QGroupBox* deflection = newFrame(&win, "Frame4", "Reference: Safe Deflection Limits for Pressurized Pipe", true);
+  win.arrangeRows(deflection, {{newLabel(deflection, "Label8", "Pipe DR or SDR"), win.combo(QStringLiteral("cboPipeSDR"))},
+                               {newLabel(deflection, "Label9"), newLabel(deflection, "Label10"),
+                                newLabel(deflection, "Label11", "[%]")}});
+  QList<QGroupBox*> left = {moduli, stress, deflection};
+  if (k.impactPanel) {
+    QGroupBox* impact = newFrame(&win, "Frame11", "Reference: Typical Impact Factors for Paved Roads ", true);
+    QLabel* note = newLabel(impact, "Label1",
+                            "For unpaved roads, impact factor of 2.0 or higher may occur, depending on the road surface.");
+    note->setWordWrap(true);
+    note->setStyleSheet(QStringLiteral("color: blue; font-family: Arial; font-size: 9pt;"));
+    win.arrangeRows(impact, {{newLabel(impact, "lblCoverDepth"), win.combo(QStringLiteral("cboDepth"))},
+                             {newLabel(impact, "lblImpactFactor", "Impact Factor ="),
+                              newLabel(impact, "lblImpactFactorNumber")},
+                             {note}});
+    left << impact;
+  }
+  QGroupBox* method = newFrame(&win, "Frame10", "Select Earth/Dead Load Calculation Method: ");
+  QRadioButton* prism = newOption(method, "Option3", "Prism Load");
+  QRadioButton* marston = newOption(method, "Option4", "Marston Load");
+  QRadioButton* combined = newOption(method, "Option5", "Combined Prism and Marston Load");
+  prism->setChecked(true);
+  win.arrangeRows(method, {{prism}, {marston}, {combined}});
+  // A click of a method, and a loader's choice of one, empties the results.
+  for (QRadioButton* o : {prism, marston, combined}) {
+    QObject::connect(o, &QRadioButton::clicked, method, [&win, first, last] { win.emptyBoxes(first, last); });
+    QObject::connect(o, &QRadioButton::toggled, method, [&win, first, last](bool on) {
+      if (on) win.emptyBoxes(first, last);
+    });
+  }
+  left << method;
+  int at = 1;
+  for (QGroupBox* f : left) win.leftColumn()->insertWidget(at++, f);
+
+  // Middle column: the soil envelope, the pipe and the load.
+  auto* input = win.findChild<QGroupBox*>(QStringLiteral("frmInput"));
+  input->setObjectName(QStringLiteral("fraDeadLoad"));
+  QGroupBox* soil = newFrame(input, "Frame2", k.soilFrame);
+  QGroupBox* pipe = newFrame(input, "Frame5", "Pipe Data: ");
+  QGroupBox* load = newFrame(input, k.loadFrameName, k.loadFrame);
+  QList<QList<QWidget*>> soilRows;
+  for (int i = 0; i <= 2; ++i) soilRows << QList<QWidget*>{win.label(i), win.box(i)};
+  soilRows << QList<QWidget*>{newLabel(soil, "Label2(3)", "For Soil:"), win.combo(QStringLiteral("cboSoil"))};
+  for (int i = 3; i <= 7; ++i) soilRows << QList<QWidget*>{win.label(i + 1), win.box(i)};
+  win.arrangeRows(soil, soilRows);
+  QList<QList<QWidget*>> pipeRows;
+  for (int i = 8; i <= 13; ++i) pipeRows << QList<QWidget*>{win.label(i + 1), win.box(i)};
+  win.arrangeRows(pipe, pipeRows);
+  QList<QList<QWidget*>> loadRows;
+  for (int i = 14; i < first; ++i) loadRows << QList<QWidget*>{win.label(i + 1), win.box(i)};
+  win.arrangeRows(load, loadRows);
+  win.arrangeRows(input, {{soil}, {pipe}, {load}});
+  win.box(13)->hide();
+  win.label(14)->hide();
+  win.rightColumn()->removeWidget(input);
+  if (auto* top = qobject_cast<QBoxLayout*>(win.layout())) {
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(input);
+    middle->addStretch();
+    top->insertLayout(1, middle);
+  }
+
+  // Right column: the results, then Report, Save and Calculate.
+  if (auto* results = win.findChild<QGroupBox*>(QStringLiteral("frmResults")))
+    results->setObjectName(QStringLiteral("Frame9"));
+  if (QWidget* report = win.control(QStringLiteral("Command3")))
+    for (QBoxLayout* buttons : win.findChildren<QBoxLayout*>())
+      if (buttons->indexOf(report) > 0) {
+        buttons->removeWidget(report);
+        buttons->insertWidget(0, report);
+        break;
+      }
+
+  // A change of an input empties the results, whoever writes it.
+  for (int i = 0; i < first; ++i)
+    QObject::connect(win.box(i), &QLineEdit::textChanged, &win, [&win, first, last] { win.emptyBoxes(first, last); });
+}
+
+// The reference labels of the first items, as the load step writes them.
+void load(CalcWindow& win, const BuriedPELoad& k) {
+  win.setText(QStringLiteral("lblDuration"), QStringLiteral("Duration Time"));
+  win.setText(QStringLiteral("lblDuration2"), QStringLiteral("Duration Time"));
+  if (isEnglish()) {
+    win.setText(QStringLiteral("lblValue"), QStringLiteral("110,000 [psi]"));
+    win.setText(QStringLiteral("lblValue2"), QStringLiteral("87,000  [psi]"));
+    win.setText(QStringLiteral("Label4"), QStringLiteral("Allowable Compressive Stress at 73°F  =  "));
+    win.setText(QStringLiteral("Label5"), QStringLiteral("800"));
+    win.setText(QStringLiteral("Label6"), QStringLiteral("[psi]"));
+  }
+  if (isMetric()) {
+    win.setText(QStringLiteral("lblValue"), QStringLiteral("758.4 [MPa]"));
+    win.setText(QStringLiteral("lblValue2"), QStringLiteral("599.8 [MPa]"));
+    win.setText(QStringLiteral("Label4"), QStringLiteral("Allowable Compressive Stress at 22.8°C  =  "));
+    win.setText(QStringLiteral("Label5"), QStringLiteral("5516"));
+    win.setText(QStringLiteral("Label6"), QStringLiteral("[kPa]"));
+  }
+  win.setText(QStringLiteral("Label9"), QStringLiteral("Safe Deflection as % of Pipe Diameter = "));
+  win.setText(QStringLiteral("Label10"), QStringLiteral("7.5"));
+  if (k.impactPanel) {
+    win.setText(QStringLiteral("lblImpactFactorNumber"), QStringLiteral("1.35"));
+    if (isEnglish()) win.setText(QStringLiteral("lblCoverDepth"), QStringLiteral("For Cover Depth [ft]"));
+    if (isMetric()) win.setText(QStringLiteral("lblCoverDepth"), QStringLiteral("For Cover Depth [cm]"));
+  }
+  win.control(QStringLiteral("FrameHDPE1"))->show();
+  win.control(QStringLiteral("Frame7"))->hide();
+}
+
+QList<ReportBlock> reportBlocks(const CalcWindow& win, const BuriedPELoad& k) {
+  auto pair = [&win](int label, int field) { return ReportPair{win.text(caption(label)), win.text(box(field))}; };
+  auto line = [](const QString& text) { return ReportPair{text, QString(), true}; };
+  QString method = QStringLiteral("Dead/Earth Load Calculation Method:");
+  for (const char* option : {"Option3", "Option4", "Option5"})
+    if (auto* o = win.findChild<QRadioButton*>(QLatin1String(option)); o && o->isChecked())
+      method += QLatin1Char(' ') + o->text();
+  ReportBlock inputs{QStringLiteral("INPUT PARAMETERS:"), {line(method)}};
+  ReportBlock soil{QStringLiteral("Soil Pipe Envelope Data:"), {}};
+  for (int i = 0; i <= 2; ++i) soil.pairs << pair(i, i);
+  soil.pairs << line(win.text(caption(3)) + QStringLiteral("  ") + win.text(QStringLiteral("cboSoil")));
+  for (int i = 3; i <= 7; ++i) soil.pairs << pair(i + 1, i);
+  ReportBlock pipe{QStringLiteral("Pipe Data:"), {}};
+  for (int i = 8; i <= 12; ++i) pipe.pairs << pair(i + 1, i);
+  ReportBlock loadBlock{QString::fromUtf8(k.loadHeading), {}};
+  for (int i = 14; i < firstResultOf(k); ++i) loadBlock.pairs << pair(i + 1, i);
+  // Every result is printed, the compressive stress included.
+  ReportBlock results{QStringLiteral("RESULTS OF CALCULATION:"), {}};
+  for (int i = firstResultOf(k); i <= lastResultOf(k); ++i) results.pairs << pair(i + 1, i);
+  return {inputs, soil, pipe, loadBlock, results};
+}
+
+QString references() {
+  return QStringLiteral(
+      "Reference:\n1. Soil Engineering, Third Edition, Spangler M.G. and Handy R.L., Intext Educational "
+      "\n2. Polyethylene Pipe Handbook: Design of PE Piping Systems, Second Edition, Plastic Pipe Institute, Inc."
+      "\n3. Modulus of Soil Reaction Values for Buried Flexible Pipe, Journal of the Geotechnical Engineering "
+      "Division, ASCE, Vol. 103, No GT 1, Howard A.K."
+      "\n4. Evaluation of Modulus of Soil Reaction E' and its Variation with Depth, Report No. UCB/GT/82-02, "
+      "Hartley J.D. and Duncan J.M., University of California, Berkeley");
+}
+
+}  // namespace
+
+int earthLoadMethodOf(const CalcWindow& win) {
+  int flag = 1;
+  for (const char* option : {"Option3", "Option4", "Option5"}) {
+    auto* o = win.findChild<QRadioButton*>(QLatin1String(option));
+    if (o && o->isChecked()) return flag;
+    ++flag;
+  }
+  return 0;
+}
+
+WindowDef buriedPELoadDef(const BuriedPELoad& k) {
+  WindowDef w;
+  w.name = QLatin1String(k.name);
+  w.caption = QString::fromUtf8(k.caption);
+  w.revision = QStringLiteral(" (Revision: 12.0.0)");
+  // At the top-left corner of the main window.
+  w.topTwips = 0;
+  w.centred = false;
+  w.projectLabels = QStringLiteral("Label7");
+  w.calculateButton = QStringLiteral("Command1");
+  w.saveButton = QStringLiteral("Command2");
+  w.reportButton = QStringLiteral("Command3");
+  w.labelArray = QStringLiteral("Label2");
+  w.inputFrame = QStringLiteral("Input Data: ");
+  w.resultFrame = QStringLiteral("Results: ");
+  w.boxes = boxesOf(k);
+  const int first = firstResultOf(k);
+  for (int i = 0; i <= 12; ++i) w.readOrder.push_back(i);
+  for (int i = 14; i < first - k.readByFormula; ++i) w.readOrder.push_back(i);
+
+  w.lists = {
+      plainList("cboSoil", kSoils, [](CalcWindow& win, int index, const QString&) { soilChoice(win, index); }),
+      plainList("cboPipeMaterial", kMaterials,
+                [](CalcWindow& win, int index, const QString&) {
+                  showReference(win, "Label5", index, kStressEnglish, kStressMetric);
+                }),
+      plainList("cboPipeSDR", kDrs,
+                [](CalcWindow& win, int index, const QString&) {
+                  showReference(win, "Label10", index, kSafeDeflection, kSafeDeflection);
+                }),
+      plainList("cboModulusOfElasticity", kDurations,
+                [](CalcWindow& win, int index, const QString&) {
+                  showReference(win, "lblValue", index, kHdpeEnglish, kHdpeMetric);
+                }),
+      plainList("cboModulusOfElasticity2", kDurations,
+                [](CalcWindow& win, int index, const QString&) {
+                  showReference(win, "lblValue2", index, kMdpeEnglish, kMdpeMetric);
+                })};
+  if (k.impactPanel) {
+    ListDef depth = plainList("cboDepth", kDepthsEnglish, [](CalcWindow& win, int index, const QString&) {
+      showReference(win, "lblImpactFactorNumber", index, kImpactFactors, kImpactFactors);
+    });
+    depth.metricItems = kDepthsMetric;
+    w.lists.push_back(depth);
+  }
+
+  w.build = [&k](CalcWindow& win) { build(win, k); };
+  w.load = [&k](CalcWindow& win) { load(win, k); };
+  w.calculate = k.calculate;
+
+  // Only the inputs are stored, in the units shown.
+  w.save.enabled = true;
+  w.save.required = boxNames(0, 12) + boxNames(14, first - 1);
+  w.save.columns = {
+      SaveColumn{QStringLiteral("option_dead_load"),
+                 QString(),
+                 SaveKind::OptionFlag,
+                 {},
+                 {{QStringLiteral("Option3"), 1}, {QStringLiteral("Option4"), 2}, {QStringLiteral("Option5"), 3}}},
+      doubleColumn(QStringLiteral("unit_weight_of_soil"), box(0), QStringLiteral("#,##0.0")),
+      doubleColumn(QStringLiteral("soil_height"), box(1), QStringLiteral("###.0")),
+      doubleColumn(QStringLiteral("trench_width"), box(2), QStringLiteral("#,###.0")),
+      // The soil choice writes its Ku', which the saved coefficient then replaces.
+      listIndexColumn(QStringLiteral("cbo_soil_index"), QStringLiteral("cboSoil")),
+      doubleColumn(QStringLiteral("friction_force_coefficient"), box(3), QStringLiteral("#,##0.000")),
+      doubleColumn(QStringLiteral("modulus_of_soil_reaction"), box(4), QStringLiteral("#,###.0")),
+      doubleColumn(QStringLiteral("native_modulus_of_soil"), box(5), QStringLiteral("0.0")),
+      doubleColumn(QStringLiteral("deflection_lag_factor"), box(6), QStringLiteral("#,##0.0")),
+      doubleColumn(QStringLiteral("bedding_factor"), box(7), QStringLiteral("#,##0.000")),
+      doubleColumn(QStringLiteral("pipe_outside_diameter"), box(8), QStringLiteral("#,##0.00")),
+      doubleColumn(QStringLiteral("sdr"), box(9), QStringLiteral("#,##0.0")),
+      doubleColumn(QStringLiteral("modulus_of_elasticity"), box(10), QStringLiteral("#,##0")),
+      doubleColumn(QStringLiteral("safe_deflection"), box(11), QStringLiteral("#,##0.00")),
+      doubleColumn(QStringLiteral("allowable_compressive_stress"), box(12), QStringLiteral("#,##0"))};
+  for (const SaveColumn& c : k.loadColumns) w.save.columns.push_back(c);
+
+  w.report.enabled = true;
+  w.report.title = QString::fromUtf8(k.reportTitle);
+  w.report.reference = references();
+  w.report.revisionLabel = QStringLiteral("Revision: 12.0.0");
+  w.report.blocks = [&k](const CalcWindow& win) { return reportBlocks(win, k); };
+  return w;
+}
+
+}  // namespace quarvel

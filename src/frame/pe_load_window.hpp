@@ -1,0 +1,59 @@
+#pragma once
+// The buried-PE load window: the frame shared by the windows that put one
+// surface load (a wheel, a wheel imprint, a static surcharge) on a buried
+// polyethylene pipe.  Each shows the project block; the soil envelope, pipe
+// and load inputs; the results; the earth-load method; and reference panels
+// of typical apparent moduli (ASTM F 1962 Table X1.1), allowable compressive
+// stress by material, safe deflection by DR and, for wheel loads, impact
+// factors by cover depth.  The soil list writes its Ku' into its box; the
+// other lists only show reference values.  A window is a BuriedPELoad
+// description turned into a WindowDef.
+//
+// Boxes of Text1: 0..12 soil and pipe (captioned by Label2(k) up to 2 and
+// Label2(k + 1) from 3 on, Label2(3) captioning the soil list), 13 hidden,
+// 14.. the load inputs, then the results.
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "frame/calc_window.hpp"
+
+namespace quarvel {
+
+struct BuriedPELoad {
+  const char* name;
+  const char* caption;
+  const char* reportTitle;
+  const char* heightEnglish;  // caption of Text1(1)
+  const char* heightMetric;
+  const char* loadFrame;      // caption of the frame of the load inputs
+  // The load inputs from Text1(14) on, then the results, in index order.
+  std::vector<BoxDef> loadBoxes;
+  std::vector<BoxDef> resultBoxes;
+  bool impactPanel = true;  // the reference of typical impact factors
+  // The saved columns of the load inputs, after allowable_compressive_stress.
+  std::vector<SaveColumn> loadColumns;
+  // The formula; Inputs hold boxes 0..12 and the load inputs read so far.
+  std::function<void(CalcWindow&, const Inputs&, Outputs&)> calculate;
+  // The last load inputs, which the formula reads itself (readNumber).
+  int readByFormula = 0;
+  // Captions where a window differs from the wheel-load windows.
+  const char* soilFrame = "Soil Pipe Envelope Data: ";
+  const char* loadFrameName = "Frame1";
+  const char* loadHeading = "Live Load Data:";  // in the report
+  const char* soilModulusEnglish = "E' - Modulus of Soil Reaction [psi]";
+  const char* soilModulusMetric = "E' - Modulus of Soil Reaction [kPa]";
+  const char* nativeModulusEnglish = "E'n- Native Soil Modulus of Soil Reaction [psi]";
+  const char* nativeModulusMetric = "E'n- Native Soil Modulus of Soil Reaction [kPa]";
+};
+
+int firstResultOf(const BuriedPELoad& k);
+int lastResultOf(const BuriedPELoad& k);
+// The earth-load method chosen: 1 prism, 2 Marston, 3 combined (0: none).
+int earthLoadMethodOf(const CalcWindow& win);
+QString formatted(double v, const char* mask);
+
+WindowDef buriedPELoadDef(const BuriedPELoad& k);
+
+}  // namespace quarvel
