@@ -14,24 +14,18 @@
 
 namespace quarvel {
 
-QString formatted(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
-
-int firstResultOf(const BuriedPELoad& k) { return 14 + static_cast<int>(k.loadBoxes.size()); }
-int lastResultOf(const BuriedPELoad& k) { return firstResultOf(k) + static_cast<int>(k.resultBoxes.size()) - 1; }
+namespace pe_reference {
 
 namespace {
-
-QString box(int i) { return QStringLiteral("Text1(%1)").arg(i); }
-QString caption(int i) { return QStringLiteral("Label2(%1)").arg(i); }
-
 QStringList texts(std::initializer_list<const char*> items) {
   QStringList l;
   for (const char* s : items) l << QString::fromUtf8(s);
   return l;
 }
+}  // namespace
 
 // Ku' of the Marston trench load by soil; "Other" has none.
-constexpr std::array<double, 5> kKu = {0.11, 0.13, 0.15, 0.165, 0.192};
+const std::array<double, 5> kKu = {0.11, 0.13, 0.15, 0.165, 0.192};
 
 const QStringList kSoils = texts({"Saturated Clay", "Ordinary Clay", "Saturated Top Soil", "Sand and Gravel",
                                   "Clean Granular Soil", "Other"});
@@ -50,6 +44,22 @@ const QStringList kMdpeMetric = texts({"599.8 [MPa]", "299.9 [MPa]", "249.6 [MPa
 const QStringList kDepthsEnglish = texts({"1", "2", "3", "4", "6", "8"});
 const QStringList kDepthsMetric = texts({"30.5", "61", "91.4", "121.9", "182.9", "243.8"});
 const QStringList kImpactFactors = texts({"1.35", "1.30", "1.25", "1.20", "1.10", "1.00"});
+
+}  // namespace pe_reference
+
+using namespace pe_reference;
+
+
+QString formatted(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
+
+int firstResultOf(const BuriedPELoad& k) { return 14 + static_cast<int>(k.loadBoxes.size()); }
+int lastResultOf(const BuriedPELoad& k) { return firstResultOf(k) + static_cast<int>(k.resultBoxes.size()) - 1; }
+
+namespace {
+
+QString box(int i) { return QStringLiteral("Text1(%1)").arg(i); }
+QString caption(int i) { return QStringLiteral("Label2(%1)").arg(i); }
+
 
 // The soil choice: its Ku' through "0.000"; for "Other" (or no choice) the
 // box is emptied and given the focus for the user's own value.

@@ -14,12 +14,24 @@
 // 14.. the load inputs, then the results.
 
 #include <QString>
+#include <QStringList>
+#include <array>
 #include <functional>
 #include <vector>
 
 #include "frame/calc_window.hpp"
 
 namespace quarvel {
+
+// The reference tables of the buried-PE load windows (soils and their Ku',
+// PE materials and allowable stresses, DR and safe deflections, moduli by
+// duration, impact factors by cover depth): one set for every window.
+namespace pe_reference {
+extern const std::array<double, 5> kKu;  // Ku' by soil; "Other" has none
+extern const QStringList kSoils, kMaterials, kStressEnglish, kStressMetric, kDrs, kSafeDeflection, kDurations,
+    kHdpeEnglish, kHdpeMetric, kMdpeEnglish, kMdpeMetric, kDepthsEnglish, kDepthsMetric, kImpactFactors;
+}  // namespace pe_reference
+
 
 struct BuriedPELoad {
   const char* name;
