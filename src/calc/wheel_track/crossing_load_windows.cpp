@@ -39,6 +39,31 @@ const QString kPavementList = QStringLiteral("Combo3");
 const QString kConstructionList = QStringLiteral("Combo4");
 const QString kCubed = QStringLiteral("\u00B3");
 
+// A box captioned in both unit systems; an empty Metric caption repeats the English one.
+BoxDef input(int i, const char* english, const char* metric, const char* shown = "") {
+  return inputBox(i, QString::fromUtf8(english), QString::fromUtf8(*metric ? metric : english),
+                  QString::fromUtf8(shown));
+}
+BoxDef result(int i, const char* english, const char* metric) {
+  return resultBox(i, QString::fromUtf8(english), QString::fromUtf8(*metric ? metric : english), {});
+}
+
+// The pipe and backfill boxes that open both crossing windows.
+std::vector<BoxDef> pipeAndBackfillBoxes() {
+  return {
+      input(0, "Pipe Outside Diameter [in.]", "Pipe Outside Diameter [mm]"),
+      input(1, "Pipe Wall Thickness [in.]", "Pipe Wall Thickness [mm]"),
+      input(2, "Specified Minimum Yield Strength [psi]", "Specified Minimum Yield Strength [MPa]"),
+      input(3, "Maximum Allowable Internal Stress [%]", "", "72"),
+      input(4, "Maximum Allowable Combined Stress [%]", "", "80"),
+      input(5, "Friction Force Coefficient", "", "0.192"),
+      inputBox(6, QStringLiteral("Weight per Unit of Backfill [lbs/ft") + kCubed + QStringLiteral("]"),
+               QStringLiteral("Weight per Unit of Backfill [kN/m") + kCubed + QStringLiteral("]")),
+      input(7, "Impact Factor", "", "1.5"),
+  };
+}
+
+
 constexpr double kMpaPerPsi = 0.006894757;
 constexpr double kKnM3PerLbFt3 = 0.157087;
 constexpr double kKnMPerLbIn = 0.175127;
@@ -418,23 +443,8 @@ const WindowDef& wheelLoadDef() {
     w.inputFrame = QStringLiteral("Pipe and Operational Data: ");
     w.resultFrame = QStringLiteral("Results: ");
     const QString same;
-    auto input = [](int i, const char* english, const char* metric, const char* shown = "") {
-      return inputBox(i, QString::fromUtf8(english), QString::fromUtf8(*metric ? metric : english),
-                      QString::fromUtf8(shown));
-    };
-    auto result = [](int i, const char* english, const char* metric) {
-      return resultBox(i, QString::fromUtf8(english), QString::fromUtf8(*metric ? metric : english), {});
-    };
-    w.boxes = {
-        input(0, "Pipe Outside Diameter [in.]", "Pipe Outside Diameter [mm]"),
-        input(1, "Pipe Wall Thickness [in.]", "Pipe Wall Thickness [mm]"),
-        input(2, "Specified Minimum Yield Strength [psi]", "Specified Minimum Yield Strength [MPa]"),
-        input(3, "Maximum Allowable Internal Stress [%]", "", "72"),
-        input(4, "Maximum Allowable Combined Stress [%]", "", "80"),
-        input(5, "Friction Force Coefficient", "", "0.192"),
-        inputBox(6, QStringLiteral("Weight per Unit of Backfill [lbs/ft") + kCubed + QStringLiteral("]"),
-                 QStringLiteral("Weight per Unit of Backfill [kN/m") + kCubed + QStringLiteral("]")),
-        input(7, "Impact Factor", "", "1.5"),
+    w.boxes = pipeAndBackfillBoxes();
+    w.boxes.insert(w.boxes.end(), {
         input(8, "Modulus of Elasticity of the Top Layer [psi]", "Modulus of Elasticity of the Top Layer [MPa]"),
         input(9, "Modulus of Elasticity of the Soil Cover [psi]", "Modulus of Elasticity of the Soil Cover [Mpa]"),
         input(10, "Poisson's Ratio of the Top Layer", "", "0.35"),
@@ -458,7 +468,7 @@ const WindowDef& wheelLoadDef() {
         result(25, "Total Circumferential Stress [psi]", "Total Circumferential Stress [MPa]"),
         result(26, "Total Combined Stress [psi]", "Total Combined Stress [MPa]"),
         result(27, "", ""),
-    };
+    });
     // Boxes 16 and 17 only with bending, then 28 to 30: read by the calculation.
     w.readOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
     w.lists = {soilList(), topLayerList(), constructionList()};
@@ -638,23 +648,8 @@ const WindowDef& trackLoadDef() {
     w.reportButton = QStringLiteral("Command4");
     w.inputFrame = QStringLiteral("Pipe and Operational Data");
     w.resultFrame = QStringLiteral("Results: ");
-    auto input = [](int i, const char* english, const char* metric, const char* shown = "") {
-      return inputBox(i, QString::fromUtf8(english), QString::fromUtf8(*metric ? metric : english),
-                      QString::fromUtf8(shown));
-    };
-    auto result = [](int i, const char* english, const char* metric) {
-      return resultBox(i, QString::fromUtf8(english), QString::fromUtf8(*metric ? metric : english), {});
-    };
-    w.boxes = {
-        input(0, "Pipe Outside Diameter [in.]", "Pipe Outside Diameter [mm]"),
-        input(1, "Pipe Wall Thickness [in.]", "Pipe Wall Thickness [mm]"),
-        input(2, "Specified Minimum Yield Strength [psi]", "Specified Minimum Yield Strength [MPa]"),
-        input(3, "Maximum Allowable Internal Stress [%]", "", "72"),
-        input(4, "Maximum Allowable Combined Stress [%]", "", "80"),
-        input(5, "Friction Force Coefficient", "", "0.192"),
-        inputBox(6, QStringLiteral("Weight per Unit of Backfill [lbs/ft") + kCubed + QStringLiteral("]"),
-                 QStringLiteral("Weight per Unit of Backfill [kN/m") + kCubed + QStringLiteral("]")),
-        input(7, "Impact Factor", "", "1.5"),
+    w.boxes = pipeAndBackfillBoxes();
+    w.boxes.insert(w.boxes.end(), {
         input(8, "Operating Weight (Object  with Tracks)[lbs]", "Operating Weight (Object  with Tracks)[kN]"),
         input(9, "Width of Standard Track Shoe [in.]", "Width of Standard Track Shoe [mm]"),
         input(10, "Length of the Track on the Ground [ft.]", "Length of the Track on the Ground [m]"),
@@ -680,7 +675,7 @@ const WindowDef& trackLoadDef() {
         result(30, "Total Circumferential Stress [psi]", "Total Circumferential Stress [MPa]"),
         result(31, "Total Combined Stress [psi]", "Total Combined Stress [MPa]"),
         result(32, "", ""),
-    };
+    });
     // Boxes 17 and 18 only with bending: read by the calculation.
     w.readOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16};
     w.lists = {soilList(), constructionList()};
