@@ -128,6 +128,19 @@ QList<ReportBlock> anchorReport(const CalcWindow& w) {
   return {inputs, results};
 }
 
+// The saved pipe columns that open the records of the unrestrained and
+// restrained windows, with the loader's masks.
+std::vector<SaveColumn> pipeColumns() {
+  return {
+      doubleColumn(QStringLiteral("internal_pressure"), QStringLiteral("Text1(0)"), QStringLiteral("#,##0.0")),
+      doubleColumn(QStringLiteral("nominal_outside_diameter"), QStringLiteral("Text1(1)"), QStringLiteral("#,##0.00")),
+      doubleColumn(QStringLiteral("nominal_wall_thickness"), QStringLiteral("Text1(2)"), QStringLiteral("#,##0.000")),
+      textColumn(QStringLiteral("Grade"), QStringLiteral("Text1(3)")),
+      doubleColumn(QStringLiteral("SMYS"), QStringLiteral("Text1(4)"), QStringLiteral("#,##0")),
+      doubleColumn(QStringLiteral("weld_joint_factor"), QStringLiteral("Text1(5)"), QStringLiteral("#,##0.00")),
+  };
+}
+
 const WindowDef& anchorDef() {
   static const WindowDef def = [] {
     WindowDef w;
@@ -323,18 +336,13 @@ const WindowDef& unrestrainedDef() {
     w.save.required = boxNames(0, 8);
     // In the loader's order: the options are set before the moment, the
     // force and the factor, which the option's own step would overwrite.
-    w.save.columns = {
-        doubleColumn(QStringLiteral("internal_pressure"), QStringLiteral("Text1(0)"), QStringLiteral("#,##0.0")),
-        doubleColumn(QStringLiteral("nominal_outside_diameter"), QStringLiteral("Text1(1)"), QStringLiteral("#,##0.00")),
-        doubleColumn(QStringLiteral("nominal_wall_thickness"), QStringLiteral("Text1(2)"), QStringLiteral("#,##0.000")),
-        textColumn(QStringLiteral("Grade"), QStringLiteral("Text1(3)")),
-        doubleColumn(QStringLiteral("SMYS"), QStringLiteral("Text1(4)"), QStringLiteral("#,##0")),
-        doubleColumn(QStringLiteral("weld_joint_factor"), QStringLiteral("Text1(5)"), QStringLiteral("#,##0.00")),
+    w.save.columns = pipeColumns();
+    w.save.columns.insert(w.save.columns.end(), {
         optionColumn("option_straight", "Option1", "Option2"),
         optionColumn("option_non_straight", "Option2", "Option1"),
         doubleColumn(QStringLiteral("bending_moment"), QStringLiteral("Text1(6)"), QStringLiteral("#,##0.0")),
         doubleColumn(QStringLiteral("axial_force"), QStringLiteral("Text1(7)"), QStringLiteral("#,##0.0")),
-        doubleColumn(QStringLiteral("i_factor"), QStringLiteral("Text1(8)"), QStringLiteral("#,##0.00"))};
+        doubleColumn(QStringLiteral("i_factor"), QStringLiteral("Text1(8)"), QStringLiteral("#,##0.00"))});
 
     w.report.enabled = true;
     w.report.title = QStringLiteral("Unestrained Liquid Rezizuzi - Stress Analysis");
@@ -408,17 +416,12 @@ const WindowDef& restrainedDef() {
 
     w.save.enabled = true;
     w.save.required = boxNames(0, 9);
-    w.save.columns = {
-        doubleColumn(QStringLiteral("internal_pressure"), QStringLiteral("Text1(0)"), QStringLiteral("#,##0.0")),
-        doubleColumn(QStringLiteral("nominal_outside_diameter"), QStringLiteral("Text1(1)"), QStringLiteral("#,##0.00")),
-        doubleColumn(QStringLiteral("nominal_wall_thickness"), QStringLiteral("Text1(2)"), QStringLiteral("#,##0.000")),
-        textColumn(QStringLiteral("Grade"), QStringLiteral("Text1(3)")),
-        doubleColumn(QStringLiteral("SMYS"), QStringLiteral("Text1(4)"), QStringLiteral("#,##0")),
-        doubleColumn(QStringLiteral("weld_joint_factor"), QStringLiteral("Text1(5)"), QStringLiteral("#,##0.00")),
+    w.save.columns = pipeColumns();
+    w.save.columns.insert(w.save.columns.end(), {
         doubleColumn(QStringLiteral("installation_temperature"), QStringLiteral("Text1(6)"), QStringLiteral("#,##0.0")),
         doubleColumn(QStringLiteral("operating_temperature"), QStringLiteral("Text1(7)"), QStringLiteral("#,##0.0")),
         doubleColumn(QStringLiteral("bending_moment"), QStringLiteral("Text1(8)"), QStringLiteral("#,##0.0")),
-        doubleColumn(QStringLiteral("axial_force"), QStringLiteral("Text1(9)"), QStringLiteral("#,##0.0"))};
+        doubleColumn(QStringLiteral("axial_force"), QStringLiteral("Text1(9)"), QStringLiteral("#,##0.0"))});
 
     w.report.enabled = true;
     w.report.title = QStringLiteral("Restrained Liquid Rezizuzi - Stress Analysis");
