@@ -51,13 +51,14 @@ QString grid(int n) { return QStringLiteral("F1Book1(%1)").arg(n); }
 
 // --- The inputs ---------------------------------------------------------------
 
-// An input: captions, the default with its English mask, the Metric factor
-// of the default and of Calculate's reading (0: none) and the Metric mask.
+// An input: captions, the default with its English mask, the factor that
+// makes the Metric default of the English one (0: none; Calculate's reading
+// has factors of its own, in hddInputs) and the Metric mask.
 struct InputSpec {
   QString english, metric;
   double value;
   const char* englishMask;
-  double metricFactor;
+  double defaultFactor;
   const char* metricMask;
 };
 
@@ -213,7 +214,7 @@ void afterLoad(CalcWindow& w) {
       continue;
     }
     if (english) w.setBoxText(i, fmt(value, s.englishMask));
-    if (metric) w.setBoxText(i, fmt(s.metricFactor != 0 ? value * s.metricFactor : value, s.metricMask));
+    if (metric) w.setBoxText(i, fmt(s.defaultFactor != 0 ? value * s.defaultFactor : value, s.metricMask));
   }
   for (int n = 0; n < 5; ++n)
     for (int r = 2; r <= 4; ++r) {
@@ -223,21 +224,6 @@ void afterLoad(CalcWindow& w) {
 }
 
 // --- Calculate ----------------------------------------------------------------
-
-HddInputs readInputs(const Inputs& in, bool filled) {
-  std::array<double, 20> v{};
-  const std::array<InputSpec, 20>& specs = inputs();
-  for (int i = 0; i < 20; ++i) {
-    v[static_cast<std::size_t>(i)] = in[i];
-    if (isMetric()) {
-      const double f = i == 3 ? kMpaPerPsi : specs[static_cast<std::size_t>(i)].metricFactor;
-      if (f != 0) v[static_cast<std::size_t>(i)] /= f;
-    }
-  }
-  if (isEnglish()) v[3] *= 1000;  // the box holds ksi
-  return {v[0],  v[1],  v[2],  v[3],  v[4],  v[5],  v[6],  v[7],  v[8],  filled, v[9],
-          v[10], v[11], v[12], v[13], v[14], v[15], v[16], v[17], v[18], v[19]};
-}
 
 void showWeight(Outputs& out, int i, double value, double factor, const char* englishMask, const char* metricMask) {
   if (isEnglish()) out.setText(box(i), fmt(value, englishMask));
@@ -297,7 +283,9 @@ void showStresses(Outputs& out, const InstallationStresses& s) {
 // its unrounded loads.  A press that fails leaves no result of either.
 void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
   const bool filled = w.findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked();
-  const HddInputs hdd = readInputs(in, filled);
+  std::array<double, 20> boxes{};
+  for (int i = 0; i < 20; ++i) boxes[static_cast<std::size_t>(i)] = in[i];
+  const HddInputs hdd = hddInputs(isMetric() ? Units::Metric : Units::English, boxes, filled);
   PullForce r;
   InstallationStresses s;
   try {

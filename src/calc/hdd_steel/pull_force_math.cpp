@@ -62,6 +62,20 @@ CurveForces curve(const HddInputs& in, double ws, double l_ft, double beta_deg, 
 
 }  // namespace
 
+HddInputs hddInputs(Units units, const std::array<double, 20>& boxes, bool filled) {
+  constexpr double kMm = 25.4, kMpa = 0.006894757, kKnM3 = 0.157087, kKpa = 6.894757, kM = 0.3048;
+  // The Metric factor of each box; 0: the box is read as it stands.
+  static constexpr std::array<double, 20> kMetric = {kMm, kMm, kMpa, kMpa, 0, kKnM3, 0, kKpa, kKnM3, kM,
+                                                     0,   kM,  0,    kM,   kM, kM,    0, kM,   kM,    0};
+  std::array<double, 20> v = boxes;
+  if (units == Units::English) v[3] *= 1000.0;
+  if (units == Units::Metric)
+    for (std::size_t i = 0; i < v.size(); ++i)
+      if (kMetric[i] != 0) v[i] /= kMetric[i];
+  return {v[0],  v[1],  v[2],  v[3],  v[4],  v[5],  v[6],  v[7],  v[8],  filled, v[9],
+          v[10], v[11], v[12], v[13], v[14], v[15], v[16], v[17], v[18], v[19]};
+}
+
 double Friction(double ws_lb_ft, double l_ft, double theta_deg, double soil_friction) {
   return ws_lb_ft * l_ft * std::cos(radians(theta_deg)) * soil_friction;
 }

@@ -9,6 +9,8 @@
 
 #include <array>
 
+#include "common/units_math.hpp"
+
 namespace quarvel::hdd_steel {
 
 // The decimal value of pi that the guide's worked method uses.
@@ -31,6 +33,14 @@ struct HddInputs {
   double l_de_ft, beta_de_deg, r_de_ft;       // D-E length, half angle, radius
   double l_ef_ft, theta_ef_deg;               // E-F length, angle of inclination
 };
+
+// The twenty input boxes Text1(0) .. Text1(19) as the window reads them, in
+// index order, brought to the units above.  English: the modulus box holds
+// ksi.  Metric: every box is divided by its factor as it is read: D and t
+// mm / 25.4, SMYS and E MPa / 0.006894757, the mud and the water kN/m³ /
+// 0.157087, the drag coefficient kPa / 6.894757, lengths and radii
+// m / 0.3048; Poisson's ratio, the friction coefficient and the angles stay.
+HddInputs hddInputs(Units units, const std::array<double, 20>& boxes, bool filled);
 
 // The forces of a straight section [lb]: friction signed, the tension the
 // section adds and the cumulative pull load at its end.

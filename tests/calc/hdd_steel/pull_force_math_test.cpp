@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -59,6 +60,56 @@ TEST(HddPullForceTest, FilledPipeGoesOnFromANegativeNormalForce) {
   EXPECT_NEAR(r.ws_lb_ft, 4.862, 0.001);
   EXPECT_NEAR(r.bc.assumed_lb, 6848, 1);
   EXPECT_EQ(lb(r.total_lb), "40,825");
+}
+
+// Each box as Calculate reads it: the English box in its own unit (the
+// modulus in ksi), the Metric box holding the same quantity in its Metric
+// unit.  Both read back to the same working value, box by box.
+TEST(HddPullForceTest, EachMetricBoxReadsBackAsItsEnglishValue) {
+  struct Box {
+    const char* what;
+    double english;       // the box's text under English
+    double metricFactor;  // Metric text = working value x factor
+    double HddInputs::*field;
+    double working;  // the value in the formulas' units
+  };
+  const Box boxes[] = {
+      {"outside diameter", 12.75, 25.4, &HddInputs::od_in, 12.75},
+      {"wall thickness", 0.25, 25.4, &HddInputs::wt_in, 0.25},
+      {"SMYS", 35000, 0.006894757, &HddInputs::smys_psi, 35000},
+      {"Young's modulus", 30000, 0.006894757, &HddInputs::e_psi, 30000000},
+      {"Poisson's ratio", 0.3, 1, &HddInputs::poisson, 0.3},
+      {"mud weight", 89.76, 0.157087, &HddInputs::mud_lb_ft3, 89.76},
+      {"soil friction", 0.3, 1, &HddInputs::soil_friction, 0.3},
+      {"fluid drag", 0.05, 6.894757, &HddInputs::mud_drag_psi, 0.05},
+      {"water", 62.4, 0.157087, &HddInputs::water_lb_ft3, 62.4},
+      {"length A-B", 116.1, 0.3048, &HddInputs::l_ab_ft, 116.1},
+      {"angle A-B", 20, 1, &HddInputs::theta_ab_deg, 20},
+      {"length B-C", 349.1, 0.3048, &HddInputs::l_bc_ft, 349.1},
+      {"half angle B-C", 10, 1, &HddInputs::beta_bc_deg, 10},
+      {"radius B-C", 1000, 0.3048, &HddInputs::r_bc_ft, 1000},
+      {"length C-D", 500.3, 0.3048, &HddInputs::l_cd_ft, 500.3},
+      {"length D-E", 293.2, 0.3048, &HddInputs::l_de_ft, 293.2},
+      {"half angle D-E", 7, 1, &HddInputs::beta_de_deg, 7},
+      {"radius D-E", 1200, 0.3048, &HddInputs::r_de_ft, 1200},
+      {"length E-F", 266.2, 0.3048, &HddInputs::l_ef_ft, 266.2},
+      {"angle E-F", 14, 1, &HddInputs::theta_ef_deg, 14},
+  };
+  std::array<double, 20> english{}, metric{};
+  for (std::size_t i = 0; i < 20; ++i) {
+    english[i] = boxes[i].english;
+    metric[i] = boxes[i].working * boxes[i].metricFactor;
+  }
+  for (bool filled : {false, true}) {
+    const HddInputs e = hddInputs(Units::English, english, filled);
+    const HddInputs m = hddInputs(Units::Metric, metric, filled);
+    EXPECT_EQ(e.filled, filled);
+    EXPECT_EQ(m.filled, filled);
+    for (const Box& b : boxes) {
+      EXPECT_NEAR(e.*b.field, b.working, 1e-9 * b.working) << "English " << b.what;
+      EXPECT_NEAR(m.*b.field, b.working, 1e-9 * b.working) << "Metric " << b.what;
+    }
+  }
 }
 
 // A first step that raises the average by no more than 10 percent ends the
@@ -142,8 +193,12 @@ TEST(HddInstallationStressTest, AllowableBands) {
     in.wt_in = c.wt;
     in.smys_psi = c.smys;
     const InstallationStresses s = installationStresses(in, exampleLoads());
-    if (c.fb >= 0) EXPECT_NEAR(s.fb_allow_psi, c.fb, 0.1) << c.od << " " << c.wt;
-    if (c.hoop_allow >= 0) EXPECT_NEAR(s.hoop_allow_psi, c.hoop_allow, 0.5) << c.od << " " << c.wt;
+    if (c.fb >= 0) {
+      EXPECT_NEAR(s.fb_allow_psi, c.fb, 0.1) << c.od << " " << c.wt;
+    }
+    if (c.hoop_allow >= 0) {
+      EXPECT_NEAR(s.hoop_allow_psi, c.hoop_allow, 0.5) << c.od << " " << c.wt;
+    }
   }
 }
 
