@@ -316,6 +316,10 @@ void writeResult(CalcWindow& w, int i, double value, Units u) {
 }
 
 void calculate(CalcWindow& w, const Inputs&, Outputs&) {
+  // A run that stops at any step (a date or an input refused, a check's
+  // message, an arithmetic fault) shows no result at all: no result of an
+  // earlier run stands beside the inputs of this one.
+  emptyResults(w);
   if (!holdsDate(w.text(QStringLiteral("Text5(2)")))) {
     beep();
     showTab(w, 0);
@@ -340,18 +344,9 @@ void calculate(CalcWindow& w, const Inputs&, Outputs&) {
 
   const Units u = unitsNow();
   const bool metric = u == Units::Metric;
-  MaxSpan r{};
-  try {
-    r = maxPipeSpan(inWorkingUnits(u, in));
-  } catch (const DomainError&) {
-    emptyResults(w);
-    throw;
-  }
+  const MaxSpan r = maxPipeSpan(inWorkingUnits(u, in));
   const double shown = metric ? kMpaPerPsi : 1.0;
   const QString unit = metric ? QStringLiteral(" [MPa]") : QStringLiteral(" [psig]");
-  // A run stopped by a check shows no result at all: no new MAOP stands
-  // beside the results of an earlier run.
-  if (r.stop != SpanStop::None) emptyResults(w);
   switch (r.stop) {
     case SpanStop::PressureAboveMaop:
       beep();
