@@ -357,12 +357,15 @@ void wheelCalculate(CalcWindow& w, const Inputs& in, Outputs& out) {
   b.H = w.readNumber(box(28));
   b.tp = w.readNumber(box(29));
   b.B = w.readNumber(box(30));
-  WheelLoadResults r{};
+  std::optional<WheelLoadResults> run;
   try {
-    r = wheelLoad(wheelLoadInputs(isMetric() ? Units::Metric : Units::English, b));
+    run = wheelLoad(wheelLoadInputs(isMetric() ? Units::Metric : Units::English, b));
   } catch (const DomainError&) {
     invalidInput(w, 27);
   }
+  // Bending over X = 0: the run ends silently and writes nothing.
+  if (!run) throw CalcStop{};
+  const WheelLoadResults& r = *run;
   out.setText(caption(27), r.safe ? kSafe : kNotSafe);
   const bool metric = isMetric();
   const bool english = isEnglish();
@@ -540,12 +543,15 @@ void trackCalculate(CalcWindow& w, const Inputs& in, Outputs& out) {
     b.X = w.readNumber(box(17));
     b.Y = w.readNumber(box(18));
   }
-  TrackLoadResults r{};
+  std::optional<TrackLoadResults> run;
   try {
-    r = trackLoad(trackLoadInputs(isMetric() ? Units::Metric : Units::English, b));
+    run = trackLoad(trackLoadInputs(isMetric() ? Units::Metric : Units::English, b));
   } catch (const DomainError&) {
     invalidInput(w, 32);
   }
+  // Bending over X = 0: the run ends silently and writes nothing.
+  if (!run) throw CalcStop{};
+  const TrackLoadResults& r = *run;
   out.setText(caption(32), r.safe ? kSafe : kNotSafe);
   const bool metric = isMetric();
   const bool english = isEnglish();

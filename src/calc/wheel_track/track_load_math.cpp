@@ -78,7 +78,8 @@ double influenceCoefficient(double m, double n) {
   return kInfluence[row][column];
 }
 
-TrackLoadResults trackLoad(const TrackLoadInputs& in) {
+std::optional<TrackLoadResults> trackLoad(const TrackLoadInputs& in) {
+  if (in.bending && in.X_ft == 0.0) return std::nullopt;
   TrackLoadResults r{};
   r.Sl_psi = in.bending ? LongBendingStress(kSteelModulus_psi, in.D_in, in.X_ft, in.Y_in) : 0.0;
   r.Cd = TrenchLoadCoefficient(in.B_ft, in.H_ft, in.K);

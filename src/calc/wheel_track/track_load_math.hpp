@@ -8,6 +8,8 @@
 // ASME B31.8 and the Battelle report "Evaluation of Buried Pipe
 // Encroachments").  Standard C++ only.
 
+#include <optional>
+
 #include "common/units_math.hpp"
 
 namespace quarvel::wheel_track {
@@ -73,9 +75,10 @@ struct TrackLoadResults {
   bool safe;            // the percent does not exceed the allowable
 };
 
-// The check; any division by zero, overflow or invalid operation (among
-// them H, B, K, b, L or t of 0, X of 0 with bending, SMYS of 0) raises
-// DomainError.
-TrackLoadResults trackLoad(const TrackLoadInputs& in);
+// The check.  With bending and X of 0 there is no check at all: nullopt,
+// the run ends without a result or a message.  Any division by zero,
+// overflow or invalid operation (among them H, B, K, b, L or t of 0, SMYS
+// of 0) raises DomainError.
+std::optional<TrackLoadResults> trackLoad(const TrackLoadInputs& in);
 
 }  // namespace quarvel::wheel_track

@@ -24,7 +24,8 @@ WheelLoadInputs wheelLoadInputs(Units units, const WheelLoadBoxes& b) {
           in(b.H, kMPerFoot), in(b.tp, kMmPerInch), in(b.B, kMPerFoot)};
 }
 
-WheelLoadResults wheelLoad(const WheelLoadInputs& in) {
+std::optional<WheelLoadResults> wheelLoad(const WheelLoadInputs& in) {
+  if (in.bending && in.X_ft == 0.0) return std::nullopt;
   WheelLoadResults r{};
   const double He_ft = finite(in.H_ft - in.tp_in / 12.0);
   r.Sl_psi = in.bending ? LongBendingStress(kSteelModulus_psi, in.D_in, in.X_ft, in.Y_in) : 0.0;

@@ -7,6 +7,8 @@
 // ASME B31.8 and the Battelle report "Evaluation of Buried Pipe
 // Encroachments").  Standard C++ only.
 
+#include <optional>
+
 #include "common/units_math.hpp"
 
 namespace quarvel::wheel_track {
@@ -62,9 +64,10 @@ struct WheelLoadResults {
   bool safe;           // the percent does not exceed the allowable
 };
 
-// The check; any division by zero, overflow or invalid operation (among
-// them B, K, H or t of 0, a pavement as thick as the cover, X of 0 with
-// bending, SMYS of 0) raises DomainError.
-WheelLoadResults wheelLoad(const WheelLoadInputs& in);
+// The check.  With bending and X of 0 there is no check at all: nullopt,
+// the run ends without a result or a message.  Any division by zero,
+// overflow or invalid operation (among them B, K, H or t of 0, a pavement
+// as thick as the cover, SMYS of 0) raises DomainError.
+std::optional<WheelLoadResults> wheelLoad(const WheelLoadInputs& in);
 
 }  // namespace quarvel::wheel_track

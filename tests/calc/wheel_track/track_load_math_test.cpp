@@ -67,7 +67,7 @@ TEST(TrackLoadTest, WorkedCases) {
        true},
   };
   for (const Case& c : cases) {
-    const TrackLoadResults r = trackLoad(trackLoadInputs(c.units, c.boxes));
+    const TrackLoadResults r = trackLoad(trackLoadInputs(c.units, c.boxes)).value();
     EXPECT_EQ(shown(c.units, r), c.results) << c.what;
     EXPECT_EQ(r.safe, c.safe) << c.what;
   }
@@ -105,10 +105,10 @@ TEST(TrackLoadTest, TheInfluenceCellIsTheGridPointAtOrBelow) {
 
 TEST(TrackLoadTest, APercentEqualToTheAllowableIsSafe) {
   TrackLoadInputs in = trackLoadInputs(Units::English, englishCase());
-  in.combined_pct = trackLoad(in).pct_smys;
-  EXPECT_TRUE(trackLoad(in).safe);
+  in.combined_pct = trackLoad(in).value().pct_smys;
+  EXPECT_TRUE(trackLoad(in).value().safe);
   in.combined_pct = std::nextafter(in.combined_pct, 0.0);
-  EXPECT_FALSE(trackLoad(in).safe);
+  EXPECT_FALSE(trackLoad(in).value().safe);
 }
 
 TEST(TrackLoadTest, FaultyInputs) {
@@ -123,11 +123,6 @@ TEST(TrackLoadTest, FaultyInputs) {
       {"no track", [](TrackLoadBoxes& b) { b.L = 0; }},
       {"t 0", [](TrackLoadBoxes& b) { b.t = 0; }},
       {"SMYS 0", [](TrackLoadBoxes& b) { b.smys = 0; }},
-      {"bending over X 0",
-       [](TrackLoadBoxes& b) {
-         b.bending = true;
-         b.X = 0;
-       }},
   };
   for (const Case& c : cases) {
     TrackLoadBoxes b = englishCase();
@@ -137,6 +132,19 @@ TEST(TrackLoadTest, FaultyInputs) {
   TrackLoadBoxes b = englishCase();
   b.W = 1e308;
   EXPECT_THROW(trackLoadInputs(Units::Metric, b), DomainError);
+}
+
+// With bending an X of 0 makes no check at all: no result and no domain
+// error, in both unit systems; without bending X counts for nothing.
+TEST(TrackLoadTest, BendingOverXOfZeroMakesNoCheck) {
+  TrackLoadBoxes b = englishCase();
+  b.X = 0;
+  b.Y = 5;
+  EXPECT_EQ(trackLoad(trackLoadInputs(Units::English, b)).value().Sl_psi, 0.0);
+  b.bending = true;
+  for (Units u : {Units::English, Units::Metric}) EXPECT_FALSE(trackLoad(trackLoadInputs(u, b)).has_value());
+  b.X = 1e-9;
+  EXPECT_TRUE(trackLoad(trackLoadInputs(Units::English, b)).has_value());
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST(WheelLoadTest, WorkedCases) {
        {"1.044", "13.26", "11.45", "24.71", "0.0", "53.8", "117.3", "171.1", "171.1", "47.71"}, true},
   };
   for (const Case& c : cases) {
-    const WheelLoadResults r = wheelLoad(wheelLoadInputs(c.units, c.boxes));
+    const WheelLoadResults r = wheelLoad(wheelLoadInputs(c.units, c.boxes)).value();
     EXPECT_EQ(shown(c.units, r), c.results) << c.what;
     EXPECT_EQ(r.safe, c.safe) << c.what;
   }
@@ -84,25 +84,29 @@ TEST(WheelLoadTest, TheSamePhysicalInputsGiveTheSamePercentInBothUnitSystems) {
   m.P = e.P * 0.0044482216;
   m.H = e.H * 0.3048;
   m.B = e.B * 0.3048;
-  EXPECT_NEAR(wheelLoad(wheelLoadInputs(Units::Metric, m)).pct_smys,
-              wheelLoad(wheelLoadInputs(Units::English, e)).pct_smys, 1e-9);
+  EXPECT_NEAR(wheelLoad(wheelLoadInputs(Units::Metric, m)).value().pct_smys,
+              wheelLoad(wheelLoadInputs(Units::English, e)).value().pct_smys, 1e-9);
 }
 
 TEST(WheelLoadTest, APercentEqualToTheAllowableIsSafe) {
   WheelLoadInputs in = wheelLoadInputs(Units::English, englishCase());
-  in.combined_pct = wheelLoad(in).pct_smys;
-  EXPECT_TRUE(wheelLoad(in).safe);
+  in.combined_pct = wheelLoad(in).value().pct_smys;
+  EXPECT_TRUE(wheelLoad(in).value().safe);
   in.combined_pct = std::nextafter(in.combined_pct, 0.0);
-  EXPECT_FALSE(wheelLoad(in).safe);
+  EXPECT_FALSE(wheelLoad(in).value().safe);
 }
 
+// Without bending X and Y count for nothing; with bending an X of 0 makes
+// no check at all (no result, no domain error), in both unit systems.
 TEST(WheelLoadTest, TheDeflectionCountsOnlyWithBending) {
   WheelLoadBoxes b = englishCase();
-  b.X = 0;  // would divide by zero
+  b.X = 0;
   b.Y = 5;
-  EXPECT_EQ(wheelLoad(wheelLoadInputs(Units::English, b)).Sl_psi, 0.0);
+  EXPECT_EQ(wheelLoad(wheelLoadInputs(Units::English, b)).value().Sl_psi, 0.0);
   b.bending = true;
-  EXPECT_THROW(wheelLoad(wheelLoadInputs(Units::English, b)), DomainError);
+  for (Units u : {Units::English, Units::Metric}) EXPECT_FALSE(wheelLoad(wheelLoadInputs(u, b)).has_value());
+  b.X = 1e-9;  // any other distance is a check
+  EXPECT_TRUE(wheelLoad(wheelLoadInputs(Units::English, b)).has_value());
 }
 
 TEST(WheelLoadTest, FaultyInputs) {
