@@ -479,7 +479,7 @@ void CalcWindow::buildWindow() {
 
   if (def_.projectBlock) {
     auto* block = new QGroupBox(this);
-    block->setObjectName(QStringLiteral("frmProject"));
+    block->setObjectName(def_.projectFrameName);
     auto* g = new QGridLayout(block);
     int gridRow = -1;
     for (int row = 0; row < 4; ++row) {
@@ -547,7 +547,7 @@ void CalcWindow::buildWindow() {
   // frame of the description wait for it.
   auto makeFrame = [this, selectAll](const QString& caption, bool results) {
     auto* frame = new QGroupBox(caption, this);
-    frame->setObjectName(results ? QStringLiteral("frmResults") : QStringLiteral("frmInput"));
+    frame->setObjectName(results ? def_.resultFrameName : def_.inputFrameName);
     auto* g = new QGridLayout(frame);
     int row = 0;
     for (const BoxDef& b : def_.boxes) {
@@ -605,8 +605,8 @@ void CalcWindow::buildWindow() {
   // On a tabbed window the boxes stand in the frames of the pages: the
   // window's own input and result frames go where they stay empty.
   if (!def_.pages.empty())
-    for (const char* name : {"frmInput", "frmResults"})
-      if (auto* f = findChild<QGroupBox*>(QLatin1String(name)); f && f->findChildren<QLineEdit*>().isEmpty()) delete f;
+    for (const QString& name : {def_.inputFrameName, def_.resultFrameName})
+      if (auto* f = findChild<QGroupBox*>(name); f && f->findChildren<QLineEdit*>().isEmpty()) delete f;
 }
 
 // The parts of a larger window: labels, option buttons, buttons, pictures,

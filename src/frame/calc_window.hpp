@@ -15,7 +15,7 @@
 //   page per PageDef, named "SSTab1(0)", "SSTab1(1)", ... (the driver's
 //   `click frmX SSTab1(k)` shows page k; `get frmX SSTab1` prints the
 //   current page's caption).  A page's `columns` name, top to bottom, what
-//   stands in each column: frames, the project block "frmProject", pipe
+//   stands in each column: frames, the project block (projectFrameName), pipe
 //   selectors, lists (or their own frames), grids, charts, pictures, labels,
 //   buttons; `buttons` is a row at its bottom right; `focus` takes the focus
 //   when the page is shown.  With pages, the window's own input and result
@@ -296,7 +296,7 @@ struct ChartDef {
 struct PageDef {
   QString caption = {};
   // What stands on the page, column by column, top to bottom, by name:
-  // frames, lists (or their frames), the project block "frmProject", pipe
+  // frames, lists (or their frames), the project block (projectFrameName), pipe
   // selectors, grids, charts, pictures, labels and buttons.
   QList<QStringList> columns = {};
   QStringList buttons = {};  // a row of buttons at the page's bottom right
@@ -407,6 +407,11 @@ struct WindowDef {
   QString labelArray = QStringLiteral("Label1");
   QString inputFrame = QStringLiteral("Input: ");
   QString resultFrame = QStringLiteral("Result:");
+  // The names of the window's own frames: the project block, the input and
+  // the result frame (page columns name them so).
+  QString projectFrameName = QStringLiteral("frmProject");
+  QString inputFrameName = QStringLiteral("frmInput");
+  QString resultFrameName = QStringLiteral("frmResults");
   SelectAll selectAll = SelectAll::AllBoxes;
   int boxWidth = 0;  // the width of every box in pixels; 0: at least 110
 

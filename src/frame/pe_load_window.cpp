@@ -123,8 +123,10 @@ std::vector<BoxDef> boxesOf(const BuriedPELoad& k) {
       same(13, "")};
   b[3].defaultText = QStringLiteral("0.110");
   b[7].defaultText = QStringLiteral("0.1");
+  for (BoxDef& d : b) d.frame = d.index <= 7 ? QStringLiteral("Frame2") : QStringLiteral("Frame5");
   for (BoxDef d : k.loadBoxes) {
     d.labelIndex = d.index + 1;
+    d.frame = QStringLiteral("Frame11");
     b.push_back(d);
   }
   for (BoxDef d : k.resultBoxes) {
@@ -135,143 +137,118 @@ std::vector<BoxDef> boxesOf(const BuriedPELoad& k) {
   return b;
 }
 
-QLabel* newLabel(QWidget* parent, const char* name, const char* text = "") {
-  auto* l = new QLabel(QString::fromUtf8(text), parent);
-  l->setObjectName(QLatin1String(name));
-  return l;
-}
-
-QGroupBox* newFrame(QWidget* parent, const char* name, const char* text, bool reference = false) {
-  auto* f = new QGroupBox(QString::fromUtf8(text), parent);
-  f->setObjectName(QLatin1String(name));
-  if (reference)
-    f->setStyleSheet(QStringLiteral("QGroupBox#%1::title { color: blue; font-family: Arial; font-size: 9pt; }")
-                         .arg(f->objectName()));
+// The frames of the window, by the names of the windows' layout; the boxes
+// stand in the soil, pipe and load frames by their BoxDef::frame.
+std::vector<FrameDef> framesOf(const BuriedPELoad& k) {
+  auto q = [](const char* s) { return QString::fromUtf8(s); };
+  QList<QStringList> soil = {{q("Text1(0)")}, {q("Text1(1)")}, {q("Text1(2)")}, {q("Label2(3)"), q("cboSoil")}};
+  for (int i = 3; i <= 7; ++i) soil << QStringList{box(i)};
+  std::vector<FrameDef> f = {
+      {q("FrameHDPE1"), q("HDPE Typical Apparent Modulus of Elasticity: "),
+       {{q("lblDuration"), q("cboModulusOfElasticity"), q("lblValue")}}},
+      {q("Frame7"), q("MDPE Typical Apparent Modulus of Elasticity: "),
+       {{q("lblDuration2"), q("cboModulusOfElasticity2"), q("lblValue2")}}},
+      {q("Frame6"), q("Reference: ASTM F 1962 - 05; Table X1.1 "),
+       {{q("Option1"), q("Option2"), QString()}, {q("FrameHDPE1")}, {q("Frame7")}}},
+      {q("Frame3"), q("Reference: Allowable Compressive Stress "),
+       {{q("Label3"), q("cboPipeMaterial")}, {q("Label4"), q("Label5"), q("Label6")}}},
+      {q("Frame4"), q("Reference: Safe Deflection Limits for Pressurized Pipe"),
+       {{q("Label8"), q("cboPipeSDR")}, {q("Label9"), q("Label10"), q("Label11")}}}};
+  if (k.impactPanel)
+    f.push_back({q("Frame1"), q("Reference: Typical Impact Factors for Paved Roads "),
+                 {{q("lblCoverDepth"), q("cboDepth")}, {q("lblImpactFactor"), q("lblImpactFactorNumber")}, {q("Label1")}}});
+  f.push_back({q("Frame10"), q("Select Earth/Dead Load Calculation Method: "),
+               {{q("Option3")}, {q("Option4")}, {q("Option5")}}});
+  f.push_back({q("Frame2"), q(k.soilFrame), soil});
+  f.push_back({q("Frame5"), q("Pipe Data: ")});
+  f.push_back({q("Frame11"), q(k.loadFrame)});
   return f;
 }
 
-QRadioButton* newOption(QWidget* parent, const char* name, const char* text) {
-  auto* o = new QRadioButton(QString::fromUtf8(text), parent);
-  o->setObjectName(QLatin1String(name));
-  return o;
+std::vector<LabelDef> labelsOf(const BuriedPELoad& k) {
+  auto l = [](const char* name, const char* caption = "") { return LabelDef{QLatin1String(name), QString::fromUtf8(caption)}; };
+  std::vector<LabelDef> labels = {l("lblDuration"), l("lblValue"), l("lblDuration2"), l("lblValue2"),
+                                  l("Label3", "For PE Pipe Material Designation Code:"), l("Label4"), l("Label5"),
+                                  l("Label6"), l("Label8", "Pipe DR or SDR"), l("Label9"), l("Label10"),
+                                  l("Label11", "[%]"), l("Label2(3)", "For Soil:")};
+  if (k.impactPanel)
+    for (const LabelDef& d :
+         {l("lblCoverDepth"), l("lblImpactFactor", "Impact Factor ="), l("lblImpactFactorNumber"),
+          l("Label1", "For unpaved roads, impact factor of 2.0 or higher may occur, depending on the road surface.")})
+      labels.push_back(d);
+  return labels;
 }
 
 // The HDPE/MDPE reference of apparent moduli: two panels in one place, one
 // shown at a time; a choice of material puts its list back on "Short-Term".
-QGroupBox* modulusReference(CalcWindow& win) {
-  QGroupBox* frame = newFrame(&win, "Frame6", "Reference: ASTM F 1962 - 05; Table X1.1 ", true);
-  QRadioButton* hdpe = newOption(frame, "Option1", "HDPE");
-  QRadioButton* mdpe = newOption(frame, "Option2", "MDPE");
-  hdpe->setChecked(true);
-  QGroupBox* hdpePanel = newFrame(frame, "FrameHDPE1", "HDPE Typical Apparent Modulus of Elasticity: ");
-  QGroupBox* mdpePanel = newFrame(frame, "Frame7", "MDPE Typical Apparent Modulus of Elasticity: ");
-  win.arrangeRows(hdpePanel, {{newLabel(hdpePanel, "lblDuration"), win.combo(QStringLiteral("cboModulusOfElasticity")),
-                               newLabel(hdpePanel, "lblValue")}});
-  win.arrangeRows(mdpePanel, {{newLabel(mdpePanel, "lblDuration2"),
-                               win.combo(QStringLiteral("cboModulusOfElasticity2")), newLabel(mdpePanel, "lblValue2")}});
-  auto* options = new QWidget(frame);
-  auto* optionRow = new QHBoxLayout(options);
-  optionRow->setContentsMargins(0, 0, 0, 0);
-  optionRow->addWidget(hdpe);
-  optionRow->addWidget(mdpe);
-  optionRow->addStretch();
-  auto* column = new QVBoxLayout(frame);
-  column->addWidget(options);
-  column->addWidget(hdpePanel);
-  column->addWidget(mdpePanel);
-  QObject::connect(hdpe, &QRadioButton::clicked, frame, [&win, hdpe, hdpePanel, mdpePanel] {
-    if (!hdpe->isChecked()) return;
-    hdpePanel->show();
-    mdpePanel->hide();
-    chooseFirst(win, "cboModulusOfElasticity");
-  });
-  QObject::connect(mdpe, &QRadioButton::clicked, frame, [&win, mdpe, hdpePanel, mdpePanel] {
-    if (!mdpe->isChecked()) return;
-    hdpePanel->hide();
-    mdpePanel->show();
-    chooseFirst(win, "cboModulusOfElasticity2");
-  });
-  return frame;
+// A click of an earth-load method empties the results.
+std::vector<OptionDef> optionsOf(const BuriedPELoad& k) {
+  auto material = [](bool hdpe) {
+    return [hdpe](CalcWindow& win) {
+      win.control(QStringLiteral("FrameHDPE1"))->setVisible(hdpe);
+      win.control(QStringLiteral("Frame7"))->setVisible(!hdpe);
+      chooseFirst(win, hdpe ? "cboModulusOfElasticity" : "cboModulusOfElasticity2");
+    };
+  };
+  const int first = firstResultOf(k);
+  const int last = lastResultOf(k);
+  auto method = [first, last](CalcWindow& win) { win.emptyBoxes(first, last); };
+  return {{QStringLiteral("Option1"), QStringLiteral("HDPE"), true, material(true)},
+          {QStringLiteral("Option2"), QStringLiteral("MDPE"), false, material(false)},
+          {QStringLiteral("Option3"), QStringLiteral("Prism Load"), true, method},
+          {QStringLiteral("Option4"), QStringLiteral("Marston Load"), false, method},
+          {QStringLiteral("Option5"), QStringLiteral("Combined Prism and Marston Load"), false, method}};
+}
+
+// Takes a frame out of the column it stood in and puts it into another.
+void moveTo(CalcWindow& win, QBoxLayout* column, int at, QWidget* frame) {
+  for (QLayout* l : win.findChildren<QLayout*>()) l->removeWidget(frame);
+  column->insertWidget(at, frame);
 }
 
 void build(CalcWindow& win, const BuriedPELoad& k) {
   const int first = firstResultOf(k);
   const int last = lastResultOf(k);
-  if (auto* block = win.findChild<QGroupBox*>(QStringLiteral("frmProject"))) block->setObjectName(QStringLiteral("Frame8"));
   // Only the load step and the loader write the date.
   win.lineEdit(QStringLiteral("Text5(2)"))->setReadOnly(true);
 
-  // Left column: the project block, the references and the earth-load method.
-  QGroupBox* moduli = modulusReference(win);
-  QGroupBox* stress = newFrame(&win, "Frame3", "Reference: Allowable Compressive Stress ", true);
-  win.arrangeRows(stress, {{newLabel(stress, "Label3", "For PE Pipe Material Designation Code:"),
-                            win.combo(QStringLiteral("cboPipeMaterial"))},
-                           {newLabel(stress, "Label4"), newLabel(stress, "Label5"), newLabel(stress, "Label6")}});
-  QGroupBox* deflection = newFrame(&win, "Frame4", "Reference: Safe Deflection Limits for Pressurized Pipe", true);
-  win.arrangeRows(deflection, {{newLabel(deflection, "Label8", "Pipe DR or SDR"), win.combo(QStringLiteral("cboPipeSDR"))},
-                               {newLabel(deflection, "Label9"), newLabel(deflection, "Label10"),
-                                newLabel(deflection, "Label11", "[%]")}});
-  QList<QGroupBox*> left = {moduli, stress, deflection};
-  if (k.impactPanel) {
-    QGroupBox* impact = newFrame(&win, "Frame11", "Reference: Typical Impact Factors for Paved Roads ", true);
-    QLabel* note = newLabel(impact, "Label1",
-                            "For unpaved roads, impact factor of 2.0 or higher may occur, depending on the road surface.");
+  // The captions of the reference frames and the note in blue, Arial 9 pt.
+  for (const char* name : {"Frame6", "Frame3", "Frame4", "Frame1"})
+    if (k.impactPanel || QLatin1String(name) != QLatin1String("Frame1"))
+      win.control(QLatin1String(name))
+          ->setStyleSheet(QStringLiteral("QGroupBox#%1::title { color: blue; font-family: Arial; font-size: 9pt; }")
+                              .arg(QLatin1String(name)));
+  if (auto* note = k.impactPanel ? win.findChild<QLabel*>(QStringLiteral("Label1")) : nullptr) {
     note->setWordWrap(true);
     note->setStyleSheet(QStringLiteral("color: blue; font-family: Arial; font-size: 9pt;"));
-    win.arrangeRows(impact, {{newLabel(impact, "lblCoverDepth"), win.combo(QStringLiteral("cboDepth"))},
-                             {newLabel(impact, "lblImpactFactor", "Impact Factor ="),
-                              newLabel(impact, "lblImpactFactorNumber")},
-                             {note}});
-    left << impact;
   }
-  QGroupBox* method = newFrame(&win, "Frame10", "Select Earth/Dead Load Calculation Method: ");
-  QRadioButton* prism = newOption(method, "Option3", "Prism Load");
-  QRadioButton* marston = newOption(method, "Option4", "Marston Load");
-  QRadioButton* combined = newOption(method, "Option5", "Combined Prism and Marston Load");
-  prism->setChecked(true);
-  win.arrangeRows(method, {{prism}, {marston}, {combined}});
-  // A click of a method, and a loader's choice of one, empties the results.
-  for (QRadioButton* o : {prism, marston, combined}) {
-    QObject::connect(o, &QRadioButton::clicked, method, [&win, first, last] { win.emptyBoxes(first, last); });
-    QObject::connect(o, &QRadioButton::toggled, method, [&win, first, last](bool on) {
-      if (on) win.emptyBoxes(first, last);
-    });
-  }
-  left << method;
-  int at = 1;
-  for (QGroupBox* f : left) win.leftColumn()->insertWidget(at++, f);
+  // A loader's choice of a method empties the results as a click does.
+  for (const char* name : {"Option3", "Option4", "Option5"})
+    QObject::connect(win.findChild<QRadioButton*>(QLatin1String(name)), &QRadioButton::toggled, &win,
+                     [&win, first, last](bool on) {
+                       if (on) win.emptyBoxes(first, last);
+                     });
 
-  // Middle column: the soil envelope, the pipe and the load.
-  auto* input = win.findChild<QGroupBox*>(QStringLiteral("frmInput"));
-  input->setObjectName(QStringLiteral("fraDeadLoad"));
-  QGroupBox* soil = newFrame(input, "Frame2", k.soilFrame);
-  QGroupBox* pipe = newFrame(input, "Frame5", "Pipe Data: ");
-  QGroupBox* load = newFrame(input, k.loadFrameName, k.loadFrame);
-  QList<QList<QWidget*>> soilRows;
-  for (int i = 0; i <= 2; ++i) soilRows << QList<QWidget*>{win.label(i), win.box(i)};
-  soilRows << QList<QWidget*>{newLabel(soil, "Label2(3)", "For Soil:"), win.combo(QStringLiteral("cboSoil"))};
-  for (int i = 3; i <= 7; ++i) soilRows << QList<QWidget*>{win.label(i + 1), win.box(i)};
-  win.arrangeRows(soil, soilRows);
-  QList<QList<QWidget*>> pipeRows;
-  for (int i = 8; i <= 13; ++i) pipeRows << QList<QWidget*>{win.label(i + 1), win.box(i)};
-  win.arrangeRows(pipe, pipeRows);
-  QList<QList<QWidget*>> loadRows;
-  for (int i = 14; i < first; ++i) loadRows << QList<QWidget*>{win.label(i + 1), win.box(i)};
-  win.arrangeRows(load, loadRows);
-  win.arrangeRows(input, {{soil}, {pipe}, {load}});
+  // Left column: the project block, the references and the earth-load method.
+  int at = 1;
+  for (const char* name : {"Frame6", "Frame3", "Frame4", "Frame1", "Frame10"})
+    if (QWidget* f = win.control(QLatin1String(name))) moveTo(win, win.leftColumn(), at++, f);
+
+  // Middle column: the soil envelope, the pipe and the load in the input frame.
+  auto* input = win.findChild<QGroupBox*>(win.def().inputFrameName);
+  win.arrangeRows(input, {{win.control(QStringLiteral("Frame2"))},
+                          {win.control(QStringLiteral("Frame5"))},
+                          {win.control(QStringLiteral("Frame11"))}});
   win.box(13)->hide();
   win.label(14)->hide();
-  win.rightColumn()->removeWidget(input);
   if (auto* top = qobject_cast<QBoxLayout*>(win.layout())) {
     auto* middle = new QVBoxLayout;
-    middle->addWidget(input);
-    middle->addStretch();
     top->insertLayout(1, middle);
+    moveTo(win, middle, 0, input);
+    middle->addStretch();
   }
 
   // Right column: the results, then Report, Save and Calculate.
-  if (auto* results = win.findChild<QGroupBox*>(QStringLiteral("frmResults")))
-    results->setObjectName(QStringLiteral("Frame9"));
   if (QWidget* report = win.control(QStringLiteral("Command3")))
     for (QBoxLayout* buttons : win.findChildren<QBoxLayout*>())
       if (buttons->indexOf(report) > 0) {
@@ -371,9 +348,15 @@ WindowDef buriedPELoadDef(const BuriedPELoad& k) {
   w.saveButton = QStringLiteral("Command2");
   w.reportButton = QStringLiteral("Command3");
   w.labelArray = QStringLiteral("Label2");
+  w.projectFrameName = QStringLiteral("Frame8");
+  w.inputFrameName = QStringLiteral("fraDeadLoad");
+  w.resultFrameName = QStringLiteral("Frame9");
   w.inputFrame = QStringLiteral("Input Data: ");
   w.resultFrame = QStringLiteral("Results: ");
   w.boxes = boxesOf(k);
+  w.frames = framesOf(k);
+  w.labels = labelsOf(k);
+  w.options = optionsOf(k);
   const int first = firstResultOf(k);
   for (int i = 0; i <= 12; ++i) w.readOrder.push_back(i);
   for (int i = 14; i < first - k.readByFormula; ++i) w.readOrder.push_back(i);

@@ -9,6 +9,11 @@
 // other lists only show reference values.  A window is a BuriedPELoad
 // description turned into a WindowDef.
 //
+// Frames: the project block Frame8; the references Frame6 (with FrameHDPE1
+// and Frame7), Frame3, Frame4 and, for wheel loads, Frame1; the earth-load
+// method Frame10; the inputs fraDeadLoad holding Frame2 (soil), Frame5
+// (pipe) and Frame11 (load); the results Frame9.
+//
 // Boxes of Text1: 0..12 soil and pipe (captioned by Label2(k) up to 2 and
 // Label2(k + 1) from 3 on, Label2(3) captioning the soil list), 13 hidden,
 // 14.. the load inputs, then the results.
@@ -39,7 +44,7 @@ struct BuriedPELoad {
   const char* reportTitle;
   const char* heightEnglish;  // caption of Text1(1)
   const char* heightMetric;
-  const char* loadFrame;      // caption of the frame of the load inputs
+  const char* loadFrame;      // caption of Frame11, the frame of the load inputs
   // The load inputs from Text1(14) on, then the results, in index order.
   std::vector<BoxDef> loadBoxes;
   std::vector<BoxDef> resultBoxes;
@@ -52,7 +57,6 @@ struct BuriedPELoad {
   int readByFormula = 0;
   // Captions where a window differs from the wheel-load windows.
   const char* soilFrame = "Soil Pipe Envelope Data: ";
-  const char* loadFrameName = "Frame1";
   const char* loadHeading = "Live Load Data:";  // in the report
   const char* soilModulusEnglish = "E' - Modulus of Soil Reaction [psi]";
   const char* soilModulusMetric = "E' - Modulus of Soil Reaction [kPa]";

@@ -1,8 +1,8 @@
 #pragma once
 // The one-formula calculation window (a frame variant) of the cathodic-protection and
-// corrosion-cell calculations: the project block with a read-only date box,
-// the inputs in an uncaptioned frame and the result boxes (read-only as a
-// rule) in the result frame, the buttons Command1 "Report", Command2
+// corrosion-cell calculations: the project block Frame8 with a read-only
+// date box, the inputs in the uncaptioned frame Frame1 and the result boxes
+// (read-only as a rule) in the result frame Frame2, the buttons Command1 "Report", Command2
 // "Calculate" and Command3 "Save", no Clear button, select-all on focus,
 // Top = 200 twips; Save requires every box, results included, and stores the
 // first three value columns as numbers and the later ones as the boxes'

@@ -245,7 +245,7 @@ std::vector<PageDef> pages() {
     return p;
   };
   return {page(QStringLiteral("Step 1 - Select Design Properties"),
-               {{QStringLiteral("frmProject"), QStringLiteral("frmFET"), QStringLiteral("Frame1(0)")},
+               {{QStringLiteral("Frame8"), QStringLiteral("frmFET"), QStringLiteral("Frame1(0)")},
                 {QStringLiteral("Picture2")}}),
           page(QStringLiteral("Step 2 - Select Header Properties"),
                {{QStringLiteral("frmSelectPipe(0)"), QStringLiteral("Frame1(3)"), QStringLiteral("Frame3")},
@@ -336,6 +336,7 @@ const WindowDef& reinforcementDef() {
   static const WindowDef def = [] {
     WindowDef w;
     w.name = QStringLiteral("frmReinforcementLiquid");
+    w.projectFrameName = QStringLiteral("Frame8");
     w.caption = QStringLiteral("Required Reinforcement of Welded Branch Connection - ASME/ANSI B31.4, Article 404.3.1");
     w.topTwips = 100;
     w.projectLabels = QStringLiteral("Label4");

@@ -78,6 +78,9 @@ const WindowDef& attenuationDef() {
     w.reportButton = QStringLiteral("Command2");
     w.saveButton = QStringLiteral("Command3");
     w.clearButton = QStringLiteral("Command4");
+    w.projectFrameName = QStringLiteral("Frame8");
+    w.inputFrameName = QStringLiteral("Frame1");
+    w.resultFrameName = QStringLiteral("Frame3");
     w.inputFrame = QStringLiteral("Input Parameters: ");
     w.resultFrame = QStringLiteral("Results: ");
     w.selectAll = SelectAll::AllBoxes;

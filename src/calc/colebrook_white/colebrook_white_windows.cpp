@@ -5,9 +5,6 @@
 // Darcy-Weisbach family (line_windows.hpp) under their own names and their
 // loaders' own masks, and keep their projects in the table cw_liquid.
 
-#include <QGroupBox>
-#include <utility>
-
 #include "calc/darcy_weisbach/line_windows.hpp"
 #include "frame/calc_window.hpp"
 
@@ -30,15 +27,12 @@ LineWindowDef cwDef(LineUnknown unknown, const char* name, const char* title) {
 // The upstream-pressure, downstream-pressure and flow windows call their
 // frames by the names of the window: the project block Frame8, the liquid
 // frame Frame1(1), the inputs Frame1(0) and the results Frame2.
-WindowDef withNamedFrames(WindowDef w) {
-  const auto build = w.build;
-  w.build = [build](CalcWindow& win) {
-    if (build) build(win);
-    const std::pair<const char*, const char*> names[] = {
-        {"frmProject", "Frame8"}, {"fraProducts", "Frame1(1)"}, {"frmInput", "Frame1(0)"}, {"frmResults", "Frame2"}};
-    for (const auto& [from, to] : names)
-      if (auto* g = win.findChild<QGroupBox*>(QLatin1String(from))) g->setObjectName(QLatin1String(to));
-  };
+WindowDef withNamedFrames(LineWindowDef s) {
+  s.liquidFrame = QStringLiteral("Frame1(1)");
+  WindowDef w = darcy_weisbach::lineWindow(s);
+  w.projectFrameName = QStringLiteral("Frame8");
+  w.inputFrameName = QStringLiteral("Frame1(0)");
+  w.resultFrameName = QStringLiteral("Frame2");
   return w;
 }
 
@@ -62,7 +56,7 @@ const WindowDef& upstreamDef() {
     s.masks.viscosity = QStringLiteral("#,##0.00000000");
     s.masks.head = QStringLiteral("#,##0.00");
     s.masks.loss = QStringLiteral("#,##0.00");
-    return withNamedFrames(darcy_weisbach::lineWindow(s));
+    return withNamedFrames(s);
   }();
   return def;
 }
@@ -75,7 +69,7 @@ const WindowDef& downstreamDef() {
     s.masks.downstream = QStringLiteral("#,##0.00");
     s.masks.viscosity = QStringLiteral("#,##0.0000000");
     s.masks.loss = QStringLiteral("#,##0.00");
-    return withNamedFrames(darcy_weisbach::lineWindow(s));
+    return withNamedFrames(s);
   }();
   return def;
 }
@@ -89,7 +83,7 @@ const WindowDef& flowDef() {
     s.masks.downstream = QStringLiteral("#,##0.00");
     s.masks.viscosity = QStringLiteral("#,##0.000000");
     s.masks.loss = QStringLiteral("#,##0.00");
-    return withNamedFrames(darcy_weisbach::lineWindow(s));
+    return withNamedFrames(s);
   }();
   return def;
 }

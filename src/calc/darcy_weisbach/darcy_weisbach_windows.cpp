@@ -344,6 +344,7 @@ WindowDef lineWindow(const LineWindowDef& spec) {
 
   LiquidSelectorBinding liquid;
   liquid.chosenAtLoad = spec.liquidAtLoad;
+  liquid.frameName = spec.liquidFrame;
 
   if (!diameterWindow) {
     SelectorBinding pipe = hydraulicPipeBinding(spec.pipeFrame);

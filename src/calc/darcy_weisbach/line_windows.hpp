@@ -45,6 +45,7 @@ struct LineWindowDef {
   QString resultFrame = QStringLiteral("Results: ");
   QString pipeFrame;  // caption of frmSelectPipe; the diameter windows have no pipe selector
   int liquidAtLoad = 1;  // the liquid chosen when the window loads
+  QString liquidFrame = QStringLiteral("fraProducts");  // the name of the liquid list's frame
   QString reference = QStringLiteral("Reference: \"Hydraulics of Rezizuzi Systems\"");
   LineLoadMasks masks;
 };

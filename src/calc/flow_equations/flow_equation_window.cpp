@@ -93,6 +93,9 @@ WindowDef flowEquationWindow(const FamilyDef& f, Unknown unknown) {
   w.calculateButton = QStringLiteral("Command2");
   w.reportButton = QStringLiteral("Command1");
   w.saveButton = QStringLiteral("Command3");
+  w.projectFrameName = QStringLiteral("Frame8");
+  w.inputFrameName = QStringLiteral("Frame1");
+  w.resultFrameName = QStringLiteral("Frame3");
   w.inputFrame = QString();
   w.resultFrame = QStringLiteral("Results: ");
   w.selectAll = SelectAll::None;
@@ -146,11 +149,7 @@ WindowDef flowEquationWindow(const FamilyDef& f, Unknown unknown) {
 
   const Equation equation = f.equation;
   w.build = [](CalcWindow& win) {
-    // The frames by the names of the shape; the date comes from the load
-    // step or the loader only.
-    if (auto* g = win.findChild<QGroupBox*>(QStringLiteral("frmProject"))) g->setObjectName(QStringLiteral("Frame8"));
-    if (auto* g = win.findChild<QGroupBox*>(QStringLiteral("frmInput"))) g->setObjectName(QStringLiteral("Frame1"));
-    if (auto* g = win.findChild<QGroupBox*>(QStringLiteral("frmResults"))) g->setObjectName(QStringLiteral("Frame3"));
+    // The date comes from the load step or the loader only.
     win.lineEdit(QStringLiteral("Text5(2)"))->setReadOnly(true);
   };
   w.afterLoad = [equation](CalcWindow& win) {

@@ -163,9 +163,7 @@ void emptyResults(CalcWindow& w) { w.emptyBoxes(17, 21); }
 void build(CalcWindow& w) {
   w.lineEdit(QStringLiteral("Text5(2)"))->setReadOnly(true);
   w.box(3)->setFixedWidth(855 / 15);
-  if (auto* f = w.findChild<QGroupBox*>(QStringLiteral("frmInput"))) f->setObjectName(QStringLiteral("Frame1"));
-  if (auto* f = w.findChild<QGroupBox*>(QStringLiteral("frmResults"))) {
-    f->setObjectName(QStringLiteral("Frame2"));
+  if (auto* f = w.findChild<QGroupBox*>(w.def().resultFrameName)) {
     auto* note = new QLabel(f);
     note->setObjectName(QStringLiteral("Label2"));
     note->setWordWrap(true);
@@ -307,6 +305,9 @@ const WindowDef& gptcDef() {
     WindowDef w;
     w.name = QStringLiteral("frmGPTC_Appendix_G_192_15");
     w.caption = QStringLiteral("Design of Uncased Rezizuzi Crossings - ANSI GPTC Z380.1 Guide, Appendix G-192-15");
+    w.projectFrameName = QStringLiteral("Frame8");
+    w.inputFrameName = QStringLiteral("Frame1");
+    w.resultFrameName = QStringLiteral("Frame2");
     w.inputFrame = QStringLiteral("Pipe and Operational Data: ");
     w.resultFrame = QStringLiteral("Results :");
     w.boxes = {

@@ -66,7 +66,7 @@ void build(CalcWindow& w) {
   w.selector()->layout()->addWidget(constants);
 
   // The verdict row under the results.
-  auto* results = w.findChild<QGroupBox*>(QStringLiteral("frmResults"));
+  auto* results = w.findChild<QGroupBox*>(w.def().resultFrameName);
   auto* resultGrid = qobject_cast<QGridLayout*>(results->layout());
   auto* caption = new QLabel(results);
   caption->setObjectName(QStringLiteral("Label1(15)"));
@@ -189,6 +189,9 @@ const WindowDef& operatingStressDef() {
     w.projectLabels = QStringLiteral("Label7");
     w.saveButton = QStringLiteral("Command2");
     w.reportButton = QStringLiteral("Command1");
+    w.projectFrameName = QStringLiteral("Frame8");
+    w.inputFrameName = QStringLiteral("Frame1");
+    w.resultFrameName = QStringLiteral("Frame2");
     w.inputFrame = QStringLiteral("Pipe and Operational Data: ");
     w.resultFrame = QStringLiteral("Results: ");
     const QString f = QStringLiteral("F]");

@@ -233,7 +233,7 @@ QRadioButton* option(const CalcWindow& w, const char* name) { return w.findChild
 // empties it for the user's factor.
 void buildUnrestrained(CalcWindow& w) {
   addMaterialBoxes(w, QStringLiteral("Label5(4)"));
-  auto* frame = w.findChild<QGroupBox*>(QStringLiteral("frmInput"));
+  auto* frame = w.findChild<QGroupBox*>(w.def().inputFrameName);
   auto* question = new QLabel(QStringLiteral("Is the pipe straight:"), frame);
   question->setObjectName(QStringLiteral("Label2"));
   auto* yes = new QRadioButton(QStringLiteral("Yes"), frame);
@@ -301,6 +301,9 @@ const WindowDef& unrestrainedDef() {
     w.caption = QStringLiteral("Unrestrained Liquid Rezizuzi - Stress Analysis");
     w.revision = QStringLiteral(" (Revision: 14.0.0)");
     w.topTwips = 200;
+    w.projectFrameName = QStringLiteral("Frame8");
+    w.inputFrameName = QStringLiteral("Frame1");
+    w.resultFrameName = QStringLiteral("Frame2");
     w.inputFrame = QStringLiteral("Pipe and Operational Data: ");
     w.resultFrame = QStringLiteral("Results :");
     // The window works in US customary units only: one set of captions.
@@ -449,6 +452,9 @@ const WindowDef& expansionDef() {
     w.calculateButton = QStringLiteral("Command2");
     w.saveButton = QStringLiteral("Command3");
     w.reportButton = QStringLiteral("Command1");
+    w.projectFrameName = QStringLiteral("Frame8");
+    w.inputFrameName = QStringLiteral("Frame1");
+    w.resultFrameName = QStringLiteral("Frame2");
     w.inputFrame = QString();
     w.resultFrame = QStringLiteral("Results: ");
     w.boxes = {inputBox(0, QStringLiteral("Pipe Length [ft.]"), QStringLiteral("Pipe Length [m]")),

@@ -253,7 +253,6 @@ QGroupBox* methodFrame(CalcWindow& win) {
 
 void build(CalcWindow& win, const Kind& k) {
   const bool impact = hasImpactFactor(k);
-  if (auto* block = win.findChild<QGroupBox*>(QStringLiteral("frmProject"))) block->setObjectName(QStringLiteral("Frame8"));
   // Only the load step and the loader write the date.
   win.lineEdit(QStringLiteral("Text5(2)"))->setReadOnly(true);
 
@@ -284,8 +283,7 @@ void build(CalcWindow& win, const Kind& k) {
   for (QGroupBox* f : {moduli, stress, deflection, fourth}) win.leftColumn()->insertWidget(at++, f);
 
   // Middle column: the inputs, the soil and trench data above the pipe data.
-  auto* input = win.findChild<QGroupBox*>(QStringLiteral("frmInput"));
-  input->setObjectName(QStringLiteral("fraDeadLoad"));
+  auto* input = win.findChild<QGroupBox*>(win.def().inputFrameName);
   QGroupBox* soil = newFrame(input, "Frame2", "Soil Pipe Envelope Data: ");
   QGroupBox* pipe = newFrame(input, "Frame5", "Pipe Data: ");
   QList<QList<QWidget*>> soilRows;
@@ -313,8 +311,6 @@ void build(CalcWindow& win, const Kind& k) {
   }
 
   // Right column: the results, then Report, Save and Calculate.
-  if (auto* results = win.findChild<QGroupBox*>(QStringLiteral("frmResults")))
-    results->setObjectName(QStringLiteral("Frame9"));
   if (QWidget* report = win.control(QStringLiteral("Command3")))
     for (QBoxLayout* buttons : win.findChildren<QBoxLayout*>())
       if (buttons->indexOf(report) > 0) {
@@ -432,6 +428,9 @@ WindowDef liveLoadDef(const Kind& k) {
   w.saveButton = QStringLiteral("Command2");
   w.reportButton = QStringLiteral("Command3");
   w.labelArray = QStringLiteral("Label2");
+  w.projectFrameName = QStringLiteral("Frame8");
+  w.inputFrameName = QStringLiteral("fraDeadLoad");
+  w.resultFrameName = QStringLiteral("Frame9");
   w.inputFrame = QStringLiteral("Input Data: ");
   w.resultFrame = QStringLiteral("Results: ");
   w.boxes = boxesOf(k);

@@ -272,7 +272,6 @@ QGroupBox* methodFrame(CalcWindow& win) {
 }
 
 void build(CalcWindow& win, const Kind& k) {
-  if (auto* block = win.findChild<QGroupBox*>(QStringLiteral("frmProject"))) block->setObjectName(QStringLiteral("Frame8"));
   // Only the load step and the loader write the date.
   win.lineEdit(QStringLiteral("Text5(2)"))->setReadOnly(true);
 
@@ -300,8 +299,7 @@ void build(CalcWindow& win, const Kind& k) {
   for (QGroupBox* f : {moduli, stress, deflection, impact, method}) win.leftColumn()->insertWidget(at++, f);
 
   // Middle column: the soil and trench data, the pipe data, the live-load data.
-  auto* input = win.findChild<QGroupBox*>(QStringLiteral("frmInput"));
-  input->setObjectName(QStringLiteral("fraDeadLoad"));
+  auto* input = win.findChild<QGroupBox*>(win.def().inputFrameName);
   QGroupBox* soil = newFrame(input, "Frame2", "Soil Pipe Envelope Data: ");
   QGroupBox* pipe = newFrame(input, "Frame5", "Pipe Data: ");
   QGroupBox* live = newFrame(input, "Frame11", "Live Load Data: ");
@@ -332,8 +330,6 @@ void build(CalcWindow& win, const Kind& k) {
   QLabel* picture = newLabel(&win, "Image1");
   picture->setPixmap(QPixmap::fromImage(figure(k.placement)));
   win.rightColumn()->insertWidget(0, picture);
-  if (auto* results = win.findChild<QGroupBox*>(QStringLiteral("frmResults")))
-    results->setObjectName(QStringLiteral("Frame9"));
   if (QWidget* report = win.control(QStringLiteral("Command3")))
     for (QBoxLayout* buttons : win.findChildren<QBoxLayout*>())
       if (buttons->indexOf(report) > 0) {
@@ -444,6 +440,9 @@ WindowDef multipleWheelDef(const Kind& k) {
   w.saveButton = QStringLiteral("Command2");
   w.reportButton = QStringLiteral("Command3");
   w.labelArray = QStringLiteral("Label2");
+  w.projectFrameName = QStringLiteral("Frame8");
+  w.inputFrameName = QStringLiteral("fraDeadLoad");
+  w.resultFrameName = QStringLiteral("Frame9");
   w.inputFrame = QStringLiteral("Input Data: ");
   w.resultFrame = QStringLiteral("Results: ");
   w.boxes = boxes();

@@ -50,7 +50,7 @@ void buildNote(CalcWindow& win) {
   picture->setStyleSheet(QStringLiteral("font-family: Arial; color: black;"));
   (new QVBoxLayout(note))->addWidget(picture);
   // The note at the left; the project block above the inputs at the right.
-  QWidget* project = win.findChild<QWidget*>(QStringLiteral("frmProject"));
+  QWidget* project = win.control(win.def().projectFrameName);
   win.leftColumn()->removeWidget(project);
   win.rightColumn()->insertWidget(0, project);
   win.leftColumn()->insertWidget(0, note);
@@ -70,6 +70,9 @@ const WindowDef& atlDef() {
     w.reportButton = QStringLiteral("Command2");
     w.saveButton = QStringLiteral("Command3");
     w.clearButton = QStringLiteral("Command4");
+    w.projectFrameName = QStringLiteral("Frame8");
+    w.inputFrameName = QStringLiteral("Frame1");
+    w.resultFrameName = QStringLiteral("Frame2");
     w.inputFrame = QStringLiteral("Input Variables: ");
     w.resultFrame = QStringLiteral("Result: ");
     w.selectAll = SelectAll::None;

@@ -325,6 +325,7 @@ const WindowDef& pullForceDef() {
   static const WindowDef def = [] {
     WindowDef w;
     w.name = QStringLiteral("frmPE_PullForce");
+    w.projectFrameName = QStringLiteral("Frame8");
     w.caption = QStringLiteral("Installation of PE Pipe by HDD - Pull Force & Installation Stresses");
     w.revision = QStringLiteral(" (Revision: 12.0.0)");
     w.topTwips = 5;
@@ -370,7 +371,7 @@ const WindowDef& pullForceDef() {
 
     // Inputs on the first page, results on the second.
     w.pages = {{QString(40, QLatin1Char(' ')) + QStringLiteral("Input Variables") + QString(66, QLatin1Char(' ')),
-                {{QStringLiteral("frmProject"), QStringLiteral("Frame6")},
+                {{QStringLiteral("Frame8"), QStringLiteral("Frame6")},
                  {QStringLiteral("Frame1")},
                  {QStringLiteral("Frame2"), QStringLiteral("Frame3")}},
                 {QStringLiteral("Command2"), QStringLiteral("Command1")}},

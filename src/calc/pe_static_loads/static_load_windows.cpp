@@ -128,7 +128,6 @@ BuriedPELoad surchargeWindow(Placement placement) {
       [placement](CalcWindow& win, const Inputs& in, Outputs& out) { calculate(placement, in, out, win); },
       0};
   k.soilFrame = over ? " Pipe Soil Envelope Data: " : "Pipe Soil Envelope Data: ";
-  k.loadFrameName = "Frame11";
   k.loadHeading = "Distributed Surcharge Load Data:";
   if (!over) {
     k.soilModulusEnglish = "E' - Modulus of Soil Reactions [psi]";

@@ -258,7 +258,7 @@ std::vector<PageDef> pages() {
   PageDef input;
   input.caption = QString(23, QLatin1Char(' ')) + QStringLiteral("Pipe and Operational Characteristics") +
                   QString(27, QLatin1Char(' '));
-  input.columns = {{QStringLiteral("frmProject"), QStringLiteral("frmSelectPipe"), QStringLiteral("Frame3")},
+  input.columns = {{QStringLiteral("Frame8"), QStringLiteral("frmSelectPipe"), QStringLiteral("Frame3")},
                    {QStringLiteral("Frame2"), QStringLiteral("Frame1")}};
   input.buttons = {QStringLiteral("Command5"), QStringLiteral("Command1")};
   PageDef results;
@@ -500,6 +500,7 @@ const WindowDef& maxSpanDef() {
   static const WindowDef def = [] {
     WindowDef w;
     w.name = QStringLiteral("frmMaxPipeSpan");
+    w.projectFrameName = QStringLiteral("Frame8");
     w.caption = kTitle;
     w.topTwips = 0;
     w.calculateButton = QStringLiteral("Command1");

@@ -1,7 +1,8 @@
 #pragma once
-// The frame of the pump calculation windows: project block with the captions
-// on Label5(0) to Label5(3) and a read-only date box, the input boxes in an
-// uncaptioned frame and the results under "Result: " or "Results: ", the
+// The frame of the pump calculation windows: project block Frame8 with the
+// captions on Label5(0) to Label5(3) and a read-only date box, the input
+// boxes in the uncaptioned frame Frame1 and the results in Frame2 under
+// "Result: " or "Results: ", the
 // buttons Command1 "Report", Command2 "Calculate", Command3 "Save" and
 // Command4 "Clear", select-all on focus, Top = 200 twips, Save of the inputs
 // only (every input box required) into the Reports file of the unit system,
@@ -29,6 +30,7 @@ struct PumpWindow {
   QString caption;
   bool revision = true;  // the caption gains " (Revision: 11.0.0)"
   QString resultFrame = kResultFrame;
+  QString inputFrameName = QStringLiteral("Frame1");
   QString reportTitle;
   QString reference = kGpsaReference;
   QString resultsHeading = kResultHeading;

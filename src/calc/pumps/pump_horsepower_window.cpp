@@ -132,6 +132,7 @@ const WindowDef& pumpHorsepowerDef() {
                  doubleColumn(QStringLiteral("total_head"), QStringLiteral("Text1(1)"), QStringLiteral("#,##0.0")),
                  doubleColumn(QStringLiteral("pump_capacity"), QStringLiteral("Text1(2)"), QStringLiteral("#,##0.0")),
                  doubleColumn(QStringLiteral("pump_efficiency"), QStringLiteral("Text1(3)"), QStringLiteral("#,##0.00"))};
+    p.inputFrameName = QStringLiteral("Frame1(0)");
     WindowDef w = pumpWindow(p);
     w.topTwips = 50;
     w.projectLabels = QStringLiteral("Label4");

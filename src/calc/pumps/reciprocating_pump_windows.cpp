@@ -141,7 +141,7 @@ const WindowDef& displacementDef() {
       caption->setObjectName(QStringLiteral("Label2"));
       QList<QList<QWidget*>> rows{{caption, win.combo(kPumpType)}};
       for (int i = 0; i <= 5; ++i) rows << QList<QWidget*>{win.label(i), win.box(i)};
-      win.arrangeRows(win.findChild<QGroupBox*>(QStringLiteral("frmInput")), rows);
+      win.arrangeRows(win.findChild<QGroupBox*>(win.def().inputFrameName), rows);
       showRodRow(win, false);
     };
     w.calculate = calculateDisplacement;
@@ -225,7 +225,7 @@ const WindowDef& accelerationHeadDef() {
       QList<QList<QWidget*>> rows{{win.findChild<QGroupBox*>(QStringLiteral("fraCFactor"))},
                                   {win.findChild<QGroupBox*>(QStringLiteral("fraKFactor"))}};
       for (int i = 0; i <= 4; ++i) rows << QList<QWidget*>{win.label(i), win.box(i)};
-      win.arrangeRows(win.findChild<QGroupBox*>(QStringLiteral("frmInput")), rows);
+      win.arrangeRows(win.findChild<QGroupBox*>(win.def().inputFrameName), rows);
     };
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
       out.set(5, accelerationHead(unitsNow(), in[0], in[1], in[2], in[3], in[4]));

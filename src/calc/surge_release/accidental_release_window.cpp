@@ -47,10 +47,7 @@ void build(CalcWindow& w) {
   row->addWidget(od);
   static_cast<QVBoxLayout*>(pipe->layout())->addLayout(row);
 
-  w.control(QStringLiteral("frmProject"))->setObjectName(QStringLiteral("Frame8"));
-  w.control(QStringLiteral("frmInput"))->setObjectName(QStringLiteral("Frame1(0)"));
-  auto* results = w.findChild<QGroupBox*>(QStringLiteral("frmResults"));
-  results->setObjectName(QStringLiteral("Frame2"));
+  auto* results = w.findChild<QGroupBox*>(w.def().resultFrameName);
 
   // The results under their phase headings, the total a little lower.
   auto heading = [results](const char* name, const char* text) {
@@ -120,6 +117,9 @@ const WindowDef& releaseDef() {
     w.calculateButton = QStringLiteral("Command1");
     w.reportButton = QStringLiteral("Command2");
     w.saveButton = QStringLiteral("Command3");
+    w.projectFrameName = QStringLiteral("Frame8");
+    w.inputFrameName = QStringLiteral("Frame1(0)");
+    w.resultFrameName = QStringLiteral("Frame2");
     w.inputFrame = QStringLiteral("Input Variables: ");
     w.resultFrame = QStringLiteral("Results: ");
     w.selectAll = SelectAll::InputBoxesOnly;

@@ -307,11 +307,6 @@ void build(CalcWindow& w) {
   pipeGrid->addWidget(makeBox(pipe, QStringLiteral("Text3")), 1, 1);
   static_cast<QVBoxLayout*>(pipe->layout())->addLayout(pipeGrid);
 
-  // The frames by the names of the window.
-  w.control(QStringLiteral("frmProject"))->setObjectName(QStringLiteral("Frame10"));
-  w.control(QStringLiteral("frmInput"))->setObjectName(QStringLiteral("Frame1(0)"));
-  w.control(QStringLiteral("frmResults"))->setObjectName(QStringLiteral("Frame2"));
-
   auto* tabs = new QTabWidget(&w);
   tabs->setObjectName(QStringLiteral("SSTab1"));
 
@@ -466,6 +461,9 @@ const WindowDef& surgeDef() {
     w.calculateButton = QStringLiteral("Command1");
     w.reportButton = QStringLiteral("Command3");
     w.saveButton = QStringLiteral("Command4");
+    w.projectFrameName = QStringLiteral("Frame10");
+    w.inputFrameName = QStringLiteral("Frame1(0)");
+    w.resultFrameName = QStringLiteral("Frame2");
     w.inputFrame = QString();
     w.resultFrame = QStringLiteral("Intermediate Results:");
     w.selectAll = SelectAll::InputBoxesOnly;

@@ -61,6 +61,9 @@ const WindowDef& blowdownDef() {
     w.reportButton = QStringLiteral("Command1");
     w.saveButton = QStringLiteral("Command3");
     w.selectAll = SelectAll::AllBoxes;
+    w.projectFrameName = QStringLiteral("Frame8");
+    w.inputFrameName = QStringLiteral("Frame1");
+    w.resultFrameName = QStringLiteral("Frame2");
     w.inputFrame = QString();
     w.resultFrame = QStringLiteral("Results: ");
     auto input = [](int i, const char* english, const char* metric, const char* defaultText = "") {

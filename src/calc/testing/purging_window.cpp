@@ -30,7 +30,7 @@ QString shown(double v, const char* mask) { return QString::fromStdString(format
 // stand in the coefficient's row, the unit list in the length's row; the
 // results of methods A and B stand side by side in frames of their own.
 void arrangeFrames(CalcWindow& win) {
-  auto* input = win.findChild<QGroupBox*>(QStringLiteral("frmInput"));
+  auto* input = win.findChild<QGroupBox*>(win.def().inputFrameName);
   auto* coefficient = new QLabel(kCoefficient_en, input);
   coefficient->setObjectName(QStringLiteral("Label3"));
   QComboBox* size = win.combo(QStringLiteral("Combo1"));
@@ -40,7 +40,7 @@ void arrangeFrames(CalcWindow& win) {
                           {win.label(2), nullptr, nullptr, win.box(2)},
                           {win.label(3), unit, nullptr, win.box(3)}});
 
-  auto* results = win.findChild<QGroupBox*>(QStringLiteral("frmResults"));
+  auto* results = win.findChild<QGroupBox*>(win.def().resultFrameName);
   auto* methodA = new QGroupBox(QStringLiteral("Calculation Method: A"), results);
   methodA->setObjectName(QStringLiteral("Frame3"));
   auto* methodB = new QGroupBox(QStringLiteral("Calculation Method: B"), results);
@@ -67,6 +67,9 @@ const WindowDef& purgingDef() {
     w.reportButton = QStringLiteral("Command2");
     w.saveButton = QStringLiteral("Command4");
     w.selectAll = SelectAll::AllBoxes;
+    w.projectFrameName = QStringLiteral("Frame8");
+    w.inputFrameName = QStringLiteral("Frame1");
+    w.resultFrameName = QStringLiteral("Frame2");
     w.inputFrame = QString();
     w.resultFrame = QStringLiteral("Results: ");
     auto input = [](int i, const QString& english, const QString& metric, const char* defaultText = "") {
