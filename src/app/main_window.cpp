@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QIcon>
 #include <QMdiArea>
 #include <QPalette>
 #include <QPointer>
@@ -33,9 +34,15 @@ ToolHandlers handlersFor(Quarvel16Liquid* w) {
 
 Quarvel16Liquid* mainWindow() { return current(); }
 
+QIcon programIcon() { return QIcon(QStringLiteral(":/icons/quarvel.svg")); }
+
 Quarvel16Liquid::Quarvel16Liquid() : area_(new QMdiArea(this)) {
   setObjectName(QStringLiteral("Quarvel16Liquid"));
   setWindowTitle(kMainCaption);
+  // The program's picture for this window and, through the application,
+  // for every child window and message box.
+  QApplication::setWindowIcon(programIcon());
+  setWindowIcon(programIcon());
   area_->setObjectName(QStringLiteral("MDIClient"));
   area_->setBackground(QApplication::palette().brush(QPalette::Dark));
   // A child window larger than the client area can be scrolled into view.
