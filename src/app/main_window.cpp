@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QSqlQuery>
+#include <QStatusBar>
 
 #include "app/help.hpp"
 #include "app/tool_dispatch.hpp"
@@ -49,6 +50,10 @@ Quarvel16Liquid::Quarvel16Liquid() : area_(new QMdiArea(this)) {
   area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(area_);
+  // The status bar carries the passing lines of the services (a refused box
+  // named by its caption), in a colour that stands out.
+  statusBar()->setObjectName(QStringLiteral("StatusBar"));
+  statusBar()->setStyleSheet(QStringLiteral("QStatusBar { color: #b00020; font-weight: bold; }"));
   setWindowArea(area_);
   current() = this;
   applyStoredLayout();
