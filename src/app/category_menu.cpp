@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 #include <functional>
 
 #include "common/globals.hpp"
@@ -299,6 +300,19 @@ QFont listFont() {
   return f;
 }
 
+// The size in pixels a list needs to show all its items whole.
+QSize wholeItemsSize(const QListWidget* list) {
+  int height = 0;
+  for (int i = 0; i < list->count(); ++i) height += list->sizeHintForRow(i);
+  const int frame = 2 * list->frameWidth() + 2;
+  return QSize(list->sizeHintForColumn(0) + frame, height + frame);
+}
+
+// Of a menu's client height, what is not its list: the frame's top margin,
+// the band and the gap above the list, the margin below it, the gaps around
+// the Cancel button and the button itself.
+constexpr int kListHeightOutside = 120 + 480 + 120 + 90 + 375 + 90;
+
 // White bold Arial 9.75 pt, smaller where a wider face would not fit the band.
 void styleTitleBand(QLabel* band) {
   QFont f(QStringLiteral("Arial"));
@@ -365,13 +379,20 @@ class CategoryMenu : public MenuWindow {
  public:
   explicit CategoryMenu(const MenuDef& def) : def_(def) {
     const int left = def.wideMargin ? 240 : 120;
-    const MenuFrame f = buildFrame(this, def.widthTwips, def.heightTwips, left,
-                                   def.wideMargin ? QStringLiteral("Label2") : QStringLiteral("Label1"), def.title);
-    list_ = new ChoiceList(f.frame);
+    list_ = new ChoiceList(this);
     list_->setObjectName(QStringLiteral("List1"));
     list_->setFont(listFont());
-    list_->setGeometry(px(120), px(480), px(f.frameWidth - 240), px(f.frameHeight - 480 - 120));
     for (const MenuItem& item : menuItemsFor(def, UnitSystem)) list_->addItem(item.text);
+    // The menu keeps its designed size unless its items would not show whole
+    // in it (this desktop's type is wider than the one it was designed for):
+    // then it grows until the list shows every item whole, without scroll bars.
+    const QSize whole = wholeItemsSize(list_);
+    const int widthTwips = std::max(def.widthTwips, (whole.width() * kTwipsPerPixel) + 240 + 2 * left);
+    const int heightTwips = std::max(def.heightTwips, (whole.height() * kTwipsPerPixel) + kListHeightOutside);
+    const MenuFrame f = buildFrame(this, widthTwips, heightTwips, left,
+                                   def.wideMargin ? QStringLiteral("Label2") : QStringLiteral("Label1"), def.title);
+    list_->setParent(f.frame);
+    list_->setGeometry(px(120), px(480), px(f.frameWidth - 240), px(f.frameHeight - 480 - 120));
     list_->onChoice([this] { choose(); });
     if (def.listFirst) {
       setTabOrder(list_, f.cancel);

@@ -1,8 +1,9 @@
 #pragma once
 // Child windows of fixed size.  A window's frame takes its size from what the
 // window's contents ask for (its title bar may also ask for more width), so
-// it can be larger than the window's fixed size; the window then grows to
-// fill the frame instead of sitting in its middle.
+// it can be larger than the window's fixed size; the window (and its
+// scrolled contents) then grows to fill the frame instead of sitting in its
+// middle.
 
 class QWidget;
 

@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QIcon>
 #include <QMdiArea>
 #include <QPalette>
 #include <QPointer>
 #include <QSqlQuery>
+#include <QStatusBar>
 
 #include "app/help.hpp"
 #include "app/tool_dispatch.hpp"
@@ -33,15 +35,25 @@ ToolHandlers handlersFor(Quarvel16Liquid* w) {
 
 Quarvel16Liquid* mainWindow() { return current(); }
 
+QIcon programIcon() { return QIcon(QStringLiteral(":/icons/quarvel.svg")); }
+
 Quarvel16Liquid::Quarvel16Liquid() : area_(new QMdiArea(this)) {
   setObjectName(QStringLiteral("Quarvel16Liquid"));
   setWindowTitle(kMainCaption);
+  // The program's picture for this window and, through the application,
+  // for every child window and message box.
+  QApplication::setWindowIcon(programIcon());
+  setWindowIcon(programIcon());
   area_->setObjectName(QStringLiteral("MDIClient"));
   area_->setBackground(QApplication::palette().brush(QPalette::Dark));
   // A child window larger than the client area can be scrolled into view.
   area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(area_);
+  // The status bar carries the passing lines of the services (a refused box
+  // named by its caption), in a colour that stands out.
+  statusBar()->setObjectName(QStringLiteral("StatusBar"));
+  statusBar()->setStyleSheet(QStringLiteral("QStatusBar { color: #b00020; font-weight: bold; }"));
   setWindowArea(area_);
   current() = this;
   applyStoredLayout();

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QString>
 
+class QIcon;
 class QMdiArea;
 
 namespace quarvel {
@@ -47,6 +48,9 @@ class Quarvel16Liquid : public QMainWindow {
 
 // The main window of the running program, or nullptr.
 Quarvel16Liquid* mainWindow();
+
+// The program's own picture, shown by the main window and every child window.
+QIcon programIcon();
 
 // The caption of the main window as stored with it.
 inline const QString kMainCaption = QStringLiteral("Rezizuzi Quarvel - Edition for Liquid Service 2017");

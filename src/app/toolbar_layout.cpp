@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QIcon>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,6 +11,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWidgetAction>
 
 namespace quarvel {
@@ -17,6 +19,8 @@ namespace quarvel {
 namespace {
 
 const char* const kRootName = "ToolbarLayoutRoot";
+// The tools' pictures are drawn on a grid of this many pixels.
+constexpr int kToolIconSize = 32;
 
 QObject* layoutRoot(QMainWindow* w) { return w->findChild<QObject*>(QLatin1String(kRootName), Qt::FindDirectChildrenOnly); }
 
@@ -120,7 +124,8 @@ bool applyToolbarLayout(QMainWindow* window, const QByteArray& text, const ToolH
     }
     a->setObjectName(id);
     a->setText(def.value(QLatin1String("caption")).toString());
-    a->setToolTip(def.value(QLatin1String("tooltip")).toString(a->text()));
+    a->setToolTip(def.value(QLatin1String("tooltip")).toString(shownCaption(a->text())));
+    if (const QString icon = def.value(QLatin1String("icon")).toString(); !icon.isEmpty()) a->setIcon(QIcon(icon));
     a->setEnabled(def.value(QLatin1String("enabled")).toBool(true));
     a->setVisible(def.value(QLatin1String("visible")).toBool(true));
     tools.insert(id, a);
@@ -130,8 +135,13 @@ bool applyToolbarLayout(QMainWindow* window, const QByteArray& text, const ToolH
     const QJsonObject tbo = tbv.toObject();
     auto* tb = new QToolBar(tbo.value(QLatin1String("title")).toString(), window);
     tb->setObjectName(tbo.value(QLatin1String("title")).toString());
-    tb->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    tb->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    tb->setIconSize(QSize(kToolIconSize, kToolIconSize));
     addEntries(tb, tbo.value(QLatin1String("tools")).toArray(), tools, root);
+    // A tool without a picture shows its caption.
+    for (QAction* a : tb->actions())
+      if (auto* b = qobject_cast<QToolButton*>(tb->widgetForAction(a)); b && a->icon().isNull())
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     window->addToolBar(tb);
   }
 
@@ -157,6 +167,15 @@ QAction* findTool(QMainWindow* window, const QString& id) {
   QObject* root = layoutRoot(window);
   if (!root) return nullptr;
   return root->findChild<QAction*>(id, Qt::FindDirectChildrenOnly);
+}
+
+QString shownCaption(const QString& caption) {
+  QString shown;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;  // "&&" -> "&"; "&x" -> "x"
+    shown += caption[i];
+  }
+  return shown;
 }
 
 QStringList toolIds(QMainWindow* window) {

@@ -2,7 +2,7 @@
 // Toolbars and the menu bar of the main window, built at run time from a
 // layout file in JSON:
 //
-//   { "tools":    { "ID_x": { "caption": "...", "tooltip": "...",
+//   { "tools":    { "ID_x": { "caption": "...", "tooltip": "...", "icon": ":/icons/x.svg",
 //                             "type": "button" | "combo" | "label",
 //                             "items": [...], "enabled": true, "visible": true } },
 //     "toolbars": [ { "title": "...", "tools": ["ID_x", "-", ...] } ],
@@ -10,8 +10,11 @@
 //                   "tools": ["ID_x", "-", { "caption": "...", "tools": [...] }] } ] } }
 //
 // Each tool is one action whose objectName is its id; a combo tool holds a
-// combo box of the same name.  Loading a layout replaces every tool,
-// toolbar and menu.
+// combo box of the same name.  In a caption "&&" shows one ampersand and a
+// single "&" marks the access key.  A tool with an icon shows only its
+// picture on a toolbar (its caption, as shown, is its tooltip unless the
+// layout gives one) and picture and caption in a menu.  Loading a layout
+// replaces every tool, toolbar and menu.
 
 #include <QByteArray>
 #include <QString>
@@ -39,5 +42,8 @@ bool loadToolbarLayoutFile(QMainWindow* window, const QString& path, const ToolH
 QAction* findTool(QMainWindow* window, const QString& id);
 // Every tool id of the current layout.
 QStringList toolIds(QMainWindow* window);
+
+// A caption as it shows: "&&" as one ampersand, the access-key "&" dropped.
+QString shownCaption(const QString& caption);
 
 }  // namespace quarvel

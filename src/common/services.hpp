@@ -77,6 +77,15 @@ inline Answer showMessage(const QString& title, const QString& text, Icon icon =
 }
 inline void beep() { Services::get().beep(); }
 
+// A box whose text Calculate cannot take (not a number, out of range,
+// empty): the beep, and, since many desktops sound none, for a few seconds a
+// line in the main window's status bar naming the box by its caption
+// ("Not a number: Operating Pressure [psig]"), shown as soon as the caller
+// has emptied and focused the box (and shown its page) as before.
+// The caption is the text of the label beside the box: its buddy, else the
+// nearest label to its left on its row, else the one just above it.
+void refused(QWidget* box);
+
 // Shell results from 0 to 32 are failures.
 inline bool shellSucceeded(int result) { return result > 32; }
 

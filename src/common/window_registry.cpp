@@ -1,8 +1,12 @@
 #include "common/window_registry.hpp"
 
+#include <QKeyEvent>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <map>
 
 #include "common/services.hpp"
@@ -35,7 +39,78 @@ QMdiSubWindow* subWindowOf(const QString& name) {
 
 constexpr int kTwipsPerPixel = 15;
 
+const char* const kScrollerName = "windowScroller";
+
+// The scrolled area of a child window: as large as its contents want, yet
+// willing to shrink to a small frame, where its scroll bars show.  The keys
+// stay the window's own (no scrolling by arrows or page keys).
+class WindowScroller : public QScrollArea {
+ public:
+  explicit WindowScroller(QWidget* window) : QScrollArea(window) {
+    setObjectName(QLatin1String(kScrollerName));
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFocusPolicy(Qt::NoFocus);
+    viewport()->setAutoFillBackground(false);
+  }
+  QSize sizeHint() const override {
+    const QWidget* c = widget();
+    if (!c) return QScrollArea::sizeHint();
+    const QSize hint = c->sizeHint();
+    return (hint.isValid() ? hint : c->size()).expandedTo(c->minimumSize()).boundedTo(c->maximumSize());
+  }
+  QSize minimumSizeHint() const override { return QSize(kSmallest, kSmallest); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
+
+ private:
+  static constexpr int kSmallest = 60;
+};
+
+// Moves the window's contents (its layout with its widgets, and the widgets
+// placed by hand) into a scrolled area that fills the window, so that a frame
+// smaller than the contents' size (tiled windows, a small main window) shows
+// scroll bars instead of squeezing rows of controls over each other or
+// cutting them off.  The window keeps its name, its place as the frame's
+// widget and every control as a descendant; the contents keep the window's
+// size limits and stand at its top left when the frame is larger.
+void makeScrollable(QWidget* window) {
+  auto* content = new QWidget;
+  content->setObjectName(QStringLiteral("windowContent"));
+  const QList<QWidget*> placed = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  if (QLayout* own = window->layout()) {
+    content->setLayout(own);  // takes the layout and the widgets it arranges
+  } else {
+    content->setMinimumSize(window->size());
+  }
+  for (QWidget* w : placed) {
+    if (w->isWindow() || w->parentWidget() != window) continue;
+    const bool hidden = w->isHidden();
+    const QPoint at = w->pos();
+    w->setParent(content);
+    w->move(at);
+    if (!hidden) w->show();
+  }
+  content->setMinimumSize(content->minimumSize().expandedTo(window->minimumSize()));
+  content->setMaximumSize(window->maximumSize());
+  window->setMinimumSize(0, 0);
+  window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  auto* scroller = new WindowScroller(window);
+  scroller->setWidget(content);
+  auto* fill = new QVBoxLayout(window);
+  fill->setContentsMargins(0, 0, 0, 0);
+  fill->addWidget(scroller);
+}
+
 }  // namespace
+
+QWidget* windowContent(QWidget* window) {
+  auto* scroller = window ? window->findChild<QScrollArea*>(QLatin1String(kScrollerName), Qt::FindDirectChildrenOnly)
+                          : nullptr;
+  return scroller && scroller->widget() ? scroller->widget() : window;
+}
 
 void registerWindow(const QString& name, WindowFactory factory, Placement placement) {
   registry()[name] = Entry{std::move(factory), placement};
@@ -77,6 +152,9 @@ QWidget* showWindow(const QString& name) {
   Qt::WindowFlags flags = Qt::SubWindow;
   if (p.frameless) flags |= Qt::FramelessWindowHint;
   if (p.fixedBorder) flags |= Qt::CustomizeWindowHint;
+  // A window the user can size scrolls its contents; the frameless and
+  // fixed-border ones (menus, splash) keep their size.
+  if (!p.frameless && !p.fixedBorder) makeScrollable(w);
   QMdiSubWindow* s = area()->addSubWindow(w, flags);
   s->setAttribute(Qt::WA_DeleteOnClose);
   s->setOption(QMdiSubWindow::RubberBandResize, false);

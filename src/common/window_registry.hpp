@@ -3,7 +3,10 @@
 // by a factory registered with that name.  Showing a window creates it at
 // its first use (its load step runs in its constructor), shows it inside the
 // main window and gives it the focus; a window already open keeps its state
-// and comes to the front.  Each window exists at most once.
+// and comes to the front.  Each window exists at most once.  A window the
+// user can size scrolls its contents inside its frame, so that a frame
+// smaller than its layout (tiled windows) shows scroll bars and never draws
+// controls over each other.
 
 #include <QString>
 #include <QStringList>
@@ -42,6 +45,11 @@ QWidget* findWindow(const QString& name);
 QList<QWidget*> openWindows();
 // Closes the window of that name if it is open.
 void closeWindow(const QString& name);
+
+// A shown child window scrolls its contents when its frame is smaller than
+// they need: the widget that holds them, or the window itself where it
+// does not scroll (frameless and fixed-border windows).
+QWidget* windowContent(QWidget* window);
 
 // Opens a saved project by its name as the user does through the Open
 // Project window; set by that window's module.  Returns false with the

@@ -316,7 +316,7 @@ double CalcWindow::readNumber(const QString& name) {
 }
 
 void CalcWindow::refuse(const QString& name) {
-  beep();
+  refused(lineEdit(name));
   if (QLineEdit* e = lineEdit(name)) {
     e->clear();
     e->setFocus();

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -76,12 +77,20 @@ const GroupDef kGroups[] = {
 };
 constexpr std::size_t kCategories = 10;
 constexpr std::size_t kGroupCount = std::size(kGroups);
+// Widths in twips of the lists and of the option buttons (each column up to
+// the next one).
+constexpr int kFromWidth = 2535;
+constexpr int kToWidth = 2655;
+constexpr int kOptionWidth[] = {1300, 1540, 1300, 1300, 1400};
+
+// The two labels of the gas group, set at load, and their widths in twips.
+const char* const kUsaConditions = "Standard U.S.A. Conditions   t = 60\u00b0F,  P = 14.73 psia";
+const char* const kMetricConditions = "Standard Metric Conditions   t = 15\u00b0C,  P = 1.013 bar";
+constexpr int kUsaConditionsWidth = 5415;
+constexpr int kMetricConditionsWidth = 4815;
 
 QString latin(const char* s) { return QString::fromLatin1(s); }
 
-void place(QWidget* w, int left, int top, int width, int height) {
-  w->setGeometry(left / kTwips, top / kTwips, width / kTwips, height / kTwips);
-}
 
 QStringList toList(const std::vector<std::string>& units) {
   QStringList l;
@@ -153,6 +162,43 @@ class FrmUnits : public QWidget {
     return false;
   }
 
+  // The design's positions in twips, its widths stretched by the window's
+  // horizontal scale.
+  void place(QWidget* w, int left, int top, int width, int height) const {
+    w->setGeometry(across(left), top / kTwips, across(width), height / kTwips);
+  }
+  int across(int twips) const { return static_cast<int>(std::lround(twips * scale_ / kTwips)); }
+
+  // The design was drawn for a narrower type than this desktop's: where an
+  // option's caption or a list's longest unit would be cut off, the window
+  // and everything in it are widened by one factor, so that the design's
+  // arrangement stays and every text shows whole.  Heights stay as designed.
+  double scaleFor(const QFont& font) const {
+    double scale = 1.0;
+    auto need = [&scale](int wanted, int twips) { scale = std::max(scale, wanted * double(kTwips) / twips); };
+    for (std::size_t i = 0; i < kGroupCount; ++i) {
+      const GroupDef& d = kGroups[i];
+      for (const bool from : {true, false}) {
+        QComboBox probe;
+        probe.setFont(font);
+        probe.addItems(itemsOf(d, from));
+        need(probe.sizeHint().width(), from ? kFromWidth : kToWidth);
+      }
+      if (d.option) {
+        QRadioButton probe(latin(d.caption));
+        probe.setFont(font);
+        need(probe.sizeHint().width(), kOptionWidth[i / 2]);
+      }
+    }
+    for (const auto& [text, twips] :
+         {std::pair{kUsaConditions, kUsaConditionsWidth}, std::pair{kMetricConditions, kMetricConditionsWidth}}) {
+      QLabel probe(QString::fromUtf8(text));
+      probe.setFont(font);
+      need(probe.sizeHint().width(), twips);
+    }
+    return scale;
+  }
+
   QLabel* titleLabel(QWidget* parent, const char* name, const QString& text, int width) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(latin(name));
@@ -188,7 +234,8 @@ class FrmUnits : public QWidget {
     QFont small = font();
     small.setPointSizeF(8.25);
     setFont(small);
-    setFixedSize(7335 / kTwips, 5880 / kTwips);
+    scale_ = scaleFor(small);
+    setFixedSize(across(7335), 5880 / kTwips);
 
     auto* selector = new QGroupBox(this);
     selector->setObjectName(QStringLiteral("Frame3"));
@@ -210,17 +257,12 @@ class FrmUnits : public QWidget {
     titleLabel(gas, "Label6", QStringLiteral("Gas Standard Volume Units Conversion"), 4095);
     label3_ = new QLabel(gas);
     label3_->setObjectName(QStringLiteral("Label3"));
-    place(label3_, 120, 1320, 5415, 255);
+    place(label3_, 120, 1320, kUsaConditionsWidth, 255);
     label4_ = new QLabel(gas);
     label4_->setObjectName(QStringLiteral("Label4"));
-    place(label4_, 120, 1560, 4815, 255);
+    place(label4_, 120, 1560, kMetricConditionsWidth, 255);
 
-    // The option buttons in a smaller type, so that their captions fit the
-    // columns of the selector.
-    QFont optionFont = small;
-    optionFont.setPointSizeF(7.5);
     static const int optionLeft[] = {120, 1440, 3000, 4320, 5640};
-    static const int optionWidth[] = {1300, 1540, 1300, 1300, 1400};
     for (std::size_t i = 0; i < kGroupCount; ++i) {
       const GroupDef& d = kGroups[i];
       Group& g = groups_[i];
@@ -231,8 +273,7 @@ class FrmUnits : public QWidget {
         auto* o = new QRadioButton(latin(d.caption), selector);
         o->setObjectName(latin(d.option));
         o->setAutoFillBackground(true);
-        o->setFont(optionFont);
-        place(o, optionLeft[i / 2], i % 2 == 0 ? 360 : 720, optionWidth[i / 2], 255);
+        place(o, optionLeft[i / 2], i % 2 == 0 ? 360 : 720, kOptionWidth[i / 2], 255);
         g.option = o;
         connect(o, &QRadioButton::toggled, this, [this, i](bool on) {
           if (on) chooseCategory(i);
@@ -242,20 +283,20 @@ class FrmUnits : public QWidget {
         down = 360;
       }
       g.frame->setObjectName(latin(d.frame));
-      headingLabel(g.frame, "Label1", d.labelIndex, QStringLiteral("To convert"), 120, down, 2535);
-      headingLabel(g.frame, "Label2", d.labelIndex, QStringLiteral("Into"), 2880, down, 2655);
+      headingLabel(g.frame, "Label1", d.labelIndex, QStringLiteral("To convert"), 120, down, kFromWidth);
+      headingLabel(g.frame, "Label2", d.labelIndex, QStringLiteral("Into"), 2880, down, kToWidth);
       g.from = new QComboBox(g.frame);
       g.to = new QComboBox(g.frame);
       g.from->setObjectName(latin(d.from));
       g.to->setObjectName(latin(d.to));
-      place(g.from, 120, 240 + down, 2535, 315);
-      place(g.to, 2880, 240 + down, 2655, 315);
+      place(g.from, 120, 240 + down, kFromWidth, 315);
+      place(g.to, 2880, 240 + down, kToWidth, 315);
       g.input = new QLineEdit(g.frame);
       g.result = new QLineEdit(g.frame);
       g.input->setObjectName(latin(d.input));
       g.result->setObjectName(latin(d.result));
-      place(g.input, 120, 600 + down, 2535, 285);
-      place(g.result, 2880, 600 + down, 2655, 285);
+      place(g.input, 120, 600 + down, kFromWidth, 285);
+      place(g.result, 2880, 600 + down, kToWidth, 285);
       auto* button = new QPushButton(QStringLiteral("Click here !"), g.frame);
       button->setObjectName(latin(d.button));
       place(button, 5760, 240 + down, 1095, 375);
@@ -277,8 +318,8 @@ class FrmUnits : public QWidget {
   }
 
   void load() {
-    label3_->setText(QString::fromUtf8("Standard U.S.A. Conditions   t = 60\u00b0F,  P = 14.73 psia"));
-    label4_->setText(QString::fromUtf8("Standard Metric Conditions   t = 15\u00b0C,  P = 1.013 bar"));
+    label3_->setText(QString::fromUtf8(kUsaConditions));
+    label4_->setText(QString::fromUtf8(kMetricConditions));
     // The oil lists, the gas lists, then the categories' from pressure on.
     static const std::size_t order[] = {11, 10, 6, 0, 1, 2, 3, 4, 5, 7, 8, 9};
     for (std::size_t i : order) {
@@ -350,6 +391,7 @@ class FrmUnits : public QWidget {
   }
 
   std::array<Group, kGroupCount> groups_{};
+  double scale_ = 1.0;
   QLabel* label3_ = nullptr;
   QLabel* label4_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "app/category_menu.hpp"
 #include "app/main_window.hpp"
@@ -266,7 +267,9 @@ TEST_F(MenuFixture, EachMenuListsExactlyItsItemsInBothUnitSystems) {
       showWindow(name);
       QWidget* w = findWindow(name);
       ASSERT_NE(w, nullptr) << e.name;
-      EXPECT_EQ(w->size(), QSize(e.widthTwips / 15, e.heightTwips / 15)) << e.name;
+      // At least its designed size; larger only where its items need it.
+      EXPECT_GE(w->width(), e.widthTwips / 15) << e.name;
+      EXPECT_GE(w->height(), e.heightTwips / 15) << e.name;
       auto* band = w->findChild<QLabel*>(QString::fromLatin1(e.band));
       ASSERT_NE(band, nullptr) << e.name;
       EXPECT_EQ(band->text(), e.title) << e.name;
@@ -281,6 +284,34 @@ TEST_F(MenuFixture, EachMenuListsExactlyItsItemsInBothUnitSystems) {
     }
     // A unit system spelled otherwise empties only the per-unit-system lists.
     EXPECT_EQ(menuItemsFor(*def, QStringLiteral("english")).empty(), !e.metric.empty()) << e.name;
+  }
+}
+
+// Every item of every menu's lists shows whole, without scroll bars, in
+// both unit systems.
+TEST_F(MenuFixture, EveryItemShowsWholeWithoutScrollBars) {
+  QStringList menus{kFlowEquationMenu};
+  for (const MenuDef& m : categoryMenus()) menus << m.name;
+  for (const QString& name : menus) {
+    for (const QString& system : {QStringLiteral("English"), QStringLiteral("Metric")}) {
+      SCOPED_TRACE((name + QLatin1Char(' ') + system).toStdString());
+      UnitSystem = system;
+      QWidget* w = showWindow(name);
+      ASSERT_NE(w, nullptr);
+      QApplication::processEvents();
+      for (QListWidget* list : w->findChildren<QListWidget*>()) {
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible()) << list->objectName().toStdString();
+        EXPECT_FALSE(list->verticalScrollBar()->isVisible()) << list->objectName().toStdString();
+        const QFontMetrics metrics(list->font());
+        for (int i = 0; i < list->count(); ++i) {
+          const QRect shown = list->visualItemRect(list->item(i));
+          EXPECT_TRUE(list->viewport()->rect().contains(shown)) << list->item(i)->text().toStdString();
+          EXPECT_GE(shown.width(), metrics.horizontalAdvance(list->item(i)->text()))
+              << list->item(i)->text().toStdString();
+        }
+      }
+      closeAll();
+    }
   }
 }
 

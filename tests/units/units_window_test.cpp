@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include "app/main_window.hpp"
 #include "common/globals.hpp"
@@ -87,4 +90,21 @@ TEST_F(UnitsWindowTest, TypingOverTheSelectionAfterFocus) {
   EXPECT_EQ(b->text(), QStringLiteral("12.5"));
   press(b, Qt::Key_7, QStringLiteral("7"));
   EXPECT_EQ(b->text(), QStringLiteral("7"));
+}
+
+// Every option caption, label and unit of the lists shows whole: where the
+// type is wider than the design's, the window is widened, not its texts cut.
+TEST_F(UnitsWindowTest, EveryCaptionAndUnitShowsWhole) {
+  QStringList cut;
+  for (auto* o : window->findChildren<QRadioButton*>())
+    if (o->sizeHint().width() > o->width()) cut << o->text();
+  for (auto* l : window->findChildren<QLabel*>())
+    if (!l->text().isEmpty() && l->sizeHint().width() > l->width()) cut << l->text();
+  for (auto* c : window->findChildren<QComboBox*>()) {
+    QComboBox whole;
+    whole.setFont(c->font());
+    for (int i = 0; i < c->count(); ++i) whole.addItem(c->itemText(i));
+    if (whole.sizeHint().width() > c->width()) cut << c->objectName();
+  }
+  EXPECT_EQ(cut.join(QStringLiteral(", ")).toStdString(), "");
 }

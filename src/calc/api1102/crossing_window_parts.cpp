@@ -258,7 +258,7 @@ double readCrossingInput(CalcWindow& w, Crossing crossing, const std::vector<Ran
   QLineEdit* e = w.lineEdit(QLatin1String(r.box));
   const std::optional<double> shown = parseNumber(e->text().toStdString());
   if (!shown) {
-    beep();
+    refused(e);
     showTab(w, r.tab);
     e->clear();
     e->setFocus();

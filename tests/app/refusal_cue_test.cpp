@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QStatusBar>
+
+#include "app/main_window.hpp"
+#include "common/globals.hpp"
+#include "common/window_registry.hpp"
+#include "support/test_support.hpp"
+
+using namespace quarvel;
+
+// A box that Calculate refuses is emptied and focused with a beep, and the
+// main window's status bar names it by its caption, also where the box
+// stands on another page than the one in front.
+TEST(RefusalCue, TheStatusBarNamesTheRefusedBoxByItsCaption) {
+  struct Case {
+    const char* window;
+    const char* units;
+    const char* box;
+    const char* typed;
+    const char* button;
+    const char* shown;
+  } cases[] = {
+      {"frmDesignPressureLiquid", "English", "Text1(0)", "twelve", "cmdCalculate",
+       "Not a number: Outside Pipe Diameter [in.]"},
+      {"frmDesignPressureLiquid", "Metric", "Text1(0)", "", "cmdCalculate", "Not a number: Outside Pipe Diameter [mm]"},
+      {"frmLiquid_Highway", "English", "Text1(0)", "1e999", "Command2", "Not a number: Operating Pressure [psi]"},
+      // On the second page while the first is in front.
+      {"frmLiquid_Highway", "English", "Text2(4)", "ten", "Command2", "Not a number: Er - Resilient Modulus [ksi]"},
+  };
+  test::ProgramFolder folder;
+  Quarvel16Liquid main;
+  main.resize(1600, 1000);
+  main.show();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.window) + " " + c.units + " " + c.box);
+    UnitSystem = QString::fromLatin1(c.units);
+    QWidget* w = showWindow(QString::fromLatin1(c.window));
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    auto* box = w->findChild<QLineEdit*>(QString::fromLatin1(c.box));
+    auto* button = w->findChild<QAbstractButton*>(QString::fromLatin1(c.button));
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(button, nullptr);
+    main.statusBar()->clearMessage();
+    test::services().log.clear();
+    box->setText(QString::fromLatin1(c.typed));
+    button->click();
+    QApplication::processEvents();
+    EXPECT_EQ(test::services().log, QStringList{QStringLiteral("beep")});
+    EXPECT_EQ(box->text(), QString());
+    EXPECT_EQ(main.statusBar()->currentMessage().toStdString(), c.shown);
+    main.area()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  UnitSystem = QStringLiteral("English");
+}
