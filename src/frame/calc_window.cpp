@@ -1,5 +1,6 @@
 #include "frame/calc_window.hpp"
 
+#include <QAbstractButton>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -46,6 +47,14 @@ namespace {
 const QString kOutOfRange = QStringLiteral("Input value(s) out of range !");
 // The number a result box holds while its mask shows it as nothing.
 const char* const kShownEmpty = "quarvelShownEmpty";
+// The number the program wrote into a box, and the text it wrote with it.
+const char* const kValue = "quarvelValue";
+const char* const kValueText = "quarvelValueText";
+
+void forgetValue(QLineEdit* e) {
+  e->setProperty(kValue, QVariant());
+  e->setProperty(kValueText, QVariant());
+}
 
 QString indexed(const QString& array, int index) { return QStringLiteral("%1(%2)").arg(array).arg(index); }
 
@@ -208,6 +217,8 @@ CalcWindow::CalcWindow(const WindowDef& def) : def_(def) {
   buildWindow();
   if (def.build) def.build(*this);
   runLoadStep();
+  watchInputs();
+  quiet_ = 0;
 }
 
 QString CalcWindow::boxName(int index) const { return indexed(def_.boxArray, index); }
@@ -261,7 +272,14 @@ QWidget* CalcWindow::control(const QString& name) const {
 QString CalcWindow::text(const QString& name) const {
   if (const std::optional<CellAddress> a = cellAddress(name); a && grid(a->grid))
     return cell(a->grid, a->row, a->column);
-  if (QLineEdit* e = lineEdit(name)) return e->text();
+  if (QLineEdit* e = lineEdit(name)) {
+    // An input box a running step looks at is one of its inputs.
+    if (!running_.empty() && isInput(name, e))
+      for (const StepDef* r : running_)
+        for (const StepState& st : states_)
+          if (st.step == r) st.read.insert(name);
+    return e->text();
+  }
   if (QComboBox* c = combo(name)) return c->currentText();
   if (auto* l = findChild<QLabel*>(name)) return l->text();
   if (auto* t = findChild<QTextEdit*>(name)) return t->toPlainText();
@@ -269,22 +287,55 @@ QString CalcWindow::text(const QString& name) const {
 }
 
 void CalcWindow::setText(const QString& name, const QString& value) {
+  // What a running step writes is one of its results (or its own input),
+  // also where the text stays the same.
+  if (!quiet_)
+    for (const StepDef* r : running_)
+      if (StepState* st = stateOf(*r)) {
+        st->written.insert(name);
+        st->fresh.insert(name);
+      }
   if (const std::optional<CellAddress> a = cellAddress(name); a && grid(a->grid)) {
     setCell(a->grid, a->row, a->column, value);
   } else if (QLineEdit* e = lineEdit(name)) {
     e->setProperty(kShownEmpty, QVariant());
+    forgetValue(e);
     e->setText(value);
+  } else if (QComboBox* c = combo(name)) {
+    c->setEditText(value);
+  } else if (auto* l = findChild<QLabel*>(name)) {
+    l->setText(value);
+  } else if (auto* t = findChild<QTextEdit*>(name)) {
+    t->setPlainText(value);
   }
-  else if (QComboBox* c = combo(name)) c->setEditText(value);
-  else if (auto* l = findChild<QLabel*>(name)) l->setText(value);
-  else if (auto* t = findChild<QTextEdit*>(name)) t->setPlainText(value);
 }
 
 void CalcWindow::setBoxText(int index, const QString& value) {
   if (QLineEdit* e = box(index)) {
     e->setProperty(kShownEmpty, QVariant());
+    forgetValue(e);
     e->setText(value);
   }
+}
+
+void CalcWindow::setValue(const QString& name, double value, const QString& shown) {
+  setText(name, shown);
+  if (QLineEdit* e = lineEdit(name); e && std::isfinite(value)) {
+    e->setProperty(kValue, value);
+    e->setProperty(kValueText, shown);
+  }
+}
+
+std::optional<double> CalcWindow::number(const QString& name) const {
+  const QLineEdit* e = lineEdit(name);
+  if (!e) return numberOf(text(name));  // a cell of a sheet, a list's text
+  // A box a running step reads is one of its inputs.
+  for (const StepDef* r : running_)
+    for (const StepState& st : states_)
+      if (st.step == r) st.read.insert(name);
+  if (const QVariant v = e->property(kValue); v.isValid() && e->property(kValueText).toString() == e->text())
+    return v.toDouble();
+  return numberOf(e->text());
 }
 
 void CalcWindow::setResultText(const QString& name, const QString& shown, double value) {
@@ -306,8 +357,7 @@ void CalcWindow::setNumber(const QString& name, double value) {
 }
 
 double CalcWindow::readNumber(const QString& name) {
-  QLineEdit* e = lineEdit(name);
-  const std::optional<double> v = e ? numberOf(e->text()) : std::nullopt;
+  const std::optional<double> v = number(name);
   if (!v) {
     refuse(name);
     throw CalcStop{};
@@ -323,15 +373,17 @@ void CalcWindow::refuse(const QString& name) {
   }
 }
 
-void CalcWindow::outOfRange(const QStringList& results) {
-  for (const QString& r : results) {
-    if (QChartView* v = chart(r)) {
-      for (QAbstractSeries* s : v->chart()->series())
-        if (auto* xy = qobject_cast<QXYSeries*>(s)) xy->clear();
-    } else {
-      setText(r, QString());
-    }
+void CalcWindow::emptyResult(const QString& r) {
+  if (QChartView* v = chart(r)) {
+    for (QAbstractSeries* s : v->chart()->series())
+      if (auto* xy = qobject_cast<QXYSeries*>(s)) xy->clear();
+  } else if (!combo(r) && !findChild<QAbstractButton*>(r)) {
+    setText(r, QString());
   }
+}
+
+void CalcWindow::outOfRange(const QStringList& results) {
+  for (const QString& r : results) emptyResult(r);
   showMessage(def_.domainErrorTitle, kOutOfRange, Icon::Critical);
 }
 
@@ -367,6 +419,13 @@ QString CalcWindow::cell(const QString& name, int row, int column) const {
 }
 
 void CalcWindow::setCell(const QString& name, int row, int column, const QString& text) {
+  if (!quiet_)
+    for (const StepDef* r : running_)
+      if (StepState* st = stateOf(*r)) {
+        const QString cellName = QStringLiteral("%1(%2,%3)").arg(name).arg(row).arg(column);
+        st->written.insert(cellName);
+        st->fresh.insert(cellName);
+      }
   QTableWidget* g = grid(name);
   QTableWidgetItem* item = g ? g->item(row - 1, column - 1) : nullptr;
   if (!item) return;
@@ -381,6 +440,12 @@ QChartView* CalcWindow::chart(const QString& name) const { return findChild<QCha
 void CalcWindow::setSeries(const QString& name, const QString& series, const QList<QPointF>& points) {
   QChartView* view = chart(name);
   if (!view) return;
+  if (!quiet_)
+    for (const StepDef* r : running_)
+      if (StepState* st = stateOf(*r)) {
+        st->written.insert(name);
+        st->fresh.insert(name);
+      }
   QChart* c = view->chart();
   for (QAbstractSeries* s : c->series())
     if (auto* xy = qobject_cast<QXYSeries*>(s); xy && s->name() == series) xy->replace(points);
@@ -890,11 +955,189 @@ void CalcWindow::runLoadStep() {
 
 void CalcWindow::calculate() { runStep(mainStep_); }
 
+void CalcWindow::calculate(const std::function<void()>& first) {
+  running_.push_back(&mainStep_);
+  first();
+  running_.pop_back();
+  runStep(mainStep_);
+}
+
+// --- Results that stand only with their inputs ---------------------------------
+
+CalcWindow::StepState* CalcWindow::stateOf(const StepDef& step) {
+  for (StepState& s : states_)
+    if (s.step == &step) return &s;
+  return nullptr;
+}
+
+int CalcWindow::pageOf(const QWidget* w) const {
+  const QTabWidget* t = tabs();
+  if (!t) return -1;
+  for (const QWidget* p = w; p && p->parentWidget(); p = p->parentWidget())
+    if (p->parentWidget()->parentWidget() == t && qobject_cast<const QStackedWidget*>(p->parentWidget()))
+      return t->indexOf(const_cast<QWidget*>(p));
+  return -1;
+}
+
+// Every control a user changes, and every box a selector or a step fills,
+// tells the steps that depend on it.
+void CalcWindow::watchInputs() {
+  for (const StepDef* st : {&mainStep_}) {
+    if (!def_.calculate && !def_.steps.empty()) break;
+    states_.push_back(StepState{st, nullptr, 0, {}, {}, {}, false});
+  }
+  for (const StepDef& st : def_.steps) states_.push_back(StepState{&st, nullptr, 0, {}, {}, {}, false});
+  for (StepState& s : states_) {
+    s.button = control(s.step->button);
+    const int page = pageOf(s.button);
+    s.page = page < 0 ? std::numeric_limits<int>::max() : page;
+  }
+  for (QLineEdit* e : findChildren<QLineEdit*>()) {
+    if (e->objectName().isEmpty() || qobject_cast<QComboBox*>(e->parentWidget())) continue;
+    connect(e, &QLineEdit::textChanged, this, [this, e] { changed(e->objectName(), e); });
+  }
+  for (QComboBox* c : findChildren<QComboBox*>()) {
+    if (c->objectName().isEmpty()) continue;
+    connect(c, &QComboBox::currentIndexChanged, this, [this, c] { changed(c->objectName(), c); });
+    if (c->isEditable()) connect(c, &QComboBox::editTextChanged, this, [this, c] { changed(c->objectName(), c); });
+  }
+  for (QAbstractButton* b : findChildren<QAbstractButton*>())
+    if (b->isCheckable() && !b->objectName().isEmpty())
+      connect(b, &QAbstractButton::toggled, this, [this, b] { changed(b->objectName(), b); });
+  for (QTableWidget* t : findChildren<QTableWidget*>())
+    connect(t, &QTableWidget::itemChanged, this, [this, t](QTableWidgetItem* item) {
+      changed(QStringLiteral("%1(%2,%3)").arg(t->objectName()).arg(item->row() + 1).arg(item->column() + 1), t);
+    });
+}
+
+// A control the user sets: an editable box that is no result, a list, an
+// option or check box, an editable cell.
+bool CalcWindow::isInput(const QString& name, QWidget* w) const {
+  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    const BoxDef* b = boxDef(name);
+    return !e->isReadOnly() && !(b && b->result);
+  }
+  if (qobject_cast<QComboBox*>(w)) return true;
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->isCheckable();
+  if (auto* t = qobject_cast<QTableWidget*>(w)) {
+    const std::optional<CellAddress> a = cellAddress(name);
+    const QTableWidgetItem* item = a ? t->item(a->row - 1, a->column - 1) : nullptr;
+    return item && t->editTriggers() != QAbstractItemView::NoEditTriggers && (item->flags() & Qt::ItemIsEditable);
+  }
+  return false;
+}
+
+// What a step wrote counts among its results unless it is one of its own
+// inputs (a capped or looked-up value written back into its box).
+// What a step wrote, or names among its results, is a result of it unless
+// the step reads it too: a capped or looked-up value written back into its
+// box, the found depth that is the next trial depth.  Lists and options it
+// fills stay its inputs.
+bool CalcWindow::isResultOf(const StepState& s, const QString& name, QWidget* w) const {
+  if (s.step->reads.contains(name) || s.read.contains(name)) return false;
+  if (s.step->results.contains(name)) return true;
+  if (!s.written.contains(name)) return false;
+  return !qobject_cast<QComboBox*>(w) && !qobject_cast<QAbstractButton*>(w);
+}
+
+// An input belongs to the steps of its own page and of the pages after it.
+// On its own page, the innermost frame around it that holds a step's button
+// tells whose input it is (a page of two Calculates, each in its frame).
+bool CalcWindow::ownInput(const StepState& s, QWidget* w) const {
+  const int page = pageOf(w);
+  if (page >= 0 && s.page != std::numeric_limits<int>::max()) {
+    if (page > s.page) return false;
+    if (page < s.page) return true;
+  }
+  for (const QWidget* a = w ? w->parentWidget() : nullptr; a && a != this; a = a->parentWidget()) {
+    bool holdsAny = false;
+    for (const StepState& other : states_)
+      if (other.button && a->isAncestorOf(other.button)) {
+        if (other.step == s.step) return true;
+        holdsAny = true;
+      }
+    if (holdsAny) return false;
+  }
+  return true;
+}
+
+bool CalcWindow::dependsOn(const StepState& s, const QString& name, QWidget* w) const {
+  if (isResultOf(s, name, w)) return false;
+  if (s.step->reads.contains(name) || s.read.contains(name) || s.step->dependsOn.contains(name)) return true;
+  // The project block names and dates the calculation; it is no input of it.
+  if (def_.projectBlock)
+    for (int i = 0; i < 3; ++i)
+      if (name == projectBox(i)) return false;
+  if (!isInput(name, w) || !ownInput(s, w)) return false;
+  // Once the step has run, the boxes it reads are known: a box of its page
+  // that it never read (a reference figure, another formula's input) is no
+  // input of it.  Lists, options and cells count as they stand.
+  return !qobject_cast<QLineEdit*>(w) || s.read.isEmpty();
+}
+
+void CalcWindow::emptyResults(StepState& s, bool keepFresh) {
+  if (s.emptying) return;
+  s.emptying = true;
+  QStringList targets;
+  auto widgetOf = [this](const QString& name) -> QWidget* {
+    if (const std::optional<CellAddress> a = cellAddress(name))
+      if (QTableWidget* g = grid(a->grid)) return g;
+    return control(name);
+  };
+  for (const QString& name : s.step->results)
+    if (isResultOf(s, name, widgetOf(name))) targets << name;
+  for (const QString& name : std::as_const(s.written))
+    if (!targets.contains(name) && isResultOf(s, name, widgetOf(name))) targets << name;
+  if (keepFresh) {
+    targets.removeIf([&s](const QString& r) { return s.fresh.contains(r); });
+    s.written = s.fresh;
+  } else {
+    s.written.clear();
+  }
+  for (const QString& r : targets) emptyResult(r);
+  s.emptying = false;
+}
+
+void CalcWindow::changed(const QString& name, QWidget* w) {
+  if (quiet_) return;
+  // A running step that empties one of its own inputs (a refused box) has
+  // no results of the old inputs any more, only those it wrote in this run;
+  // what else it writes is its own.
+  auto* box = qobject_cast<QLineEdit*>(w);
+  for (const StepDef* r : running_)
+    if (StepState* s = stateOf(*r)) {
+      if (box && box->text().isEmpty() &&
+          (s->step->reads.contains(name) || s->read.contains(name) || (isInput(name, w) && ownInput(*s, w))))
+        emptyResults(*s, true);
+      else {
+        s->written.insert(name);
+        s->fresh.insert(name);
+      }
+    }
+  for (StepState& s : states_) {
+    if (std::find(running_.begin(), running_.end(), s.step) != running_.end()) continue;
+    // A result of the step typed over by the user is still no input of it.
+    if (isResultOf(s, name, w)) continue;
+    s.written.remove(name);
+    if (dependsOn(s, name, w)) {
+      emptyResults(s);
+    }
+  }
+}
+
 void CalcWindow::runStep(const StepDef& step) {
+  if (StepState* s = stateOf(step)) s->fresh.clear();
+  running_.push_back(&step);
+  struct Done {
+    std::vector<const StepDef*>& running;
+    ~Done() { running.pop_back(); }
+  } done{running_};
+  auto stopped = [this, &step] {
+    if (StepState* s = stateOf(step)) emptyResults(*s);
+  };
   Inputs in;
   for (const QString& name : step.reads) {
-    QLineEdit* e = lineEdit(name);
-    const std::optional<double> v = e ? numberOf(e->text()) : std::nullopt;
+    const std::optional<double> v = number(name);
     if (!v) {
       refuse(name);
       return;
@@ -908,13 +1151,16 @@ void CalcWindow::runStep(const StepDef& step) {
     for (const auto& [index, value] : out.numbers()) finite(value);
     for (const auto& [name, value] : out.namedNumbers()) finite(value);
   } catch (const DomainError&) {
+    stopped();
     outOfRange(step.results);
     return;
   } catch (const CalcStop&) {
     return;
   } catch (const CalcMessage& m) {
-    if (m.emptyResults)
+    if (m.emptyResults) {
+      stopped();
       for (const QString& r : step.results) setText(r, QString());
+    }
     showMessage(m.title, m.text, m.icon);
     return;
   }
@@ -957,6 +1203,9 @@ void CalcWindow::save() {
   // With pages, a refusal brings the page of the missing control to the front.
   auto missing = [this](const QString& name, bool focus) {
     if (def_.pages.empty()) return;
+    if (name != projectBox(0) && name != projectBox(1) && name != projectBox(2) &&
+        def_.save.calculationRefusal == RefusalView::Stays)
+      return;
     const std::optional<CellAddress> a = cellAddress(name);
     QWidget* w = a ? static_cast<QWidget*>(grid(a->grid)) : control(name);
     showPageOf(w);
@@ -1012,7 +1261,7 @@ void CalcWindow::save() {
           columns << store::Column{c.name, shownEmpty(c.control).isValid() ? shownEmpty(c.control) : QVariant()};
           break;
         }
-        const std::optional<double> v = numberOf(t);
+        const std::optional<double> v = number(c.control);
         if (!v) {
           // A box edited into a non-number after Calculate: nothing is saved;
           // the box is pointed out as Calculate does it.
@@ -1105,6 +1354,13 @@ void CalcWindow::report() {
 }
 
 void CalcWindow::fillFromRow(const QSqlRecord& row) {
+  // The results of the inputs it replaces go; those it brings stay.
+  for (StepState& s : states_) emptyResults(s);
+  ++quiet_;
+  struct Loud {
+    int& quiet;
+    ~Loud() { --quiet; }
+  } loud{quiet_};
   setText(projectBox(0), row.value(QStringLiteral("project_name_form")).toString());
   setText(projectBox(1), row.value(QStringLiteral("project_location")).toString());
   setText(projectBox(2), row.value(QStringLiteral("project_date")).toString());

@@ -55,6 +55,25 @@
 //     w.steps = {s};
 //   The flume design and PE pull-force windows are worked examples.
 //
+//   Results stand only with their inputs.  Once a control changes after a
+//   Calculate (typed, chosen, clicked, or written by a selector or another
+//   step), the results of every step that depends on it are emptied.  A step
+//   depends on its `reads`, on its `dependsOn`, and on every input (an
+//   editable box, a list, an option, an editable cell) that stands on its
+//   button's page or an earlier page (in a window without pages: every
+//   input).  Its results are its `results` (for the window's own Calculate:
+//   the result boxes no other step owns) and whatever it wrote when it last
+//   ran beyond its own inputs: boxes, labels, grid cells, charts.  What a step
+//   writes into its own inputs does not empty it; what it writes into a later
+//   step's input empties that step's results.  The load step and the loader
+//   empty nothing, so a reopened project keeps the results it brought.
+//
+//   Values the program writes.  setValue writes a number as a text and keeps
+//   the number: while the box shows that text, Calculate, Save and number()
+//   take the full value (a selector's SMYS "206.8" stays 206.842710 MPa);
+//   the user's edit replaces it.  setNumber into an input box and the
+//   selectors do the same.
+//
 //   Enabling pages.  PageDef::enabled = false keeps a page disabled at load;
 //   the step whose `opensPage` (or the window's `calculateOpensPage`) names
 //   it enables it and brings it to the front when the step passes.
@@ -80,6 +99,7 @@
 #include <QList>
 #include <QPair>
 #include <QPointF>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -315,6 +335,10 @@ struct StepDef {
   // message) or a CalcMessage that empties the results.
   QStringList results = {};
   int opensPage = -1;  // the page enabled and brought to the front when the step passes
+  // Controls beyond its reads and the inputs of its page and the pages
+  // before it whose change empties its results (a list of a later page that
+  // its formula consults).
+  QStringList dependsOn = {};
 };
 
 enum class SaveKind {
@@ -343,6 +367,13 @@ struct SaveColumn {
   std::function<bool(const CalcWindow&)> savedWhen = {};
 };
 
+// How Save's refusal for an empty calculation box points the box out on a
+// tabbed window.
+enum class RefusalView {
+  PageOfBox,  // the page of the box comes to the front and the box takes the focus
+  Stays,      // the tab page and the focus stay as they were
+};
+
 struct SaveDef {
   bool enabled = false;
   QString messageTitle = QStringLiteral("Rezizuzi Quarvel");
@@ -358,6 +389,9 @@ struct SaveDef {
   std::vector<SaveColumn> columns;
   // How many of the project boxes (name, location, date) Save requires.
   int requiredDetails = 3;
+  // Where the refusal for an empty calculation box leaves the tab and the
+  // focus (the refusal for project details always shows the first page).
+  RefusalView calculationRefusal = RefusalView::PageOfBox;
   // The loader's last step, after every column is shown.
   std::function<void(CalcWindow&, const QSqlRecord&)> afterLoad = {};
 };
@@ -474,8 +508,15 @@ class CalcWindow : public QWidget {
   QString text(const QString& control) const;
   void setText(const QString& control, const QString& text);
   void setBoxText(int index, const QString& text);
-  // Writes a number into a box (or a grid cell) through its mask.
+  // Writes a number into a box (or a grid cell) through its mask; an input
+  // box keeps the full number behind its text (setValue).
   void setNumber(const QString& box, double value);
+  // Writes `shown` into a box and keeps `value` for Calculate and Save while
+  // the box shows that text.
+  void setValue(const QString& box, double value, const QString& shown);
+  // The number a box holds: the value the program wrote while the box still
+  // shows its text, else the box's text read as a number.
+  std::optional<double> number(const QString& box) const;
   // Writes a result as its mask shows it.  A mask that shows the computed
   // number as nothing ("###,###" for 0) leaves the box empty, and Save still
   // takes the box as holding the 0 it stands for.
@@ -520,6 +561,9 @@ class CalcWindow : public QWidget {
 
   // The common actions, also for windows that call them from their own buttons.
   void calculate();
+  // Calculate with a first part of the window's own (a caption it writes
+  // before the boxes are read): what it writes counts among the results.
+  void calculate(const std::function<void()>& first);
   void save();
   void report();
   void clear();
@@ -536,6 +580,27 @@ class CalcWindow : public QWidget {
   void fillFromRow(const QSqlRecord& row);
   void runStep(const StepDef& step);
   void writeOutputs(const Outputs& out);
+  // Results that stand only with their inputs.
+  struct StepState {
+    const StepDef* step = nullptr;
+    QWidget* button = nullptr;
+    int page = 0;              // the page of its button; every page where none
+    QSet<QString> written;     // controls it wrote when it last ran
+    mutable QSet<QString> read;  // boxes its formula read beyond its reads
+    QSet<QString> fresh;         // what it wrote in the run under way
+    bool emptying = false;
+  };
+  void watchInputs();
+  void changed(const QString& control, QWidget* widget);
+  bool isInput(const QString& control, QWidget* widget) const;
+  int pageOf(const QWidget* w) const;
+  bool dependsOn(const StepState& s, const QString& control, QWidget* widget) const;
+  bool ownInput(const StepState& s, QWidget* widget) const;
+  bool isResultOf(const StepState& s, const QString& control, QWidget* widget) const;
+  // Empties the results of the step; those of the run under way stay when `keepFresh`.
+  void emptyResults(StepState& s, bool keepFresh = false);
+  void emptyResult(const QString& control);
+  StepState* stateOf(const StepDef& step);
   void pointOut(const QString& control);
   QString boxName(int index) const;
   QString projectBox(int i) const;
@@ -547,6 +612,9 @@ class CalcWindow : public QWidget {
 
   const WindowDef& def_;
   StepDef mainStep_;
+  std::vector<StepState> states_;
+  std::vector<const StepDef*> running_;
+  int quiet_ = 1;  // no emptying while the window is built and loaded, nor while the loader fills it
   bool writingCells_ = false;  // the window writes a grid: no onEdit
   QTextEdit* notes_ = nullptr;
   QVBoxLayout* left_ = nullptr;

@@ -4,9 +4,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QHash>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -25,6 +28,7 @@
 
 #include "app/main_window.hpp"
 #include "common/globals.hpp"
+#include "common/numtext_math.hpp"
 #include "common/window_registry.hpp"
 #include "frame/calc_window.hpp"
 #include "support/test_support.hpp"
@@ -626,3 +630,108 @@ TEST_F(EveryWindowTest, NoInputMakesACalculationCrashHangOrShowANonFiniteNumber)
 }
 
 }  // namespace
+
+namespace {
+
+// What a window shows as its results: every box that is not an input of
+// the user, every label and every cell of a grid, by name.
+QHash<QString, QString> shownResults(QWidget* window) {
+  QHash<QString, QString> out;
+  const QList<QLineEdit*> inputs = inputBoxes(window);
+  for (QLineEdit* e : window->findChildren<QLineEdit*>())
+    if (!insideList(e) && !inputs.contains(e) && !e->objectName().startsWith(QLatin1String("Text5(")))
+      out.insert(e->objectName(), e->text());
+  for (QLabel* l : window->findChildren<QLabel*>())
+    if (!l->objectName().isEmpty()) out.insert(l->objectName(), l->text());
+  for (QTableWidget* t : window->findChildren<QTableWidget*>())
+    for (int r = 0; r < t->rowCount(); ++r)
+      for (int c = 0; c < t->columnCount(); ++c)
+        if (const QTableWidgetItem* item = t->item(r, c))
+          out.insert(QStringLiteral("%1(%2,%3)").arg(t->objectName()).arg(r + 1).arg(c + 1), item->text());
+  return out;
+}
+
+// The inputs as they stand, to be set back before each change.
+struct InputState {
+  QList<QPair<QComboBox*, int>> lists;
+  QList<QPair<QAbstractButton*, bool>> options;
+  QList<QPair<QLineEdit*, QString>> boxes;
+  explicit InputState(QWidget* w) {
+    for (QComboBox* c : w->findChildren<QComboBox*>()) lists << qMakePair(c, c->currentIndex());
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+      if (b->isCheckable()) options << qMakePair(b, b->isChecked());
+    for (QLineEdit* e : w->findChildren<QLineEdit*>())
+      if (!insideList(e)) boxes << qMakePair(e, e->text());
+  }
+  void restore() const {
+    for (const auto& [c, index] : lists) c->setCurrentIndex(index);
+    for (const auto& [b, on] : options)
+      if (on) b->setChecked(true);
+    for (const auto& [e, text] : boxes) e->setText(text);
+  }
+};
+
+// One change a user can make: another number in a box, another item of a
+// list, another option.
+struct Change {
+  QString what;
+  std::function<void()> make;
+};
+
+QList<Change> changesOf(QWidget* w) {
+  QList<Change> out;
+  for (QLineEdit* e : inputBoxes(w)) {
+    const std::optional<double> v = parseNumber(e->text().toStdString());
+    if (!v) continue;
+    const QString changed = QString::number(*v == 0 ? 1.0 : *v * 1.1, 'g', 10);
+    out << Change{e->objectName() + QStringLiteral(" = ") + changed, [e, changed] { e->setText(changed); }};
+  }
+  for (QComboBox* c : w->findChildren<QComboBox*>()) {
+    if (c->count() < 2 || !c->isEnabled() || !shownIn(c, w)) continue;
+    const int next = (c->currentIndex() + 1) % c->count();
+    out << Change{c->objectName() + QStringLiteral(" = #") + QString::number(next), [c, next] {
+                    c->setCurrentIndex(next);
+                    Q_EMIT c->activated(next);
+                  }};
+  }
+  for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+    if (qobject_cast<QRadioButton*>(b) && !b->isChecked() && b->isEnabled() && shownIn(b, w))
+      out << Change{b->objectName() + QStringLiteral(" clicked"), [b] { b->click(); }};
+  return out;
+}
+
+}  // namespace
+
+// After a Calculate, every change of an input empties the results that came
+// from the old inputs: a result that another Calculate on the new inputs
+// shows differently must not stand unchanged in between.
+TEST_F(EveryWindowTest, AChangedInputEmptiesTheResultsItMadeStale) {
+  for (const QString& name : windowNames()) {
+    for (const char* unitsText : kUnitSystems) {
+      const QString units = QString::fromLatin1(unitsText);
+      QWidget* w = open(name, units);
+      if (!w || calculateButtons(w).isEmpty()) continue;
+      SCOPED_TRACE((name + QLatin1Char(' ') + units).toStdString());
+      enterValidInputs(w, units);
+      pressCalculateFirstTime(w, services);
+      if (joined(services.log) != validNote(name, units)) continue;  // the other sweep names it
+      const InputState valid(w);
+      for (const Change& change : changesOf(w)) {
+        valid.restore();
+        pressCalculate(w);
+        const QHash<QString, QString> before = shownResults(w);
+        change.make();
+        const QHash<QString, QString> between = shownResults(w);
+        services.log.clear();
+        pressCalculate(w);
+        if (joined(services.log) != validNote(name, units)) continue;  // the changed input is refused
+        const QHash<QString, QString> after = shownResults(w);
+        QStringList stale;
+        for (auto it = before.constBegin(); it != before.constEnd(); ++it)
+          if (!it.value().isEmpty() && after.value(it.key()) != it.value() && between.value(it.key()) == it.value())
+            stale << it.key() + QStringLiteral(" = ") + it.value();
+        EXPECT_EQ(joined(stale), "") << "after " << change.what.toStdString();
+      }
+    }
+  }
+}

@@ -256,7 +256,7 @@ ListDef soilList(bool zeroWithoutChoice) {
 double readCrossingInput(CalcWindow& w, Crossing crossing, const std::vector<RangeMessage>& messages,
                          const CrossingRead& r, double d_in) {
   QLineEdit* e = w.lineEdit(QLatin1String(r.box));
-  const std::optional<double> shown = parseNumber(e->text().toStdString());
+  const std::optional<double> shown = w.number(QLatin1String(r.box));
   if (!shown) {
     refused(e);
     showTab(w, r.tab);

@@ -139,7 +139,7 @@ void reportCrossing(CalcWindow& w);
 
 // The boxes select their whole text when they gain the focus; the impact
 // factor box stands only beside its "User Defined" method, also when a
-// reopened project sets the method; Save and Report are the window's own.
+// reopened project sets the method; Report is the window's own.
 void build(CalcWindow& w) {
   QStringList boxes = boxNames(0, 6) + boxNames(0, 5, QStringLiteral("Text2")) +
                       boxNames(0, 4, QStringLiteral("Text3")) + boxNames(0, 2, QStringLiteral("Text5")) +
@@ -166,18 +166,6 @@ void build(CalcWindow& w) {
   auto* report = w.findChild<QPushButton*>(QStringLiteral("Command4"));
   QObject::disconnect(report, &QPushButton::clicked, &w, nullptr);
   QObject::connect(report, &QPushButton::clicked, &w, [&w] { reportCrossing(w); });
-  // A save refused for want of project details shows the first tab; one
-  // refused for an empty input leaves the tab where it is.
-  auto* save = w.findChild<QPushButton*>(QStringLiteral("Command3"));
-  QObject::disconnect(save, &QPushButton::clicked, &w, nullptr);
-  QObject::connect(save, &QPushButton::clicked, &w, [&w] {
-    const int shown = w.tabs()->currentIndex();
-    w.save();
-    for (int i = 0; i < 3; ++i)
-      if (w.text(indexed("Text5", i)).isEmpty()) return showTab(w, 0);
-    for (const QString& box : w.def().save.requiredNow(w))
-      if (w.text(box).isEmpty()) return w.tabs()->setCurrentIndex(shown);
-  });
 }
 
 void calculate(CalcWindow& w, const Inputs&, Outputs&);
@@ -342,7 +330,7 @@ HighwayInputs readInputs(CalcWindow& w) {
   in.userImpact = option(w, 5)->isChecked();
   if (in.userImpact) {
     QLineEdit* box = w.lineEdit(QStringLiteral("Text4"));
-    const std::optional<double> fi = parseNumber(box->text().toStdString());
+    const std::optional<double> fi = w.number(QStringLiteral("Text4"));
     if (!fi || !crossingWithinRange(Crossing::Highway, Q::UserFi, *fi, in.d_in)) {
       showMessage(kSteelTitle, QStringLiteral("Invalid value for impact factor!     "), Icon::Exclamation);
       beep();
@@ -492,6 +480,7 @@ const WindowDef& highwayDef() {
     w.afterLoad = afterLoad;
     w.domainErrorTitle = kTitle;
     w.save.enabled = true;
+    w.save.calculationRefusal = RefusalView::Stays;
     w.save.messageTitle = kTitle;
     w.save.requiredNow = [](const CalcWindow& win) {
       QStringList boxes = boxNames(0, 5, QStringLiteral("Text2")) + boxNames(0, 6) +

@@ -305,7 +305,7 @@ bool holdsDate(const QString& text) {
 // focused with a beep; any other number is told, and the box emptied.
 int readTracks(CalcWindow& w) {
   QLineEdit* e = w.lineEdit(QStringLiteral("Text3(4)"));
-  const std::optional<double> shown = parseNumber(e->text().toStdString());
+  const std::optional<double> shown = w.number(QStringLiteral("Text3(4)"));
   if (!shown) beep();
   const std::optional<int> n = shown ? tracksOf(*shown) : std::nullopt;
   if (shown && n != 1 && n != 2)
@@ -508,6 +508,7 @@ const WindowDef& railroadDef() {
     w.afterLoad = afterLoad;
     w.domainErrorTitle = kTitle;
     w.save.enabled = true;
+    w.save.calculationRefusal = RefusalView::Stays;
     w.save.required = boxNames(0, 5, QStringLiteral("Text2")) + boxNames(0, 6) +
                       boxNames(0, 5, QStringLiteral("Text3")) + QStringList{QStringLiteral("Text8")};
     w.save.columns = columns();

@@ -32,7 +32,7 @@ const QString kDot = QStringLiteral("\u00B7");
 Units unitsNow() { return isMetric() ? Units::Metric : Units::English; }
 QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 QString boxName(int i) { return QStringLiteral("Text1(%1)").arg(i); }
-std::optional<double> numberIn(const CalcWindow& w, int box) { return parseNumber(w.box(box)->text().toStdString()); }
+std::optional<double> numberIn(const CalcWindow& w, int box) { return w.number(boxName(box)); }
 
 // The captions of the 32 boxes; a summary box repeats the caption of the
 // box it copies, but for the Metric opening length of box 20.
@@ -369,6 +369,7 @@ const WindowDef& reinforcementDef() {
     w.build = build;
 
     w.save.enabled = true;
+    w.save.calculationRefusal = RefusalView::Stays;
     w.save.required = boxNames(0, 31);
     w.save.columns = columns();
 

@@ -226,6 +226,7 @@ const WindowDef& api1104Def() {
     w.afterLoad = afterLoad;
 
     w.save.enabled = true;
+    w.save.calculationRefusal = RefusalView::Stays;
     w.save.required = boxNames(0, 6);
     w.save.columns = {textColumn(QStringLiteral("nomimal_pipe_size"), QStringLiteral("Text1(0)")),
                       doubleColumn(QStringLiteral("pipe_od"), QStringLiteral("Text1(1)"), QStringLiteral("#,##0.0")),

@@ -369,7 +369,7 @@ void designChannelLining(CalcWindow& w, const Inputs&, Outputs&) {
   w.setNumber(QStringLiteral("Text12(4)"), fullBank);
   const bool tenYear = tenYearStorm(w);
   w.setText(QStringLiteral("Text12(5)"), w.text(indexed("Text11", tenYear ? 7 : 6)));
-  const std::optional<double> storm = numberIn(w.text(QStringLiteral("Text12(5)")));
+  const std::optional<double> storm = w.number(QStringLiteral("Text12(5)"));
   if (!storm) {
     beep();
     showMessage(kAppTitle,

@@ -522,6 +522,7 @@ const WindowDef& hddDef() {
     w.afterLoad = afterLoad;
     w.calculate = calculate;
     w.save.enabled = true;
+    w.save.calculationRefusal = RefusalView::Stays;
     w.save.required = boxNames(0, 19);
     w.save.columns = columns();
     return w;

@@ -55,7 +55,7 @@ void calculateFactor(CalcWindow& w, const Inputs& in, Outputs& out) {
   const bool volume = volumeMode(w);
   std::array<std::optional<double>, 5> boxes;
   boxes[0] = in[0];
-  for (int i = 1; i < 5; ++i) boxes[static_cast<std::size_t>(i)] = parseNumber(w.box(i)->text().toStdString());
+  for (int i = 1; i < 5; ++i) boxes[static_cast<std::size_t>(i)] = w.number(QStringLiteral("Text1(%1)").arg(i));
   const GravityInput basis = w.text(QStringLiteral("cboSG")) == kApi ? GravityInput::Api : GravityInput::SpecificGravity;
 
   CompressibilityOutcome r;

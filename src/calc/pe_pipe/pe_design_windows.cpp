@@ -148,8 +148,9 @@ void buildFrames(CalcWindow& win, bool wallWindow) {
     auto* calculate = win.findChild<QPushButton*>(QStringLiteral("cmdCalculate"));
     QObject::disconnect(calculate, &QPushButton::clicked, nullptr, nullptr);
     QObject::connect(calculate, &QPushButton::clicked, &win, [&win] {
-      win.setText(QStringLiteral("Label10"), QStringLiteral("For Nominal Size ") + win.text(QStringLiteral("Text1(0)")));
-      win.calculate();
+      win.calculate([&win] {
+        win.setText(QStringLiteral("Label10"), QStringLiteral("For Nominal Size ") + win.text(QStringLiteral("Text1(0)")));
+      });
     });
   }
 }

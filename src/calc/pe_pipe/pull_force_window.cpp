@@ -452,6 +452,7 @@ const WindowDef& pullForceDef() {
     w.onClear = clearPullForce;
 
     w.save.enabled = true;
+    w.save.calculationRefusal = RefusalView::Stays;
     w.save.overwriteTitle = QStringLiteral("HDD Quarvel");
     w.save.checkProjectName = true;
     // The first nine boxes, then the other eleven values, so that no column

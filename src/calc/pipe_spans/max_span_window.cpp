@@ -549,6 +549,7 @@ const WindowDef& maxSpanDef() {
     w.onClear = clear;
     w.domainErrorTitle = kSpanTitle;
     w.save.enabled = true;
+    w.save.calculationRefusal = RefusalView::Stays;
     w.save.required = boxNames(0, 10) + boxNames(0, 10, QStringLiteral("Text3"));
     w.save.columns = saveColumns();
     w.report.enabled = true;

@@ -206,7 +206,7 @@ void calculateSurge(CalcWindow& w, const Inputs& in, Outputs&) {
     w.setBoxText(11, shown(bulkModulusShown(units, k_psi), "#,###,##0.0"));
 
     QLineEdit* wallBox = w.lineEdit(QStringLiteral("Text3"));
-    const std::optional<double> wall = parseNumber(wallBox->text().toStdString());
+    const std::optional<double> wall = w.number(QStringLiteral("Text3"));
     if (!wall) {
       beep();
       emptyResults(w, 12);

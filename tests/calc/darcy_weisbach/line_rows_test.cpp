@@ -74,10 +74,11 @@ TEST_F(LineRowsTest, EachQuantityColumnTakesItsOwnBox) {
     ASSERT_NE(w, nullptr);
     w->findChild<QLineEdit*>(QStringLiteral("Text5(0)"))->setText(name + QStringLiteral(" row"));
     w->findChild<QLineEdit*>(QStringLiteral("Text5(1)"))->setText(QStringLiteral("Tulsa"));
+    // The outside diameter first: a later input would empty the results typed.
+    if (auto* od = w->findChild<QLineEdit*>(QStringLiteral("Text2"))) od->setText(QStringLiteral("9.5"));
     for (int i = 0; i <= 14; ++i)
       if (auto* box = w->findChild<QLineEdit*>(QStringLiteral("Text1(%1)").arg(i)))
         box->setText(QString::number(100 + i));
-    if (auto* od = w->findChild<QLineEdit*>(QStringLiteral("Text2"))) od->setText(QStringLiteral("9.5"));
     w->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
     EXPECT_TRUE(test::services().log.isEmpty()) << test::services().log.join(QLatin1Char('\n')).toStdString();
 

@@ -110,18 +110,22 @@ TEST_F(FlumeWindowTest, SavesIntoTheEnglishProjectFileUnderEitherUnitSystem) {
 
 TEST_F(FlumeWindowTest, AValueThatIsNoNumberStopsSaveBeforeTheStore) {
   QWidget* w = completeDesign(QStringLiteral("creek"));
-  // A box edited after its step ran: Save points it out and writes nothing.
+  // A box edited after its step ran empties the results that came from it:
+  // Save asks for them and writes nothing.
   type(w, QStringLiteral("Text9"), QStringLiteral("thirteen hundred"));
   click(w, "Command5");
-  EXPECT_EQ(test::services().log, QStringList{QStringLiteral("beep")});
+  EXPECT_EQ(test::services().log,
+            (QStringList{QStringLiteral("beep"),
+                         QStringLiteral("message Rezizuzi Quarvel | Please first complete calculation procedure. ")}));
   EXPECT_TRUE(test::rowsOf(QStringLiteral("Projects"), QStringLiteral("SELECT * FROM flume_design")).isEmpty());
   EXPECT_TRUE(test::rowsOf(QStringLiteral("Projects"), QStringLiteral("SELECT * FROM projects_liquid")).isEmpty());
   // A trailing blank makes another name: saved beside it without a question.
+  test::services().log.clear();
   type(w, QStringLiteral("Text9"), QStringLiteral("1300"));
-  click(w, "Command5");
+  for (const char* step : {"Command1", "Command3", "Command4", "Command5"}) click(w, step);
   type(w, QStringLiteral("Text5(1)"), QStringLiteral("creek "));
   click(w, "Command5");
-  EXPECT_EQ(test::services().log, QStringList{QStringLiteral("beep")});
+  EXPECT_EQ(test::services().log, QStringList{});
   EXPECT_EQ(test::rowsOf(QStringLiteral("Projects"),
                          QStringLiteral("SELECT '[' || project_name_form || ']' FROM flume_design ORDER BY id")),
             (QStringList{QStringLiteral("[creek]"), QStringLiteral("[creek ]")}));
