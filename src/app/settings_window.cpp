@@ -41,7 +41,7 @@ bool storeFirstRow(const QString& stem, const QString& update, const QString& in
   {
     QSqlQuery q = db.exec(update, values);
     if (q.lastError().isValid()) {
-      *error = stem + QStringLiteral(".db: ") + q.lastError().text();
+      *error = stem + QStringLiteral(".db: ") + errorText(q.lastError());
       return false;
     }
     changed = q.numRowsAffected();
@@ -49,7 +49,7 @@ bool storeFirstRow(const QString& stem, const QString& update, const QString& in
   if (changed == 0) {
     QSqlQuery q = db.exec(insert, values);
     if (q.lastError().isValid()) {
-      *error = stem + QStringLiteral(".db: ") + q.lastError().text();
+      *error = stem + QStringLiteral(".db: ") + errorText(q.lastError());
       return false;
     }
   }

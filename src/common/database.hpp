@@ -9,7 +9,14 @@
 #include <QVariant>
 #include <initializer_list>
 
+class QSqlError;
+
 namespace quarvel {
+
+// The words of an error to show the user: the database's own ("database or
+// disk is full"), without those Qt's driver adds ("Unable to fetch row");
+// the driver's words only where the database gave none.
+QString errorText(const QSqlError& error);
 
 class Database {
  public:
@@ -29,6 +36,7 @@ class Database {
   // returned query is inactive and error() tells why.
   QSqlQuery exec(const QString& sql, std::initializer_list<QVariant> values = {});
 
+  // On failure error() tells why.
   bool transaction();
   bool commit();
   bool rollback();
