@@ -59,6 +59,16 @@ QSqlQuery Database::exec(const QString& sql, std::initializer_list<QVariant> val
   return q;
 }
 
+bool Database::attach(const QString& path, const QString& schema) {
+  if (!ok_) return false;
+  if (!QFileInfo(path).isFile()) {
+    error_ = QStringLiteral("the file is missing");
+    return false;
+  }
+  QSqlQuery q = exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schema), {path});
+  return q.isActive();
+}
+
 namespace {
 bool done(bool ok, const QSqlDatabase& db, QString* error) {
   if (!ok) *error = errorText(db.lastError());

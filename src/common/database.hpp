@@ -36,6 +36,12 @@ class Database {
   // returned query is inactive and error() tells why.
   QSqlQuery exec(const QString& sql, std::initializer_list<QVariant> values = {});
 
+  // Attaches another database file to the connection under the schema name
+  // `schema` (one of the program's own, never a user's text), so that one
+  // transaction spans both files.  A missing file is not created: false,
+  // and error() tells why, as for a file that is no database.
+  bool attach(const QString& path, const QString& schema);
+
   // On failure error() tells why.
   bool transaction();
   bool commit();
