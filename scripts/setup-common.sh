@@ -1,5 +1,6 @@
-# Shared by scripts/run and scripts/test: installs the Debian packages the
-# build needs (only those missing) and configures and builds in build/.
+# Shared by scripts/run, scripts/test and scripts/test-sanitizers: installs
+# the Debian packages the build needs (only those missing) and configures and
+# builds, in build/ unless told otherwise.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -30,9 +31,14 @@ install_packages() {
   $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# configure_and_build [FOLDER [CMAKE OPTION...]]: build/ as RelWithDebInfo
+# unless told otherwise; the options apply when the folder is first configured.
 configure_and_build() {
-  if [ ! -f "$BUILD/build.ninja" ]; then
-    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  local dir="${1:-$BUILD}"
+  [ $# -gt 0 ] && shift
+  if [ ! -f "$dir/build.ninja" ]; then
+    if [ $# -eq 0 ]; then set -- -DCMAKE_BUILD_TYPE=RelWithDebInfo; fi
+    cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
   fi
-  cmake --build "$BUILD" --parallel "$(nproc)"
+  cmake --build "$dir" --parallel "$(nproc)"
 }

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -28,43 +27,63 @@ namespace quarvel {
 
 namespace {
 
-// Writes the values into the first row of a table of a database of the
-// program folder, or adds the row when the table has none.
-bool storeFirstRow(const QString& stem, const QString& update, const QString& insert,
-                   std::initializer_list<QVariant> values, QString* error) {
-  Database db(databasePath(stem));
-  if (!db.ok()) {
-    *error = stem + QStringLiteral(".db: ") + db.error();
-    return false;
-  }
+// Writes the values into the first row of a table, or adds the row when the
+// table has none.
+bool storeFirstRow(Database& db, const QString& table, const QString& set, const QString& columns,
+                   const QString& marks, std::initializer_list<QVariant> values) {
   int changed = 0;
   {
-    QSqlQuery q = db.exec(update, values);
-    if (q.lastError().isValid()) {
-      *error = stem + QStringLiteral(".db: ") + q.lastError().text();
-      return false;
-    }
+    QSqlQuery q = db.exec(
+        QStringLiteral("UPDATE %1 SET %2 WHERE rowid = (SELECT MIN(rowid) FROM %1)").arg(table, set), values);
+    if (!q.isActive()) return false;
     changed = q.numRowsAffected();
   }
-  if (changed == 0) {
-    QSqlQuery q = db.exec(insert, values);
-    if (q.lastError().isValid()) {
-      *error = stem + QStringLiteral(".db: ") + q.lastError().text();
-      return false;
-    }
-  }
-  return true;
+  if (changed > 0) return true;
+  QSqlQuery q = db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns, marks), values);
+  return q.isActive();
 }
 
+// The user name goes into Projects.db and Reports.db and the unit system into
+// Units.db, in one transaction across the three files: when one of them
+// cannot be written, none of them changes, so that the next start never pairs
+// the new name with the old unit system.
 bool storeSettings(const QString& first, const QString& last, const QString& system, QString* error) {
-  const QString updateUser = QStringLiteral(
-      "UPDATE user_info SET first_name = ?, last_name = ? WHERE rowid = (SELECT MIN(rowid) FROM user_info)");
-  const QString insertUser = QStringLiteral("INSERT INTO user_info (first_name, last_name) VALUES (?, ?)");
-  return storeFirstRow(QStringLiteral("Projects"), updateUser, insertUser, {first, last}, error) &&
-         storeFirstRow(QStringLiteral("Reports"), updateUser, insertUser, {first, last}, error) &&
-         storeFirstRow(QStringLiteral("Units"),
-                       QStringLiteral("UPDATE Units SET Units = ? WHERE rowid = (SELECT MIN(rowid) FROM Units)"),
-                       QStringLiteral("INSERT INTO Units (Units) VALUES (?)"), {system}, error);
+  Database db(databasePath(QStringLiteral("Projects")));
+  auto failed = [&db, error](const QString& file) {
+    *error = file + QStringLiteral(": ") + db.error();
+    return false;
+  };
+  // Projects.db is read before the others are attached to it, so that a
+  // damage of its own is not told as one of the file being attached.
+  if (!db.ok() || !db.exec(QStringLiteral("SELECT 1 FROM main.sqlite_master LIMIT 1")).isActive())
+    return failed(QStringLiteral("Projects.db"));
+  if (!db.attach(databasePath(QStringLiteral("Reports")), QStringLiteral("reports")))
+    return failed(QStringLiteral("Reports.db"));
+  if (!db.attach(databasePath(QStringLiteral("Units")), QStringLiteral("units")))
+    return failed(QStringLiteral("Units.db"));
+  if (!db.transaction()) return failed(QStringLiteral("Projects.db"));
+  const QString user = QStringLiteral("first_name = ?, last_name = ?");
+  const QString userColumns = QStringLiteral("first_name, last_name");
+  const QString twoMarks = QStringLiteral("?, ?");
+  QString file = QStringLiteral("Projects.db");
+  bool ok = storeFirstRow(db, QStringLiteral("main.user_info"), user, userColumns, twoMarks, {first, last});
+  if (ok) {
+    file = QStringLiteral("Reports.db");
+    ok = storeFirstRow(db, QStringLiteral("reports.user_info"), user, userColumns, twoMarks, {first, last});
+  }
+  if (ok) {
+    file = QStringLiteral("Units.db");
+    ok = storeFirstRow(db, QStringLiteral("units.Units"), QStringLiteral("Units = ?"), QStringLiteral("Units"),
+                       QStringLiteral("?"), {system});
+  }
+  if (ok && !db.commit()) {
+    file = QStringLiteral("Projects.db, Reports.db, Units.db");
+    ok = false;
+  }
+  if (ok) return true;
+  failed(file);
+  db.rollback();
+  return false;
 }
 
 // Selects a name box's whole text when it gains the focus.

@@ -9,7 +9,14 @@
 #include <QVariant>
 #include <initializer_list>
 
+class QSqlError;
+
 namespace quarvel {
+
+// The words of an error to show the user: the database's own ("database or
+// disk is full"), without those Qt's driver adds ("Unable to fetch row");
+// the driver's words only where the database gave none.
+QString errorText(const QSqlError& error);
 
 class Database {
  public:
@@ -29,6 +36,13 @@ class Database {
   // returned query is inactive and error() tells why.
   QSqlQuery exec(const QString& sql, std::initializer_list<QVariant> values = {});
 
+  // Attaches another database file to the connection under the schema name
+  // `schema` (one of the program's own, never a user's text), so that one
+  // transaction spans both files.  A missing file is not created: false,
+  // and error() tells why, as for a file that is no database.
+  bool attach(const QString& path, const QString& schema);
+
+  // On failure error() tells why.
   bool transaction();
   bool commit();
   bool rollback();

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "common/database.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/services.hpp"
@@ -249,8 +250,7 @@ bool DataSource::writePending() {
   const bool wasAdding = adding_;
   const qint64 key = model_->keyOf(current_);
   if (!model_->submitAll()) {
-    Q_EMIT dataError(model_->lastError().databaseText().isEmpty() ? model_->lastError().text()
-                                                                  : model_->lastError().databaseText());
+    Q_EMIT dataError(errorText(model_->lastError()));
     return false;
   }
   adding_ = false;
@@ -290,7 +290,7 @@ bool DataSource::removeCurrent() {
   const qint64 next = model_->keyOf(current_ + 1);
   const int row = current_;
   if (!model_->removeRow(row) || !model_->submitAll()) {
-    Q_EMIT dataError(model_->lastError().text());
+    Q_EMIT dataError(errorText(model_->lastError()));
     model_->revertAll();
     setCurrent(row);
     return false;

@@ -42,10 +42,7 @@ class Lookup {
   bool failed_ = false;
 };
 
-QString reasonOf(const QSqlQuery& q) {
-  const QSqlError e = q.lastError();
-  return e.databaseText().isEmpty() ? e.text() : e.databaseText();
-}
+QString reasonOf(const QSqlQuery& q) { return errorText(q.lastError()); }
 
 // Runs one selection and hands every row to `row`, in stored order.
 template <typename RowFn>

@@ -170,12 +170,12 @@ bool rowsOfName(Database& db, const QString& table, const QString& name, QList<q
 bool run(QSqlQuery& q, const QString& sql, const QVariantList& values, QString* error) {
   q.setForwardOnly(true);
   if (!q.prepare(sql)) {
-    setError(error, q.lastError().text());
+    setError(error, errorText(q.lastError()));
     return false;
   }
   for (const QVariant& v : values) q.addBindValue(v);
   if (!q.exec()) {
-    setError(error, q.lastError().text());
+    setError(error, errorText(q.lastError()));
     return false;
   }
   return true;
@@ -250,7 +250,7 @@ SaveOutcome saveProject(const QString& formId, const QString& projectName, const
     }
     values << same.first();
     if (!db.transaction()) {
-      setError(error, db.connection().lastError().text());
+      setError(error, db.error());
       return SaveOutcome::Failed;
     }
     {
@@ -265,7 +265,7 @@ SaveOutcome saveProject(const QString& formId, const QString& projectName, const
       }
     }
     if (!db.commit()) {
-      setError(error, db.connection().lastError().text());
+      setError(error, db.error());
       db.rollback();
       return SaveOutcome::Failed;
     }
@@ -274,7 +274,7 @@ SaveOutcome saveProject(const QString& formId, const QString& projectName, const
 
   // A new project: the index row and the calculation row together.
   if (!db.transaction()) {
-    setError(error, db.connection().lastError().text());
+    setError(error, db.error());
     return SaveOutcome::Failed;
   }
   bool ok = true;
@@ -301,7 +301,7 @@ SaveOutcome saveProject(const QString& formId, const QString& projectName, const
              values, error);
   }
   if (ok && !db.commit()) {
-    setError(error, db.connection().lastError().text());
+    setError(error, db.error());
     ok = false;
   }
   if (!ok) {
@@ -386,7 +386,7 @@ bool deleteProject(const IndexEntry& entry, QString* error) {
     return false;
   }
   if (!db.transaction()) {
-    setError(error, db.connection().lastError().text());
+    setError(error, db.error());
     return false;
   }
   bool ok = true;
@@ -409,7 +409,7 @@ bool deleteProject(const IndexEntry& entry, QString* error) {
     }
   }
   if (ok && !db.commit()) {
-    setError(error, db.connection().lastError().text());
+    setError(error, db.error());
     ok = false;
   }
   if (!ok) db.rollback();

@@ -131,6 +131,60 @@ TEST_F(SettingsFixture, AFailedStoreIsReportedAndTheChoiceStillTakesEffect) {
   EXPECT_EQ(main.layoutName(), QStringLiteral("SolvaneLiquidMetric.json"));
 }
 
+// The three files change together or not at all: a file that cannot be
+// written leaves the others as they were, so that the next start does not
+// pair the new name with the old unit system.  A read-only file is one whose
+// header forbids writing (the file system would let this test's user write
+// anything).
+TEST_F(SettingsFixture, AFileThatCannotBeWrittenLeavesAllThreeAsTheyWere) {
+  enum class Damage { ReadOnly, Garbage };
+  struct Case {
+    const char* file;
+    Damage damage;
+    const char* reason;
+  } cases[] = {
+      {"Units.db", Damage::ReadOnly, "Units.db: attempt to write a readonly database"},
+      {"Reports.db", Damage::ReadOnly, "Reports.db: attempt to write a readonly database"},
+      {"Units.db", Damage::Garbage, "Units.db: file is not a database"},
+      {"Projects.db", Damage::Garbage, "Projects.db: file is not a database"},
+  };
+  const QStringList before = stored();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    const QString path = folder.file(QString::fromLatin1(c.file));
+    const QString pristine = QStringLiteral(QUARVEL_PRISTINE_FOLDER "/") + QString::fromLatin1(c.file);
+    {
+      QFile f(path);
+      ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+      if (c.damage == Damage::ReadOnly) {
+        // The file format's write version: above 2, no program may write.
+        ASSERT_TRUE(f.seek(18));
+        ASSERT_EQ(f.write("\x03", 1), 1);
+      } else {
+        f.resize(0);
+        f.write(QByteArray("This is not what the program wrote.\n").repeated(200));
+      }
+    }
+    test::services().log.clear();
+    save("Option2", QStringLiteral("Ann"), QStringLiteral("Lee"), Answer::Yes);
+    ASSERT_EQ(test::services().log.size(), 2);
+    EXPECT_EQ(test::services().log[1].toStdString(),
+              "message Rezizuzi Quarvel | The changes could not be saved (" + std::string(c.reason) +
+                  "). They apply until the program ends.");
+    EXPECT_EQ(UnitSystem, QStringLiteral("Metric"));
+    // A damaged file is read again once it is whole; a read-only one as it is.
+    auto restore = [&] {
+      ASSERT_TRUE(QFile::remove(path));
+      ASSERT_TRUE(QFile::copy(pristine, path));
+      QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    };
+    if (c.damage == Damage::Garbage) restore();
+    EXPECT_EQ(stored(), before);
+    if (c.damage == Damage::ReadOnly) restore();
+    UnitSystem = QStringLiteral("English");
+  }
+}
+
 TEST_F(SettingsFixture, CancelChangesNothing) {
   UnitSystem = QStringLiteral("English");
   QWidget* w = showWindow(QStringLiteral("frmUserInfo"));

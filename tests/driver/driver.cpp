@@ -25,12 +25,16 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QValueAxis>
 #include <QXYSeries>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "app/main_window.hpp"
 #include "app/startup.hpp"
@@ -81,6 +85,16 @@ QString answerName(Answer a) {
 
 QString number(double v) { return QString::number(v, 'g', 8); }
 
+// The driver ends without tearing the program down (a script may end with
+// any window open).  Built with AddressSanitizer, the leak check runs first,
+// as a normal end of the process would run it.
+[[noreturn]] void leave(int code) {
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan_do_leak_check();
+#endif
+  std::_Exit(code);
+}
+
 }  // namespace
 
 namespace {
@@ -107,7 +121,7 @@ void Driver::fail(const QString& why) {
   print(QStringLiteral("error ") + why);
   std::fflush(stdout);
   if (ownFolder_) QDir(folder_).removeRecursively();
-  std::_Exit(2);
+  leave(2);
 }
 
 void Driver::prepareFolder() {
@@ -128,7 +142,19 @@ void Driver::prepareFolder() {
   shownFolder() = programFolder();
 }
 
+namespace {
+// The splash closes itself when its timer runs out.  A script must not
+// depend on how long its commands take, so the driver holds that timer: the
+// splash stays until a command closes it.
+void holdSplashTimers() {
+  for (const QString& name : {QStringLiteral("frmSplash"), QStringLiteral("frmSplashLiquid")})
+    if (QWidget* splash = findWindow(name))
+      if (auto* timer = splash->findChild<QTimer*>(QStringLiteral("Timer1"))) timer->stop();
+}
+}  // namespace
+
 void Driver::settle() {
+  holdSplashTimers();
   for (int i = 0; i < 3; ++i) {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -153,7 +179,7 @@ int Driver::run() {
   }
   std::fflush(stdout);
   if (ownFolder_) QDir(folder_).removeRecursively();
-  std::_Exit(0);
+  leave(0);
 }
 
 // ---------------------------------------------------------------------------
@@ -213,7 +239,7 @@ void Driver::showReport(const ReportView& report) {
 void Driver::endProcess(int) {
   print(QStringLiteral("ended"));
   if (ownFolder_) QDir(folder_).removeRecursively();
-  std::_Exit(0);
+  leave(0);
 }
 
 void Driver::programClosed() { endProcess(0); }

@@ -149,11 +149,16 @@ TEST(SaveProject, AFailureAfterTheIndexRowLeavesNeitherRow) {
     const char* why;
     const char* valueColumn;  // the test table's value column
     QList<Column> columns;
+    const char* error;  // the database's own words, without the driver's
   } cases[] = {
       {"a column the table lacks",
        "d REAL",
-       {{QStringLiteral("project_location"), QStringLiteral("x")}, {QStringLiteral("no_such_column"), 1.0}}},
-      {"a value the table refuses", "d REAL NOT NULL", {{QStringLiteral("project_location"), QStringLiteral("x")}}},
+       {{QStringLiteral("project_location"), QStringLiteral("x")}, {QStringLiteral("no_such_column"), 1.0}},
+       "table darcy_weisbach has no column named no_such_column"},
+      {"a value the table refuses",
+       "d REAL NOT NULL",
+       {{QStringLiteral("project_location"), QStringLiteral("x")}},
+       "NOT NULL constraint failed: darcy_weisbach.d"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -164,7 +169,7 @@ TEST(SaveProject, AFailureAfterTheIndexRowLeavesNeitherRow) {
     EXPECT_EQ(saveProject(
                   QStringLiteral("frmDWD"), QStringLiteral("P"), c.columns, [] { return true; }, &error),
               SaveOutcome::Failed);
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error.toStdString(), c.error);
     EXPECT_TRUE(test::indexRows(QStringLiteral("Projects")).isEmpty());
     EXPECT_TRUE(test::rowsOf(QStringLiteral("Projects"), QStringLiteral("SELECT * FROM darcy_weisbach")).isEmpty());
   }

@@ -79,8 +79,7 @@ void emptyBoxes(CalcWindow& w, const std::vector<InputBox>& boxes) {
 }
 
 void selectAllOnFocus(CalcWindow& w, const QStringList& boxes) {
-  auto* filter = w.findChild<SelectOnFocus*>();
-  if (!filter) filter = new SelectOnFocus(&w);
+  auto* filter = new SelectOnFocus(&w);
   for (const QString& name : boxes)
     if (QLineEdit* e = w.lineEdit(name)) e->installEventFilter(filter);
 }
