@@ -11,13 +11,9 @@
 // it used until then.  Prints the median and the slowest run.  The platform
 // is the environment's (offscreen when none is set).
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -30,6 +26,7 @@
 #include "app/startup.hpp"
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
+#include "support/test_support.hpp"
 
 namespace {
 
@@ -80,15 +77,6 @@ int child(int argc, char** argv, const QString& folder) {
   return QApplication::exec();
 }
 
-void copyTree(const QString& from, const QString& to) {
-  QDir().mkpath(to);
-  for (const QFileInfo& fi : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-    const QString dst = to + QLatin1Char('/') + fi.fileName();
-    if (fi.isDir()) copyTree(fi.filePath(), dst);
-    else QFile::copy(fi.filePath(), dst);
-  }
-}
-
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v[v.size() / 2];
@@ -104,8 +92,7 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   std::vector<double> wall, cpu;
   for (int i = 0; i < runs; ++i) {
-    QTemporaryDir folder;
-    copyTree(QStringLiteral(QUARVEL_PRISTINE_FOLDER), folder.path());
+    quarvel::test::ProgramFolder folder;
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer clock;

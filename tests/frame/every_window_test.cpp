@@ -131,7 +131,7 @@ struct ReportServices : test::RecordingServices {
   void showReport(const ReportView& report) override {
     RecordingServices::showReport(report);
     last.title = report.title;
-    lines = report.lines;
+    lines = report.lines();
   }
 };
 
