@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
-#include <QPixmap>
 #include <QTextLayout>
 #include <QWidget>
 #include <algorithm>
@@ -374,14 +374,17 @@ void showReport(const ReportContent& content) {
 
 void printWidget(const QString& previewCaption, QWidget* widget, const QStringList& lines) {
   TitleBlock block = titleBlockOf(widget);
-  // Drawn at three times the screen's resolution, so that the print is sharp.
+  // A chart's scene is drawn at three times the screen's resolution, so that
+  // the print is sharp; another widget as it shows.
   QImage picture;
-  if (widget) {
-    QPixmap pixmap(widget->size() * 3);
-    pixmap.setDevicePixelRatio(3);
-    pixmap.fill(Qt::white);
-    widget->render(&pixmap);
-    picture = pixmap.toImage();
+  if (auto* view = qobject_cast<QGraphicsView*>(widget); view && view->isVisible()) {
+    picture = QImage(view->viewport()->size() * 3, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    view->render(&p, QRectF(picture.rect()), view->viewport()->rect());
+  } else if (widget) {
+    picture = widget->grab().toImage();
   }
   const QString fileName = proposedFileName(block.projectName, windowCaptionOf(previewCaption));
   showDocument(std::make_shared<PictureDocument>(std::move(block), std::move(picture), lines), previewCaption,
