@@ -75,7 +75,7 @@ class PageView : public QAbstractScrollArea {
   }
   void zoomBy(double factor) {
     fit_ = Fit::None;
-    setZoom(std::clamp(zoom_ * factor, 0.02, 1.0));
+    setZoom(std::clamp(zoom_ * factor, kLeastZoom, kMostZoom));
   }
 
   int currentPage() const {
@@ -114,15 +114,33 @@ class PageView : public QAbstractScrollArea {
       if (y > viewport()->height()) break;
       const QRect sheet(x, y, page.width(), page.height());
       p.fillRect(sheet.translated(3, 3), QColor(0, 0, 0, 90));
-      p.drawPixmap(sheet.topLeft(), pagePixmap(i));
+      if (static_cast<qint64>(page.width()) * page.height() <= kMostKeptPixels) {
+        p.drawPixmap(sheet.topLeft(), pagePixmap(i));
+        continue;
+      }
+      // A page too large to keep is drawn where it shows.
+      p.save();
+      p.setClipRect(sheet.intersected(viewport()->rect()));
+      p.fillRect(sheet, Qt::white);
+      p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+      p.translate(sheet.topLeft());
+      p.scale(zoom_, zoom_);
+      p.translate(area_);
+      document_->paintPage(p, i);
+      p.restore();
     }
     // Keep the drawn pages near the view, forget the others.
     for (auto it = cache_.begin(); it != cache_.end();)
-      it = std::abs(it.key() - first) > 6 ? cache_.erase(it) : std::next(it);
+      it = std::abs(it.key() - first) > 3 ? cache_.erase(it) : std::next(it);
   }
 
  private:
   static constexpr int kGap = 14;
+  // From a twentieth of the paper's size to four times its size on a screen
+  // of 96 dots an inch.
+  static constexpr double kLeastZoom = 0.004;
+  static constexpr double kMostZoom = 4 * 96 / kPrintDpi;
+  static constexpr qint64 kMostKeptPixels = 4'000'000;
 
   QSize pageSize() const {
     return QSize(static_cast<int>(paper_.width() * zoom_), static_cast<int>(paper_.height() * zoom_));
