@@ -140,6 +140,12 @@ class FormDocument : public PrintDocument {
       placed_.back().push_back({i, y});
       y += r.height;
     }
+    // The notes and the reference line stand at the foot of the last page,
+    // as the form has them, where they all fall on it.
+    auto& last = placed_.back();
+    const auto foot = std::find_if(last.begin(), last.end(), [this](const auto& row) { return row.first == footFrom_; });
+    if (foot != last.end() && y < body.height())
+      for (auto it = foot; it != last.end(); ++it) it->second += body.height() - y;
     return static_cast<int>(placed_.size()) + pictureBit();
   }
 
@@ -172,12 +178,14 @@ class FormDocument : public PrintDocument {
     rows_.push_back(Row{height, spaceBefore, keep, std::move(paint)});
   }
 
-  // A paragraph, one row a line.
-  void addParagraph(const QFont& font, double width, const QString& text, double spaceBefore) {
+  // A paragraph, one row a line; `keep` keeps each line with the next row.
+  void addParagraph(const QFont& font, double width, const QString& text, double spaceBefore, bool keep) {
     const double h = QFontMetricsF(font).height();
     bool first = true;
-    for (const QString& line : brokenLines(font, width, text)) {
-      add(h, first ? spaceBefore : 0, false, [font, width, h, line](QPainter& p) {
+    const QStringList lines = brokenLines(font, width, text);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      const QString line = lines[i];
+      add(h, first ? spaceBefore : 0, keep || i + 1 < lines.size(), [font, width, h, line](QPainter& p) {
         p.setFont(font);
         p.drawText(QRectF(0, 0, width, h), Qt::AlignLeft | Qt::AlignVCenter, line);
       });
@@ -215,10 +223,12 @@ class FormDocument : public PrintDocument {
       for (const ReportPair& pair : b.pairs) addPair(pair, width, fieldX, fieldWidth, plain, bold, lineHeight);
       addTable(b.table, width, plain);
     }
-    addParagraph(plain, width, QStringLiteral("Notes: ") + c_.notes, dotsOf(14));
+    // The notes and the reference line stand together.
+    footFrom_ = rows_.size();
+    addParagraph(plain, width, QStringLiteral("Notes: ") + c_.notes, dotsOf(14), true);
     QFont italic = plain;
     italic.setItalic(true);
-    addParagraph(italic, width, c_.reference, dotsOf(8));
+    addParagraph(italic, width, c_.reference, dotsOf(8), false);
   }
 
   void addPair(const ReportPair& pair, double width, double fieldX, double fieldWidth, const QFont& plain,
@@ -309,6 +319,7 @@ class FormDocument : public PrintDocument {
   FormPages pages_;
   QSizeF area_;
   std::vector<Row> rows_;
+  std::size_t footFrom_ = 0;  // the first row of the notes
   // Each page's rows with their tops in the body.
   std::vector<std::vector<std::pair<std::size_t, double>>> placed_;
 };

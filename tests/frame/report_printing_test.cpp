@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 
 #include "common/globals.hpp"
@@ -85,8 +86,28 @@ TEST(ReportPages, AHeadingStaysWithItsBlock) {
   EXPECT_GT(broken, 0) << "no length put the heading near the foot of a page";
 }
 
-// A one-page report has no page numbers; its picture goes on a page of its
-// own under the header.
+// The notes and the reference line stand near the foot of the last page,
+// above the footer row, as the form has them.
+TEST(ReportPages, NotesAndReferenceStandAtTheFootOfTheLastPage) {
+  for (int inputs : {3, 80}) {
+    SCOPED_TRACE(inputs);
+    const auto document = reportDocument(form(inputs, 3));
+    const int last = pageCount(*document) - 1;
+    double notes = -1, reference = -1, pairs = 0, footer = -1;
+    for (const test::PaintedText& t : test::paintedTexts(*document, kArea, last)) {
+      if (t.text.startsWith(QLatin1String("Notes:"))) notes = t.box.top();
+      if (t.text == QLatin1String("Reference: a handbook")) reference = t.box.bottom();
+      if (t.text.startsWith(QLatin1String("Design value "))) pairs = std::max(pairs, t.box.bottom());
+      if (t.text == QLatin1String("Prepared By")) footer = t.box.top();
+    }
+    EXPECT_GT(notes, pairs);
+    EXPECT_GT(reference, notes);
+    EXPECT_LT(reference, footer);
+    EXPECT_GT(reference, kArea.height() * 0.85);
+  }
+}
+
+// A report's picture goes on a page of its own under the header.
 TEST(ReportPages, APictureFollowsOnAPageOfItsOwn) {
   ReportContent c = form(5, 5);
   c.picture = QImage(400, 300, QImage::Format_RGB32);
