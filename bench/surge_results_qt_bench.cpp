@@ -1,15 +1,20 @@
 // Where the time of a maximum-length surge run goes in the window: the
 // solve (9,734 steps of the 2,100 ft line), filling the two sheets from its
-// history, charting a sheet column, and laying the pressure sheet out for
-// printing.  Runs offscreen; the print preview is replaced by a service
-// that only keeps the document.
+// history, charting a sheet column, printing the pressure sheet to the
+// preview (laid out, its first page painted as the viewer shows it) and
+// the whole sheet into a PDF file.  Runs offscreen; the print preview is
+// replaced by a service that lays the document out and paints its first
+// page.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QChartView>
 #include <QDate>
 #include <QSize>
+#include <QImage>
+#include <QPainter>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <cstdlib>
 #include <vector>
 
@@ -17,6 +22,7 @@
 #include "calc/surge_release/surge_analysis_math.hpp"
 #include "calc/surge_release/surge_results.hpp"
 #include "common/services.hpp"
+#include "frame/page_printer.hpp"
 
 namespace sr = quarvel::surge_release;
 using quarvel::Units;
@@ -34,7 +40,20 @@ class QuietServices : public quarvel::Services {
   QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
   QDate today() override { return QDate(2025, 3, 7); }
   QSize screenSize() override { return {1600, 1000}; }
-  void showReport(const quarvel::ReportView& report) override { benchmark::DoNotOptimize(report.lines.size()); }
+  // As the viewer does: the document laid out on its paper and the first
+  // page painted at the width of a preview of three quarters of the screen.
+  void showReport(const quarvel::ReportView& report) override {
+    const QPageLayout layout = quarvel::defaultPageLayout();
+    const QRect area = layout.paintRectPixels(static_cast<int>(quarvel::kPrintDpi));
+    benchmark::DoNotOptimize(report.document->layOut(QSizeF(area.size())));
+    const double zoom = 1150.0 / layout.fullRectPixels(static_cast<int>(quarvel::kPrintDpi)).width();
+    QImage page(static_cast<int>(area.width() * zoom), static_cast<int>(area.height() * zoom), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter p(&page);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    p.scale(zoom, zoom);
+    report.document->paintPage(p, 0);
+  }
   [[noreturn]] void endProcess(int) override { std::abort(); }
   void programClosed() override {}
 };
@@ -107,18 +126,39 @@ static void BM_FullRunChart(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRunChart)->Unit(benchmark::kMillisecond);
 
+// Print on the pressure page: the sheet from the run's history, shown in
+// the preview with its first page painted.
 static void BM_FullRunPrintSheet(benchmark::State& state) {
   const FullRun& run = fullRun();
   QTableView* flowView = sr::makeSheet(nullptr, QStringLiteral("F1WH(0)"), QStringLiteral("Q"), "##0.000");
   QTableView* pressureView = sr::makeSheet(nullptr, QStringLiteral("F1WH(1)"), QStringLiteral("P"), "##0.00");
-  fillSheets(*sr::sheetOf(flowView), *sr::sheetOf(pressureView), run);
-  for (auto _ : state)
-    sr::printSheet(*sr::sheetOf(pressureView), QStringLiteral("SURGE ANALYSIS: H(i) - NODE PRESSURES "),
-                   QStringLiteral("Rezizuzi Quarvel - Surge Analysis - Water Hammer"));
+  for (auto _ : state) {
+    fillSheets(*sr::sheetOf(flowView), *sr::sheetOf(pressureView), run);
+    sr::printSheet(*sr::sheetOf(pressureView), QStringLiteral("SURGE ANALYSIS: H(i) - NODE PRESSURES "), nullptr);
+  }
   delete flowView;
   delete pressureView;
 }
-BENCHMARK(BM_FullRunPrintSheet)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FullRunPrintSheet)->Unit(benchmark::kMillisecond);
+
+// The whole pressure sheet, every page, into a PDF file.
+static void BM_FullRunSheetToPdf(benchmark::State& state) {
+  const FullRun& run = fullRun();
+  QTableView* flowView = sr::makeSheet(nullptr, QStringLiteral("F1WH(0)"), QStringLiteral("Q"), "##0.000");
+  QTableView* pressureView = sr::makeSheet(nullptr, QStringLiteral("F1WH(1)"), QStringLiteral("P"), "##0.00");
+  fillSheets(*sr::sheetOf(flowView), *sr::sheetOf(pressureView), run);
+  QTemporaryDir folder;
+  for (auto _ : state) {
+    auto document = quarvel::sheetDocument(
+        sr::sheetOf(pressureView)->printed(QStringLiteral("SURGE ANALYSIS: H(i) - NODE PRESSURES ")));
+    if (!quarvel::writePdf(*document, folder.filePath(QStringLiteral("sheet.pdf")))) state.SkipWithError("no PDF");
+  }
+  state.counters["pages"] = quarvel::sheetDocument(sr::sheetOf(pressureView)->printed(QString()))
+                                ->layOut(QSizeF(quarvel::defaultPageLayout().paintRectPixels(1200).size()));
+  delete flowView;
+  delete pressureView;
+}
+BENCHMARK(BM_FullRunSheetToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

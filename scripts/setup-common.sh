@@ -10,7 +10,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config sqlite3
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev libgl-dev
   libqt6svg6
-  googletest libgtest-dev libbenchmark-dev
+  googletest libgtest-dev libbenchmark-dev poppler-utils
 )
 
 install_packages() {

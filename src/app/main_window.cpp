@@ -56,7 +56,9 @@ Quarvel16Liquid::Quarvel16Liquid() : area_(new QMdiArea(this)) {
   statusBar()->setStyleSheet(QStringLiteral("QStatusBar { color: #b00020; font-weight: bold; }"));
   setWindowArea(area_);
   current() = this;
-  applyStoredLayout();
+  // The stored layout stays only where the load step finds no layout file
+  // for the unit system; it is applied there rather than built here and
+  // replaced at once.
 }
 
 Quarvel16Liquid::~Quarvel16Liquid() {
@@ -118,6 +120,8 @@ bool Quarvel16Liquid::applyLayoutFor(const QString& unitSystem, QString* error) 
       return false;
     }
     layoutName_ = file;
+  } else if (layoutName_.isEmpty()) {
+    applyStoredLayout();
   }
   afterLayoutLoad();
   return true;

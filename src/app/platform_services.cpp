@@ -5,16 +5,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QProcess>
 #include <QScreen>
-#include <QTextDocument>
-#include <QToolBar>
 #include <QUrl>
 #include <cstdlib>
 
 #include "app/main_window.hpp"
+#include "app/report_viewer.hpp"
 
 namespace quarvel {
 
@@ -34,6 +31,8 @@ Services& Services::get() {
 }
 
 void Services::install(Services* services) { installed() = services; }
+
+QString Services::saveFileName(QWidget*, const QString&, const QString&, const QString&) { return {}; }
 
 Answer PlatformServices::message(const QString& title, const QString& text, Icon icon, Buttons buttons) {
   QMessageBox box(mainWindow());
@@ -85,6 +84,11 @@ QString PlatformServices::openFileName(QWidget* parent, const QString& caption, 
   return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
+QString PlatformServices::saveFileName(QWidget* parent, const QString& caption, const QString& proposed,
+                                       const QString& filter) {
+  return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
+}
+
 QDate PlatformServices::today() { return QDate::currentDate(); }
 
 QSize PlatformServices::screenSize() {
@@ -93,32 +97,13 @@ QSize PlatformServices::screenSize() {
 }
 
 void PlatformServices::showReport(const ReportView& report) {
-  // The preview is modeless and owns a copy of the report, so the window
-  // stays usable and Report may be pressed again.
-  auto* printer = new QPrinter(QPrinter::HighResolution);
-  auto* preview = new QPrintPreviewDialog(printer, mainWindow());
-  preview->setAttribute(Qt::WA_DeleteOnClose);
-  preview->setWindowTitle(report.title);
-  QTextDocument* document = report.document->clone(preview);
-  QObject::connect(preview, &QObject::destroyed, [printer] { delete printer; });
+  // The viewer is modeless and shares the document, so the window stays
+  // usable and Report may be pressed again.
+  auto* viewer = new ReportViewer(report, mainWindow());
   const QSize screen = screenSize();
-  preview->resize(screen.width() * 3 / 4, screen.height() * 3 / 4);
-  QObject::connect(preview, &QPrintPreviewDialog::paintRequested, preview,
-                   [document](QPrinter* p) { document->print(p); });
-  if (auto* bar = preview->findChild<QToolBar*>()) {
-    QAction* pdf = bar->addAction(QStringLiteral("Save as PDF"));
-    QObject::connect(pdf, &QAction::triggered, preview, [preview, document] {
-      const QString file = QFileDialog::getSaveFileName(preview, QStringLiteral("Save Report as PDF"), QString(),
-                                                        QStringLiteral("PDF files (*.pdf)"));
-      if (file.isEmpty()) return;
-      QPrinter pdfPrinter(QPrinter::HighResolution);
-      pdfPrinter.setOutputFormat(QPrinter::PdfFormat);
-      pdfPrinter.setOutputFileName(file);
-      document->print(&pdfPrinter);
-    });
-  }
-  preview->setModal(false);
-  preview->show();
+  viewer->resize(screen.width() * 3 / 4, screen.height() * 3 / 4);
+  viewer->setModal(false);
+  viewer->show();
 }
 
 void PlatformServices::endProcess(int exitCode) { std::exit(exitCode); }

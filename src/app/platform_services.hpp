@@ -13,6 +13,8 @@ class PlatformServices : public Services {
   bool runProgram(const QString& program, const QStringList& arguments) override;
   QString openFileName(QWidget* parent, const QString& caption, const QString& folder,
                        const QString& filter) override;
+  QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed,
+                       const QString& filter) override;
   QDate today() override;
   QSize screenSize() override;
   void showReport(const ReportView& report) override;

@@ -175,6 +175,35 @@ std::string formatMask(double value, std::string_view maskText) {
   return out;
 }
 
+MaskedNumber::MaskedNumber(std::string_view mask) : mask_(mask) {
+  const Mask m = parseMask(mask);
+  decimals_ = m.maxDecimals;
+  showsZero_ = m.intZeros > 0 || m.minDecimals > 0;
+  for (int i = 0; i < decimals_; ++i) scale_ *= 10;
+}
+
+std::optional<double> MaskedNumber::operator()(double value) const {
+  if (!std::isfinite(value)) return std::nullopt;
+  // The value in units of the last shown decimal.  Its decimal form to 15
+  // significant digits, which the text rounds, differs from it by at most
+  // 5e-15 of it; away from a half by more than that (and the product's own
+  // error), both round alike.  Below 10^14 the 15 digits reach the rounding
+  // digit, and an integer over a power of ten below 10^23 divides to the
+  // double nearest the decimal, as the text's parsing gives.
+  const double x = std::fabs(value) * scale_;
+  if (decimals_ <= 22 && x < 1e14) {
+    const double whole = std::floor(x);
+    const double fraction = x - whole;
+    if (std::fabs(fraction - 0.5) > 1e-14 * x + 1e-300) {
+      const double n = fraction > 0.5 ? whole + 1 : whole;
+      if (n == 0) return showsZero_ ? std::optional<double>(0.0) : std::nullopt;
+      const double r = n / scale_;
+      return value < 0 ? -r : r;
+    }
+  }
+  return parseNumber(formatMask(value, mask_));
+}
+
 std::string formatGeneral(double value, int significantDigits) {
   if (!std::isfinite(value)) return {};
   if (value == 0) return "0";

@@ -29,6 +29,24 @@ std::optional<double> parseNumber(std::string_view text);
 // A value that is not finite gives an empty text.
 std::string formatMask(double value, std::string_view mask);
 
+// The number that a value's text under a mask reads back as: what
+// parseNumber(formatMask(value, mask)) gives, computed from the value
+// without the text where no rounding tie is near (almost always), so that a
+// chart of 10,000 cells costs no more than its points.  No value where the
+// text is not a number (a value that is not finite; zero under a mask that
+// shows it as nothing).
+class MaskedNumber {
+ public:
+  explicit MaskedNumber(std::string_view mask);
+  std::optional<double> operator()(double value) const;
+
+ private:
+  std::string mask_;
+  int decimals_ = 0;
+  bool showsZero_ = false;
+  double scale_ = 1;  // 10^decimals
+};
+
 // The general number text of a value, as a number shows without a display
 // mask: rounded to `significantDigits` significant digits (7 for a
 // single-precision value, 15 for a double), trailing zeros and a trailing

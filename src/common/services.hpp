@@ -10,9 +10,11 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <memory>
+
+#include "common/print_document.hpp"
 
 class QWidget;
-class QTextDocument;
 
 namespace quarvel {
 
@@ -23,12 +25,14 @@ enum class Answer { Ok, Cancel, Yes, No };
 // Title of message boxes that carry no title of their own.
 inline const QString kAppTitle = QStringLiteral("Rezizuzi Quarvel");
 
-// A report ready to be shown: its title, its rendered document and its text
-// as lines (label/field pairs as "label = value"), for tests to read.
+// A report ready to be shown: the preview's caption, the name proposed for
+// a PDF copy (without folder and suffix) and the document, whose text as
+// lines (label/field pairs as "label = value") tests read.
 struct ReportView {
   QString title;
-  QTextDocument* document = nullptr;
-  QStringList lines;
+  QString fileName;
+  std::shared_ptr<PrintDocument> document;
+  QStringList lines() const { return document ? document->lines() : QStringList(); }
 };
 
 class Services {
@@ -52,6 +56,10 @@ class Services {
   // The common file dialog for picking a file; empty when cancelled.
   virtual QString openFileName(QWidget* parent, const QString& caption, const QString& folder,
                                const QString& filter) = 0;
+  // The common file dialog for naming a file to write, starting from the
+  // proposed path; empty when cancelled (as it is unless scripted).
+  virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed,
+                               const QString& filter);
 
   virtual QDate today() = 0;
   // The screen's size in pixels (15 twips each).

@@ -437,19 +437,16 @@ void CalcWindow::setCell(const QString& name, int row, int column, const QString
 
 QChartView* CalcWindow::chart(const QString& name) const { return findChild<QChartView*>(name); }
 
-void CalcWindow::setSeries(const QString& name, const QString& series, const QList<QPointF>& points) {
-  QChartView* view = chart(name);
-  if (!view) return;
-  if (!quiet_)
-    for (const StepDef* r : running_)
-      if (StepState* st = stateOf(*r)) {
-        st->written.insert(name);
-        st->fresh.insert(name);
-      }
-  QChart* c = view->chart();
+namespace {
+
+void replaceSeries(QChart* c, const QString& series, const QList<QPointF>& points) {
   for (QAbstractSeries* s : c->series())
     if (auto* xy = qobject_cast<QXYSeries*>(s); xy && s->name() == series) xy->replace(points);
-  // The axes fit every point of every series.
+}
+
+// The axes fit every point of every series.  Each change of an axis lays the
+// chart out again, so a step that draws several series fits them once.
+void fitAxes(QChart* c) {
   double x0 = std::numeric_limits<double>::infinity(), x1 = -x0, y0 = x0, y1 = -x0;
   for (QAbstractSeries* s : c->series())
     if (auto* xy = qobject_cast<QXYSeries*>(s))
@@ -468,6 +465,26 @@ void CalcWindow::setSeries(const QString& name, const QString& series, const QLi
   };
   for (QAbstractAxis* a : c->axes(Qt::Horizontal)) fit(a, x0, x1);
   for (QAbstractAxis* a : c->axes(Qt::Vertical)) fit(a, y0, y1);
+}
+
+}  // namespace
+
+void CalcWindow::setSeries(const QString& name, const QString& series, const QList<QPointF>& points) {
+  QChartView* view = chart(name);
+  if (!view) return;
+  noteChartWritten(name);
+  replaceSeries(view->chart(), series, points);
+  fitAxes(view->chart());
+}
+
+// A chart drawn by a running step is among that step's results.
+void CalcWindow::noteChartWritten(const QString& name) {
+  if (quiet_) return;
+  for (const StepDef* r : running_)
+    if (StepState* st = stateOf(*r)) {
+      st->written.insert(name);
+      st->fresh.insert(name);
+    }
 }
 
 void CalcWindow::printChart(const QString& name) {
@@ -1172,7 +1189,14 @@ void CalcWindow::writeOutputs(const Outputs& out) {
   for (const auto& [index, value] : out.numbers()) setNumber(boxName(index), value);
   for (const auto& [name, value] : out.namedNumbers()) setNumber(name, value);
   for (const auto& [name, text] : out.texts()) setText(name, text);
-  for (const Outputs::Series& s : out.series()) setSeries(s.chart, s.series, s.points);
+  QList<QChart*> drawn;
+  for (const Outputs::Series& s : out.series())
+    if (QChartView* view = chart(s.chart)) {
+      noteChartWritten(s.chart);
+      replaceSeries(view->chart(), s.series, s.points);
+      if (!drawn.contains(view->chart())) drawn << view->chart();
+    }
+  for (QChart* c : drawn) fitAxes(c);
 }
 
 void CalcWindow::clear() {

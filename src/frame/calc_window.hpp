@@ -580,6 +580,7 @@ class CalcWindow : public QWidget {
   void fillFromRow(const QSqlRecord& row);
   void runStep(const StepDef& step);
   void writeOutputs(const Outputs& out);
+  void noteChartWritten(const QString& chart);
   // Results that stand only with their inputs.
   struct StepState {
     const StepDef* step = nullptr;

@@ -1,15 +1,19 @@
 #include "frame/report_builder.hpp"
 
 #include <QApplication>
-#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGraphicsView>
 #include <QImage>
-#include <QTextDocument>
-#include <QUrl>
+#include <QPainter>
+#include <QTextLayout>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "common/globals.hpp"
 #include "common/services.hpp"
+#include "frame/page_printer.hpp"
 
 namespace quarvel {
 
@@ -17,53 +21,335 @@ namespace {
 
 QString preparer() { return UserFirstName + QLatin1Char(' ') + UserLastName; }
 
-QString esc(const QString& s) { return s.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")); }
+// The window's caption, from the preview's caption "Rezizuzi Quarvel - ...".
+QString windowCaptionOf(const QString& previewCaption) {
+  const QString prefix = kAppTitle + QStringLiteral(" - ");
+  return previewCaption.startsWith(prefix) ? previewCaption.mid(prefix.size()) : previewCaption;
+}
 
-QString html(const ReportContent& c, bool withLogo) {
-  QString h;
-  h += QStringLiteral("<html><body style=\"font-family: sans-serif; font-size: 10pt;\">");
-  h += QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\">");
-  h += QStringLiteral("<tr><td width=\"15%\"><b>Project</b></td><td colspan=\"3\">%1</td>").arg(esc(c.projectName));
-  h += QStringLiteral("<td rowspan=\"2\" align=\"center\">%1</td></tr>")
-           .arg(withLogo ? QStringLiteral("<img src=\"quarvel://logo\" height=\"48\">") : QString());
-  h += QStringLiteral("<tr><td><b>Location</b></td><td>%1</td><td width=\"10%\"><b>Date</b></td><td>%2</td></tr>")
-           .arg(esc(c.location), esc(c.date));
-  h += QStringLiteral("</table>");
-  h += QStringLiteral("<h2 align=\"center\">%1</h2>").arg(esc(c.title));
-  for (const ReportBlock& b : c.blocks) {
-    if (!b.heading.isEmpty()) h += QStringLiteral("<p><b><u>%1</u></b></p>").arg(esc(b.heading));
-    h += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\">");
-    for (const ReportPair& p : b.pairs)
-      h += p.labelOnly ? QStringLiteral("<tr><td colspan=\"2\">%1</td></tr>").arg(esc(p.label))
-           : p.note.isEmpty()
-               ? QStringLiteral("<tr><td width=\"65%\">%1</td><td>%2</td></tr>").arg(esc(p.label), esc(p.field))
-               : QStringLiteral("<tr><td width=\"65%\">%1</td><td>%2 &nbsp; <b>%3</b></td></tr>")
-                     .arg(esc(p.label), esc(p.field), esc(p.note));
-    h += QStringLiteral("</table>");
-    if (!b.table.isEmpty()) {
-      h += QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\">");
-      for (const QStringList& row : b.table) {
-        h += QStringLiteral("<tr>");
-        for (const QString& cell : row) h += QStringLiteral("<td>%1</td>").arg(esc(cell));
-        h += QStringLiteral("</tr>");
+constexpr double kRule = dotsOf(0.75);
+constexpr double kPad = dotsOf(4);
+constexpr double kBodyMargin = dotsOf(18);   // the body inside the page frame
+constexpr double kFooterHeight = dotsOf(22);  // the row of Prepared By, Approved By and the revision
+constexpr double kCellPad = dotsOf(3);
+
+// A piece of the form's body that is never split across pages: a title, a
+// heading, a pair, a table row, a line of a paragraph.
+struct Row {
+  double height = 0;
+  double spaceBefore = 0;     // dropped at the top of a page
+  bool keepWithNext = false;  // a heading stands on the page of what follows it
+  std::function<void(QPainter&)> paint;  // from the row's top-left corner
+};
+
+double wrappedHeight(const QFont& font, double width, const QString& text) {
+  return QFontMetricsF(font).boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, text).height();
+}
+
+// The lines of a paragraph broken to a width.
+QStringList brokenLines(const QFont& font, double width, const QString& text) {
+  QStringList out;
+  for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+    QTextLayout layout(paragraph, font);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      out << paragraph.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    if (paragraph.isEmpty()) out << QString();
+  }
+  return out;
+}
+
+// The page furniture of the report form: the frame with the title block at
+// its top, the footer row under it and the page number.
+class FormPages {
+ public:
+  FormPages(TitleBlock block, QString preparedByLabel, QString revisionLabel)
+      : block_(std::move(block)), preparedBy_(std::move(preparedByLabel)), revision_(std::move(revisionLabel)) {}
+
+  QRectF body(QSizeF area) const {
+    const double top = TitleBlock::height() + kPad;
+    const double bottom = area.height() - kFooterHeight - kPad - QFontMetricsF(printFont(8)).height();
+    return QRectF(kBodyMargin, top, area.width() - 2 * kBodyMargin, bottom - top);
+  }
+
+  void paint(QPainter& p, QSizeF area, int index, int count) const {
+    const double w = area.width();
+    const double frameBottom = area.height() - kFooterHeight;
+    block_.paint(p, w);
+    p.save();
+    p.setPen(QPen(Qt::black, kRule));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0, 0, w, frameBottom));
+    // The footer row: Prepared By with the user's name, Approved By with
+    // nothing beside it, the revision.
+    const double approvedX = w * 0.538, revisionX = w * 0.837;
+    p.drawLine(QPointF(approvedX, frameBottom), QPointF(approvedX, area.height()));
+    p.drawLine(QPointF(revisionX, frameBottom), QPointF(revisionX, area.height()));
+    const QFont bold = printFont(9, true), plain = printFont(9);
+    auto text = [&p, frameBottom](double x0, double x1, const QFont& f, const QString& t) {
+      p.setFont(f);
+      drawFitted(p, QRectF(x0 + kPad, frameBottom, x1 - x0 - 2 * kPad, kFooterHeight), Qt::AlignLeft | Qt::AlignVCenter, t);
+    };
+    const double nameX = w * 0.111;
+    text(0, nameX, bold, preparedBy_);
+    text(nameX, approvedX, plain, preparer());
+    text(approvedX, revisionX, bold, QStringLiteral("Approved By"));
+    text(revisionX, w, plain, revision_);
+    p.restore();
+    p.save();
+    p.translate(0, -kFooterHeight - kPad);
+    p.translate(-kPad, 0);
+    paintPageNumber(p, area, index, count);
+    p.restore();
+  }
+
+ private:
+  TitleBlock block_;
+  QString preparedBy_;
+  QString revision_;
+};
+
+class FormDocument : public PrintDocument {
+ public:
+  explicit FormDocument(ReportContent c)
+      : c_(std::move(c)),
+        pages_(titleBlock(c_.projectName, c_.location, c_.date), c_.preparedByLabel, c_.revisionLabel) {}
+
+  int layOut(QSizeF area) override {
+    if (area == area_ && !placed_.empty()) return static_cast<int>(placed_.size()) + pictureBit();
+    area_ = area;
+    const QRectF body = pages_.body(area);
+    buildRows(body.width());
+    placed_.assign(1, {});
+    double y = 0;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+      const Row& r = rows_[i];
+      // The row with the rows it keeps with, up to the first that does not.
+      double need = r.spaceBefore + r.height;
+      for (std::size_t k = i; rows_[k].keepWithNext && k + 1 < rows_.size(); ++k)
+        need += rows_[k + 1].spaceBefore + rows_[k + 1].height;
+      const bool fits = y + std::min(need, body.height()) <= body.height();
+      if (!fits && !placed_.back().empty()) {
+        placed_.emplace_back();
+        y = 0;
       }
-      h += QStringLiteral("</table>");
+      if (!placed_.back().empty()) y += r.spaceBefore;
+      placed_.back().push_back({i, y});
+      y += r.height;
+    }
+    // The notes and the reference line stand at the foot of the last page,
+    // as the form has them, where they all fall on it.
+    auto& last = placed_.back();
+    const auto foot = std::find_if(last.begin(), last.end(), [this](const auto& row) { return row.first == footFrom_; });
+    if (foot != last.end() && y < body.height())
+      for (auto it = foot; it != last.end(); ++it) it->second += body.height() - y;
+    return static_cast<int>(placed_.size()) + pictureBit();
+  }
+
+  void paintPage(QPainter& p, int index) override {
+    const int count = static_cast<int>(placed_.size()) + pictureBit();
+    if (index < 0 || index >= count) return;
+    pages_.paint(p, area_, index, count);
+    const QRectF body = pages_.body(area_);
+    p.save();
+    p.setPen(Qt::black);
+    if (index < static_cast<int>(placed_.size())) {
+      for (const auto& [row, y] : placed_[static_cast<std::size_t>(index)]) {
+        p.save();
+        p.translate(body.left(), body.top() + y);
+        rows_[row].paint(p);
+        p.restore();
+      }
+    } else {
+      paintPicture(p, body);
+    }
+    p.restore();
+  }
+
+  QStringList lines() const override { return reportLines(c_); }
+
+ private:
+  int pictureBit() const { return c_.picture.isNull() ? 0 : 1; }
+
+  void add(double height, double spaceBefore, bool keep, std::function<void(QPainter&)> paint) {
+    rows_.push_back(Row{height, spaceBefore, keep, std::move(paint)});
+  }
+
+  // A paragraph, one row a line; `keep` keeps each line with the next row.
+  void addParagraph(const QFont& font, double width, const QString& text, double spaceBefore, bool keep) {
+    const double h = QFontMetricsF(font).height();
+    bool first = true;
+    const QStringList lines = brokenLines(font, width, text);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      const QString line = lines[i];
+      add(h, first ? spaceBefore : 0, keep || i + 1 < lines.size(), [font, width, h, line](QPainter& p) {
+        p.setFont(font);
+        p.drawText(QRectF(0, 0, width, h), Qt::AlignLeft | Qt::AlignVCenter, line);
+      });
+      first = false;
     }
   }
-  h += QStringLiteral("<p>%1</p>").arg(esc(QStringLiteral("Notes: ") + c.notes));
-  h += QStringLiteral("<p><i>%1</i></p>").arg(esc(c.reference));
-  h += QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\"><tr>");
-  h += QStringLiteral("<td><b>%1</b></td><td>%2</td>").arg(esc(c.preparedByLabel), esc(preparer()));
-  h += QStringLiteral("<td><b>Approved By</b></td><td>&nbsp;</td>");
-  h += QStringLiteral("<td align=\"right\">%1</td></tr></table>").arg(esc(c.revisionLabel));
-  if (!c.picture.isNull())
-    h += QStringLiteral("<div style=\"page-break-before: always\"><p align=\"center\"><b>%1</b></p>"
-                        "<p align=\"center\"><img src=\"quarvel://picture\" width=\"%2\"></p></div>")
-             .arg(esc(c.pictureTitle))
-             .arg(std::min(640, c.picture.width()));
-  h += QStringLiteral("</body></html>");
-  return h;
-}
+
+  void buildRows(double width) {
+    rows_.clear();
+    const QFont title = printFont(14, true);
+    const QFont plain = printFont(10);
+    const QFont bold = printFont(10, true);
+    QFont heading = bold;
+    heading.setUnderline(true);
+    const double lineHeight = QFontMetricsF(plain).height();
+
+    const QString t = c_.title;
+    const double titleHeight = wrappedHeight(title, width, t);
+    add(titleHeight, 0, true, [title, width, titleHeight, t](QPainter& p) {
+      p.setFont(title);
+      p.drawText(QRectF(0, 0, width, titleHeight), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, t);
+    });
+
+    const double fieldX = width * 0.62;
+    const double fieldWidth = width - fieldX;
+    for (const ReportBlock& b : c_.blocks) {
+      if (!b.heading.isEmpty()) {
+        const QString h = b.heading;
+        const double hh = wrappedHeight(heading, width, h);
+        add(hh + dotsOf(3), dotsOf(10), true, [heading, width, hh, h](QPainter& p) {
+          p.setFont(heading);
+          p.drawText(QRectF(0, 0, width, hh), Qt::AlignLeft | Qt::TextWordWrap, h);
+        });
+      }
+      for (const ReportPair& pair : b.pairs) addPair(pair, width, fieldX, fieldWidth, plain, bold, lineHeight);
+      addTable(b.table, width, plain);
+    }
+    // The notes and the reference line stand together.
+    footFrom_ = rows_.size();
+    addParagraph(plain, width, QStringLiteral("Notes: ") + c_.notes, dotsOf(14), true);
+    QFont italic = plain;
+    italic.setItalic(true);
+    addParagraph(italic, width, c_.reference, dotsOf(8), false);
+  }
+
+  void addPair(const ReportPair& pair, double width, double fieldX, double fieldWidth, const QFont& plain,
+               const QFont& bold, double lineHeight) {
+    const double gap = dotsOf(2);
+    if (pair.labelOnly) {
+      const QString l = pair.label;
+      const double h = wrappedHeight(plain, width, l);
+      add(h + gap, 0, false, [plain, width, h, l](QPainter& p) {
+        p.setFont(plain);
+        p.drawText(QRectF(0, 0, width, h), Qt::AlignLeft | Qt::TextWordWrap, l);
+      });
+      return;
+    }
+    const QString label = pair.label, field = pair.field, note = pair.note;
+    const double labelWidth = fieldX - dotsOf(8);
+    const double labelHeight = wrappedHeight(plain, labelWidth, label);
+    double fieldHeight = field.isEmpty() ? lineHeight : wrappedHeight(plain, fieldWidth, field);
+    // The note beside the field where both fit on its line, else under it.
+    const double fieldAdvance = QFontMetricsF(plain).horizontalAdvance(field);
+    const double noteAdvance = QFontMetricsF(bold).horizontalAdvance(note);
+    const bool noteBeside = note.isEmpty() || fieldAdvance + dotsOf(8) + noteAdvance <= fieldWidth;
+    const double noteY = noteBeside ? 0 : fieldHeight;
+    if (!note.isEmpty() && !noteBeside) fieldHeight += wrappedHeight(bold, fieldWidth, note);
+    const double h = std::max({labelHeight, fieldHeight, lineHeight});
+    add(h + gap, 0, false, [=](QPainter& p) {
+      p.setFont(plain);
+      p.drawText(QRectF(0, 0, labelWidth, h), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label);
+      p.drawText(QRectF(fieldX, 0, fieldWidth, h), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, field);
+      if (note.isEmpty()) return;
+      p.setFont(bold);
+      const double x = noteBeside ? fieldX + fieldAdvance + dotsOf(8) : fieldX;
+      p.drawText(QRectF(x, noteY, fieldX + fieldWidth - x, h - noteY), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                 note);
+    });
+  }
+
+  // A ruled table across the body, its columns as wide as their texts
+  // (stretched to the body's width, or narrowed with wrapping).
+  void addTable(const QList<QStringList>& table, double width, const QFont& font) {
+    if (table.isEmpty()) return;
+    qsizetype columns = 0;
+    for (const QStringList& row : table) columns = std::max(columns, row.size());
+    if (columns == 0) return;
+    const QFontMetricsF fm(font);
+    std::vector<double> natural(static_cast<std::size_t>(columns), 2 * kCellPad);
+    for (const QStringList& row : table)
+      for (qsizetype c = 0; c < row.size(); ++c)
+        natural[static_cast<std::size_t>(c)] =
+            std::max(natural[static_cast<std::size_t>(c)], fm.horizontalAdvance(row[c]) + 2 * kCellPad);
+    double total = 0;
+    for (double w : natural) total += w;
+    auto edges = std::make_shared<std::vector<double>>(1, 0.0);
+    for (double w : natural) edges->push_back(edges->back() + w * width / total);
+    bool first = true;
+    for (const QStringList& row : table) {
+      double h = fm.height();
+      for (qsizetype c = 0; c < row.size(); ++c)
+        h = std::max(h, wrappedHeight(font, (*edges)[static_cast<std::size_t>(c + 1)] - (*edges)[static_cast<std::size_t>(c)] -
+                                                2 * kCellPad, row[c]));
+      h += 2 * kCellPad;
+      add(h, first ? dotsOf(4) : 0, false, [font, edges, row, h, columns](QPainter& p) {
+        p.setFont(font);
+        p.setPen(QPen(Qt::black, kRule / 1.5));
+        for (qsizetype c = 0; c < columns; ++c) {
+          const double x0 = (*edges)[static_cast<std::size_t>(c)], x1 = (*edges)[static_cast<std::size_t>(c + 1)];
+          p.drawRect(QRectF(x0, 0, x1 - x0, h));
+          p.drawText(QRectF(x0 + kCellPad, kCellPad, x1 - x0 - 2 * kCellPad, h - 2 * kCellPad),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, row.value(c));
+        }
+      });
+      first = false;
+    }
+  }
+
+  void paintPicture(QPainter& p, const QRectF& body) const {
+    const QFont bold = printFont(10, true);
+    const double h = wrappedHeight(bold, body.width(), c_.pictureTitle);
+    p.setFont(bold);
+    p.drawText(QRectF(body.left(), body.top(), body.width(), h), Qt::AlignHCenter | Qt::TextWordWrap, c_.pictureTitle);
+    const QRectF room(body.left(), body.top() + h + kPad, body.width(), body.height() - h - kPad);
+    const QSizeF size = QSizeF(c_.picture.size()).scaled(room.size(), Qt::KeepAspectRatio);
+    p.drawImage(QRectF(room.left() + (room.width() - size.width()) / 2, room.top(), size.width(), size.height()),
+                c_.picture);
+  }
+
+  ReportContent c_;
+  FormPages pages_;
+  QSizeF area_;
+  std::vector<Row> rows_;
+  std::size_t footFrom_ = 0;  // the first row of the notes
+  // Each page's rows with their tops in the body.
+  std::vector<std::vector<std::pair<std::size_t, double>>> placed_;
+};
+
+// A drawing of a widget on a page of its own under the title block.
+class PictureDocument : public PrintDocument {
+ public:
+  PictureDocument(TitleBlock block, QImage picture, QStringList lines)
+      : block_(std::move(block)), picture_(std::move(picture)), lines_(std::move(lines)) {}
+
+  int layOut(QSizeF area) override {
+    area_ = area;
+    return 1;
+  }
+  void paintPage(QPainter& p, int index) override {
+    if (index != 0) return;
+    block_.paint(p, area_.width());
+    if (picture_.isNull()) return;
+    const double top = TitleBlock::height() + dotsOf(12);
+    const QSizeF size = QSizeF(picture_.size()).scaled(QSizeF(area_.width(), area_.height() - top), Qt::KeepAspectRatio);
+    p.drawImage(QRectF((area_.width() - size.width()) / 2, top, size.width(), size.height()), picture_);
+  }
+  QStringList lines() const override { return lines_; }
+
+ private:
+  TitleBlock block_;
+  QImage picture_;
+  QStringList lines_;
+  QSizeF area_;
+};
 
 }  // namespace
 
@@ -85,37 +371,35 @@ QStringList reportLines(const ReportContent& c) {
   return lines;
 }
 
+std::shared_ptr<PrintDocument> reportDocument(const ReportContent& content) {
+  return std::make_shared<FormDocument>(content);
+}
+
 void showReport(const ReportContent& content) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  QTextDocument document;
-  // A missing or unreadable logo leaves its place empty; the report is
-  // produced all the same.
-  const QImage logo(LogoPath);
-  if (!logo.isNull()) document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("quarvel://logo")), logo);
-  if (!content.picture.isNull())
-    document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("quarvel://picture")), content.picture);
-  document.setHtml(html(content, !logo.isNull()));
-  ReportView view;
-  view.title = content.previewCaption;
-  view.document = &document;
-  view.lines = reportLines(content);
+  std::shared_ptr<PrintDocument> document = reportDocument(content);
+  const QString fileName = proposedFileName(content.projectName, windowCaptionOf(content.previewCaption));
   QApplication::restoreOverrideCursor();
-  Services::get().showReport(view);
+  showDocument(std::move(document), content.previewCaption, fileName);
 }
 
 void printWidget(const QString& previewCaption, QWidget* widget, const QStringList& lines) {
-  QTextDocument document;
-  const QImage picture = widget ? widget->grab().toImage() : QImage();
-  if (!picture.isNull())
-    document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("quarvel://picture")), picture);
-  document.setHtml(picture.isNull() ? QString()
-                                    : QStringLiteral("<html><body><p align=\"center\"><img src=\"quarvel://picture\" "
-                                                     "width=\"640\"></p></body></html>"));
-  ReportView view;
-  view.title = previewCaption;
-  view.document = &document;
-  view.lines = lines;
-  Services::get().showReport(view);
+  TitleBlock block = titleBlockOf(widget);
+  // A chart's scene is drawn at three times the screen's resolution, so that
+  // the print is sharp; another widget as it shows.
+  QImage picture;
+  if (auto* view = qobject_cast<QGraphicsView*>(widget); view && view->isVisible()) {
+    picture = QImage(view->viewport()->size() * 3, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    view->render(&p, QRectF(picture.rect()), view->viewport()->rect());
+  } else if (widget) {
+    picture = widget->grab().toImage();
+  }
+  const QString fileName = proposedFileName(block.projectName, windowCaptionOf(previewCaption));
+  showDocument(std::make_shared<PictureDocument>(std::move(block), std::move(picture), lines), previewCaption,
+               fileName);
 }
 
 }  // namespace quarvel

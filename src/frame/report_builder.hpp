@@ -1,14 +1,19 @@
 #pragma once
-// Reports: a one-page form with the common header (project, location, date,
-// logo), the title, blocks of label/field pairs under their headings, the
-// notes, the reference line and the footer (prepared by, approved by,
-// revision).  A report is filled from a window's texts as they stand and
-// shown in the print preview.
+// Reports: a form with the common header (project, location, date, logo),
+// the title, blocks of label/field pairs under their headings, the notes,
+// the reference line and the footer (prepared by, approved by, revision).
+// A report is filled from a window's texts as they stand and shown in the
+// print preview.  A report longer than a page goes on over further pages,
+// each with the header and the footer; a heading never stands alone at the
+// foot of a page.
 
 #include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
+
+#include "common/print_document.hpp"
 
 class QWidget;
 
@@ -43,13 +48,16 @@ struct ReportContent {
   QString pictureTitle = {};
 };
 
-// Fills the report with the logo and the preparer's name and shows it in
-// the preview at three quarters of the screen.
+// The report as a document, with the logo and the preparer's name.
+std::shared_ptr<PrintDocument> reportDocument(const ReportContent& content);
+// Shows the report in the preview at three quarters of the screen; the name
+// proposed for a PDF copy is the project's and the window's.
 void showReport(const ReportContent& content);
 
 // Prints a picture of a widget as it is drawn (a window's chart): the print
-// preview of one page holding the picture.  `lines` are the page's text as
-// tests read it (the chart's title).
+// preview of one page holding the picture under the title block of the
+// widget's window.  `lines` are the page's text as tests read it (the
+// chart's title).
 void printWidget(const QString& previewCaption, QWidget* widget, const QStringList& lines);
 
 // The report's text lines, as the preview's text reads: header pairs, the

@@ -1,5 +1,7 @@
 #include "refdata/reference_lookups.hpp"
 
+#include <QFile>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -194,6 +196,30 @@ std::optional<LiquidViscosityPairs> liquidViscosityPairs(const QString& name) {
 
 namespace quarvel::refdata {
 
+namespace {
+
+// Whether the file holds every page its header counts: a file cut short
+// shows it in its size, without a read of its pages.  Unknown (no SQLite
+// header, or a page count that an old writer left unkept) is not a finding.
+enum class Length { Whole, Short, Unknown };
+Length fileLength(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return Length::Unknown;
+  const QByteArray h = f.read(100);
+  if (h.size() < 100 || !h.startsWith(QByteArray("SQLite format 3\0", 16))) return Length::Unknown;
+  auto be32 = [&h](int at) {
+    return (quint32(quint8(h[at])) << 24) | (quint32(quint8(h[at + 1])) << 16) | (quint32(quint8(h[at + 2])) << 8) |
+           quint32(quint8(h[at + 3]));
+  };
+  const quint32 pageSizeField = (quint32(quint8(h[16])) << 8) | quint32(quint8(h[17]));
+  const qint64 pageSize = pageSizeField == 1 ? 65536 : pageSizeField;
+  const quint32 pages = be32(28);
+  if (pageSize < 512 || pages == 0 || be32(24) != be32(92)) return Length::Unknown;
+  return f.size() < pageSize * qint64(pages) ? Length::Short : Length::Whole;
+}
+
+}  // namespace
+
 bool referenceDatabaseReadable(QString* reason) {
   // The tables of the look-ups, the browsers, the editors and the registers.
   static const char* const kTables[] = {"API6a",         "API6b",         "API",           "ASTM",
@@ -206,30 +232,38 @@ bool referenceDatabaseReadable(QString* reason) {
     *reason = db.error();
     return false;
   }
-  // The integrity check reads every page: a file cut short or overwritten
-  // fails here rather than in the middle of a look-up.
-  QSqlQuery check = db.exec(QStringLiteral("PRAGMA quick_check"));
-  if (!check.isActive()) {
-    *reason = reasonOf(check);
+  // A file cut short fails here rather than in the middle of a look-up: by
+  // its size where its header tells the length, else by a check that reads
+  // every page.
+  const Length length = fileLength(referenceFile());
+  if (length == Length::Short) {
+    *reason = QStringLiteral("database disk image is malformed");
     return false;
   }
-  if (!check.next() || check.value(0).toString() != QLatin1String("ok")) {
-    *reason = check.lastError().isValid() ? reasonOf(check) : QStringLiteral("the file is damaged");
-    return false;
-  }
-  check.finish();
-  for (const char* table : kTables) {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"),
-                          {QLatin1String(table)});
-    if (!q.isActive()) {
-      *reason = reasonOf(q);
+  if (length == Length::Unknown) {
+    QSqlQuery check = db.exec(QStringLiteral("PRAGMA quick_check"));
+    if (!check.isActive()) {
+      *reason = reasonOf(check);
       return false;
     }
-    if (!q.next()) {
+    if (!check.next() || check.value(0).toString() != QLatin1String("ok")) {
+      *reason = check.lastError().isValid() ? reasonOf(check) : QStringLiteral("the file is damaged");
+      return false;
+    }
+  }
+  // An overwritten file is not a database: its list of tables cannot be read.
+  QSqlQuery q = db.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+  if (!q.isActive()) {
+    *reason = reasonOf(q);
+    return false;
+  }
+  QSet<QString> tables;
+  while (q.next()) tables.insert(q.value(0).toString());
+  for (const char* table : kTables)
+    if (!tables.contains(QLatin1String(table))) {
       *reason = QStringLiteral("the table %1 is missing").arg(QLatin1String(table));
       return false;
     }
-  }
   return true;
 }
 

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
+#include <random>
+#include <vector>
 
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
@@ -82,6 +86,33 @@ TEST(FormatMask, RoundsHalvesAwayFromZeroOnTheDecimalForm) {
 TEST(FormatMask, NonFiniteValuesShowNothing) {
   EXPECT_EQ(formatMask(std::numeric_limits<double>::infinity(), "0.00"), "");
   EXPECT_EQ(formatMask(std::nan(""), "#,##0.0"), "");
+}
+
+// A masked number is the number its text reads back as, ties, exact
+// halves, signs, huge values and masks that show zero as nothing included.
+TEST(MaskedNumber, IsWhatTheMaskedTextReadsAs) {
+  const char* const masks[] = {"##0.000", "##0.00", "#,##0.0", "0", "#,###", "0.0000", ".00", "#.##", "#,###,##0.0"};
+  std::vector<double> values = {0,         -0.0,     2.675,    -2.675,   0.125, 1.005,     9.995, 99999.95, 0.0005,
+                                1.4999999, 0.0004,   -0.004,   1e13,     3e14,  -4.5e15,   1e300, 123.4565, 0.05,
+                                541.965,   -541.965, 33.6425, 1234567.85};
+  std::mt19937_64 random(25);
+  std::uniform_real_distribution<double> spread(-3000, 3000);
+  for (int i = 0; i < 20000; ++i) values.push_back(spread(random));
+  // Values that lie on a half of the last decimal in their decimal form.
+  for (int i = 0; i < 2000; ++i) values.push_back((static_cast<double>(random() % 2000000) + 0.5) / 1000.0);
+  for (const char* mask : masks) {
+    const quarvel::MaskedNumber masked(mask);
+    for (double v : values) {
+      const std::optional<double> want = parseNumber(formatMask(v, mask));
+      const std::optional<double> got = masked(v);
+      ASSERT_EQ(got.has_value(), want.has_value()) << v << " " << mask;
+      if (want) {
+        EXPECT_EQ(*got, *want) << v << " " << mask << " " << formatMask(v, mask);
+      }
+    }
+    EXPECT_FALSE(masked(std::numeric_limits<double>::infinity()).has_value());
+    EXPECT_FALSE(masked(std::nan("")).has_value());
+  }
 }
 
 TEST(FormatGeneral, SignificantDigitsAndTheExponentForm) {

@@ -233,7 +233,7 @@ QSize Driver::screenSize() { return QSize(1280, 1024); }
 
 void Driver::showReport(const ReportView& report) {
   print(QStringLiteral("report ") + report.title);
-  for (const QString& l : report.lines) print(QStringLiteral("report| ") + oneLine(l));
+  for (const QString& l : report.lines()) print(QStringLiteral("report| ") + oneLine(l));
 }
 
 void Driver::endProcess(int) {

@@ -150,7 +150,7 @@ TEST_F(ReferenceData, LiquidsByNameWithTheLastRowWinning) {
 
 namespace {
 
-enum class Damage { Missing, Empty, Truncated, Garbage };
+enum class Damage { Missing, Empty, Truncated, TruncatedWithoutLength, Garbage };
 
 void damage(const QString& path, Damage how) {
   QFile f(path);
@@ -158,6 +158,13 @@ void damage(const QString& path, Damage how) {
     case Damage::Missing: QFile::remove(path); break;
     case Damage::Empty: ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)); break;
     case Damage::Truncated: ASSERT_TRUE(f.resize(f.size() / 2)); break;
+    case Damage::TruncatedWithoutLength:
+      // As an old writer leaves the header: its page count not kept.
+      ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+      ASSERT_TRUE(f.seek(92));
+      f.write(QByteArray(4, '\0'));
+      ASSERT_TRUE(f.resize(f.size() / 2));
+      break;
     case Damage::Garbage:
       ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
       f.write(QByteArray("not a database\n").repeated(500));
@@ -204,4 +211,14 @@ TEST_F(ReferenceData, AnUnreadableFileIsRefusedAtStartUpAndEveryLookUpSaysSo) {
     EXPECT_TRUE(test::services().log[0].startsWith(
         QStringLiteral("message Rezizuzi Quarvel | Quarvel.db: the reference database cannot be read (")));
   }
+}
+
+// A file cut short whose header does not keep its page count, as an old
+// writer leaves it, is found by reading its pages.
+TEST_F(ReferenceData, AFileCutShortWithoutItsLengthIsRefusedAtStartUp) {
+  test::ProgramFolder fresh;
+  damage(fresh.file(QStringLiteral("Quarvel.db")), Damage::TruncatedWithoutLength);
+  QString reason;
+  EXPECT_FALSE(referenceDatabaseReadable(&reason));
+  EXPECT_FALSE(reason.isEmpty());
 }

@@ -5,6 +5,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <stdexcept>
@@ -38,7 +41,15 @@ bool RecordingServices::runProgram(const QString& program, const QStringList&) {
 
 void RecordingServices::showReport(const ReportView& report) {
   log << QStringLiteral("report ") + report.title;
-  reportLines = report.lines;
+  reportLines = report.lines();
+  reportFileName = report.fileName;
+}
+
+QString RecordingServices::saveFileName(QWidget*, const QString&, const QString& proposed, const QString&) {
+  log << QStringLiteral("save dialog ") + proposed;
+  const QString answer = saveAnswer;
+  saveAnswer.clear();
+  return answer;
 }
 
 void RecordingServices::endProcess(int exitCode) {
@@ -69,6 +80,83 @@ void pick(QWidget* window, const QString& list, const QString& item) {
   ASSERT_GE(i, 0) << list.toStdString() << " has no " << item.toStdString();
   c->setCurrentIndex(i);
   Q_EMIT c->activated(i);
+}
+
+namespace {
+
+// A page of 1200 dots an inch that keeps what is written on it.
+class TextEngine : public QPaintEngine {
+ public:
+  TextEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+  std::vector<PaintedText> texts;
+  bool begin(QPaintDevice*) override { return true; }
+  bool end() override { return true; }
+  void updateState(const QPaintEngineState& state) override {
+    if (state.state() & QPaintEngine::DirtyTransform) transform_ = state.transform();
+  }
+  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+  void drawPath(const QPainterPath&) override {}
+  void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+  void drawTextItem(const QPointF& at, const QTextItem& item) override {
+    const QRectF box(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+    texts.push_back({item.text(), transform_.mapRect(box)});
+  }
+  Type type() const override { return QPaintEngine::User; }
+
+ private:
+  QTransform transform_;
+};
+
+class TextPage : public QPaintDevice {
+ public:
+  explicit TextPage(QSizeF area) : area_(area) {}
+  QPaintEngine* paintEngine() const override { return &engine; }
+  mutable TextEngine engine;
+
+ protected:
+  int metric(PaintDeviceMetric m) const override {
+    switch (m) {
+      case PdmWidth: return static_cast<int>(area_.width());
+      case PdmHeight: return static_cast<int>(area_.height());
+      case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 1200;
+      case PdmDepth: return 32;
+      case PdmNumColors: return 1 << 24;
+      case PdmWidthMM: return static_cast<int>(area_.width() / 1200 * 25.4);
+      case PdmHeightMM: return static_cast<int>(area_.height() / 1200 * 25.4);
+      case PdmDevicePixelRatio: return 1;
+      case PdmDevicePixelRatioScaled: return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+      default: return 0;
+    }
+  }
+
+ private:
+  QSizeF area_;
+};
+
+}  // namespace
+
+std::vector<PaintedText> paintedTexts(PrintDocument& document, QSizeF area, int page) {
+  document.layOut(area);
+  TextPage device(area);
+  QPainter painter(&device);
+  document.paintPage(painter, page);
+  painter.end();
+  return device.engine.texts;
+}
+
+QStringList paintedStrings(PrintDocument& document, QSizeF area, int page) {
+  QStringList out;
+  for (const PaintedText& t : paintedTexts(document, area, page)) out << t.text;
+  return out;
+}
+
+QStringList pdfPages(const QString& pdf) {
+  QProcess p;
+  p.start(QStringLiteral(QUARVEL_PDFTOTEXT), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+  QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+  if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+  return pages;
 }
 
 RecordingServices& services() {

@@ -3,10 +3,12 @@
 // fresh copy of the program folder per test.
 
 #include <QDate>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
+#include <vector>
 
 #include "common/services.hpp"
 
@@ -18,13 +20,17 @@ class RecordingServices : public Services {
   QStringList log;             // "message <title> | <text>", "beep", "launch <what>", "report <title>"
   std::deque<Answer> answers;  // next answers to message boxes
   QStringList reportLines;     // the text of the last report shown
+  QString reportFileName;      // the name proposed for a PDF copy of it
   bool launchOk = true;
+  QString saveAnswer;          // the path the next save dialog answers
 
   Answer message(const QString& title, const QString& text, Icon icon, Buttons buttons) override;
   void beep() override;
   int shellOpen(const QString& target) override;
   bool runProgram(const QString& program, const QStringList& arguments) override;
   QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+  // Logs "save dialog <proposed path>" and answers saveAnswer, once.
+  QString saveFileName(QWidget*, const QString&, const QString& proposed, const QString&) override;
   QDate today() override { return QDate(2025, 3, 7); }
   QSize screenSize() override { return QSize(1280, 1024); }
   void showReport(const ReportView& report) override;
@@ -41,6 +47,22 @@ void execIn(const QString& stem, const QString& sql);
 // Chooses an item of a window's combo box as the user does: the list's
 // choice event runs.
 void pick(QWidget* window, const QString& list, const QString& item);
+
+// A text drawn on a page: where it starts and how wide it is, in the
+// page's coordinates.
+struct PaintedText {
+  QString text;
+  QRectF box;
+};
+// The texts a page of a document paints, in the order it paints them, when
+// it is laid out on `area` (dots).
+std::vector<PaintedText> paintedTexts(PrintDocument& document, QSizeF area, int page);
+// The same texts alone.
+QStringList paintedStrings(PrintDocument& document, QSizeF area, int page);
+
+// The text of each page of a PDF file as pdftotext reads it, with its
+// columns laid out as on the page; empty when the file cannot be read.
+QStringList pdfPages(const QString& pdf);
 
 // The services installed for the test binary.
 RecordingServices& services();

@@ -28,8 +28,14 @@ void span(QValueAxis* axis, double lo, double hi) {
     lo -= 1.0;
     hi += 1.0;
   }
-  axis->setRange(lo, hi);
-  axis->applyNiceNumbers();
+  // The nice range is worked out on an axis of no chart: each change of the
+  // range of the chart's own axis lays the chart out again.
+  QValueAxis nice;
+  nice.setTickCount(axis->tickCount());
+  nice.setRange(lo, hi);
+  nice.applyNiceNumbers();
+  axis->setRange(nice.min(), nice.max());
+  axis->setTickCount(nice.tickCount());
 }
 
 }  // namespace

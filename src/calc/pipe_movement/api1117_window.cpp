@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QLineSeries>
 #include <QTableWidget>
-#include <QTextDocument>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
@@ -21,6 +20,7 @@
 #include "common/services.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/report_builder.hpp"
+#include "frame/sheet_printer.hpp"
 #include "frame/single_formula_window.hpp"
 #include "frame/steel_pipe_selector.hpp"
 
@@ -108,39 +108,12 @@ void setCell(QTableWidget* sheet, int row, int column, const QString& text) {
 // The table printed with its name as the page header and the page number
 // as the footer.
 void printTable(CalcWindow& w) {
-  QTableWidget* sheet = sheetOf(w);
-  QStringList lines{kSheetName};
-  QString html = QStringLiteral("<html><body style=\"font-family: sans-serif; font-size: 9pt;\"><p>%1</p>"
-                                "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><tr>")
-                     .arg(kSheetName);
-  QStringList cells;
-  for (int c = 0; c < sheet->columnCount(); ++c) {
-    const QString h = sheet->horizontalHeaderItem(c) ? sheet->horizontalHeaderItem(c)->text() : QString();
-    cells << h;
-    html += QStringLiteral("<th>%1</th>").arg(h.toHtmlEscaped());
-  }
-  html += QStringLiteral("</tr>");
-  lines << cells.join(QStringLiteral(" | "));
-  for (int r = 0; r < sheet->rowCount(); ++r) {
-    cells.clear();
-    html += QStringLiteral("<tr>");
-    for (int c = 0; c < sheet->columnCount(); ++c) {
-      const QString t = sheet->item(r, c) ? sheet->item(r, c)->text() : QString();
-      cells << t;
-      html += QStringLiteral("<td align=\"right\">%1</td>").arg(t.toHtmlEscaped());
-    }
-    html += QStringLiteral("</tr>");
-    lines << cells.join(QStringLiteral(" | "));
-  }
-  html += QStringLiteral("</table><p>Page 1</p></body></html>");
-  lines << QStringLiteral("Page 1");
-  QTextDocument document;
-  document.setHtml(html);
-  ReportView view;
-  view.title = kSheetName;
-  view.document = &document;
-  view.lines = lines;
-  Services::get().showReport(view);
+  PrintedSheet sheet = sheetOfGrid(sheetOf(w));
+  sheet.heading = kSheetName;
+  sheet.pageFooter = QStringLiteral("Page %1");
+  sheet.titleBlock = titleBlockOf(&w);
+  const QString fileName = proposedFileName(sheet.titleBlock.projectName, kSheetName);
+  printSheet(std::move(sheet), kSheetName, fileName);
 }
 
 // ---- Units ---------------------------------------------------------------

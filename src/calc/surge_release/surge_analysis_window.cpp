@@ -241,8 +241,8 @@ void calculateSurge(CalcWindow& w, const Inputs& in, Outputs&) {
 void print(CalcWindow& w) {
   const QString caption = QStringLiteral("Rezizuzi Quarvel - ") + w.windowTitle();
   switch (w.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->currentIndex()) {
-    case 1: printSheet(sheet(w, kFlowSheet), QStringLiteral("SURGE ANALYSIS: Q(i) - NODES FLOW RATES "), caption); break;
-    case 2: printSheet(sheet(w, kPressureSheet), QStringLiteral("SURGE ANALYSIS: H(i) - NODE PRESSURES "), caption); break;
+    case 1: printSheet(sheet(w, kFlowSheet), QStringLiteral("SURGE ANALYSIS: Q(i) - NODES FLOW RATES "), &w); break;
+    case 2: printSheet(sheet(w, kPressureSheet), QStringLiteral("SURGE ANALYSIS: H(i) - NODE PRESSURES "), &w); break;
     case 3: lp::printChart(chart(w, kFlowChart), caption); break;
     case 4: lp::printChart(chart(w, kPressureChart), caption); break;
     default: break;

@@ -5,26 +5,28 @@
 #include <QHeaderView>
 #include <QLineSeries>
 #include <QTableView>
-#include <QTextDocument>
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "calc/liquid_properties/property_chart.hpp"
 #include "calc/surge_release/surge_analysis_math.hpp"
 #include "common/numtext_math.hpp"
-#include "common/services.hpp"
+#include "frame/page_printer.hpp"
 
 namespace quarvel::surge_release {
 
 namespace {
 
-std::optional<double> numberIn(const QString& text) { return parseNumber(text.toStdString()); }
+constexpr const char* kTimeMask = "##0.000";
+
+QString masked(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 
 }  // namespace
 
 SurgeSheet::SurgeSheet(QObject* parent, const QString& node, const char* mask)
-    : QAbstractTableModel(parent), node_(node), mask_(mask) {}
+    : QAbstractTableModel(parent), node_(node), mask_(mask), timeNumber_(kTimeMask), valueNumber_(mask) {}
 
 void SurgeSheet::clear() {
   beginResetModel();
@@ -36,8 +38,47 @@ void SurgeSheet::clear() {
 QString SurgeSheet::cell(int row, int column) const {
   if (row < 1 || row > rows() || column < 1 || column > kNodes + 1) return {};
   const std::size_t r = static_cast<std::size_t>(row - 1);
-  if (column == 1) return QString::fromStdString(formatMask(times_[r], "##0.000"));
-  return QString::fromStdString(formatMask(values_[r * kNodes + static_cast<std::size_t>(column - 2)], mask_));
+  if (column == 1) return masked(times_[r], kTimeMask);
+  return masked(values_[r * kNodes + static_cast<std::size_t>(column - 2)], mask_);
+}
+
+std::optional<double> SurgeSheet::number(int row, int column) const {
+  if (row < 1 || row > rows() || column < 1 || column > kNodes + 1) return std::nullopt;
+  const std::size_t r = static_cast<std::size_t>(row - 1);
+  if (column == 1) return timeNumber_(times_[r]);
+  return valueNumber_(values_[r * kNodes + static_cast<std::size_t>(column - 2)]);
+}
+
+PrintedSheet SurgeSheet::printed(const QString& heading) const {
+  struct Rows {
+    std::vector<double> times, values;
+    const char* mask;
+  };
+  auto rows = std::make_shared<const Rows>(Rows{times_, values_, mask_});
+  PrintedSheet s;
+  s.heading = heading;
+  for (int c = 1; c <= kNodes + 1; ++c) s.columnHeadings << this->heading(c);
+  s.rows = this->rows();
+  s.rowNumbers = true;
+  s.cell = [rows](int row, int column) {
+    const std::size_t r = static_cast<std::size_t>(row);
+    return column == 0 ? masked(rows->times[r], kTimeMask)
+                       : masked(rows->values[r * kNodes + static_cast<std::size_t>(column - 1)], rows->mask);
+  };
+  // A column's widest texts are those of its lowest and highest numbers.
+  s.widest = [rows](int column) {
+    const std::size_t n = rows->times.size();
+    if (n == 0) return QStringList();
+    double lo = 0, hi = 0;
+    const char* mask = column == 0 ? kTimeMask : rows->mask;
+    for (std::size_t r = 0; r < n; ++r) {
+      const double v = column == 0 ? rows->times[r] : rows->values[r * kNodes + static_cast<std::size_t>(column - 1)];
+      if (r == 0 || v < lo) lo = v;
+      if (r == 0 || v > hi) hi = v;
+    }
+    return QStringList{masked(lo, mask), masked(hi, mask)};
+  };
+  return s;
 }
 
 QString SurgeSheet::heading(int column) const {
@@ -87,13 +128,12 @@ void chartFromSheet(QChartView* chart, const SurgeSheet& sheet, int column) {
   }
   // The steady state shows just before time 0.
   x[0] = -0.001f;
-  const QString first = sheet.cell(1, column);
-  if (!first.isEmpty()) {
-    if (const auto v = numberIn(first)) y[0] = static_cast<float>(*v);
+  if (!sheet.cell(1, column).isEmpty()) {
+    if (const auto v = sheet.number(1, column)) y[0] = static_cast<float>(*v);
     for (int i = 1; i < rows; ++i) {
       const std::size_t at = static_cast<std::size_t>(i);
-      if (const auto t = numberIn(sheet.cell(i + 1, 1))) x[at] = static_cast<float>(*t);
-      if (const auto v = numberIn(sheet.cell(i + 1, column))) y[at] = static_cast<float>(*v);
+      if (const auto t = sheet.number(i + 1, 1)) x[at] = static_cast<float>(*t);
+      if (const auto v = sheet.number(i + 1, column)) y[at] = static_cast<float>(*v);
     }
   }
   // The axes are spanned on the two corner points first, so that the chart
@@ -109,38 +149,12 @@ void chartFromSheet(QChartView* chart, const SurgeSheet& sheet, int column) {
   curve->replace(points);
 }
 
-void printSheet(const SurgeSheet& sheet, const QString& heading, const QString& previewCaption) {
-  constexpr int columns = kNodes + 1;
-  QStringList lines{heading};
-  QString html = QStringLiteral("<html><body style=\"font-family: sans-serif; font-size: 8pt;\"><p><b>%1</b></p>"
-                                "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><tr><th></th>")
-                     .arg(heading.toHtmlEscaped());
-  QStringList cells;
-  for (int c = 1; c <= columns; ++c) {
-    cells << sheet.heading(c);
-    html += QStringLiteral("<th>%1</th>").arg(sheet.heading(c).toHtmlEscaped());
-  }
-  html += QStringLiteral("</tr>");
-  lines << cells.join(QStringLiteral(" | "));
-  for (int r = 1; r <= sheet.rows(); ++r) {
-    cells.clear();
-    html += QStringLiteral("<tr><th>%1</th>").arg(r);
-    for (int c = 1; c <= columns; ++c) {
-      const QString t = sheet.cell(r, c);
-      cells << t;
-      html += QStringLiteral("<td align=\"right\">%1</td>").arg(t);
-    }
-    html += QStringLiteral("</tr>");
-    lines << cells.join(QStringLiteral(" | "));
-  }
-  html += QStringLiteral("</table></body></html>");
-  QTextDocument document;
-  document.setHtml(html);
-  ReportView view;
-  view.title = previewCaption;
-  view.document = &document;
-  view.lines = lines;
-  Services::get().showReport(view);
+void printSheet(const SurgeSheet& sheet, const QString& heading, const QWidget* window) {
+  PrintedSheet s = sheet.printed(heading);
+  s.titleBlock = titleBlockOf(window);
+  const QString caption = window ? window->windowTitle() : QString();
+  const QString fileName = proposedFileName(s.titleBlock.projectName, caption);
+  quarvel::printSheet(std::move(s), QStringLiteral("Rezizuzi Quarvel - ") + caption, fileName);
 }
 
 }  // namespace quarvel::surge_release

@@ -3,17 +3,22 @@
 // flows and node pressures (one row per time level, the time in column 1 and
 // nodes 1 to 11 in columns 2 to 12, cells as texts of fixed display masks),
 // the two charts of one node against time, and printing the sheet or chart
-// of a page.  The charts are always drawn from the sheets' texts, so they
-// carry the precision of the cells.
+// of a page.  The charts are always drawn from the numbers that the sheets'
+// cells show, so they carry the precision of the cells.
 //
 // A run may have 10,000 time levels: a sheet keeps the numbers of its rows
-// and writes a cell's text when it is read (shown, charted or printed), so
-// that filling it costs no more than the run.
+// and writes a cell's text only when it is read (shown or printed), so that
+// filling it costs no more than the run; a chart takes the cells' numbers
+// without their texts.
 
 #include <QAbstractTableModel>
 #include <QString>
 #include <cstddef>
+#include <optional>
 #include <vector>
+
+#include "common/numtext_math.hpp"
+#include "frame/sheet_printer.hpp"
 
 class QChartView;
 class QTableView;
@@ -44,7 +49,15 @@ class SurgeSheet : public QAbstractTableModel {
   // from 1; empty beyond the sheet.
   int rows() const { return static_cast<int>(times_.size()); }
   QString cell(int row, int column) const;
+  // The number that the cell's text reads as; none where it reads as no
+  // number (beyond the sheet).
+  std::optional<double> number(int row, int column) const;
   QString heading(int column) const;  // column counted from 1
+
+  // The sheet for printing under `heading`: every row, the rows' numbers
+  // and the column headings, from a copy of the rows (a later run or a
+  // closed window leaves the preview as it was).
+  PrintedSheet printed(const QString& heading) const;
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -54,6 +67,8 @@ class SurgeSheet : public QAbstractTableModel {
  private:
   QString node_;
   const char* mask_;
+  MaskedNumber timeNumber_;
+  MaskedNumber valueNumber_;
   std::vector<double> times_;
   std::vector<double> values_;
 };
@@ -65,12 +80,14 @@ SurgeSheet* sheetOf(const QTableView* view);
 // Redraws a chart from a sheet's column: as many points as the sheet has
 // rows (a sheet without rows keeps the chart's points); point 0 at
 // t = −0.001 s with the value of row 1 (when the cell holds one), point i at
-// the time and value of row i + 1.  A cell that is not a number leaves the
-// point's coordinate as it was.  Values are kept in single precision.
+// the time and value of row i + 1, each the number its cell shows.  A cell
+// that is not a number leaves the point's coordinate as it was.  Values are
+// kept in single precision.
 void chartFromSheet(QChartView* chart, const SurgeSheet& sheet, int column);
 
-// Prints a sheet under its heading through the print preview: every row,
-// with grid lines and row and column headings.
-void printSheet(const SurgeSheet& sheet, const QString& heading, const QString& previewCaption);
+// Prints a sheet under its heading through the print preview, with the
+// title block of the window that shows it: every row, with grid lines and
+// row and column headings.
+void printSheet(const SurgeSheet& sheet, const QString& heading, const QWidget* window);
 
 }  // namespace quarvel::surge_release

@@ -1,0 +1,75 @@
+#pragma once
+// What every printed page of the program shares, and printing a document on
+// paper or into a PDF file.  Reports, sheets and charts are documents that
+// lay themselves out page by page (common/print_document.hpp); each page
+// carries the title block of the window's project at its top.  Sizes are in
+// dots of 1/1200 inch.
+
+#include <QFont>
+#include <QImage>
+#include <QPageLayout>
+#include <QSizeF>
+#include <QString>
+#include <memory>
+
+#include "common/print_document.hpp"
+
+class QPagedPaintDevice;
+class QPainter;
+class QWidget;
+
+namespace quarvel {
+
+// Dots of a length in points, and a font of printed pages `points` high.
+constexpr double dotsOf(double points) { return points * kPrintDpi / 72.0; }
+QFont printFont(double points, bool bold = false, bool italic = false);
+
+// The box at the top of every page: "Project" over the project name in its
+// upper row, "Location" and "Date" over theirs in its lower row, and the
+// logo at its right end over both rows.
+struct TitleBlock {
+  QString projectName;
+  QString location;
+  QString date;
+  QImage logo;
+
+  static double height();
+  // Paints the block across `width` from the painter's origin.
+  void paint(QPainter& painter, double width) const;
+};
+
+// A title block with the report logo (an unreadable logo leaves its place
+// empty).
+TitleBlock titleBlock(const QString& projectName, const QString& location, const QString& date);
+// The title block of the calculation window that holds `widget`: its
+// project, location and date boxes.
+TitleBlock titleBlockOf(const QWidget* widget);
+
+// Draws `text` in `rect` with `flags`, in a smaller size of the painter's
+// font where it is too wide (down to two thirds), elided beyond that.
+void drawFitted(QPainter& painter, const QRectF& rect, int flags, const QString& text);
+
+// "Page n of N" at the foot of a page of a document of more than one page.
+void paintPageNumber(QPainter& painter, QSizeF area, int index, int count);
+
+// The paper of the preview and of saved PDF files: Letter, portrait, with
+// margins of half an inch.
+QPageLayout defaultPageLayout();
+
+// Paints the pages `first` to `last` (counted from 1; 0 and 0 for all) of a
+// document laid out for the device's printable area.  False when the device
+// cannot be painted on (a file that cannot be written).
+bool printDocument(PrintDocument& document, QPagedPaintDevice& device, int first = 0, int last = 0);
+// Writes a document into a PDF file on pages of `layout`.
+bool writePdf(PrintDocument& document, const QString& file, const QPageLayout& layout = defaultPageLayout());
+
+// The name proposed for a PDF copy of a report: the project name and the
+// window's caption (without its revision), joined by " - ", with the
+// characters that file names cannot hold replaced.
+QString proposedFileName(const QString& projectName, const QString& windowCaption);
+
+// Shows a document in the report viewer under `previewCaption`; `fileName`
+// is the name proposed for a PDF copy.
+void showDocument(std::shared_ptr<PrintDocument> document, const QString& previewCaption, const QString& fileName);
+
+}  // namespace quarvel

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolBar>
+
+#include "app/report_viewer.hpp"
+#include "frame/report_builder.hpp"
+#include "frame/sheet_printer.hpp"
+#include "support/test_support.hpp"
+
+using namespace quarvel;
+
+namespace {
+
+QAction* tool(ReportViewer& viewer, const char* caption) {
+  for (QAction* a : viewer.findChild<QToolBar*>()->actions())
+    if (a->text() == QLatin1String(caption)) return a;
+  return nullptr;
+}
+
+ReportView sheetView(int rows) {
+  PrintedSheet s;
+  s.heading = QStringLiteral("Table");
+  s.columnHeadings = {QStringLiteral("Station"), QStringLiteral("Value")};
+  s.rows = rows;
+  s.cell = [](int row, int column) { return QString::number(row * 10 + column); };
+  ReportView v;
+  v.title = QStringLiteral("Rezizuzi Quarvel - Table");
+  v.fileName = QStringLiteral("Line 5 - Table");
+  v.document = sheetDocument(s);
+  return v;
+}
+
+// Save as PDF proposes the report's name in the user's documents folder and
+// writes every page into the file named, adding the suffix where it lacks one.
+TEST(ReportViewer, SaveAsPdfProposesTheReportsNameInTheDocumentsFolder) {
+  ReportViewer viewer(sheetView(500), nullptr);
+  ASSERT_GT(viewer.pageCount(), 5);
+  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (documents.isEmpty() || !QFileInfo(documents).isDir()) documents = QDir::homePath();
+  QTemporaryDir folder;
+  test::RecordingServices& services = test::services();
+  services.log.clear();
+  services.saveAnswer = folder.filePath(QStringLiteral("copy"));
+  tool(viewer, "Save as PDF")->trigger();
+  EXPECT_EQ(services.log, QStringList{QStringLiteral("save dialog ") + QDir(documents).filePath(QStringLiteral("Line 5 - Table.pdf"))});
+  const QStringList pages = test::pdfPages(folder.filePath(QStringLiteral("copy.pdf")));
+  ASSERT_EQ(pages.size(), viewer.pageCount());
+  EXPECT_TRUE(pages.back().contains(QStringLiteral("4991")));  // the last row
+  // Cancelled, nothing is written.
+  services.log.clear();
+  tool(viewer, "Save as PDF")->trigger();
+  EXPECT_EQ(services.log.size(), 1);
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("copy.pdf")});
+}
+
+// The pages follow the paper: a landscape page holds fewer rows.
+TEST(ReportViewer, LandscapeLaysTheDocumentOutAgain) {
+  ReportViewer viewer(sheetView(500), nullptr);
+  const int portrait = viewer.pageCount();
+  tool(viewer, "Landscape")->trigger();
+  EXPECT_GT(viewer.pageCount(), portrait);
+  tool(viewer, "Portrait")->trigger();
+  EXPECT_EQ(viewer.pageCount(), portrait);
+}
+
+}  // namespace

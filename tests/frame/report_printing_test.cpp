@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <memory>
+
+#include "common/globals.hpp"
+#include "frame/page_printer.hpp"
+#include "frame/report_builder.hpp"
+#include "frame/sheet_printer.hpp"
+#include "support/test_support.hpp"
+
+using namespace quarvel;
+
+namespace {
+
+// The printable area of a Letter page with half-inch margins, in dots.
+const QSizeF kArea(9000, 12000);
+
+ReportContent form(int inputs, int calculations) {
+  ReportContent c;
+  c.previewCaption = QStringLiteral("Rezizuzi Quarvel - Flume Design (Revision: 10.0.0)");
+  c.title = QStringLiteral("Flume Design");
+  c.projectName = QStringLiteral("Creek Crossing");
+  c.location = QStringLiteral("Mile 12");
+  c.date = QStringLiteral("3/7/2025");
+  c.reference = QStringLiteral("Reference: a handbook");
+  c.revisionLabel = QStringLiteral("Revision: 10.0.0");
+  ReportBlock in{QStringLiteral("INPUT DATA:"), {}};
+  for (int i = 1; i <= inputs; ++i) in.pairs << ReportPair{QStringLiteral("Input %1 [ft]").arg(i), QString::number(i)};
+  ReportBlock design{QStringLiteral("DESIGN CALCULATION:"), {}};
+  for (int i = 1; i <= calculations; ++i)
+    design.pairs << ReportPair{QStringLiteral("Design value %1").arg(i), QString::number(i * 10)};
+  c.blocks = {in, design};
+  return c;
+}
+
+int pageCount(PrintDocument& d) { return d.layOut(kArea); }
+
+// Every page of a long report, on the screen and in its PDF, begins with the
+// project block and ends with the footer row, and its pages are numbered.
+TEST(ReportPages, EveryPageOfALongReportCarriesTheHeaderAndTheFooter) {
+  const auto document = reportDocument(form(150, 40));
+  const int pages = pageCount(*document);
+  ASSERT_GE(pages, 3);
+  QTemporaryDir folder;
+  const QString pdf = folder.filePath(QStringLiteral("long.pdf"));
+  ASSERT_TRUE(writePdf(*document, pdf));
+  const QStringList pdfPages = test::pdfPages(pdf);
+  ASSERT_EQ(pdfPages.size(), pages);
+  for (int page = 0; page < pages; ++page) {
+    SCOPED_TRACE(page + 1);
+    const QStringList painted = test::paintedStrings(*document, kArea, page);
+    for (const char* expected : {"Project", "Creek Crossing", "Location", "Mile 12", "Date", "3/7/2025", "Prepared By",
+                                 "Approved By", "Revision: 10.0.0"}) {
+      EXPECT_TRUE(painted.contains(QLatin1String(expected))) << expected;
+      EXPECT_TRUE(pdfPages[page].contains(QLatin1String(expected))) << expected;
+    }
+    EXPECT_TRUE(painted.contains(QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages)));
+  }
+  // The body runs on from page to page: every pair once, in order.
+  QStringList labels;
+  for (int page = 0; page < pages; ++page)
+    for (const QString& t : test::paintedStrings(*document, kArea, page))
+      if (t.startsWith(QLatin1String("Input ")) || t.startsWith(QLatin1String("Design value "))) labels << t;
+  ASSERT_EQ(labels.size(), 190);
+  EXPECT_EQ(labels.first(), QStringLiteral("Input 1 [ft]"));
+  EXPECT_EQ(labels[150], QStringLiteral("Design value 1"));
+  EXPECT_EQ(labels.last(), QStringLiteral("Design value 40"));
+}
+
+// Whatever the length of the block before it, a heading stands on the page
+// of the first pair under it.
+TEST(ReportPages, AHeadingStaysWithItsBlock) {
+  int broken = 0;
+  for (int inputs = 30; inputs <= 75; ++inputs) {
+    const auto document = reportDocument(form(inputs, 6));
+    const int pages = pageCount(*document);
+    for (int page = 0; page < pages; ++page) {
+      const QStringList painted = test::paintedStrings(*document, kArea, page);
+      if (!painted.contains(QStringLiteral("DESIGN CALCULATION:"))) continue;
+      if (pages > 1) ++broken;  // the case this test is about was met
+      EXPECT_TRUE(painted.contains(QStringLiteral("Design value 1"))) << inputs << " inputs, page " << page + 1;
+    }
+  }
+  EXPECT_GT(broken, 0) << "no length put the heading near the foot of a page";
+}
+
+// The notes and the reference line stand near the foot of the last page,
+// above the footer row, as the form has them.
+TEST(ReportPages, NotesAndReferenceStandAtTheFootOfTheLastPage) {
+  for (int inputs : {3, 80}) {
+    SCOPED_TRACE(inputs);
+    const auto document = reportDocument(form(inputs, 3));
+    const int last = pageCount(*document) - 1;
+    double notes = -1, reference = -1, pairs = 0, footer = -1;
+    for (const test::PaintedText& t : test::paintedTexts(*document, kArea, last)) {
+      if (t.text.startsWith(QLatin1String("Notes:"))) notes = t.box.top();
+      if (t.text == QLatin1String("Reference: a handbook")) reference = t.box.bottom();
+      if (t.text.startsWith(QLatin1String("Design value "))) pairs = std::max(pairs, t.box.bottom());
+      if (t.text == QLatin1String("Prepared By")) footer = t.box.top();
+    }
+    EXPECT_GT(notes, pairs);
+    EXPECT_GT(reference, notes);
+    EXPECT_LT(reference, footer);
+    EXPECT_GT(reference, kArea.height() * 0.85);
+  }
+}
+
+// A report's picture goes on a page of its own under the header.
+TEST(ReportPages, APictureFollowsOnAPageOfItsOwn) {
+  ReportContent c = form(5, 5);
+  c.picture = QImage(400, 300, QImage::Format_RGB32);
+  c.picture.fill(Qt::blue);
+  c.pictureTitle = QStringLiteral("Sketch of the flume");
+  const auto document = reportDocument(c);
+  ASSERT_EQ(pageCount(*document), 2);
+  const QStringList first = test::paintedStrings(*document, kArea, 0);
+  const QStringList second = test::paintedStrings(*document, kArea, 1);
+  EXPECT_FALSE(first.contains(QStringLiteral("Sketch of the flume")));
+  EXPECT_TRUE(second.contains(QStringLiteral("Sketch of the flume")));
+  EXPECT_TRUE(second.contains(QStringLiteral("Creek Crossing")));
+  EXPECT_FALSE(second.contains(QStringLiteral("Input 1 [ft]")));
+}
+
+TEST(ReportPages, ProposedFileNameIsTheProjectAndTheWindowCaption) {
+  struct Case {
+    const char* project;
+    const char* caption;
+    const char* name;
+  } cases[] = {
+      {"Creek Crossing", "Flume Design (Revision: 10.0.0)", "Creek Crossing - Flume Design"},
+      {"", "Surge Analysis - Water Hammer (Revision: 10.0.0)", "Surge Analysis - Water Hammer"},
+      {"  Line 5  ", "Lowering Profile Table", "Line 5 - Lowering Profile Table"},
+      {"A/B: \"C\"", "API RP 1102", "A_B_ _C_ - API RP 1102"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(proposedFileName(QString::fromUtf8(c.project), QString::fromUtf8(c.caption)), QString::fromUtf8(c.name));
+  test::services().reportFileName.clear();
+  showReport(form(2, 2));
+  EXPECT_EQ(test::services().reportFileName, QStringLiteral("Creek Crossing - Flume Design"));
+}
+
+// A sheet too wide for the paper is printed smaller, whole; its footer of
+// its own is on every page and in its text.
+TEST(SheetPages, AWideSheetFitsThePageAndCarriesItsFooter) {
+  PrintedSheet s;
+  s.heading = QStringLiteral("Wide Table");
+  for (int c = 1; c <= 24; ++c) s.columnHeadings << QStringLiteral("Heading of column %1").arg(c);
+  s.rows = 400;
+  s.cell = [](int row, int column) { return QStringLiteral("%1,%2.25").arg(row * 1000 + column).arg(column); };
+  s.pageFooter = QStringLiteral("Page %1");
+  const auto document = sheetDocument(s);
+  const int pages = document->layOut(kArea);
+  ASSERT_GE(pages, 2);
+  QStringList cells;
+  for (int page = 0; page < pages; ++page) {
+    SCOPED_TRACE(page + 1);
+    const std::vector<test::PaintedText> texts = test::paintedTexts(*document, kArea, page);
+    bool footer = false;
+    for (const test::PaintedText& t : texts) {
+      EXPECT_LE(t.box.right(), kArea.width() + 1) << t.text.toStdString();
+      footer = footer || t.text == QStringLiteral("Page %1").arg(page + 1);
+      if (t.text.endsWith(QLatin1String(".25"))) cells << t.text;
+    }
+    EXPECT_TRUE(footer);
+  }
+  EXPECT_EQ(cells.size(), 400 * 24);
+  EXPECT_EQ(cells.first(), s.cell(0, 0));
+  EXPECT_EQ(cells.last(), s.cell(399, 23));
+  const QStringList lines = document->lines();
+  EXPECT_EQ(lines.size(), 2 + 400 + 1);
+  EXPECT_EQ(lines.last(), QStringLiteral("Page 1"));
+}
+
+}  // namespace
