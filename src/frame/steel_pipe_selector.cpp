@@ -10,14 +10,16 @@
 #include "frame/calc_window.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
+#include "common/units_math.hpp"
 #include "refdata/reference_lookups.hpp"
 
 namespace quarvel {
 
 namespace {
 
-constexpr double kMmPerInch = 25.4;
-constexpr double kMpaPerPsi = 0.006894757;
+// The common factors under the names this file has used.
+constexpr double kMmPerInch = kMmPerIn;
+constexpr double kMpaPerPsi = kMPaPerPsi;
 
 // A5L grade A25 is made in sizes up to 5 9/16 (5.563 in, 141.3 mm).
 constexpr double kA25MaxOd_in = 5.563;

@@ -245,7 +245,7 @@ ListDef soilList(bool zeroWithoutChoice) {
       w.lineEdit(ep)->setFocus();
       return;
     }
-    const double factor = isMetric() ? kMpaPerKsi : 1.0;
+    const double factor = isMetric() ? kMPaPerKsi : 1.0;
     w.setText(ep, fmt(s.ep_ksi * factor, mask));
     w.setText(er, fmt(s.er_ksi * factor, mask));
     DesignPoint.SoilClass = s.soilClass;
@@ -323,7 +323,7 @@ void emptyCheckTable(CalcWindow& w) {
     for (int c = 2; c <= 4; ++c) setCell(w, r, c, QString());
 }
 
-QString stressText(double psi) { return isMetric() ? fmt(psi * kMpaPerPsi, "#,###.00") : fmt(psi, "#,###"); }
+QString stressText(double psi) { return isMetric() ? fmt(psi * kMPaPerPsi, "#,###.00") : fmt(psi, "#,###"); }
 
 void writeCheckRow(CalcWindow& w, int row, const QString& calculated, const QString& allowable, bool pass) {
   setCell(w, row, 2, calculated);

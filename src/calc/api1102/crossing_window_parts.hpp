@@ -10,6 +10,7 @@
 #include "calc/api1102/highway_crossing_math.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/report_builder.hpp"
+#include "common/units_math.hpp"
 
 class QTabWidget;
 
@@ -17,8 +18,6 @@ namespace quarvel::api1102 {
 
 inline const QString kDeg = QStringLiteral("\u00B0");
 inline const QString kCubed = QStringLiteral("\u00B3");
-inline constexpr double kMpaPerPsi = 0.006894757;
-inline constexpr double kMpaPerKsi = 6.894757;
 
 QString fmt(double v, const char* mask);
 QString indexed(const char* array, int i);

@@ -17,6 +17,7 @@
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 #include "frame/calc_window.hpp"
 
 namespace quarvel::corrosion {
@@ -61,7 +62,7 @@ void calculateLimits(CalcWindow& w, const Inputs& in, Outputs& out) {
       }
       const QString cell = QStringLiteral("%1(%2,%3)").arg(kGrid).arg(i + 1).arg(column + 1);
       if (units == Units::English) out.setText(cell, shown(cells[column], "0.000"));
-      if (units == Units::Metric) out.setText(cell, shown(cells[column] * 25.4, "0.00"));
+      if (units == Units::Metric) out.setText(cell, shown(cells[column] * kMmPerIn, "0.00"));
     }
   }
   out.set(QStringLiteral("Text4"), r.lrMax);

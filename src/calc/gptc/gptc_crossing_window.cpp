@@ -18,6 +18,7 @@
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 #include "frame/calc_window.hpp"
 
 namespace quarvel::gptc {
@@ -31,13 +32,6 @@ const QString kEList = QStringLiteral("cboEFactor");
 const QString kCrossingList = QStringLiteral("cboCrossingConditions");
 const QString kSoilList = QStringLiteral("cboSoilType");
 const QString kNote = QStringLiteral("Note: The total calculated combined stress should not exceed 100% of SMYS.");
-
-constexpr double kMmPerIn = 25.4;
-constexpr double kMpaPerPsi = 0.006894757;
-constexpr double kKnM3PerLbFt3 = 0.157087;
-constexpr double kKnPerLbf = 0.0044482216;
-constexpr double kMPerFt = 0.3048;
-constexpr double kKnMPerLbIn = 0.175127;
 
 QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 QString box(int i) { return QStringLiteral("Text1(%1)").arg(i); }
@@ -213,7 +207,7 @@ void afterLoad(CalcWindow& w) {
   }
   if (isMetric()) {
     w.setBoxText(8, fmt(207000, "#,###,###"));
-    w.setBoxText(9, fmt(120 * kKnM3PerLbFt3, "#,###"));
+    w.setBoxText(9, fmt(120 * kKNm3PerLbFt3, "#,###"));
   }
   if (isEnglish() || isMetric()) {
     w.setBoxText(5, QStringLiteral("0.72"));
@@ -235,22 +229,22 @@ void calculate(CalcWindow& w, const Inputs& in) {
   auto conv = [metric](double v, double factor) { return metric ? v / factor : v; };
   const double d = conv(in[1], kMmPerIn);
   const double t = conv(in[2], kMmPerIn);
-  const double s = conv(in[4], kMpaPerPsi);
-  const double es = conv(in[8], kMpaPerPsi);
-  const double unitWeight = conv(in[9], kKnM3PerLbFt3);
+  const double s = conv(in[4], kMPaPerPsi);
+  const double es = conv(in[8], kMPaPerPsi);
+  const double unitWeight = conv(in[9], kKNm3PerLbFt3);
   const double limit = maop(s, t, in[5], in[6], in[7], d);
 
-  const double p = conv(w.readNumber(box(13)), kMpaPerPsi);
+  const double p = conv(w.readNumber(box(13)), kMPaPerPsi);
   if (p > limit) {
     beep();
     w.box(13)->setFocus();
     throw message(QStringLiteral("Internal rezizuzi pressure can not exceed the MAOP determined in accordance with the "
                                  "regulations.") +
                   QStringLiteral(" In this case MAOP = ") +
-                  (metric ? fmt(limit * kMpaPerPsi, "#,###") + QStringLiteral(" [MPa].     ")
+                  (metric ? fmt(limit * kMPaPerPsi, "#,###") + QStringLiteral(" [MPa].     ")
                           : fmt(limit, "#,###") + QStringLiteral(" [psig].     ")));
   }
-  const double wheel = conv(w.readNumber(box(14)), kKnPerLbf);
+  const double wheel = conv(w.readNumber(box(14)), kKNPerLbf);
   const double bd = conv(w.readNumber(box(15)), kMPerFt);
   if (d / 12 >= bd) {
     w.box(15)->setFocus();
@@ -265,10 +259,10 @@ void calculate(CalcWindow& w, const Inputs& in) {
   const CrossingResults r =
       crossing(CrossingInputs{d, t, es, unitWeight, in[10], in[11], in[12], p, wheel, bd, h, soil});
   w.setBoxText(17, fmt(r.cd, "0.000"));
-  w.setBoxText(18, metric ? fmt(r.load * kKnMPerLbIn, "#,##0.00") : fmt(r.load, "#,##0.0"));
+  w.setBoxText(18, metric ? fmt(r.load * kKNPerMPerLbPerIn, "#,##0.00") : fmt(r.load, "#,##0.0"));
   const double stresses[] = {r.shp, r.she, r.sc};
   for (int i = 0; i < 3; ++i)
-    w.setBoxText(19 + i, metric ? fmt(stresses[i] * kMpaPerPsi, "#,###.0") : fmt(stresses[i], "#,###"));
+    w.setBoxText(19 + i, metric ? fmt(stresses[i] * kMPaPerPsi, "#,###.0") : fmt(stresses[i], "#,###"));
 }
 
 // The stored crossing condition is chosen again, and the parameters saved

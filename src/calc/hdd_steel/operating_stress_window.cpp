@@ -17,6 +17,7 @@
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 namespace quarvel::hdd_steel {
 
@@ -24,7 +25,6 @@ namespace {
 
 const QString kDeg = QStringLiteral("\u00B0");
 const QString kVerdict = QStringLiteral("Label2");
-constexpr double kMpaPerPsi = 0.006894757;
 
 QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 
@@ -130,7 +130,7 @@ void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
                             s.allowable_psi};
   for (int i = 0; i < 6; ++i)
     out.setText(QStringLiteral("Text1(%1)").arg(9 + i),
-                isMetric() ? fmt(results[i] * kMpaPerPsi, "#,###,##0.00") : fmt(results[i], "#,###,##0"));
+                isMetric() ? fmt(results[i] * kMPaPerPsi, "#,###,##0.00") : fmt(results[i], "#,###,##0"));
   out.setText(kVerdict, s.acceptable ? QStringLiteral("ACCEPTABLE") : QStringLiteral("NOT ACCEPTABLE"));
   w.control(kVerdict)->setVisible(true);
 }

@@ -19,14 +19,12 @@
 #include "frame/calc_window.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
+#include "common/units_math.hpp"
 #include "refdata/reference_lookups.hpp"
 
 namespace quarvel::pe_pipe {
 
 namespace {
-
-constexpr double kMmPerIn = 25.4;
-constexpr double kKPaPerPsi = 6.894757;
 
 Units units() { return isMetric() ? Units::Metric : Units::English; }
 

@@ -19,6 +19,7 @@
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/services.hpp"
+#include "common/units_math.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/report_builder.hpp"
 #include "frame/single_formula_window.hpp"
@@ -27,8 +28,6 @@
 namespace quarvel::pipe_movement {
 
 namespace {
-
-constexpr double kMpaPerPsi = 0.006894757;
 
 QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -187,7 +186,7 @@ void load(CalcWindow& w) {
 
 void afterLoad(CalcWindow& w) {
   if (isEnglish()) w.setBoxText(5, fmt(29000000, "###,###,###"));
-  if (isMetric()) w.setBoxText(5, fmt(29000000 * kMpaPerPsi, "###,###,###.0"));
+  if (isMetric()) w.setBoxText(5, fmt(29000000 * kMPaPerPsi, "###,###,###.0"));
   w.setBoxText(6, fmt(0.3, "##0.0"));
   w.setBoxText(12, fmt(0, "##0.0"));
 }

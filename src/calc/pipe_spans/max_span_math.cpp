@@ -4,15 +4,11 @@
 #include <utility>
 
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 namespace quarvel::pipe_spans {
 
 namespace {
-constexpr double kMmPerInch = 25.4;
-constexpr double kMPerFoot = 0.3048;
-constexpr double kMpaPerPsi = 0.006894757;
-constexpr double kKnM3PerLbFt3 = 0.157087;
-constexpr double kKnMPerLbFt = 0.01459;
 constexpr double kCm4PerIn4 = 41.623143;
 constexpr double kCm3PerIn3 = 16.387064;
 constexpr double kKnmPerLbFt = 0.00135582;
@@ -81,14 +77,14 @@ MaxSpanInputs inWorkingUnits(Units units, MaxSpanInputs in) {
     in.ey_psi *= 1000.0;  // ksi
     return in;
   }
-  in.ey_psi /= kMpaPerPsi;
-  in.gamma_lb_ft3 /= kKnM3PerLbFt3;
-  in.p_psi /= kMpaPerPsi;
-  in.d_in /= kMmPerInch;
-  in.t_in /= kMmPerInch;
-  in.smys_psi /= kMpaPerPsi;
-  in.wa_lb_ft /= kKnMPerLbFt;
-  in.pt_psi /= kMpaPerPsi;
+  in.ey_psi /= kMPaPerPsi;
+  in.gamma_lb_ft3 /= kKNm3PerLbFt3;
+  in.p_psi /= kMPaPerPsi;
+  in.d_in /= kMmPerIn;
+  in.t_in /= kMmPerIn;
+  in.smys_psi /= kMPaPerPsi;
+  in.wa_lb_ft /= kKNPerMPerLbPerFt;
+  in.pt_psi /= kMPaPerPsi;
   return in;
 }
 
@@ -172,9 +168,9 @@ std::array<double, 11> shownSpanResults(Units units, const MaxSpan& r) {
   std::array<double, 11> v = {r.maop_psi, r.sh_psi, r.sb_psi, r.i_in4,     r.z_in3, r.m_lb_ft,
                               r.lb_ft,    r.deltaB_in, r.ld_ft, r.deltaD_in, r.l_ft};
   if (units == Units::English) return v;
-  static constexpr std::array<double, 11> factor = {kMpaPerPsi, kMpaPerPsi, kMpaPerPsi, kCm4PerIn4,
-                                                    kCm3PerIn3, kKnmPerLbFt, kMPerFoot,  kMmPerInch,
-                                                    kMPerFoot,  kMmPerInch,  kMPerFoot};
+  static constexpr std::array<double, 11> factor = {kMPaPerPsi, kMPaPerPsi, kMPaPerPsi, kCm4PerIn4,
+                                                    kCm3PerIn3, kKnmPerLbFt, kMPerFt,  kMmPerIn,
+                                                    kMPerFt,  kMmPerIn,  kMPerFt};
   for (std::size_t i = 0; i < v.size(); ++i) v[i] *= factor[i];
   return v;
 }

@@ -25,14 +25,11 @@
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
 #include "common/text_routines.hpp"
+#include "common/units_math.hpp"
 
 namespace quarvel::pipe_spans {
 
 namespace {
-
-constexpr double kMpaPerPsi = 0.006894757;
-constexpr double kMmPerInch = 25.4;
-constexpr double kKnMPerLbFt = 0.01459;
 
 const QString kTitle = QStringLiteral("Maximum Allowable Pipe Span Length");
 // The title of the window's own messages.
@@ -60,19 +57,19 @@ struct InputRow {
 
 // Frame1, the pipe and operational data, Text1(0) to Text1(10).
 const InputRow kOperational[] = {
-    {"Text1(0)", 8, "Operating Pressure [psi]", "Operating Pressure [MPa]", "#,###", "#,###.0", 800, 800 * kMpaPerPsi},
-    {"Text1(1)", 9, "Pipe Outside Diameter [in]", "Pipe Outside Diameter [mm]", "##0.00", "##0.00", 20, 20 * kMmPerInch},
-    {"Text1(2)", 10, "Pipe Wall Thickness [in]", "Pipe Wall Thickness [mm]", "0.000", "0.00", 0.5, 0.5 * kMmPerInch},
+    {"Text1(0)", 8, "Operating Pressure [psi]", "Operating Pressure [MPa]", "#,###", "#,###.0", 800, 800 * kMPaPerPsi},
+    {"Text1(1)", 9, "Pipe Outside Diameter [in]", "Pipe Outside Diameter [mm]", "##0.00", "##0.00", 20, 20 * kMmPerIn},
+    {"Text1(2)", 10, "Pipe Wall Thickness [in]", "Pipe Wall Thickness [mm]", "0.000", "0.00", 0.5, 0.5 * kMmPerIn},
     {"Text1(3)", 11, "Specified Minimum Yield Stress [psi]", "Specified Minimum Yield Stress [MPa]", "#,###", "#,###.0",
-     52000, 52000 * kMpaPerPsi},
+     52000, 52000 * kMPaPerPsi},
     {"Text1(4)", 12, "Design Factor", "Design Factor", "0.00", "0.00", 0.72, 0.72},
     {"Text1(5)", 13, "Longitudinal Joint Factor", "Longitudinal Joint Factor", "0.0", "0.0", 1.0, 1.0},
     {"Text1(6)", 14, "Temperature Derating Factor", "Temperature Derating Factor", "0.000", "0.000", 1.0, 1.0},
     {"Text1(7)", 15, "Additional Uniform Load on Pipe [lb/ft]", "Additional Uniform Load on Pipe [kN/m]", "#,##0.0",
-     "#,##0.00", 50, 50 * kKnMPerLbFt},
+     "#,##0.00", 50, 50 * kKNPerMPerLbPerFt},
     {"Text1(8)", 16, "Deflection Limited to  ", "Deflection Limited to  ", "#,##0", "#,##0", 360, 360},
     {"Text1(9)", 7, "Maximum Test Pressure [psi]", "Maximum Test Pressure [MPa]", "#,##0", "#,##0.0", 1139,
-     1139 * kMpaPerPsi},
+     1139 * kMPaPerPsi},
     {"Text1(10)", 17, "Maximum Allowable % of SMYS for Testing [%]", "Maximum Allowable % of SMYS for Testing [%]",
      "#,##0.0", "#,##0.0", 109, 109},
 };
@@ -345,7 +342,7 @@ void calculate(CalcWindow& w, const Inputs&, Outputs&) {
   const Units u = unitsNow();
   const bool metric = u == Units::Metric;
   const MaxSpan r = maxPipeSpan(inWorkingUnits(u, in));
-  const double shown = metric ? kMpaPerPsi : 1.0;
+  const double shown = metric ? kMPaPerPsi : 1.0;
   const QString unit = metric ? QStringLiteral(" [MPa]") : QStringLiteral(" [psig]");
   switch (r.stop) {
     case SpanStop::PressureAboveMaop:

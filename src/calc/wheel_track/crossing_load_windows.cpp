@@ -23,6 +23,7 @@
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 #include "common/window_registry.hpp"
 
 namespace quarvel::wheel_track {
@@ -62,12 +63,7 @@ std::vector<BoxDef> pipeAndBackfillBoxes() {
       input(7, "Impact Factor", "", "1.5"),
   };
 }
-
-
-constexpr double kMpaPerPsi = 0.006894757;
-constexpr double kKnM3PerLbFt3 = 0.157087;
-constexpr double kKnMPerLbIn = 0.175127;
-constexpr double kKpaPerLbFt2 = 0.04788;
+constexpr double kKpaPerLbFt2 = 0.04788;  // this window's own figure, shorter than kKPaPerPsf
 
 QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 QString box(int i) { return QStringLiteral("Text1(%1)").arg(i); }
@@ -143,7 +139,7 @@ ListDef soilList() {
     if (!s) return;
     w.setText(box(5), fmt(s->K, "0.000"));
     if (isEnglish()) w.setText(box(6), fmt(s->w_lb_ft3, "#,###"));
-    if (isMetric()) w.setText(box(6), fmt(s->w_lb_ft3 * kKnM3PerLbFt3, "#,###.0"));
+    if (isMetric()) w.setText(box(6), fmt(s->w_lb_ft3 * kKNm3PerLbFt3, "#,###.0"));
   };
   return l;
 }
@@ -160,7 +156,7 @@ ListDef topLayerList() {
     if (!t) return;
     w.setText(box(7), fmt(t->Fi, "0.0"));
     if (isEnglish()) w.setText(box(8), fmt(t->E_psi, "#,###,###"));
-    if (isMetric()) w.setText(box(8), fmt(t->E_psi * kMpaPerPsi, "#,###.0"));
+    if (isMetric()) w.setText(box(8), fmt(t->E_psi * kMPaPerPsi, "#,###.0"));
     w.setText(box(10), fmt(t->nu, "0.00"));
   };
   return l;
@@ -370,8 +366,8 @@ void wheelCalculate(CalcWindow& w, const Inputs& in, Outputs& out) {
   const bool metric = isMetric();
   const bool english = isEnglish();
   if (!metric && !english) return;
-  const double load = metric ? kKnMPerLbIn : 1.0;
-  const double stress = metric ? kMpaPerPsi : 1.0;
+  const double load = metric ? kKNPerMPerLbPerIn : 1.0;
+  const double stress = metric ? kMPaPerPsi : 1.0;
   const char* stressMask = metric ? "###,##0.0" : "###,##0";
   out.setText(box(18), fmt(r.Cd, "##0.000"));
   out.setText(box(19), fmt(r.We_lb_in * load, "###,##0.00"));
@@ -556,8 +552,8 @@ void trackCalculate(CalcWindow& w, const Inputs& in, Outputs& out) {
   const bool metric = isMetric();
   const bool english = isEnglish();
   if (!metric && !english) return;
-  const double load = metric ? kKnMPerLbIn : 1.0;
-  const double stress = metric ? kMpaPerPsi : 1.0;
+  const double load = metric ? kKNPerMPerLbPerIn : 1.0;
+  const double stress = metric ? kMPaPerPsi : 1.0;
   out.setText(box(19), fmt(r.Cd, "##0.000"));
   out.setText(box(20), fmt(r.We_lb_in * load, "###,##0.00"));
   out.setText(box(21), fmt(r.m, "0.0"));
