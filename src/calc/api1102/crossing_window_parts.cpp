@@ -63,7 +63,6 @@ QTableWidget* checkTableOf(const CalcWindow& w) { return w.findChild<QTableWidge
 
 QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 QString indexed(const char* array, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i); }
-Units unitsNow() { return isMetric() ? Units::Metric : Units::English; }
 
 void setCaptions(CalcWindow& w, const std::vector<InputBox>& boxes, bool metric) {
   for (const InputBox& b : boxes) w.setText(b.label, metric ? b.metric : b.english);
@@ -264,7 +263,7 @@ double readCrossingInput(CalcWindow& w, Crossing crossing, const std::vector<Ran
     e->setFocus();
     throw CalcStop{};
   }
-  const double v = crossingWorkingValue(crossing, unitsNow(), r.q, *shown);
+  const double v = crossingWorkingValue(crossing, currentUnits(), r.q, *shown);
   if (!crossingWithinRange(crossing, r.q, v, d_in)) {
     for (const RangeMessage& m : messages) {
       if (m.q != r.q) continue;
@@ -295,7 +294,7 @@ void checkWall(CalcWindow& w, double d_in, double tw_in, const QString& ratioTit
   const WallLimit limit = wallLimitOf(d_in, tw_in);
   if (limit != WallLimit::Within)
     stopAtWall(w, false, limit == WallLimit::BelowMinimum ? minimumTitle : maximumTitle,
-               QString::fromStdString(wallLimitMessage(limit, unitsNow())));
+               QString::fromStdString(wallLimitMessage(limit, currentUnits())));
 }
 
 void checkMinimumWall(CalcWindow& w, double d_in, double p_psi, double smys_psi, double f, double e, double tw_in,

@@ -21,7 +21,6 @@ inline const QString kCubed = QStringLiteral("\u00B3");
 
 QString fmt(double v, const char* mask);
 QString indexed(const char* array, int i);
-Units unitsNow();
 
 // An input box: its caption label, captions, defaults and display mask.
 struct InputBox {

@@ -29,7 +29,6 @@ namespace {
 const QString kSq = QStringLiteral("\u00B2");
 const QString kDot = QStringLiteral("\u00B7");
 
-Units unitsNow() { return isMetric() ? Units::Metric : Units::English; }
 QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 QString boxName(int i) { return QStringLiteral("Text1(%1)").arg(i); }
 std::optional<double> numberIn(const CalcWindow& w, int box) { return parseNumber(w.box(box)->text().toStdString()); }
@@ -107,7 +106,7 @@ void pageChanged(CalcWindow& w, int index) {
   if (returning) return;
   PageBoxes boxes;
   for (int i = 0; i <= 12; ++i) boxes[static_cast<std::size_t>(i)] = numberIn(w, i);
-  const std::optional<PageFailure> f = checkOnArrival(index + 1, unitsNow(), boxes, working(w));
+  const std::optional<PageFailure> f = checkOnArrival(index + 1, currentUnits(), boxes, working(w));
   if (f) {
     if (f->beep) beep();
     showMessage(kAppTitle, QString::fromStdString(f->message), Icon::Exclamation);
@@ -137,7 +136,7 @@ QString thinWallMessage(bool header, double nominal_in, double design_in, Units 
 // summary box or the design factor without a number, a design factor of 0 -
 // raises DomainError: the out-of-range message, the results emptied.
 void calculate(CalcWindow& w, const Inputs&, Outputs&) {
-  const Units u = unitsNow();
+  const Units u = currentUnits();
   // The summary and the design factor are read only once they hold numbers:
   // a page skipped or a summary box typed over leaves none to compute with.
   std::map<int, double> v;

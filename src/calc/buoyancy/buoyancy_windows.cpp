@@ -97,7 +97,7 @@ const CoatingResultRow kCoatingResults[] = {
 };
 
 void pickCoatingDensity(CalcWindow& w, int index) {
-  const double v = coatingListDensity(unitsNow(), index);
+  const double v = coatingListDensity(currentUnits(), index);
   w.setText(QStringLiteral("Text4"), fmt(v, isMetric() ? "0.00" : "0.0"));
 }
 
@@ -155,7 +155,7 @@ const WindowDef& coatingDef() {
       b.water = win.readNumber(QStringLiteral("Text2"));
       b.concrete = win.readNumber(QStringLiteral("Text3"));
       b.coating_density = win.readNumber(QStringLiteral("Text4"));
-      const CoatingResults r = concreteCoating(unitsNow(), b);
+      const CoatingResults r = concreteCoating(currentUnits(), b);
       const double v[] = {r.pipe_weight,   r.total_volume,    r.coating_volume,   r.concrete_thickness,
                           r.concrete_volume, r.weight_in_air, r.water_displaced, r.submerged_weight, r.joint_weight};
       for (int i = 0; i < 9; ++i) {
@@ -190,7 +190,7 @@ const QString kNoWeightsNeeded =
 
 void pickCoatingUnitWeight(CalcWindow& w, int index) {
   // Under Metric the FBE and PE coatings have no unit weight: the box keeps its text.
-  if (const std::optional<double> v = coatingUnitWeight(unitsNow(), index))
+  if (const std::optional<double> v = coatingUnitWeight(currentUnits(), index))
     w.setText(QStringLiteral("Text4"), fmt(*v, isMetric() ? "0.00" : "0.0"));
 }
 
@@ -263,7 +263,7 @@ const WindowDef& weightsDef() {
       b.water = win.readNumber(QStringLiteral("Text2"));
       b.concrete = win.readNumber(QStringLiteral("Text3"));
       b.coating = win.readNumber(QStringLiteral("Text4"));
-      const WeightsResults r = concreteWeights(unitsNow(), b);
+      const WeightsResults r = concreteWeights(currentUnits(), b);
       const double v[] = {r.buoyant_force,  r.pipe_weight, r.coating_weight, r.product_weight,
                           r.downward_force, r.net_force,   r.weight_force};
       if (r.spacing) {

@@ -11,6 +11,7 @@
 #include "calc/cathodic_protection/attenuation_math.hpp"
 #include "frame/single_formula_window.hpp"
 #include "frame/calc_window.hpp"
+#include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 
 namespace quarvel::cathodic_protection {
@@ -47,7 +48,7 @@ void buildAttenuation(CalcWindow& window) {
 // cosine is told once per Calculate, however many of the two evaluations
 // overflow, and leaves the potential empty.
 void calculateAttenuation(CalcWindow& window, const Inputs& in, Outputs&) {
-  const Attenuation a = cpAttenuation(unitsNow(), {in[0], in[1], in[2], in[3], in[4], in[5], in[6]});
+  const Attenuation a = cpAttenuation(currentUnits(), {in[0], in[1], in[2], in[3], in[4], in[5], in[6]});
   if (a.x_beyond_half_distance) {
     window.box(6)->setFocus();
     throw CalcMessage{QString(), kXBeyond, false, Icon::Exclamation};

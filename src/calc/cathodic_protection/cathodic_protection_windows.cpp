@@ -8,6 +8,7 @@
 #include "calc/cathodic_protection/cathodic_protection_math.hpp"
 #include "frame/single_formula_window.hpp"
 #include "frame/calc_window.hpp"
+#include "common/globals.hpp"
 
 namespace quarvel::cathodic_protection {
 
@@ -41,7 +42,7 @@ const WindowDef& singleVerticalDef() {
                                {"resistance", "#,##0.00"}});
     f.preparedByLabel = QStringLiteral("Prepeard By");
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      const Units u = unitsNow();
+      const Units u = currentUnits();
       out.set(3, singleVerticalAnodeOhm(in[0], feetOf(u, in[1]), feetOf(u, in[2])));
     };
     return singleFormulaWindow(f);
@@ -64,7 +65,7 @@ const WindowDef& singleHorizontalDef() {
                                {"distance", "#,##0.0"},
                                {"resistance", "#,##0.00"}});
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      const Units u = unitsNow();
+      const Units u = currentUnits();
       out.set(4, singleHorizontalAnodeOhm(in[0], feetOf(u, in[1]), feetOf(u, in[2]), feetOf(u, in[3])));
     };
     return singleFormulaWindow(f);
@@ -91,7 +92,7 @@ const WindowDef& multipleVerticalDef() {
                                {"anode_spacing", "#,##0.0"},
                                {"anode_resistance", "#,##0.0"}});
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      const Units u = unitsNow();
+      const Units u = currentUnits();
       out.set(5, multipleVerticalAnodesOhm(in[0], feetOf(u, in[1]), feetOf(u, in[2]), in[3], feetOf(u, in[4])));
     };
     return singleFormulaWindow(f);
@@ -118,7 +119,7 @@ const WindowDef& rudenbergDef() {
                                {"potential", "#,##0.0"}});
     f.reference = kDot2Reference;
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      const Units u = unitsNow();
+      const Units u = currentUnits();
       out.set(4, rudenbergPotentialV(in[0], in[1], feetOf(u, in[2]), feetOf(u, in[3])));
     };
     return singleFormulaWindow(f);
@@ -175,7 +176,7 @@ const WindowDef& estimatedLifeDef() {
     f.resultsHeading = QStringLiteral("RESULTS OF CALCULATION:");
     // The current is read and tested but is no term of the formula.
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set(5, magnesiumAnodeWeight(unitsNow(), in[0], in[2], in[3], in[4]));
+      out.set(5, magnesiumAnodeWeight(currentUnits(), in[0], in[2], in[3], in[4]));
     };
     return singleFormulaWindow(f);
   }();

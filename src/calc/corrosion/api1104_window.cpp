@@ -39,7 +39,7 @@ QList<QPointF> pointsOf(const std::vector<std::pair<float, float>>& points) {
 // millimetres with two), the cut-off and the two graphs.  Inputs that leave
 // the search undefined empty the grid as well as the cut-off and graphs.
 void calculateLimits(CalcWindow& w, const Inputs& in, Outputs& out) {
-  const Units units = isMetric() ? Units::Metric : Units::English;
+  const Units units = currentUnits();
   QTableWidget* grid = w.grid(kGrid);
   WeldImperfectionResult r;
   try {

@@ -63,8 +63,6 @@ UnitFactors& factorsOf(CalcWindow& window) {
   return (new UnitFactorState(&window))->factors;
 }
 
-Units unitsNow() { return isMetric() ? Units::Metric : Units::English; }
-
 // The unit lists of the family, each in the row of the box it qualifies
 // (the flow list of a flow window apart, under its own label).
 std::vector<ListDef> lineUnitLists(bool flowIsResult) {
@@ -138,7 +136,7 @@ void writeLoadDefaults(CalcWindow& win) {
 namespace {
 
 void calculateLine(Solve solve, CalcWindow& w, const Inputs& in, Outputs& out) {
-  const Units units = unitsNow();
+  const Units units = currentUnits();
   UnitFactors& factors = factorsOf(w);
   const std::string flowUnit = w.text(QStringLiteral("cboFlow")).toStdString();
   factors.setForCalculate(units, flowUnit, w.text(QStringLiteral("cboLength")).toStdString(),

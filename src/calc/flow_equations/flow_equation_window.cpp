@@ -177,7 +177,7 @@ WindowDef flowEquationWindow(const FamilyDef& f, Unknown unknown) {
     line.upstream_elevation = in[7];
     line.downstream_elevation = in[8];
     if (readOwn) readOwn(line, unknown, in);
-    const LineResult r = solve(equation, unknown, isMetric() ? Units::Metric : Units::English, line);
+    const LineResult r = solve(equation, unknown, currentUnits(), line);
     if (r.status == Status::NegativeDownstreamPressure)
       throw CalcMessage{kAppTitle, kOutOfRange, false, Icon::Exclamation};
     out.set(12, r.unknown);

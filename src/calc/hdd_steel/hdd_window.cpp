@@ -278,7 +278,7 @@ void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
   const bool filled = w.findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked();
   std::array<double, 20> boxes{};
   for (int i = 0; i < 20; ++i) boxes[static_cast<std::size_t>(i)] = in[i];
-  const HddInputs hdd = hddInputs(isMetric() ? Units::Metric : Units::English, boxes, filled);
+  const HddInputs hdd = hddInputs(currentUnits(), boxes, filled);
   PullForce r;
   InstallationStresses s;
   try {

@@ -121,7 +121,7 @@ void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
   boxes.alpha = w.readNumber(QStringLiteral("Text4"));
   OperatingStresses s;
   try {
-    s = operatingStresses(operatingInputs(isMetric() ? Units::Metric : Units::English, boxes));
+    s = operatingStresses(operatingInputs(currentUnits(), boxes));
   } catch (const DomainError&) {
     w.setText(kVerdict, QString());
     throw;

@@ -25,13 +25,11 @@ const QString kLoadTitle = QStringLiteral(" Adiabatic Bulk Modulus for Hydrocarb
 
 QChartView* chartOf(const CalcWindow& w) { return w.findChild<QChartView*>(QStringLiteral("Graph1")); }
 
-Units unitsNow() { return isMetric() ? Units::Metric : Units::English; }
-
 // The curve of a pressure (as the box holds it, psig or MPa) and a specific
 // gravity.  A gravity the correlation cannot take leaves no curve standing.
 void drawCurve(CalcWindow& w, double pressure, double sg) {
   try {
-    const BulkModulusChart c = bulkModulusChart(unitsNow(), pressure, sg);
+    const BulkModulusChart c = bulkModulusChart(currentUnits(), pressure, sg);
     setChartPoints(chartOf(w), c.x, c.y);
   } catch (const DomainError&) {
     resetChartPoints(chartOf(w));

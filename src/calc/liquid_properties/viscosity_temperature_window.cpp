@@ -33,10 +33,8 @@ const QString kOutOfRange = QStringLiteral("Input value(s) out of range !");
 QChartView* chartOf(const CalcWindow& w) { return w.findChild<QChartView*>(QStringLiteral("Graph1")); }
 QComboBox* liquidsOf(const CalcWindow& w) { return w.combo(QStringLiteral("cboProducts")); }
 
-Units unitsNow() { return isMetric() ? Units::Metric : Units::English; }
-
 void drawLine(CalcWindow& w, const ViscosityTemperatureLine& line) {
-  const ViscosityChart c = viscosityChart(unitsNow(), line);
+  const ViscosityChart c = viscosityChart(currentUnits(), line);
   const auto n = static_cast<std::size_t>(c.count);
   setChartPoints(chartOf(w), std::span(c.x).first(n), std::span(c.y).first(n));
 }
@@ -83,7 +81,7 @@ void drawLiquid(CalcWindow& w) {
     return;
   }
   drawLine(w, *line);
-  const Units units = unitsNow();
+  const Units units = currentUnits();
   w.setBoxText(0, shown(pairTemperatureShown(units, line->t1_C), "#,##0"));
   w.setBoxText(1, shown(p.cst1, "#,##0.0"));
   w.setBoxText(2, shown(pairTemperatureShown(units, line->t2_C), "#,##0"));
@@ -96,7 +94,7 @@ void determine(CalcWindow& w, const Inputs& in, Outputs&) {
   for (int i = 1; i < 4; ++i) boxes[static_cast<std::size_t>(i)] = parseNumber(w.box(i)->text().toStdString());
   DetermineOutcome r;
   try {
-    r = determineLine(unitsNow(), boxes);
+    r = determineLine(currentUnits(), boxes);
   } catch (const DomainError&) {
     resetChartPoints(chartOf(w));
     throw;

@@ -134,7 +134,7 @@ const WindowDef& volumeCorrectionDef() {
                           false, Icon::Critical};
       }
       const bool hydrometer = win.findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked();
-      const Api2540Result r = calcVolumeCorrectionFactors(isMetric() ? Units::Metric : Units::English, in[2], in[3],
+      const Api2540Result r = calcVolumeCorrectionFactors(currentUnits(), in[2], in[3],
                                                           in[4], in[5], in[6], hydrometer);
       out.set(7, r.alpha_per_F);
       out.set(8, r.vcf);

@@ -23,7 +23,6 @@ namespace {
 
 const QString kDegree = QStringLiteral("\u00B0");
 
-Units unitsNow() { return isMetric() ? Units::Metric : Units::English; }
 QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 QString named(const char* name) { return QLatin1String(name); }
 
@@ -105,7 +104,7 @@ const AnchorResult kAnchorResults[] = {
 
 void calculateAnchor(CalcWindow& w, const Inputs& in, Outputs&) {
   const auto [nu, e, alpha] = readMaterials(w);
-  const Units u = unitsNow();
+  const Units u = currentUnits();
   const AnchorResults r = anchorForce(anchorInputs(u, in[0], in[1], in[2], in[3], in[4], nu, e, alpha));
   const std::array<double, 9> shown = anchorShown(u, r);
   for (int i = 0; i < 9; ++i) {
@@ -361,7 +360,7 @@ const WindowDef& unrestrainedDef() {
 void calculateRestrained(CalcWindow& w, const Inputs& in, Outputs& out) {
   const auto [nu, e, alpha] = readMaterials(w);
   const RestrainedInputs shown{in[0], in[1], in[2], in[4], in[5], in[6], in[7], in[8], in[9], nu, e, alpha};
-  const Units u = unitsNow();
+  const Units u = currentUnits();
   const RestrainedStresses s = restrainedShown(u, restrainedStresses(restrainedInputs(u, shown)));
   out.set(10, s.hoop);
   out.set(11, s.allowable_hoop);
@@ -438,7 +437,7 @@ const WindowDef& restrainedDef() {
 // --- Linear thermal expansion ----------------------------------------------------------
 
 void calculateExpansion(CalcWindow&, const Inputs& in, Outputs& out) {
-  const ThermalExpansion x = linearExpansion(unitsNow(), in[0], in[1], in[2], in[3]);
+  const ThermalExpansion x = linearExpansion(currentUnits(), in[0], in[1], in[2], in[3]);
   out.set(4, x.elongation);
   out.set(5, x.stress);
 }
@@ -472,7 +471,7 @@ const WindowDef& expansionDef() {
     material.items = {QStringLiteral("Steel"), QStringLiteral("Cast Iron"), QStringLiteral("Plastic"), QStringLiteral("Copper")};
     material.besideBox = QStringLiteral("Text1(1)");
     material.onPick = [](CalcWindow& win, int, const QString& text) {
-      win.setBoxText(1, fmt(materialCoefficient(unitsNow(), text.toStdString()), "0.0000000"));
+      win.setBoxText(1, fmt(materialCoefficient(currentUnits(), text.toStdString()), "0.0000000"));
     };
     w.lists = {material};
     w.afterLoad = [](CalcWindow& win) {

@@ -359,7 +359,7 @@ bool checked(const CalcWindow& win, const char* option) {
 }
 
 void calculate(CalcWindow& win, const Kind& k, const Inputs& in, Outputs& out) {
-  const Units units = isMetric() ? Units::Metric : Units::English;
+  const Units units = currentUnits();
   const bool si = units == Units::Metric;
   const EarthLoadMethod method = checked(win, "Option5")   ? EarthLoadMethod::Combined
                                  : checked(win, "Option4") ? EarthLoadMethod::Marston

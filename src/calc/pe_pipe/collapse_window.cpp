@@ -58,7 +58,7 @@ void put(Outputs& out, int index, double value, const char* mask) {
 }
 
 void calculateCollapse(CalcWindow&, const Inputs& in, Outputs& out) {
-  const Units u = isMetric() ? Units::Metric : Units::English;
+  const Units u = currentUnits();
   if (!pipeFitsBorehole(u, in[5], in[0]))
     throw CalcMessage{QStringLiteral("HDD Quarvel"),
                       QStringLiteral("Please check numerical values for pipe outside diameter and internal borehole "

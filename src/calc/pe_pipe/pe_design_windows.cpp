@@ -26,8 +26,6 @@ namespace quarvel::pe_pipe {
 
 namespace {
 
-Units units() { return isMetric() ? Units::Metric : Units::English; }
-
 QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 
 const QStringList& nominalSizes() {
@@ -55,14 +53,14 @@ constexpr Service kServices[] = {
 // The wall-thickness choice: the wall read as a number, through the box's mask.
 void wallChoice(CalcWindow& win, const QString& item) {
   const double wt = parseNumber(item.toStdString()).value_or(0.0);
-  win.setBoxText(2, fmt(wt, units() == Units::Metric ? "0.0" : "0.000"));
+  win.setBoxText(2, fmt(wt, isMetric() ? "0.0" : "0.000"));
 }
 
 // The nominal size choice: the size and its outside diameter (the last row
 // of the size decides); in frmDesignPressurePE also the list of its walls,
 // with the first wall chosen.
 void nominalSizeChoice(CalcWindow& win, bool wallWindow, const QString& size) {
-  const bool si = units() == Units::Metric;
+  const bool si = isMetric();
   QComboBox* walls = wallWindow ? nullptr : win.combo(QStringLiteral("PECombo2"));
   if (walls) walls->clear();
   const QList<refdata::WallRow> rows = refdata::peWallThicknesses(size);
@@ -82,7 +80,7 @@ void nominalSizeChoice(CalcWindow& win, bool wallWindow, const QString& size) {
 // The temperature choice: the hydrostatic design basis of the material shown
 // at that temperature; the box is emptied when the table has none.
 void temperatureChoice(CalcWindow& win, bool wallWindow, const QString& item) {
-  const Units u = units();
+  const Units u = currentUnits();
   std::optional<double> hdb_psi;
   if (const std::optional<int> t_F = hdbTemperature_F(u, item.toStdString()))
     hdb_psi = refdata::peHydrostaticDesignBasis(win.text(QStringLiteral("cboPEMaterial")), *t_F);
@@ -155,7 +153,7 @@ void buildFrames(CalcWindow& win, bool wallWindow) {
 // The standard walls of the size chosen in the list, as a reference beside
 // the computed minimum; the first is shown in Text2.
 void fillStandardWalls(CalcWindow& win) {
-  const bool si = units() == Units::Metric;
+  const bool si = isMetric();
   QComboBox* walls = win.combo(QStringLiteral("cboWT"));
   walls->clear();
   for (const refdata::WallRow& r : refdata::peWallThicknesses(win.text(QStringLiteral("PECombo1"))))

@@ -260,7 +260,7 @@ void calculatePullForce(CalcWindow& win, const Inputs& in, Outputs& out) {
   for (int i = 0; i < 4; ++i) fluids[static_cast<std::size_t>(i)] = win.readNumber(indexed("Text1", 13 + i));
   const double hydrokinetic = win.readNumber(QStringLiteral("Text2(2)"));
 
-  const Units u = isMetric() ? Units::Metric : Units::English;
+  const Units u = currentUnits();
   if (!pipeFitsBorehole(u, in[0], borehole))
     throw CalcMessage{QStringLiteral("Rezizuzi Quarvel"),
                       QStringLiteral("Please check input numerical values for pipe outside diameter and borehole "

@@ -11,6 +11,7 @@
 
 #include "calc/pe_static_loads/static_surcharge_math.hpp"
 #include "calc/pe_wheel_loads/buried_pe_results.hpp"
+#include "common/globals.hpp"
 
 namespace quarvel::pe_static_loads {
 
@@ -84,7 +85,7 @@ QImage sketch(Placement placement) {
 }
 
 void calculate(Placement placement, const Inputs& in, Outputs& out, const CalcWindow& win) {
-  const SurchargeResults r = staticSurcharge(pe_wheel_loads::unitsNow(), placement, pe_wheel_loads::methodOf(win),
+  const SurchargeResults r = staticSurcharge(currentUnits(), placement, pe_wheel_loads::methodOf(win),
                                              {pe_wheel_loads::soilOf(in), in[14], in[15], in[16], in[17]});
   // Over the pipe the Metric stress shows without decimals.
   pe_wheel_loads::showCommonResults(out, 18, 5, r.common, placement == Placement::OverPipe ? "#,###" : "#,###.0");

@@ -38,6 +38,4 @@ inline SoilPipeInputs soilOf(const Inputs& in) {
   return {in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7], in[8], in[9], in[10]};
 }
 
-inline Units unitsNow() { return isMetric() ? Units::Metric : Units::English; }
-
 }  // namespace quarvel::pe_wheel_loads

@@ -5,6 +5,7 @@
 // in buried_pe_load_math.
 
 #include "calc/pe_wheel_loads/buried_pe_results.hpp"
+#include "common/globals.hpp"
 #include "common/services.hpp"
 #include "frame/pe_load_window.hpp"
 
@@ -21,7 +22,7 @@ BoxDef result(int i, const char* english, const char* metric) {
 }
 
 void singleWheelCalculate(CalcWindow& win, const Inputs& in, Outputs& out) {
-  const Units units = unitsNow();
+  const Units units = currentUnits();
   // The pipe length is capped as soon as it is read, before the impact factor.
   double length = win.readNumber(box(15));
   if (pipeLengthCapped(units, length)) {
@@ -42,7 +43,7 @@ void singleWheelCalculate(CalcWindow& win, const Inputs& in, Outputs& out) {
 }
 
 void timoshenkoCalculate(CalcWindow& win, const Inputs& in, Outputs& out) {
-  const Units units = unitsNow();
+  const Units units = currentUnits();
   const TimoshenkoResults r = timoshenko(units, methodOf(win), {soilOf(in), in[14], in[15], in[16]});
   showCommonResults(out, 17, 1, r.common);
   out.setText(box(18), formatted(r.radius, "#,##0.00"));

@@ -192,7 +192,7 @@ void afterLoad(CalcWindow& w) {
 }
 
 void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
-  const Units units = unitsNow();
+  const Units units = currentUnits();
   const Api1117Results r = api1117(api1117Inputs(
       units, {in[1], in[2], in[3], in[4], in[5], in[6], in[7], in[8], in[9], in[10], in[11], in[12]}));
   const Api1117Shown s = api1117Shown(units, r);

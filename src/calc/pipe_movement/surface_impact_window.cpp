@@ -111,7 +111,7 @@ const WindowDef& surfaceImpactDef() {
       win.box(0)->setFocus();
     };
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      const ImpactResults r = surfaceImpact(unitsNow(), {in[0], in[1], in[2], in[3], in[4], in[5], in[6]});
+      const ImpactResults r = surfaceImpact(currentUnits(), {in[0], in[1], in[2], in[3], in[4], in[5], in[6]});
       const double v[] = {r.shear_modulus, r.max_load, r.velocity, r.pressure, r.weight_per_area, r.depth};
       for (int i = 0; i < 6; ++i)
         out.setText(QStringLiteral("Text1(%1)").arg(7 + i),

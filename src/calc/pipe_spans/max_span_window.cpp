@@ -41,7 +41,6 @@ const QString kNotHydroTested =
 
 QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 QString indexed(const char* array, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i); }
-Units unitsNow() { return isMetric() ? Units::Metric : Units::English; }
 
 // An input box with its caption label, captions, display masks and defaults.
 struct InputRow {
@@ -339,7 +338,7 @@ void calculate(CalcWindow& w, const Inputs&, Outputs&) {
   in.locationClass = w.text(QStringLiteral("cboFFactor")).toStdString();
   in.installedAfter1970 = option(w, "Option3")->isChecked();
 
-  const Units u = unitsNow();
+  const Units u = currentUnits();
   const bool metric = u == Units::Metric;
   const MaxSpan r = maxPipeSpan(inWorkingUnits(u, in));
   const double shown = metric ? kMPaPerPsi : 1.0;

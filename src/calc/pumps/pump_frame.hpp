@@ -45,7 +45,6 @@ struct PumpWindow {
 WindowDef pumpWindow(const PumpWindow& p);
 void pumpBuild(CalcWindow& window);
 
-Units unitsNow();
 // A value through a display mask.
 QString shown(double value, const char* mask);
 

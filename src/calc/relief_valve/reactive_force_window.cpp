@@ -93,7 +93,7 @@ const WindowDef& reactiveForceDef() {
 
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
       const bool metric = isMetric();
-      const ReactiveForceResults r = calcReactiveForce(metric ? Units::Metric : Units::English, in[1], in[4], in[3]);
+      const ReactiveForceResults r = calcReactiveForce(currentUnits(), in[1], in[4], in[3]);
       out.setText(QStringLiteral("Text1(5)"), shown(r.area, metric ? "#,##0.0" : "#,##0.00"));
       out.setText(QStringLiteral("Text1(6)"), shown(r.force, metric ? "#,##0.00" : "#,##0"));
     };

@@ -120,7 +120,7 @@ void emptyFinalSizing(CalcWindow& win) {
 }
 
 void calculate(const Variant& v, CalcWindow& win, const Inputs& in, Outputs& out) {
-  const Units units = isMetric() ? Units::Metric : Units::English;
+  const Units units = currentUnits();
   try {
     // The specific gravity is checked as soon as it is read.
     if (!reliefGravityWithinLimits(in[2])) {

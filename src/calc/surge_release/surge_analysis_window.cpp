@@ -68,8 +68,6 @@ SurgeState& stateOf(CalcWindow& w) {
   return *new SurgeState(&w);
 }
 
-Units unitsNow() { return isMetric() ? Units::Metric : Units::English; }
-
 QString shown(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 
 QStringList itemsOf(std::span<const std::string_view> items) {
@@ -191,7 +189,7 @@ void fillSheets(CalcWindow& w, const SurgeHistory& h, Units units, double sg, do
 }
 
 void calculateSurge(CalcWindow& w, const Inputs& in, Outputs&) {
-  const Units units = unitsNow();
+  const Units units = currentUnits();
   SurgeState& state = stateOf(w);
   setFactorsForCalculate(state.factors, units, w.text(QStringLiteral("cboFlow")).toStdString(),
                          w.text(QStringLiteral("cboLength")).toStdString(),

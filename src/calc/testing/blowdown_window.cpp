@@ -111,7 +111,7 @@ const WindowDef& blowdownDef() {
     };
 
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
-      const Units units = isMetric() ? Units::Metric : Units::English;
+      const Units units = currentUnits();
       const std::string unit = win.text(QStringLiteral("Combo2")).toStdString();
       const BlowdownResult r = blowdown(units, BlowdownInputs{in[0], in[1], in[2], in[3], in[4], unit, in[5], in[6]});
       if (r.status == BlowdownStatus::StackNotSmallerThanPipe) {

@@ -119,7 +119,7 @@ const WindowDef& hydrotestDef() {
     };
 
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
-      const Units units = isMetric() ? Units::Metric : Units::English;
+      const Units units = currentUnits();
       const double perUnit = feetPerLengthUnit(win.text(QStringLiteral("cboLength")).toStdString());
       const double fwt = waterFactor(waterFactorKey(testTemperature_F(units, in[4])));
       const HydrotestResults r = hydrotest(units, HydrotestInputs{in[0], in[1], in[3], in[4], in[5], perUnit}, fwt);

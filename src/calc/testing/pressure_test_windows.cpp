@@ -112,7 +112,7 @@ const WindowDef& testPressureDropDef() {
                      QStringLiteral("Acceptable pressure loss [kPa]"))};
     w.build = [](CalcWindow& win) { lockDateBox(win); };
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set(3, maxPressureDrop(isMetric() ? Units::Metric : Units::English, in[0], in[1], in[2]));
+      out.set(3, maxPressureDrop(currentUnits(), in[0], in[1], in[2]));
     };
     auto column = [](const char* name, int box, const char* mask) {
       return doubleColumn(QLatin1String(name), QStringLiteral("Text1(%1)").arg(box), QLatin1String(mask));

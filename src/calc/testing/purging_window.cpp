@@ -142,7 +142,7 @@ const WindowDef& purgingDef() {
     };
 
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
-      const Units units = isMetric() ? Units::Metric : Units::English;
+      const Units units = currentUnits();
       const std::string unit = win.text(QStringLiteral("Combo2")).toStdString();
       const double valve_in = parseNumber(win.text(QStringLiteral("Combo1")).toStdString()).value_or(0);
       const PurgingResult r = purging(units, PurgingInputs{in[0], in[1], in[2], in[3], unit, valve_in});

@@ -355,7 +355,7 @@ void wheelCalculate(CalcWindow& w, const Inputs& in, Outputs& out) {
   b.B = w.readNumber(box(30));
   std::optional<WheelLoadResults> run;
   try {
-    run = wheelLoad(wheelLoadInputs(isMetric() ? Units::Metric : Units::English, b));
+    run = wheelLoad(wheelLoadInputs(currentUnits(), b));
   } catch (const DomainError&) {
     invalidInput(w, 27);
   }
@@ -541,7 +541,7 @@ void trackCalculate(CalcWindow& w, const Inputs& in, Outputs& out) {
   }
   std::optional<TrackLoadResults> run;
   try {
-    run = trackLoad(trackLoadInputs(isMetric() ? Units::Metric : Units::English, b));
+    run = trackLoad(trackLoadInputs(currentUnits(), b));
   } catch (const DomainError&) {
     invalidInput(w, 32);
   }
