@@ -7,6 +7,7 @@
 
 #include "calc/liquid_properties/liquid_conversion_math.hpp"
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
 #include "refdata/reference_lookups.hpp"
@@ -20,8 +21,6 @@ namespace {
 // 1 cSt is 1e-6 m²/s, shown to two significant digits below 1 cSt.
 constexpr double kFt2PerSecPerCstShown = 1.076 / 100000.0;
 constexpr double kM2PerSecPerCst = 0.000001;
-
-QString fmt(double v, const QString& mask) { return QString::fromStdString(formatMask(v, mask.toStdString())); }
 
 }  // namespace
 

@@ -50,14 +50,12 @@ const QStringList kImpactFactors = texts({"1.35", "1.30", "1.25", "1.20", "1.10"
 using namespace pe_reference;
 
 
-QString formatted(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 
 int firstResultOf(const BuriedPELoad& k) { return 14 + static_cast<int>(k.loadBoxes.size()); }
 int lastResultOf(const BuriedPELoad& k) { return firstResultOf(k) + static_cast<int>(k.resultBoxes.size()) - 1; }
 
 namespace {
 
-QString box(int i) { return QStringLiteral("Text1(%1)").arg(i); }
 QString caption(int i) { return QStringLiteral("Label2(%1)").arg(i); }
 
 
@@ -66,7 +64,7 @@ QString caption(int i) { return QStringLiteral("Label2(%1)").arg(i); }
 void soilChoice(CalcWindow& win, int index) {
   const double ku = index >= 0 && index < static_cast<int>(kKu.size()) ? kKu[static_cast<std::size_t>(index)] : 0.0;
   if (ku != 0.0) {
-    win.setBoxText(3, formatted(ku, "0.000"));
+    win.setBoxText(3, fmt(ku, "0.000"));
   } else {
     win.setBoxText(3, QString());
     win.box(3)->setFocus();

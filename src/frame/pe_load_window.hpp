@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
 
 namespace quarvel {
 
@@ -68,7 +69,6 @@ int firstResultOf(const BuriedPELoad& k);
 int lastResultOf(const BuriedPELoad& k);
 // The earth-load method chosen: 1 prism, 2 Marston, 3 combined (0: none).
 int earthLoadMethodOf(const CalcWindow& win);
-QString formatted(double v, const char* mask);
 
 WindowDef buriedPELoadDef(const BuriedPELoad& k);
 

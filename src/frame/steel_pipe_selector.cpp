@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/units_math.hpp"
@@ -27,8 +28,6 @@ constexpr double kA25MaxOd_mm = 141.3;
 
 // Rounds as the display masks do: halves away from zero on the decimal form.
 double roundTo(double v, const char* mask) { return parseNumber(formatMask(v, mask)).value_or(0.0); }
-
-QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 
 std::optional<double> numberOf(const QString& text) { return parseNumber(text.toStdString()); }
 

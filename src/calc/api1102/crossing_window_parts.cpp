@@ -61,9 +61,6 @@ QTableWidget* checkTableOf(const CalcWindow& w) { return w.findChild<QTableWidge
 
 }  // namespace
 
-QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
-QString indexed(const char* array, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i); }
-
 void setCaptions(CalcWindow& w, const std::vector<InputBox>& boxes, bool metric) {
   for (const InputBox& b : boxes) w.setText(b.label, metric ? b.metric : b.english);
 }
@@ -84,11 +81,9 @@ void selectAllOnFocus(CalcWindow& w, const QStringList& boxes) {
     if (QLineEdit* e = w.lineEdit(name)) e->installEventFilter(filter);
 }
 
-QTabWidget* tabsOf(const CalcWindow& w) { return w.findChild<QTabWidget*>(QStringLiteral("SSTab1")); }
-
 void showTab(CalcWindow& w, int tab) {
-  tabsOf(w)->setCurrentIndex(tab);
-  tabsOf(w)->setFocus();
+  w.tabs()->setCurrentIndex(tab);
+  w.tabs()->setFocus();
 }
 
 BoxDef crossingBox(const QString& name, const QString& label, const QString& english, const QString& metric,

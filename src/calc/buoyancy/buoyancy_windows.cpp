@@ -19,14 +19,13 @@
 #include "common/numtext_math.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/single_formula_window.hpp"
+#include "frame/window_text.hpp"
 
 namespace quarvel::buoyancy {
 
 namespace {
 
 const QString kCube = QStringLiteral("\u00B3]");
-
-QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 
 // The unit-weight boxes beside the selector: Text2 with Label4, Text3 with
 // Label5(1), and the frame Frame3 with the coating list Combo1 and Text4.

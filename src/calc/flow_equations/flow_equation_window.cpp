@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "common/globals.hpp"
+#include "frame/window_text.hpp"
 
 namespace quarvel::flow_equations {
 
@@ -55,8 +56,6 @@ double LineInputs::*fieldOf(Quantity q) {
   }
   return &LineInputs::flow;
 }
-
-QString box(int index) { return QStringLiteral("Text1(%1)").arg(index); }
 
 // The boxes the windows show and save: the inputs, then the results.
 constexpr std::array<int, 12> kShownBoxes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 12, 13, 14};

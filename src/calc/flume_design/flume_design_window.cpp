@@ -29,14 +29,13 @@
 #include "common/shared_routines_math.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/report_builder.hpp"
+#include "frame/window_text.hpp"
 
 namespace quarvel::flume_design {
 
 namespace {
 
 const QString kOutOfRange = QStringLiteral("Input value(s) out of range !");
-
-QString indexed(const char* array, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i); }
 
 std::optional<double> numberIn(const QString& text) { return parseNumber(text.toStdString()); }
 

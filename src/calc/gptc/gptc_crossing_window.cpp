@@ -20,6 +20,7 @@
 #include "common/shared_routines_math.hpp"
 #include "common/units_math.hpp"
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
 
 namespace quarvel::gptc {
 
@@ -32,9 +33,6 @@ const QString kEList = QStringLiteral("cboEFactor");
 const QString kCrossingList = QStringLiteral("cboCrossingConditions");
 const QString kSoilList = QStringLiteral("cboSoilType");
 const QString kNote = QStringLiteral("Note: The total calculated combined stress should not exceed 100% of SMYS.");
-
-QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
-QString box(int i) { return QStringLiteral("Text1(%1)").arg(i); }
 
 struct Factor {
   const char* item;

@@ -26,6 +26,7 @@
 #include "common/window_registry.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/report_builder.hpp"
+#include "frame/window_text.hpp"
 
 namespace quarvel::hdd_steel {
 
@@ -38,8 +39,6 @@ const QString kDeg = QStringLiteral("\u00B0");
 const QString kCubed = QStringLiteral("\u00B3");
 constexpr double kCm3CmPerFt3Ft = 929;
 
-QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
-QString box(int i) { return QStringLiteral("Text1(%1)").arg(i); }
 QString grid(int n) { return QStringLiteral("F1Book1(%1)").arg(n); }
 
 // --- The inputs ---------------------------------------------------------------

@@ -14,6 +14,7 @@
 
 #include "calc/hdd_steel/operating_stress_math.hpp"
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
@@ -25,8 +26,6 @@ namespace {
 
 const QString kDeg = QStringLiteral("\u00B0");
 const QString kVerdict = QStringLiteral("Label2");
-
-QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 
 // The steel constants beside the selector: box, caption label, captions,
 // defaults and the display format of the default.

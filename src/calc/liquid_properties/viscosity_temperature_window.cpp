@@ -19,6 +19,7 @@
 #include "calc/liquid_properties/property_chart.hpp"
 #include "calc/liquid_properties/viscosity_temperature_math.hpp"
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
@@ -48,8 +49,6 @@ void resetChart(CalcWindow& w) {
   if (isMetric()) setChartTitles(chart, title, QStringLiteral("Temperature [°C]"), QStringLiteral("Viscosity [cSt]"));
   resetChartPoints(chart);
 }
-
-QString shown(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 
 // The line of the liquid the list shows, from its two stored pairs.
 void drawLiquid(CalcWindow& w) {
@@ -82,10 +81,10 @@ void drawLiquid(CalcWindow& w) {
   }
   drawLine(w, *line);
   const Units units = currentUnits();
-  w.setBoxText(0, shown(pairTemperatureShown(units, line->t1_C), "#,##0"));
-  w.setBoxText(1, shown(p.cst1, "#,##0.0"));
-  w.setBoxText(2, shown(pairTemperatureShown(units, line->t2_C), "#,##0"));
-  w.setBoxText(3, shown(p.cst2, "#,##0.0"));
+  w.setBoxText(0, fmt(pairTemperatureShown(units, line->t1_C), "#,##0"));
+  w.setBoxText(1, fmt(p.cst1, "#,##0.0"));
+  w.setBoxText(2, fmt(pairTemperatureShown(units, line->t2_C), "#,##0"));
+  w.setBoxText(3, fmt(p.cst2, "#,##0.0"));
 }
 
 void determine(CalcWindow& w, const Inputs& in, Outputs&) {

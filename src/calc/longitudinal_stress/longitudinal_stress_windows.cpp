@@ -16,6 +16,7 @@
 #include "common/numtext_math.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/factor_lists.hpp"
+#include "frame/window_text.hpp"
 
 namespace quarvel::longitudinal_stress {
 
@@ -23,7 +24,6 @@ namespace {
 
 const QString kDegree = QStringLiteral("\u00B0");
 
-QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 QString named(const char* name) { return QLatin1String(name); }
 
 // Poisson's ratio, Young's modulus and the thermal expansion coefficient:

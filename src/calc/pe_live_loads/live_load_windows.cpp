@@ -25,6 +25,7 @@
 #include "calc/pe_live_loads/cover_depth_math.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/pe_load_window.hpp"
+#include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 
@@ -32,8 +33,6 @@ namespace quarvel::pe_live_loads {
 
 namespace {
 
-QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
-QString box(int i) { return QStringLiteral("Text1(%1)").arg(i); }
 QString caption(int i) { return QStringLiteral("Label2(%1)").arg(i); }
 
 // --- The pick lists and the values they show -------------------------------

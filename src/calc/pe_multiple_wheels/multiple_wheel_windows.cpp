@@ -29,13 +29,12 @@
 #include "common/numtext_math.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/pe_load_window.hpp"
+#include "frame/window_text.hpp"
 
 namespace quarvel::pe_multiple_wheels {
 
 namespace {
 
-QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
-QString box(int i) { return QStringLiteral("Text1(%1)").arg(i); }
 QString caption(int i) { return QStringLiteral("Label2(%1)").arg(i); }
 
 // --- The pick lists and the values they show -------------------------------

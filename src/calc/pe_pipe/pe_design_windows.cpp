@@ -17,6 +17,7 @@
 
 #include "calc/pe_pipe/pe_design_math.hpp"
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/units_math.hpp"
@@ -25,8 +26,6 @@
 namespace quarvel::pe_pipe {
 
 namespace {
-
-QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 
 const QStringList& nominalSizes() {
   static const QStringList sizes = {"1/2", "3/4", "1",  "1 1/4", "1 1/2", "2",  "3",  "4",  "5",  "6",

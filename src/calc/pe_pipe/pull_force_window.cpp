@@ -23,6 +23,7 @@
 #include "app/help.hpp"
 #include "calc/pe_pipe/pe_hdd_math.hpp"
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
@@ -30,8 +31,6 @@
 namespace quarvel::pe_pipe {
 
 namespace {
-
-QString indexed(const char* array, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i); }
 
 // --- The profile sketch of the crossing ---------------------------------
 

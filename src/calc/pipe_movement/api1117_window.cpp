@@ -24,12 +24,12 @@
 #include "frame/report_builder.hpp"
 #include "frame/single_formula_window.hpp"
 #include "frame/steel_pipe_selector.hpp"
+#include "frame/window_text.hpp"
 
 namespace quarvel::pipe_movement {
 
 namespace {
 
-QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
 const QString kGraphTitle = QStringLiteral("Preferred Trench Profile of the Lowering");

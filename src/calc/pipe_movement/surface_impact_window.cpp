@@ -15,12 +15,11 @@
 #include "common/numtext_math.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/single_formula_window.hpp"
+#include "frame/window_text.hpp"
 
 namespace quarvel::pipe_movement {
 
 namespace {
-
-QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 
 // The caption label of the coefficient box: it has none, the frame names it.
 constexpr int kNoCaption = 99;

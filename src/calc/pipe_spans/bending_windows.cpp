@@ -12,6 +12,7 @@
 #include "calc/pipe_spans/flow_bending_math.hpp"
 #include "calc/pipe_spans/span_bending_math.hpp"
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 
@@ -20,9 +21,6 @@ namespace quarvel::pipe_spans {
 namespace {
 
 const QString kReference = QStringLiteral("Reference: DOT Office of Rezizuzi Safety, Handbook");
-
-QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
-QString indexed(const char* array, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i); }
 
 // --- Bending stress and deflection of a span ------------------------------
 

@@ -21,6 +21,7 @@
 
 #include "calc/pipe_spans/max_span_math.hpp"
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
@@ -38,9 +39,6 @@ const QString kHydroTested = QStringLiteral("Line is hydro-tested, a factor of 6
 const QString kNotHydroTested =
     QStringLiteral("Line not hydro-tested, a factor of ten times is applied (i.e. deflections are ten times as large "
                    "as formula)");
-
-QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
-QString indexed(const char* array, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i); }
 
 // An input box with its caption label, captions, display masks and defaults.
 struct InputRow {
@@ -136,15 +134,14 @@ void forEachInput(F&& f) {
   for (const InputRow& r : kOperational) f(r);
 }
 
-QTabWidget* tabsOf(const CalcWindow& w) { return w.findChild<QTabWidget*>(QStringLiteral("SSTab1")); }
 QRadioButton* option(const CalcWindow& w, const char* name) {
   return w.findChild<QRadioButton*>(QLatin1String(name));
 }
 bool hydrotested(const CalcWindow& w) { return option(w, "Option1")->isChecked(); }
 
 void showTab(CalcWindow& w, int tab) {
-  tabsOf(w)->setCurrentIndex(tab);
-  tabsOf(w)->setFocus();
+  w.tabs()->setCurrentIndex(tab);
+  w.tabs()->setFocus();
 }
 
 // Selects a box's whole text when it gains the focus.
@@ -273,7 +270,7 @@ void afterLoad(CalcWindow& w) {
       w.setText(QLatin1String(r.box), metric ? fmt(r.metricDefault, r.metricMask) : fmt(r.englishDefault, r.englishMask));
     });
   }
-  tabsOf(w)->setCurrentIndex(0);
+  w.tabs()->setCurrentIndex(0);
 }
 
 void clear(CalcWindow& w) {
@@ -426,7 +423,7 @@ void saveSpan(CalcWindow& w) {
       beep();
       showMessage(kAppTitle, QStringLiteral("Please first complete calculation procedure. "), Icon::Exclamation);
       if (box->isVisibleTo(&w)) {
-        tabsOf(w)->setCurrentIndex(c.control.startsWith(QLatin1String("Text3")) ? 1 : 0);
+        w.tabs()->setCurrentIndex(c.control.startsWith(QLatin1String("Text3")) ? 1 : 0);
         box->setFocus();
       }
       return;
@@ -434,7 +431,7 @@ void saveSpan(CalcWindow& w) {
   }
   w.save();
   if (!projectComplete) {
-    tabsOf(w)->setCurrentIndex(0);
+    w.tabs()->setCurrentIndex(0);
     w.lineEdit(QStringLiteral("Text5(0)"))->setFocus();
   }
 }

@@ -149,7 +149,7 @@ const WindowDef& pumpHorsepowerDef() {
     // The average specific gravity of the liquid chosen; a liquid without
     // one counts as 0.
     liquids.onPick = [](CalcWindow& win, int, const QString& name) {
-      win.setBoxText(0, shown(refdata::liquidGravity(name).value_or(0.0), "#,##0.00"));
+      win.setBoxText(0, fmt(refdata::liquidGravity(name).value_or(0.0), "#,##0.00"));
     };
     w.lists = {liquids};
     w.build = build;

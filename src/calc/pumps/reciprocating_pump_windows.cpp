@@ -65,8 +65,8 @@ void calculateDisplacement(CalcWindow& win, const Inputs& in, Outputs& out) {
   const double rod = twoSided ? win.readNumber(QStringLiteral("Text1(5)")) : 0.0;
   const Displacement r = rpDisplacement(currentUnits(), twoSided, in[0], in[1], in[2], in[3], in[4], rod);
   const char* mask = isMetric() ? "#,##0.000" : "#,##0.0";
-  out.setText(QStringLiteral("Text1(6)"), shown(r.displacement, mask));
-  out.setText(QStringLiteral("Text1(7)"), shown(r.actual_capacity, mask));
+  out.setText(QStringLiteral("Text1(6)"), fmt(r.displacement, mask));
+  out.setText(QStringLiteral("Text1(7)"), fmt(r.actual_capacity, mask));
 }
 
 QList<ReportBlock> displacementReport(const CalcWindow& win) {

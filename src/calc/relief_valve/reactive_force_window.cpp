@@ -13,6 +13,7 @@
 #include "frame/calc_window.hpp"
 #include "common/globals.hpp"
 #include "frame/liquid_selector.hpp"
+#include "frame/window_text.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
 
@@ -21,8 +22,6 @@ namespace quarvel::relief_valve {
 namespace {
 
 const QString kSq = QStringLiteral("\u00B2");
-
-QString shown(double v, const char* mask) { return QString::fromStdString(formatMask(finite(v), mask)); }
 
 LiquidSelectorBinding liquidBinding() {
   LiquidSelectorBinding b;

@@ -34,6 +34,7 @@
 #include "frame/calc_window.hpp"
 #include "common/globals.hpp"
 #include "frame/liquid_selector.hpp"
+#include "frame/window_text.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
 
@@ -67,8 +68,6 @@ SurgeState& stateOf(CalcWindow& w) {
     if (auto* s = dynamic_cast<SurgeState*>(o)) return *s;
   return *new SurgeState(&w);
 }
-
-QString shown(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 
 QStringList itemsOf(std::span<const std::string_view> items) {
   QStringList out;
@@ -199,9 +198,9 @@ void calculateSurge(CalcWindow& w, const Inputs& in, Outputs&) {
                            in[5],  in[6], in[7], in[8], in[9]};
     const SurgeLine line = surgeLine(units, boxes, state.factors);
     const double f = frictionFactor(line);
-    w.setBoxText(10, shown(f, "0.0000"));
+    w.setBoxText(10, fmt(f, "0.0000"));
     const double k_psi = bulkModulus_psi(line);
-    w.setBoxText(11, shown(bulkModulusShown(units, k_psi), "#,###,##0.0"));
+    w.setBoxText(11, fmt(bulkModulusShown(units, k_psi), "#,###,##0.0"));
 
     QLineEdit* wallBox = w.lineEdit(QStringLiteral("Text3"));
     const std::optional<double> wall = parseNumber(wallBox->text().toStdString());
@@ -213,7 +212,7 @@ void calculateSurge(CalcWindow& w, const Inputs& in, Outputs&) {
       throw CalcMessage{kAppTitle, kWallMessage, false, Icon::Exclamation};
     }
     const double a_ft_s = waveSpeed_ft_s(line, k_psi, wallThickness_in(units, *wall));
-    w.setBoxText(12, shown(waveSpeedShown(units, a_ft_s), "#,###,##0.0"));
+    w.setBoxText(12, fmt(waveSpeedShown(units, a_ft_s), "#,###,##0.0"));
 
     const SurgeGrid grid = surgeGrid(line, f, a_ft_s);
     if (!steadyStateRealistic(grid)) {
@@ -224,7 +223,7 @@ void calculateSurge(CalcWindow& w, const Inputs& in, Outputs&) {
     simulateSurge(grid, line.tc_s, line.d_in, state.history);
     const SurgeHistory& h = state.history;
     fillSheets(w, h, units, line.sg, state.factors.FlowFactor);
-    w.setText(QStringLiteral("Text4"), shown(pressureShown(units, h.hmax_m, line.sg), "##0.00"));
+    w.setText(QStringLiteral("Text4"), fmt(pressureShown(units, h.hmax_m, line.sg), "##0.00"));
     chartFromSheet(chart(w, kPressureChart), sheet(w, kPressureSheet), kChartedPressureColumn);
     chartFromSheet(chart(w, kFlowChart), sheet(w, kFlowSheet), kChartedFlowColumn);
   } catch (const DomainError&) {
@@ -395,15 +394,15 @@ void load(CalcWindow& w) {
 
 void afterLoad(CalcWindow& w) {
   if (isEnglish()) {
-    w.setBoxText(0, shown(60, "#,##0.0"));
-    w.setBoxText(5, shown(0.0018, "0.0000"));
+    w.setBoxText(0, fmt(60, "#,##0.0"));
+    w.setBoxText(5, fmt(0.0018, "0.0000"));
     w.setText(QStringLiteral("Label3"), QStringLiteral("Pipe Outside Diameter[in.]"));
     w.setText(QStringLiteral("Label4"), QStringLiteral("Pipe Wall Thickness [in.]"));
     w.setText(QStringLiteral("Label6"), QStringLiteral("Maximum Pressure Developed by Surge [psig]"));
   }
   if (isMetric()) {
-    w.setBoxText(0, shown(18, "#,##0.0"));
-    w.setBoxText(5, shown(0.04572, "0.0000"));
+    w.setBoxText(0, fmt(18, "#,##0.0"));
+    w.setBoxText(5, fmt(0.04572, "0.0000"));
     // The pipe boxes hold millimetres and the maximum pressure MPa.
     w.setText(QStringLiteral("Label3"), QStringLiteral("Pipe Outside Diameter[mm]"));
     w.setText(QStringLiteral("Label4"), QStringLiteral("Pipe Wall Thickness [mm]"));

@@ -11,6 +11,7 @@
 #include "calc/testing/gas_line_math.hpp"
 #include "calc/testing/testing_windows.hpp"
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 
@@ -27,8 +28,6 @@ constexpr ChokeEntry kChokes[] = {{"Ideal Nozzle", 1.0},
                                   {"Regular gate valve", 1.8},
                                   {"Regular lubricated plug valve", 2.0},
                                   {"Venturi lubricated plug valve", 3.2}};
-
-QString shown(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 
 // The frame of reference values beside the project block.
 void addChokeReference(CalcWindow& win) {
@@ -90,7 +89,7 @@ const WindowDef& blowdownDef() {
       double factor = 0;
       for (const ChokeEntry& c : kChokes)
         if (text == QLatin1String(c.entry)) factor = c.factor;
-      win.setBoxText(6, shown(factor, "0.00"));
+      win.setBoxText(6, fmt(factor, "0.00"));
     };
     ListDef length;
     length.name = QStringLiteral("Combo2");
@@ -122,7 +121,7 @@ const WindowDef& blowdownDef() {
                           false, Icon::Exclamation};
       }
       out.set(7, r.time_min);
-      out.setText(QStringLiteral("Text1(8)"), shown(r.volume, units == Units::Metric ? "#,###,###.0" : "#,###,###"));
+      out.setText(QStringLiteral("Text1(8)"), fmt(r.volume, units == Units::Metric ? "#,###,###.0" : "#,###,###"));
     };
     w.domainErrorTitle = kGasDomainTitle;
 

@@ -14,6 +14,7 @@
 #include "calc/testing/hydrotest_math.hpp"
 #include "calc/testing/testing_windows.hpp"
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
 #include "common/database.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
@@ -34,8 +35,6 @@ double waterFactor(int key_F) {
   while (q.next()) factor = q.value(0).toDouble();
   return factor;
 }
-
-QString shown(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 
 const WindowDef& hydrotestDef() {
   static const WindowDef def = [] {
@@ -129,9 +128,9 @@ const WindowDef& hydrotestDef() {
       out.set(9, r.Fwt);
       out.set(10, r.Fpwt);
       const char* volumeMask = units == Units::Metric ? "#,###,##0.00" : "#,###,##0";
-      out.setText(QStringLiteral("Text1(11)"), shown(r.fill_volume, volumeMask));
-      out.setText(QStringLiteral("Text1(12)"), shown(r.required_volume, volumeMask));
-      out.setText(QStringLiteral("Text1(13)"), shown(r.incremental_volume, volumeMask));
+      out.setText(QStringLiteral("Text1(11)"), fmt(r.fill_volume, volumeMask));
+      out.setText(QStringLiteral("Text1(12)"), fmt(r.required_volume, volumeMask));
+      out.setText(QStringLiteral("Text1(13)"), fmt(r.incremental_volume, volumeMask));
       out.set(14, r.water_compressibility_e6);
       out.set(15, r.pressure_change);
     };

@@ -12,6 +12,7 @@
 #include "calc/testing/purging_math.hpp"
 #include "calc/testing/testing_windows.hpp"
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/window_registry.hpp"
@@ -23,8 +24,6 @@ namespace {
 const QString kCube = QStringLiteral("\u00B3");
 const QString kCoefficient_en = QStringLiteral("Blow-off Coefficient  [MSCF/hr psia] is:");
 const QString kCoefficient_si = QStringLiteral("Blow-off Coefficient is: ");
-
-QString shown(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 
 // Rows of the input frame: the valve size list and the coefficient's label
 // stand in the coefficient's row, the unit list in the length's row; the
@@ -113,7 +112,7 @@ const WindowDef& purgingDef() {
     size.items = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                   QStringLiteral("6"), QStringLiteral("8"), QStringLiteral("10")};
     size.onPick = [](CalcWindow& win, int, const QString& text) {
-      win.setBoxText(1, shown(blowOffCoefficient(text.toStdString()), "0.00"));
+      win.setBoxText(1, fmt(blowOffCoefficient(text.toStdString()), "0.00"));
     };
     ListDef unit;
     unit.name = QStringLiteral("Combo2");
@@ -137,8 +136,8 @@ const WindowDef& purgingDef() {
     };
     // The blow-off pressure's recommended default of the unit system.
     w.afterLoad = [](CalcWindow& win) {
-      if (isEnglish()) win.setBoxText(0, shown(18, "#,###"));
-      if (isMetric()) win.setBoxText(0, shown(125, "#,###.0"));
+      if (isEnglish()) win.setBoxText(0, fmt(18, "#,###"));
+      if (isMetric()) win.setBoxText(0, fmt(125, "#,###.0"));
     };
 
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {

@@ -20,6 +20,7 @@
 #include "calc/wheel_track/track_load_math.hpp"
 #include "calc/wheel_track/wheel_load_math.hpp"
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
@@ -65,8 +66,6 @@ std::vector<BoxDef> pipeAndBackfillBoxes() {
 }
 constexpr double kKpaPerLbFt2 = 0.04788;  // this window's own figure, shorter than kKPaPerPsf
 
-QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
-QString box(int i) { return QStringLiteral("Text1(%1)").arg(i); }
 QString caption(int i) { return QStringLiteral("Label1(%1)").arg(i); }
 
 // A result box that shows a computed 0 as empty carries this property, until
