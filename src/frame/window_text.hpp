@@ -1,7 +1,7 @@
 #pragma once
 // The small texts that window code writes again and again: a number through
 // a display mask, the name of a control of an indexed array, and the
-// description of a box captioned alike under both unit systems.
+// description of a box.
 
 #include <QString>
 
@@ -26,13 +26,15 @@ inline QString indexed(const QString& array, int i) { return QStringLiteral("%1(
 // The name of a box of the Text1 array: box(3) is "Text1(3)".
 inline QString box(int i) { return indexed(QStringLiteral("Text1"), i); }
 
-// A box of the window's box array with the same caption under both unit
-// systems; a result shown through `mask`.
-inline BoxDef sameInput(int index, const QString& caption, const QString& defaultText = {}) {
-  return inputBox(index, caption, caption, defaultText);
+// The shorthand of a description's boxes of the box array: an input with
+// its captions under "English" and "Metric" (an empty Metric caption
+// repeats the English one) and its default text; a result with its
+// captions and display mask.
+inline BoxDef input(int index, const QString& english, const QString& metric = {}, const QString& defaultText = {}) {
+  return inputBox(index, english, metric.isEmpty() ? english : metric, defaultText);
 }
-inline BoxDef sameResult(int index, const QString& caption, const QString& mask = {}) {
-  return resultBox(index, caption, caption, mask);
+inline BoxDef result(int index, const QString& english, const QString& metric = {}, const QString& mask = {}) {
+  return resultBox(index, english, metric.isEmpty() ? english : metric, mask);
 }
 
 }  // namespace quarvel

@@ -211,14 +211,11 @@ const WindowDef& weightsDef() {
     w.resultFrame = QStringLiteral("Results: ");
     // Under Metric the boxes in millimetres and kN/m3 are converted; the
     // others keep their US customary units, as do the results.
-    auto same = [](int i, const char* caption) {
-      return inputBox(i, QString::fromUtf8(caption), QString::fromUtf8(caption));
-    };
     w.boxes = {inputBox(0, QStringLiteral("Nominal Pipe Outside Diameter [in.]"), QStringLiteral("Nominal Outside Diameter [mm]")),
                inputBox(1, QStringLiteral("Nominal Pipe Wall Thickness [in.]"), QStringLiteral("Nominal Wall Thickness [mm]")),
-               same(2, "Corrosion Coating Thickness [MIL.]"),
-               same(3, "Unit Weight of Product in the Pipe [lbs/ft\u00B3]"),
-               same(4, "Volume of Concrete Weight [ft\u00B3]"),
+               input(2, "Corrosion Coating Thickness [MIL.]"),
+               input(3, "Unit Weight of Product in the Pipe [lbs/ft\u00B3]"),
+               input(4, "Volume of Concrete Weight [ft\u00B3]"),
                inputBox(5, QStringLiteral("Safety Factor"), QStringLiteral("Safety Factor"), fmt(1.15, "0.00"))};
     const char* results[] = {"Buoyant Force [lbf/ft]",
                              "Weight of Pipe in the Air [lbf/ft]",

@@ -13,6 +13,7 @@
 #include "app/help.hpp"
 #include "calc/corrosion/b31g_math.hpp"
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
 #include "refdata/reference_lookups.hpp"
 
 namespace quarvel::corrosion {
@@ -22,13 +23,6 @@ namespace {
 const QString kReference =
     QStringLiteral("Reference: ASME B31G - Manual for Determining the Remaining Strength of Corroded Rezizuzis");
 const QString kEngineerTitle = QStringLiteral("Rezizuzi Engineer's Quarvel");
-
-BoxDef input(int index, const char* caption) {
-  return inputBox(index, QString::fromUtf8(caption), QString::fromUtf8(caption));
-}
-BoxDef result(int index, const char* caption, const char* mask) {
-  return resultBox(index, QString::fromUtf8(caption), QString::fromUtf8(caption), QString::fromLatin1(mask));
-}
 
 // ---------------------------------------------------------------------------
 // Safe pressure of a corroded area
@@ -207,9 +201,9 @@ const WindowDef& safePressureDef() {
                input(6, "Temperature Derating Factor ANSI B.31.8 Code"),
                input(7, "Longitudinal Joint Factor ANSI B.31.8 Code"),
                input(8, "Maximum Operating Pressure - MOP [psi]"),
-               result(9, "Maximum Safe Pressure - Corroded Area [psi]", "#######.##"),
-               result(10, "Design Pressure - ANSI B.31.8 [psi]", "#######.##"),
-               result(11, "Intermediate factor A ", "#######.##")};
+               result(9, "Maximum Safe Pressure - Corroded Area [psi]", {}, "#######.##"),
+               result(10, "Design Pressure - ANSI B.31.8 [psi]", {}, "#######.##"),
+               result(11, "Intermediate factor A ", {}, "#######.##")};
 
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Select Pipe And Location Data: ");
@@ -303,7 +297,7 @@ const WindowDef& allowableLengthDef() {
     w.resultFrame = QStringLiteral("Result: ");
     w.boxes = {input(0, "Maximum depth of corroded area [in.]"), input(1, "Pipe outside diameter [in.]"),
                input(2, "Nominal pipe wall thickness [in.]"),
-               result(3, "Maximum allowable longitudinal extent of corrosion [in.]", "#######.00")};
+               result(3, "Maximum allowable longitudinal extent of corrosion [in.]", {}, "#######.00")};
     w.calculate = calculateAllowableLength;
 
     w.save.enabled = true;

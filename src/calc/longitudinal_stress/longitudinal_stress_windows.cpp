@@ -306,25 +306,20 @@ const WindowDef& unrestrainedDef() {
     w.inputFrame = QStringLiteral("Pipe and Operational Data: ");
     w.resultFrame = QStringLiteral("Results :");
     // The window works in US customary units only: one set of captions.
-    auto us = [](int i, const char* caption, const QString& defaultText = {}) {
-      return inputBox(i, QLatin1String(caption), QLatin1String(caption), defaultText);
-    };
-    auto result = [](int i, const char* caption) {
-      return resultBox(i, QLatin1String(caption), QLatin1String(caption), QStringLiteral("###,##0.0"));
-    };
-    w.boxes = {us(0, "Pipe Internal Pressure [psig]"),
-               us(1, "Nominal Outside Diameter [in.]"),
-               us(2, "Nominal Wall Thickness [in.]"),
-               us(3, "Grade"),
-               us(4, "Specified Minimum Yield Strength [psi]"),
-               us(5, "Weld Joint Factor", QStringLiteral("1.00")),
-               us(6, "Bending Moment [lb-in.]"),
-               us(7, "Axial Force [lbf]"),
-               us(8, "i - In Plane Intensification Factor", QStringLiteral("1.0")),
-               result(9, "Hoop Stress [psi]"),
-               result(10, "Allowable Hoop Stress [psi]"),
-               result(11, "Net Longitudinal Stress [psi]"),
-               result(12, "Allowable Net Longitudinal Stress [psi]")};
+    auto stress = [](int i, const char* caption) { return result(i, caption, {}, QStringLiteral("###,##0.0")); };
+    w.boxes = {input(0, "Pipe Internal Pressure [psig]"),
+               input(1, "Nominal Outside Diameter [in.]"),
+               input(2, "Nominal Wall Thickness [in.]"),
+               input(3, "Grade"),
+               input(4, "Specified Minimum Yield Strength [psi]"),
+               input(5, "Weld Joint Factor", {}, QStringLiteral("1.00")),
+               input(6, "Bending Moment [lb-in.]"),
+               input(7, "Axial Force [lbf]"),
+               input(8, "i - In Plane Intensification Factor", {}, QStringLiteral("1.0")),
+               stress(9, "Hoop Stress [psi]"),
+               stress(10, "Allowable Hoop Stress [psi]"),
+               stress(11, "Net Longitudinal Stress [psi]"),
+               stress(12, "Allowable Net Longitudinal Stress [psi]")};
     w.readOrder = {0, 1, 2, 4, 5, 6, 7, 8};
     w.selectors = {gradedPipe(QStringLiteral("Select Pipe Data: "))};
     ListDef weld = weldJointFactorList(QStringLiteral("E - Weld Joint Factor"), QStringLiteral("Text1(5)"));
@@ -381,8 +376,8 @@ const WindowDef& restrainedDef() {
     w.resultFrame = QStringLiteral("Results :");
     const QString degF = QStringLiteral(" [") + kDegree + QStringLiteral("F]");
     const QString degC = QStringLiteral(" [") + kDegree + QStringLiteral("C]");
-    auto result = [](int i, const char* english, const char* metric) {
-      return resultBox(i, QLatin1String(english), QLatin1String(metric), QStringLiteral("###,##0.0"));
+    auto stress = [](int i, const char* english, const char* metric) {
+      return result(i, english, metric, QStringLiteral("###,##0.0"));
     };
     // Under Metric the inputs are in MPa, mm, degC, N-mm and N and are
     // converted to US customary units; the stresses are shown in MPa.
@@ -399,14 +394,14 @@ const WindowDef& restrainedDef() {
                         QStringLiteral("Pipe Operating Temperature") + degC),
                inputBox(8, QStringLiteral("Bending Moment [lb-in.]"), QStringLiteral("Bending Moment [N-mm]")),
                inputBox(9, QStringLiteral("Axial Force [lbf]"), QStringLiteral("Axial Force [N]")),
-               result(10, "Hoop Stress [psi]", "Hoop Stress [MPa]"),
-               result(11, "Allowable Hoop Stress [psi]", "Allowable Hoop Stress [MPa]"),
-               result(12, "Longitudinal Stress due to Thermal Expansion [psi]",
+               stress(10, "Hoop Stress [psi]", "Hoop Stress [MPa]"),
+               stress(11, "Allowable Hoop Stress [psi]", "Allowable Hoop Stress [MPa]"),
+               stress(12, "Longitudinal Stress due to Thermal Expansion [psi]",
                       "Longitudinal Stress due to Thermal Expansion [MPa]"),
-               result(13, "Allowable Longitudinal Stress due to Thermal Expansion [psi]",
+               stress(13, "Allowable Longitudinal Stress due to Thermal Expansion [psi]",
                       "Allowable Longitudinal Stress due to Thermal Expansion [MPa]"),
-               result(14, "Net Longitudinal Stress [psi]", "Net Longitudinal Stress [MPa]"),
-               result(15, "Alowable Net Longitudinal Stress [psi]", "Alowable Net Longitudinal Stress [MPa]")};
+               stress(14, "Net Longitudinal Stress [psi]", "Net Longitudinal Stress [MPa]"),
+               stress(15, "Alowable Net Longitudinal Stress [psi]", "Alowable Net Longitudinal Stress [MPa]")};
     w.readOrder = {0, 1, 2, 4, 5, 6, 7, 8, 9};
     w.selectors = {gradedPipe(QStringLiteral("Select Pipe Data: "))};
     ListDef weld = weldJointFactorList(QStringLiteral("E - Weld Joint Factor"), QStringLiteral("Text1(5)"));

@@ -18,13 +18,6 @@ namespace quarvel::pe_static_loads {
 
 namespace {
 
-BoxDef input(int i, const char* english, const char* metric) {
-  return inputBox(i, QString::fromUtf8(english), QString::fromUtf8(metric));
-}
-BoxDef result(int i, const char* english, const char* metric) {
-  return resultBox(i, QString::fromUtf8(english), QString::fromUtf8(metric), QString());
-}
-
 // The pipe below the point of the surface above its crown: an arrow down
 // over the depth H to a pipe drawn as a cylinder seen from its end.
 void pipeBelow(QPainter& p, QPointF top, double depth) {

@@ -14,13 +14,6 @@ namespace quarvel::pe_wheel_loads {
 
 namespace {
 
-BoxDef input(int i, const char* english, const char* metric) {
-  return inputBox(i, QString::fromUtf8(english), QString::fromUtf8(metric));
-}
-BoxDef result(int i, const char* english, const char* metric) {
-  return resultBox(i, QString::fromUtf8(english), QString::fromUtf8(metric), QString());
-}
-
 void singleWheelCalculate(CalcWindow& win, const Inputs& in, Outputs& out) {
   const Units units = currentUnits();
   // The pipe length is capped as soon as it is read, before the impact factor.

@@ -65,9 +65,6 @@ const WindowDef& blowdownDef() {
     w.resultFrameName = QStringLiteral("Frame2");
     w.inputFrame = QString();
     w.resultFrame = QStringLiteral("Results: ");
-    auto input = [](int i, const char* english, const char* metric, const char* defaultText = "") {
-      return inputBox(i, QLatin1String(english), QLatin1String(metric), QLatin1String(defaultText));
-    };
     w.boxes = {
         input(0, "Average initial rezizuzi pressure [psig]", "Average initial rezizuzi pressure [MPa]"),
         input(1, "Gas specific gravity", "Gas specific gravity", "0.60"),

@@ -50,9 +50,6 @@ const WindowDef& hydrotestDef() {
     w.inputFrame = QStringLiteral("Pipe and Operational Data: ");
     w.resultFrame = QStringLiteral("Results: ");
     const QString length = QStringLiteral("Rezizuzi Length");
-    auto same = [](int i, const QString& caption, const char* mask) {
-      return resultBox(i, caption, caption, QLatin1String(mask));
-    };
     w.boxes = {
         inputBox(0, QStringLiteral("Pipe Outside Diameter [in.]"), QStringLiteral("Pipe Outside Diameter [mm]")),
         inputBox(1, QStringLiteral("Pipe Wall Thickness [in]"), QStringLiteral("Pipe Wall Thickness [mm]")),
@@ -61,11 +58,11 @@ const WindowDef& hydrotestDef() {
         inputBox(4, QStringLiteral("Test Temperature [") + kDeg + QStringLiteral("F]"),
                  QStringLiteral("Test Temperature [") + kDeg + QStringLiteral("C]")),
         inputBox(5, length, length),
-        same(6, QStringLiteral("Water Compressibility due to Increase of Pressure"), "0.0000000"),
-        same(7, QStringLiteral("Volume Change due to Increase of Pressure"), "0.0000000"),
-        same(8, QStringLiteral("Volume Change due to Temperature Change"), "0.0000000"),
-        same(9, QStringLiteral("Thermal Change in the Specific Volume of Water"), "0.0000000"),
-        same(10, QStringLiteral("Volume Change Ratio Pipe/Water"), "0.0000000"),
+        result(6, QStringLiteral("Water Compressibility due to Increase of Pressure"), {}, "0.0000000"),
+        result(7, QStringLiteral("Volume Change due to Increase of Pressure"), {}, "0.0000000"),
+        result(8, QStringLiteral("Volume Change due to Temperature Change"), {}, "0.0000000"),
+        result(9, QStringLiteral("Thermal Change in the Specific Volume of Water"), {}, "0.0000000"),
+        result(10, QStringLiteral("Volume Change Ratio Pipe/Water"), {}, "0.0000000"),
         // The volumes show whole gallons or cubic metres to two decimals.
         resultBox(11, QStringLiteral("Rezizuzi Fill Volume [gallons]"),
                   QStringLiteral("Rezizuzi Fill Volume [m") + kCube + QLatin1Char(']'), QString()),
@@ -74,10 +71,10 @@ const WindowDef& hydrotestDef() {
         resultBox(13, QStringLiteral("Incremental Volume Required  for Hydrotesting [gallons]"),
                   QStringLiteral("Incremental Volume Required  for Hydrotesting [m") + kCube + QLatin1Char(']'),
                   QString()),
-        same(14,
-             QStringLiteral("Compressibility Factor for Water [in") + kCube + QStringLiteral("/in") + kCube +
-                 QStringLiteral("/psig] X 10-6"),
-             "#,##0.00"),
+        result(14,
+               QStringLiteral("Compressibility Factor for Water [in") + kCube + QStringLiteral("/in") + kCube +
+                   QStringLiteral("/psig] X 10-6"),
+               {}, "#,##0.00"),
         resultBox(15, QStringLiteral("Pressure Change [psi/") + kDeg + QStringLiteral("F]"),
                   QStringLiteral("Pressure Change [kPa/") + kDeg + QStringLiteral("C]"),
                   QStringLiteral("#,###,##0.0"))};

@@ -71,11 +71,8 @@ const WindowDef& purgingDef() {
     w.resultFrameName = QStringLiteral("Frame2");
     w.inputFrame = QString();
     w.resultFrame = QStringLiteral("Results: ");
-    auto input = [](int i, const QString& english, const QString& metric, const char* defaultText = "") {
-      return inputBox(i, english, metric, QLatin1String(defaultText));
-    };
-    auto result = [](int i, const QString& english, const QString& metric) {
-      return resultBox(i, english, metric, QStringLiteral("#,###,##0.0"));
+    auto oneDecimal = [](int i, const QString& english, const QString& metric) {
+      return result(i, english, metric, QStringLiteral("#,###,##0.0"));
     };
     const QString minTime = QStringLiteral("Minimum purge time [minutes]");
     const QString recTime = QStringLiteral("Recommended Purge time [minutes]");
@@ -91,21 +88,21 @@ const WindowDef& purgingDef() {
         input(2, QStringLiteral("Internal diameter of the pipe section [in.]"),
               QStringLiteral("Internal diameter of the pipe section [mm]")),
         input(3, QStringLiteral("Length of the pipe section"), QStringLiteral("Length of the pipe section")),
-        result(4, QStringLiteral("Flow rate at critical velocity [MSCFH]"),
-               QStringLiteral("Flow rate at critical velocity [Sm") + kCube + QStringLiteral("/h]")),
-        result(5, QStringLiteral("Purge gas injection pressure [psig]"),
-               QStringLiteral("Purge gas injection pressure [kPa]")),
-        result(6, QStringLiteral("Actual volume of pipe section - Assumed filled with air before purging [MCF]"),
-               QStringLiteral("Actual volume of pipe section - Assumed filled with air before purging [m") + kCube +
+        oneDecimal(4, QStringLiteral("Flow rate at critical velocity [MSCFH]"),
+                   QStringLiteral("Flow rate at critical velocity [Sm") + kCube + QStringLiteral("/h]")),
+        oneDecimal(5, QStringLiteral("Purge gas injection pressure [psig]"),
+                   QStringLiteral("Purge gas injection pressure [kPa]")),
+        oneDecimal(6, QStringLiteral("Actual volume of pipe section - Assumed filled with air before purging [MCF]"),
+                   QStringLiteral("Actual volume of pipe section - Assumed filled with air before purging [m") + kCube +
                    QLatin1Char(']')),
-        result(7, minTime, minTime),
-        result(8, recTime, recTime),
-        result(9, lostMin_en, lostMin_si),
-        result(10, lostRec_en, lostRec_si),
-        result(11, minTime, minTime),
-        result(12, recTime, recTime),
-        result(13, lostMin_en, lostMin_si),
-        result(14, lostRec_en, lostRec_si)};
+        oneDecimal(7, minTime, minTime),
+        oneDecimal(8, recTime, recTime),
+        oneDecimal(9, lostMin_en, lostMin_si),
+        oneDecimal(10, lostRec_en, lostRec_si),
+        oneDecimal(11, minTime, minTime),
+        oneDecimal(12, recTime, recTime),
+        oneDecimal(13, lostMin_en, lostMin_si),
+        oneDecimal(14, lostRec_en, lostRec_si)};
 
     ListDef size;
     size.name = QStringLiteral("Combo1");

@@ -41,15 +41,6 @@ const QString kPavementList = QStringLiteral("Combo3");
 const QString kConstructionList = QStringLiteral("Combo4");
 const QString kCubed = QStringLiteral("\u00B3");
 
-// A box captioned in both unit systems; an empty Metric caption repeats the English one.
-BoxDef input(int i, const char* english, const char* metric, const char* shown = "") {
-  return inputBox(i, QString::fromUtf8(english), QString::fromUtf8(*metric ? metric : english),
-                  QString::fromUtf8(shown));
-}
-BoxDef result(int i, const char* english, const char* metric) {
-  return resultBox(i, QString::fromUtf8(english), QString::fromUtf8(*metric ? metric : english), {});
-}
-
 // The pipe and backfill boxes that open both crossing windows.
 std::vector<BoxDef> pipeAndBackfillBoxes() {
   return {
