@@ -9,10 +9,10 @@
 #include <QPushButton>
 
 #include "calc/liquid_properties/bulk_modulus_math.hpp"
-#include "calc/liquid_properties/property_chart.hpp"
 #include "frame/calc_window.hpp"
 #include "common/globals.hpp"
 #include "frame/liquid_selector.hpp"
+#include "frame/property_chart.hpp"
 #include "common/shared_routines_math.hpp"
 #include "common/window_registry.hpp"
 

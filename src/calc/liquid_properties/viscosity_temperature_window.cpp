@@ -16,9 +16,9 @@
 #include <optional>
 #include <span>
 
-#include "calc/liquid_properties/property_chart.hpp"
 #include "calc/liquid_properties/viscosity_temperature_math.hpp"
 #include "frame/calc_window.hpp"
+#include "frame/property_chart.hpp"
 #include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"

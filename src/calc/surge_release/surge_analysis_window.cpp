@@ -28,12 +28,12 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/liquid_properties/property_chart.hpp"
 #include "calc/surge_release/surge_analysis_math.hpp"
 #include "calc/surge_release/surge_results.hpp"
 #include "frame/calc_window.hpp"
 #include "common/globals.hpp"
 #include "frame/liquid_selector.hpp"
+#include "frame/property_chart.hpp"
 #include "frame/window_text.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
@@ -41,8 +41,6 @@
 namespace quarvel::surge_release {
 
 namespace {
-
-namespace lp = liquid_properties;
 
 const QString kFlowSheet = QStringLiteral("F1WH(0)");
 const QString kPressureSheet = QStringLiteral("F1WH(1)");
@@ -119,8 +117,8 @@ void pickListItem(CalcWindow& w, const QString& list, int index) {
 // --- Charts ------------------------------------------------------------------------
 
 void setUpChart(QChartView* view, const QString& title, const QString& yTitle) {
-  lp::setChartTitles(view, title, QStringLiteral("Time [sec]"), yTitle);
-  lp::resetChartPoints(view);
+  setChartTitles(view, title, QStringLiteral("Time [sec]"), yTitle);
+  resetChartPoints(view);
 }
 
 void setUpCharts(CalcWindow& w) {
@@ -177,7 +175,7 @@ void emptyResults(CalcWindow& w, int from) {
   w.emptyBoxes(from, 12);
   w.setText(QStringLiteral("Text4"), QString());
   for (const QString& name : {kFlowSheet, kPressureSheet}) sheet(w, name).clear();
-  for (const QString& name : {kPressureChart, kFlowChart}) lp::resetChartPoints(chart(w, name));
+  for (const QString& name : {kPressureChart, kFlowChart}) resetChartPoints(chart(w, name));
 }
 
 // Writes the rows of both sheets from a run: the flows in the unit of the
@@ -240,8 +238,8 @@ void print(CalcWindow& w) {
   switch (w.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->currentIndex()) {
     case 1: printSheet(sheet(w, kFlowSheet), QStringLiteral("SURGE ANALYSIS: Q(i) - NODES FLOW RATES "), caption); break;
     case 2: printSheet(sheet(w, kPressureSheet), QStringLiteral("SURGE ANALYSIS: H(i) - NODE PRESSURES "), caption); break;
-    case 3: lp::printChart(chart(w, kFlowChart), caption); break;
-    case 4: lp::printChart(chart(w, kPressureChart), caption); break;
+    case 3: printChart(chart(w, kFlowChart), caption); break;
+    case 4: printChart(chart(w, kPressureChart), caption); break;
     default: break;
   }
 }
@@ -335,10 +333,10 @@ void build(CalcWindow& w) {
   pv->addWidget(makeSheet(pressures, kPressureSheet, QStringLiteral("P"), "##0.00"));
   tabs->addTab(pressures, QStringLiteral("Results: Node Pressures"));
 
-  tabs->addTab(chartPage(tabs, 3, kNodeFlow, lp::makePropertyChart(&w, kFlowChart, QStringLiteral("Flowrate")), 1),
+  tabs->addTab(chartPage(tabs, 3, kNodeFlow, makePropertyChart(&w, kFlowChart, QStringLiteral("Flowrate")), 1),
                QStringLiteral("Graph: Flowrates"));
   tabs->addTab(
-      chartPage(tabs, 4, kNodePressure, lp::makePropertyChart(&w, kPressureChart, QStringLiteral("Pressure")), 0),
+      chartPage(tabs, 4, kNodePressure, makePropertyChart(&w, kPressureChart, QStringLiteral("Pressure")), 0),
       QStringLiteral("Graph: Pressures"));
   static_cast<QLineSeries*>(chart(w, kFlowChart)->chart()->series().first())->setColor(QColor(255, 0, 0));
 
