@@ -13,7 +13,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <iterator>
+#include <string_view>
+#include <vector>
 
+#include "calc/gptc/gas_design_factors_math.hpp"
 #include "calc/gptc/gptc_crossing_math.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
@@ -34,43 +37,37 @@ const QString kCrossingList = QStringLiteral("cboCrossingConditions");
 const QString kSoilList = QStringLiteral("cboSoilType");
 const QString kNote = QStringLiteral("Note: The total calculated combined stress should not exceed 100% of SMYS.");
 
+// The design, joint and temperature factor lists: an item and its factor.
 struct Factor {
-  const char* item;
+  QString item;
   double value;
 };
+using Factors = std::vector<Factor>;
 
-constexpr Factor kLocationClasses[] = {
-    {"Location Class 1", 0.72}, {"Location Class 2", 0.60}, {"Location Class 3", 0.50}, {"Location Class 4", 0.40}};
+QString textOf(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-constexpr Factor kApiJoints[] = {{"API 5L  Seamless", 1.0},
-                                 {"API 5L  Electric Resistance Welded", 1.0},
-                                 {"API 5L  Electric Flash Welded", 1.0},
-                                 {"API 5L  Submerged Arc Welded", 1.0},
-                                 {"API 5L  Furnace Butt Welded", 0.6}};
+Factors jointsOf(std::size_t from, std::size_t to) {
+  Factors t;
+  for (std::size_t i = from; i < to; ++i) t.push_back({textOf(kJointFactors[i].pipeClass), kJointFactors[i].e});
+  return t;
+}
 
-// The two A671 and A672 headings stand over their classes and have no factor.
-constexpr Factor kAstmJoints[] = {{"ASTM A53  Seamless", 1.0},
-                                  {"ASTM A53  Electric Resistance Welded", 1.0},
-                                  {"ASTM A53  Furnace Butt Welded", 0.6},
-                                  {"ASTM A106  Seamless", 1.0},
-                                  {"ASTM A134  Electric Fusion Arc Welded", 0.8},
-                                  {"ASTM A135  Electric Resistance Welded", 1.0},
-                                  {"ASTM A139  Electric Fusion Welded", 0.8},
-                                  {"ASTM A211  Spiral Welded Steel Pipe", 0.8},
-                                  {"ASTM A333  Seamless", 1.0},
-                                  {"ASTM A333  Electric Resistance Welded", 1.0},
-                                  {"ASTM A381  Double Submerged-Arc-Welded", 1.0},
-                                  {"ASTM A671  Electric Fusion Welded", 0.0},
-                                  {"ASTM A671  EFW - Classes 13,23,33,43,53", 0.8},
-                                  {"ASTM A671  EFW - Classes 12,22,32,42,52", 1.0},
-                                  {"ASTM A672  Electric Fusion Welded", 0.0},
-                                  {"ASTM A672  EFW - Classes 13,23,33,43,53", 0.8},
-                                  {"ASTM A672  EFW - Classes 12,22,32,42,52", 1.0}};
+Factors temperaturesOf(bool celsius) {
+  Factors t;
+  for (const TemperatureDerating& r : kTemperatureDerating) t.push_back({textOf(celsius ? r.celsius : r.fahrenheit), r.t});
+  return t;
+}
 
-constexpr Factor kTemperaturesF[] = {
-    {"250 or less", 1.000}, {"300", 0.967}, {"350", 0.933}, {"400", 0.900}, {"450", 0.867}};
-constexpr Factor kTemperaturesC[] = {
-    {"121 or less", 1.000}, {"149", 0.967}, {"176", 0.933}, {"204", 0.900}, {"232", 0.867}};
+const Factors kLocationClasses = [] {
+  Factors t;
+  for (const LocationClassFactor& r : kDesignFactors)
+    t.push_back({QStringLiteral("Location Class %1").arg(r.locationClass), r.f});
+  return t;
+}();
+const Factors kApiJoints = jointsOf(0, kApiJointFactors);
+const Factors kAstmJoints = jointsOf(kApiJointFactors, kJointFactors.size());
+const Factors kTemperaturesF = temperaturesOf(false);
+const Factors kTemperaturesC = temperaturesOf(true);
 
 struct Crossing {
   const char* item;
@@ -90,18 +87,16 @@ const QStringList kSoils = {QStringLiteral("Granular filling materials before ta
                             QStringLiteral("Ordinary maximum for clay."),
                             QStringLiteral("Extreme maximum for clay (completly saturated).")};
 
-template <std::size_t N>
-QStringList itemsOf(const Factor (&table)[N]) {
+QStringList itemsOf(const Factors& table) {
   QStringList items;
-  for (const Factor& f : table) items << QString::fromUtf8(f.item);
+  for (const Factor& f : table) items << f.item;
   return items;
 }
 
 // The factor of an item, matched on its exact text; no match gives 0.
-template <std::size_t N>
-double factorOf(const Factor (&table)[N], const QString& text) {
+double factorOf(const Factors& table, const QString& text) {
   for (const Factor& f : table)
-    if (text == QString::fromUtf8(f.item)) return f.value;
+    if (text == f.item) return f.value;
   return 0;
 }
 
