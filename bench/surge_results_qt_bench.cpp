@@ -18,11 +18,11 @@
 #include <cstdlib>
 #include <vector>
 
-#include "calc/liquid_properties/property_chart.hpp"
 #include "calc/surge_release/surge_analysis_math.hpp"
 #include "calc/surge_release/surge_results.hpp"
 #include "common/services.hpp"
 #include "frame/page_printer.hpp"
+#include "frame/property_chart.hpp"
 
 namespace sr = quarvel::surge_release;
 using quarvel::Units;
@@ -117,7 +117,7 @@ static void BM_FullRunChart(benchmark::State& state) {
   QTableView* flowView = sr::makeSheet(nullptr, QStringLiteral("F1WH(0)"), QStringLiteral("Q"), "##0.000");
   QTableView* pressureView = sr::makeSheet(nullptr, QStringLiteral("F1WH(1)"), QStringLiteral("P"), "##0.00");
   fillSheets(*sr::sheetOf(flowView), *sr::sheetOf(pressureView), run);
-  QChartView* chart = quarvel::liquid_properties::makePropertyChart(nullptr, QStringLiteral("Graph1(0)"),
+  QChartView* chart = quarvel::makePropertyChart(nullptr, QStringLiteral("Graph1(0)"),
                                                                    QStringLiteral("Pressure"));
   for (auto _ : state) sr::chartFromSheet(chart, *sr::sheetOf(pressureView), 12);
   delete chart;

@@ -2,6 +2,8 @@
 // Local atmospheric pressure at an elevation above sea level.  Standard C++
 // only.
 
+#include "common/units_math.hpp"
+
 namespace quarvel {
 
 // AGA Report No. 3 (A.G.A. Catalog No. XQ9210):
@@ -10,8 +12,8 @@ namespace quarvel {
 // the relation has no value: DomainError.
 double localAtmosphericPressure_psia(double elevation_ft);
 
-// Unit factors of the metric windows: 0.3048 m per ft, 6.894757 kPa per psi.
-inline double feetFromMetres(double elevation_m) { return elevation_m / 0.3048; }
-inline double kPaFromPsi(double p_psi) { return p_psi * 6.894757; }
+// The metric windows' conversions of the elevation and the pressure.
+inline double feetFromMetres(double elevation_m) { return elevation_m / kMPerFt; }
+inline double kPaFromPsi(double p_psi) { return p_psi * kKPaPerPsi; }
 
 }  // namespace quarvel

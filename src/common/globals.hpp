@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "common/units_math.hpp"
+
 class QWidget;
 
 namespace quarvel {
@@ -18,6 +20,9 @@ inline QWidget* HelpOwnerHwnd = nullptr;
 
 inline bool isEnglish() { return UnitSystem == QLatin1String("English"); }
 inline bool isMetric() { return UnitSystem == QLatin1String("Metric"); }
+// The current unit system as the formulas take it: Metric under "Metric",
+// English under any other text.
+inline Units currentUnits() { return isMetric() ? Units::Metric : Units::English; }
 
 // The program folder: the folder of the executable unless set otherwise
 // (the test driver runs the program on a copy).  No trailing separator.

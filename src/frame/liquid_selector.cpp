@@ -5,8 +5,9 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "calc/liquid_properties/liquid_conversion_math.hpp"
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
+#include "common/api_gravity_math.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
 #include "refdata/reference_lookups.hpp"
@@ -20,8 +21,6 @@ namespace {
 // 1 cSt is 1e-6 m²/s, shown to two significant digits below 1 cSt.
 constexpr double kFt2PerSecPerCstShown = 1.076 / 100000.0;
 constexpr double kM2PerSecPerCst = 0.000001;
-
-QString fmt(double v, const QString& mask) { return QString::fromStdString(formatMask(v, mask.toStdString())); }
 
 }  // namespace
 
@@ -95,7 +94,7 @@ void LiquidSelector::pick() {
     window_.setText(binding_.gravityBox, fmt(sg, binding_.gravityMask));
   } else {
     try {
-      window_.setText(binding_.gravityBox, fmt(liquid_properties::apiFromSpecificGravity(sg), binding_.apiMask));
+      window_.setText(binding_.gravityBox, fmt(apiFromSpecificGravity(sg), binding_.apiMask));
     } catch (const DomainError&) {
       window_.setText(binding_.gravityBox, QString());
     }
@@ -115,7 +114,7 @@ void LiquidSelector::pick() {
 
 double LiquidSelector::specificGravity(double value) const {
   if (!basis_ || basis_->currentText() == specificGravityBasis()) return value;
-  return liquid_properties::specificGravityFromApi(value);
+  return specificGravityFromApi(value);
 }
 
 }  // namespace quarvel

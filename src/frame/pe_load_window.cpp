@@ -49,24 +49,23 @@ const QStringList kImpactFactors = texts({"1.35", "1.30", "1.25", "1.20", "1.10"
 
 using namespace pe_reference;
 
-
-QString formatted(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
+BoxDef peRow(int i, const QString& english, const QString& metric, bool result) {
+  BoxDef b = result ? resultBox(i, english, metric, QString()) : inputBox(i, english, metric);
+  if (i >= 3) b.labelIndex = i + 1;
+  return b;
+}
 
 int firstResultOf(const BuriedPELoad& k) { return 14 + static_cast<int>(k.loadBoxes.size()); }
 int lastResultOf(const BuriedPELoad& k) { return firstResultOf(k) + static_cast<int>(k.resultBoxes.size()) - 1; }
 
 namespace {
 
-QString box(int i) { return QStringLiteral("Text1(%1)").arg(i); }
-QString caption(int i) { return QStringLiteral("Label2(%1)").arg(i); }
-
-
 // The soil choice: its Ku' through "0.000"; for "Other" (or no choice) the
 // box is emptied and given the focus for the user's own value.
 void soilChoice(CalcWindow& win, int index) {
   const double ku = index >= 0 && index < static_cast<int>(kKu.size()) ? kKu[static_cast<std::size_t>(index)] : 0.0;
   if (ku != 0.0) {
-    win.setBoxText(3, formatted(ku, "0.000"));
+    win.setBoxText(3, fmt(ku, "0.000"));
   } else {
     win.setBoxText(3, QString());
     win.box(3)->setFocus();
@@ -98,29 +97,22 @@ ListDef plainList(const char* name, const QStringList& items,
   return l;
 }
 
-BoxDef row(int i, const char* english, const char* metric) {
-  BoxDef b = inputBox(i, QString::fromUtf8(english), QString::fromUtf8(metric));
-  if (i >= 3) b.labelIndex = i + 1;
-  return b;
-}
-BoxDef same(int i, const char* text) { return row(i, text, text); }
-
 std::vector<BoxDef> boxesOf(const BuriedPELoad& k) {
   std::vector<BoxDef> b = {
-      row(0, "Unit Weight of Soil [lb/ft³]", "Unit Weight of Soil [kN/m³]"),
-      row(1, k.heightEnglish, k.heightMetric),
-      row(2, "Bd - Trench Width at Pipe Crown [ft]", "Bd - Trench Width at Pipe Crown [m]"),
-      same(3, "Friction Force Coefficent Ku'"),
-      row(4, k.soilModulusEnglish, k.soilModulusMetric),
-      row(5, k.nativeModulusEnglish, k.nativeModulusMetric),
-      same(6, "Deflection Lag Factor (Typically 1.0 - 1.5)"),
-      same(7, "Bedding Factor (Typically 0.1)"),
-      row(8, "Do - PE Pipe Outside Diameter [in]", "Do - PE Pipe Outside Diameter [mm]"),
-      same(9, "PE Pipe DR or SDR"),
-      row(10, "PE Pipe Apparent Modulus of Elasticity [psi]", "PE Pipe Apparent Modulus of Elasticity [MPa]"),
-      same(11, "Safe Deflection as % of Diameter [%]"),
-      row(12, "Allowable Compressive Stress [psi]", "Allowable Compressive Stress [kPa]"),
-      same(13, "")};
+      peRow(0, "Unit Weight of Soil [lb/ft³]", "Unit Weight of Soil [kN/m³]"),
+      peRow(1, k.heightEnglish, k.heightMetric),
+      peRow(2, "Bd - Trench Width at Pipe Crown [ft]", "Bd - Trench Width at Pipe Crown [m]"),
+      peSame(3, "Friction Force Coefficent Ku'"),
+      peRow(4, k.soilModulusEnglish, k.soilModulusMetric),
+      peRow(5, k.nativeModulusEnglish, k.nativeModulusMetric),
+      peSame(6, "Deflection Lag Factor (Typically 1.0 - 1.5)"),
+      peSame(7, "Bedding Factor (Typically 0.1)"),
+      peRow(8, "Do - PE Pipe Outside Diameter [in]", "Do - PE Pipe Outside Diameter [mm]"),
+      peSame(9, "PE Pipe DR or SDR"),
+      peRow(10, "PE Pipe Apparent Modulus of Elasticity [psi]", "PE Pipe Apparent Modulus of Elasticity [MPa]"),
+      peSame(11, "Safe Deflection as % of Diameter [%]"),
+      peRow(12, "Allowable Compressive Stress [psi]", "Allowable Compressive Stress [kPa]"),
+      peSame(13, "")};
   b[3].defaultText = QStringLiteral("0.110");
   b[7].defaultText = QStringLiteral("0.1");
   for (BoxDef& d : b) d.frame = d.index <= 7 ? QStringLiteral("Frame2") : QStringLiteral("Frame5");
@@ -292,7 +284,7 @@ void load(CalcWindow& win, const BuriedPELoad& k) {
 }
 
 QList<ReportBlock> reportBlocks(const CalcWindow& win, const BuriedPELoad& k) {
-  auto pair = [&win](int label, int field) { return ReportPair{win.text(caption(label)), win.text(box(field))}; };
+  auto pair = [&win](int label, int field) { return ReportPair{win.text(peCaption(label)), win.text(box(field))}; };
   auto line = [](const QString& text) { return ReportPair{text, QString(), true}; };
   QString method = QStringLiteral("Dead/Earth Load Calculation Method:");
   for (const char* option : {"Option3", "Option4", "Option5"})
@@ -301,7 +293,7 @@ QList<ReportBlock> reportBlocks(const CalcWindow& win, const BuriedPELoad& k) {
   ReportBlock inputs{QStringLiteral("INPUT PARAMETERS:"), {line(method)}};
   ReportBlock soil{QStringLiteral("Soil Pipe Envelope Data:"), {}};
   for (int i = 0; i <= 2; ++i) soil.pairs << pair(i, i);
-  soil.pairs << line(win.text(caption(3)) + QStringLiteral("  ") + win.text(QStringLiteral("cboSoil")));
+  soil.pairs << line(win.text(peCaption(3)) + QStringLiteral("  ") + win.text(QStringLiteral("cboSoil")));
   for (int i = 3; i <= 7; ++i) soil.pairs << pair(i + 1, i);
   ReportBlock pipe{QStringLiteral("Pipe Data:"), {}};
   for (int i = 8; i <= 12; ++i) pipe.pairs << pair(i + 1, i);

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
 
 namespace quarvel {
 
@@ -64,11 +65,18 @@ struct BuriedPELoad {
   const char* nativeModulusMetric = "E'n- Native Soil Modulus of Soil Reaction [kPa]";
 };
 
+// The boxes of these windows: Text1(i) captioned by Label2(i) up to the
+// soil list, by Label2(i + 1) after it; a result without a mask of its own.
+// peSame gives both unit systems one caption.
+BoxDef peRow(int i, const QString& english, const QString& metric, bool result = false);
+inline BoxDef peSame(int i, const QString& text, bool result = false) { return peRow(i, text, text, result); }
+// Label2(i), the caption label array of these windows.
+inline QString peCaption(int i) { return indexed(QStringLiteral("Label2"), i); }
+
 int firstResultOf(const BuriedPELoad& k);
 int lastResultOf(const BuriedPELoad& k);
 // The earth-load method chosen: 1 prism, 2 Marston, 3 combined (0: none).
 int earthLoadMethodOf(const CalcWindow& win);
-QString formatted(double v, const char* mask);
 
 WindowDef buriedPELoadDef(const BuriedPELoad& k);
 

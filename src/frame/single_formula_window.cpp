@@ -14,8 +14,6 @@ const QString kCpReference = QStringLiteral("Reference: Control of Rezizuzi Corr
 const QString kDot1Reference = QStringLiteral("Reference: DOT Office of Rezizuzi Safety, Handbook");
 const QString kDot2Reference = QStringLiteral("Reference: DOT  Office of Rezizuzi Safety, Handbook");
 
-Units unitsNow() { return isMetric() ? Units::Metric : Units::English; }
-
 namespace {
 
 // Only loading and the loader fill the date; the tab order runs from the

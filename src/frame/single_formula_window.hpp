@@ -52,6 +52,4 @@ WindowDef singleFormulaWindow(const SingleFormula& f);
 // the later ones as the boxes' texts.
 std::vector<SaveColumn> columnsByRule(std::initializer_list<std::pair<const char*, const char*>> nameAndLoadMask);
 
-Units unitsNow();
-
 }  // namespace quarvel

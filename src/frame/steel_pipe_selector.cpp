@@ -8,16 +8,19 @@
 #include <QVBoxLayout>
 
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
+#include "common/units_math.hpp"
 #include "refdata/reference_lookups.hpp"
 
 namespace quarvel {
 
 namespace {
 
-constexpr double kMmPerInch = 25.4;
-constexpr double kMpaPerPsi = 0.006894757;
+// The common factors under the names this file has used.
+constexpr double kMmPerInch = kMmPerIn;
+constexpr double kMpaPerPsi = kMPaPerPsi;
 
 // A5L grade A25 is made in sizes up to 5 9/16 (5.563 in, 141.3 mm).
 constexpr double kA25MaxOd_in = 5.563;
@@ -25,8 +28,6 @@ constexpr double kA25MaxOd_mm = 141.3;
 
 // Rounds as the display masks do: halves away from zero on the decimal form.
 double roundTo(double v, const char* mask) { return parseNumber(formatMask(v, mask)).value_or(0.0); }
-
-QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 
 std::optional<double> numberOf(const QString& text) { return parseNumber(text.toStdString()); }
 

@@ -61,10 +61,6 @@ QTableWidget* checkTableOf(const CalcWindow& w) { return w.findChild<QTableWidge
 
 }  // namespace
 
-QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
-QString indexed(const char* array, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i); }
-Units unitsNow() { return isMetric() ? Units::Metric : Units::English; }
-
 void setCaptions(CalcWindow& w, const std::vector<InputBox>& boxes, bool metric) {
   for (const InputBox& b : boxes) w.setText(b.label, metric ? b.metric : b.english);
 }
@@ -84,11 +80,9 @@ void selectAllOnFocus(CalcWindow& w, const QStringList& boxes) {
     if (QLineEdit* e = w.lineEdit(name)) e->installEventFilter(filter);
 }
 
-QTabWidget* tabsOf(const CalcWindow& w) { return w.findChild<QTabWidget*>(QStringLiteral("SSTab1")); }
-
 void showTab(CalcWindow& w, int tab) {
-  tabsOf(w)->setCurrentIndex(tab);
-  tabsOf(w)->setFocus();
+  w.tabs()->setCurrentIndex(tab);
+  w.tabs()->setFocus();
 }
 
 BoxDef crossingBox(const QString& name, const QString& label, const QString& english, const QString& metric,
@@ -244,7 +238,7 @@ ListDef soilList(bool zeroWithoutChoice) {
       w.lineEdit(ep)->setFocus();
       return;
     }
-    const double factor = isMetric() ? kMpaPerKsi : 1.0;
+    const double factor = isMetric() ? kMPaPerKsi : 1.0;
     w.setText(ep, fmt(s.ep_ksi * factor, mask));
     w.setText(er, fmt(s.er_ksi * factor, mask));
     DesignPoint.SoilClass = s.soilClass;
@@ -263,7 +257,7 @@ double readCrossingInput(CalcWindow& w, Crossing crossing, const std::vector<Ran
     e->setFocus();
     throw CalcStop{};
   }
-  const double v = crossingWorkingValue(crossing, unitsNow(), r.q, *shown);
+  const double v = crossingWorkingValue(crossing, currentUnits(), r.q, *shown);
   if (!crossingWithinRange(crossing, r.q, v, d_in)) {
     for (const RangeMessage& m : messages) {
       if (m.q != r.q) continue;
@@ -294,7 +288,7 @@ void checkWall(CalcWindow& w, double d_in, double tw_in, const QString& ratioTit
   const WallLimit limit = wallLimitOf(d_in, tw_in);
   if (limit != WallLimit::Within)
     stopAtWall(w, false, limit == WallLimit::BelowMinimum ? minimumTitle : maximumTitle,
-               QString::fromStdString(wallLimitMessage(limit, unitsNow())));
+               QString::fromStdString(wallLimitMessage(limit, currentUnits())));
 }
 
 void checkMinimumWall(CalcWindow& w, double d_in, double p_psi, double smys_psi, double f, double e, double tw_in,
@@ -322,7 +316,7 @@ void emptyCheckTable(CalcWindow& w) {
     for (int c = 2; c <= 4; ++c) setCell(w, r, c, QString());
 }
 
-QString stressText(double psi) { return isMetric() ? fmt(psi * kMpaPerPsi, "#,###.00") : fmt(psi, "#,###"); }
+QString stressText(double psi) { return isMetric() ? fmt(psi * kMPaPerPsi, "#,###.00") : fmt(psi, "#,###"); }
 
 void writeCheckRow(CalcWindow& w, int row, const QString& calculated, const QString& allowable, bool pass) {
   setCell(w, row, 2, calculated);

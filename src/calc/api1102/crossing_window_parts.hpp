@@ -10,6 +10,8 @@
 #include "calc/api1102/highway_crossing_math.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/report_builder.hpp"
+#include "frame/window_text.hpp"
+#include "common/units_math.hpp"
 
 class QTabWidget;
 
@@ -17,12 +19,6 @@ namespace quarvel::api1102 {
 
 inline const QString kDeg = QStringLiteral("\u00B0");
 inline const QString kCubed = QStringLiteral("\u00B3");
-inline constexpr double kMpaPerPsi = 0.006894757;
-inline constexpr double kMpaPerKsi = 6.894757;
-
-QString fmt(double v, const char* mask);
-QString indexed(const char* array, int i);
-Units unitsNow();
 
 // An input box: its caption label, captions, defaults and display mask.
 struct InputBox {
@@ -34,7 +30,6 @@ void setCaptions(CalcWindow& w, const std::vector<InputBox>& boxes, bool metric)
 void writeDefaults(CalcWindow& w, const std::vector<InputBox>& boxes, bool metric);
 void emptyBoxes(CalcWindow& w, const std::vector<InputBox>& boxes);
 
-QTabWidget* tabsOf(const CalcWindow& w);
 // Brings a tab to the front and gives the tab control the focus.
 void showTab(CalcWindow& w, int tab);
 

@@ -20,8 +20,8 @@
 #include <limits>
 
 #include "calc/api1102/factor_charts_math.hpp"
-#include "calc/liquid_properties/property_chart.hpp"
 #include "common/window_registry.hpp"
+#include "frame/property_chart.hpp"
 
 namespace quarvel::api1102 {
 
@@ -121,7 +121,7 @@ class FrmFactorChart : public QWidget {
       grid->addWidget(view_, 0, 0);
       grid->addWidget(print, 1, 0, Qt::AlignRight);
     }
-    connect(print, &QPushButton::clicked, this, [this] { liquid_properties::printChart(view_, windowTitle()); });
+    connect(print, &QPushButton::clicked, this, [this] { quarvel::printChart(view_, windowTitle()); });
     draw(w);
   }
 

@@ -5,18 +5,12 @@
 #include "calc/api1102/api1102_math.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 namespace quarvel::api1102 {
 
 namespace {
-
-constexpr double kMpaPerKsi = 6.894757;
-constexpr double kMpaPerPsi = 0.006894757;
-constexpr double kMmPerInch = 25.4;
-constexpr double kMPerFoot = 0.3048;
 constexpr double kKnPerKip = 4.4482216;
-constexpr double kKnM3PerPcf = 0.157087;
-constexpr double kFPerC = 1.8;
 
 double fahrenheit(double c) { return c * 9.0 / 5.0 + 32.0; }
 
@@ -50,20 +44,20 @@ double crossingWorkingValue(Crossing crossing, Units units, CrossingQuantity q, 
   if (units == Units::English) return v;
   using Q = CrossingQuantity;
   switch (q) {
-    case Q::Es: return v / kMpaPerKsi;
+    case Q::Es: return v / kMPaPerKsi;
     case Q::AlphaT: return v / kFPerC;
-    case Q::P: return crossing == Crossing::Highway ? std::trunc(v / kMpaPerPsi) : v / kMpaPerPsi;
-    case Q::W: return v / kMpaPerPsi;
+    case Q::P: return crossing == Crossing::Highway ? std::trunc(v / kMPaPerPsi) : v / kMPaPerPsi;
+    case Q::W: return v / kMPaPerPsi;
     case Q::T2:
     case Q::T1: return fahrenheit(v);
     case Q::D:
     case Q::Tw:
-    case Q::Bd: return v / kMmPerInch;
-    case Q::Smys: return whole(v / kMpaPerPsi);
+    case Q::Bd: return v / kMmPerIn;
+    case Q::Smys: return whole(v / kMPaPerPsi);
     case Q::Ep:
-    case Q::Er: return roundHalfEven(v / kMpaPerKsi, 1);
-    case Q::Gamma: return whole(v / kKnM3PerPcf);
-    case Q::H: return v / kMPerFoot;
+    case Q::Er: return roundHalfEven(v / kMPaPerKsi, 1);
+    case Q::Gamma: return whole(v / kKNm3PerLbFt3);
+    case Q::H: return v / kMPerFt;
     case Q::Ps:
     case Q::Pt: return v / kKnPerKip;
     case Q::Nu:
@@ -104,7 +98,7 @@ std::string wallLimitMessage(WallLimit limit, Units units) {
   const bool mm = units == Units::Metric;
   const char* unit = mm ? " [mm]" : " [in]";
   auto length = [mm](double in, const char* inMask, const char* mmMask) {
-    return mm ? formatMask(in * kMmPerInch, mmMask) : formatMask(in, inMask);
+    return mm ? formatMask(in * kMmPerIn, mmMask) : formatMask(in, inMask);
   };
   switch (limit) {
     case WallLimit::BelowMinimum:

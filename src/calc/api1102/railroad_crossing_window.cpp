@@ -29,6 +29,7 @@
 #include "frame/calc_window.hpp"
 #include "frame/factor_lists.hpp"
 #include "frame/report_builder.hpp"
+#include "frame/window_text.hpp"
 
 namespace quarvel::api1102 {
 
@@ -273,8 +274,8 @@ void afterLoad(CalcWindow& w) {
     for (const auto* boxes : kAllInputs) writeDefaults(w, *boxes, metric);
     w.setText(QStringLiteral("Text1(3)"), QStringLiteral("X42"));
   }
-  tabsOf(w)->setTabEnabled(2, false);
-  tabsOf(w)->setCurrentIndex(0);
+  w.tabs()->setTabEnabled(2, false);
+  w.tabs()->setCurrentIndex(0);
 }
 
 // --- Calculate ----------------------------------------------------------------

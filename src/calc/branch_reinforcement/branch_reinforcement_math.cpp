@@ -7,10 +7,10 @@
 
 namespace quarvel::branch_reinforcement {
 
-double pressureToPsi(Units u, double p) { return u == Units::Metric ? p / kMpaPerPsi : p; }
-double lengthToIn(Units u, double x) { return u == Units::Metric ? x / kMmPerInch : x; }
+double pressureToPsi(Units u, double p) { return u == Units::Metric ? p / kMPaPerPsi : p; }
+double lengthToIn(Units u, double x) { return u == Units::Metric ? x / kMmPerIn : x; }
 double areaToIn2(Units u, double a) { return u == Units::Metric ? a / kMm2PerIn2 : a; }
-double lengthShown(Units u, double x_in) { return u == Units::Metric ? x_in * kMmPerInch : x_in; }
+double lengthShown(Units u, double x_in) { return u == Units::Metric ? x_in * kMmPerIn : x_in; }
 double areaShown(Units u, double a_in2) { return u == Units::Metric ? a_in2 * kMm2PerIn2 : a_in2; }
 
 namespace {

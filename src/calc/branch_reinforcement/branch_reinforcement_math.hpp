@@ -15,10 +15,6 @@
 
 namespace quarvel::branch_reinforcement {
 
-inline constexpr double kMmPerInch = 25.4;
-inline constexpr double kMpaPerPsi = 0.006894757;
-inline constexpr double kMm2PerIn2 = 645.16;
-
 // The values the window works with, in psi and inches; kept while the
 // window is open and shared by the page checks and Calculate.
 struct Connection {

@@ -21,6 +21,7 @@
 #include "common/weld_joint_factor_math.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/factor_lists.hpp"
+#include "frame/window_text.hpp"
 
 namespace quarvel::branch_reinforcement {
 
@@ -29,8 +30,6 @@ namespace {
 const QString kSq = QStringLiteral("\u00B2");
 const QString kDot = QStringLiteral("\u00B7");
 
-Units unitsNow() { return isMetric() ? Units::Metric : Units::English; }
-QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 QString boxName(int i) { return QStringLiteral("Text1(%1)").arg(i); }
 std::optional<double> numberIn(const CalcWindow& w, int box) { return w.number(boxName(box)); }
 
@@ -95,8 +94,6 @@ Connection& working(CalcWindow& w) {
   return held->values;
 }
 
-QTabWidget* tabsOf(const CalcWindow& w) { return w.findChild<QTabWidget*>(QStringLiteral("SSTab1")); }
-
 // --- The wizard's page checks ----------------------------------------------------
 
 // Runs when the page shown changes: the checks of the page before the one
@@ -107,12 +104,12 @@ void pageChanged(CalcWindow& w, int index) {
   if (returning) return;
   PageBoxes boxes;
   for (int i = 0; i <= 12; ++i) boxes[static_cast<std::size_t>(i)] = numberIn(w, i);
-  const std::optional<PageFailure> f = checkOnArrival(index + 1, unitsNow(), boxes, working(w));
+  const std::optional<PageFailure> f = checkOnArrival(index + 1, currentUnits(), boxes, working(w));
   if (f) {
     if (f->beep) beep();
     showMessage(kAppTitle, QString::fromStdString(f->message), Icon::Exclamation);
     returning = true;
-    tabsOf(w)->setCurrentIndex(f->backPage - 1);
+    w.tabs()->setCurrentIndex(f->backPage - 1);
     returning = false;
     if (f->focusBox >= 0) w.box(f->focusBox)->setFocus();
     return;
@@ -137,7 +134,7 @@ QString thinWallMessage(bool header, double nominal_in, double design_in, Units 
 // summary box or the design factor without a number, a design factor of 0 -
 // raises DomainError: the out-of-range message, the results emptied.
 void calculate(CalcWindow& w, const Inputs&, Outputs&) {
-  const Units u = unitsNow();
+  const Units u = currentUnits();
   // The summary and the design factor are read only once they hold numbers:
   // a page skipped or a summary box typed over leaves none to compute with.
   std::map<int, double> v;
@@ -194,7 +191,7 @@ void calculate(CalcWindow& w, const Inputs&, Outputs&) {
 // The window's own handlers: the checks on every change of page, and the
 // pressure mirror of box 1.
 void build(CalcWindow& w) {
-  QObject::connect(tabsOf(w), &QTabWidget::currentChanged, &w, [&w](int index) { pageChanged(w, index); });
+  QObject::connect(w.tabs(), &QTabWidget::currentChanged, &w, [&w](int index) { pageChanged(w, index); });
   // Box 1 mirrors box 0 at every change and loss of focus of any box.
   for (int i = 0; i < 32; ++i) {
     QLineEdit* e = w.box(i);

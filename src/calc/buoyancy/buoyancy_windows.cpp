@@ -19,14 +19,13 @@
 #include "common/numtext_math.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/single_formula_window.hpp"
+#include "frame/window_text.hpp"
 
 namespace quarvel::buoyancy {
 
 namespace {
 
 const QString kCube = QStringLiteral("\u00B3]");
-
-QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 
 // The unit-weight boxes beside the selector: Text2 with Label4, Text3 with
 // Label5(1), and the frame Frame3 with the coating list Combo1 and Text4.
@@ -97,7 +96,7 @@ const CoatingResultRow kCoatingResults[] = {
 };
 
 void pickCoatingDensity(CalcWindow& w, int index) {
-  const double v = coatingListDensity(unitsNow(), index);
+  const double v = coatingListDensity(currentUnits(), index);
   w.setText(QStringLiteral("Text4"), fmt(v, isMetric() ? "0.00" : "0.0"));
 }
 
@@ -155,7 +154,7 @@ const WindowDef& coatingDef() {
       b.water = win.readNumber(QStringLiteral("Text2"));
       b.concrete = win.readNumber(QStringLiteral("Text3"));
       b.coating_density = win.readNumber(QStringLiteral("Text4"));
-      const CoatingResults r = concreteCoating(unitsNow(), b);
+      const CoatingResults r = concreteCoating(currentUnits(), b);
       const double v[] = {r.pipe_weight,   r.total_volume,    r.coating_volume,   r.concrete_thickness,
                           r.concrete_volume, r.weight_in_air, r.water_displaced, r.submerged_weight, r.joint_weight};
       for (int i = 0; i < 9; ++i) {
@@ -190,7 +189,7 @@ const QString kNoWeightsNeeded =
 
 void pickCoatingUnitWeight(CalcWindow& w, int index) {
   // Under Metric the FBE and PE coatings have no unit weight: the box keeps its text.
-  if (const std::optional<double> v = coatingUnitWeight(unitsNow(), index))
+  if (const std::optional<double> v = coatingUnitWeight(currentUnits(), index))
     w.setText(QStringLiteral("Text4"), fmt(*v, isMetric() ? "0.00" : "0.0"));
 }
 
@@ -212,14 +211,11 @@ const WindowDef& weightsDef() {
     w.resultFrame = QStringLiteral("Results: ");
     // Under Metric the boxes in millimetres and kN/m3 are converted; the
     // others keep their US customary units, as do the results.
-    auto same = [](int i, const char* caption) {
-      return inputBox(i, QString::fromUtf8(caption), QString::fromUtf8(caption));
-    };
     w.boxes = {inputBox(0, QStringLiteral("Nominal Pipe Outside Diameter [in.]"), QStringLiteral("Nominal Outside Diameter [mm]")),
                inputBox(1, QStringLiteral("Nominal Pipe Wall Thickness [in.]"), QStringLiteral("Nominal Wall Thickness [mm]")),
-               same(2, "Corrosion Coating Thickness [MIL.]"),
-               same(3, "Unit Weight of Product in the Pipe [lbs/ft\u00B3]"),
-               same(4, "Volume of Concrete Weight [ft\u00B3]"),
+               input(2, "Corrosion Coating Thickness [MIL.]"),
+               input(3, "Unit Weight of Product in the Pipe [lbs/ft\u00B3]"),
+               input(4, "Volume of Concrete Weight [ft\u00B3]"),
                inputBox(5, QStringLiteral("Safety Factor"), QStringLiteral("Safety Factor"), fmt(1.15, "0.00"))};
     const char* results[] = {"Buoyant Force [lbf/ft]",
                              "Weight of Pipe in the Air [lbf/ft]",
@@ -263,7 +259,7 @@ const WindowDef& weightsDef() {
       b.water = win.readNumber(QStringLiteral("Text2"));
       b.concrete = win.readNumber(QStringLiteral("Text3"));
       b.coating = win.readNumber(QStringLiteral("Text4"));
-      const WeightsResults r = concreteWeights(unitsNow(), b);
+      const WeightsResults r = concreteWeights(currentUnits(), b);
       const double v[] = {r.buoyant_force,  r.pipe_weight, r.coating_weight, r.product_weight,
                           r.downward_force, r.net_force,   r.weight_force};
       if (r.spacing) {

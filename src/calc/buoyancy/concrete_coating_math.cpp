@@ -1,19 +1,15 @@
 #include "calc/buoyancy/concrete_coating_math.hpp"
 
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 namespace quarvel::buoyancy {
 
 namespace {
 
 constexpr double kPi = 3.14159265358979;
-constexpr double kMm_per_in = 25.4;
-constexpr double kM_per_ft = 0.3048;
-constexpr double kKNm3_per_lbft3 = 0.157087;
-constexpr double kKNm_per_lbft = 0.01459;
 constexpr double kM3_per_ft3 = 0.0283168;
 constexpr double kCm3_per_ft3 = 28316.85;
-constexpr double kKN_per_lb = 0.0044482216;
 
 constexpr double kStep_in = 0.1;
 // 100,000 steps: 10,000 in of concrete, far beyond any coating.
@@ -26,14 +22,14 @@ double circle_ft2(double d_in) { return kPi * d_in * d_in / 576; }
 
 CoatingResults concreteCoating(Units units, const CoatingBoxes& b) {
   const bool metric = units == Units::Metric;
-  const double d_in = metric ? b.od / kMm_per_in : b.od;
-  const double t_in = metric ? b.wt / kMm_per_in : b.wt;
+  const double d_in = metric ? b.od / kMmPerIn : b.od;
+  const double t_in = metric ? b.wt / kMmPerIn : b.wt;
   const double s = b.sg_ratio;
-  const double c_in = metric ? b.coating / kMm_per_in : b.coating / 1000;
-  const double l_ft = metric ? b.joint_length / kM_per_ft : b.joint_length;
-  const double rho_w = metric ? b.water / kKNm3_per_lbft3 : b.water;
-  const double rho_c = metric ? b.concrete / kKNm3_per_lbft3 : b.concrete;
-  const double rho_k = metric ? b.coating_density / kKNm3_per_lbft3 : b.coating_density;
+  const double c_in = metric ? b.coating / kMmPerIn : b.coating / 1000;
+  const double l_ft = metric ? b.joint_length / kMPerFt : b.joint_length;
+  const double rho_w = metric ? b.water / kKNm3PerLbFt3 : b.water;
+  const double rho_c = metric ? b.concrete / kKNm3PerLbFt3 : b.concrete;
+  const double rho_k = metric ? b.coating_density / kKNm3PerLbFt3 : b.coating_density;
 
   const double wp = (d_in - t_in) * 10.68 * t_in;
   const double vp = circle_ft2(d_in);
@@ -55,8 +51,8 @@ CoatingResults concreteCoating(Units units, const CoatingBoxes& b) {
 
   CoatingResults r;
   if (metric) {
-    r = {wp * kKNm_per_lbft, vt * kM3_per_ft3,      vk * kCm3_per_ft3, t * kMm_per_in, vc * kM3_per_ft3,
-         wa * kKNm_per_lbft, fb * kKNm_per_lbft, ws * kKNm_per_lbft, wj * kKN_per_lb};
+    r = {wp * kKNPerMPerLbPerFt, vt * kM3_per_ft3,      vk * kCm3_per_ft3, t * kMmPerIn, vc * kM3_per_ft3,
+         wa * kKNPerMPerLbPerFt, fb * kKNPerMPerLbPerFt, ws * kKNPerMPerLbPerFt, wj * kKNPerLbf};
   } else {
     r = {wp, vt, vk, t, vc, wa, fb, ws, wj};
   }

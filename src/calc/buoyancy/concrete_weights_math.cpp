@@ -1,24 +1,23 @@
 #include "calc/buoyancy/concrete_weights_math.hpp"
 
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 namespace quarvel::buoyancy {
 
 namespace {
 
 constexpr double kPi = 3.14159265358979;
-constexpr double kMm_per_in = 25.4;
-constexpr double kKNm3_per_lbft3 = 0.157087;
 
 }  // namespace
 
 WeightsResults concreteWeights(Units units, const WeightsBoxes& b) {
   const bool metric = units == Units::Metric;
-  const double d_in = metric ? b.od / kMm_per_in : b.od;
-  const double t_in = metric ? b.wt / kMm_per_in : b.wt;
-  const double gw = metric ? b.water / kKNm3_per_lbft3 : b.water;
-  const double gc = metric ? b.concrete / kKNm3_per_lbft3 : b.concrete;
-  const double gk = metric ? b.coating / kKNm3_per_lbft3 : b.coating;
+  const double d_in = metric ? b.od / kMmPerIn : b.od;
+  const double t_in = metric ? b.wt / kMmPerIn : b.wt;
+  const double gw = metric ? b.water / kKNm3PerLbFt3 : b.water;
+  const double gc = metric ? b.concrete / kKNm3PerLbFt3 : b.concrete;
+  const double gk = metric ? b.coating / kKNm3PerLbFt3 : b.coating;
   const double gp = b.product;
   const double c_in = b.coating_mil / 1000;
 

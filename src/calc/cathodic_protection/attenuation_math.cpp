@@ -3,14 +3,13 @@
 #include <cmath>
 
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 namespace quarvel::cathodic_protection {
 
 namespace {
 
 constexpr double kPi = 3.14159265;
-constexpr double kMmPerIn = 25.4;
-constexpr double kMetresPerFoot = 0.3048;
 constexpr double kM2PerFt2 = 0.092903;
 constexpr double kFeetPerMetre = 3.280839895013;  // micro-ohm-cm to ohm-ft
 constexpr double kShownFeetPerMetre = 3.281;       // ohm/ft to ohm/m on display
@@ -41,9 +40,9 @@ Attenuation cpAttenuation(Units units, const AttenuationInputs& in) {
   const bool metric = units == Units::Metric;
   const double d_in = metric ? in.outside_diameter / kMmPerIn : in.outside_diameter;
   const double t_in = metric ? in.wall_thickness / kMmPerIn : in.wall_thickness;
-  const double l_ft = metric ? in.half_distance / kMetresPerFoot : in.half_distance;
+  const double l_ft = metric ? in.half_distance / kMPerFt : in.half_distance;
   const double ri_ohm_ft2 = metric ? in.insulation_resistance / kM2PerFt2 : in.insulation_resistance;
-  const double x_ft = metric ? in.x_distance / kMetresPerFoot : in.x_distance;
+  const double x_ft = metric ? in.x_distance / kMPerFt : in.x_distance;
 
   Attenuation r;
   if (x_ft > l_ft) {
@@ -60,9 +59,9 @@ Attenuation cpAttenuation(Units units, const AttenuationInputs& in) {
   const double rk_ohm = root(rl_ohm_per_ft * rt_ohm_ft);
   const double alpha_per_ft = root(quotient(rl_ohm_per_ft, rt_ohm_ft));
   r.linear_resistance = metric ? rl_ohm_per_ft * kShownFeetPerMetre : rl_ohm_per_ft;
-  r.leakage_resistance = metric ? rt_ohm_ft * kMetresPerFoot : rt_ohm_ft;
+  r.leakage_resistance = metric ? rt_ohm_ft * kMPerFt : rt_ohm_ft;
   r.characteristic_ohm = rk_ohm;
-  r.attenuation_constant = metric ? alpha_per_ft / kMetresPerFoot : alpha_per_ft;
+  r.attenuation_constant = metric ? alpha_per_ft / kMPerFt : alpha_per_ft;
 
   bool overflow_x = false;
   bool overflow_l = false;

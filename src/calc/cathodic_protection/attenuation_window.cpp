@@ -11,6 +11,8 @@
 #include "calc/cathodic_protection/attenuation_math.hpp"
 #include "frame/single_formula_window.hpp"
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
+#include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 
 namespace quarvel::cathodic_protection {
@@ -21,8 +23,6 @@ const QString kXBeyond = QStringLiteral(
     "The length of X can not be greater then the Half Distance between the Drain Points (Anodes)!   ");
 const QString kOverflow = QStringLiteral(
     "Error: Unrealistic combination and/or numerical values of input variables. Please, check input variables. ");
-
-QString shown(double value, const char* mask) { return QString::fromStdString(formatMask(value, mask)); }
 
 QString squared(const char* before) {
   return QString::fromLatin1(before) + QChar(0x00B2) + QStringLiteral("]");
@@ -47,17 +47,17 @@ void buildAttenuation(CalcWindow& window) {
 // cosine is told once per Calculate, however many of the two evaluations
 // overflow, and leaves the potential empty.
 void calculateAttenuation(CalcWindow& window, const Inputs& in, Outputs&) {
-  const Attenuation a = cpAttenuation(unitsNow(), {in[0], in[1], in[2], in[3], in[4], in[5], in[6]});
+  const Attenuation a = cpAttenuation(currentUnits(), {in[0], in[1], in[2], in[3], in[4], in[5], in[6]});
   if (a.x_beyond_half_distance) {
     window.box(6)->setFocus();
     throw CalcMessage{QString(), kXBeyond, false, Icon::Exclamation};
   }
-  window.setBoxText(7, shown(a.linear_resistance, "#,##0.0000"));
-  window.setBoxText(8, shown(a.leakage_resistance, "#,##0.00"));
-  window.setBoxText(9, shown(a.characteristic_ohm, "#,##0.00"));
-  window.setBoxText(10, shown(a.attenuation_constant, "0.00000000"));
+  window.setBoxText(7, fmt(a.linear_resistance, "#,##0.0000"));
+  window.setBoxText(8, fmt(a.leakage_resistance, "#,##0.00"));
+  window.setBoxText(9, fmt(a.characteristic_ohm, "#,##0.00"));
+  window.setBoxText(10, fmt(a.attenuation_constant, "0.00000000"));
   if (a.cosh_overflows > 0) showMessage(QString(), kOverflow, Icon::Exclamation);
-  window.setBoxText(11, a.cosh_overflows == 0 ? shown(a.potential_x_v, "0.000") : QString());
+  window.setBoxText(11, a.cosh_overflows == 0 ? fmt(a.potential_x_v, "0.000") : QString());
 }
 
 void clearAttenuation(CalcWindow& window) {
@@ -94,7 +94,7 @@ const WindowDef& attenuationDef() {
         inputBox(1, QStringLiteral("Pipe Wall Thickness [in.]"), QStringLiteral("Pipe Wall Thickness [mm]")),
         inputBox(2, QStringLiteral("Half Distance between Drain Points (Anodes) [ft.]"),
                  QStringLiteral("Half Distance between Drain Points (Anodes) [m]")),
-        inputBox(3, rho, rho, shown(18.8, "0.00")),
+        inputBox(3, rho, rho, fmt(18.8, "0.00")),
         inputBox(4, squared("Pipe-to-Electrolyte Insulation Resistance [ohm-ft"),
                  squared("Pipe-to-Electrolyte Insulation Resistance [ohm-m")),
         inputBox(5, e0, e0),

@@ -3,13 +3,11 @@
 #include <cmath>
 
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 namespace quarvel::cathodic_protection {
 
 namespace {
-
-constexpr double kMetresPerFoot = 0.3048;
-constexpr double kKnPerLbf = 0.0044482216;
 
 double ln(double x) {
   if (!(x > 0)) throw DomainError();
@@ -24,7 +22,7 @@ double quotient(double numerator, double denominator) {
 }  // namespace
 
 double feetOf(Units units, double length_ft_or_m) {
-  return units == Units::Metric ? length_ft_or_m / kMetresPerFoot : length_ft_or_m;
+  return units == Units::Metric ? length_ft_or_m / kMPerFt : length_ft_or_m;
 }
 
 double singleVerticalAnodeOhm(double rho_ohm_cm, double length_ft, double diameter_ft) {
@@ -76,7 +74,7 @@ double magnesiumAnodeWeight(Units units, double life_years, double pipe_potentia
   const double r = rho_ohm_cm * 0.00545;
   const double q = std::fabs(quotient(d_v, r));
   const double w_lb = finite(q * life_years) / 0.0571;
-  return finite(units == Units::Metric ? w_lb * kKnPerLbf : w_lb);
+  return finite(units == Units::Metric ? w_lb * kKNPerLbf : w_lb);
 }
 
 double requiredAnodes(double driving_v, double anode_ohm, double total_current_a) {

@@ -8,6 +8,8 @@
 #include "calc/cathodic_protection/cathodic_protection_math.hpp"
 #include "frame/single_formula_window.hpp"
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
+#include "common/globals.hpp"
 
 namespace quarvel::cathodic_protection {
 
@@ -21,27 +23,20 @@ const QString kDiameter_en = QStringLiteral("Anode Diameter [ft.]");
 const QString kDiameter_si = QStringLiteral("Anode Diameter [m]");
 const QString kActualRho = QStringLiteral("Actual Soil Resistivity [ohm-cm]");
 
-BoxDef same(int index, const char* caption) {
-  return inputBox(index, QString::fromLatin1(caption), QString::fromLatin1(caption));
-}
-BoxDef sameResult(int index, const char* caption) {
-  return resultBox(index, QString::fromLatin1(caption), QString::fromLatin1(caption), kMask);
-}
-
 const WindowDef& singleVerticalDef() {
   static const WindowDef def = [] {
     SingleFormula f;
     f.name = QStringLiteral("frmSingleVerticalAnode");
     f.caption = QStringLiteral("Resistance to Earth of a Single Vertical Anode");
     f.boxes = {inputBox(0, kRho, kRho), inputBox(1, kLength_en, kLength_si), inputBox(2, kDiameter_en, kDiameter_si),
-               sameResult(3, "Vertical Anode Resistance to Earth [ohm]")};
+               result(3, "Vertical Anode Resistance to Earth [ohm]", {}, kMask)};
     f.columns = columnsByRule({{"soil_resistivity", "#,##0.0"},
                                {"anode_length", "#,##0.0"},
                                {"anode_diameter", "0.0"},
                                {"resistance", "#,##0.00"}});
     f.preparedByLabel = QStringLiteral("Prepeard By");
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      const Units u = unitsNow();
+      const Units u = currentUnits();
       out.set(3, singleVerticalAnodeOhm(in[0], feetOf(u, in[1]), feetOf(u, in[2])));
     };
     return singleFormulaWindow(f);
@@ -57,14 +52,14 @@ const WindowDef& singleHorizontalDef() {
     f.boxes = {inputBox(0, kRho, kRho), inputBox(1, kLength_en, kLength_si), inputBox(2, kDiameter_en, kDiameter_si),
                inputBox(3, QStringLiteral("Distance Earth's Surface - Anode [ft.] "),
                         QStringLiteral("Distance Earth's Surface - Anode [m] ")),
-               sameResult(4, "Resistance to Earth of a Single Horizontal Anode [ohm]")};
+               result(4, "Resistance to Earth of a Single Horizontal Anode [ohm]", {}, kMask)};
     f.columns = columnsByRule({{"soil_resistivity", "#,##0.0"},
                                {"anode_length", "#,##0.0"},
                                {"anode_diameter", "0.0"},
                                {"distance", "#,##0.0"},
                                {"resistance", "#,##0.00"}});
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      const Units u = unitsNow();
+      const Units u = currentUnits();
       out.set(4, singleHorizontalAnodeOhm(in[0], feetOf(u, in[1]), feetOf(u, in[2]), feetOf(u, in[3])));
     };
     return singleFormulaWindow(f);
@@ -81,9 +76,9 @@ const WindowDef& multipleVerticalDef() {
     f.boxes = {inputBox(0, kRho, kRho),
                inputBox(1, kLength_en, kLength_si),
                inputBox(2, kDiameter_en, kDiameter_si),
-               same(3, "Number of Anodes in Parallel"),
+               input(3, "Number of Anodes in Parallel"),
                inputBox(4, QStringLiteral("Anode Spacing [ft.]"), QStringLiteral("Anode Spacing [m]")),
-               sameResult(5, "Anode Resistance to Earth [ohm]")};
+               result(5, "Anode Resistance to Earth [ohm]", {}, kMask)};
     f.columns = columnsByRule({{"soil_resistivity", "#,##0.0"},
                                {"anode_length", "#,##0.0"},
                                {"anode_diameter", "0.0"},
@@ -91,7 +86,7 @@ const WindowDef& multipleVerticalDef() {
                                {"anode_spacing", "#,##0.0"},
                                {"anode_resistance", "#,##0.0"}});
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      const Units u = unitsNow();
+      const Units u = currentUnits();
       out.set(5, multipleVerticalAnodesOhm(in[0], feetOf(u, in[1]), feetOf(u, in[2]), in[3], feetOf(u, in[4])));
     };
     return singleFormulaWindow(f);
@@ -105,12 +100,12 @@ const WindowDef& rudenbergDef() {
     f.name = QStringLiteral("frmRudenberg");
     f.caption = QStringLiteral("Rudenberg's Formula for the Placement of an Anode Ground Bed");
     f.revision = false;
-    f.boxes = {same(0, "Ground Anode Current [A]"), inputBox(1, kActualRho, kActualRho),
+    f.boxes = {input(0, "Ground Anode Current [A]"), inputBox(1, kActualRho, kActualRho),
                inputBox(2, QStringLiteral("Length of Anode in Earth [ft]"),
                         QStringLiteral("Length of Anode in Earth [m]")),
                inputBox(3, QStringLiteral(" X - Distance from the Ground to Anode [ft.]"),
                         QStringLiteral(" X - Distance from the Ground to Anode [m]")),
-               sameResult(4, "Potential at X Caused by Ground Anode Current [V]")};
+               result(4, "Potential at X Caused by Ground Anode Current [V]", {}, kMask)};
     f.columns = columnsByRule({{"anode_current", "#,##0.0"},
                                {"soil_resistivity", "#,##0.0"},
                                {"anode_length", "0.0"},
@@ -118,7 +113,7 @@ const WindowDef& rudenbergDef() {
                                {"potential", "#,##0.0"}});
     f.reference = kDot2Reference;
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      const Units u = unitsNow();
+      const Units u = currentUnits();
       out.set(4, rudenbergPotentialV(in[0], in[1], feetOf(u, in[2]), feetOf(u, in[3])));
     };
     return singleFormulaWindow(f);
@@ -131,9 +126,9 @@ const WindowDef& impressedAnodeDef() {
     SingleFormula f;
     f.name = QStringLiteral("frmImpressedAnode");
     f.caption = QStringLiteral("Resistance to Earth of an Impressed Anode Ground Bed");
-    f.boxes = {same(0, "Resistance to Earth for One Installed Anode [ohm-cm]"), inputBox(1, kActualRho, kActualRho),
-               same(2, "Correction Factor for Anode Grouping"), same(3, "Number of Anodes"),
-               sameResult(4, "Total Ground Bed to Earth Resistance [ohm]")};
+    f.boxes = {input(0, "Resistance to Earth for One Installed Anode [ohm-cm]"), inputBox(1, kActualRho, kActualRho),
+               input(2, "Correction Factor for Anode Grouping"), input(3, "Number of Anodes"),
+               result(4, "Total Ground Bed to Earth Resistance [ohm]", {}, kMask)};
     f.columns = columnsByRule({{"resistance_to_earth", "#,##0.0"},
                                {"soil_resistivity", "#,##0.0"},
                                {"correction_factor", "0.0"},
@@ -155,10 +150,10 @@ const WindowDef& estimatedLifeDef() {
     f.domainErrorTitle = QStringLiteral("Rezizuzi Quarvel");
     f.boxes = {inputBox(0, QStringLiteral("Assumed Life of a Magnesium Anode [Year]"),
                         QStringLiteral("Assumed Life of a Magnesium Anode [Year]"), QStringLiteral("12")),
-               same(1, "Electrical Current Flow from the Anode to the Pipe [A]"),
-               same(2, "Polarized Potential Difference between Pipe and Reference Electrode [V]"),
-               same(3, "Polarized Potential Difference between the Anode and same Reference Electrode [V]"),
-               same(4, "Average Soil Resistivity [ohm-cm]"),
+               input(1, "Electrical Current Flow from the Anode to the Pipe [A]"),
+               input(2, "Polarized Potential Difference between Pipe and Reference Electrode [V]"),
+               input(3, "Polarized Potential Difference between the Anode and same Reference Electrode [V]"),
+               input(4, "Average Soil Resistivity [ohm-cm]"),
                resultBox(5, QStringLiteral("Estimated Weight of a Magnesium Anode [lbs.]"),
                          QStringLiteral("Estimated Weight of a Magnesium Anode [kN]"), kMask)};
     f.editableResults = true;
@@ -175,7 +170,7 @@ const WindowDef& estimatedLifeDef() {
     f.resultsHeading = QStringLiteral("RESULTS OF CALCULATION:");
     // The current is read and tested but is no term of the formula.
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set(5, magnesiumAnodeWeight(unitsNow(), in[0], in[2], in[3], in[4]));
+      out.set(5, magnesiumAnodeWeight(currentUnits(), in[0], in[2], in[3], in[4]));
     };
     return singleFormulaWindow(f);
   }();
@@ -187,8 +182,8 @@ const WindowDef& requiredAnodesDef() {
     SingleFormula f;
     f.name = QStringLiteral("frmReqNrAnodes");
     f.caption = QStringLiteral("Required Number of Anodes");
-    f.boxes = {same(0, "Driving Voltage [V]"), same(1, "Anode Resistance to Earth [ohm]"),
-               same(2, "Total Current Requirement [A]"), sameResult(3, "Required Number of Anodes")};
+    f.boxes = {input(0, "Driving Voltage [V]"), input(1, "Anode Resistance to Earth [ohm]"),
+               input(2, "Total Current Requirement [A]"), result(3, "Required Number of Anodes", {}, kMask)};
     f.columns = columnsByRule({{"driving_voltage", "#,##0.00"},
                                {"anode_resistance", "#,##0.00"},
                                {"total_current", "0.00"},
@@ -206,9 +201,9 @@ const WindowDef& powerConsumptionDef() {
     f.caption = QStringLiteral("Power Consumption of a Cathodic Protection Rectifier");
     f.revision = false;
     f.resultFrame = QStringLiteral("Reults: ");
-    f.boxes = {same(0, "Rectifier Output Voltage [V]"), same(1, "Rectifier Current Output [A]"),
-               same(2, "Utility Rate [$/kWh]"), sameResult(3, "Power Consumption per Month [kWh]"),
-               sameResult(4, "Monthly Bill [$]")};
+    f.boxes = {input(0, "Rectifier Output Voltage [V]"), input(1, "Rectifier Current Output [A]"),
+               input(2, "Utility Rate [$/kWh]"), result(3, "Power Consumption per Month [kWh]", {}, kMask),
+               result(4, "Monthly Bill [$]", {}, kMask)};
     f.columns = columnsByRule({{"output_voltage", "#,##0.0"},
                                {"current_output", "#,##0.0"},
                                {"utility_rate", "0.000"},

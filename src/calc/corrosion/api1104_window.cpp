@@ -17,16 +17,15 @@
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
 
 namespace quarvel::corrosion {
 
 namespace {
 
 const QString kGrid = QStringLiteral("MSFlexGrid1");
-
-QString shown(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
-QString indexed(const char* array, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i); }
 
 QList<QPointF> pointsOf(const std::vector<std::pair<float, float>>& points) {
   QList<QPointF> list;
@@ -38,7 +37,7 @@ QList<QPointF> pointsOf(const std::vector<std::pair<float, float>>& points) {
 // millimetres with two), the cut-off and the two graphs.  Inputs that leave
 // the search undefined empty the grid as well as the cut-off and graphs.
 void calculateLimits(CalcWindow& w, const Inputs& in, Outputs& out) {
-  const Units units = isMetric() ? Units::Metric : Units::English;
+  const Units units = currentUnits();
   QTableWidget* grid = w.grid(kGrid);
   WeldImperfectionResult r;
   try {
@@ -60,8 +59,8 @@ void calculateLimits(CalcWindow& w, const Inputs& in, Outputs& out) {
         grid->setItem(i, column, item);
       }
       const QString cell = QStringLiteral("%1(%2,%3)").arg(kGrid).arg(i + 1).arg(column + 1);
-      if (units == Units::English) out.setText(cell, shown(cells[column], "0.000"));
-      if (units == Units::Metric) out.setText(cell, shown(cells[column] * 25.4, "0.00"));
+      if (units == Units::English) out.setText(cell, fmt(cells[column], "0.000"));
+      if (units == Units::Metric) out.setText(cell, fmt(cells[column] * kMmPerIn, "0.00"));
     }
   }
   out.set(QStringLiteral("Text4"), r.lrMax);
@@ -104,7 +103,7 @@ void afterLoad(CalcWindow& w) {
               QStringLiteral(" c - Corrected: Imperfection Half Length Corrected with 1.5 Factor of Safety [in.]"));
     grid->setHorizontalHeaderLabels(
         {QStringLiteral(" a [in.]"), QStringLiteral(" c [in.]"), QStringLiteral(" c - Corrected [in.]")});
-    w.setText(QStringLiteral("Text3"), shown(30070000, "#,###,###"));
+    w.setText(QStringLiteral("Text3"), fmt(30070000, "#,###,###"));
   }
   if (isMetric()) {
     w.setText(QStringLiteral("Label2"), QStringLiteral(" a - Imperfection Height [mm]"));
@@ -113,7 +112,7 @@ void afterLoad(CalcWindow& w) {
               QStringLiteral(" c - Corrected: Imperfection Half Length Corrected with 1.5 Factor of Safety [mm]"));
     grid->setHorizontalHeaderLabels(
         {QStringLiteral(" a [mm]"), QStringLiteral(" c [mm]"), QStringLiteral(" c - Corrected [mm]")});
-    w.setText(QStringLiteral("Text3"), shown(207000, "#,###,###"));
+    w.setText(QStringLiteral("Text3"), fmt(207000, "#,###,###"));
   }
 }
 

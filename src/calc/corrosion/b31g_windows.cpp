@@ -9,10 +9,14 @@
 #include <QLabel>
 #include <QLayout>
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "app/help.hpp"
 #include "calc/corrosion/b31g_math.hpp"
+#include "calc/gptc/gas_design_factors_math.hpp"
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
 #include "refdata/reference_lookups.hpp"
 
 namespace quarvel::corrosion {
@@ -23,75 +27,61 @@ const QString kReference =
     QStringLiteral("Reference: ASME B31G - Manual for Determining the Remaining Strength of Corroded Rezizuzis");
 const QString kEngineerTitle = QStringLiteral("Rezizuzi Engineer's Quarvel");
 
-BoxDef input(int index, const char* caption) {
-  return inputBox(index, QString::fromUtf8(caption), QString::fromUtf8(caption));
-}
-BoxDef result(int index, const char* caption, const char* mask) {
-  return resultBox(index, QString::fromUtf8(caption), QString::fromUtf8(caption), QString::fromLatin1(mask));
-}
-
 // ---------------------------------------------------------------------------
 // Safe pressure of a corroded area
 
 struct Factor {
-  const char* item;
-  const char* text;  // written into the factor box; empty: the box is emptied
+  QString item;
+  QString text;  // written into the factor box; empty: the box is emptied
 };
 
+QString textOf(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// The location classes, the gas temperatures and the pipe classes of the
+// gas design tables, each with the factor the box shows.
 const std::vector<Factor>& designFactors() {
-  static const std::vector<Factor> t = {{"Location Class 1", "0.72"},
-                                        {"Location Class 2", "0.60"},
-                                        {"Location Class 3", "0.50"},
-                                        {"Location Class 4", "0.40"}};
+  static const std::vector<Factor> t = [] {
+    std::vector<Factor> v;
+    for (const gptc::LocationClassFactor& r : gptc::kDesignFactors)
+      v.push_back({QStringLiteral("Location Class %1").arg(r.locationClass), fmt(r.f, "0.00")});
+    return v;
+  }();
   return t;
 }
 
 const std::vector<Factor>& temperatureFactors() {
-  static const std::vector<Factor> t = {
-      {"250 or less", "1.000"}, {"300", "0.967"}, {"350", "0.933"}, {"400", "0.900"}, {"450", "0.867"}};
+  static const std::vector<Factor> t = [] {
+    std::vector<Factor> v;
+    for (const gptc::TemperatureDerating& r : gptc::kTemperatureDerating)
+      v.push_back({textOf(r.fahrenheit), fmt(r.t, "0.000")});
+    return v;
+  }();
   return t;
 }
 
-// The joint types of API 5L pipe (the first five) and of ASTM pipe; two
-// ASTM items carry no factor.
+// The joint types of API 5L pipe (the first five) and of ASTM pipe; the two
+// ASTM headings carry no factor.
 const std::vector<Factor>& jointFactors() {
-  static const std::vector<Factor> t = {
-      {"API 5L  Seamless", "1.0"},
-      {"API 5L  Electric Resistance Welded", "1.0"},
-      {"API 5L  Electric Flash Welded", "1.0"},
-      {"API 5L  Submerged Arc Welded", "1.0"},
-      {"API 5L  Furnace Butt Welded", "0.6"},
-      {"ASTM A53  Seamless", "1.0"},
-      {"ASTM A53  Electric Resistance Welded", "1.0"},
-      {"ASTM A53  Furnace Butt Welded", "0.6"},
-      {"ASTM A106  Seamless", "1.0"},
-      {"ASTM A134  Electric Fusion Arc Welded", "0.8"},
-      {"ASTM A135  Electric Resistance Welded", "1.0"},
-      {"ASTM A139  Electric Fusion Welded", "0.8"},
-      {"ASTM A211  Spiral Welded Steel Pipe", "0.8"},
-      {"ASTM A333  Seamless", "1.0"},
-      {"ASTM A333  Electric Resistance Welded", "1.0"},
-      {"ASTM A381  Double Submerged-Arc-Welded", "1.0"},
-      {"ASTM A671  Electric Fusion Welded", ""},
-      {"ASTM A671  EFW - Classes 13,23,33,43,53", "0.8"},
-      {"ASTM A671  EFW - Classes 12,22,32,42,52", "1.0"},
-      {"ASTM A672  Electric Fusion Welded", ""},
-      {"ASTM A672  EFW - Classes 13,23,33,43,53", "0.8"},
-      {"ASTM A672  EFW - Classes 12,22,32,42,52", "1.0"}};
+  static const std::vector<Factor> t = [] {
+    std::vector<Factor> v;
+    for (const gptc::JointFactor& r : gptc::kJointFactors)
+      v.push_back({textOf(r.pipeClass), r.e == 0 ? QString() : fmt(r.e, "0.0")});
+    return v;
+  }();
   return t;
 }
-constexpr int kApiJointItems = 5;
+constexpr std::size_t kApiJointItems = gptc::kApiJointFactors;
 
 QStringList itemsOf(const std::vector<Factor>& table, std::size_t from = 0, std::size_t to = SIZE_MAX) {
   QStringList items;
-  for (std::size_t i = from; i < table.size() && i < to; ++i) items << QString::fromLatin1(table[i].item);
+  for (std::size_t i = from; i < table.size() && i < to; ++i) items << table[i].item;
   return items;
 }
 
 // The factor text of an item; any text not in the table empties the box.
 QString factorOf(const std::vector<Factor>& table, const QString& item) {
   for (const Factor& f : table)
-    if (item == QLatin1String(f.item)) return QString::fromLatin1(f.text);
+    if (item == f.item) return f.text;
   return {};
 }
 
@@ -207,9 +197,9 @@ const WindowDef& safePressureDef() {
                input(6, "Temperature Derating Factor ANSI B.31.8 Code"),
                input(7, "Longitudinal Joint Factor ANSI B.31.8 Code"),
                input(8, "Maximum Operating Pressure - MOP [psi]"),
-               result(9, "Maximum Safe Pressure - Corroded Area [psi]", "#######.##"),
-               result(10, "Design Pressure - ANSI B.31.8 [psi]", "#######.##"),
-               result(11, "Intermediate factor A ", "#######.##")};
+               result(9, "Maximum Safe Pressure - Corroded Area [psi]", {}, "#######.##"),
+               result(10, "Design Pressure - ANSI B.31.8 [psi]", {}, "#######.##"),
+               result(11, "Intermediate factor A ", {}, "#######.##")};
 
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Select Pipe And Location Data: ");
@@ -303,7 +293,7 @@ const WindowDef& allowableLengthDef() {
     w.resultFrame = QStringLiteral("Result: ");
     w.boxes = {input(0, "Maximum depth of corroded area [in.]"), input(1, "Pipe outside diameter [in.]"),
                input(2, "Nominal pipe wall thickness [in.]"),
-               result(3, "Maximum allowable longitudinal extent of corrosion [in.]", "#######.00")};
+               result(3, "Maximum allowable longitudinal extent of corrosion [in.]", {}, "#######.00")};
     w.calculate = calculateAllowableLength;
 
     w.save.enabled = true;

@@ -8,6 +8,7 @@
 #include "frame/single_formula_window.hpp"
 #include "calc/corrosion/corrosion_cell_math.hpp"
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
 
 namespace quarvel::corrosion {
 
@@ -15,13 +16,6 @@ namespace {
 
 
 const QString kMask = QStringLiteral("#,###,##0.00");
-
-BoxDef input(int index, const char* caption) {
-  return inputBox(index, QString::fromUtf8(caption), QString::fromUtf8(caption));
-}
-BoxDef result(int index, const char* caption, const QString& mask = kMask) {
-  return resultBox(index, QString::fromUtf8(caption), QString::fromUtf8(caption), mask);
-}
 
 const WindowDef& conductorDef() {
   static const WindowDef def = [] {
@@ -31,7 +25,7 @@ const WindowDef& conductorDef() {
     f.resultFrame = QStringLiteral("Result:  ");
     f.boxes = {input(0, "Length of the Conductor [cm]"), input(1, "Cross Sectional Area of the Conductor [sq.cm]"),
                input(2, "Conductor Resistivity [ohm-cm]"),
-               result(3, "Electrical Resistance of a Conductor [ohm]", QStringLiteral("#######.00"))};
+               result(3, "Electrical Resistance of a Conductor [ohm]", {}, QStringLiteral("#######.00"))};
     f.columns = quarvel::columnsByRule({{"conductor_length", "#,##0.00"},
                                    {"cross_sectional_area", "#,##0.00"},
                                    {"conductor_resistivity", "0.00"},
@@ -53,7 +47,7 @@ const WindowDef& relationshipDef() {
     f.boxes = {input(0, "Electrolyte Resistivity [ohm-cm]"),
                input(1, "Distance through the Electrolyte Traveled by the Current [cm]"),
                input(2, "Cross Sectional Area through which the Current Flows [sq.cm]"),
-               result(3, "Electrical Resistance [ohm]")};
+               result(3, "Electrical Resistance [ohm]", {}, kMask)};
     f.columns = quarvel::columnsByRule({{"electrolyte_resistivity", "#,##0.00"},
                                    {"distance", "#,##0.00"},
                                    {"cross_sectional_area", "0.00"},
@@ -71,7 +65,7 @@ const WindowDef& electrolyteDef() {
     f.name = QStringLiteral("frmElectrolyteResistance");
     f.caption = QStringLiteral("Electrolyte Resistance from the Surface of an Electrode to any Distance");
     f.boxes = {input(0, "Electrolyte Resistivity [ohm-cm]"), input(1, "Distance from the Central Electrode [cm]"),
-               input(2, "Geometry Factor for the Central Electrode"), result(3, "Resistance of Electrolyte [ohm]")};
+               input(2, "Geometry Factor for the Central Electrode"), result(3, "Resistance of Electrolyte [ohm]", {}, kMask)};
     f.columns = quarvel::columnsByRule({{"electrolyte_resistivity", "#,##0.00"},
                                    {"distance_from_electrode", "#,##0.00"},
                                    {"geometry_factor", "0.00"},
@@ -93,7 +87,7 @@ const WindowDef& ohmsLawDef() {
     f.boxes = {input(0, "Potential Difference between the Polarized Cathode and Reference Electrode [V]"),
                input(1, "Potential Difference between the Polarized Anode and the Same Reference Electrode [V]"),
                input(2, "Geometry Factor for a Cathode"), input(3, "Geometry Factor for an Anode"),
-               input(4, "Average Soil Resistivity [ohm-cm]"), result(5, "Corrosion Current [A]")};
+               input(4, "Average Soil Resistivity [ohm-cm]"), result(5, "Corrosion Current [A]", {}, kMask)};
     f.editableResults = true;
     f.columns = quarvel::columnsByRule({{"potential_difference_1", "#,##0.0"},
                                    {"potential_difference_2", "#,##0.0"},
@@ -126,7 +120,7 @@ const WindowDef& rateOfCurrentDef() {
     f.boxes = {input(0, "Potential of the Cathode with Respect to a Reference Electode [V]"),
                input(1, "Potential of the Anode with Respect to the same Reference Electrode [V]"),
                input(2, "Total Resistance to Electrical Current Flow through the Cell [ohm]"),
-               result(3, "Rate of Electrical Current Flow through the Corrosion Cell [A]")};
+               result(3, "Rate of Electrical Current Flow through the Corrosion Cell [A]", {}, kMask)};
     f.columns = quarvel::columnsByRule({{"potential_difference_1", "#,##0.00"},
                                    {"potential_difference_2", "#,##0.00"},
                                    {"total_resistance", "0.00"},

@@ -3,13 +3,11 @@
 #include <cmath>
 
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 namespace quarvel::corrosion {
 
 namespace {
-
-constexpr double kMmPerInch = 25.4;
-constexpr double kMpaPerPsi = 0.006894757;
 
 constexpr int kMaxStepsPerRow = 1000;  // a row makes at most 1001 evaluations
 constexpr double kStep_in = 0.01;
@@ -101,8 +99,8 @@ double roundHalfEven(double v, int decimals) {
 WeldInputs weldInputsFromBoxes(Units units, double poisson, double modulus, double od, double wall, double smys,
                                double ctod, double stress) {
   if (units == Units::Metric)
-    return {poisson,          modulus / kMpaPerPsi / 1000.0, od / kMmPerInch, wall / kMmPerInch,
-            smys / kMpaPerPsi / 1000.0, ctod / kMmPerInch, stress / kMpaPerPsi / 1000.0};
+    return {poisson,          modulus / kMPaPerPsi / 1000.0, od / kMmPerIn, wall / kMmPerIn,
+            smys / kMPaPerPsi / 1000.0, ctod / kMmPerIn, stress / kMPaPerPsi / 1000.0};
   return {poisson, modulus / 1000.0, od, wall, smys / 1000.0, ctod, stress / 1000.0};
 }
 

@@ -21,6 +21,7 @@
 #include "frame/calc_window.hpp"
 #include "common/globals.hpp"
 #include "frame/liquid_selector.hpp"
+#include "frame/window_text.hpp"
 #include "common/numtext_math.hpp"
 
 namespace quarvel::darcy_weisbach {
@@ -42,8 +43,6 @@ QStringList itemsOf(std::span<const std::string_view> items) {
   return out;
 }
 
-QString shown(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
-
 const QString kUpstream_en = QStringLiteral("Upstream Pressure [psig]");
 const QString kUpstream_si = QStringLiteral("Upstream Pressure [MPa]");
 const QString kDownstream_en = QStringLiteral("Downstream Pressure [psig]");
@@ -62,8 +61,6 @@ UnitFactors& factorsOf(CalcWindow& window) {
     if (auto* s = dynamic_cast<UnitFactorState*>(o)) return s->factors;
   return (new UnitFactorState(&window))->factors;
 }
-
-Units unitsNow() { return isMetric() ? Units::Metric : Units::English; }
 
 // The unit lists of the family, each in the row of the box it qualifies
 // (the flow list of a flow window apart, under its own label).
@@ -131,14 +128,14 @@ void writeLoadDefaults(CalcWindow& win) {
   double temperature = 0.0;
   if (isEnglish()) temperature = 60.0;
   if (isMetric()) temperature = 18.0;
-  win.setBoxText(0, shown(temperature, "#,##0.0"));
+  win.setBoxText(0, fmt(temperature, "#,##0.0"));
   win.setText(QStringLiteral("Text2"), QString());
 }
 
 namespace {
 
 void calculateLine(Solve solve, CalcWindow& w, const Inputs& in, Outputs& out) {
-  const Units units = unitsNow();
+  const Units units = currentUnits();
   UnitFactors& factors = factorsOf(w);
   const std::string flowUnit = w.text(QStringLiteral("cboFlow")).toStdString();
   factors.setForCalculate(units, flowUnit, w.text(QStringLiteral("cboLength")).toStdString(),
@@ -191,7 +188,7 @@ void calculateLine(Solve solve, CalcWindow& w, const Inputs& in, Outputs& out) {
   out.set(10, r.friction_factor);
   out.set(11, r.head_loss);
   out.set(12, r.pressure_loss);
-  out.setText(QStringLiteral("Text1(13)"), shown(r.pressure, units == Units::Metric ? "#,##0.00" : "#,##0.0"));
+  out.setText(QStringLiteral("Text1(13)"), fmt(r.pressure, units == Units::Metric ? "#,##0.00" : "#,##0.0"));
   out.set(14, r.velocity);
 }
 

@@ -26,12 +26,6 @@ inline constexpr double kTwoG_ft_s2 = 64.348;
 // Pressure of one foot of water head (multiply by the specific gravity).
 inline constexpr double kPsiPerFtOfWater = 0.433514;
 
-// Fixed Metric factors (Metric value = English value × factor).
-inline constexpr double kMPaPerPsi = 0.006894757;
-inline constexpr double kKPaPerPsi = 6.894757;
-inline constexpr double kMmPerIn = 25.4;
-inline constexpr double kMPerFt = 0.3048;
-inline constexpr double kFtPerMile = 5280.0;
 // Feet per kilometre in the pressure loss per length; the length list uses
 // 3280.839895 instead.
 inline constexpr double kFtPerKmOfPressureLoss = 3280.8398;

@@ -57,7 +57,6 @@ WindowDef lineWindow(const LineWindowDef& spec);
 
 // The window-level factors of the unit lists of an open window.
 UnitFactors& factorsOf(CalcWindow& window);
-Units unitsNow();
 
 // cboFlow, cboLength and cboViscosity.  The flow list stands in the row of
 // Text1(3) and its pick sets FlowFactor; where the flow is the result, it

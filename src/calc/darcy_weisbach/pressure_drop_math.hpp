@@ -8,12 +8,12 @@
 
 #include "calc/darcy_weisbach/darcy_weisbach_math.hpp"
 #include "calc/darcy_weisbach/hydraulics_math.hpp"
+#include "common/units_math.hpp"
 
 namespace quarvel::darcy_weisbach {
 
 // Feet of water per psi of this window; the other windows of the family
 // use 0.433514 psi per foot (2.3067 ft per psi).
-inline constexpr double kFtOfWaterPerPsi = 2.31;
 
 struct PressureDropInputs {
   LiquidLine line;               // line.flow in the unit of line.flow_unit

@@ -20,7 +20,7 @@ namespace quarvel::darcy_weisbach {
 namespace {
 
 void calculateDrop(CalcWindow& w, const Inputs& in, Outputs& out) {
-  const Units units = unitsNow();
+  const Units units = currentUnits();
   UnitFactors& factors = factorsOf(w);
   const std::string flowUnit = w.text(QStringLiteral("cboFlow")).toStdString();
   factors.setForCalculate(units, flowUnit, w.text(QStringLiteral("cboLength")).toStdString(),

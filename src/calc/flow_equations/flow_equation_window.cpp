@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "common/globals.hpp"
+#include "frame/window_text.hpp"
 
 namespace quarvel::flow_equations {
 
@@ -55,8 +56,6 @@ double LineInputs::*fieldOf(Quantity q) {
   }
   return &LineInputs::flow;
 }
-
-QString box(int index) { return QStringLiteral("Text1(%1)").arg(index); }
 
 // The boxes the windows show and save: the inputs, then the results.
 constexpr std::array<int, 12> kShownBoxes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 12, 13, 14};
@@ -177,7 +176,7 @@ WindowDef flowEquationWindow(const FamilyDef& f, Unknown unknown) {
     line.upstream_elevation = in[7];
     line.downstream_elevation = in[8];
     if (readOwn) readOwn(line, unknown, in);
-    const LineResult r = solve(equation, unknown, isMetric() ? Units::Metric : Units::English, line);
+    const LineResult r = solve(equation, unknown, currentUnits(), line);
     if (r.status == Status::NegativeDownstreamPressure)
       throw CalcMessage{kAppTitle, kOutOfRange, false, Icon::Exclamation};
     out.set(12, r.unknown);

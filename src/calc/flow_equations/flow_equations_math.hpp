@@ -31,14 +31,6 @@ inline constexpr double kPsiPerFtOfWater = 0.4331;
 // T.R. Aude viscosity: ft²/s per centistoke (seven digits).
 inline constexpr double kFt2sPerCSt = 0.00001076391;
 
-// Fixed Metric factors (Metric value = US customary value × factor).
-inline constexpr double kMPaPerPsi = 0.006894757;
-inline constexpr double kKPaPerPsi = 6.894757;
-inline constexpr double kMmPerIn = 25.4;
-inline constexpr double kKmPerMile = 1.609344;
-inline constexpr double kMPerFt = 0.3048;
-inline constexpr double kM3PerBbl = 0.1589873;
-
 // --- The line as the window shows it ----------------------------------------
 
 // The inputs of a window by quantity, in the units its boxes show: US

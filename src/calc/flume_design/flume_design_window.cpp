@@ -29,6 +29,7 @@
 #include "common/shared_routines_math.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/report_builder.hpp"
+#include "frame/window_text.hpp"
 
 namespace quarvel::flume_design {
 
@@ -36,107 +37,28 @@ namespace {
 
 const QString kOutOfRange = QStringLiteral("Input value(s) out of range !");
 
-QString indexed(const char* array, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i); }
-
 std::optional<double> numberIn(const QString& text) { return parseNumber(text.toStdString()); }
 
-// The fixed lists of the roughness estimate: an item and the value it writes
-// (an empty value: the user types one from the range the item names).
-struct Pick {
-  const char* item;
-  const char* value;
-};
+QString textOf(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-const std::vector<Pick> kMaterials = {{"Channels in earth", "0.02"},
-                                      {"Channels in fine gravel", "0.024"},
-                                      {"Channels cut into rock", "0.025"},
-                                      {"Channels in coarse gravel", "0.028"}};
-const std::vector<Pick> kIrregularity = {{"Smooth - The best obtainable for the materials", "0.000"},
-                                         {"Minor - Well dredged channels; slightly eroded", "0.005"},
-                                         {"Moderate - Fair to poorly dredged channels", "0.010"},
-                                         {"Severe - Badly sloughed banks of natural channels", "0.020"}};
-const std::vector<Pick> kVariations = {{"Changes in size or shape occuring gradually", "0.000"},
-                                       {"Large or small sections alternating ocassionally", "0.005"},
-                                       {"Large or small sections alternating frequently", ""}};
-const QStringList kVegetation = {QStringLiteral("Low Effect - Select and enter value from 0.005 - 0.010"),
-                                 QStringLiteral("Medium Effect - Select and enter value from 0.010 - 0.025"),
-                                 QStringLiteral("High Effect - Select and enter value from 0.025 - 0.050"),
-                                 QStringLiteral("Very high Effect - Select and enter value from 0.050 - 0.100")};
-// The severe degree of obstruction after Cowan's table: 0.040 to 0.060.
-const QStringList kObstructions = {QStringLiteral("Negligible"),
-                                   QStringLiteral("Minor - Select and enter value from 0.010 - 0.015"),
-                                   QStringLiteral("Appreciable - Select and enter value from 0.020 - 0.030"),
-                                   QStringLiteral("Severe - Select and enter value from 0.040 - 0.060")};
-const std::vector<Pick> kLinings = {{"Asphaltic concrete, machine placed", "0.014"},
-                                    {"Asphalt, exposed prefabricated", "0.015"},
-                                    {"Concrete", "0.015"},
-                                    {"Metal, corrugated", "0.024"},
-                                    {"Plastic", "0.013"},
-                                    {"Shotcrete", "0.017"},
-                                    {"Gabion", "0.030"},
-                                    {"Earth", "0.020"},
-                                    {"Erosion Control Blankets", "0.30"}};
-
-QStringList itemsOf(const std::vector<Pick>& picks) {
+template <std::size_t N>
+QStringList itemsOf(const std::array<ListValue, N>& picks) {
   QStringList items;
-  for (const Pick& p : picks) items << QString::fromUtf8(p.item);
+  for (const ListValue& p : picks) items << textOf(p.item);
   return items;
 }
-QStringList valuesOf(const std::vector<Pick>& picks) {
+template <std::size_t N>
+QStringList itemsOf(const std::array<std::string_view, N>& texts) {
+  QStringList items;
+  for (std::string_view t : texts) items << textOf(t);
+  return items;
+}
+template <std::size_t N>
+QStringList valuesOf(const std::array<ListValue, N>& picks) {
   QStringList values;
-  for (const Pick& p : picks) values << QString::fromUtf8(p.value);
+  for (const ListValue& p : picks) values << textOf(p.value);
   return values;
 }
-
-// Typical runoff coefficients of the rational formula by land use.
-struct ReferenceRow {
-  int row;
-  const char* conditions;
-  const char* c;
-};
-const ReferenceRow kReference[] = {
-    {1, "BUSINESS:", ""},
-    {2, "Downtown areas", "0.70 - 0.95"},
-    {3, "Neighborhood areas", "0.50 - 0.70"},
-    {5, "RESIDENTIAL:", ""},
-    {6, "Single-family areas", "0.30 - 0.50"},
-    {7, "Multi units, detached", "0.40 - 0.60"},
-    {8, "Multi units, attached", "0.60 - 0.75"},
-    {9, "Suburban", "0.25 - 0.40"},
-    {11, "INDUSTRIAL:", ""},
-    {12, "Light areas", "0.50 - 0.80"},
-    {13, "Heavy areas", "0.60 - 0.90"},
-    {15, "Park, cemeteries", "0.10 - 0.25"},
-    {17, "Playgrounds", "0.20 - 0.35"},
-    {19, "Railroads yard areas", "0.20 - 0.40"},
-    {21, "Unimproved Areas", "0.10 - 0.30"},
-    {23, "STREETS:", ""},
-    {24, "Asphalt", "0.70 - 0.95"},
-    {25, "Concrete", "0.80 -0.95"},
-    {26, "Brick", "0.70 - 0.85"},
-    {28, "Drives and walks", "0.75 - 0.85"},
-    {30, "Roofs", "0.75 - 0.85"},
-    {32, "LAWNS:", ""},
-    {33, "Sandy soil, flat, 2%", "0.05 - 0.10"},
-    {34, "Sandy soil, ave.,  2 - 7%", "0.10 - 0.15"},
-    {35, "Sandy soil, steep, 7%", "0.15 - 0.20"},
-    {36, "Heavy soil, flat, 2%", "0.13 - 0.17"},
-    {37, "Heavy soil, ave., 2 - 7%", "0.18 - 0.22"},
-    {38, "Heavy soil, steep, 7%", "0.25 - 0.35"},
-    {40, "AGRICULTURAL LAND:", ""},
-    {41, "Bare packed soil:", ""},
-    {42, "Smooth", "0.30 - 0.60"},
-    {43, "Rough", "0.20 - 0.50"},
-    {44, "Cultivated rows:", ""},
-    {45, "Heavy soil no crop", "0.30 - 0.60"},
-    {46, "Heavy soil with crop", "0.20 - 0.50"},
-    {47, "Sandy soil no crop", "0.20 - 0.40"},
-    {48, "Sandy soil with crop", "0.10 - 0.25"},
-    {49, "Pasture:", ""},
-    {50, "Heavy soil", "0.15 - 0.45"},
-    {51, "Sandy soil", "0.05 - 0.25"},
-    {52, "Woodlands", ""},
-};
 
 constexpr int kAreaRows = 10;  // sheet rows 1 to 10 are the sub-areas
 constexpr int kSheetRows = 13;  // rows 11 to 13 hold the sums
@@ -549,25 +471,26 @@ const WindowDef& flumeDesignDef() {
       w.lists.push_back(l);
       return &w.lists.back();
     };
-    auto valued = [&](const char* name, const std::vector<Pick>& picks, const char* box, int width = 30) {
-      ListDef* l = list(name, itemsOf(picks), width);
-      l->values = valuesOf(picks);
+    auto valued = [&](const char* name, const QStringList& items, const QStringList& values, const char* box,
+                      int width = 30) {
+      ListDef* l = list(name, items, width);
+      l->values = values;
       l->valueBox = QLatin1String(box);
       return l;
     };
-    valued("Combo1", kMaterials, "Text2");
-    valued("Combo2", kIrregularity, "Text3");
-    valued("Combo3", kVariations, "Text4")->onPick = pickVariation;
-    ListDef* vegetation = list("Combo4", kVegetation);
+    valued("Combo1", itemsOf(kCowanMaterials), valuesOf(kCowanMaterials), "Text2");
+    valued("Combo2", itemsOf(kCowanIrregularity), valuesOf(kCowanIrregularity), "Text3");
+    valued("Combo3", itemsOf(kCowanVariations), valuesOf(kCowanVariations), "Text4")->onPick = pickVariation;
+    ListDef* vegetation = list("Combo4", itemsOf(kCowanVegetation));
     vegetation->editable = true;
     vegetation->onPick = [](CalcWindow& win, int, const QString&) {
       win.setText(QStringLiteral("Text6"), QString());
       win.lineEdit(QStringLiteral("Text6"))->setFocus();
     };
-    list("Combo5", kObstructions)->onPick = [](CalcWindow& win, int, const QString&) {
+    list("Combo5", itemsOf(kCowanObstructions))->onPick = [](CalcWindow& win, int, const QString&) {
       win.setText(QStringLiteral("Text5(0)"), QString());
     };
-    valued("Combo6", kLinings, "Text13(10)", 22);
+    valued("Combo6", itemsOf(kLiningRoughness), valuesOf(kLiningRoughness), "Text13(10)", 22);
 
     // The three pages and their frames.
     w.pages = {{QStringLiteral("1. Estimation of Roughness Coefficient - n        "),
@@ -668,9 +591,9 @@ const WindowDef& flumeDesignDef() {
     reference.columnCaptions = {QStringLiteral("Land Conditions"), QStringLiteral("C")};
     reference.widths = {26, 14};
     reference.visibleRows = 16;
-    for (const ReferenceRow& r : kReference) {
-      reference.cells.push_back({r.row, 1, QString::fromUtf8(r.conditions)});
-      reference.cells.push_back({r.row, 2, QString::fromUtf8(r.c)});
+    for (const RunoffCoefficient& r : kRunoffCoefficients) {
+      reference.cells.push_back({r.row, 1, textOf(r.conditions)});
+      reference.cells.push_back({r.row, 2, textOf(r.c)});
     }
     w.grids = {sheet, reference};
 

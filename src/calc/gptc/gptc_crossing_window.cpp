@@ -13,12 +13,17 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <iterator>
+#include <string_view>
+#include <vector>
 
+#include "calc/gptc/gas_design_factors_math.hpp"
 #include "calc/gptc/gptc_crossing_math.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
 
 namespace quarvel::gptc {
 
@@ -32,53 +37,37 @@ const QString kCrossingList = QStringLiteral("cboCrossingConditions");
 const QString kSoilList = QStringLiteral("cboSoilType");
 const QString kNote = QStringLiteral("Note: The total calculated combined stress should not exceed 100% of SMYS.");
 
-constexpr double kMmPerIn = 25.4;
-constexpr double kMpaPerPsi = 0.006894757;
-constexpr double kKnM3PerLbFt3 = 0.157087;
-constexpr double kKnPerLbf = 0.0044482216;
-constexpr double kMPerFt = 0.3048;
-constexpr double kKnMPerLbIn = 0.175127;
-
-QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
-QString box(int i) { return QStringLiteral("Text1(%1)").arg(i); }
-
+// The design, joint and temperature factor lists: an item and its factor.
 struct Factor {
-  const char* item;
+  QString item;
   double value;
 };
+using Factors = std::vector<Factor>;
 
-constexpr Factor kLocationClasses[] = {
-    {"Location Class 1", 0.72}, {"Location Class 2", 0.60}, {"Location Class 3", 0.50}, {"Location Class 4", 0.40}};
+QString textOf(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-constexpr Factor kApiJoints[] = {{"API 5L  Seamless", 1.0},
-                                 {"API 5L  Electric Resistance Welded", 1.0},
-                                 {"API 5L  Electric Flash Welded", 1.0},
-                                 {"API 5L  Submerged Arc Welded", 1.0},
-                                 {"API 5L  Furnace Butt Welded", 0.6}};
+Factors jointsOf(std::size_t from, std::size_t to) {
+  Factors t;
+  for (std::size_t i = from; i < to; ++i) t.push_back({textOf(kJointFactors[i].pipeClass), kJointFactors[i].e});
+  return t;
+}
 
-// The two A671 and A672 headings stand over their classes and have no factor.
-constexpr Factor kAstmJoints[] = {{"ASTM A53  Seamless", 1.0},
-                                  {"ASTM A53  Electric Resistance Welded", 1.0},
-                                  {"ASTM A53  Furnace Butt Welded", 0.6},
-                                  {"ASTM A106  Seamless", 1.0},
-                                  {"ASTM A134  Electric Fusion Arc Welded", 0.8},
-                                  {"ASTM A135  Electric Resistance Welded", 1.0},
-                                  {"ASTM A139  Electric Fusion Welded", 0.8},
-                                  {"ASTM A211  Spiral Welded Steel Pipe", 0.8},
-                                  {"ASTM A333  Seamless", 1.0},
-                                  {"ASTM A333  Electric Resistance Welded", 1.0},
-                                  {"ASTM A381  Double Submerged-Arc-Welded", 1.0},
-                                  {"ASTM A671  Electric Fusion Welded", 0.0},
-                                  {"ASTM A671  EFW - Classes 13,23,33,43,53", 0.8},
-                                  {"ASTM A671  EFW - Classes 12,22,32,42,52", 1.0},
-                                  {"ASTM A672  Electric Fusion Welded", 0.0},
-                                  {"ASTM A672  EFW - Classes 13,23,33,43,53", 0.8},
-                                  {"ASTM A672  EFW - Classes 12,22,32,42,52", 1.0}};
+Factors temperaturesOf(bool celsius) {
+  Factors t;
+  for (const TemperatureDerating& r : kTemperatureDerating) t.push_back({textOf(celsius ? r.celsius : r.fahrenheit), r.t});
+  return t;
+}
 
-constexpr Factor kTemperaturesF[] = {
-    {"250 or less", 1.000}, {"300", 0.967}, {"350", 0.933}, {"400", 0.900}, {"450", 0.867}};
-constexpr Factor kTemperaturesC[] = {
-    {"121 or less", 1.000}, {"149", 0.967}, {"176", 0.933}, {"204", 0.900}, {"232", 0.867}};
+const Factors kLocationClasses = [] {
+  Factors t;
+  for (const LocationClassFactor& r : kDesignFactors)
+    t.push_back({QStringLiteral("Location Class %1").arg(r.locationClass), r.f});
+  return t;
+}();
+const Factors kApiJoints = jointsOf(0, kApiJointFactors);
+const Factors kAstmJoints = jointsOf(kApiJointFactors, kJointFactors.size());
+const Factors kTemperaturesF = temperaturesOf(false);
+const Factors kTemperaturesC = temperaturesOf(true);
 
 struct Crossing {
   const char* item;
@@ -98,18 +87,16 @@ const QStringList kSoils = {QStringLiteral("Granular filling materials before ta
                             QStringLiteral("Ordinary maximum for clay."),
                             QStringLiteral("Extreme maximum for clay (completly saturated).")};
 
-template <std::size_t N>
-QStringList itemsOf(const Factor (&table)[N]) {
+QStringList itemsOf(const Factors& table) {
   QStringList items;
-  for (const Factor& f : table) items << QString::fromUtf8(f.item);
+  for (const Factor& f : table) items << f.item;
   return items;
 }
 
 // The factor of an item, matched on its exact text; no match gives 0.
-template <std::size_t N>
-double factorOf(const Factor (&table)[N], const QString& text) {
+double factorOf(const Factors& table, const QString& text) {
   for (const Factor& f : table)
-    if (text == QString::fromUtf8(f.item)) return f.value;
+    if (text == f.item) return f.value;
   return 0;
 }
 
@@ -213,7 +200,7 @@ void afterLoad(CalcWindow& w) {
   }
   if (isMetric()) {
     w.setBoxText(8, fmt(207000, "#,###,###"));
-    w.setBoxText(9, fmt(120 * kKnM3PerLbFt3, "#,###"));
+    w.setBoxText(9, fmt(120 * kKNm3PerLbFt3, "#,###"));
   }
   if (isEnglish() || isMetric()) {
     w.setBoxText(5, QStringLiteral("0.72"));
@@ -235,22 +222,22 @@ void calculate(CalcWindow& w, const Inputs& in) {
   auto conv = [metric](double v, double factor) { return metric ? v / factor : v; };
   const double d = conv(in[1], kMmPerIn);
   const double t = conv(in[2], kMmPerIn);
-  const double s = conv(in[4], kMpaPerPsi);
-  const double es = conv(in[8], kMpaPerPsi);
-  const double unitWeight = conv(in[9], kKnM3PerLbFt3);
+  const double s = conv(in[4], kMPaPerPsi);
+  const double es = conv(in[8], kMPaPerPsi);
+  const double unitWeight = conv(in[9], kKNm3PerLbFt3);
   const double limit = maop(s, t, in[5], in[6], in[7], d);
 
-  const double p = conv(w.readNumber(box(13)), kMpaPerPsi);
+  const double p = conv(w.readNumber(box(13)), kMPaPerPsi);
   if (p > limit) {
     beep();
     w.box(13)->setFocus();
     throw message(QStringLiteral("Internal rezizuzi pressure can not exceed the MAOP determined in accordance with the "
                                  "regulations.") +
                   QStringLiteral(" In this case MAOP = ") +
-                  (metric ? fmt(limit * kMpaPerPsi, "#,###") + QStringLiteral(" [MPa].     ")
+                  (metric ? fmt(limit * kMPaPerPsi, "#,###") + QStringLiteral(" [MPa].     ")
                           : fmt(limit, "#,###") + QStringLiteral(" [psig].     ")));
   }
-  const double wheel = conv(w.readNumber(box(14)), kKnPerLbf);
+  const double wheel = conv(w.readNumber(box(14)), kKNPerLbf);
   const double bd = conv(w.readNumber(box(15)), kMPerFt);
   if (d / 12 >= bd) {
     w.box(15)->setFocus();
@@ -265,10 +252,10 @@ void calculate(CalcWindow& w, const Inputs& in) {
   const CrossingResults r =
       crossing(CrossingInputs{d, t, es, unitWeight, in[10], in[11], in[12], p, wheel, bd, h, soil});
   w.setBoxText(17, fmt(r.cd, "0.000"));
-  w.setBoxText(18, metric ? fmt(r.load * kKnMPerLbIn, "#,##0.00") : fmt(r.load, "#,##0.0"));
+  w.setBoxText(18, metric ? fmt(r.load * kKNPerMPerLbPerIn, "#,##0.00") : fmt(r.load, "#,##0.0"));
   const double stresses[] = {r.shp, r.she, r.sc};
   for (int i = 0; i < 3; ++i)
-    w.setBoxText(19 + i, metric ? fmt(stresses[i] * kMpaPerPsi, "#,###.0") : fmt(stresses[i], "#,###"));
+    w.setBoxText(19 + i, metric ? fmt(stresses[i] * kMPaPerPsi, "#,###.0") : fmt(stresses[i], "#,###"));
 }
 
 // The stored crossing condition is chosen again, and the parameters saved

@@ -22,9 +22,11 @@
 #include "common/numtext_math.hpp"
 #include "common/services.hpp"
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 #include "common/window_registry.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/report_builder.hpp"
+#include "frame/window_text.hpp"
 
 namespace quarvel::hdd_steel {
 
@@ -35,18 +37,8 @@ const QString kReference = QStringLiteral(
     "Reference: \"Installation of Rezizuzis by Horizontal Directional Drilling\", PRCI Report PR-227-9424");
 const QString kDeg = QStringLiteral("\u00B0");
 const QString kCubed = QStringLiteral("\u00B3");
-
-constexpr double kMmPerIn = 25.4;
-constexpr double kMPerFt = 0.3048;
-constexpr double kMpaPerPsi = 0.006894757;
-constexpr double kKpaPerPsi = 6.894757;
-constexpr double kKnM3PerLbFt3 = 0.157087;
-constexpr double kKnMPerLbFt = 0.01459;
 constexpr double kCm3CmPerFt3Ft = 929;
-constexpr double kKnPerLb = 0.0044482216;
 
-QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
-QString box(int i) { return QStringLiteral("Text1(%1)").arg(i); }
 QString grid(int n) { return QStringLiteral("F1Book1(%1)").arg(n); }
 
 // --- The inputs ---------------------------------------------------------------
@@ -73,13 +65,13 @@ const std::array<InputSpec, 20>& inputs() {
       {"Pipe Outside Diameter [in.]", "Pipe Outside Diameter [mm]", 12.75, "0.00", kMmPerIn, "0.0"},
       {"Pipe Wall Thickness [in.]", "Pipe Wall Thickness [mm]", 0.25, "0.000", kMmPerIn, "0.000"},
       {"Specified Minimum Yield Strength [psi]", "Specified Minimum Yield Strength [MPa]", 35000, "#,###,##0",
-       kMpaPerPsi, "#,###,##0.0"},
+       kMPaPerPsi, "#,###,##0.0"},
       {"Young's Modulus for Steel [ksi]", "Young's Modulus for Steel [Mpa]", 30000, "#,###,##0", 0, "#,###,##0"},
       {"Poisson's Ratio for Steel", "Poisson's Ratio for Steel", 0.3, "0.00", 0, "0.00"},
       {QStringLiteral("Mud Weight [lbs/ft") + kCubed + QLatin1Char(']'),
-       QStringLiteral("Mud Weight [kN/m") + kCubed + QLatin1Char(']'), 89.76, "0.0", kKnM3PerLbFt3, "0.0"},
+       QStringLiteral("Mud Weight [kN/m") + kCubed + QLatin1Char(']'), 89.76, "0.0", kKNm3PerLbFt3, "0.0"},
       {"Soil Friction Coefficient", "Soil Friction Coefficient", 0.3, "0.00", 0, "0.00"},
-      {"Fluid Drag Coefficient [psi]", "Fluid Drag Coefficient [kPa]", 0.05, "0.00", kKpaPerPsi, "0.00"},
+      {"Fluid Drag Coefficient [psi]", "Fluid Drag Coefficient [kPa]", 0.05, "0.00", kKPaPerPsi, "0.00"},
       {QStringLiteral("Water Density [lbs/ft") + kCubed + QLatin1Char(']'),
        QStringLiteral("Water Weight [kN/m") + kCubed + QLatin1Char(']'), 62.4, "0.00", 0, "0.00"},
       {length_ft, length_m, 116.1, "0.0", kMPerFt, "0.0"},
@@ -232,7 +224,7 @@ void showWeight(Outputs& out, int i, double value, double factor, const char* en
 
 void showForce(Outputs& out, int i, double lb) {
   if (isEnglish()) out.setText(box(i), fmt(lb, "#,###"));
-  if (isMetric()) out.setText(box(i), fmt(lb * kKnPerLb, "#,###.0"));
+  if (isMetric()) out.setText(box(i), fmt(lb * kKNPerLbf, "#,###.0"));
 }
 
 void showStraight(Outputs& out, int first, const StraightForces& s) {
@@ -265,9 +257,9 @@ void showStresses(Outputs& out, const InstallationStresses& s) {
         out.setText(cellName(n, row, 3), fmt(allowable, "#,##0"));
       }
       if (isMetric()) {
-        out.setText(cellName(n, row, 2), fmt(check->value * kMpaPerPsi, "#,##0.0"));
+        out.setText(cellName(n, row, 2), fmt(check->value * kMPaPerPsi, "#,##0.0"));
         // The point D grid shows its hoop allowable without a leading zero.
-        out.setText(cellName(n, row, 3), fmt(allowable * kMpaPerPsi, n == 2 && row == 4 ? "#,##.0" : "#,##0.0"));
+        out.setText(cellName(n, row, 3), fmt(allowable * kMPaPerPsi, n == 2 && row == 4 ? "#,##.0" : "#,##0.0"));
       }
       out.setText(cellName(n, row, 4), verdict(*check));
     }
@@ -285,7 +277,7 @@ void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
   const bool filled = w.findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked();
   std::array<double, 20> boxes{};
   for (int i = 0; i < 20; ++i) boxes[static_cast<std::size_t>(i)] = in[i];
-  const HddInputs hdd = hddInputs(isMetric() ? Units::Metric : Units::English, boxes, filled);
+  const HddInputs hdd = hddInputs(currentUnits(), boxes, filled);
   PullForce r;
   InstallationStresses s;
   try {
@@ -295,12 +287,12 @@ void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
     emptyGrids(w);
     throw;
   }
-  showWeight(out, 20, r.wa_lb_ft, kKnMPerLbFt, "#,##0.00", "#,##0.000");
+  showWeight(out, 20, r.wa_lb_ft, kKNPerMPerLbPerFt, "#,##0.00", "#,##0.000");
   showWeight(out, 21, r.ae_ft3_ft, kCm3CmPerFt3Ft, "#,##0.00", "#,##0.00");
   showWeight(out, 22, r.ai_ft3_ft, kCm3CmPerFt3Ft, "#,##0.00", "#,##0.00");
-  showWeight(out, 23, r.ww_lb_ft, kKnMPerLbFt, "#,##0.00", "#,##0.00");
-  showWeight(out, 24, r.wm_lb_ft, kKnMPerLbFt, "#,##0.00", "#,##0.000");
-  showWeight(out, 25, r.ws_lb_ft, kKnMPerLbFt, "#,##0.000", "#,##0.000");
+  showWeight(out, 23, r.ww_lb_ft, kKNPerMPerLbPerFt, "#,##0.00", "#,##0.00");
+  showWeight(out, 24, r.wm_lb_ft, kKNPerMPerLbPerFt, "#,##0.00", "#,##0.000");
+  showWeight(out, 25, r.ws_lb_ft, kKNPerMPerLbPerFt, "#,##0.000", "#,##0.000");
   showStraight(out, 26, r.ab);
   showCurve(out, 30, r.bc);
   showStraight(out, 35, r.cd);

@@ -1,14 +1,11 @@
 #include "calc/hdd_steel/operating_stress_math.hpp"
 
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 namespace quarvel::hdd_steel {
 
 namespace {
-constexpr double kMpaPerPsi = 0.006894757;
-constexpr double kMmPerInch = 25.4;
-constexpr double kMPerFoot = 0.3048;
-constexpr double kFPerC = 1.8;
 // Head of fresh water: 0.4333 psi per foot.
 constexpr double kWaterHead_psiPerFt = 0.4333;
 
@@ -18,9 +15,9 @@ double fahrenheit(double c) { return c * 9.0 / 5.0 + 32.0; }
 OperatingInputs operatingInputs(Units units, const OperatingBoxes& b) {
   if (units == Units::English)
     return {b.p, b.d, b.t, b.smys, b.ti, b.to, b.h, b.hw, b.r, b.modulus * 1000.0, b.nu, b.alpha};
-  return {b.p / kMpaPerPsi,  b.d / kMmPerInch, b.t / kMmPerInch, b.smys / kMpaPerPsi,
-          fahrenheit(b.ti),  fahrenheit(b.to), b.h / kMPerFoot,  b.hw / kMPerFoot,
-          b.r / kMPerFoot,   b.modulus / kMpaPerPsi, b.nu,       b.alpha / kFPerC};
+  return {b.p / kMPaPerPsi,  b.d / kMmPerIn, b.t / kMmPerIn, b.smys / kMPaPerPsi,
+          fahrenheit(b.ti),  fahrenheit(b.to), b.h / kMPerFt,  b.hw / kMPerFt,
+          b.r / kMPerFt,   b.modulus / kMPaPerPsi, b.nu,       b.alpha / kFPerC};
 }
 
 OperatingStresses operatingStresses(const OperatingInputs& in) {

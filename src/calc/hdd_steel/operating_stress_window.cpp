@@ -14,9 +14,11 @@
 
 #include "calc/hdd_steel/operating_stress_math.hpp"
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 namespace quarvel::hdd_steel {
 
@@ -24,9 +26,6 @@ namespace {
 
 const QString kDeg = QStringLiteral("\u00B0");
 const QString kVerdict = QStringLiteral("Label2");
-constexpr double kMpaPerPsi = 0.006894757;
-
-QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 
 // The steel constants beside the selector: box, caption label, captions,
 // defaults and the display format of the default.
@@ -121,7 +120,7 @@ void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
   boxes.alpha = w.readNumber(QStringLiteral("Text4"));
   OperatingStresses s;
   try {
-    s = operatingStresses(operatingInputs(isMetric() ? Units::Metric : Units::English, boxes));
+    s = operatingStresses(operatingInputs(currentUnits(), boxes));
   } catch (const DomainError&) {
     w.setText(kVerdict, QString());
     throw;
@@ -130,7 +129,7 @@ void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
                             s.allowable_psi};
   for (int i = 0; i < 6; ++i)
     out.setText(QStringLiteral("Text1(%1)").arg(9 + i),
-                isMetric() ? fmt(results[i] * kMpaPerPsi, "#,###,##0.00") : fmt(results[i], "#,###,##0"));
+                isMetric() ? fmt(results[i] * kMPaPerPsi, "#,###,##0.00") : fmt(results[i], "#,###,##0"));
   out.setText(kVerdict, s.acceptable ? QStringLiteral("ACCEPTABLE") : QStringLiteral("NOT ACCEPTABLE"));
   w.control(kVerdict)->setVisible(true);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 namespace quarvel::hdd_steel {
 
@@ -63,7 +64,7 @@ CurveForces curve(const HddInputs& in, double ws, double l_ft, double beta_deg, 
 }  // namespace
 
 HddInputs hddInputs(Units units, const std::array<double, 20>& boxes, bool filled) {
-  constexpr double kMm = 25.4, kMpa = 0.006894757, kKnM3 = 0.157087, kKpa = 6.894757, kM = 0.3048;
+  constexpr double kMm = kMmPerIn, kMpa = kMPaPerPsi, kKnM3 = kKNm3PerLbFt3, kKpa = kKPaPerPsi, kM = kMPerFt;
   // The Metric factor of each box; 0: the box is read as it stands.
   static constexpr std::array<double, 20> kMetric = {kMm, kMm, kMpa, kMpa, 0, kKnM3, 0, kKpa, kKnM3, kM,
                                                      0,   kM,  0,    kM,   kM, kM,    0, kM,   kM,    0};

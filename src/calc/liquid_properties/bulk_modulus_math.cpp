@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 namespace quarvel::liquid_properties {
 
 namespace {
-constexpr double kMPaPerPsi = 0.006894757;
 }
 
 double BulkModulus(double p_psig, double t_F, double sg) {

@@ -9,10 +9,10 @@
 #include <QPushButton>
 
 #include "calc/liquid_properties/bulk_modulus_math.hpp"
-#include "calc/liquid_properties/property_chart.hpp"
 #include "frame/calc_window.hpp"
 #include "common/globals.hpp"
 #include "frame/liquid_selector.hpp"
+#include "frame/property_chart.hpp"
 #include "common/shared_routines_math.hpp"
 #include "common/window_registry.hpp"
 
@@ -25,13 +25,11 @@ const QString kLoadTitle = QStringLiteral(" Adiabatic Bulk Modulus for Hydrocarb
 
 QChartView* chartOf(const CalcWindow& w) { return w.findChild<QChartView*>(QStringLiteral("Graph1")); }
 
-Units unitsNow() { return isMetric() ? Units::Metric : Units::English; }
-
 // The curve of a pressure (as the box holds it, psig or MPa) and a specific
 // gravity.  A gravity the correlation cannot take leaves no curve standing.
 void drawCurve(CalcWindow& w, double pressure, double sg) {
   try {
-    const BulkModulusChart c = bulkModulusChart(unitsNow(), pressure, sg);
+    const BulkModulusChart c = bulkModulusChart(currentUnits(), pressure, sg);
     setChartPoints(chartOf(w), c.x, c.y);
   } catch (const DomainError&) {
     resetChartPoints(chartOf(w));

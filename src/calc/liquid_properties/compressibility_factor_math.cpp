@@ -3,13 +3,11 @@
 #include <cmath>
 
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 namespace quarvel::liquid_properties {
 
 namespace {
-
-constexpr double kMPaPerPsi = 0.006894757;
-constexpr double kM3PerBbl = 0.1589873;
 
 // Int(v) × step: v rounded half up to a whole number, then scaled.
 double roundedHalfUp(double v, double step) { return finite(std::floor(v + 0.5) * step); }

@@ -60,7 +60,7 @@ void calculateFactor(CalcWindow& w, const Inputs& in, Outputs& out) {
 
   CompressibilityOutcome r;
   try {
-    r = apiCompressibility(isMetric() ? Units::Metric : Units::English,
+    r = apiCompressibility(currentUnits(),
                            volume ? CompressibilityMode::Volume : CompressibilityMode::Factor, basis, boxes);
   } catch (const DomainError&) {
     // A specific gravity of 0, a zero denominator, a gravity or temperature

@@ -4,8 +4,6 @@
 
 namespace quarvel::liquid_properties {
 
-double apiFromSpecificGravity(double sg) { return finite(141.5 / sg - 131.5); }
-double specificGravityFromApi(double api) { return finite(141.5 / (api + 131.5)); }
 double baumeFromSpecificGravity(double sg) { return finite(140.0 / sg - 130.0); }
 double specificGravityFromBaume(double baume) { return finite(140.0 / (baume + 130.0)); }
 

@@ -6,14 +6,13 @@
 
 #include <optional>
 
+#include "common/api_gravity_math.hpp"
 #include "common/units_math.hpp"
 
 namespace quarvel::liquid_properties {
 
-// °API = 141.5 / SG − 131.5 and SG = 141.5 / (°API + 131.5), the definition of API gravity.
-// SG 0 or °API −131.5 raises DomainError.
-double apiFromSpecificGravity(double sg);
-double specificGravityFromApi(double api);
+// °API from and to SG: apiFromSpecificGravity and specificGravityFromApi of
+// common/api_gravity_math.hpp.
 
 // °Bé = 140 / SG − 130 and SG = 140 / (°Bé + 130), the Baumé scale of liquids
 // lighter than water.  SG 0 or °Bé −130 raises DomainError.

@@ -22,6 +22,7 @@
 #include "common/shared_routines_math.hpp"
 #include "common/text_routines.hpp"
 #include "common/window_registry.hpp"
+#include "frame/window_text.hpp"
 
 namespace quarvel::liquid_properties {
 
@@ -30,11 +31,7 @@ namespace {
 const QString kSpecificGravity = QStringLiteral("Specific Gravity");
 const QString kOutOfRange = QStringLiteral("Input value(s) out of range !");
 
-QString indexed(const char* array, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i); }
-
 std::optional<double> numberIn(const QLineEdit* box) { return parseNumber(box->text().toStdString()); }
-
-QString shown(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 
 class FrmLiquidConversion : public QWidget {
  public:
@@ -169,7 +166,7 @@ class FrmLiquidConversion : public QWidget {
     findChild<QLabel*>(QStringLiteral("Label1(2)"))->setText(QStringLiteral("Kinematic Viscosity [SUS] at 100 [°F]"));
     findChild<QLabel*>(QStringLiteral("Label1(3)"))->setText(QStringLiteral("Kinematic Viscosity [SUS] at           [°F]"));
     for (QLineEdit* e : text_) e->clear();
-    text_[5]->setText(shown(60.0, "##0.0"));
+    text_[5]->setText(fmt(60.0, "##0.0"));
     label3_->setText(text_[5]->text());
   }
 
@@ -197,7 +194,7 @@ class FrmLiquidConversion : public QWidget {
         case GravityOutcome::Refused: return refuse(input);
         case GravityOutcome::CopyInput: result->setText(input->text()); return;
         case GravityOutcome::Converted:
-          result->setText(shown(r.value, to == GravityScale::Degrees ? "#,##0.0" : "0.0000"));
+          result->setText(fmt(r.value, to == GravityScale::Degrees ? "#,##0.0" : "0.0000"));
           return;
       }
     } catch (const DomainError&) {
@@ -215,8 +212,8 @@ class FrmLiquidConversion : public QWidget {
         case SayboltStop::Temperature: return refuse(text_[5]);
         case SayboltStop::None: break;
       }
-      text_[6]->setText(shown(r.result.sus_100F, "#,##0.00"));
-      text_[7]->setText(shown(r.result.sus_t, "#,##0.00"));
+      text_[6]->setText(fmt(r.result.sus_100F, "#,##0.00"));
+      text_[7]->setText(fmt(r.result.sus_t, "#,##0.00"));
     } catch (const DomainError&) {
       text_[6]->clear();
       text_[7]->clear();

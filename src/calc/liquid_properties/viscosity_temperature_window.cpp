@@ -16,9 +16,10 @@
 #include <optional>
 #include <span>
 
-#include "calc/liquid_properties/property_chart.hpp"
 #include "calc/liquid_properties/viscosity_temperature_math.hpp"
 #include "frame/calc_window.hpp"
+#include "frame/property_chart.hpp"
+#include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
@@ -33,10 +34,8 @@ const QString kOutOfRange = QStringLiteral("Input value(s) out of range !");
 QChartView* chartOf(const CalcWindow& w) { return w.findChild<QChartView*>(QStringLiteral("Graph1")); }
 QComboBox* liquidsOf(const CalcWindow& w) { return w.combo(QStringLiteral("cboProducts")); }
 
-Units unitsNow() { return isMetric() ? Units::Metric : Units::English; }
-
 void drawLine(CalcWindow& w, const ViscosityTemperatureLine& line) {
-  const ViscosityChart c = viscosityChart(unitsNow(), line);
+  const ViscosityChart c = viscosityChart(currentUnits(), line);
   const auto n = static_cast<std::size_t>(c.count);
   setChartPoints(chartOf(w), std::span(c.x).first(n), std::span(c.y).first(n));
 }
@@ -50,8 +49,6 @@ void resetChart(CalcWindow& w) {
   if (isMetric()) setChartTitles(chart, title, QStringLiteral("Temperature [°C]"), QStringLiteral("Viscosity [cSt]"));
   resetChartPoints(chart);
 }
-
-QString shown(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 
 // The line of the liquid the list shows, from its two stored pairs.
 void drawLiquid(CalcWindow& w) {
@@ -83,11 +80,11 @@ void drawLiquid(CalcWindow& w) {
     return;
   }
   drawLine(w, *line);
-  const Units units = unitsNow();
-  w.setBoxText(0, shown(pairTemperatureShown(units, line->t1_C), "#,##0"));
-  w.setBoxText(1, shown(p.cst1, "#,##0.0"));
-  w.setBoxText(2, shown(pairTemperatureShown(units, line->t2_C), "#,##0"));
-  w.setBoxText(3, shown(p.cst2, "#,##0.0"));
+  const Units units = currentUnits();
+  w.setBoxText(0, fmt(pairTemperatureShown(units, line->t1_C), "#,##0"));
+  w.setBoxText(1, fmt(p.cst1, "#,##0.0"));
+  w.setBoxText(2, fmt(pairTemperatureShown(units, line->t2_C), "#,##0"));
+  w.setBoxText(3, fmt(p.cst2, "#,##0.0"));
 }
 
 void determine(CalcWindow& w, const Inputs& in, Outputs&) {
@@ -96,7 +93,7 @@ void determine(CalcWindow& w, const Inputs& in, Outputs&) {
   for (int i = 1; i < 4; ++i) boxes[static_cast<std::size_t>(i)] = w.number(QStringLiteral("Text1(%1)").arg(i));
   DetermineOutcome r;
   try {
-    r = determineLine(unitsNow(), boxes);
+    r = determineLine(currentUnits(), boxes);
   } catch (const DomainError&) {
     resetChartPoints(chartOf(w));
     throw;

@@ -13,6 +13,7 @@
 
 #include "calc/liquid_properties/volume_correction_math.hpp"
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 
@@ -21,8 +22,6 @@ namespace quarvel::liquid_properties {
 namespace {
 
 const QString kDeg = QStringLiteral("\u00B0");
-
-QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 
 // The limits of a liquid type as the window shows them, and its constants.
 QString sgText(double sg) { return fmt(sg, "0.0000"); }
@@ -134,7 +133,7 @@ const WindowDef& volumeCorrectionDef() {
                           false, Icon::Critical};
       }
       const bool hydrometer = win.findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked();
-      const Api2540Result r = calcVolumeCorrectionFactors(isMetric() ? Units::Metric : Units::English, in[2], in[3],
+      const Api2540Result r = calcVolumeCorrectionFactors(currentUnits(), in[2], in[3],
                                                           in[4], in[5], in[6], hydrometer);
       out.set(7, r.alpha_per_F);
       out.set(8, r.vcf);

@@ -3,15 +3,13 @@
 #include <cmath>
 
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 namespace quarvel::liquid_properties {
 
 namespace {
 
 constexpr double kSteelModulus_psi = 30000000.0;
-constexpr double kMm_per_in = 25.4;
-constexpr double kMPa_per_psi = 0.006894757;
-constexpr double kM_per_ft = 0.3048;
 
 }  // namespace
 
@@ -28,14 +26,14 @@ WaveSpeedResults calcWaveSpeed(Units units, double od, double wt, double sg, dou
   double t_F = temperature;
   double p_psig = pressure;
   if (units == Units::Metric) {
-    od_in = od / kMm_per_in;
-    wt_in = wt / kMm_per_in;
+    od_in = od / kMmPerIn;
+    wt_in = wt / kMmPerIn;
     t_F = (9.0 / 5.0) * temperature + 32;
-    p_psig = pressure / kMPa_per_psi;
+    p_psig = pressure / kMPaPerPsi;
   }
   const double k_psi = BulkModulus(p_psig, t_F, sg);
   const double a_ft_s = WaveSpeed(k_psi, od_in, wt_in, sg);
-  if (units == Units::Metric) return {k_psi * kMPa_per_psi, a_ft_s * kM_per_ft};
+  if (units == Units::Metric) return {k_psi * kMPaPerPsi, a_ft_s * kMPerFt};
   return {k_psi, a_ft_s};
 }
 

@@ -78,7 +78,7 @@ const WindowDef& waveSpeedDef() {
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
       const bool metric = isMetric();
       const WaveSpeedResults r =
-          calcWaveSpeed(metric ? Units::Metric : Units::English, in[0], in[1], in[2], in[3], in[4]);
+          calcWaveSpeed(currentUnits(), in[0], in[1], in[2], in[3], in[4]);
       // psi with one decimal, MPa with two.
       out.setText(QStringLiteral("Text1(5)"),
                   QString::fromStdString(formatMask(finite(r.bulk_modulus), metric ? "###,###.00" : "###,###.0")));

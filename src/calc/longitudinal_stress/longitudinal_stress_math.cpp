@@ -1,6 +1,7 @@
 #include "calc/longitudinal_stress/longitudinal_stress_math.hpp"
 
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 namespace quarvel::longitudinal_stress {
 
@@ -19,8 +20,8 @@ constexpr double kSectionModulus = 0.0982;
 AnchorInputs anchorInputs(Units u, double p, double d, double t, double ti, double to, double nu, double e,
                           double alpha) {
   if (u == Units::Metric)
-    return {p / kMpaPerPsi,   d / kMmPerInch, t / kMmPerInch,       fahrenheit(ti), fahrenheit(to), nu,
-            e / kMpaPerPsi,   alpha / kNineFifths};
+    return {p / kMPaPerPsi,   d / kMmPerIn, t / kMmPerIn,       fahrenheit(ti), fahrenheit(to), nu,
+            e / kMPaPerPsi,   alpha / kNineFifths};
   return {p, d, t, ti, to, nu, e, alpha};
 }
 
@@ -45,9 +46,9 @@ AnchorResults anchorForce(const AnchorInputs& in) {
 
 std::array<double, 9> anchorShown(Units u, const AnchorResults& r) {
   if (u == Units::Metric)
-    return {r.hoop_psi * kMpaPerPsi,  r.compressive_psi * kMpaPerPsi, r.net_a_psi * kMpaPerPsi,
-            r.net_b_psi * kMpaPerPsi, r.strain_b,                     r.soil_lbf_ft * kKnPerMPerLbfPerFt,
-            r.length_ft * kMPerFt,    r.movement_in * kMmPerInch,     r.anchor_force_lbf * kKnPerLbf};
+    return {r.hoop_psi * kMPaPerPsi,  r.compressive_psi * kMPaPerPsi, r.net_a_psi * kMPaPerPsi,
+            r.net_b_psi * kMPaPerPsi, r.strain_b,                     r.soil_lbf_ft * kKNPerMPerLbPerFt,
+            r.length_ft * kMPerFt,    r.movement_in * kMmPerIn,     r.anchor_force_lbf * kKNPerLbf};
   return {r.hoop_psi, r.compressive_psi, r.net_a_psi,   r.net_b_psi,         r.strain_b,
           r.soil_lbf_ft, r.length_ft,    r.movement_in, r.anchor_force_lbf};
 }
@@ -88,23 +89,23 @@ RestrainedStresses restrainedStresses(const RestrainedInputs& in) {
 
 RestrainedInputs restrainedInputs(Units u, const RestrainedInputs& shown) {
   if (u != Units::Metric) return shown;
-  constexpr double kNPerLbf = kKnPerLbf * 1000;
+  constexpr double kNPerLbf = kKNPerLbf * 1000;
   RestrainedInputs in = shown;
-  in.p = shown.p / kMpaPerPsi;
-  in.d = shown.d / kMmPerInch;
-  in.t = shown.t / kMmPerInch;
-  in.s = shown.s / kMpaPerPsi;
+  in.p = shown.p / kMPaPerPsi;
+  in.d = shown.d / kMmPerIn;
+  in.t = shown.t / kMmPerIn;
+  in.s = shown.s / kMPaPerPsi;
   in.t1 = fahrenheit(shown.t1);
   in.t2 = fahrenheit(shown.t2);
-  in.m = shown.m / (kNPerLbf * kMmPerInch);
+  in.m = shown.m / (kNPerLbf * kMmPerIn);
   in.f = shown.f / kNPerLbf;
   return in;
 }
 
 RestrainedStresses restrainedShown(Units u, const RestrainedStresses& s) {
   if (u != Units::Metric) return s;
-  return {s.hoop * kMpaPerPsi,      s.allowable_hoop * kMpaPerPsi,   s.thermal * kMpaPerPsi,
-          s.allowable_thermal * kMpaPerPsi, s.net_longitudinal * kMpaPerPsi, s.allowable_longitudinal * kMpaPerPsi};
+  return {s.hoop * kMPaPerPsi,      s.allowable_hoop * kMPaPerPsi,   s.thermal * kMPaPerPsi,
+          s.allowable_thermal * kMPaPerPsi, s.net_longitudinal * kMPaPerPsi, s.allowable_longitudinal * kMPaPerPsi};
 }
 
 // DOT Office of Rezizuzi Safety handbook: dL = L alpha dT, sigma = alpha dT E.

@@ -13,11 +13,6 @@
 namespace quarvel::longitudinal_stress {
 
 inline constexpr double kPi = 3.14159265358979;
-inline constexpr double kMmPerInch = 25.4;
-inline constexpr double kMpaPerPsi = 0.006894757;
-inline constexpr double kMPerFt = 0.3048;
-inline constexpr double kKnPerLbf = 0.0044482216;
-inline constexpr double kKnPerMPerLbfPerFt = 0.01459;
 
 // --- Anchor force and transition length ---------------------------------------
 

@@ -16,6 +16,7 @@
 #include "common/numtext_math.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/factor_lists.hpp"
+#include "frame/window_text.hpp"
 
 namespace quarvel::longitudinal_stress {
 
@@ -23,8 +24,6 @@ namespace {
 
 const QString kDegree = QStringLiteral("\u00B0");
 
-Units unitsNow() { return isMetric() ? Units::Metric : Units::English; }
-QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 QString named(const char* name) { return QLatin1String(name); }
 
 // Poisson's ratio, Young's modulus and the thermal expansion coefficient:
@@ -105,7 +104,7 @@ const AnchorResult kAnchorResults[] = {
 
 void calculateAnchor(CalcWindow& w, const Inputs& in, Outputs&) {
   const auto [nu, e, alpha] = readMaterials(w);
-  const Units u = unitsNow();
+  const Units u = currentUnits();
   const AnchorResults r = anchorForce(anchorInputs(u, in[0], in[1], in[2], in[3], in[4], nu, e, alpha));
   const std::array<double, 9> shown = anchorShown(u, r);
   for (int i = 0; i < 9; ++i) {
@@ -307,25 +306,20 @@ const WindowDef& unrestrainedDef() {
     w.inputFrame = QStringLiteral("Pipe and Operational Data: ");
     w.resultFrame = QStringLiteral("Results :");
     // The window works in US customary units only: one set of captions.
-    auto us = [](int i, const char* caption, const QString& defaultText = {}) {
-      return inputBox(i, QLatin1String(caption), QLatin1String(caption), defaultText);
-    };
-    auto result = [](int i, const char* caption) {
-      return resultBox(i, QLatin1String(caption), QLatin1String(caption), QStringLiteral("###,##0.0"));
-    };
-    w.boxes = {us(0, "Pipe Internal Pressure [psig]"),
-               us(1, "Nominal Outside Diameter [in.]"),
-               us(2, "Nominal Wall Thickness [in.]"),
-               us(3, "Grade"),
-               us(4, "Specified Minimum Yield Strength [psi]"),
-               us(5, "Weld Joint Factor", QStringLiteral("1.00")),
-               us(6, "Bending Moment [lb-in.]"),
-               us(7, "Axial Force [lbf]"),
-               us(8, "i - In Plane Intensification Factor", QStringLiteral("1.0")),
-               result(9, "Hoop Stress [psi]"),
-               result(10, "Allowable Hoop Stress [psi]"),
-               result(11, "Net Longitudinal Stress [psi]"),
-               result(12, "Allowable Net Longitudinal Stress [psi]")};
+    auto stress = [](int i, const char* caption) { return result(i, caption, {}, QStringLiteral("###,##0.0")); };
+    w.boxes = {input(0, "Pipe Internal Pressure [psig]"),
+               input(1, "Nominal Outside Diameter [in.]"),
+               input(2, "Nominal Wall Thickness [in.]"),
+               input(3, "Grade"),
+               input(4, "Specified Minimum Yield Strength [psi]"),
+               input(5, "Weld Joint Factor", {}, QStringLiteral("1.00")),
+               input(6, "Bending Moment [lb-in.]"),
+               input(7, "Axial Force [lbf]"),
+               input(8, "i - In Plane Intensification Factor", {}, QStringLiteral("1.0")),
+               stress(9, "Hoop Stress [psi]"),
+               stress(10, "Allowable Hoop Stress [psi]"),
+               stress(11, "Net Longitudinal Stress [psi]"),
+               stress(12, "Allowable Net Longitudinal Stress [psi]")};
     w.readOrder = {0, 1, 2, 4, 5, 6, 7, 8};
     w.selectors = {gradedPipe(QStringLiteral("Select Pipe Data: "))};
     ListDef weld = weldJointFactorList(QStringLiteral("E - Weld Joint Factor"), QStringLiteral("Text1(5)"));
@@ -361,7 +355,7 @@ const WindowDef& unrestrainedDef() {
 void calculateRestrained(CalcWindow& w, const Inputs& in, Outputs& out) {
   const auto [nu, e, alpha] = readMaterials(w);
   const RestrainedInputs shown{in[0], in[1], in[2], in[4], in[5], in[6], in[7], in[8], in[9], nu, e, alpha};
-  const Units u = unitsNow();
+  const Units u = currentUnits();
   const RestrainedStresses s = restrainedShown(u, restrainedStresses(restrainedInputs(u, shown)));
   out.set(10, s.hoop);
   out.set(11, s.allowable_hoop);
@@ -382,8 +376,8 @@ const WindowDef& restrainedDef() {
     w.resultFrame = QStringLiteral("Results :");
     const QString degF = QStringLiteral(" [") + kDegree + QStringLiteral("F]");
     const QString degC = QStringLiteral(" [") + kDegree + QStringLiteral("C]");
-    auto result = [](int i, const char* english, const char* metric) {
-      return resultBox(i, QLatin1String(english), QLatin1String(metric), QStringLiteral("###,##0.0"));
+    auto stress = [](int i, const char* english, const char* metric) {
+      return result(i, english, metric, QStringLiteral("###,##0.0"));
     };
     // Under Metric the inputs are in MPa, mm, degC, N-mm and N and are
     // converted to US customary units; the stresses are shown in MPa.
@@ -400,14 +394,14 @@ const WindowDef& restrainedDef() {
                         QStringLiteral("Pipe Operating Temperature") + degC),
                inputBox(8, QStringLiteral("Bending Moment [lb-in.]"), QStringLiteral("Bending Moment [N-mm]")),
                inputBox(9, QStringLiteral("Axial Force [lbf]"), QStringLiteral("Axial Force [N]")),
-               result(10, "Hoop Stress [psi]", "Hoop Stress [MPa]"),
-               result(11, "Allowable Hoop Stress [psi]", "Allowable Hoop Stress [MPa]"),
-               result(12, "Longitudinal Stress due to Thermal Expansion [psi]",
+               stress(10, "Hoop Stress [psi]", "Hoop Stress [MPa]"),
+               stress(11, "Allowable Hoop Stress [psi]", "Allowable Hoop Stress [MPa]"),
+               stress(12, "Longitudinal Stress due to Thermal Expansion [psi]",
                       "Longitudinal Stress due to Thermal Expansion [MPa]"),
-               result(13, "Allowable Longitudinal Stress due to Thermal Expansion [psi]",
+               stress(13, "Allowable Longitudinal Stress due to Thermal Expansion [psi]",
                       "Allowable Longitudinal Stress due to Thermal Expansion [MPa]"),
-               result(14, "Net Longitudinal Stress [psi]", "Net Longitudinal Stress [MPa]"),
-               result(15, "Alowable Net Longitudinal Stress [psi]", "Alowable Net Longitudinal Stress [MPa]")};
+               stress(14, "Net Longitudinal Stress [psi]", "Net Longitudinal Stress [MPa]"),
+               stress(15, "Alowable Net Longitudinal Stress [psi]", "Alowable Net Longitudinal Stress [MPa]")};
     w.readOrder = {0, 1, 2, 4, 5, 6, 7, 8, 9};
     w.selectors = {gradedPipe(QStringLiteral("Select Pipe Data: "))};
     ListDef weld = weldJointFactorList(QStringLiteral("E - Weld Joint Factor"), QStringLiteral("Text1(5)"));
@@ -438,7 +432,7 @@ const WindowDef& restrainedDef() {
 // --- Linear thermal expansion ----------------------------------------------------------
 
 void calculateExpansion(CalcWindow&, const Inputs& in, Outputs& out) {
-  const ThermalExpansion x = linearExpansion(unitsNow(), in[0], in[1], in[2], in[3]);
+  const ThermalExpansion x = linearExpansion(currentUnits(), in[0], in[1], in[2], in[3]);
   out.set(4, x.elongation);
   out.set(5, x.stress);
 }
@@ -472,7 +466,7 @@ const WindowDef& expansionDef() {
     material.items = {QStringLiteral("Steel"), QStringLiteral("Cast Iron"), QStringLiteral("Plastic"), QStringLiteral("Copper")};
     material.besideBox = QStringLiteral("Text1(1)");
     material.onPick = [](CalcWindow& win, int, const QString& text) {
-      win.setBoxText(1, fmt(materialCoefficient(unitsNow(), text.toStdString()), "0.0000000"));
+      win.setBoxText(1, fmt(materialCoefficient(currentUnits(), text.toStdString()), "0.0000000"));
     };
     w.lists = {material};
     w.afterLoad = [](CalcWindow& win) {

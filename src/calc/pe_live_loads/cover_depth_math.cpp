@@ -3,17 +3,11 @@
 #include <cmath>
 
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 namespace quarvel::pe_live_loads {
 
 namespace {
-
-constexpr double kKNm3PerLbFt3 = 0.157087;
-constexpr double kMPerFt = 0.3048;
-constexpr double kKPaPerPsi = 6.894757;
-constexpr double kMmPerIn = 25.4;
-constexpr double kMPaPerPsi = 0.006894757;
-constexpr double kKPaPerPsf = 0.04788026;
 
 double divide(double numerator, double denominator) {
   if (denominator == 0.0) throw DomainError();

@@ -25,16 +25,13 @@
 #include "calc/pe_live_loads/cover_depth_math.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/pe_load_window.hpp"
+#include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 
 namespace quarvel::pe_live_loads {
 
 namespace {
-
-QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
-QString box(int i) { return QStringLiteral("Text1(%1)").arg(i); }
-QString caption(int i) { return QStringLiteral("Label2(%1)").arg(i); }
 
 // --- The pick lists and the values they show -------------------------------
 
@@ -140,38 +137,29 @@ const Kind kThickPavement{CoverLoad::H20ThickPavement,
 
 bool hasImpactFactor(const Kind& k) { return k.load == CoverLoad::H20NoPavement; }
 
-// Text1(i) captioned by Label2(i) up to the soil list, by Label2(i + 1) after it.
-BoxDef row(int i, const char* english, const char* metric, bool result = false) {
-  BoxDef b = result ? resultBox(i, QString::fromUtf8(english), QString::fromUtf8(metric), QString())
-                    : inputBox(i, QString::fromUtf8(english), QString::fromUtf8(metric));
-  if (i >= 3) b.labelIndex = i + 1;
-  return b;
-}
-BoxDef same(int i, const char* text, bool result = false) { return row(i, text, text, result); }
-
 std::vector<BoxDef> boxesOf(const Kind& k) {
   std::vector<BoxDef> b = {
-      row(0, "Unit Weight of Soil [lb/ft³]", "Unit Weight of Soil [kN/m³]"),
-      row(1, "Soil Height above Pipe Crown [ft]", "Soil Height above Pipe Crown [m]"),
-      row(2, "Bd - Trench Width at Pipe Crown [ft]", "Bd - Trench Width at Pipe Crown [m]"),
-      same(3, "Friction Force Coefficent Ku'"),
-      row(4, "E' - Modulus of Soil Reaction [psi]", "E' - Modulus of Soil Reaction [kPa]"),
-      row(5, "E'n- Native Soil Modulus of Soil Reaction [psi]", k.nativeMetric),
-      same(6, "Deflection Lag Factor (Typically 1.0 - 1.5)"),
-      same(7, "Bedding Factor (Typically 0.1)"),
-      row(8, "Do - PE Pipe Outside Diameter [in]", "Do - PE Pipe Outside Diameter [mm]"),
-      same(9, "PE Pipe DR or SDR"),
-      row(10, "PE Pipe Apparent Modulus of Elasticity [psi]", "PE Pipe Apparent Modulus of Elasticity [MPa]"),
-      same(11, "Safe Deflection as % of Diameter [%]"),
-      row(12, "Allowable Compressive Stress [psi]", "Allowable Compressive Stress [kPa]"),
-      same(13, k.load == CoverLoad::Aircraft ? "" : "Impact Factor"),
-      row(14, "Vertical Pressure due to Earth Load [lb/ft²]", "Vertical Pressure due to Earth Load [kPa]", true),
-      row(15, k.liveEnglish, k.liveMetric, true),
-      same(16, "Bd/Do", true),
-      same(17, "E'n/E'", true),
-      same(18, "Fs - Soil Support Factor", true),
-      same(19, "Deflection as % of Pipe Diameter [%]", true),
-      row(20, "Compressive Stress [psi]", "Compressive Stress [kPa]", true)};
+      peRow(0, "Unit Weight of Soil [lb/ft³]", "Unit Weight of Soil [kN/m³]"),
+      peRow(1, "Soil Height above Pipe Crown [ft]", "Soil Height above Pipe Crown [m]"),
+      peRow(2, "Bd - Trench Width at Pipe Crown [ft]", "Bd - Trench Width at Pipe Crown [m]"),
+      peSame(3, "Friction Force Coefficent Ku'"),
+      peRow(4, "E' - Modulus of Soil Reaction [psi]", "E' - Modulus of Soil Reaction [kPa]"),
+      peRow(5, "E'n- Native Soil Modulus of Soil Reaction [psi]", k.nativeMetric),
+      peSame(6, "Deflection Lag Factor (Typically 1.0 - 1.5)"),
+      peSame(7, "Bedding Factor (Typically 0.1)"),
+      peRow(8, "Do - PE Pipe Outside Diameter [in]", "Do - PE Pipe Outside Diameter [mm]"),
+      peSame(9, "PE Pipe DR or SDR"),
+      peRow(10, "PE Pipe Apparent Modulus of Elasticity [psi]", "PE Pipe Apparent Modulus of Elasticity [MPa]"),
+      peSame(11, "Safe Deflection as % of Diameter [%]"),
+      peRow(12, "Allowable Compressive Stress [psi]", "Allowable Compressive Stress [kPa]"),
+      peSame(13, k.load == CoverLoad::Aircraft ? "" : "Impact Factor"),
+      peRow(14, "Vertical Pressure due to Earth Load [lb/ft²]", "Vertical Pressure due to Earth Load [kPa]", true),
+      peRow(15, k.liveEnglish, k.liveMetric, true),
+      peSame(16, "Bd/Do", true),
+      peSame(17, "E'n/E'", true),
+      peSame(18, "Fs - Soil Support Factor", true),
+      peSame(19, "Deflection as % of Pipe Diameter [%]", true),
+      peRow(20, "Compressive Stress [psi]", "Compressive Stress [kPa]", true)};
   b[3].defaultText = QStringLiteral("0.110");
   b[7].defaultText = QStringLiteral("0.1");
   return b;
@@ -359,7 +347,7 @@ bool checked(const CalcWindow& win, const char* option) {
 }
 
 void calculate(CalcWindow& win, const Kind& k, const Inputs& in, Outputs& out) {
-  const Units units = isMetric() ? Units::Metric : Units::English;
+  const Units units = currentUnits();
   const bool si = units == Units::Metric;
   const EarthLoadMethod method = checked(win, "Option5")   ? EarthLoadMethod::Combined
                                  : checked(win, "Option4") ? EarthLoadMethod::Marston
@@ -388,7 +376,7 @@ void calculate(CalcWindow& win, const Kind& k, const Inputs& in, Outputs& out) {
 }
 
 QList<ReportBlock> reportBlocks(const CalcWindow& win, const Kind& k) {
-  auto pair = [&win](int label, int field) { return ReportPair{win.text(caption(label)), win.text(box(field))}; };
+  auto pair = [&win](int label, int field) { return ReportPair{win.text(peCaption(label)), win.text(box(field))}; };
   auto line = [](const QString& text) { return ReportPair{text, QString(), true}; };
   QString method = QStringLiteral("Dead/Earth Load Calculation Method:");
   for (const char* option : {"Option3", "Option4", "Option5"})
@@ -397,7 +385,7 @@ QList<ReportBlock> reportBlocks(const CalcWindow& win, const Kind& k) {
   ReportBlock inputs{QStringLiteral("INPUT PARAMETERS:"), {line(method)}};
   ReportBlock soil{QStringLiteral("Soil Pipe Envelope Data:"), {}};
   for (int i = 0; i <= 2; ++i) soil.pairs << pair(i, i);
-  soil.pairs << line(win.text(caption(3)) + QStringLiteral("  ") + win.text(QStringLiteral("cboSoil")));
+  soil.pairs << line(win.text(peCaption(3)) + QStringLiteral("  ") + win.text(QStringLiteral("cboSoil")));
   for (int i = 3; i <= 7; ++i) soil.pairs << pair(i + 1, i);
   ReportBlock pipe{QStringLiteral("Pipe Data:"), {}};
   for (int i = 8; i <= 12; ++i) pipe.pairs << pair(i + 1, i);

@@ -4,18 +4,11 @@
 
 #include "calc/pe_live_loads/pe_pipes_calculations_math.hpp"
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 namespace quarvel::pe_multiple_wheels {
 
 namespace {
-
-constexpr double kKNm3PerLbFt3 = 0.157087;
-constexpr double kMPerFt = 0.3048;
-constexpr double kKPaPerPsi = 6.894757;
-constexpr double kMmPerIn = 25.4;
-constexpr double kMPaPerPsi = 0.006894757;
-constexpr double kKNPerLb = 0.0044482216;
-constexpr double kKPaPerPsf = 0.04788026;
 
 double divide(double numerator, double denominator) {
   if (denominator == 0.0) throw DomainError();
@@ -35,7 +28,7 @@ MultipleWheelResults multipleWheelLoads(Units units, WheelPlacement placement, E
   const double e_native_psi = si ? in.native_modulus / kKPaPerPsi : in.native_modulus;
   const double do_in = si ? in.outside_diameter / kMmPerIn : in.outside_diameter;
   const double e_pipe_psi = si ? in.pipe_modulus / kMPaPerPsi : in.pipe_modulus;
-  const double w_lb = si ? in.wheel_load / kKNPerLb : in.wheel_load;
+  const double w_lb = si ? in.wheel_load / kKNPerLbf : in.wheel_load;
   const double x_ft = si ? in.x_distance / kMPerFt : in.x_distance;
 
   MultipleWheelResults r{};

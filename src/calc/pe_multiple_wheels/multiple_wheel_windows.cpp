@@ -29,14 +29,11 @@
 #include "common/numtext_math.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/pe_load_window.hpp"
+#include "frame/window_text.hpp"
 
 namespace quarvel::pe_multiple_wheels {
 
 namespace {
-
-QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
-QString box(int i) { return QStringLiteral("Text1(%1)").arg(i); }
-QString caption(int i) { return QStringLiteral("Label2(%1)").arg(i); }
 
 // --- The pick lists and the values they show -------------------------------
 
@@ -94,42 +91,33 @@ const Kind kOverPipe{WheelPlacement::OverPipe, "frmLiveLoad_MultipleWheelOverPip
 const Kind kNotOverPipe{WheelPlacement::NotOverPipe, "frmLiveLoad_MultipleWheelNotOverPipe",
                         "Live Load: Multiple Wheel not over Buried PE Pipe - Concentrated Point Load"};
 
-// Text1(i) captioned by Label2(i) up to the soil list, by Label2(i + 1) after it.
-BoxDef row(int i, const char* english, const char* metric, bool result = false) {
-  BoxDef b = result ? resultBox(i, QString::fromUtf8(english), QString::fromUtf8(metric), QString())
-                    : inputBox(i, QString::fromUtf8(english), QString::fromUtf8(metric));
-  if (i >= 3) b.labelIndex = i + 1;
-  return b;
-}
-BoxDef same(int i, const char* text, bool result = false) { return row(i, text, text, result); }
-
 std::vector<BoxDef> boxes() {
   std::vector<BoxDef> b = {
-      row(0, "Unit Weight of Soil [lb/ft³]", "Unit Weight of Soil [kN/m³]"),
-      row(1, "Soil Height above Pipe Crown [ft]", "Soil Height above Pipe Crown [m]"),
-      row(2, "Bd - Trench Width at Pipe Crown [ft]", "Bd - Trench Width at Pipe Crown [m]"),
-      same(3, "Friction Force Coefficent Ku'"),
-      row(4, "E' - Modulus of Soil Reaction [psi]", "E' - Modulus of Soil Reaction [kPa]"),
-      row(5, "E'n- Native Soil Modulus of Soil Reaction [psi]", "E'n- Native Soil Modulus of Soil Reaction [kPa]"),
-      same(6, "Deflection Lag Factor (Typically 1.0 - 1.5)"),
-      same(7, "Bedding Factor (Typically 0.1)"),
-      row(8, "Do - PE Pipe Outside Diameter [in]", "Do - PE Pipe Outside Diameter [mm]"),
-      same(9, "PE Pipe DR or SDR"),
-      row(10, "PE Pipe Apparent Modulus of Elasticity [psi]", "PE Pipe Apparent Modulus of Elasticity [MPa]"),
-      same(11, "Safe Deflection as % of Diameter [%]"),
-      row(12, "Allowable Compressive Stress [psi]", "Allowable Compressive Stress [kPa]"),
-      same(13, ""),
-      row(14, "Wheel Load [lb]", "Wheel Load [kN]"),
-      row(15, " X - Distance to the Point of Load [ft]", " X - Distance to the Point of Load [m]"),
-      same(16, "Impact Factor"),
-      row(17, "Vertical Pressure due to Earth Load [lb/ft²]", "Vertical Pressure due to Earth Load [kPa]", true),
-      row(18, "R - Distance: Point of Load - Pipe Crown [ft]", "R - Distance: Point of Load - Pipe Crown [m]", true),
-      row(19, "Vertical Pressure due to Live Load [lb/ft²]", "Vertical Pressure due to Live Load [kPa]", true),
-      same(20, "Bd/Do", true),
-      same(21, "E'n/E'", true),
-      same(22, "Fs - Soil Support Factor", true),
-      same(23, "Deflection as % of Pipe Diameter [%]", true),
-      row(24, "Compressive Stress [psi]", "Compressive Stress [kPa]", true)};
+      peRow(0, "Unit Weight of Soil [lb/ft³]", "Unit Weight of Soil [kN/m³]"),
+      peRow(1, "Soil Height above Pipe Crown [ft]", "Soil Height above Pipe Crown [m]"),
+      peRow(2, "Bd - Trench Width at Pipe Crown [ft]", "Bd - Trench Width at Pipe Crown [m]"),
+      peSame(3, "Friction Force Coefficent Ku'"),
+      peRow(4, "E' - Modulus of Soil Reaction [psi]", "E' - Modulus of Soil Reaction [kPa]"),
+      peRow(5, "E'n- Native Soil Modulus of Soil Reaction [psi]", "E'n- Native Soil Modulus of Soil Reaction [kPa]"),
+      peSame(6, "Deflection Lag Factor (Typically 1.0 - 1.5)"),
+      peSame(7, "Bedding Factor (Typically 0.1)"),
+      peRow(8, "Do - PE Pipe Outside Diameter [in]", "Do - PE Pipe Outside Diameter [mm]"),
+      peSame(9, "PE Pipe DR or SDR"),
+      peRow(10, "PE Pipe Apparent Modulus of Elasticity [psi]", "PE Pipe Apparent Modulus of Elasticity [MPa]"),
+      peSame(11, "Safe Deflection as % of Diameter [%]"),
+      peRow(12, "Allowable Compressive Stress [psi]", "Allowable Compressive Stress [kPa]"),
+      peSame(13, ""),
+      peRow(14, "Wheel Load [lb]", "Wheel Load [kN]"),
+      peRow(15, " X - Distance to the Point of Load [ft]", " X - Distance to the Point of Load [m]"),
+      peSame(16, "Impact Factor"),
+      peRow(17, "Vertical Pressure due to Earth Load [lb/ft²]", "Vertical Pressure due to Earth Load [kPa]", true),
+      peRow(18, "R - Distance: Point of Load - Pipe Crown [ft]", "R - Distance: Point of Load - Pipe Crown [m]", true),
+      peRow(19, "Vertical Pressure due to Live Load [lb/ft²]", "Vertical Pressure due to Live Load [kPa]", true),
+      peSame(20, "Bd/Do", true),
+      peSame(21, "E'n/E'", true),
+      peSame(22, "Fs - Soil Support Factor", true),
+      peSame(23, "Deflection as % of Pipe Diameter [%]", true),
+      peRow(24, "Compressive Stress [psi]", "Compressive Stress [kPa]", true)};
   b[3].defaultText = QStringLiteral("0.110");
   b[7].defaultText = QStringLiteral("0.1");
   return b;
@@ -376,7 +364,7 @@ bool checked(const CalcWindow& win, const char* option) {
 }
 
 void calculate(CalcWindow& win, const Kind& k, const Inputs& in, Outputs& out) {
-  const Units units = isMetric() ? Units::Metric : Units::English;
+  const Units units = currentUnits();
   const bool si = units == Units::Metric;
   const EarthLoadMethod method = checked(win, "Option5")   ? EarthLoadMethod::Combined
                                  : checked(win, "Option4") ? EarthLoadMethod::Marston
@@ -396,7 +384,7 @@ void calculate(CalcWindow& win, const Kind& k, const Inputs& in, Outputs& out) {
 }
 
 QList<ReportBlock> reportBlocks(const CalcWindow& win) {
-  auto pair = [&win](int label, int field) { return ReportPair{win.text(caption(label)), win.text(box(field))}; };
+  auto pair = [&win](int label, int field) { return ReportPair{win.text(peCaption(label)), win.text(box(field))}; };
   auto line = [](const QString& text) { return ReportPair{text, QString(), true}; };
   QString method = QStringLiteral("Dead/Earth Load Calculation Method:");
   for (const char* option : {"Option3", "Option4", "Option5"})
@@ -407,7 +395,7 @@ QList<ReportBlock> reportBlocks(const CalcWindow& win) {
   ReportBlock inputs{QStringLiteral("INPUT PARAMETERS:"), {line(method)}};
   ReportBlock soil{QStringLiteral("Soil Pipe Envelope Data:"), {}};
   for (int i = 0; i <= 2; ++i) soil.pairs << pair(i, i);
-  soil.pairs << line(win.text(caption(3)) + QStringLiteral("  ") + win.text(QStringLiteral("cboSoil")));
+  soil.pairs << line(win.text(peCaption(3)) + QStringLiteral("  ") + win.text(QStringLiteral("cboSoil")));
   for (int i = 3; i <= 7; ++i) soil.pairs << pair(i + 1, i);
   ReportBlock pipe{QStringLiteral("Pipe Data:"), {}};
   for (int i = 8; i <= 12; ++i) pipe.pairs << pair(i + 1, i);

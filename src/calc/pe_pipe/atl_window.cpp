@@ -91,7 +91,7 @@ const WindowDef& atlDef() {
       if (in[1] < 0)
         throw CalcMessage{QStringLiteral("HDD Quarvel - Pro Edition"),
                           QStringLiteral("Pipe dimension ratio can not be less then zero!    "), false};
-      const Units u = isMetric() ? Units::Metric : Units::English;
+      const Units u = currentUnits();
       const double atl = allowableTensileLoad(u, in[0], in[1], in[2], in[3], in[4]);
       out.setText(QStringLiteral("Text1(5)"),
                   QString::fromStdString(formatMask(atl, u == Units::Metric ? "#,##0.0" : "#,##0")));

@@ -13,6 +13,7 @@
 #include "calc/pe_pipe/hdd_window_parts.hpp"
 #include "calc/pe_pipe/pe_hdd_math.hpp"
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 
@@ -58,7 +59,7 @@ void put(Outputs& out, int index, double value, const char* mask) {
 }
 
 void calculateCollapse(CalcWindow&, const Inputs& in, Outputs& out) {
-  const Units u = isMetric() ? Units::Metric : Units::English;
+  const Units u = currentUnits();
   if (!pipeFitsBorehole(u, in[5], in[0]))
     throw CalcMessage{QStringLiteral("HDD Quarvel"),
                       QStringLiteral("Please check numerical values for pipe outside diameter and internal borehole "
@@ -93,12 +94,7 @@ const WindowDef& collapseDef() {
     w.clearButton = QStringLiteral("Command4");
     w.inputFrame = QStringLiteral("Input Parameters: ");
     w.resultFrame = QStringLiteral("Results: ");
-    auto same = [](int i, const char* caption, const QString& defaultText = {}) {
-      return inputBox(i, QString::fromUtf8(caption), QString::fromUtf8(caption), defaultText);
-    };
-    auto same_r = [](int i, const char* caption) {
-      return resultBox(i, QString::fromUtf8(caption), QString::fromUtf8(caption), QStringLiteral("##0.00"));
-    };
+    auto twoDecimals = [](int i, const char* caption) { return result(i, caption, {}, QStringLiteral("##0.00")); };
     w.boxes = {
         inputBox(0, QStringLiteral("Internal Borehole Diameter [in]"), QStringLiteral("Internal Borehole Diameter [mm]")),
         inputBox(1, QStringLiteral("Depth of the Borehole below Ground Surface [ft]"),
@@ -106,29 +102,29 @@ const WindowDef& collapseDef() {
         inputBox(2, QStringLiteral("Unit Weight of Fluid in Borehole [lb/ft³]"),
                  QStringLiteral("Unit Weight of Fluid in Borehole [kN/m³]")),
         inputBox(3, QStringLiteral("Unit Weight of Soil [lb/ft³]"), QStringLiteral("Unit Weight of Soil [kN/m³]")),
-        same(4, "Internal Friction Angle of Soil [°]"),
+        input(4, "Internal Friction Angle of Soil [°]"),
         inputBox(5, QStringLiteral("Pipe Outside Diameter [in]"), QStringLiteral("Pipe Outside Diameter [mm]")),
-        same(6, "Standard Dimension Ratio"),
-        same(7, "Percent of Ovality"),
+        input(6, "Standard Dimension Ratio"),
+        input(7, "Percent of Ovality"),
         inputBox(8, QStringLiteral("Apparent Modulus of Elasticity [psi]"),
                  QStringLiteral("Apparent Modulus of Elasticity [MPa]")),
-        same(9, "Poisson's Ratio", QStringLiteral("0.45")),
+        input(9, "Poisson's Ratio", {}, QStringLiteral("0.45")),
         inputBox(10, QStringLiteral("Radius of Curvature [ft]"), QStringLiteral("Radius of Curvature [m]")),
         inputBox(11, QStringLiteral("Live Load [lb/ft²]"), QStringLiteral("Live Load [kPa]")),
         inputBox(12, QStringLiteral("Pipe Internal Pressure [psi]"), QStringLiteral("Pipe Internal Pressure [kPa]")),
-        same_r(13, "Earth Pressure Coefficient"),
-        same_r(14, "Arching Factor"),
+        twoDecimals(13, "Earth Pressure Coefficient"),
+        twoDecimals(14, "Arching Factor"),
         resultBox(15, QStringLiteral("External Earth Pressure [psi] "), QStringLiteral("External Earth Pressure [kPa] "),
                   QStringLiteral("#,##0.00")),
         resultBox(16, QStringLiteral("Net External Pressure [psi] "), QStringLiteral("Net External Pressure [kPa] "),
                   QStringLiteral("##0.00")),
-        same_r(17, "External Pressure Deflection [%]"),
-        same_r(18, "Buoyant Deflection [%]"),
-        same_r(19, "Deflection due to Reissner Effect [%]"),
-        same_r(20, "Ovality Compensation Factor [%]"),
+        twoDecimals(17, "External Pressure Deflection [%]"),
+        twoDecimals(18, "Buoyant Deflection [%]"),
+        twoDecimals(19, "Deflection due to Reissner Effect [%]"),
+        twoDecimals(20, "Ovality Compensation Factor [%]"),
         resultBox(21, QStringLiteral("Critical Collapse Pressure (No Safety Factor) [psi]"),
                   QStringLiteral("Critical Collapse Pressure (No Safety Factor) [KPa]"), QStringLiteral("##0.00")),
-        same_r(22, "Safety Factor against Buckling")};
+        twoDecimals(22, "Safety Factor against Buckling")};
     w.readOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     w.build = buildCollapse;
     w.calculate = calculateCollapse;

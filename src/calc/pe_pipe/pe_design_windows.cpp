@@ -17,20 +17,15 @@
 
 #include "calc/pe_pipe/pe_design_math.hpp"
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
+#include "common/units_math.hpp"
 #include "refdata/reference_lookups.hpp"
 
 namespace quarvel::pe_pipe {
 
 namespace {
-
-constexpr double kMmPerIn = 25.4;
-constexpr double kKPaPerPsi = 6.894757;
-
-Units units() { return isMetric() ? Units::Metric : Units::English; }
-
-QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 
 const QStringList& nominalSizes() {
   static const QStringList sizes = {"1/2", "3/4", "1",  "1 1/4", "1 1/2", "2",  "3",  "4",  "5",  "6",
@@ -57,14 +52,14 @@ constexpr Service kServices[] = {
 // The wall-thickness choice: the wall read as a number, through the box's mask.
 void wallChoice(CalcWindow& win, const QString& item) {
   const double wt = parseNumber(item.toStdString()).value_or(0.0);
-  win.setBoxText(2, fmt(wt, units() == Units::Metric ? "0.0" : "0.000"));
+  win.setBoxText(2, fmt(wt, isMetric() ? "0.0" : "0.000"));
 }
 
 // The nominal size choice: the size and its outside diameter (the last row
 // of the size decides); in frmDesignPressurePE also the list of its walls,
 // with the first wall chosen.
 void nominalSizeChoice(CalcWindow& win, bool wallWindow, const QString& size) {
-  const bool si = units() == Units::Metric;
+  const bool si = isMetric();
   QComboBox* walls = wallWindow ? nullptr : win.combo(QStringLiteral("PECombo2"));
   if (walls) walls->clear();
   const QList<refdata::WallRow> rows = refdata::peWallThicknesses(size);
@@ -84,7 +79,7 @@ void nominalSizeChoice(CalcWindow& win, bool wallWindow, const QString& size) {
 // The temperature choice: the hydrostatic design basis of the material shown
 // at that temperature; the box is emptied when the table has none.
 void temperatureChoice(CalcWindow& win, bool wallWindow, const QString& item) {
-  const Units u = units();
+  const Units u = currentUnits();
   std::optional<double> hdb_psi;
   if (const std::optional<int> t_F = hdbTemperature_F(u, item.toStdString()))
     hdb_psi = refdata::peHydrostaticDesignBasis(win.text(QStringLiteral("cboPEMaterial")), *t_F);
@@ -158,7 +153,7 @@ void buildFrames(CalcWindow& win, bool wallWindow) {
 // The standard walls of the size chosen in the list, as a reference beside
 // the computed minimum; the first is shown in Text2.
 void fillStandardWalls(CalcWindow& win) {
-  const bool si = units() == Units::Metric;
+  const bool si = isMetric();
   QComboBox* walls = win.combo(QStringLiteral("cboWT"));
   walls->clear();
   for (const refdata::WallRow& r : refdata::peWallThicknesses(win.text(QStringLiteral("PECombo1"))))

@@ -3,19 +3,11 @@
 #include <cmath>
 
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 namespace quarvel::pe_pipe {
 
 namespace {
-
-// Fixed factors from US customary units to the Metric units shown.
-constexpr double kMmPerIn = 25.4;
-constexpr double kMPerFt = 0.3048;
-constexpr double kMPaPerPsi = 0.006894757;
-constexpr double kKPaPerPsi = 6.894757;
-constexpr double kKNPerLbf = 0.0044482216;
-constexpr double kKNm3PerLbft3 = 0.157087;
-constexpr double kKNmPerLbfft = 0.01459;
 
 double divide(double numerator, double denominator) {
   if (denominator == 0.0) throw DomainError();
@@ -72,8 +64,8 @@ CollapseResults postInstallationCollapse(Units units, const CollapseInputs& in) 
   const bool si = units == Units::Metric;
   const double b_in = si ? in.borehole_d / kMmPerIn : in.borehole_d;
   const double h_ft = si ? in.depth / kMPerFt : in.depth;
-  const double gw_lb_in3 = (si ? in.fluid_weight / kKNm3PerLbft3 : in.fluid_weight) / 1728.0;
-  const double gs_lb_ft3 = si ? in.soil_weight / kKNm3PerLbft3 : in.soil_weight;
+  const double gw_lb_in3 = (si ? in.fluid_weight / kKNm3PerLbFt3 : in.fluid_weight) / 1728.0;
+  const double gs_lb_ft3 = si ? in.soil_weight / kKNm3PerLbFt3 : in.soil_weight;
   const double phi_deg = in.friction_angle == 0.0 ? 0.00001 : in.friction_angle;
   const double d_in = si ? in.pipe_od / kMmPerIn : in.pipe_od;
   const double sdr = in.sdr;
@@ -131,7 +123,7 @@ PullForceResults pullForce(Units units, const PullForceInputs& in) {
   const double l1_ft = si ? in.surface_drag / kMPerFt : in.surface_drag;
   const double lc_ft = si ? in.crossing_length / kMPerFt : in.crossing_length;
   const double dh_in = si ? in.borehole_d / kMmPerIn : in.borehole_d;
-  const double gw_lb_ft3 = si ? in.water_weight / kKNm3PerLbft3 : in.water_weight;
+  const double gw_lb_ft3 = si ? in.water_weight / kKNm3PerLbFt3 : in.water_weight;
   const double dp_psi = si ? in.hydrokinetic_p / kKPaPerPsi : in.hydrokinetic_p;
   const double va = in.surface_friction;
   const double vb = in.borehole_friction;
@@ -165,8 +157,8 @@ PullForceResults pullForce(Units units, const PullForceInputs& in) {
   const double d2 = d_in * d_in;
   const double wa = finite(divide(kPi * d2 * (dr - 1.0), dr * dr) * gi_lb_in3 * in.pipe_sg * 12.0 * 1.06);
   const double wb = finite((kPi / 4.0) * d2 * gi_lb_in3 * in.mud_sg * 12.0 - wa);
-  r.empty_weight = shown(wa, kKNmPerLbfft);
-  r.buoyant_force = shown(wb, kKNmPerLbfft);
+  r.empty_weight = shown(wa, kKNPerMPerLbPerFt);
+  r.buoyant_force = shown(wb, kKNPerMPerLbPerFt);
 
   // Pulling loads at A, B, C and D with the capstan factors.
   const double ea = finite(std::exp(va * alpha));

@@ -23,6 +23,7 @@
 #include "app/help.hpp"
 #include "calc/pe_pipe/pe_hdd_math.hpp"
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
@@ -30,8 +31,6 @@
 namespace quarvel::pe_pipe {
 
 namespace {
-
-QString indexed(const char* array, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i); }
 
 // --- The profile sketch of the crossing ---------------------------------
 
@@ -260,7 +259,7 @@ void calculatePullForce(CalcWindow& win, const Inputs& in, Outputs& out) {
   for (int i = 0; i < 4; ++i) fluids[static_cast<std::size_t>(i)] = win.readNumber(indexed("Text1", 13 + i));
   const double hydrokinetic = win.readNumber(QStringLiteral("Text2(2)"));
 
-  const Units u = isMetric() ? Units::Metric : Units::English;
+  const Units u = currentUnits();
   if (!pipeFitsBorehole(u, in[0], borehole))
     throw CalcMessage{QStringLiteral("Rezizuzi Quarvel"),
                       QStringLiteral("Please check input numerical values for pipe outside diameter and borehole "
@@ -334,29 +333,26 @@ const WindowDef& pullForceDef() {
     w.reportButton = QStringLiteral("Command3");
     w.saveButton = QStringLiteral("Command4");
     w.selectAll = SelectAll::None;
-    auto same = [](int i, const QString& caption, const QString& defaultText = {}) {
-      return inputBox(i, caption, caption, defaultText);
-    };
     w.boxes = {
         inputBox(0, QStringLiteral("Pipe Outside Diameter [in]"), QStringLiteral("Pipe Outside Diameter [mm]")),
         inputBox(1, QStringLiteral("Pipe Minimum Wall Thickness [in]"), QStringLiteral("Pipe Minimum Wall Thickness [mm]")),
-        same(2, QStringLiteral("Standard Dimension Ratio")),
-        same(3, QStringLiteral("Specific Gravity of the Pipe Material")),
-        same(4, QStringLiteral("Poisson's Ratio"), QStringLiteral("0.45")),
+        input(2, QStringLiteral("Standard Dimension Ratio")),
+        input(3, QStringLiteral("Specific Gravity of the Pipe Material")),
+        input(4, QStringLiteral("Poisson's Ratio"), {}, QStringLiteral("0.45")),
         inputBox(5, QStringLiteral("Long-Term Apparent Modulus of Elasticity [psi]"),
                  QStringLiteral("Long-Term Apparent Modulus of Elasticity [MPa]")),
         inputBox(6, QStringLiteral("24 hr - Apparent Modulus of Elasticity [psi]"),
                  QStringLiteral("24 hr - Apparent Modulus of Elasticity [MPa]")),
         inputBox(7, QStringLiteral("Allowable/Safe Pull Stress[psi]"), QStringLiteral("Allowable/Safe Pull Stress[kPa]")),
         inputBox(8, QStringLiteral("H - Depth of the Bore [ft]"), QStringLiteral("H - Depth of the Bore [m]")),
-        same(9, QStringLiteral("Pipe Entry Angle (HDD Exit Angle) [°]")),
-        same(10, QStringLiteral("Pipe Exit Angle (HDD Entry Angle) [°]")),
+        input(9, QStringLiteral("Pipe Entry Angle (HDD Exit Angle) [°]")),
+        input(10, QStringLiteral("Pipe Exit Angle (HDD Entry Angle) [°]")),
         inputBox(11, QStringLiteral("L1 - Pipe Drag on Surface [ft]"), QStringLiteral("L1 - Pipe Drag on Surface [m]")),
         inputBox(12, QStringLiteral("Length of the Crossing [ft]"), QStringLiteral("Length of the Crossing [m]")),
         inputBox(13, QStringLiteral("Unit Weight of Water [lb/ft³]"), QStringLiteral("Unit Weight of Water [kN/m³]")),
-        same(14, QStringLiteral("Specific Gravity of the Mud Slurry")),
-        same(15, QStringLiteral("Coefficient of Friction at the Surface")),
-        same(16, QStringLiteral("Coefficient of Friction within Borehole"))};
+        input(14, QStringLiteral("Specific Gravity of the Mud Slurry")),
+        input(15, QStringLiteral("Coefficient of Friction at the Surface")),
+        input(16, QStringLiteral("Coefficient of Friction within Borehole"))};
     for (const ResultDef& d : kResults)
       w.boxes.push_back(resultBox(d.index, QString::fromUtf8(d.english), QString::fromUtf8(d.metric),
                                   QLatin1String(d.englishMask)));

@@ -11,19 +11,12 @@
 
 #include "calc/pe_static_loads/static_surcharge_math.hpp"
 #include "calc/pe_wheel_loads/buried_pe_results.hpp"
+#include "common/globals.hpp"
+#include "frame/window_text.hpp"
 
 namespace quarvel::pe_static_loads {
 
 namespace {
-
-QString box(int i) { return QStringLiteral("Text1(%1)").arg(i); }
-
-BoxDef input(int i, const char* english, const char* metric) {
-  return inputBox(i, QString::fromUtf8(english), QString::fromUtf8(metric));
-}
-BoxDef result(int i, const char* english, const char* metric) {
-  return resultBox(i, QString::fromUtf8(english), QString::fromUtf8(metric), QString());
-}
 
 // The pipe below the point of the surface above its crown: an arrow down
 // over the depth H to a pipe drawn as a cylinder seen from its end.
@@ -84,15 +77,15 @@ QImage sketch(Placement placement) {
 }
 
 void calculate(Placement placement, const Inputs& in, Outputs& out, const CalcWindow& win) {
-  const SurchargeResults r = staticSurcharge(pe_wheel_loads::unitsNow(), placement, pe_wheel_loads::methodOf(win),
+  const SurchargeResults r = staticSurcharge(currentUnits(), placement, pe_wheel_loads::methodOf(win),
                                              {pe_wheel_loads::soilOf(in), in[14], in[15], in[16], in[17]});
   // Over the pipe the Metric stress shows without decimals.
   pe_wheel_loads::showCommonResults(out, 18, 5, r.common, placement == Placement::OverPipe ? "#,###" : "#,###.0");
-  out.setText(box(19), formatted(r.a, "#,##0.00"));
-  out.setText(box(20), formatted(r.b, "#,##0.00"));
-  out.setText(box(21), formatted(r.c, "#,##0.00"));
-  out.setText(box(22), formatted(r.i1, "#,##0.000"));
-  out.setText(box(23), formatted(r.i2, "#,##0.000"));
+  out.setText(box(19), fmt(r.a, "#,##0.00"));
+  out.setText(box(20), fmt(r.b, "#,##0.00"));
+  out.setText(box(21), fmt(r.c, "#,##0.00"));
+  out.setText(box(22), fmt(r.i1, "#,##0.000"));
+  out.setText(box(23), fmt(r.i2, "#,##0.000"));
 }
 
 BuriedPELoad surchargeWindow(Placement placement) {

@@ -63,7 +63,7 @@ SingleWheelResults singleWheel(Units units, EarthLoadMethod method, const Single
   const SoilPipeInputs e = toEnglish(units, in.soil);
   double l_ft = si ? in.pipe_length / kMPerFt : in.pipe_length;
   if (l_ft > 3.0) l_ft = 3.0;
-  const double w_lb = si ? in.wheel_load / kKNPerLb : in.wheel_load;
+  const double w_lb = si ? in.wheel_load / kKNPerLbf : in.wheel_load;
   const double pe = earthPressure(method, e);
   SingleWheelResults r{};
   const double do_ft = e.outside_diameter / 12.0;
@@ -78,7 +78,7 @@ SingleWheelResults singleWheel(Units units, EarthLoadMethod method, const Single
 TimoshenkoResults timoshenko(Units units, EarthLoadMethod method, const TimoshenkoInputs& in) {
   const bool si = units == Units::Metric;
   const SoilPipeInputs e = toEnglish(units, in.soil);
-  const double w_lb = si ? in.wheel_load / kKNPerLb : in.wheel_load;
+  const double w_lb = si ? in.wheel_load / kKNPerLbf : in.wheel_load;
   const double a_ft2 = (si ? in.imprint_area / kCm2PerIn2 : in.imprint_area) / 144.0;
   const double pe = earthPressure(method, e);
   // A negative area has no radius; a zero area spreads the wheel over nothing.

@@ -14,13 +14,6 @@ namespace quarvel::pe_wheel_loads {
 enum class EarthLoadMethod { Prism, Marston, Combined };
 
 // Metric factors: entry unit per US customary unit.
-inline constexpr double kKNm3PerLbFt3 = 0.157087;
-inline constexpr double kMPerFt = 0.3048;
-inline constexpr double kKPaPerPsi = 6.894757;
-inline constexpr double kMmPerIn = 25.4;
-inline constexpr double kMPaPerPsi = 0.006894757;
-inline constexpr double kKPaPerPsf = 0.04788026;
-inline constexpr double kKNPerLb = 0.0044482216;
 inline constexpr double kCm2PerIn2 = 6.4516;
 
 // The soil and pipe inputs of every buried-PE load window, as entered.

@@ -14,15 +14,14 @@ inline void showCommonResults(Outputs& out, int at, int between, const CommonRes
                               const char* metricStressMask = "#,###.0") {
   const bool si = isMetric();
   const char* pressure = si ? "#,##0.0" : "#,##0.00";
-  auto box = [](int i) { return QStringLiteral("Text1(%1)").arg(i); };
-  out.setText(box(at), formatted(r.earth_pressure, pressure));
+  out.setText(box(at), fmt(r.earth_pressure, pressure));
   const int live = at + between + 1;
-  out.setText(box(live), formatted(r.live_pressure, pressure));
-  out.setText(box(live + 1), formatted(r.bd_do, "#,##0.00"));
-  out.setText(box(live + 2), formatted(r.en_e, "#,##0.00"));
-  out.setText(box(live + 3), formatted(r.fs, "#,##0.00"));
-  out.setText(box(live + 4), formatted(r.deflection_pct, "0.00"));
-  out.setText(box(live + 5), formatted(r.stress, si ? metricStressMask : "#,###"));
+  out.setText(box(live), fmt(r.live_pressure, pressure));
+  out.setText(box(live + 1), fmt(r.bd_do, "#,##0.00"));
+  out.setText(box(live + 2), fmt(r.en_e, "#,##0.00"));
+  out.setText(box(live + 3), fmt(r.fs, "#,##0.00"));
+  out.setText(box(live + 4), fmt(r.deflection_pct, "0.00"));
+  out.setText(box(live + 5), fmt(r.stress, si ? metricStressMask : "#,###"));
 }
 
 // The earth-load method chosen in the window.
@@ -37,7 +36,5 @@ inline EarthLoadMethod methodOf(const CalcWindow& win) {
 inline SoilPipeInputs soilOf(const Inputs& in) {
   return {in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7], in[8], in[9], in[10]};
 }
-
-inline Units unitsNow() { return isMetric() ? Units::Metric : Units::English; }
 
 }  // namespace quarvel::pe_wheel_loads

@@ -5,23 +5,17 @@
 // in buried_pe_load_math.
 
 #include "calc/pe_wheel_loads/buried_pe_results.hpp"
+#include "common/globals.hpp"
 #include "common/services.hpp"
 #include "frame/pe_load_window.hpp"
+#include "frame/window_text.hpp"
 
 namespace quarvel::pe_wheel_loads {
 
 namespace {
 
-QString box(int i) { return QStringLiteral("Text1(%1)").arg(i); }
-BoxDef input(int i, const char* english, const char* metric) {
-  return inputBox(i, QString::fromUtf8(english), QString::fromUtf8(metric));
-}
-BoxDef result(int i, const char* english, const char* metric) {
-  return resultBox(i, QString::fromUtf8(english), QString::fromUtf8(metric), QString());
-}
-
 void singleWheelCalculate(CalcWindow& win, const Inputs& in, Outputs& out) {
-  const Units units = unitsNow();
+  const Units units = currentUnits();
   // The pipe length is capped as soon as it is read, before the impact factor.
   double length = win.readNumber(box(15));
   if (pipeLengthCapped(units, length)) {
@@ -36,16 +30,16 @@ void singleWheelCalculate(CalcWindow& win, const Inputs& in, Outputs& out) {
   const double impact = win.readNumber(box(16));
   const SingleWheelResults r = singleWheel(units, methodOf(win), {soilOf(in), in[14], length, impact});
   showCommonResults(out, 17, 3, r.common);
-  out.setText(box(18), formatted(r.l_2h, "#,##0.00"));
-  out.setText(box(19), formatted(r.do_2h, "#,##0.00"));
-  out.setText(box(20), formatted(r.ch, "#,##0.000"));
+  out.setText(box(18), fmt(r.l_2h, "#,##0.00"));
+  out.setText(box(19), fmt(r.do_2h, "#,##0.00"));
+  out.setText(box(20), fmt(r.ch, "#,##0.000"));
 }
 
 void timoshenkoCalculate(CalcWindow& win, const Inputs& in, Outputs& out) {
-  const Units units = unitsNow();
+  const Units units = currentUnits();
   const TimoshenkoResults r = timoshenko(units, methodOf(win), {soilOf(in), in[14], in[15], in[16]});
   showCommonResults(out, 17, 1, r.common);
-  out.setText(box(18), formatted(r.radius, "#,##0.00"));
+  out.setText(box(18), fmt(r.radius, "#,##0.00"));
 }
 
 const BuriedPELoad kSingleWheel{

@@ -5,14 +5,11 @@
 
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 namespace quarvel::pipe_movement {
 
 namespace {
-
-constexpr double kMm_per_in = 25.4;
-constexpr double kMpa_per_psi = 0.006894757;
-constexpr double kM_per_ft = 0.3048;
 constexpr double kSteelExpansion_perF = 0.0000065;
 constexpr double kStation_ft = 5;
 
@@ -28,18 +25,18 @@ int wholeNumber(double v) {
 Api1117Inputs api1117Inputs(Units units, const Api1117Boxes& b) {
   if (units == Units::Metric) {
     auto fahrenheit = [](double c) { return c * 9 / 5 + 32; };
-    return {b.od / kMm_per_in,
-            b.wt / kMm_per_in,
-            b.id / kMm_per_in,
-            wholeNumber(wholeNumber(b.smys) / kMpa_per_psi),
-            b.modulus / kMpa_per_psi,
+    return {b.od / kMmPerIn,
+            b.wt / kMmPerIn,
+            b.id / kMmPerIn,
+            wholeNumber(wholeNumber(b.smys) / kMPaPerPsi),
+            b.modulus / kMPaPerPsi,
             b.poisson,
-            b.deflection / kM_per_ft,
-            b.pressure / kMpa_per_psi,
+            b.deflection / kMPerFt,
+            b.pressure / kMPaPerPsi,
             fahrenheit(b.t_install),
             fahrenheit(b.t_operate),
             b.design_factor,
-            b.sc / kMpa_per_psi};
+            b.sc / kMPaPerPsi};
   }
   return {b.od,         b.wt,       b.id,        wholeNumber(b.smys), b.modulus,       b.poisson,
           b.deflection, b.pressure, b.t_install, b.t_operate,         b.design_factor, b.sc};
@@ -81,25 +78,25 @@ Api1117Results api1117(const Api1117Inputs& in) {
 
 Api1117Shown api1117Shown(Units units, const Api1117Results& r) {
   if (units == Units::Metric)
-    return {r.sp_psi * kMpa_per_psi, r.st_psi * kMpa_per_psi, r.se_psi * kMpa_per_psi, r.trench_ft * kM_per_ft,
-            r.ss_psi * kMpa_per_psi, r.sa_psi * kMpa_per_psi, r.spacing_ft * kM_per_ft};
+    return {r.sp_psi * kMPaPerPsi, r.st_psi * kMPaPerPsi, r.se_psi * kMPaPerPsi, r.trench_ft * kMPerFt,
+            r.ss_psi * kMPaPerPsi, r.sa_psi * kMPaPerPsi, r.spacing_ft * kMPerFt};
   return {r.sp_psi, r.st_psi, r.se_psi, r.trench_ft, r.ss_psi, r.sa_psi, r.spacing_ft};
 }
 
 std::string stationText(Units units, double x_ft) {
-  return units == Units::Metric ? formatMask(kM_per_ft * x_ft, "###,##0.00") : formatMask(x_ft, "###,##0.0");
+  return units == Units::Metric ? formatMask(kMPerFt * x_ft, "###,##0.00") : formatMask(x_ft, "###,##0.0");
 }
 
 std::string deflectionText(Units units, double y_ft) {
-  return formatMask(units == Units::Metric ? kM_per_ft * y_ft : y_ft, "#,##0.00");
+  return formatMask(units == Units::Metric ? kMPerFt * y_ft : y_ft, "#,##0.00");
 }
 
 std::string trenchEndText(Units units, double trench_ft) {
-  return formatGeneral(units == Units::Metric ? kM_per_ft * trench_ft : trench_ft, 15);
+  return formatGeneral(units == Units::Metric ? kMPerFt * trench_ft : trench_ft, 15);
 }
 
 void profileGraph(Units units, const Api1117Results& r, std::vector<float>& x, std::vector<float>& y) {
-  const double f = units == Units::Metric ? kM_per_ft : 1.0;
+  const double f = units == Units::Metric ? kMPerFt : 1.0;
   const std::size_t n = r.x_ft.size();
   x.assign(n + 1, 0.0f);
   y.assign(n + 1, 0.0f);

@@ -18,19 +18,18 @@
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/services.hpp"
+#include "common/units_math.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/report_builder.hpp"
 #include "frame/sheet_printer.hpp"
 #include "frame/single_formula_window.hpp"
 #include "frame/steel_pipe_selector.hpp"
+#include "frame/window_text.hpp"
 
 namespace quarvel::pipe_movement {
 
 namespace {
 
-constexpr double kMpaPerPsi = 0.006894757;
-
-QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
 const QString kGraphTitle = QStringLiteral("Preferred Trench Profile of the Lowering");
@@ -160,13 +159,13 @@ void load(CalcWindow& w) {
 
 void afterLoad(CalcWindow& w) {
   if (isEnglish()) w.setBoxText(5, fmt(29000000, "###,###,###"));
-  if (isMetric()) w.setBoxText(5, fmt(29000000 * kMpaPerPsi, "###,###,###.0"));
+  if (isMetric()) w.setBoxText(5, fmt(29000000 * kMPaPerPsi, "###,###,###.0"));
   w.setBoxText(6, fmt(0.3, "##0.0"));
   w.setBoxText(12, fmt(0, "##0.0"));
 }
 
 void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
-  const Units units = unitsNow();
+  const Units units = currentUnits();
   const Api1117Results r = api1117(api1117Inputs(
       units, {in[1], in[2], in[3], in[4], in[5], in[6], in[7], in[8], in[9], in[10], in[11], in[12]}));
   const Api1117Shown s = api1117Shown(units, r);
@@ -201,26 +200,25 @@ const WindowDef& api1117Def() {
     w.reportButton = QStringLiteral("Command2");
     w.saveButton = QStringLiteral("Command3");
     w.calculateOpensPage = 1;
-    auto in = [](int i, const QString& english, const QString& metric) { return inputBox(i, english, metric); };
     const QString deg = QStringLiteral("\u00B0");
     w.boxes = {
-        in(0, QStringLiteral("Nominal Pipe Size"), QStringLiteral("Nominal Pipe Size")),
-        in(1, QStringLiteral("Outside Pipe Diameter [in]"), QStringLiteral("Outside Pipe Diameter [mm]")),
-        in(2, QStringLiteral("Pipe Wall Thickness [in]"), QStringLiteral("Pipe Wall Thickness [mm]")),
-        in(3, QStringLiteral("Inside Pipe Diameter [in]"), QStringLiteral("Inside Pipe Diameter [mm]")),
-        in(4, QStringLiteral("Specified Minimum Yield Strength [psi]"), QStringLiteral("Specified Minimum Yield Strength [MPa]")),
-        in(5, QStringLiteral("Modulus of Elasticity of Steel [psi]"), QStringLiteral("Modulus of Elasticity of Steel [MPa]")),
-        in(6, QStringLiteral("Poisson's Ratio for Steel"), QStringLiteral("Poisson's Ratio for Steel")),
-        in(7, QStringLiteral("Desired Vertical Deflection of the Pipe [ft]"),
-           QStringLiteral("Desired Vertical Deflection of the Pipe [m]")),
-        in(8, QStringLiteral("Maximum Operating Pressure [psi]"), QStringLiteral("Maximum Operating Pressure [MPa]")),
-        in(9, QStringLiteral("Installation Temperature of the Pipe [") + deg + QStringLiteral("F]"),
-           QStringLiteral("Installation Temperature of the Pipe [") + deg + QStringLiteral("C]")),
-        in(10, QStringLiteral("Operating Temperature of the Pipe [") + deg + QStringLiteral("F]"),
-           QStringLiteral("Operating Temperature of the Pipe [") + deg + QStringLiteral("C]")),
-        in(11, QStringLiteral("Pipe Design Factor"), QStringLiteral("Pipe Design Factor")),
-        in(12, QStringLiteral("Sc - Longitudinal Stress due to Pipe Elast. Curvature [psi]"),
-           QStringLiteral("Sc - Longitudinal Stress due to Pipe Elast. Curvature [MPa]")),
+        input(0, QStringLiteral("Nominal Pipe Size"), QStringLiteral("Nominal Pipe Size")),
+        input(1, QStringLiteral("Outside Pipe Diameter [in]"), QStringLiteral("Outside Pipe Diameter [mm]")),
+        input(2, QStringLiteral("Pipe Wall Thickness [in]"), QStringLiteral("Pipe Wall Thickness [mm]")),
+        input(3, QStringLiteral("Inside Pipe Diameter [in]"), QStringLiteral("Inside Pipe Diameter [mm]")),
+        input(4, QStringLiteral("Specified Minimum Yield Strength [psi]"), QStringLiteral("Specified Minimum Yield Strength [MPa]")),
+        input(5, QStringLiteral("Modulus of Elasticity of Steel [psi]"), QStringLiteral("Modulus of Elasticity of Steel [MPa]")),
+        input(6, QStringLiteral("Poisson's Ratio for Steel"), QStringLiteral("Poisson's Ratio for Steel")),
+        input(7, QStringLiteral("Desired Vertical Deflection of the Pipe [ft]"),
+              QStringLiteral("Desired Vertical Deflection of the Pipe [m]")),
+        input(8, QStringLiteral("Maximum Operating Pressure [psi]"), QStringLiteral("Maximum Operating Pressure [MPa]")),
+        input(9, QStringLiteral("Installation Temperature of the Pipe [") + deg + QStringLiteral("F]"),
+              QStringLiteral("Installation Temperature of the Pipe [") + deg + QStringLiteral("C]")),
+        input(10, QStringLiteral("Operating Temperature of the Pipe [") + deg + QStringLiteral("F]"),
+              QStringLiteral("Operating Temperature of the Pipe [") + deg + QStringLiteral("C]")),
+        input(11, QStringLiteral("Pipe Design Factor"), QStringLiteral("Pipe Design Factor")),
+        input(12, QStringLiteral("Sc - Longitudinal Stress due to Pipe Elast. Curvature [psi]"),
+              QStringLiteral("Sc - Longitudinal Stress due to Pipe Elast. Curvature [MPa]")),
         resultBox(13, QStringLiteral("Sp - Longitudinal Stress due to Internal Pressure [psi]"),
                   QStringLiteral("Sp - Longitudinal Stress due to Internal Pressure [MPa]"), {}),
         resultBox(14, QStringLiteral("St - Longitudinal Stress due to Temperature [psi]"),

@@ -14,6 +14,7 @@
 #include "calc/pipe_movement/move_pipe_math.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/steel_pipe_selector.hpp"
+#include "frame/window_text.hpp"
 #include "refdata/reference_lookups.hpp"
 
 namespace quarvel::pipe_movement {
@@ -51,12 +52,6 @@ void writePlainTexts(CalcWindow& win) {
   after("Combo3ASTM", [](CalcWindow& w, const QString& g) { w.setBoxText(3, smysText(astmGradeSmys(), g)); });
 }
 
-BoxDef box(int index, const char* caption, bool result = false, const char* mask = "") {
-  BoxDef b = result ? resultBox(index, QLatin1String(caption), QLatin1String(caption), QLatin1String(mask))
-                    : inputBox(index, QLatin1String(caption), QLatin1String(caption));
-  return b;
-}
-
 const WindowDef& movePipeDef() {
   static const WindowDef def = [] {
     WindowDef w;
@@ -67,17 +62,17 @@ const WindowDef& movePipeDef() {
     w.reportButton = QStringLiteral("Command1");
     w.inputFrame = QStringLiteral("Input and Selected Data: ");
     w.resultFrame = QStringLiteral("Results: ");
-    w.boxes = {box(0, "Maximum Deflection at the Pipe End [in.]"),
-               box(1, "Nominal Outside Diameter [in.]"),
-               box(2, "Nominal Wall Thickness [in.]"),
-               box(3, "Specified Minimum Yield Strength [psi]"),
-               box(4, "Percentage of SMYS [%]"),
-               box(5, "Maximum Stress Allowed [psi]", true, "###,###.0"),
-               box(6, "Total Exposed Pipe Required [ft.]", true, "###,###.##"),
-               box(7, "Maximum Load at the Pipe End [lbs]", true, "###,###.0"),
-               box(8, "Section Modulus", true, "###,###.0"),
-               box(9, "Moment of Inertia", true, "###,###.0"),
-               box(10, "Moment [lb-ft.]", true, "###,###.0")};
+    w.boxes = {input(0, "Maximum Deflection at the Pipe End [in.]"),
+               input(1, "Nominal Outside Diameter [in.]"),
+               input(2, "Nominal Wall Thickness [in.]"),
+               input(3, "Specified Minimum Yield Strength [psi]"),
+               input(4, "Percentage of SMYS [%]"),
+               result(5, "Maximum Stress Allowed [psi]", {}, "###,###.0"),
+               result(6, "Total Exposed Pipe Required [ft.]", {}, "###,###.##"),
+               result(7, "Maximum Load at the Pipe End [lbs]", {}, "###,###.0"),
+               result(8, "Section Modulus", {}, "###,###.0"),
+               result(9, "Moment of Inertia", {}, "###,###.0"),
+               result(10, "Moment [lb-ft.]", {}, "###,###.0")};
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Pipe Properties: ");
     pipe.odBox = QStringLiteral("Text1(1)");

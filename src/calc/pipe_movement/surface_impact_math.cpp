@@ -3,27 +3,23 @@
 #include <cmath>
 
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 namespace quarvel::pipe_movement {
 
 namespace {
 
 constexpr double kPi = 3.14;  // as the handbook's formulas write it
-constexpr double kKN_per_lb = 0.0044482216;
-constexpr double kM_per_ft = 0.3048;
-constexpr double kKNm3_per_lbft3 = 0.157087;
-constexpr double kMm_per_in = 25.4;
-constexpr double kMpa_per_psi = 0.006894757;
 
 }  // namespace
 
 ImpactResults surfaceImpact(Units units, const ImpactBoxes& b) {
   const bool metric = units == Units::Metric;
-  const double w_lb = metric ? b.weight / kKN_per_lb : b.weight;
-  const double h_ft = metric ? b.drop_height / kM_per_ft : b.drop_height;
-  const double d_ft = metric ? b.diameter / kM_per_ft : b.diameter;
-  const double gamma_lbft3 = metric ? b.soil_weight / kKNm3_per_lbft3 : b.soil_weight;
-  const double vs_in_s = metric ? b.shear_velocity / kMm_per_in : b.shear_velocity;
+  const double w_lb = metric ? b.weight / kKNPerLbf : b.weight;
+  const double h_ft = metric ? b.drop_height / kMPerFt : b.drop_height;
+  const double d_ft = metric ? b.diameter / kMPerFt : b.diameter;
+  const double gamma_lbft3 = metric ? b.soil_weight / kKNm3PerLbFt3 : b.soil_weight;
+  const double vs_in_s = metric ? b.shear_velocity / kMmPerIn : b.shear_velocity;
   const double nu = b.poisson;
 
   const double r_in = d_ft / 2 * 12;
@@ -37,8 +33,8 @@ ImpactResults surfaceImpact(Units units, const ImpactBoxes& b) {
   const double depth_ft = finite(b.k * (w_lb / area_ft2) * Log10(1 + v_ft_s * v_ft_s / 215000));
 
   if (metric)
-    return {g_psi * kMpa_per_psi, pmax_lb * kKN_per_lb, v_ft_s * kM_per_ft,
-            p_psi * kMpa_per_psi, w_psi * kMpa_per_psi, depth_ft * kM_per_ft};
+    return {g_psi * kMPaPerPsi, pmax_lb * kKNPerLbf, v_ft_s * kMPerFt,
+            p_psi * kMPaPerPsi, w_psi * kMPaPerPsi, depth_ft * kMPerFt};
   return {g_psi, pmax_lb, v_ft_s, p_psi, w_psi, depth_ft};
 }
 

@@ -15,12 +15,11 @@
 #include "common/numtext_math.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/single_formula_window.hpp"
+#include "frame/window_text.hpp"
 
 namespace quarvel::pipe_movement {
 
 namespace {
-
-QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 
 // The caption label of the coefficient box: it has none, the frame names it.
 constexpr int kNoCaption = 99;
@@ -111,7 +110,7 @@ const WindowDef& surfaceImpactDef() {
       win.box(0)->setFocus();
     };
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      const ImpactResults r = surfaceImpact(unitsNow(), {in[0], in[1], in[2], in[3], in[4], in[5], in[6]});
+      const ImpactResults r = surfaceImpact(currentUnits(), {in[0], in[1], in[2], in[3], in[4], in[5], in[6]});
       const double v[] = {r.shear_modulus, r.max_load, r.velocity, r.pressure, r.weight_per_area, r.depth};
       for (int i = 0; i < 6; ++i)
         out.setText(QStringLiteral("Text1(%1)").arg(7 + i),

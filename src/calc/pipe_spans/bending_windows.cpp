@@ -12,6 +12,7 @@
 #include "calc/pipe_spans/flow_bending_math.hpp"
 #include "calc/pipe_spans/span_bending_math.hpp"
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 
@@ -20,10 +21,6 @@ namespace quarvel::pipe_spans {
 namespace {
 
 const QString kReference = QStringLiteral("Reference: DOT Office of Rezizuzi Safety, Handbook");
-
-Units unitsNow() { return isMetric() ? Units::Metric : Units::English; }
-QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
-QString indexed(const char* array, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i); }
 
 // --- Bending stress and deflection of a span ------------------------------
 
@@ -59,7 +56,7 @@ void buildSpan(CalcWindow& win) {
 }
 
 void calculateSpan(CalcWindow&, const Inputs& in, Outputs& out) {
-  const SpanBending r = spanBending(unitsNow(), in[0], in[1], in[2], in[5]);
+  const SpanBending r = spanBending(currentUnits(), in[0], in[1], in[2], in[5]);
   // The fixed-end stress is tested in psi: above 551.58056 MPa under Metric.
   if (!r.withinLimit)
     throw CalcMessage{QString(), QStringLiteral("Input data values out of range! Please check input data."), false,
@@ -163,7 +160,7 @@ const WindowDef& spanDef() {
 
 // A stress that rounds to 0 shows as nothing and is saved as 0.
 void calculateFlow(CalcWindow& w, const Inputs& in, Outputs&) {
-  const double s = flowBendingStress(unitsNow(), in[0], in[1], in[2], in[3], in[4]);
+  const double s = flowBendingStress(currentUnits(), in[0], in[1], in[2], in[3], in[4]);
   w.setResultText(QStringLiteral("Text1(5)"), fmt(s, "#,###,###"), s);
 }
 

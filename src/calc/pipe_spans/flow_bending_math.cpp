@@ -1,15 +1,9 @@
 #include "calc/pipe_spans/flow_bending_math.hpp"
 
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 namespace quarvel::pipe_spans {
-
-namespace {
-constexpr double kMmPerInch = 25.4;
-constexpr double kMPerFoot = 0.3048;
-constexpr double kMpaPerPsi = 0.006894757;
-constexpr double kKnM3PerLbFt3 = 0.157087;
-}  // namespace
 
 double flowBendingStress_psi(double w_lb_ft3, double od_in, double id_in, double v_ft_s, double l_ft) {
   // Evaluated in this order: D^2 w, times V^2, times L^2, over (D^4 - d^4) 58.4.
@@ -20,9 +14,9 @@ double flowBendingStress_psi(double w_lb_ft3, double od_in, double id_in, double
 
 double flowBendingStress(Units units, double w, double od, double id, double v, double l) {
   if (units == Units::English) return flowBendingStress_psi(w, od, id, v, l);
-  return finite(flowBendingStress_psi(w / kKnM3PerLbFt3, od / kMmPerInch, id / kMmPerInch, v / kMPerFoot,
-                                      l / kMPerFoot) *
-                kMpaPerPsi);
+  return finite(flowBendingStress_psi(w / kKNm3PerLbFt3, od / kMmPerIn, id / kMmPerIn, v / kMPerFt,
+                                      l / kMPerFt) *
+                kMPaPerPsi);
 }
 
 }  // namespace quarvel::pipe_spans

@@ -3,16 +3,13 @@
 #include <cmath>
 #include <utility>
 
+#include "calc/gptc/gas_design_factors_math.hpp"
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 namespace quarvel::pipe_spans {
 
 namespace {
-constexpr double kMmPerInch = 25.4;
-constexpr double kMPerFoot = 0.3048;
-constexpr double kMpaPerPsi = 0.006894757;
-constexpr double kKnM3PerLbFt3 = 0.157087;
-constexpr double kKnMPerLbFt = 0.01459;
 constexpr double kCm4PerIn4 = 41.623143;
 constexpr double kCm3PerIn3 = 16.387064;
 constexpr double kKnmPerLbFt = 0.00135582;
@@ -25,42 +22,23 @@ double lookUp(const std::pair<const char*, double> (&table)[N], const std::strin
 }
 }  // namespace
 
+// The list factors of the gas design tables.
 double designFactorOfClass(const std::string& locationClass) {
-  static constexpr std::pair<const char*, double> t[] = {{"1", 0.72}, {"2", 0.60}, {"3", 0.50}, {"4", 0.40}};
-  return lookUp(t, locationClass);
+  for (const gptc::LocationClassFactor& r : gptc::kDesignFactors)
+    if (locationClass == std::to_string(r.locationClass)) return r.f;
+  return 0.0;
 }
 
 double jointFactorOf(const std::string& pipeClass) {
-  // Two blanks after the pipe standard's designation, as the list has them.
-  static constexpr std::pair<const char*, double> t[] = {
-      {"ASTM A53  Seamless", 1.0},
-      {"ASTM A53  Electric Resistance Welded", 1.0},
-      {"ASTM A53  Furnace Butt Welded", 0.6},
-      {"ASTM A106  Seamless", 1.0},
-      {"ASTM A134  Electric Fusion Arc Welded", 0.8},
-      {"ASTM A135  Electric Resistance Welded", 1.0},
-      {"ASTM A139  Electric Fusion Welded", 0.8},
-      {"ASTM A211  Spiral Welded Steel Pipe", 0.8},
-      {"ASTM A333  Seamless", 1.0},
-      {"ASTM A333  Electric Resistance Welded", 1.0},
-      {"ASTM A381  Double Submerged-Arc-Welded", 1.0},
-      {"ASTM A671  EFW - Classes 13,23,33,43,53", 0.8},
-      {"ASTM A671  EFW - Classes 12,22,32,42,52", 1.0},
-      {"ASTM A672  EFW - Classes 13,23,33,43,53", 0.8},
-      {"ASTM A672  EFW - Classes 12,22,32,42,52", 1.0},
-      {"API 5L  Seamless", 1.0},
-      {"API 5L  Electric Resistance Welded", 1.0},
-      {"API 5L  Electric Flash Welded", 1.0},
-      {"API 5L  Submerged Arc Welded", 1.0},
-      {"API 5L  Furnace Butt Welded", 0.6},
-  };
-  return lookUp(t, pipeClass);
+  for (const gptc::JointFactor& r : gptc::kJointFactors)
+    if (pipeClass == r.pipeClass) return r.e;
+  return 0.0;
 }
 
 double temperatureDeratingOf(const std::string& temperature) {
-  static constexpr std::pair<const char*, double> t[] = {
-      {"250 or less", 1.000}, {"300", 0.967}, {"350", 0.933}, {"400", 0.900}, {"450", 0.867}};
-  return lookUp(t, temperature);
+  for (const gptc::TemperatureDerating& r : gptc::kTemperatureDerating)
+    if (temperature == r.fahrenheit) return r.t;
+  return 0.0;
 }
 
 double deflectionDivisorOf(const std::string& limit) {
@@ -81,14 +59,14 @@ MaxSpanInputs inWorkingUnits(Units units, MaxSpanInputs in) {
     in.ey_psi *= 1000.0;  // ksi
     return in;
   }
-  in.ey_psi /= kMpaPerPsi;
-  in.gamma_lb_ft3 /= kKnM3PerLbFt3;
-  in.p_psi /= kMpaPerPsi;
-  in.d_in /= kMmPerInch;
-  in.t_in /= kMmPerInch;
-  in.smys_psi /= kMpaPerPsi;
-  in.wa_lb_ft /= kKnMPerLbFt;
-  in.pt_psi /= kMpaPerPsi;
+  in.ey_psi /= kMPaPerPsi;
+  in.gamma_lb_ft3 /= kKNm3PerLbFt3;
+  in.p_psi /= kMPaPerPsi;
+  in.d_in /= kMmPerIn;
+  in.t_in /= kMmPerIn;
+  in.smys_psi /= kMPaPerPsi;
+  in.wa_lb_ft /= kKNPerMPerLbPerFt;
+  in.pt_psi /= kMPaPerPsi;
   return in;
 }
 
@@ -172,9 +150,9 @@ std::array<double, 11> shownSpanResults(Units units, const MaxSpan& r) {
   std::array<double, 11> v = {r.maop_psi, r.sh_psi, r.sb_psi, r.i_in4,     r.z_in3, r.m_lb_ft,
                               r.lb_ft,    r.deltaB_in, r.ld_ft, r.deltaD_in, r.l_ft};
   if (units == Units::English) return v;
-  static constexpr std::array<double, 11> factor = {kMpaPerPsi, kMpaPerPsi, kMpaPerPsi, kCm4PerIn4,
-                                                    kCm3PerIn3, kKnmPerLbFt, kMPerFoot,  kMmPerInch,
-                                                    kMPerFoot,  kMmPerInch,  kMPerFoot};
+  static constexpr std::array<double, 11> factor = {kMPaPerPsi, kMPaPerPsi, kMPaPerPsi, kCm4PerIn4,
+                                                    kCm3PerIn3, kKnmPerLbFt, kMPerFt,  kMmPerIn,
+                                                    kMPerFt,  kMmPerIn,  kMPerFt};
   for (std::size_t i = 0; i < v.size(); ++i) v[i] *= factor[i];
   return v;
 }

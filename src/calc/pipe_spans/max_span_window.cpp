@@ -21,18 +21,16 @@
 
 #include "calc/pipe_spans/max_span_math.hpp"
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
 #include "common/text_routines.hpp"
+#include "common/units_math.hpp"
 
 namespace quarvel::pipe_spans {
 
 namespace {
-
-constexpr double kMpaPerPsi = 0.006894757;
-constexpr double kMmPerInch = 25.4;
-constexpr double kKnMPerLbFt = 0.01459;
 
 const QString kTitle = QStringLiteral("Maximum Allowable Pipe Span Length");
 // The title of the window's own messages.
@@ -41,10 +39,6 @@ const QString kHydroTested = QStringLiteral("Line is hydro-tested, a factor of 6
 const QString kNotHydroTested =
     QStringLiteral("Line not hydro-tested, a factor of ten times is applied (i.e. deflections are ten times as large "
                    "as formula)");
-
-QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
-QString indexed(const char* array, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i); }
-Units unitsNow() { return isMetric() ? Units::Metric : Units::English; }
 
 // An input box with its caption label, captions, display masks and defaults.
 struct InputRow {
@@ -60,19 +54,19 @@ struct InputRow {
 
 // Frame1, the pipe and operational data, Text1(0) to Text1(10).
 const InputRow kOperational[] = {
-    {"Text1(0)", 8, "Operating Pressure [psi]", "Operating Pressure [MPa]", "#,###", "#,###.0", 800, 800 * kMpaPerPsi},
-    {"Text1(1)", 9, "Pipe Outside Diameter [in]", "Pipe Outside Diameter [mm]", "##0.00", "##0.00", 20, 20 * kMmPerInch},
-    {"Text1(2)", 10, "Pipe Wall Thickness [in]", "Pipe Wall Thickness [mm]", "0.000", "0.00", 0.5, 0.5 * kMmPerInch},
+    {"Text1(0)", 8, "Operating Pressure [psi]", "Operating Pressure [MPa]", "#,###", "#,###.0", 800, 800 * kMPaPerPsi},
+    {"Text1(1)", 9, "Pipe Outside Diameter [in]", "Pipe Outside Diameter [mm]", "##0.00", "##0.00", 20, 20 * kMmPerIn},
+    {"Text1(2)", 10, "Pipe Wall Thickness [in]", "Pipe Wall Thickness [mm]", "0.000", "0.00", 0.5, 0.5 * kMmPerIn},
     {"Text1(3)", 11, "Specified Minimum Yield Stress [psi]", "Specified Minimum Yield Stress [MPa]", "#,###", "#,###.0",
-     52000, 52000 * kMpaPerPsi},
+     52000, 52000 * kMPaPerPsi},
     {"Text1(4)", 12, "Design Factor", "Design Factor", "0.00", "0.00", 0.72, 0.72},
     {"Text1(5)", 13, "Longitudinal Joint Factor", "Longitudinal Joint Factor", "0.0", "0.0", 1.0, 1.0},
     {"Text1(6)", 14, "Temperature Derating Factor", "Temperature Derating Factor", "0.000", "0.000", 1.0, 1.0},
     {"Text1(7)", 15, "Additional Uniform Load on Pipe [lb/ft]", "Additional Uniform Load on Pipe [kN/m]", "#,##0.0",
-     "#,##0.00", 50, 50 * kKnMPerLbFt},
+     "#,##0.00", 50, 50 * kKNPerMPerLbPerFt},
     {"Text1(8)", 16, "Deflection Limited to  ", "Deflection Limited to  ", "#,##0", "#,##0", 360, 360},
     {"Text1(9)", 7, "Maximum Test Pressure [psi]", "Maximum Test Pressure [MPa]", "#,##0", "#,##0.0", 1139,
-     1139 * kMpaPerPsi},
+     1139 * kMPaPerPsi},
     {"Text1(10)", 17, "Maximum Allowable % of SMYS for Testing [%]", "Maximum Allowable % of SMYS for Testing [%]",
      "#,##0.0", "#,##0.0", 109, 109},
 };
@@ -140,15 +134,14 @@ void forEachInput(F&& f) {
   for (const InputRow& r : kOperational) f(r);
 }
 
-QTabWidget* tabsOf(const CalcWindow& w) { return w.findChild<QTabWidget*>(QStringLiteral("SSTab1")); }
 QRadioButton* option(const CalcWindow& w, const char* name) {
   return w.findChild<QRadioButton*>(QLatin1String(name));
 }
 bool hydrotested(const CalcWindow& w) { return option(w, "Option1")->isChecked(); }
 
 void showTab(CalcWindow& w, int tab) {
-  tabsOf(w)->setCurrentIndex(tab);
-  tabsOf(w)->setFocus();
+  w.tabs()->setCurrentIndex(tab);
+  w.tabs()->setFocus();
 }
 
 // Selects a box's whole text when it gains the focus.
@@ -277,7 +270,7 @@ void afterLoad(CalcWindow& w) {
       w.setText(QLatin1String(r.box), metric ? fmt(r.metricDefault, r.metricMask) : fmt(r.englishDefault, r.englishMask));
     });
   }
-  tabsOf(w)->setCurrentIndex(0);
+  w.tabs()->setCurrentIndex(0);
 }
 
 void clear(CalcWindow& w) {
@@ -342,10 +335,10 @@ void calculate(CalcWindow& w, const Inputs&, Outputs&) {
   in.locationClass = w.text(QStringLiteral("cboFFactor")).toStdString();
   in.installedAfter1970 = option(w, "Option3")->isChecked();
 
-  const Units u = unitsNow();
+  const Units u = currentUnits();
   const bool metric = u == Units::Metric;
   const MaxSpan r = maxPipeSpan(inWorkingUnits(u, in));
-  const double shown = metric ? kMpaPerPsi : 1.0;
+  const double shown = metric ? kMPaPerPsi : 1.0;
   const QString unit = metric ? QStringLiteral(" [MPa]") : QStringLiteral(" [psig]");
   switch (r.stop) {
     case SpanStop::PressureAboveMaop:
@@ -430,7 +423,7 @@ void saveSpan(CalcWindow& w) {
       beep();
       showMessage(kAppTitle, QStringLiteral("Please first complete calculation procedure. "), Icon::Exclamation);
       if (box->isVisibleTo(&w)) {
-        tabsOf(w)->setCurrentIndex(c.control.startsWith(QLatin1String("Text3")) ? 1 : 0);
+        w.tabs()->setCurrentIndex(c.control.startsWith(QLatin1String("Text3")) ? 1 : 0);
         box->setFocus();
       }
       return;
@@ -438,7 +431,7 @@ void saveSpan(CalcWindow& w) {
   }
   w.save();
   if (!projectComplete) {
-    tabsOf(w)->setCurrentIndex(0);
+    w.tabs()->setCurrentIndex(0);
     w.lineEdit(QStringLiteral("Text5(0)"))->setFocus();
   }
 }

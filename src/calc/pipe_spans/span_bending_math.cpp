@@ -1,14 +1,12 @@
 #include "calc/pipe_spans/span_bending_math.hpp"
 
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 namespace quarvel::pipe_spans {
 
 namespace {
-constexpr double kMmPerInch = 25.4;
-constexpr double kMPerFoot = 0.3048;
 constexpr double kMmPerFoot = 304.8;
-constexpr double kMpaPerPsi = 0.006894757;
 }  // namespace
 
 FixedEndSpan fixedEndSpan(double d_in, double t_in, double l_ft, double e_psi) {
@@ -25,12 +23,12 @@ FixedEndSpan fixedEndSpan(double d_in, double t_in, double l_ft, double e_psi) {
 
 SpanBending spanBending(Units units, double od, double wt, double length, double modulus) {
   const bool metric = units == Units::Metric;
-  const FixedEndSpan f = metric ? fixedEndSpan(od / kMmPerInch, wt / kMmPerInch, length / kMPerFoot,
-                                               modulus / kMpaPerPsi)
+  const FixedEndSpan f = metric ? fixedEndSpan(od / kMmPerIn, wt / kMmPerIn, length / kMPerFt,
+                                               modulus / kMPaPerPsi)
                                 : fixedEndSpan(od, wt, length, modulus);
   SpanBending r{};
   r.withinLimit = withinSpanStressLimit(f.s_psi);
-  const double stress = metric ? kMpaPerPsi : 1.0;
+  const double stress = metric ? kMPaPerPsi : 1.0;
   const double deflection = metric ? kMmPerFoot : 1.0;
   r.fixedStress = f.s_psi * stress;
   r.fixedDeflection = f.delta_ft * deflection;

@@ -3,14 +3,11 @@
 #include <cmath>
 
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 namespace quarvel::pumps {
 
 namespace {
-
-constexpr double kMetresPerFoot = 0.3048;
-constexpr double kCubicMetresPerGallon = 0.003785412;
-constexpr double kMPaPerPsi = 0.006894757;
 constexpr double kKWPerHp = 0.746043;
 
 Horsepower shown(Units units, double hhp, double efficiency) {
@@ -25,8 +22,8 @@ Horsepower horsepowerByHead(Units units, double sg, double head, double capacity
   double head_ft = head;
   double q_gpm = capacity;
   if (units == Units::Metric) {
-    head_ft = head / kMetresPerFoot;
-    q_gpm = capacity / kCubicMetresPerGallon;
+    head_ft = head / kMPerFt;
+    q_gpm = capacity / kM3PerGal;
   }
   return shown(units, finite(head_ft * q_gpm * sg / 3960.0), efficiency);
 }
@@ -39,7 +36,7 @@ std::optional<Horsepower> horsepowerByPressure(Units units, double suction, doub
   if (units == Units::Metric) {
     ps_psi = suction / kMPaPerPsi;
     pd_psi = discharge / kMPaPerPsi;
-    q_gpm = capacity / kCubicMetresPerGallon;
+    q_gpm = capacity / kM3PerGal;
   }
   if (ps_psi >= pd_psi) return std::nullopt;
   return shown(units, finite(q_gpm * (pd_psi - ps_psi) / 1715.0), efficiency);

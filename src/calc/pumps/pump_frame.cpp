@@ -14,10 +14,6 @@ const QString kResultFrame = QStringLiteral("Result: ");
 const QString kResultsHeading = QStringLiteral("RESULTS OF CALCULATION:");
 const QString kResultHeading = QStringLiteral("RESULT OF CALCULATION:");
 
-Units unitsNow() { return isMetric() ? Units::Metric : Units::English; }
-
-QString shown(double value, const char* mask) { return QString::fromStdString(formatMask(value, mask)); }
-
 void pumpBuild(CalcWindow& window) {
   // Only loading and the loader fill the date.
   window.lineEdit(QStringLiteral("Text5(2)"))->setReadOnly(true);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
 #include "common/units_math.hpp"
 
 namespace quarvel::pumps {
@@ -44,9 +45,5 @@ struct PumpWindow {
 // read-only (a window that sets its own build hook calls pumpBuild first).
 WindowDef pumpWindow(const PumpWindow& p);
 void pumpBuild(CalcWindow& window);
-
-Units unitsNow();
-// A value through a display mask.
-QString shown(double value, const char* mask);
 
 }  // namespace quarvel::pumps

@@ -89,13 +89,13 @@ void load(CalcWindow& win) {
 void calculate(CalcWindow& win, const Inputs& in, Outputs& out) {
   Horsepower hp{};
   if (pressureMethod(win)) {
-    const std::optional<Horsepower> r = horsepowerByPressure(unitsNow(), in[0], in[1], in[2], in[3]);
+    const std::optional<Horsepower> r = horsepowerByPressure(currentUnits(), in[0], in[1], in[2], in[3]);
     if (!r)
       throw CalcMessage{kAppTitle, QStringLiteral("Suction pressure can not be greater then discharge Pressure!    "),
                         false, Icon::Exclamation};
     hp = *r;
   } else {
-    hp = horsepowerByHead(unitsNow(), in[0], in[1], in[2], in[3]);
+    hp = horsepowerByHead(currentUnits(), in[0], in[1], in[2], in[3]);
   }
   out.set(4, hp.hydraulic);
   out.set(5, hp.brake);
@@ -149,7 +149,7 @@ const WindowDef& pumpHorsepowerDef() {
     // The average specific gravity of the liquid chosen; a liquid without
     // one counts as 0.
     liquids.onPick = [](CalcWindow& win, int, const QString& name) {
-      win.setBoxText(0, shown(refdata::liquidGravity(name).value_or(0.0), "#,##0.00"));
+      win.setBoxText(0, fmt(refdata::liquidGravity(name).value_or(0.0), "#,##0.00"));
     };
     w.lists = {liquids};
     w.build = build;

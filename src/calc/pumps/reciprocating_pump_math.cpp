@@ -1,16 +1,11 @@
 #include "calc/pumps/reciprocating_pump_math.hpp"
 
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 namespace quarvel::pumps {
 
 namespace {
-
-constexpr double kMmPerInch = 25.4;
-constexpr double kMetresPerFoot = 0.3048;
-constexpr double kMPaPerPsi = 0.006894757;
-constexpr double kKNPerLbf = 0.0044482216;
-constexpr double kCubicMetresPerGallon = 0.003785412;
 constexpr double kGravity_ft_s2 = 32.2;
 
 }  // namespace
@@ -19,7 +14,7 @@ double pistonRodLoad(Units units, double piston_diameter, double max_pressure) {
   double d_in = piston_diameter;
   double p_psi = max_pressure;
   if (units == Units::Metric) {
-    d_in = piston_diameter / kMmPerInch;
+    d_in = piston_diameter / kMmPerIn;
     p_psi = max_pressure / kMPaPerPsi;
   }
   // 0.7854, not pi/4.
@@ -33,14 +28,14 @@ Displacement rpDisplacement(Units units, bool double_acting, double piston_diame
   double l_in = stroke;
   double rod_in = double_acting ? rod_diameter : 0.0;
   if (units == Units::Metric) {
-    d_in /= kMmPerInch;
-    l_in /= kMmPerInch;
-    rod_in /= kMmPerInch;
+    d_in /= kMmPerIn;
+    l_in /= kMmPerIn;
+    rod_in /= kMmPerIn;
   }
   const double pd_gpm = finite(double_acting ? (2 * d_in * d_in - rod_in * rod_in) * 0.0034 * l_in * n_rpm * pistons
                                              : d_in * 0.0034 * d_in * l_in * n_rpm * pistons);
   const double q_gpm = finite(pd_gpm * volumetric_efficiency);
-  if (units == Units::Metric) return {pd_gpm * kCubicMetresPerGallon, q_gpm * kCubicMetresPerGallon};
+  if (units == Units::Metric) return {pd_gpm * kM3PerGal, q_gpm * kM3PerGal};
   return {pd_gpm, q_gpm};
 }
 
@@ -48,11 +43,11 @@ double accelerationHead(Units units, double c, double k, double line_length, dou
   double l_ft = line_length;
   double v_ft_s = velocity;
   if (units == Units::Metric) {
-    l_ft = line_length / kMetresPerFoot;
-    v_ft_s = velocity / kMetresPerFoot;
+    l_ft = line_length / kMPerFt;
+    v_ft_s = velocity / kMPerFt;
   }
   const double ha_ft = finite((v_ft_s * l_ft * n_rpm * c) / (k * kGravity_ft_s2));
-  return units == Units::Metric ? ha_ft * kMetresPerFoot : ha_ft;
+  return units == Units::Metric ? ha_ft * kMPerFt : ha_ft;
 }
 
 }  // namespace quarvel::pumps

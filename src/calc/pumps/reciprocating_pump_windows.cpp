@@ -37,7 +37,7 @@ const WindowDef& pistonRodLoadDef() {
                  doubleColumn(QStringLiteral("max_pressure"), QStringLiteral("Text1(1)"), QStringLiteral("#,##0.0"))};
     WindowDef w = pumpWindow(p);
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set(2, pistonRodLoad(unitsNow(), in[0], in[1]));
+      out.set(2, pistonRodLoad(currentUnits(), in[0], in[1]));
     };
     return w;
   }();
@@ -63,10 +63,10 @@ void showRodRow(CalcWindow& win, bool show) {
 void calculateDisplacement(CalcWindow& win, const Inputs& in, Outputs& out) {
   const bool twoSided = doubleActing(win);
   const double rod = twoSided ? win.readNumber(QStringLiteral("Text1(5)")) : 0.0;
-  const Displacement r = rpDisplacement(unitsNow(), twoSided, in[0], in[1], in[2], in[3], in[4], rod);
+  const Displacement r = rpDisplacement(currentUnits(), twoSided, in[0], in[1], in[2], in[3], in[4], rod);
   const char* mask = isMetric() ? "#,##0.000" : "#,##0.0";
-  out.setText(QStringLiteral("Text1(6)"), shown(r.displacement, mask));
-  out.setText(QStringLiteral("Text1(7)"), shown(r.actual_capacity, mask));
+  out.setText(QStringLiteral("Text1(6)"), fmt(r.displacement, mask));
+  out.setText(QStringLiteral("Text1(7)"), fmt(r.actual_capacity, mask));
 }
 
 QList<ReportBlock> displacementReport(const CalcWindow& win) {
@@ -228,7 +228,7 @@ const WindowDef& accelerationHeadDef() {
       win.arrangeRows(win.findChild<QGroupBox*>(win.def().inputFrameName), rows);
     };
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set(5, accelerationHead(unitsNow(), in[0], in[1], in[2], in[3], in[4]));
+      out.set(5, accelerationHead(currentUnits(), in[0], in[1], in[2], in[3], in[4]));
     };
     w.report.blocks = accelerationHeadReport;
     return w;

@@ -6,6 +6,7 @@
 #include "calc/pumps/pump_frame.hpp"
 #include "calc/pumps/station_piping_math.hpp"
 #include "frame/calc_window.hpp"
+#include "common/globals.hpp"
 
 namespace quarvel::pumps {
 
@@ -37,11 +38,11 @@ WindowDef stationPipingWindow(bool velocity) {
   WindowDef w = pumpWindow(p);
   if (velocity)
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set(2, stationPipingVelocity(unitsNow(), in[0], in[1]));
+      out.set(2, stationPipingVelocity(currentUnits(), in[0], in[1]));
     };
   else
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set(2, stationPipingDiameter(unitsNow(), in[0], in[1]));
+      out.set(2, stationPipingDiameter(currentUnits(), in[0], in[1]));
     };
   return w;
 }

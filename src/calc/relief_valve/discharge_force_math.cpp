@@ -3,16 +3,13 @@
 #include <cmath>
 
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 namespace quarvel::relief_valve {
 
 namespace {
 
 constexpr double kPi = 3.141592653;
-constexpr double kMm_per_in = 25.4;
-constexpr double kL_per_gal = 3.7854118;
-constexpr double kMm2_per_in2 = 645.16;
-constexpr double kKN_per_lbf = 0.0044482216;
 
 }  // namespace
 
@@ -22,11 +19,11 @@ double ThrustAtBlowOff(double q_mcfh, double p_psig, double d_in, double sg) {
 
 ReactiveForceResults calcReactiveForce(Units units, double sg, double id, double q) {
   const bool metric = units == Units::Metric;
-  const double id_in = metric ? id / kMm_per_in : id;
-  const double q_gpm = metric ? q / kL_per_gal : q;
+  const double id_in = metric ? id / kMmPerIn : id;
+  const double q_gpm = metric ? q / kLPerGal : q;
   const double a_in2 = kPi * std::pow(id_in, 2) / 4;
   const double f_lbf = finite(std::pow(q_gpm, 2) * sg / (722 * a_in2));
-  if (metric) return {a_in2 * kMm2_per_in2, f_lbf * kKN_per_lbf};
+  if (metric) return {a_in2 * kMm2PerIn2, f_lbf * kKNPerLbf};
   return {a_in2, f_lbf};
 }
 

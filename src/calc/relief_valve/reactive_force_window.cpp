@@ -13,6 +13,7 @@
 #include "frame/calc_window.hpp"
 #include "common/globals.hpp"
 #include "frame/liquid_selector.hpp"
+#include "frame/window_text.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
 
@@ -21,8 +22,6 @@ namespace quarvel::relief_valve {
 namespace {
 
 const QString kSq = QStringLiteral("\u00B2");
-
-QString shown(double v, const char* mask) { return QString::fromStdString(formatMask(finite(v), mask)); }
 
 LiquidSelectorBinding liquidBinding() {
   LiquidSelectorBinding b;
@@ -93,7 +92,7 @@ const WindowDef& reactiveForceDef() {
 
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
       const bool metric = isMetric();
-      const ReactiveForceResults r = calcReactiveForce(metric ? Units::Metric : Units::English, in[1], in[4], in[3]);
+      const ReactiveForceResults r = calcReactiveForce(currentUnits(), in[1], in[4], in[3]);
       out.setText(QStringLiteral("Text1(5)"), shown(r.area, metric ? "#,##0.0" : "#,##0.00"));
       out.setText(QStringLiteral("Text1(6)"), shown(r.force, metric ? "#,##0.00" : "#,##0"));
     };

@@ -1,14 +1,11 @@
 #include "calc/relief_valve/relief_valve_math.hpp"
+#include "common/units_math.hpp"
 
 #include <cmath>
 
 namespace quarvel::relief_valve {
 
 namespace {
-
-constexpr double kL_per_gal = 3.7854118;
-constexpr double kKPa_per_psi = 6.894757;
-constexpr double kMm2_per_in2 = 645.16;
 
 // Two decimals, an exact half to the even neighbour (the default rounding
 // mode of nearbyint).
@@ -18,7 +15,7 @@ int orificeOr(int index, int fallback) { return index < 0 ? fallback : index; }
 
 OrificeChoice choice(int index, bool metric) {
   const StandardOrifice& o = StandardOrifices[static_cast<std::size_t>(index)];
-  return {index, o.designation, metric ? o.area_in2 * kMm2_per_in2 : o.area_in2};
+  return {index, o.designation, metric ? o.area_in2 * kMm2PerIn2 : o.area_in2};
 }
 
 // The window's inputs in US customary units.
@@ -30,7 +27,7 @@ struct UsInputs {
 
 UsInputs toUs(const ReliefValveInputs& in, bool metric, double given_factor) {
   if (!metric) return {in.given, in.set_pressure, in.back_pressure};
-  return {in.given / given_factor, in.set_pressure / kKPa_per_psi, in.back_pressure / kKPa_per_psi};
+  return {in.given / given_factor, in.set_pressure / kKPaPerPsi, in.back_pressure / kKPaPerPsi};
 }
 
 // The steps both kinds of window share before the sizing proper: Kp
@@ -55,13 +52,13 @@ double gravityOverPressureDrop(const ReliefValveInputs& in, const UsInputs& us, 
 
 void showInWindowUnits(ReliefValveResults& r, bool metric, double result_factor) {
   if (!metric) return;
-  r.relieving_pressure *= kKPa_per_psi;
+  r.relieving_pressure *= kKPaPerPsi;
   r.preliminary *= result_factor;
   r.final_ *= result_factor;
 }
 
 ReliefValveResults sizeArea(const ReliefValveInputs& in, bool metric, bool chapter46) {
-  const UsInputs us = toUs(in, metric, kL_per_gal);
+  const UsInputs us = toUs(in, metric, kLPerGal);
   const double q_gpm = us.given;
   ReliefValveResults r = corrections(in, us, chapter46);
   const double g_dp = gravityOverPressureDrop(in, us, r.relieving_pressure, chapter46);
@@ -82,12 +79,12 @@ ReliefValveResults sizeArea(const ReliefValveInputs& in, bool metric, bool chapt
     r.final_ = a_in2;
     r.orifice_2 = r.orifice_1;
   }
-  showInWindowUnits(r, metric, kMm2_per_in2);
+  showInWindowUnits(r, metric, kMm2PerIn2);
   return r;
 }
 
 ReliefValveResults sizeFlow(const ReliefValveInputs& in, bool metric, bool chapter46) {
-  const UsInputs us = toUs(in, metric, kMm2_per_in2);
+  const UsInputs us = toUs(in, metric, kMm2PerIn2);
   const double a_in2 = us.given;
   ReliefValveResults r = corrections(in, us, chapter46);
   const double root = std::sqrt(gravityOverPressureDrop(in, us, r.relieving_pressure, chapter46));
@@ -110,7 +107,7 @@ ReliefValveResults sizeFlow(const ReliefValveInputs& in, bool metric, bool chapt
     r.final_ = q1_gpm;
     r.orifice_2 = r.orifice_1;
   }
-  showInWindowUnits(r, metric, kL_per_gal);
+  showInWindowUnits(r, metric, kLPerGal);
   return r;
 }
 
@@ -167,8 +164,8 @@ bool reliefOverpressureWithinLimit(double overpressure_pct) { return overpressur
 
 bool reliefBackPressureBelowHalfSet(Units units, double set_pressure, double back_pressure) {
   const bool metric = units == Units::Metric;
-  const double ps_psig = metric ? set_pressure / kKPa_per_psi : set_pressure;
-  const double pb_psig = metric ? back_pressure / kKPa_per_psi : back_pressure;
+  const double ps_psig = metric ? set_pressure / kKPaPerPsi : set_pressure;
+  const double pb_psig = metric ? back_pressure / kKPaPerPsi : back_pressure;
   return 0.5 * ps_psig > pb_psig;
 }
 

@@ -16,6 +16,7 @@
 #include "app/help.hpp"
 #include "calc/relief_valve/relief_valve_math.hpp"
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
@@ -71,10 +72,7 @@ Masks masksOf(const Variant& v, bool metric) {
   return {"#,##0.00", "#,##0.00", "#,##0.000", "#,##0.000", "#,##.000", "#,##.000"};
 }
 
-QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
-
 // A result as shown; a value without a finite number is the out-of-range case.
-QString shown(double v, const char* mask) { return fmt(finite(v), mask); }
 
 QString designationOf(const OrificeChoice& o) {
   return QString::fromUtf8(o.designation.data(), static_cast<qsizetype>(o.designation.size()));
@@ -120,7 +118,7 @@ void emptyFinalSizing(CalcWindow& win) {
 }
 
 void calculate(const Variant& v, CalcWindow& win, const Inputs& in, Outputs& out) {
-  const Units units = isMetric() ? Units::Metric : Units::English;
+  const Units units = currentUnits();
   try {
     // The specific gravity is checked as soon as it is read.
     if (!reliefGravityWithinLimits(in[2])) {

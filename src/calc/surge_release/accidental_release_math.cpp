@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 namespace quarvel::surge_release {
 
@@ -15,7 +16,6 @@ constexpr double kFt2PerIn2 = 0.006944444;
 constexpr double kJetAngle_rad = 0.7853981634;  // 45°
 constexpr double kBblPerFt3 = 0.1781077;
 constexpr double kSecondsPerMinute = 60.0;
-constexpr double kFtOfWaterPerPsi = 2.31;
 
 // Volume outflow in ft³/s through the hole under a pressure difference in psi.
 double orificeFlow_ft3_s(double dp_psi, double rho_lb_ft3, double cd, double area_in2) {

@@ -14,18 +14,11 @@
 #include "calc/surge_release/accidental_release_math.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/liquid_selector.hpp"
+#include "frame/window_text.hpp"
 
 namespace quarvel::surge_release {
 
 namespace {
-
-// Both unit systems show the US customary captions.
-BoxDef input(int index, const QString& caption, const QString& defaultText = {}) {
-  return inputBox(index, caption, caption, defaultText);
-}
-BoxDef result(int index, const QString& caption, const char* mask) {
-  return resultBox(index, caption, caption, QString::fromLatin1(mask));
-}
 
 void build(CalcWindow& w) {
   LiquidSelectorBinding liquid;
@@ -123,27 +116,28 @@ const WindowDef& releaseDef() {
     w.inputFrame = QStringLiteral("Input Variables: ");
     w.resultFrame = QStringLiteral("Results: ");
     w.selectAll = SelectAll::InputBoxesOnly;
-    w.boxes = {input(0, QStringLiteral("Atmospheric Pressure [psia]"), QStringLiteral("14.73")),
+    // Both unit systems show the US customary captions.
+    w.boxes = {input(0, QStringLiteral("Atmospheric Pressure [psia]"), {}, QStringLiteral("14.73")),
                input(1, QStringLiteral("Specific Gravity")),
                input(2, QStringLiteral("Line Pressure at Hole/Leak Location [psig]")),
-               input(3, QStringLiteral("Cd - Coefficient of Discharge"), QStringLiteral("0.62")),
+               input(3, QStringLiteral("Cd - Coefficient of Discharge"), {}, QStringLiteral("0.62")),
                input(4, QStringLiteral("Internal Pipe Diameter [in]")),
                input(5, QStringLiteral("Area of Hole/Sharp Orifice [in\u00B2]")),
                input(6, QStringLiteral("Length of Rezizuzi Section")),
                input(7, QStringLiteral("Elevation at Hole/Leak Location [ft]")),
-               input(8, QStringLiteral("Highest Elevation Left of the Hole/Leak [ft]"), QStringLiteral("0.0")),
-               input(9, QStringLiteral("Highest Elevation Right of the Hole/Leak [ft]"), QStringLiteral("0.0")),
+               input(8, QStringLiteral("Highest Elevation Left of the Hole/Leak [ft]"), {}, QStringLiteral("0.0")),
+               input(9, QStringLiteral("Highest Elevation Right of the Hole/Leak [ft]"), {}, QStringLiteral("0.0")),
                input(10, QStringLiteral("Time Required to Isolate Rezizuzi Section [min.]")),
                input(11, QStringLiteral("Time Required to Plug the Leak [min.]")),
-               result(12, QStringLiteral("Peak Release Flowrate [bbl/min.]"), "#,###.0000"),
-               result(13, QStringLiteral("Release Velocity [ft/sec]"), "#,###.0"),
-               result(14, QStringLiteral("Horizontal Component of Release Velocity [ft/sec]"), "#,###.0"),
-               result(15, QStringLiteral("Time to Reach the Apex [sec]"), "#,###.0"),
-               result(16, QStringLiteral("Maximum Horizontal Spray Distance [ft]"), "#,###.0"),
-               result(17, QStringLiteral("V1-Volume Discharged in Environment [bbls]"), "#,###.0"),
-               result(18, QStringLiteral("Gravitational Release Flowrate [bbl/min.]"), "#,##0.0000"),
-               result(19, QStringLiteral("V2-Volume Discharged in Environment [bbls]"), "#,##0.00"),
-               result(20, QStringLiteral("V-Total Volume Discharged in Environment [bbls]"), "#,##0.00")};
+               result(12, QStringLiteral("Peak Release Flowrate [bbl/min.]"), {}, "#,###.0000"),
+               result(13, QStringLiteral("Release Velocity [ft/sec]"), {}, "#,###.0"),
+               result(14, QStringLiteral("Horizontal Component of Release Velocity [ft/sec]"), {}, "#,###.0"),
+               result(15, QStringLiteral("Time to Reach the Apex [sec]"), {}, "#,###.0"),
+               result(16, QStringLiteral("Maximum Horizontal Spray Distance [ft]"), {}, "#,###.0"),
+               result(17, QStringLiteral("V1-Volume Discharged in Environment [bbls]"), {}, "#,###.0"),
+               result(18, QStringLiteral("Gravitational Release Flowrate [bbl/min.]"), {}, "#,##0.0000"),
+               result(19, QStringLiteral("V2-Volume Discharged in Environment [bbls]"), {}, "#,##0.00"),
+               result(20, QStringLiteral("V-Total Volume Discharged in Environment [bbls]"), {}, "#,##0.00")};
 
     ListDef length;
     length.name = QStringLiteral("cboLength");

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 namespace quarvel::surge_release {
 
@@ -50,13 +51,8 @@ constexpr std::array<FlowUnit, 4> kMetricFlow{{
     {"L/sec", 1.0 / 28.316846},
 }};
 
-// Unit factors of the transient.
-constexpr double kM_per_ft = 0.3048;
-constexpr double kM_per_in = 0.0254;
+// The transient's own figure for m³/s per ft³/s.
 constexpr double kM3s_per_ft3s = 0.028317;
-constexpr double kFtOfWaterPerPsi = 2.31;
-constexpr double kMPa_per_psi = 0.006894757;
-constexpr double kMm_per_in = 25.4;
 constexpr double kStartHmax_m = -1000000.0;
 
 }  // namespace
@@ -107,9 +103,9 @@ SurgeLine surgeLine(Units units, const SurgeBoxes& b, const UnitFactors& factors
   line.tmax_s = b.simulation_time_s;
   if (units == Units::Metric) {
     line.t_F = 9.0 / 5.0 * b.temperature + 32.0;
-    line.p_psig = b.pressure / kMPa_per_psi;
-    line.d_in = b.diameter / kMm_per_in;
-    line.e_in = b.roughness / kMm_per_in;
+    line.p_psig = b.pressure / kMPaPerPsi;
+    line.d_in = b.diameter / kMmPerIn;
+    line.e_in = b.roughness / kMmPerIn;
   } else {
     line.t_F = b.temperature;
     line.p_psig = b.pressure;
@@ -119,7 +115,7 @@ SurgeLine surgeLine(Units units, const SurgeBoxes& b, const UnitFactors& factors
   return line;
 }
 
-double wallThickness_in(Units units, double wall) { return units == Units::Metric ? wall / kMm_per_in : wall; }
+double wallThickness_in(Units units, double wall) { return units == Units::Metric ? wall / kMmPerIn : wall; }
 
 double frictionFactor(const SurgeLine& line) {
   return ff(line.e_in, line.d_in, Re(line.d_in, line.q_ft3_s, line.nu_ft2_s));
@@ -131,16 +127,16 @@ double waveSpeed_ft_s(const SurgeLine& line, double k_psi, double wall_in) {
   return WaveSpeed(k_psi, line.d_in, wall_in, line.sg);
 }
 
-double bulkModulusShown(Units units, double k_psi) { return units == Units::Metric ? k_psi * kMPa_per_psi : k_psi; }
+double bulkModulusShown(Units units, double k_psi) { return units == Units::Metric ? k_psi * kMPaPerPsi : k_psi; }
 
-double waveSpeedShown(Units units, double a_ft_s) { return units == Units::Metric ? a_ft_s * kM_per_ft : a_ft_s; }
+double waveSpeedShown(Units units, double a_ft_s) { return units == Units::Metric ? a_ft_s * kMPerFt : a_ft_s; }
 
 SurgeGrid surgeGrid(const SurgeLine& line, double f, double a_ft_s) {
   SurgeGrid g{};
-  g.a_m_s = kM_per_ft * a_ft_s;
-  g.l_m = kM_per_ft * line.l_ft;
-  g.d_m = kM_per_in * line.d_in;
-  g.hr_m = finite(line.p_psig * kFtOfWaterPerPsi / line.sg * kM_per_ft);
+  g.a_m_s = kMPerFt * a_ft_s;
+  g.l_m = kMPerFt * line.l_ft;
+  g.d_m = kMPerIn * line.d_in;
+  g.hr_m = finite(line.p_psig * kFtOfWaterPerPsi / line.sg * kMPerFt);
   g.q_m3_s = kM3s_per_ft3s * line.q_ft3_s;
   g.r = finite(f * g.l_m / (0.7854 * 0.7854 * 19.612 * std::pow(g.d_m, 5) * kReaches));
   g.b = finite(g.a_m_s / (7.7016324 * g.d_m * g.d_m));

@@ -198,8 +198,8 @@ inline double flowShown(double q_m3_s, double flow_factor) {
 // A node head as a pressure: H × 3.28084 × SG / 2.31 psig, × 0.006894757
 // more in MPa under Metric.
 inline double pressureShown(Units units, double h_m, double sg) {
-  const double p_psig = h_m * 3.28084 * sg / 2.31;
-  const double p = units == Units::Metric ? p_psig * 0.006894757 : p_psig;
+  const double p_psig = h_m * 3.28084 * sg / kFtOfWaterPerPsi;
+  const double p = units == Units::Metric ? p_psig * kMPaPerPsi : p_psig;
   if (!std::isfinite(p)) throw DomainError();
   return p;
 }

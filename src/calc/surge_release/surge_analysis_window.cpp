@@ -28,20 +28,19 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/liquid_properties/property_chart.hpp"
 #include "calc/surge_release/surge_analysis_math.hpp"
 #include "calc/surge_release/surge_results.hpp"
 #include "frame/calc_window.hpp"
 #include "common/globals.hpp"
 #include "frame/liquid_selector.hpp"
+#include "frame/property_chart.hpp"
+#include "frame/window_text.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
 
 namespace quarvel::surge_release {
 
 namespace {
-
-namespace lp = liquid_properties;
 
 const QString kFlowSheet = QStringLiteral("F1WH(0)");
 const QString kPressureSheet = QStringLiteral("F1WH(1)");
@@ -67,10 +66,6 @@ SurgeState& stateOf(CalcWindow& w) {
     if (auto* s = dynamic_cast<SurgeState*>(o)) return *s;
   return *new SurgeState(&w);
 }
-
-Units unitsNow() { return isMetric() ? Units::Metric : Units::English; }
-
-QString shown(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 
 QStringList itemsOf(std::span<const std::string_view> items) {
   QStringList out;
@@ -122,8 +117,8 @@ void pickListItem(CalcWindow& w, const QString& list, int index) {
 // --- Charts ------------------------------------------------------------------------
 
 void setUpChart(QChartView* view, const QString& title, const QString& yTitle) {
-  lp::setChartTitles(view, title, QStringLiteral("Time [sec]"), yTitle);
-  lp::resetChartPoints(view);
+  setChartTitles(view, title, QStringLiteral("Time [sec]"), yTitle);
+  resetChartPoints(view);
 }
 
 void setUpCharts(CalcWindow& w) {
@@ -180,7 +175,7 @@ void emptyResults(CalcWindow& w, int from) {
   w.emptyBoxes(from, 12);
   w.setText(QStringLiteral("Text4"), QString());
   for (const QString& name : {kFlowSheet, kPressureSheet}) sheet(w, name).clear();
-  for (const QString& name : {kPressureChart, kFlowChart}) lp::resetChartPoints(chart(w, name));
+  for (const QString& name : {kPressureChart, kFlowChart}) resetChartPoints(chart(w, name));
 }
 
 // Writes the rows of both sheets from a run: the flows in the unit of the
@@ -191,7 +186,7 @@ void fillSheets(CalcWindow& w, const SurgeHistory& h, Units units, double sg, do
 }
 
 void calculateSurge(CalcWindow& w, const Inputs& in, Outputs&) {
-  const Units units = unitsNow();
+  const Units units = currentUnits();
   SurgeState& state = stateOf(w);
   setFactorsForCalculate(state.factors, units, w.text(QStringLiteral("cboFlow")).toStdString(),
                          w.text(QStringLiteral("cboLength")).toStdString(),
@@ -201,9 +196,9 @@ void calculateSurge(CalcWindow& w, const Inputs& in, Outputs&) {
                            in[5],  in[6], in[7], in[8], in[9]};
     const SurgeLine line = surgeLine(units, boxes, state.factors);
     const double f = frictionFactor(line);
-    w.setBoxText(10, shown(f, "0.0000"));
+    w.setBoxText(10, fmt(f, "0.0000"));
     const double k_psi = bulkModulus_psi(line);
-    w.setBoxText(11, shown(bulkModulusShown(units, k_psi), "#,###,##0.0"));
+    w.setBoxText(11, fmt(bulkModulusShown(units, k_psi), "#,###,##0.0"));
 
     QLineEdit* wallBox = w.lineEdit(QStringLiteral("Text3"));
     const std::optional<double> wall = w.number(QStringLiteral("Text3"));
@@ -215,7 +210,7 @@ void calculateSurge(CalcWindow& w, const Inputs& in, Outputs&) {
       throw CalcMessage{kAppTitle, kWallMessage, false, Icon::Exclamation};
     }
     const double a_ft_s = waveSpeed_ft_s(line, k_psi, wallThickness_in(units, *wall));
-    w.setBoxText(12, shown(waveSpeedShown(units, a_ft_s), "#,###,##0.0"));
+    w.setBoxText(12, fmt(waveSpeedShown(units, a_ft_s), "#,###,##0.0"));
 
     const SurgeGrid grid = surgeGrid(line, f, a_ft_s);
     if (!steadyStateRealistic(grid)) {
@@ -226,7 +221,7 @@ void calculateSurge(CalcWindow& w, const Inputs& in, Outputs&) {
     simulateSurge(grid, line.tc_s, line.d_in, state.history);
     const SurgeHistory& h = state.history;
     fillSheets(w, h, units, line.sg, state.factors.FlowFactor);
-    w.setText(QStringLiteral("Text4"), shown(pressureShown(units, h.hmax_m, line.sg), "##0.00"));
+    w.setText(QStringLiteral("Text4"), fmt(pressureShown(units, h.hmax_m, line.sg), "##0.00"));
     chartFromSheet(chart(w, kPressureChart), sheet(w, kPressureSheet), kChartedPressureColumn);
     chartFromSheet(chart(w, kFlowChart), sheet(w, kFlowSheet), kChartedFlowColumn);
   } catch (const DomainError&) {
@@ -243,8 +238,8 @@ void print(CalcWindow& w) {
   switch (w.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->currentIndex()) {
     case 1: printSheet(sheet(w, kFlowSheet), QStringLiteral("SURGE ANALYSIS: Q(i) - NODES FLOW RATES "), &w); break;
     case 2: printSheet(sheet(w, kPressureSheet), QStringLiteral("SURGE ANALYSIS: H(i) - NODE PRESSURES "), &w); break;
-    case 3: lp::printChart(chart(w, kFlowChart), caption); break;
-    case 4: lp::printChart(chart(w, kPressureChart), caption); break;
+    case 3: printChart(chart(w, kFlowChart), caption); break;
+    case 4: printChart(chart(w, kPressureChart), caption); break;
     default: break;
   }
 }
@@ -338,10 +333,10 @@ void build(CalcWindow& w) {
   pv->addWidget(makeSheet(pressures, kPressureSheet, QStringLiteral("P"), "##0.00"));
   tabs->addTab(pressures, QStringLiteral("Results: Node Pressures"));
 
-  tabs->addTab(chartPage(tabs, 3, kNodeFlow, lp::makePropertyChart(&w, kFlowChart, QStringLiteral("Flowrate")), 1),
+  tabs->addTab(chartPage(tabs, 3, kNodeFlow, makePropertyChart(&w, kFlowChart, QStringLiteral("Flowrate")), 1),
                QStringLiteral("Graph: Flowrates"));
   tabs->addTab(
-      chartPage(tabs, 4, kNodePressure, lp::makePropertyChart(&w, kPressureChart, QStringLiteral("Pressure")), 0),
+      chartPage(tabs, 4, kNodePressure, makePropertyChart(&w, kPressureChart, QStringLiteral("Pressure")), 0),
       QStringLiteral("Graph: Pressures"));
   static_cast<QLineSeries*>(chart(w, kFlowChart)->chart()->series().first())->setColor(QColor(255, 0, 0));
 
@@ -397,15 +392,15 @@ void load(CalcWindow& w) {
 
 void afterLoad(CalcWindow& w) {
   if (isEnglish()) {
-    w.setBoxText(0, shown(60, "#,##0.0"));
-    w.setBoxText(5, shown(0.0018, "0.0000"));
+    w.setBoxText(0, fmt(60, "#,##0.0"));
+    w.setBoxText(5, fmt(0.0018, "0.0000"));
     w.setText(QStringLiteral("Label3"), QStringLiteral("Pipe Outside Diameter[in.]"));
     w.setText(QStringLiteral("Label4"), QStringLiteral("Pipe Wall Thickness [in.]"));
     w.setText(QStringLiteral("Label6"), QStringLiteral("Maximum Pressure Developed by Surge [psig]"));
   }
   if (isMetric()) {
-    w.setBoxText(0, shown(18, "#,##0.0"));
-    w.setBoxText(5, shown(0.04572, "0.0000"));
+    w.setBoxText(0, fmt(18, "#,##0.0"));
+    w.setBoxText(5, fmt(0.04572, "0.0000"));
     // The pipe boxes hold millimetres and the maximum pressure MPa.
     w.setText(QStringLiteral("Label3"), QStringLiteral("Pipe Outside Diameter[mm]"));
     w.setText(QStringLiteral("Label4"), QStringLiteral("Pipe Wall Thickness [mm]"));

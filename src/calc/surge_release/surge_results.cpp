@@ -10,9 +10,10 @@
 #include <memory>
 #include <optional>
 
-#include "calc/liquid_properties/property_chart.hpp"
 #include "calc/surge_release/surge_analysis_math.hpp"
 #include "common/numtext_math.hpp"
+#include "common/services.hpp"
+#include "frame/property_chart.hpp"
 #include "frame/page_printer.hpp"
 
 namespace quarvel::surge_release {
@@ -142,7 +143,7 @@ void chartFromSheet(QChartView* chart, const SurgeSheet& sheet, int column) {
   const auto [ylo, yhi] = std::minmax_element(y.begin(), y.end());
   const std::array<float, 2> cornerX{*xlo, *xhi};
   const std::array<float, 2> cornerY{*ylo, *yhi};
-  liquid_properties::setChartPoints(chart, cornerX, cornerY);
+  setChartPoints(chart, cornerX, cornerY);
   QList<QPointF> points;
   points.reserve(count);
   for (std::size_t i = 0; i < x.size(); ++i) points << QPointF(x[i], y[i]);

@@ -11,6 +11,7 @@
 #include "calc/testing/gas_line_math.hpp"
 #include "calc/testing/testing_windows.hpp"
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 
@@ -27,8 +28,6 @@ constexpr ChokeEntry kChokes[] = {{"Ideal Nozzle", 1.0},
                                   {"Regular gate valve", 1.8},
                                   {"Regular lubricated plug valve", 2.0},
                                   {"Venturi lubricated plug valve", 3.2}};
-
-QString shown(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 
 // The frame of reference values beside the project block.
 void addChokeReference(CalcWindow& win) {
@@ -66,9 +65,6 @@ const WindowDef& blowdownDef() {
     w.resultFrameName = QStringLiteral("Frame2");
     w.inputFrame = QString();
     w.resultFrame = QStringLiteral("Results: ");
-    auto input = [](int i, const char* english, const char* metric, const char* defaultText = "") {
-      return inputBox(i, QLatin1String(english), QLatin1String(metric), QLatin1String(defaultText));
-    };
     w.boxes = {
         input(0, "Average initial rezizuzi pressure [psig]", "Average initial rezizuzi pressure [MPa]"),
         input(1, "Gas specific gravity", "Gas specific gravity", "0.60"),
@@ -90,7 +86,7 @@ const WindowDef& blowdownDef() {
       double factor = 0;
       for (const ChokeEntry& c : kChokes)
         if (text == QLatin1String(c.entry)) factor = c.factor;
-      win.setBoxText(6, shown(factor, "0.00"));
+      win.setBoxText(6, fmt(factor, "0.00"));
     };
     ListDef length;
     length.name = QStringLiteral("Combo2");
@@ -111,7 +107,7 @@ const WindowDef& blowdownDef() {
     };
 
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
-      const Units units = isMetric() ? Units::Metric : Units::English;
+      const Units units = currentUnits();
       const std::string unit = win.text(QStringLiteral("Combo2")).toStdString();
       const BlowdownResult r = blowdown(units, BlowdownInputs{in[0], in[1], in[2], in[3], in[4], unit, in[5], in[6]});
       if (r.status == BlowdownStatus::StackNotSmallerThanPipe) {
@@ -122,7 +118,7 @@ const WindowDef& blowdownDef() {
                           false, Icon::Exclamation};
       }
       out.set(7, r.time_min);
-      out.setText(QStringLiteral("Text1(8)"), shown(r.volume, units == Units::Metric ? "#,###,###.0" : "#,###,###"));
+      out.setText(QStringLiteral("Text1(8)"), fmt(r.volume, units == Units::Metric ? "#,###,###.0" : "#,###,###"));
     };
     w.domainErrorTitle = kGasDomainTitle;
 

@@ -3,14 +3,11 @@
 #include <cmath>
 
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 namespace quarvel::testing {
 
 namespace {
-
-constexpr double kMm_per_in = 25.4;
-constexpr double kMpa_per_psi = 0.006894757;
-constexpr double kSm3_per_mscf = 28.32784;
 constexpr double kR = 10.7316;  // gas constant, psia ft3 / (lb-mol degR)
 constexpr double kFt_per_in = 0.083333;
 constexpr double kPi = 3.14159;
@@ -25,7 +22,7 @@ double gasCompressibility(double p_psia, double sg, double t_R) {
 
 double sectionLength_mi(Units units, double length, std::string_view unit) {
   if (units == Units::Metric) return unit == "m" ? length * 0.000621371 : length * 0.621371;
-  return unit == "feet" ? length / 5280 : length;
+  return unit == "feet" ? length / kFtPerMile : length;
 }
 
 LinePackResult linePack(const LinePackInputs& in) {
@@ -59,9 +56,9 @@ LinePackResult linePack(const LinePackInputs& in) {
 
 BlowdownResult blowdown(Units units, const BlowdownInputs& in) {
   const bool metric = units == Units::Metric;
-  const double p_psig = metric ? in.p / kMpa_per_psi : in.p;
-  const double d_pipe_in = metric ? in.d_pipe / kMm_per_in : in.d_pipe;
-  const double d_stack_in = metric ? in.d_stack / kMm_per_in : in.d_stack;
+  const double p_psig = metric ? in.p / kMPaPerPsi : in.p;
+  const double d_pipe_in = metric ? in.d_pipe / kMmPerIn : in.d_pipe;
+  const double d_stack_in = metric ? in.d_stack / kMmPerIn : in.d_stack;
   const double l_mi = sectionLength_mi(units, in.length, in.length_unit);
 
   BlowdownResult r;
@@ -74,11 +71,11 @@ BlowdownResult blowdown(Units units, const BlowdownInputs& in) {
   const double pa_psia = p_psig + 14.71;
   const double z = gasCompressibility(pa_psia, in.sg, t_R);
   const double a_ft2 = (d_pipe_in * kFt_per_in) * kPi * (d_pipe_in * kFt_per_in);
-  const double n = pa_psia * a_ft2 * l_mi * 5280 / (z * 4 * kR * t_R);
+  const double n = pa_psia * a_ft2 * l_mi * kFtPerMile / (z * 4 * kR * t_R);
   const double v_mscf = finite(n * kR * 520 * zb * 0.001 / 14.71);
   r.time_min = finite((in.choke_factor * 0.0588) * std::pow(p_psig, 0.333) * std::sqrt(in.sg) *
                       std::pow(d_pipe_in / d_stack_in, 2) * (l_mi / in.stacks));
-  r.volume = finite(metric ? v_mscf * kSm3_per_mscf : v_mscf);
+  r.volume = finite(metric ? v_mscf * kSm3PerMscf : v_mscf);
   return r;
 }
 

@@ -3,15 +3,12 @@
 #include <cmath>
 
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 namespace quarvel::testing {
 
 namespace {
-
-constexpr double kMm_per_in = 25.4;
-constexpr double kMpa_per_psi = 0.006894757;
-constexpr double kKpa_per_psi = 6.894757;
-constexpr double kM3_per_gal = 0.00378542;
+constexpr double kM3_per_gal = 0.00378542;  // this window's own figure, shorter than kM3PerGal
 
 constexpr double kE_psi = 30000000;    // modulus of elasticity of the pipe steel
 constexpr double kNu = 0.3;            // Poisson's ratio of the steel
@@ -20,7 +17,7 @@ constexpr double kAlpha = 0.00001116;  // thermal expansion of the steel
 }  // namespace
 
 double feetPerLengthUnit(std::string_view unit) {
-  if (unit == "miles") return 5280;
+  if (unit == "miles") return kFtPerMile;
   if (unit == "feet") return 1;
   if (unit == "km") return 3280.839895;
   if (unit == "m") return 3.280839895;
@@ -38,9 +35,9 @@ int waterFactorKey(double t_F) {
 
 HydrotestResults hydrotest(Units units, const HydrotestInputs& in, double fwt) {
   const bool metric = units == Units::Metric;
-  const double od_in = metric ? in.od / kMm_per_in : in.od;
-  const double wt_in = metric ? in.wt / kMm_per_in : in.wt;
-  const double p_psig = metric ? in.p / kMpa_per_psi : in.p;
+  const double od_in = metric ? in.od / kMmPerIn : in.od;
+  const double wt_in = metric ? in.wt / kMmPerIn : in.wt;
+  const double p_psig = metric ? in.p / kMPaPerPsi : in.p;
   const double t_F = testTemperature_F(units, in.t);
   const double l_ft = in.length * in.feet_per_unit;
 
@@ -67,7 +64,7 @@ HydrotestResults hydrotest(Units units, const HydrotestInputs& in, double fwt) {
     r.fill_volume = finite(fill_gal * kM3_per_gal);
     r.required_volume = required_gal * kM3_per_gal;
     r.incremental_volume = finite(incremental_gal * kM3_per_gal);
-    r.pressure_change = finite(dpdt_psi_F * kKpa_per_psi * 1.8);
+    r.pressure_change = finite(dpdt_psi_F * kKPaPerPsi * 1.8);
   } else {
     r.fill_volume = finite(fill_gal);
     r.required_volume = required_gal;

@@ -14,6 +14,7 @@
 #include "calc/testing/hydrotest_math.hpp"
 #include "calc/testing/testing_windows.hpp"
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
 #include "common/database.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
@@ -35,8 +36,6 @@ double waterFactor(int key_F) {
   return factor;
 }
 
-QString shown(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
-
 const WindowDef& hydrotestDef() {
   static const WindowDef def = [] {
     WindowDef w;
@@ -51,9 +50,6 @@ const WindowDef& hydrotestDef() {
     w.inputFrame = QStringLiteral("Pipe and Operational Data: ");
     w.resultFrame = QStringLiteral("Results: ");
     const QString length = QStringLiteral("Rezizuzi Length");
-    auto same = [](int i, const QString& caption, const char* mask) {
-      return resultBox(i, caption, caption, QLatin1String(mask));
-    };
     w.boxes = {
         inputBox(0, QStringLiteral("Pipe Outside Diameter [in.]"), QStringLiteral("Pipe Outside Diameter [mm]")),
         inputBox(1, QStringLiteral("Pipe Wall Thickness [in]"), QStringLiteral("Pipe Wall Thickness [mm]")),
@@ -62,11 +58,11 @@ const WindowDef& hydrotestDef() {
         inputBox(4, QStringLiteral("Test Temperature [") + kDeg + QStringLiteral("F]"),
                  QStringLiteral("Test Temperature [") + kDeg + QStringLiteral("C]")),
         inputBox(5, length, length),
-        same(6, QStringLiteral("Water Compressibility due to Increase of Pressure"), "0.0000000"),
-        same(7, QStringLiteral("Volume Change due to Increase of Pressure"), "0.0000000"),
-        same(8, QStringLiteral("Volume Change due to Temperature Change"), "0.0000000"),
-        same(9, QStringLiteral("Thermal Change in the Specific Volume of Water"), "0.0000000"),
-        same(10, QStringLiteral("Volume Change Ratio Pipe/Water"), "0.0000000"),
+        result(6, QStringLiteral("Water Compressibility due to Increase of Pressure"), {}, "0.0000000"),
+        result(7, QStringLiteral("Volume Change due to Increase of Pressure"), {}, "0.0000000"),
+        result(8, QStringLiteral("Volume Change due to Temperature Change"), {}, "0.0000000"),
+        result(9, QStringLiteral("Thermal Change in the Specific Volume of Water"), {}, "0.0000000"),
+        result(10, QStringLiteral("Volume Change Ratio Pipe/Water"), {}, "0.0000000"),
         // The volumes show whole gallons or cubic metres to two decimals.
         resultBox(11, QStringLiteral("Rezizuzi Fill Volume [gallons]"),
                   QStringLiteral("Rezizuzi Fill Volume [m") + kCube + QLatin1Char(']'), QString()),
@@ -75,10 +71,10 @@ const WindowDef& hydrotestDef() {
         resultBox(13, QStringLiteral("Incremental Volume Required  for Hydrotesting [gallons]"),
                   QStringLiteral("Incremental Volume Required  for Hydrotesting [m") + kCube + QLatin1Char(']'),
                   QString()),
-        same(14,
-             QStringLiteral("Compressibility Factor for Water [in") + kCube + QStringLiteral("/in") + kCube +
-                 QStringLiteral("/psig] X 10-6"),
-             "#,##0.00"),
+        result(14,
+               QStringLiteral("Compressibility Factor for Water [in") + kCube + QStringLiteral("/in") + kCube +
+                   QStringLiteral("/psig] X 10-6"),
+               {}, "#,##0.00"),
         resultBox(15, QStringLiteral("Pressure Change [psi/") + kDeg + QStringLiteral("F]"),
                   QStringLiteral("Pressure Change [kPa/") + kDeg + QStringLiteral("C]"),
                   QStringLiteral("#,###,##0.0"))};
@@ -119,7 +115,7 @@ const WindowDef& hydrotestDef() {
     };
 
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
-      const Units units = isMetric() ? Units::Metric : Units::English;
+      const Units units = currentUnits();
       const double perUnit = feetPerLengthUnit(win.text(QStringLiteral("cboLength")).toStdString());
       const double fwt = waterFactor(waterFactorKey(testTemperature_F(units, in[4])));
       const HydrotestResults r = hydrotest(units, HydrotestInputs{in[0], in[1], in[3], in[4], in[5], perUnit}, fwt);
@@ -129,9 +125,9 @@ const WindowDef& hydrotestDef() {
       out.set(9, r.Fwt);
       out.set(10, r.Fpwt);
       const char* volumeMask = units == Units::Metric ? "#,###,##0.00" : "#,###,##0";
-      out.setText(QStringLiteral("Text1(11)"), shown(r.fill_volume, volumeMask));
-      out.setText(QStringLiteral("Text1(12)"), shown(r.required_volume, volumeMask));
-      out.setText(QStringLiteral("Text1(13)"), shown(r.incremental_volume, volumeMask));
+      out.setText(QStringLiteral("Text1(11)"), fmt(r.fill_volume, volumeMask));
+      out.setText(QStringLiteral("Text1(12)"), fmt(r.required_volume, volumeMask));
+      out.setText(QStringLiteral("Text1(13)"), fmt(r.incremental_volume, volumeMask));
       out.set(14, r.water_compressibility_e6);
       out.set(15, r.pressure_change);
     };

@@ -13,6 +13,7 @@
 #include "calc/testing/hydrotest_math.hpp"
 #include "calc/testing/testing_windows.hpp"
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
 #include "common/globals.hpp"
 
 namespace quarvel::testing {
@@ -51,22 +52,16 @@ const WindowDef& linePackDef() {
     w.inputFrame = QStringLiteral("Pipe and Operational Data: ");
     w.resultFrame = QStringLiteral("Results: ");
     // The same captions under both unit systems.
-    auto input = [](int i, const QString& caption, const char* defaultText = "") {
-      return inputBox(i, caption, caption, QLatin1String(defaultText));
-    };
-    auto result = [](int i, const QString& caption, const char* mask) {
-      return resultBox(i, caption, caption, QLatin1String(mask));
-    };
-    w.boxes = {input(0, QStringLiteral("Average Gas Temperature [\u00B0F]"), "60"),
-               input(1, QStringLiteral("Base Pressure [psia]"), "14.71"),
+    w.boxes = {input(0, QStringLiteral("Average Gas Temperature [\u00B0F]"), {}, "60"),
+               input(1, QStringLiteral("Base Pressure [psia]"), {}, "14.71"),
                input(2, QStringLiteral("Upstream Pressure [psig]")),
                input(3, QStringLiteral("Downstream Pressure [psig]")),
                input(4, QStringLiteral("Internal Pipe Diameter [in]")),
                input(5, QStringLiteral("Rezizuzi Length")),
-               input(6, QStringLiteral("Gas Specific Gravity"), "0.60"),
-               result(7, QStringLiteral("Average Pressure [psia]"), "#,###.00"),
-               result(8, QStringLiteral("Average Compressibility Factor"), "0.0000"),
-               result(9, QStringLiteral("Pack in Gas Rezizuzi [MSCF]"), "#,###,###")};
+               input(6, QStringLiteral("Gas Specific Gravity"), {}, "0.60"),
+               result(7, QStringLiteral("Average Pressure [psia]"), {}, "#,###.00"),
+               result(8, QStringLiteral("Average Compressibility Factor"), {}, "0.0000"),
+               result(9, QStringLiteral("Pack in Gas Rezizuzi [MSCF]"), {}, "#,###,###")};
 
     ListDef unit;
     unit.name = QStringLiteral("cboLength");

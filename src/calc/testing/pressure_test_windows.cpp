@@ -10,14 +10,13 @@
 #include "calc/testing/pressure_test_math.hpp"
 #include "calc/testing/testing_windows.hpp"
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 
 namespace quarvel::testing {
 
 namespace {
-
-QString shown(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 
 // What the two windows share: the layout of a small test window.
 WindowDef pressureTestWindow(const char* name, const char* caption) {
@@ -72,7 +71,7 @@ const WindowDef& testTimeDef() {
       const double t_hr = requiredTestTime_hr(in[0], in[1], win.text(QStringLiteral("Combo1")).toStdString(), in[2]);
       if (t_hr > kMaxTestTime_hr) {
         showMessage(QString(),
-                    QStringLiteral("Calculated testing time is ") + shown(t_hr, "#,###,##0.00") +
+                    QStringLiteral("Calculated testing time is ") + fmt(t_hr, "#,###,##0.00") +
                         QStringLiteral(" but in accordance with DRVX policy maximum time is 8 Hr."),
                     Icon::Information);
         out.set(3, kMaxTestTime_hr);
@@ -112,7 +111,7 @@ const WindowDef& testPressureDropDef() {
                      QStringLiteral("Acceptable pressure loss [kPa]"))};
     w.build = [](CalcWindow& win) { lockDateBox(win); };
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set(3, maxPressureDrop(isMetric() ? Units::Metric : Units::English, in[0], in[1], in[2]));
+      out.set(3, maxPressureDrop(currentUnits(), in[0], in[1], in[2]));
     };
     auto column = [](const char* name, int box, const char* mask) {
       return doubleColumn(QLatin1String(name), QStringLiteral("Text1(%1)").arg(box), QLatin1String(mask));

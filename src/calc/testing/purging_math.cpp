@@ -4,14 +4,11 @@
 
 #include "calc/testing/gas_line_math.hpp"
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 namespace quarvel::testing {
 
 namespace {
-
-constexpr double kMm_per_in = 25.4;
-constexpr double kKpa_per_psi = 6.894757;
-constexpr double kSm3_per_mscf = 28.32784;
 constexpr double kM3_per_mcf = 28.3168;
 
 struct SizeCoefficient {
@@ -31,9 +28,9 @@ double blowOffCoefficient(std::string_view size_in) {
 
 PurgingResult purging(Units units, const PurgingInputs& in) {
   const bool metric = units == Units::Metric;
-  const double p_psig = metric ? in.p / kKpa_per_psi : in.p;
+  const double p_psig = metric ? in.p / kKPaPerPsi : in.p;
   const double k = in.k;
-  const double d_in = metric ? in.d / kMm_per_in : in.d;
+  const double d_in = metric ? in.d / kMmPerIn : in.d;
   const double l_mi = sectionLength_mi(units, in.length, in.length_unit);
 
   PurgingResult r;
@@ -60,9 +57,9 @@ PurgingResult purging(Units units, const PurgingInputs& in) {
       std::sqrt(std::pow(pinj, 2) - std::pow(cp, 2) * std::pow(pinj, 2) / (std::pow(k, 2) + std::pow(cp, 2))) * cp;
   const double lost[4] = {f * (ta / 60) - v_mcf, f * (ta2 / 60) - v_mcf, f * (tb / 60) - v_mcf, f * (tb2 / 60) - v_mcf};
 
-  const double gas = metric ? kSm3_per_mscf : 1;
+  const double gas = metric ? kSm3PerMscf : 1;
   r.flow = finite(q * gas);
-  r.injection_pressure = finite(metric ? pinj * kKpa_per_psi : pinj);
+  r.injection_pressure = finite(metric ? pinj * kKPaPerPsi : pinj);
   r.section_volume = finite(metric ? v_mcf * kM3_per_mcf : v_mcf);
   r.min_time_a = finite(ta);
   r.recommended_time_a = finite(ta2);

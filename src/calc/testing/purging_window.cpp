@@ -12,6 +12,7 @@
 #include "calc/testing/purging_math.hpp"
 #include "calc/testing/testing_windows.hpp"
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/window_registry.hpp"
@@ -23,8 +24,6 @@ namespace {
 const QString kCube = QStringLiteral("\u00B3");
 const QString kCoefficient_en = QStringLiteral("Blow-off Coefficient  [MSCF/hr psia] is:");
 const QString kCoefficient_si = QStringLiteral("Blow-off Coefficient is: ");
-
-QString shown(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 
 // Rows of the input frame: the valve size list and the coefficient's label
 // stand in the coefficient's row, the unit list in the length's row; the
@@ -72,11 +71,8 @@ const WindowDef& purgingDef() {
     w.resultFrameName = QStringLiteral("Frame2");
     w.inputFrame = QString();
     w.resultFrame = QStringLiteral("Results: ");
-    auto input = [](int i, const QString& english, const QString& metric, const char* defaultText = "") {
-      return inputBox(i, english, metric, QLatin1String(defaultText));
-    };
-    auto result = [](int i, const QString& english, const QString& metric) {
-      return resultBox(i, english, metric, QStringLiteral("#,###,##0.0"));
+    auto oneDecimal = [](int i, const QString& english, const QString& metric) {
+      return result(i, english, metric, QStringLiteral("#,###,##0.0"));
     };
     const QString minTime = QStringLiteral("Minimum purge time [minutes]");
     const QString recTime = QStringLiteral("Recommended Purge time [minutes]");
@@ -92,28 +88,28 @@ const WindowDef& purgingDef() {
         input(2, QStringLiteral("Internal diameter of the pipe section [in.]"),
               QStringLiteral("Internal diameter of the pipe section [mm]")),
         input(3, QStringLiteral("Length of the pipe section"), QStringLiteral("Length of the pipe section")),
-        result(4, QStringLiteral("Flow rate at critical velocity [MSCFH]"),
-               QStringLiteral("Flow rate at critical velocity [Sm") + kCube + QStringLiteral("/h]")),
-        result(5, QStringLiteral("Purge gas injection pressure [psig]"),
-               QStringLiteral("Purge gas injection pressure [kPa]")),
-        result(6, QStringLiteral("Actual volume of pipe section - Assumed filled with air before purging [MCF]"),
-               QStringLiteral("Actual volume of pipe section - Assumed filled with air before purging [m") + kCube +
+        oneDecimal(4, QStringLiteral("Flow rate at critical velocity [MSCFH]"),
+                   QStringLiteral("Flow rate at critical velocity [Sm") + kCube + QStringLiteral("/h]")),
+        oneDecimal(5, QStringLiteral("Purge gas injection pressure [psig]"),
+                   QStringLiteral("Purge gas injection pressure [kPa]")),
+        oneDecimal(6, QStringLiteral("Actual volume of pipe section - Assumed filled with air before purging [MCF]"),
+                   QStringLiteral("Actual volume of pipe section - Assumed filled with air before purging [m") + kCube +
                    QLatin1Char(']')),
-        result(7, minTime, minTime),
-        result(8, recTime, recTime),
-        result(9, lostMin_en, lostMin_si),
-        result(10, lostRec_en, lostRec_si),
-        result(11, minTime, minTime),
-        result(12, recTime, recTime),
-        result(13, lostMin_en, lostMin_si),
-        result(14, lostRec_en, lostRec_si)};
+        oneDecimal(7, minTime, minTime),
+        oneDecimal(8, recTime, recTime),
+        oneDecimal(9, lostMin_en, lostMin_si),
+        oneDecimal(10, lostRec_en, lostRec_si),
+        oneDecimal(11, minTime, minTime),
+        oneDecimal(12, recTime, recTime),
+        oneDecimal(13, lostMin_en, lostMin_si),
+        oneDecimal(14, lostRec_en, lostRec_si)};
 
     ListDef size;
     size.name = QStringLiteral("Combo1");
     size.items = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                   QStringLiteral("6"), QStringLiteral("8"), QStringLiteral("10")};
     size.onPick = [](CalcWindow& win, int, const QString& text) {
-      win.setBoxText(1, shown(blowOffCoefficient(text.toStdString()), "0.00"));
+      win.setBoxText(1, fmt(blowOffCoefficient(text.toStdString()), "0.00"));
     };
     ListDef unit;
     unit.name = QStringLiteral("Combo2");
@@ -137,12 +133,12 @@ const WindowDef& purgingDef() {
     };
     // The blow-off pressure's recommended default of the unit system.
     w.afterLoad = [](CalcWindow& win) {
-      if (isEnglish()) win.setBoxText(0, shown(18, "#,###"));
-      if (isMetric()) win.setBoxText(0, shown(125, "#,###.0"));
+      if (isEnglish()) win.setBoxText(0, fmt(18, "#,###"));
+      if (isMetric()) win.setBoxText(0, fmt(125, "#,###.0"));
     };
 
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
-      const Units units = isMetric() ? Units::Metric : Units::English;
+      const Units units = currentUnits();
       const std::string unit = win.text(QStringLiteral("Combo2")).toStdString();
       const double valve_in = parseNumber(win.text(QStringLiteral("Combo1")).toStdString()).value_or(0);
       const PurgingResult r = purging(units, PurgingInputs{in[0], in[1], in[2], in[3], unit, valve_in});

@@ -20,9 +20,11 @@
 #include "calc/wheel_track/track_load_math.hpp"
 #include "calc/wheel_track/wheel_load_math.hpp"
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 #include "common/window_registry.hpp"
 
 namespace quarvel::wheel_track {
@@ -39,15 +41,6 @@ const QString kPavementList = QStringLiteral("Combo3");
 const QString kConstructionList = QStringLiteral("Combo4");
 const QString kCubed = QStringLiteral("\u00B3");
 
-// A box captioned in both unit systems; an empty Metric caption repeats the English one.
-BoxDef input(int i, const char* english, const char* metric, const char* shown = "") {
-  return inputBox(i, QString::fromUtf8(english), QString::fromUtf8(*metric ? metric : english),
-                  QString::fromUtf8(shown));
-}
-BoxDef result(int i, const char* english, const char* metric) {
-  return resultBox(i, QString::fromUtf8(english), QString::fromUtf8(*metric ? metric : english), {});
-}
-
 // The pipe and backfill boxes that open both crossing windows.
 std::vector<BoxDef> pipeAndBackfillBoxes() {
   return {
@@ -62,15 +55,8 @@ std::vector<BoxDef> pipeAndBackfillBoxes() {
       input(7, "Impact Factor", "", "1.5"),
   };
 }
+constexpr double kKpaPerLbFt2 = 0.04788;  // this window's own figure, shorter than kKPaPerPsf
 
-
-constexpr double kMpaPerPsi = 0.006894757;
-constexpr double kKnM3PerLbFt3 = 0.157087;
-constexpr double kKnMPerLbIn = 0.175127;
-constexpr double kKpaPerLbFt2 = 0.04788;
-
-QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
-QString box(int i) { return QStringLiteral("Text1(%1)").arg(i); }
 QString caption(int i) { return QStringLiteral("Label1(%1)").arg(i); }
 
 // A result box that shows a computed 0 as empty carries this property, until
@@ -143,7 +129,7 @@ ListDef soilList() {
     if (!s) return;
     w.setText(box(5), fmt(s->K, "0.000"));
     if (isEnglish()) w.setText(box(6), fmt(s->w_lb_ft3, "#,###"));
-    if (isMetric()) w.setText(box(6), fmt(s->w_lb_ft3 * kKnM3PerLbFt3, "#,###.0"));
+    if (isMetric()) w.setText(box(6), fmt(s->w_lb_ft3 * kKNm3PerLbFt3, "#,###.0"));
   };
   return l;
 }
@@ -160,7 +146,7 @@ ListDef topLayerList() {
     if (!t) return;
     w.setText(box(7), fmt(t->Fi, "0.0"));
     if (isEnglish()) w.setText(box(8), fmt(t->E_psi, "#,###,###"));
-    if (isMetric()) w.setText(box(8), fmt(t->E_psi * kMpaPerPsi, "#,###.0"));
+    if (isMetric()) w.setText(box(8), fmt(t->E_psi * kMPaPerPsi, "#,###.0"));
     w.setText(box(10), fmt(t->nu, "0.00"));
   };
   return l;
@@ -359,7 +345,7 @@ void wheelCalculate(CalcWindow& w, const Inputs& in, Outputs& out) {
   b.B = w.readNumber(box(30));
   std::optional<WheelLoadResults> run;
   try {
-    run = wheelLoad(wheelLoadInputs(isMetric() ? Units::Metric : Units::English, b));
+    run = wheelLoad(wheelLoadInputs(currentUnits(), b));
   } catch (const DomainError&) {
     invalidInput(w, 27);
   }
@@ -370,8 +356,8 @@ void wheelCalculate(CalcWindow& w, const Inputs& in, Outputs& out) {
   const bool metric = isMetric();
   const bool english = isEnglish();
   if (!metric && !english) return;
-  const double load = metric ? kKnMPerLbIn : 1.0;
-  const double stress = metric ? kMpaPerPsi : 1.0;
+  const double load = metric ? kKNPerMPerLbPerIn : 1.0;
+  const double stress = metric ? kMPaPerPsi : 1.0;
   const char* stressMask = metric ? "###,##0.0" : "###,##0";
   out.setText(box(18), fmt(r.Cd, "##0.000"));
   out.setText(box(19), fmt(r.We_lb_in * load, "###,##0.00"));
@@ -545,7 +531,7 @@ void trackCalculate(CalcWindow& w, const Inputs& in, Outputs& out) {
   }
   std::optional<TrackLoadResults> run;
   try {
-    run = trackLoad(trackLoadInputs(isMetric() ? Units::Metric : Units::English, b));
+    run = trackLoad(trackLoadInputs(currentUnits(), b));
   } catch (const DomainError&) {
     invalidInput(w, 32);
   }
@@ -556,8 +542,8 @@ void trackCalculate(CalcWindow& w, const Inputs& in, Outputs& out) {
   const bool metric = isMetric();
   const bool english = isEnglish();
   if (!metric && !english) return;
-  const double load = metric ? kKnMPerLbIn : 1.0;
-  const double stress = metric ? kMpaPerPsi : 1.0;
+  const double load = metric ? kKNPerMPerLbPerIn : 1.0;
+  const double stress = metric ? kMPaPerPsi : 1.0;
   out.setText(box(19), fmt(r.Cd, "##0.000"));
   out.setText(box(20), fmt(r.We_lb_in * load, "###,##0.00"));
   out.setText(box(21), fmt(r.m, "0.0"));

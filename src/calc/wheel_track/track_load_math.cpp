@@ -4,16 +4,11 @@
 
 #include "calc/wheel_track/vehicle_load_math.hpp"
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 namespace quarvel::wheel_track {
 
 namespace {
-
-constexpr double kMmPerInch = 25.4;
-constexpr double kMpaPerPsi = 0.006894757;
-constexpr double kKnM3PerLbFt3 = 0.157087;
-constexpr double kKnPerLbf = 0.0044482216;
-constexpr double kMPerFoot = 0.3048;
 
 // Influence coefficient f(m, n) of the vertical pressure at the depth H
 // under the centre of a uniformly loaded rectangle of half-sides m H and
@@ -55,10 +50,10 @@ TrackLoadInputs trackLoadInputs(Units units, const TrackLoadBoxes& b) {
     return {b.D, b.t, b.smys, b.combined_pct, b.K, b.w, b.Fi, b.W, b.b, b.L, b.Kb, b.Kz, b.p, b.H, b.B,
             b.bending, b.X, b.Y};
   auto in = [](double v, double factor) { return finite(v / factor); };
-  return {in(b.D, kMmPerInch), in(b.t, kMmPerInch), in(b.smys, kMpaPerPsi), b.combined_pct, b.K,
-          in(b.w, kKnM3PerLbFt3), b.Fi, in(b.W, kKnPerLbf), in(b.b, kMmPerInch), in(b.L, kMPerFoot), b.Kb, b.Kz,
-          in(b.p, kMpaPerPsi), in(b.H, kMPerFoot), in(b.B, kMPerFoot), b.bending, in(b.X, kMPerFoot),
-          in(b.Y, kMmPerInch)};
+  return {in(b.D, kMmPerIn), in(b.t, kMmPerIn), in(b.smys, kMPaPerPsi), b.combined_pct, b.K,
+          in(b.w, kKNm3PerLbFt3), b.Fi, in(b.W, kKNPerLbf), in(b.b, kMmPerIn), in(b.L, kMPerFt), b.Kb, b.Kz,
+          in(b.p, kMPaPerPsi), in(b.H, kMPerFt), in(b.B, kMPerFt), b.bending, in(b.X, kMPerFt),
+          in(b.Y, kMmPerIn)};
 }
 
 double roundToTenth(double v) {

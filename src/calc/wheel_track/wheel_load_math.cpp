@@ -2,26 +2,19 @@
 
 #include "calc/wheel_track/vehicle_load_math.hpp"
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 namespace quarvel::wheel_track {
-
-namespace {
-constexpr double kMmPerInch = 25.4;
-constexpr double kMpaPerPsi = 0.006894757;
-constexpr double kKnM3PerLbFt3 = 0.157087;
-constexpr double kKnPerLbf = 0.0044482216;
-constexpr double kMPerFoot = 0.3048;
-}  // namespace
 
 WheelLoadInputs wheelLoadInputs(Units units, const WheelLoadBoxes& b) {
   if (units == Units::English)
     return {b.D, b.t, b.smys, b.combined_pct, b.K, b.w, b.Fi, b.E1, b.E2, b.nu1, b.nu2, b.Kb, b.Kz, b.p, b.P,
             b.bending, b.X, b.Y, b.H, b.tp, b.B};
   auto in = [](double v, double factor) { return finite(v / factor); };
-  return {in(b.D, kMmPerInch), in(b.t, kMmPerInch), in(b.smys, kMpaPerPsi), b.combined_pct, b.K,
-          in(b.w, kKnM3PerLbFt3), b.Fi, in(b.E1, kMpaPerPsi), in(b.E2, kMpaPerPsi), b.nu1, b.nu2, b.Kb, b.Kz,
-          in(b.p, kMpaPerPsi), in(b.P, kKnPerLbf), b.bending, in(b.X, kMPerFoot), in(b.Y, kMmPerInch),
-          in(b.H, kMPerFoot), in(b.tp, kMmPerInch), in(b.B, kMPerFoot)};
+  return {in(b.D, kMmPerIn), in(b.t, kMmPerIn), in(b.smys, kMPaPerPsi), b.combined_pct, b.K,
+          in(b.w, kKNm3PerLbFt3), b.Fi, in(b.E1, kMPaPerPsi), in(b.E2, kMPaPerPsi), b.nu1, b.nu2, b.Kb, b.Kz,
+          in(b.p, kMPaPerPsi), in(b.P, kKNPerLbf), b.bending, in(b.X, kMPerFt), in(b.Y, kMmPerIn),
+          in(b.H, kMPerFt), in(b.tp, kMmPerIn), in(b.B, kMPerFt)};
 }
 
 std::optional<WheelLoadResults> wheelLoad(const WheelLoadInputs& in) {

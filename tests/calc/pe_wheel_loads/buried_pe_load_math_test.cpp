@@ -71,7 +71,7 @@ TEST(SingleWheel, WorkedCasesInBothUnitSystems) {
            Case{Units::English, {withCover(kSoil, 5), 16000, 3, 1.35},
                 S{"0.30", "0.10", "0.053", "600.00", "381.60", "3.00", "1.00", "1.00", "0.51", "37"}},
            // 1 m is above 3 ft: the calculation uses exactly 3 ft.
-           Case{Units::Metric, {kSoilMetric, 16000 * kKNPerLb, 1.0, 1.35},
+           Case{Units::Metric, {kSoilMetric, 16000 * kKNPerLbf, 1.0, 1.35},
                 S{"0.38", "0.12", "0.076", "23.0", "26.2", "3.00", "1.00", "1.00", "0.53", "270.5"}},
        })
     EXPECT_EQ(shownWheel(c.units, EarthLoadMethod::Prism, c.in), c.expected);
@@ -98,7 +98,7 @@ TEST(Timoshenko, WorkedCasesInBothUnitSystems) {
            Case{Units::English, {withCover(kSoil, 0), 16000, 144, 2.0},
                 S{"0.56", "0.00", "32,000.00", "3.00", "1.00", "1.00", "16.54", "1,222"}},
            // 645.16 cm² is 100 in²: r = 0.47 ft shown in metres.
-           Case{Units::Metric, {kSoilMetric, 16000 * kKNPerLb, 645.16, 2.0},
+           Case{Units::Metric, {kSoilMetric, 16000 * kKNPerLbf, 645.16, 2.0},
                 S{"0.14", "23.0", "44.9", "3.00", "1.00", "1.00", "0.73", "373.4"}},
        })
     EXPECT_EQ(shownImprint(c.units, EarthLoadMethod::Prism, c.in), c.expected);

@@ -10,7 +10,7 @@
 #include <map>
 #include <memory>
 
-#include "calc/liquid_properties/property_chart.hpp"
+#include "frame/property_chart.hpp"
 #include "calc/surge_release/surge_analysis_math.hpp"
 #include "calc/surge_release/surge_results.hpp"
 #include "common/numtext_math.hpp"
@@ -63,7 +63,7 @@ TEST_F(MaximumRun, ChartPointsAreTheNumbersTheCellsShow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.column);
     std::unique_ptr<QChartView> chart(
-        quarvel::liquid_properties::makePropertyChart(nullptr, QStringLiteral("Graph1(0)"), QStringLiteral("P")));
+        quarvel::makePropertyChart(nullptr, QStringLiteral("Graph1(0)"), QStringLiteral("P")));
     sr::chartFromSheet(chart.get(), *c.sheet, c.column);
     const QList<QPointF> points = static_cast<QLineSeries*>(chart->chart()->series().first())->points();
     ASSERT_EQ(points.size(), c.sheet->rows());
@@ -81,9 +81,9 @@ TEST_F(MaximumRun, ChartPointsAreTheNumbersTheCellsShow) {
 TEST(SurgeChart, ASheetWithoutRowsKeepsThePointsAndMovesTheFirstBeforeTimeZero) {
   std::unique_ptr<QTableView> view(sr::makeSheet(nullptr, QStringLiteral("F1WH(1)"), QStringLiteral("P"), "##0.00"));
   std::unique_ptr<QChartView> chart(
-      quarvel::liquid_properties::makePropertyChart(nullptr, QStringLiteral("Graph1(0)"), QStringLiteral("P")));
+      quarvel::makePropertyChart(nullptr, QStringLiteral("Graph1(0)"), QStringLiteral("P")));
   const std::array<float, 3> x{0.5f, 50.0f, 150.0f}, y{3.0f, 4.0f, 5.0f};
-  quarvel::liquid_properties::setChartPoints(chart.get(), x, y);
+  quarvel::setChartPoints(chart.get(), x, y);
   sr::chartFromSheet(chart.get(), *sr::sheetOf(view.get()), 12);
   const QList<QPointF> points = static_cast<QLineSeries*>(chart->chart()->series().first())->points();
   EXPECT_EQ(points, (QList<QPointF>{{-0.001f, 3}, {50, 4}, {150, 5}}));

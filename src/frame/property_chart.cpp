@@ -1,4 +1,4 @@
-#include "calc/liquid_properties/property_chart.hpp"
+#include "frame/property_chart.hpp"
 
 #include <QChart>
 #include <QChartView>
@@ -9,7 +9,7 @@
 
 #include "frame/report_builder.hpp"
 
-namespace quarvel::liquid_properties {
+namespace quarvel {
 
 namespace {
 
@@ -93,4 +93,4 @@ void printChart(QChartView* view, const QString& caption) {
               {c->title(), axisOf(view, Qt::Horizontal)->titleText(), axisOf(view, Qt::Vertical)->titleText()});
 }
 
-}  // namespace quarvel::liquid_properties
+}  // namespace quarvel

@@ -1,8 +1,9 @@
 #pragma once
 // The chart of the liquid property windows (viscosity-temperature line,
-// bulk modulus curve): one blue curve over two value axes, with a main title
-// and axis titles, redrawn from single-precision points and printed through
-// the print preview.
+// bulk modulus curve), of the surge analysis and of the crossing factor
+// charts: one blue curve over two value axes, with a main title and axis
+// titles, redrawn from single-precision points and printed through the
+// print preview.
 
 #include <QString>
 #include <span>
@@ -10,7 +11,7 @@
 class QChartView;
 class QWidget;
 
-namespace quarvel::liquid_properties {
+namespace quarvel {
 
 // A chart view named `name` holding one curve named `curve`.
 QChartView* makePropertyChart(QWidget* parent, const QString& name, const QString& curve);
@@ -27,4 +28,4 @@ void resetChartPoints(QChartView* view);
 // Prints the chart as it is drawn, under the print preview's caption.
 void printChart(QChartView* view, const QString& caption);
 
-}  // namespace quarvel::liquid_properties
+}  // namespace quarvel

@@ -1,0 +1,40 @@
+#pragma once
+// The small texts that window code writes again and again: a number through
+// a display mask, the name of a control of an indexed array, and the
+// description of a box.
+
+#include <QString>
+
+#include "common/numtext_math.hpp"
+#include "common/shared_routines_math.hpp"
+#include "frame/calc_window.hpp"
+
+namespace quarvel {
+
+// A number as its display mask shows it; a value that is not finite gives
+// an empty text.
+inline QString fmt(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
+inline QString fmt(double v, const QString& mask) { return fmt(v, mask.toStdString().c_str()); }
+
+// A result that must be a finite number, through its mask: a value that is
+// not finite raises DomainError (the window's out-of-range message).
+inline QString shown(double v, const char* mask) { return fmt(finite(v), mask); }
+
+// The name of a control of an indexed array: indexed("Label1", 3) is "Label1(3)".
+inline QString indexed(const QString& array, int i) { return QStringLiteral("%1(%2)").arg(array).arg(i); }
+
+// The name of a box of the Text1 array: box(3) is "Text1(3)".
+inline QString box(int i) { return indexed(QStringLiteral("Text1"), i); }
+
+// The shorthand of a description's boxes of the box array: an input with
+// its captions under "English" and "Metric" (an empty Metric caption
+// repeats the English one) and its default text; a result with its
+// captions and display mask.
+inline BoxDef input(int index, const QString& english, const QString& metric = {}, const QString& defaultText = {}) {
+  return inputBox(index, english, metric.isEmpty() ? english : metric, defaultText);
+}
+inline BoxDef result(int index, const QString& english, const QString& metric = {}, const QString& mask = {}) {
+  return resultBox(index, english, metric.isEmpty() ? english : metric, mask);
+}
+
+}  // namespace quarvel
