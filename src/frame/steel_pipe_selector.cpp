@@ -83,6 +83,7 @@ SelectorBinding hydraulicPipeBinding(const QString& caption) {
   SelectorBinding pipe;
   pipe.caption = caption;
   pipe.odBox = QStringLiteral("Text2");
+  pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
   pipe.idBox = QStringLiteral("Text1(4)");
   pipe.emptiedOnStandard = {QStringLiteral("Text1(4)"), QStringLiteral("Text2")};
   pipe.apiSizeEditable = false;
@@ -90,6 +91,15 @@ SelectorBinding hydraulicPipeBinding(const QString& caption) {
   pipe.hasApiGradeHandler = false;
   pipe.astmGradeWritesBox = false;
   return pipe;
+}
+
+std::function<void(CalcWindow&, bool api)> wholeMillimetresAbove406(const QString& odBox) {
+  return [odBox](CalcWindow& w, bool api) {
+    const std::optional<double> od = w.number(odBox);
+    if (!api || !isMetric() || !od || roundTo(*od, "0.0") <= 406.4) return;
+    const double whole = roundTo(*od, "0");
+    w.setValue(odBox, whole, fmt(whole, "0.0"));
+  };
 }
 
 SteelPipeSelector::SteelPipeSelector(CalcWindow& host, const SelectorBinding& binding)
@@ -193,6 +203,12 @@ void SteelPipeSelector::write(const QString& box, const QString& text) {
   if (!box.isEmpty()) host_.setText(box, text);
 }
 
+// A figure written as its box shows it: Calculate and Save take the full
+// figure while the box keeps that text.
+void SteelPipeSelector::write(const QString& box, double value, const QString& text) {
+  if (!box.isEmpty()) host_.setValue(box, value, text);
+}
+
 bool SteelPipeSelector::metricUnits() const { return !binding_.inchesOnly && !binding_.usCustomaryUnits && isMetric(); }
 bool SteelPipeSelector::englishUnits() const { return binding_.inchesOnly || binding_.usCustomaryUnits || isEnglish(); }
 
@@ -200,10 +216,11 @@ bool SteelPipeSelector::englishUnits() const { return binding_.inchesOnly || bin
 void SteelPipeSelector::writeInsideDiameter(double wall) {
   if (binding_.idBox.isEmpty()) return;
   const bool metric = metricUnits();
-  const std::optional<double> od = binding_.inchesOnly ? pickedOd_in_ : numberOf(host_.text(binding_.odBox));
+  const std::optional<double> od = binding_.inchesOnly ? pickedOd_in_ : host_.number(binding_.odBox);
   if (!od) return;
   const QString mask = !binding_.idMask.isEmpty() ? binding_.idMask : metric ? QStringLiteral("0.0") : QStringLiteral("0.000");
-  write(binding_.idBox, QString::fromStdString(formatMask(*od - 2.0 * wall, mask.toStdString())));
+  const double id = *od - 2.0 * wall;
+  write(binding_.idBox, id, QString::fromStdString(formatMask(id, mask.toStdString())));
 }
 
 void SteelPipeSelector::load() {
@@ -259,17 +276,20 @@ void SteelPipeSelector::apiSizeStep() {
   if (refdata::lastLookupFailed()) return;
   apiWall_->clear();
   apiId_->clear();
-  double od = 0.0;
+  double od = 0.0;      // as the grade rule takes it: rounded to the box's unit
+  double odFull = 0.0;  // the tables' figure in the box's unit
   for (const refdata::WallRow& r : rows) {
     if (metric) {
       apiWall_->addItem(fmt(r.wall_in * kMmPerInch, "0.0"), r.wall_in);
-      od = roundTo(r.od_in * kMmPerInch, "0.0");
+      odFull = r.od_in * kMmPerInch;
+      od = roundTo(odFull, "0.0");
     } else if (binding_.inchesOnly) {
       apiWall_->addItem(QString::number(r.wall_in, 'g', 15), r.wall_in);
-      od = r.od_in;
+      od = odFull = r.od_in;
     } else {
       apiWall_->addItem(fmt(r.wall_in, "0.000"), r.wall_in);
-      od = roundTo(r.od_in, "0.000");
+      odFull = r.od_in;
+      od = roundTo(odFull, "0.000");
     }
   }
   pickedOd_in_ = od;
@@ -285,12 +305,8 @@ void SteelPipeSelector::apiSizeStep() {
   if ((binding_.pickOnlyLists || binding_.apiWallPickOnly) && apiWall_->count() > 0) apiWallStep();
   else apiId_->setEditText(QString());
   write(binding_.sizeBox, apiSize_->currentText());
-  if (metric) {
-    if (od > 406.4) od = roundTo(od, "0");
-    write(binding_.odBox, fmt(od, "0.0"));
-  } else {
-    write(binding_.odBox, fmt(od, "0.00"));
-  }
+  write(binding_.odBox, odFull, fmt(od, metric ? "0.0" : "0.00"));
+  if (binding_.afterSize) binding_.afterSize(host_, true);
 }
 
 void SteelPipeSelector::apiWallStep() {
@@ -316,12 +332,15 @@ void SteelPipeSelector::apiWallStep() {
                                           : fmt(id, "0.000"));
   apiId_->setCurrentIndex(apiId_->count() > 0 ? 0 : -1);
   if (binding_.apiIdFromList) {
-    const std::optional<double> id = apiId_->count() > 0 ? numberOf(apiId_->itemText(0)) : std::nullopt;
-    write(binding_.idBox, id ? fmt(*id, metric ? "0.0" : "0.000") : QString());
+    if (ids.isEmpty()) write(binding_.idBox, QString());
+    else write(binding_.idBox, metric ? ids.first() * kMmPerInch : ids.first(), apiId_->itemText(0));
   }
   if (!binding_.apiWallWritesBox || !shown) return;
-  write(binding_.wtBox, fmt(*shown, metric ? "0.0" : "0.000"));
-  if (!binding_.apiIdFromList) writeInsideDiameter(*shown);
+  // A listed wall is the tables' figure; a typed one is taken as typed.
+  const bool listed = data.isValid() && apiWall_->currentText() == apiWall_->itemText(apiWall_->currentIndex());
+  const double wall = listed && metric ? data.toDouble() * kMmPerInch : listed ? data.toDouble() : *shown;
+  write(binding_.wtBox, wall, fmt(*shown, metric ? "0.0" : "0.000"));
+  if (!binding_.apiIdFromList) writeInsideDiameter(wall);
 }
 
 namespace {
@@ -332,11 +351,16 @@ std::optional<double> smysOf(const std::vector<GradeSmys>& table, const QString&
 }
 }  // namespace
 
+// The SMYS in psi, or under "Metric" in MPa.
+void SteelPipeSelector::writeSmys(double smys_psi) {
+  if (isMetric()) write(binding_.smysBox, smys_psi * kMpaPerPsi, fmt(smys_psi * kMpaPerPsi, "#,###.0"));
+  else write(binding_.smysBox, smys_psi, fmt(smys_psi, "#,###"));
+}
+
 void SteelPipeSelector::apiGradeStep() {
   const double smys_psi = smysOf(apiGradeSmys(), apiGrade_->currentText()).value_or(0.0);
   write(binding_.gradeBox, apiGrade_->currentText());
-  if (isMetric()) write(binding_.smysBox, fmt(smys_psi * kMpaPerPsi, "#,###.0"));
-  else write(binding_.smysBox, fmt(smys_psi, "#,###"));
+  writeSmys(smys_psi);
   if (binding_.afterGrade) binding_.afterGrade(host_, true);
 }
 
@@ -345,11 +369,11 @@ void SteelPipeSelector::astmSizeStep() {
   const QList<refdata::WallRow> rows = refdata::astmWallThicknesses(astmSize_->currentText());
   if (refdata::lastLookupFailed()) return;
   astmWall_->clear();
-  double od = 0.0;
+  double od = 0.0;  // the tables' figure in the box's unit
   for (const refdata::WallRow& r : rows) {
     if (metric) {
       astmWall_->addItem(fmt(r.wall_in * kMmPerInch, "0.0"), r.wall_in);
-      od = roundTo(r.od_in * kMmPerInch, "0.0");
+      od = r.od_in * kMmPerInch;
     } else {
       astmWall_->addItem(QString::number(r.wall_in, 'g', 15), r.wall_in);
       od = r.od_in;
@@ -360,25 +384,28 @@ void SteelPipeSelector::astmSizeStep() {
   if (astmWall_->count() == 0) astmWall_->setEditText(QString());
   if (binding_.pickOnlyLists && binding_.hasAstmWallHandler && astmWall_->count() > 0) astmWallStep();
   write(binding_.sizeBox, astmSize_->currentText());
-  if (metric) write(binding_.odBox, fmt(od, "0.0"));
+  if (metric) write(binding_.odBox, od, fmt(od, "0.0"));
   else if (binding_.astmOdPlainInEnglish) write(binding_.odBox, QString::number(od, 'g', 15));
-  else write(binding_.odBox, fmt(od, "0.000"));
+  else write(binding_.odBox, od, fmt(od, "0.000"));
+  if (binding_.afterSize) binding_.afterSize(host_, false);
 }
 
 void SteelPipeSelector::astmWallStep() {
   const bool metric = metricUnits();
   const std::optional<double> shown = numberOf(astmWall_->currentText());
   if (!shown) return;
-  write(binding_.wtBox, fmt(*shown, metric ? "0.0" : "0.000"));
-  writeInsideDiameter(*shown);
+  const QVariant data = astmWall_->currentData();
+  const bool listed = data.isValid() && astmWall_->currentText() == astmWall_->itemText(astmWall_->currentIndex());
+  const double wall = listed && metric ? data.toDouble() * kMmPerInch : listed ? data.toDouble() : *shown;
+  write(binding_.wtBox, wall, fmt(*shown, metric ? "0.0" : "0.000"));
+  writeInsideDiameter(wall);
 }
 
 void SteelPipeSelector::astmGradeStep() {
   if (binding_.astmGradeWritesBox) {
     const double smys_psi = smysOf(astmGradeSmys(), astmGrade_->currentText()).value_or(0.0);
     write(binding_.gradeBox, astmGrade_->currentText());
-    if (isMetric()) write(binding_.smysBox, fmt(smys_psi * kMpaPerPsi, "#,###.0"));
-    else write(binding_.smysBox, fmt(smys_psi, "#,###"));
+    writeSmys(smys_psi);
   }
   if (binding_.afterGrade) binding_.afterGrade(host_, false);
 }
