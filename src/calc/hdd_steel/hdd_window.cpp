@@ -214,7 +214,11 @@ void afterLoad(CalcWindow& w) {
       continue;
     }
     if (english) w.setBoxText(i, fmt(value, s.englishMask));
-    if (metric) w.setBoxText(i, fmt(s.defaultFactor != 0 ? value * s.defaultFactor : value, s.metricMask));
+    // A Metric default that is a conversion counts in full behind its text.
+    if (metric) {
+      const double v = s.defaultFactor != 0 ? value * s.defaultFactor : value;
+      w.setValue(box(i), v, fmt(v, s.metricMask));
+    }
   }
   for (int n = 0; n < 5; ++n)
     for (int r = 2; r <= 4; ++r) {

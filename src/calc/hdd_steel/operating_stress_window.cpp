@@ -108,9 +108,10 @@ void load(CalcWindow& w) {
 }
 
 void afterLoad(CalcWindow& w) {
+  // Each default shown through its mask and counted in full.
   for (const SteelBox& b : steelBoxes()) {
-    if (isEnglish()) w.setText(QLatin1String(b.box), fmt(b.englishDefault, b.mask));
-    if (isMetric()) w.setText(QLatin1String(b.box), fmt(b.metricDefault, b.mask));
+    if (isEnglish()) w.setValue(QLatin1String(b.box), b.englishDefault, fmt(b.englishDefault, b.mask));
+    if (isMetric()) w.setValue(QLatin1String(b.box), b.metricDefault, fmt(b.metricDefault, b.mask));
   }
 }
 

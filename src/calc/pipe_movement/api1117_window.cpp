@@ -187,7 +187,7 @@ void load(CalcWindow& w) {
 
 void afterLoad(CalcWindow& w) {
   if (isEnglish()) w.setBoxText(5, fmt(29000000, "###,###,###"));
-  if (isMetric()) w.setBoxText(5, fmt(29000000 * kMpaPerPsi, "###,###,###.0"));
+  if (isMetric()) w.setValue(QStringLiteral("Text1(5)"), 29000000 * kMpaPerPsi, fmt(29000000 * kMpaPerPsi, "###,###,###.0"));
   w.setBoxText(6, fmt(0.3, "##0.0"));
   w.setBoxText(12, fmt(0, "##0.0"));
 }

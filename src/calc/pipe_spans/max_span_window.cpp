@@ -273,8 +273,10 @@ std::vector<PageDef> pages() {
 void afterLoad(CalcWindow& w) {
   for (bool metric : {false, true}) {
     if (metric ? !isMetric() : !isEnglish()) continue;
+    // Each default shown through its mask and counted in full.
     forEachInput([&](const InputRow& r) {
-      w.setText(QLatin1String(r.box), metric ? fmt(r.metricDefault, r.metricMask) : fmt(r.englishDefault, r.englishMask));
+      const double v = metric ? r.metricDefault : r.englishDefault;
+      w.setValue(QLatin1String(r.box), v, fmt(v, metric ? r.metricMask : r.englishMask));
     });
   }
   tabsOf(w)->setCurrentIndex(0);
