@@ -327,7 +327,8 @@ void CalcWindow::setBoxText(int index, const QString& value) {
 
 void CalcWindow::setValue(const QString& name, double value, const QString& shown) {
   setText(name, shown);
-  if (QLineEdit* e = lineEdit(name); e && std::isfinite(value)) {
+  // An empty box holds no number, whatever the mask made of one.
+  if (QLineEdit* e = lineEdit(name); e && std::isfinite(value) && !shown.isEmpty()) {
     e->setProperty(kValue, value);
     e->setProperty(kValueText, shown);
   }

@@ -73,10 +73,11 @@
 //   copy (copyBox) take the full value (a selector's SMYS "206.8" stays
 //   206.84271 MPa, a Metric default "19" stays 18.85044 kN/m3); the user's
 //   edit replaces it, also where the typed text reads as the program's did.
-//   setNumber, Outputs and the selectors write so; setText and setBoxText
-//   write a text alone.  Save stores an input with its full value and a
-//   result as its mask shows it (the loader shows a full value with the
-//   decimals it needs).
+//   setNumber, Outputs, the steel pipe and liquid selectors write so, and a
+//   window writes so a default or a looked-up figure that its mask rounds;
+//   setText and setBoxText write a text alone (an empty text holds no
+//   number).  Save stores an input with its full value and a result as its
+//   mask shows it (the loader shows a full value with the decimals it needs).
 //
 //   Enabling pages.  PageDef::enabled = false keeps a page disabled at load;
 //   the step whose `opensPage` (or the window's `calculateOpensPage`) names
