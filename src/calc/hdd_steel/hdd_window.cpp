@@ -213,8 +213,9 @@ void afterLoad(CalcWindow& w) {
       if (english || metric) w.setBoxText(i, QStringLiteral("0.30"));
       continue;
     }
-    if (english) w.setBoxText(i, fmt(value, s.englishMask));
-    // A Metric default that is a conversion counts in full behind its text.
+    // A default counts in full behind its text (89.76 lb/ft³ shows as 89.8;
+    // a Metric conversion, 323.85 mm, as 323.9).
+    if (english) w.setValue(box(i), value, fmt(value, s.englishMask));
     if (metric) {
       const double v = s.defaultFactor != 0 ? value * s.defaultFactor : value;
       w.setValue(box(i), v, fmt(v, s.metricMask));
