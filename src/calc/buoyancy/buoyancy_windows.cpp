@@ -146,7 +146,7 @@ const WindowDef& coatingDef() {
         win.setText(QStringLiteral("Label4"), QStringLiteral("Water Specific Weight [kN/m") + kCube);
         win.setText(QStringLiteral("Label5(1)"), QStringLiteral("Concrete Specific Weight [kN/m") + kCube);
         setCaption(win, QStringLiteral("Frame3"), QStringLiteral("Corrosion Coating Specific Weight [kN/m") + kCube);
-        win.setText(QStringLiteral("Text2"), fmt(9.807, "0.00"));
+        win.setValue(QStringLiteral("Text2"), 9.807, fmt(9.807, "0.00"));  // counted in full
         win.setText(QStringLiteral("Text3"), fmt(21.99, "0.00"));
       }
       pickCoatingDensity(win, 0);
@@ -254,7 +254,7 @@ const WindowDef& weightsDef() {
         win.setText(QStringLiteral("Label4"), QStringLiteral("Water Specific Weight [kN/m") + kCube);
         win.setText(QStringLiteral("Label5(1)"), QStringLiteral("Concrete Specific Weight [kN/m") + kCube);
         setCaption(win, QStringLiteral("Frame3"), QStringLiteral("Corrosion Coating Specific Weight [kN/m") + kCube);
-        win.setText(QStringLiteral("Text2"), fmt(9.807, "0.00"));
+        win.setValue(QStringLiteral("Text2"), 9.807, fmt(9.807, "0.00"));  // counted in full
         win.setText(QStringLiteral("Text3"), fmt(21.99, "0.00"));
       }
       pickCoatingUnitWeight(win, 0);

@@ -173,8 +173,11 @@ void load(CalcWindow& w) {
   // the two of the design.
   QComboBox* walls = w.combo(QStringLiteral("Combo2ASTM"));
   w.selector()->astmSizeStep();
-  if (isEnglish()) walls->addItems({QStringLiteral("0.068"), QStringLiteral("0.095")});
-  if (isMetric()) walls->addItems({fmt(1.7272, "0.0"), fmt(2.413, "0.0")});
+  // Each with the inch figure it stands for, as the selector's own items.
+  for (const double wall_in : {0.068, 0.095}) {
+    if (isEnglish()) walls->addItem(fmt(wall_in, "0.000"), wall_in);
+    if (isMetric()) walls->addItem(fmt(wall_in * 25.4, "0.0"), wall_in);
+  }
   walls->setCurrentIndex(0);
   QComboBox* factors = w.combo(QStringLiteral("cboDF"));
   factors->setCurrentIndex(10);
