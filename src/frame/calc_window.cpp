@@ -51,6 +51,13 @@ const char* const kShownEmpty = "quarvelShownEmpty";
 const char* const kValue = "quarvelValue";
 const char* const kValueText = "quarvelValueText";
 
+// The number the program wrote while the box shows its text, else the text's.
+std::optional<double> heldNumber(const QLineEdit* e) {
+  if (const QVariant v = e->property(kValue); v.isValid() && e->property(kValueText).toString() == e->text())
+    return v.toDouble();
+  return parseNumber(e->text().toStdString());
+}
+
 void forgetValue(QLineEdit* e) {
   e->setProperty(kValue, QVariant());
   e->setProperty(kValueText, QVariant());
@@ -320,7 +327,8 @@ void CalcWindow::setBoxText(int index, const QString& value) {
 
 void CalcWindow::setValue(const QString& name, double value, const QString& shown) {
   setText(name, shown);
-  if (QLineEdit* e = lineEdit(name); e && std::isfinite(value)) {
+  // An empty box holds no number, whatever the mask made of one.
+  if (QLineEdit* e = lineEdit(name); e && std::isfinite(value) && !shown.isEmpty()) {
     e->setProperty(kValue, value);
     e->setProperty(kValueText, shown);
   }
@@ -333,9 +341,7 @@ std::optional<double> CalcWindow::number(const QString& name) const {
   for (const StepDef* r : running_)
     for (const StepState& st : states_)
       if (st.step == r) st.read.insert(name);
-  if (const QVariant v = e->property(kValue); v.isValid() && e->property(kValueText).toString() == e->text())
-    return v.toDouble();
-  return numberOf(e->text());
+  return heldNumber(e);
 }
 
 void CalcWindow::setResultText(const QString& name, const QString& shown, double value) {
@@ -353,7 +359,16 @@ void CalcWindow::setNumber(const QString& name, double value) {
   } else if (const BoxDef* b = boxDef(name)) {
     mask = b->mask;
   }
-  setText(name, QString::fromStdString(formatMask(value, mask.toStdString())));
+  setValue(name, value, QString::fromStdString(formatMask(value, mask.toStdString())));
+}
+
+// The source is not read as an input of a running step: it is what the
+// step copies.
+void CalcWindow::copyBox(const QString& from, const QString& to) {
+  const QLineEdit* e = lineEdit(from);
+  const QString shown = e ? e->text() : text(from);
+  if (const std::optional<double> v = e ? heldNumber(e) : std::nullopt) setValue(to, *v, shown);
+  else setText(to, shown);
 }
 
 double CalcWindow::readNumber(const QString& name) {
@@ -1012,6 +1027,9 @@ void CalcWindow::watchInputs() {
   for (QLineEdit* e : findChildren<QLineEdit*>()) {
     if (e->objectName().isEmpty() || qobject_cast<QComboBox*>(e->parentWidget())) continue;
     connect(e, &QLineEdit::textChanged, this, [this, e] { changed(e->objectName(), e); });
+    // What the user types is the box's value, also where it reads as the
+    // program's text did.
+    connect(e, &QLineEdit::textEdited, this, [e] { forgetValue(e); });
   }
   for (QComboBox* c : findChildren<QComboBox*>()) {
     if (c->objectName().isEmpty()) continue;
@@ -1285,7 +1303,10 @@ void CalcWindow::save() {
           columns << store::Column{c.name, shownEmpty(c.control).isValid() ? shownEmpty(c.control) : QVariant()};
           break;
         }
-        const std::optional<double> v = number(c.control);
+        // An input is stored with the full value it holds, a result as its
+        // mask shows it.
+        const BoxDef* b = boxDef(c.control);
+        const std::optional<double> v = b && b->result ? numberOf(t) : number(c.control);
         if (!v) {
           // A box edited into a non-number after Calculate: nothing is saved;
           // the box is pointed out as Calculate does it.

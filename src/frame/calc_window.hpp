@@ -69,10 +69,15 @@
 //   empty nothing, so a reopened project keeps the results it brought.
 //
 //   Values the program writes.  setValue writes a number as a text and keeps
-//   the number: while the box shows that text, Calculate, Save and number()
-//   take the full value (a selector's SMYS "206.8" stays 206.842710 MPa);
-//   the user's edit replaces it.  setNumber into an input box and the
-//   selectors do the same.
+//   the number: while the box shows that text, Calculate, number() and a
+//   copy (copyBox) take the full value (a selector's SMYS "206.8" stays
+//   206.84271 MPa, a Metric default "19" stays 18.85044 kN/m3); the user's
+//   edit replaces it, also where the typed text reads as the program's did.
+//   setNumber, Outputs, the steel pipe and liquid selectors write so, and a
+//   window writes so a default or a looked-up figure that its mask rounds;
+//   setText and setBoxText write a text alone (an empty text holds no
+//   number).  Save stores an input with its full value and a result as its
+//   mask shows it (the loader shows a full value with the decimals it needs).
 //
 //   Enabling pages.  PageDef::enabled = false keeps a page disabled at load;
 //   the step whose `opensPage` (or the window's `calculateOpensPage`) names
@@ -508,9 +513,12 @@ class CalcWindow : public QWidget {
   QString text(const QString& control) const;
   void setText(const QString& control, const QString& text);
   void setBoxText(int index, const QString& text);
-  // Writes a number into a box (or a grid cell) through its mask; an input
-  // box keeps the full number behind its text (setValue).
+  // Writes a number into a box (or a grid cell) through its mask; a box
+  // keeps the full number behind its text (setValue).
   void setNumber(const QString& box, double value);
+  // Writes the text of one box into another, with the number it holds: a
+  // result carried to a later step's input keeps its full value.
+  void copyBox(const QString& from, const QString& to);
   // Writes `shown` into a box and keeps `value` for Calculate and Save while
   // the box shows that text.
   void setValue(const QString& box, double value, const QString& shown);

@@ -90,11 +90,15 @@ void LiquidSelector::pick() {
   const double sg = found ? found->sg : 0.0;
   const double cst = found ? found->cst1 : 0.0;
 
+  // Each figure is shown through its mask and counts in full.
+  auto write = [this](const QString& box, double value, const QString& mask) {
+    window_.setValue(box, value, fmt(value, mask));
+  };
   if (!basis_ || basis_->currentText() == specificGravityBasis()) {
-    window_.setText(binding_.gravityBox, fmt(sg, binding_.gravityMask));
+    write(binding_.gravityBox, sg, binding_.gravityMask);
   } else {
     try {
-      window_.setText(binding_.gravityBox, fmt(apiFromSpecificGravity(sg), binding_.apiMask));
+      write(binding_.gravityBox, apiFromSpecificGravity(sg), binding_.apiMask);
     } catch (const DomainError&) {
       window_.setText(binding_.gravityBox, QString());
     }
@@ -103,11 +107,11 @@ void LiquidSelector::pick() {
   if (!binding_.viscosityBox.isEmpty()) {
     const QString unit = binding_.viscosityUnitList.isEmpty() ? QString() : window_.text(binding_.viscosityUnitList);
     if (unit == QLatin1String("ft2/sec"))
-      window_.setText(binding_.viscosityBox, fmt(cst * kFt2PerSecPerCstShown, QStringLiteral("#,##0.00000")));
+      write(binding_.viscosityBox, cst * kFt2PerSecPerCstShown, QStringLiteral("#,##0.00000"));
     else if (unit == QLatin1String("m2/sec"))
-      window_.setText(binding_.viscosityBox, fmt(cst * kM2PerSecPerCst, QStringLiteral("0.000000##")));
+      write(binding_.viscosityBox, cst * kM2PerSecPerCst, QStringLiteral("0.000000##"));
     else
-      window_.setText(binding_.viscosityBox, fmt(cst, QStringLiteral("#,##0.00")));
+      write(binding_.viscosityBox, cst, QStringLiteral("#,##0.00"));
   }
   if (binding_.afterPick) binding_.afterPick(window_, sg, cst);
 }

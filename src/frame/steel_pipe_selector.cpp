@@ -18,10 +18,6 @@ namespace quarvel {
 
 namespace {
 
-// The common factors under the names this file has used.
-constexpr double kMmPerInch = kMmPerIn;
-constexpr double kMpaPerPsi = kMPaPerPsi;
-
 // A5L grade A25 is made in sizes up to 5 9/16 (5.563 in, 141.3 mm).
 constexpr double kA25MaxOd_in = 5.563;
 constexpr double kA25MaxOd_mm = 141.3;
@@ -84,6 +80,7 @@ SelectorBinding hydraulicPipeBinding(const QString& caption) {
   SelectorBinding pipe;
   pipe.caption = caption;
   pipe.odBox = QStringLiteral("Text2");
+  pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
   pipe.idBox = QStringLiteral("Text1(4)");
   pipe.emptiedOnStandard = {QStringLiteral("Text1(4)"), QStringLiteral("Text2")};
   pipe.apiSizeEditable = false;
@@ -91,6 +88,15 @@ SelectorBinding hydraulicPipeBinding(const QString& caption) {
   pipe.hasApiGradeHandler = false;
   pipe.astmGradeWritesBox = false;
   return pipe;
+}
+
+std::function<void(CalcWindow&, bool api)> wholeMillimetresAbove406(const QString& odBox) {
+  return [odBox](CalcWindow& w, bool api) {
+    const std::optional<double> od = w.number(odBox);
+    if (!api || !isMetric() || !od || roundTo(*od, "0.0") <= 406.4) return;
+    const double whole = roundTo(*od, "0");
+    w.setValue(odBox, whole, fmt(whole, "0.0"));
+  };
 }
 
 SteelPipeSelector::SteelPipeSelector(CalcWindow& host, const SelectorBinding& binding)
@@ -194,6 +200,12 @@ void SteelPipeSelector::write(const QString& box, const QString& text) {
   if (!box.isEmpty()) host_.setText(box, text);
 }
 
+// A figure written as its box shows it: Calculate and Save take the full
+// figure while the box keeps that text.
+void SteelPipeSelector::write(const QString& box, double value, const QString& text) {
+  if (!box.isEmpty()) host_.setValue(box, value, text);
+}
+
 bool SteelPipeSelector::metricUnits() const { return !binding_.inchesOnly && !binding_.usCustomaryUnits && isMetric(); }
 bool SteelPipeSelector::englishUnits() const { return binding_.inchesOnly || binding_.usCustomaryUnits || isEnglish(); }
 
@@ -201,10 +213,11 @@ bool SteelPipeSelector::englishUnits() const { return binding_.inchesOnly || bin
 void SteelPipeSelector::writeInsideDiameter(double wall) {
   if (binding_.idBox.isEmpty()) return;
   const bool metric = metricUnits();
-  const std::optional<double> od = binding_.inchesOnly ? pickedOd_in_ : numberOf(host_.text(binding_.odBox));
+  const std::optional<double> od = binding_.inchesOnly ? pickedOd_in_ : host_.number(binding_.odBox);
   if (!od) return;
   const QString mask = !binding_.idMask.isEmpty() ? binding_.idMask : metric ? QStringLiteral("0.0") : QStringLiteral("0.000");
-  write(binding_.idBox, QString::fromStdString(formatMask(*od - 2.0 * wall, mask.toStdString())));
+  const double id = *od - 2.0 * wall;
+  write(binding_.idBox, id, QString::fromStdString(formatMask(id, mask.toStdString())));
 }
 
 void SteelPipeSelector::load() {
@@ -225,7 +238,7 @@ void SteelPipeSelector::load() {
   astmWall_->clear();
   for (double wt_in : {0.068, 0.095}) {
     if (english) astmWall_->addItem(QString::number(wt_in), wt_in);
-    if (metric) astmWall_->addItem(fmt(wt_in * kMmPerInch, "0.0"), wt_in);
+    if (metric) astmWall_->addItem(fmt(wt_in * kMmPerIn, "0.0"), wt_in);
   }
   astmWall_->setCurrentIndex(0);
   astmGrade_->clear();
@@ -260,17 +273,20 @@ void SteelPipeSelector::apiSizeStep() {
   if (refdata::lastLookupFailed()) return;
   apiWall_->clear();
   apiId_->clear();
-  double od = 0.0;
+  double od = 0.0;      // as the grade rule takes it: rounded to the box's unit
+  double odFull = 0.0;  // the tables' figure in the box's unit
   for (const refdata::WallRow& r : rows) {
     if (metric) {
-      apiWall_->addItem(fmt(r.wall_in * kMmPerInch, "0.0"), r.wall_in);
-      od = roundTo(r.od_in * kMmPerInch, "0.0");
+      apiWall_->addItem(fmt(r.wall_in * kMmPerIn, "0.0"), r.wall_in);
+      odFull = r.od_in * kMmPerIn;
+      od = roundTo(odFull, "0.0");
     } else if (binding_.inchesOnly) {
       apiWall_->addItem(QString::number(r.wall_in, 'g', 15), r.wall_in);
-      od = r.od_in;
+      od = odFull = r.od_in;
     } else {
       apiWall_->addItem(fmt(r.wall_in, "0.000"), r.wall_in);
-      od = roundTo(r.od_in, "0.000");
+      odFull = r.od_in;
+      od = roundTo(odFull, "0.000");
     }
   }
   pickedOd_in_ = od;
@@ -286,12 +302,8 @@ void SteelPipeSelector::apiSizeStep() {
   if ((binding_.pickOnlyLists || binding_.apiWallPickOnly) && apiWall_->count() > 0) apiWallStep();
   else apiId_->setEditText(QString());
   write(binding_.sizeBox, apiSize_->currentText());
-  if (metric) {
-    if (od > 406.4) od = roundTo(od, "0");
-    write(binding_.odBox, fmt(od, "0.0"));
-  } else {
-    write(binding_.odBox, fmt(od, "0.00"));
-  }
+  write(binding_.odBox, odFull, fmt(od, metric ? "0.0" : "0.00"));
+  if (binding_.afterSize) binding_.afterSize(host_, true);
 }
 
 void SteelPipeSelector::apiWallStep() {
@@ -304,7 +316,7 @@ void SteelPipeSelector::apiWallStep() {
   if (data.isValid() && apiWall_->currentText() == apiWall_->itemText(apiWall_->currentIndex()))
     wall_in = data.toDouble();
   else if (shown)
-    wall_in = metric ? *shown / kMmPerInch : *shown;
+    wall_in = metric ? *shown / kMmPerIn : *shown;
   QList<double> ids;
   if (wall_in) {
     ids = refdata::apiInsideDiameters(apiSize_->currentText(), *wall_in);
@@ -312,17 +324,20 @@ void SteelPipeSelector::apiWallStep() {
   }
   apiId_->clear();
   for (const double id : ids)
-    apiId_->addItem(metric                ? fmt(id * kMmPerInch, "0.0")
+    apiId_->addItem(metric                ? fmt(id * kMmPerIn, "0.0")
                     : binding_.inchesOnly ? QString::number(id, 'g', 15)
                                           : fmt(id, "0.000"));
   apiId_->setCurrentIndex(apiId_->count() > 0 ? 0 : -1);
   if (binding_.apiIdFromList) {
-    const std::optional<double> id = apiId_->count() > 0 ? numberOf(apiId_->itemText(0)) : std::nullopt;
-    write(binding_.idBox, id ? fmt(*id, metric ? "0.0" : "0.000") : QString());
+    if (ids.isEmpty()) write(binding_.idBox, QString());
+    else write(binding_.idBox, metric ? ids.first() * kMmPerIn : ids.first(), apiId_->itemText(0));
   }
   if (!binding_.apiWallWritesBox || !shown) return;
-  write(binding_.wtBox, fmt(*shown, metric ? "0.0" : "0.000"));
-  if (!binding_.apiIdFromList) writeInsideDiameter(*shown);
+  // A listed wall is the tables' figure; a typed one is taken as typed.
+  const bool listed = data.isValid() && apiWall_->currentText() == apiWall_->itemText(apiWall_->currentIndex());
+  const double wall = listed && metric ? data.toDouble() * kMmPerIn : listed ? data.toDouble() : *shown;
+  write(binding_.wtBox, wall, fmt(*shown, metric ? "0.0" : "0.000"));
+  if (!binding_.apiIdFromList) writeInsideDiameter(wall);
 }
 
 namespace {
@@ -333,11 +348,16 @@ std::optional<double> smysOf(const std::vector<GradeSmys>& table, const QString&
 }
 }  // namespace
 
+// The SMYS in psi, or under "Metric" in MPa.
+void SteelPipeSelector::writeSmys(double smys_psi) {
+  if (isMetric()) write(binding_.smysBox, smys_psi * kMPaPerPsi, fmt(smys_psi * kMPaPerPsi, "#,###.0"));
+  else write(binding_.smysBox, smys_psi, fmt(smys_psi, "#,###"));
+}
+
 void SteelPipeSelector::apiGradeStep() {
   const double smys_psi = smysOf(apiGradeSmys(), apiGrade_->currentText()).value_or(0.0);
   write(binding_.gradeBox, apiGrade_->currentText());
-  if (isMetric()) write(binding_.smysBox, fmt(smys_psi * kMpaPerPsi, "#,###.0"));
-  else write(binding_.smysBox, fmt(smys_psi, "#,###"));
+  writeSmys(smys_psi);
   if (binding_.afterGrade) binding_.afterGrade(host_, true);
 }
 
@@ -346,11 +366,11 @@ void SteelPipeSelector::astmSizeStep() {
   const QList<refdata::WallRow> rows = refdata::astmWallThicknesses(astmSize_->currentText());
   if (refdata::lastLookupFailed()) return;
   astmWall_->clear();
-  double od = 0.0;
+  double od = 0.0;  // the tables' figure in the box's unit
   for (const refdata::WallRow& r : rows) {
     if (metric) {
-      astmWall_->addItem(fmt(r.wall_in * kMmPerInch, "0.0"), r.wall_in);
-      od = roundTo(r.od_in * kMmPerInch, "0.0");
+      astmWall_->addItem(fmt(r.wall_in * kMmPerIn, "0.0"), r.wall_in);
+      od = r.od_in * kMmPerIn;
     } else {
       astmWall_->addItem(QString::number(r.wall_in, 'g', 15), r.wall_in);
       od = r.od_in;
@@ -361,25 +381,28 @@ void SteelPipeSelector::astmSizeStep() {
   if (astmWall_->count() == 0) astmWall_->setEditText(QString());
   if (binding_.pickOnlyLists && binding_.hasAstmWallHandler && astmWall_->count() > 0) astmWallStep();
   write(binding_.sizeBox, astmSize_->currentText());
-  if (metric) write(binding_.odBox, fmt(od, "0.0"));
+  if (metric) write(binding_.odBox, od, fmt(od, "0.0"));
   else if (binding_.astmOdPlainInEnglish) write(binding_.odBox, QString::number(od, 'g', 15));
-  else write(binding_.odBox, fmt(od, "0.000"));
+  else write(binding_.odBox, od, fmt(od, "0.000"));
+  if (binding_.afterSize) binding_.afterSize(host_, false);
 }
 
 void SteelPipeSelector::astmWallStep() {
   const bool metric = metricUnits();
   const std::optional<double> shown = numberOf(astmWall_->currentText());
   if (!shown) return;
-  write(binding_.wtBox, fmt(*shown, metric ? "0.0" : "0.000"));
-  writeInsideDiameter(*shown);
+  const QVariant data = astmWall_->currentData();
+  const bool listed = data.isValid() && astmWall_->currentText() == astmWall_->itemText(astmWall_->currentIndex());
+  const double wall = listed && metric ? data.toDouble() * kMmPerIn : listed ? data.toDouble() : *shown;
+  write(binding_.wtBox, wall, fmt(*shown, metric ? "0.0" : "0.000"));
+  writeInsideDiameter(wall);
 }
 
 void SteelPipeSelector::astmGradeStep() {
   if (binding_.astmGradeWritesBox) {
     const double smys_psi = smysOf(astmGradeSmys(), astmGrade_->currentText()).value_or(0.0);
     write(binding_.gradeBox, astmGrade_->currentText());
-    if (isMetric()) write(binding_.smysBox, fmt(smys_psi * kMpaPerPsi, "#,###.0"));
-    else write(binding_.smysBox, fmt(smys_psi, "#,###"));
+    writeSmys(smys_psi);
   }
   if (binding_.afterGrade) binding_.afterGrade(host_, false);
 }

@@ -5,8 +5,11 @@
 // in the pipe tables of the reference database, takes the SMYS of the grade
 // from its own table and writes outside diameter, wall thickness, SMYS (and,
 // as its host binds it, size text, grade text or inside diameter) into boxes
-// of its window, converted and formatted for the unit system.  The host's
-// Calculate, Save and Report read the boxes, never the lists.
+// of its window, converted and formatted for the unit system.  Each box keeps
+// the full figure behind its text (CalcWindow::setValue): the tables' outside
+// diameter 60.325 mm shows as 60.3, grade A's 206.84271 MPa as 206.8, and
+// Calculate and Save take the full figure until the user edits the box.  The
+// host's Calculate, Save and Report read the boxes, never the lists.
 
 #include <QGroupBox>
 #include <QString>
@@ -86,11 +89,19 @@ struct SelectorBinding {
   QString astmWallMetric = QStringLiteral("Wall Thickness [mm]");
 
   // The window's own steps: when a standard is chosen, before the bound boxes
-  // are emptied and after; after a grade pick.
+  // are emptied and after; after a grade pick; after a size pick has written
+  // its boxes.
   std::function<void(CalcWindow&, bool api)> beforeEmptying;
   std::function<void(CalcWindow&, bool api)> afterEmptying;
   std::function<void(CalcWindow&, bool api)> afterGrade;
+  std::function<void(CalcWindow&, bool api)> afterSize = {};
 };
+
+// A size pick's step of the windows that take a Metric line-pipe outside
+// diameter above 406.4 mm in whole millimetres (457.2 mm shows and counts
+// as 457.0; 406.4 itself stays): for SelectorBinding::afterSize, with the
+// binding's outside-diameter box.
+std::function<void(CalcWindow&, bool api)> wholeMillimetresAbove406(const QString& odBox);
 
 // The binding of the liquid-flow windows: the outside diameter into Text2
 // and the inside diameter (outside diameter less twice the wall) into
@@ -135,6 +146,8 @@ class SteelPipeSelector : public QGroupBox {
   // index every name takes it in parentheses.
   QString controlName(const QString& base, bool carriesSuffix) const;
   void write(const QString& box, const QString& text);
+  void write(const QString& box, double value, const QString& text);
+  void writeSmys(double smys_psi);
   bool metricUnits() const;
   bool englishUnits() const;
   void writeInsideDiameter(double wall);

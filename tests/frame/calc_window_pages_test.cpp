@@ -213,3 +213,32 @@ TEST_F(PagesTest, AChartTakesItsSeriesAndAFailedStepEmptiesOnlyItsOwnResults) {
 }
 
 }  // namespace
+
+// What the program writes into a box counts in full while the box shows the
+// text it wrote: a step reads the full value, a result keeps its own for a
+// copy into a later step's box; a text written alone, or the user's edit
+// (also back to the very text the program wrote), replaces it.
+TEST_F(PagesTest, ABoxKeepsTheFullValueTheProgramWroteUntilItsTextIsReplaced) {
+  CalcWindow w(pagesHost());
+  w.setValue(QStringLiteral("Text2(0)"), 1.004, QStringLiteral("1.0"));
+  w.setValue(QStringLiteral("Text2(1)"), 2.0049, QStringLiteral("2.0"));
+  EXPECT_EQ(w.lineEdit(QStringLiteral("Text2(0)"))->text(), QStringLiteral("1.0"));
+  EXPECT_EQ(w.number(QStringLiteral("Text2(0)")), 1.004);
+  click(w, "Command1");
+  EXPECT_EQ(w.text(QStringLiteral("Text3(0)")), QStringLiteral("3.01"));  // 1.0 + 2.0 would show 3.00
+  EXPECT_DOUBLE_EQ(*w.number(QStringLiteral("Text3(0)")), 3.0089);
+  w.copyBox(QStringLiteral("Text3(0)"), QStringLiteral("Text4"));
+  EXPECT_EQ(w.text(QStringLiteral("Text4")), QStringLiteral("3.01"));
+  EXPECT_DOUBLE_EQ(*w.number(QStringLiteral("Text4")), 3.0089);
+
+  QLineEdit* a = w.lineEdit(QStringLiteral("Text2(0)"));
+  for (const QString& typed : {QStringLiteral("1"), QStringLiteral("1.0")}) {
+    a->setText(typed);
+    Q_EMIT a->textEdited(typed);
+  }
+  EXPECT_EQ(w.number(QStringLiteral("Text2(0)")), 1.0);
+  w.setText(QStringLiteral("Text2(1)"), QStringLiteral("2.0"));
+  EXPECT_EQ(w.number(QStringLiteral("Text2(1)")), 2.0);
+  click(w, "Command1");
+  EXPECT_EQ(w.text(QStringLiteral("Text3(0)")), QStringLiteral("3.00"));
+}

@@ -2,6 +2,9 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <algorithm>
+#include <optional>
+#include <string>
 
 #include "frame/calc_window.hpp"
 #include "common/globals.hpp"
@@ -12,23 +15,41 @@ using namespace quarvel;
 
 namespace {
 
-// A window holding nothing but a selector bound to three boxes.
+// A window holding nothing but a selector bound to its boxes: outside
+// diameter, wall, SMYS, size and inside diameter; `wholeMillimetres` adds the
+// size step of the windows that take a large Metric diameter in whole
+// millimetres.
+WindowDef selectorHostDef(const char* name, bool wholeMillimetres) {
+  WindowDef w;
+  w.name = QString::fromLatin1(name);
+  w.projectBlock = false;
+  w.boxes = {inputBox(0, {}, {}), inputBox(1, {}, {}), inputBox(2, {}, {}), inputBox(3, {}, {}), inputBox(4, {}, {})};
+  SelectorBinding b;
+  b.sizeBox = QStringLiteral("Text1(3)");
+  b.odBox = QStringLiteral("Text1(0)");
+  b.wtBox = QStringLiteral("Text1(1)");
+  b.smysBox = QStringLiteral("Text1(2)");
+  b.idBox = QStringLiteral("Text1(4)");
+  if (wholeMillimetres) b.afterSize = wholeMillimetresAbove406(b.odBox);
+  w.selectors = {b};
+  w.calculate = [](CalcWindow&, const Inputs&, Outputs&) {};
+  return w;
+}
 const WindowDef& selectorHost() {
-  static const WindowDef def = [] {
-    WindowDef w;
-    w.name = QStringLiteral("frmSelectorHost");
-    w.projectBlock = false;
-    w.boxes = {inputBox(0, {}, {}), inputBox(1, {}, {}), inputBox(2, {}, {}), inputBox(3, {}, {})};
-    SelectorBinding b;
-    b.sizeBox = QStringLiteral("Text1(3)");
-    b.odBox = QStringLiteral("Text1(0)");
-    b.wtBox = QStringLiteral("Text1(1)");
-    b.smysBox = QStringLiteral("Text1(2)");
-    w.selectors = {b};
-    w.calculate = [](CalcWindow&, const Inputs&, Outputs&) {};
-    return w;
-  }();
+  static const WindowDef def = selectorHostDef("frmSelectorHost", false);
   return def;
+}
+const WindowDef& wholeMillimetreHost() {
+  static const WindowDef def = selectorHostDef("frmWholeMillimetreHost", true);
+  return def;
+}
+
+// A box's text and the number Calculate and Save take from it.
+void expectBox(const CalcWindow& w, int box, const char* text, double value, const std::string& what) {
+  EXPECT_EQ(w.box(box)->text(), QString::fromLatin1(text)) << what;
+  const std::optional<double> held = w.number(QStringLiteral("Text1(%1)").arg(box));
+  ASSERT_TRUE(held.has_value()) << what;
+  EXPECT_NEAR(*held, value, 1e-9 * std::max(1.0, value)) << what;
 }
 
 class SteelPipeSelectorTest : public ::testing::TestWithParam<const char*> {
@@ -39,36 +60,63 @@ class SteelPipeSelectorTest : public ::testing::TestWithParam<const char*> {
   bool metric() const { return UnitSystem == QLatin1String("Metric"); }
 };
 
+// The outside diameter shows as its format writes it and counts as the
+// tables hold it; the whole-millimetre step of some windows makes a Metric
+// line-pipe diameter above 406.4 mm whole, in its text and its value.
 TEST_P(SteelPipeSelectorTest, OutsideDiametersAndTheA25Rule) {
   struct Case {
     const char* size;
-    const char* od_en;
-    const char* od_si;
+    const char* en;
+    double en_in;
+    const char* si;
+    double si_mm;
+    const char* siWhole;  // with the whole-millimetre step
+    double siWhole_mm;
     const char* firstGrade;
   } api[] = {
-      {" 1/8", "0.41", "10.3", "A25"},     {" 2 3/8", "2.38", "60.3", "A25"},  {" 5 9/16", "5.56", "141.3", "A25"},
-      {" 6 5/8", "6.63", "168.3", "A"},    {" 16", "16.00", "406.4", "A"},     {" 18", "18.00", "457.0", "A"},
-      {" 24", "24.00", "610.0", "A"},      {" 80", "80.00", "2032.0", "A"},
+      {" 1/8", "0.41", 0.405, "10.3", 10.287, "10.3", 10.287, "A25"},
+      {" 2 3/8", "2.38", 2.375, "60.3", 60.325, "60.3", 60.325, "A25"},
+      {" 5 9/16", "5.56", 5.563, "141.3", 141.3002, "141.3", 141.3002, "A25"},
+      {" 6 5/8", "6.63", 6.625, "168.3", 168.275, "168.3", 168.275, "A"},
+      {" 16", "16.00", 16, "406.4", 406.4, "406.4", 406.4, "A"},
+      {" 18", "18.00", 18, "457.2", 457.2, "457.0", 457, "A"},
+      {" 24", "24.00", 24, "609.6", 609.6, "610.0", 610, "A"},
+      {" 42", "42.00", 42, "1066.8", 1066.8, "1067.0", 1067, "A"},
+      {" 80", "80.00", 80, "2032.0", 2032, "2032.0", 2032, "A"},
   };
-  CalcWindow w(selectorHost());
+  CalcWindow plain(selectorHost());
+  CalcWindow whole(wholeMillimetreHost());
   for (const Case& c : api) {
-    test::pick(&w, QStringLiteral("APICombo1"), QString::fromLatin1(c.size));
-    EXPECT_EQ(w.box(0)->text(), QString::fromLatin1(metric() ? c.od_si : c.od_en)) << c.size;
-    EXPECT_EQ(w.box(3)->text(), QString::fromLatin1(c.size));
-    EXPECT_EQ(w.combo(QStringLiteral("APICombo4"))->itemText(0), QString::fromLatin1(c.firstGrade)) << c.size;
-    EXPECT_GT(w.combo(QStringLiteral("APICombo2"))->count(), 0) << c.size;
+    test::pick(&plain, QStringLiteral("APICombo1"), QString::fromLatin1(c.size));
+    test::pick(&whole, QStringLiteral("APICombo1"), QString::fromLatin1(c.size));
+    if (metric()) {
+      expectBox(plain, 0, c.si, c.si_mm, c.size);
+      expectBox(whole, 0, c.siWhole, c.siWhole_mm, std::string(c.size) + " whole");
+    } else {
+      expectBox(plain, 0, c.en, c.en_in, c.size);
+      expectBox(whole, 0, c.en, c.en_in, std::string(c.size) + " whole");
+    }
+    EXPECT_EQ(plain.box(3)->text(), QString::fromLatin1(c.size));
+    EXPECT_EQ(plain.combo(QStringLiteral("APICombo4"))->itemText(0), QString::fromLatin1(c.firstGrade)) << c.size;
+    EXPECT_GT(plain.combo(QStringLiteral("APICombo2"))->count(), 0) << c.size;
   }
   struct AstmCase {
     const char* nps;
-    const char* od_en;
-    const char* od_si;
-  } astm[] = {{"1/8", "0.405", "10.3"}, {"6", "6.625", "168.3"}, {"16", "16.000", "406.4"},
-              {"18", "18.000", "457.2"}, {"24", "24.000", "609.6"}, {"48", "48.000", "1219.2"}};
-  w.findChild<QWidget*>(QStringLiteral("OptionASTM"))->setProperty("checked", true);
-  for (const AstmCase& c : astm) {
-    test::pick(&w, QStringLiteral("Combo1ASTM"), QString::fromLatin1(c.nps));
-    EXPECT_EQ(w.box(0)->text(), QString::fromLatin1(metric() ? c.od_si : c.od_en)) << c.nps;
-    EXPECT_EQ(w.box(3)->text(), QString::fromLatin1(c.nps));
+    const char* en;
+    double en_in;
+    const char* si;
+    double si_mm;
+  } astm[] = {{"1/8", "0.405", 0.405, "10.3", 10.287},   {"6", "6.625", 6.625, "168.3", 168.275},
+              {"16", "16.000", 16, "406.4", 406.4},      {"18", "18.000", 18, "457.2", 457.2},
+              {"24", "24.000", 24, "609.6", 609.6},      {"48", "48.000", 48, "1219.2", 1219.2}};
+  for (CalcWindow* w : {&plain, &whole}) {
+    w->findChild<QWidget*>(QStringLiteral("OptionASTM"))->setProperty("checked", true);
+    for (const AstmCase& c : astm) {
+      test::pick(w, QStringLiteral("Combo1ASTM"), QString::fromLatin1(c.nps));
+      if (metric()) expectBox(*w, 0, c.si, c.si_mm, c.nps);
+      else expectBox(*w, 0, c.en, c.en_in, c.nps);
+      EXPECT_EQ(w->box(3)->text(), QString::fromLatin1(c.nps));
+    }
   }
 }
 
@@ -79,14 +127,57 @@ TEST_P(SteelPipeSelectorTest, GradesWriteTheirSmys) {
     const char* grade;
     const char* en;
     const char* si;
-  } cases[] = {{"APICombo4", "X52", "52,000", "358.5"},
-               {"APICombo4", "B", "35,000", "241.3"},
-               {"Combo3ASTM", "ASTM A333 Grade 8", "75,000", "517.1"},
-               {"Combo3ASTM", "ASTM A53 Type F", "25,000", "172.4"}};
+    double psi;
+  } cases[] = {{"APICombo4", "X52", "52,000", "358.5", 52000},
+               {"APICombo4", "A", "30,000", "206.8", 30000},
+               {"Combo3ASTM", "ASTM A333 Grade 8", "75,000", "517.1", 75000},
+               {"Combo3ASTM", "ASTM A53 Type F", "25,000", "172.4", 25000}};
   for (const Case& c : cases) {
     test::pick(&w, QString::fromLatin1(c.list), QString::fromLatin1(c.grade));
-    EXPECT_EQ(w.box(2)->text(), QString::fromLatin1(metric() ? c.si : c.en)) << c.grade;
+    if (metric()) expectBox(w, 2, c.si, c.psi * 0.006894757, c.grade);
+    else expectBox(w, 2, c.en, c.psi, c.grade);
   }
+}
+
+// A picked wall counts as the tables hold it, in inches or millimetres, and
+// the inside diameter is the full outside diameter less twice that wall; a
+// wall typed into the list is taken as typed.  The user's edit of a box
+// replaces the figure behind it, even with the text the box showed.
+TEST_P(SteelPipeSelectorTest, WallsAndInsideDiametersKeepTheTablesFigures) {
+  CalcWindow w(selectorHost());
+  test::pick(&w, QStringLiteral("APICombo1"), QStringLiteral(" 12 3/4"));
+  QComboBox* walls = w.combo(QStringLiteral("APICombo2"));
+  test::pick(&w, QStringLiteral("APICombo2"), metric() ? QStringLiteral("9.5") : QStringLiteral("0.375"));
+  if (metric()) {
+    expectBox(w, 1, "9.5", 9.525, "API wall");
+    expectBox(w, 4, "304.8", 304.8, "API inside diameter");
+  } else {
+    expectBox(w, 1, "0.375", 0.375, "API wall");
+    expectBox(w, 4, "12.000", 12.0, "API inside diameter");
+  }
+  walls->setEditText(metric() ? QStringLiteral("9.46") : QStringLiteral("0.3726"));
+  Q_EMIT walls->activated(walls->currentIndex());
+  if (metric()) expectBox(w, 1, "9.5", 9.46, "typed wall");
+  else expectBox(w, 1, "0.373", 0.3726, "typed wall");
+
+  w.findChild<QWidget*>(QStringLiteral("OptionASTM"))->setProperty("checked", true);
+  test::pick(&w, QStringLiteral("Combo1ASTM"), QStringLiteral("1/8"));
+  test::pick(&w, QStringLiteral("Combo2ASTM"), metric() ? QStringLiteral("2.4") : QStringLiteral("0.095"));
+  if (metric()) {
+    expectBox(w, 1, "2.4", 2.413, "ASTM wall");
+    expectBox(w, 4, "5.5", 10.287 - 2 * 2.413, "ASTM inside diameter");
+  } else {
+    expectBox(w, 1, "0.095", 0.095, "ASTM wall");
+    expectBox(w, 4, "0.215", 0.215, "ASTM inside diameter");
+  }
+
+  QLineEdit* wall = w.box(1);
+  const QString shown = wall->text();
+  wall->setText(QStringLiteral("1"));
+  Q_EMIT wall->textEdited(QStringLiteral("1"));
+  wall->setText(shown);
+  Q_EMIT wall->textEdited(shown);
+  expectBox(w, 1, shown.toLatin1().constData(), shown.toDouble(), "typed over");
 }
 
 TEST_P(SteelPipeSelectorTest, APickedSizeTwiceGivesTheSameWallList) {

@@ -65,9 +65,13 @@ void setCaptions(CalcWindow& w, const std::vector<InputBox>& boxes, bool metric)
   for (const InputBox& b : boxes) w.setText(b.label, metric ? b.metric : b.english);
 }
 
+// Each default shown through its mask and counted in full.
 void writeDefaults(CalcWindow& w, const std::vector<InputBox>& boxes, bool metric) {
   for (const InputBox& b : boxes)
-    if (b.mask) w.setText(b.box, fmt(metric ? b.metricDefault : b.englishDefault, b.mask));
+    if (b.mask) {
+      const double v = metric ? b.metricDefault : b.englishDefault;
+      w.setValue(b.box, v, fmt(v, b.mask));
+    }
 }
 
 void emptyBoxes(CalcWindow& w, const std::vector<InputBox>& boxes) {
@@ -238,9 +242,10 @@ ListDef soilList(bool zeroWithoutChoice) {
       w.lineEdit(ep)->setFocus();
       return;
     }
+    // Shown through the mask, counted in full (0.2 ksi shows as 1.38 MPa).
     const double factor = isMetric() ? kMPaPerKsi : 1.0;
-    w.setText(ep, fmt(s.ep_ksi * factor, mask));
-    w.setText(er, fmt(s.er_ksi * factor, mask));
+    w.setValue(ep, s.ep_ksi * factor, fmt(s.ep_ksi * factor, mask));
+    w.setValue(er, s.er_ksi * factor, fmt(s.er_ksi * factor, mask));
     DesignPoint.SoilClass = s.soilClass;
   };
   return soil;

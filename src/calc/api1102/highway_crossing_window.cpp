@@ -465,6 +465,7 @@ const WindowDef& highwayDef() {
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Pipe Properties:");
     pipe.odBox = QStringLiteral("Text1(1)");
+    pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
     pipe.wtBox = QStringLiteral("Text1(2)");
     pipe.gradeBox = QStringLiteral("Text1(3)");
     pipe.smysBox = QStringLiteral("Text1(4)");

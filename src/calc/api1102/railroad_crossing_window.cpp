@@ -262,8 +262,11 @@ void afterLoad(CalcWindow& w) {
   pick(w.combo(QStringLiteral("APICombo2")),
        w.combo(QStringLiteral("APICombo2"))->findText(isMetric() ? fmt(1.7, "0.0") : fmt(0.068, "0.000")));
   QComboBox* astmWalls = w.combo(QStringLiteral("Combo2ASTM"));
-  if (isEnglish()) astmWalls->addItems({QStringLiteral("0.068"), QStringLiteral("0.095")});
-  if (isMetric()) astmWalls->addItems({fmt(1.7272, "0.0"), fmt(2.413, "0.0")});
+  // Each with the inch figure it stands for, as the selector's own items.
+  for (const double wall_in : {0.068, 0.095}) {
+    if (isEnglish()) astmWalls->addItem(fmt(wall_in, "0.000"), wall_in);
+    if (isMetric()) astmWalls->addItem(fmt(wall_in * 25.4, "0.0"), wall_in);
+  }
   pick(astmWalls, 0);
 
   for (const auto* boxes : kAllInputs) emptyBoxes(w, *boxes);
@@ -494,6 +497,7 @@ const WindowDef& railroadDef() {
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Pipe Properties:");
     pipe.odBox = QStringLiteral("Text1(1)");
+    pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
     pipe.wtBox = QStringLiteral("Text1(2)");
     pipe.gradeBox = QStringLiteral("Text1(3)");
     pipe.smysBox = QStringLiteral("Text1(4)");

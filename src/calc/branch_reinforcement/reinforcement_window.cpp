@@ -114,7 +114,7 @@ void pageChanged(CalcWindow& w, int index) {
     if (f->focusBox >= 0) w.box(f->focusBox)->setFocus();
     return;
   }
-  for (const auto& [summary, source] : kSummary) w.setBoxText(summary, w.box(source)->text());
+  for (const auto& [summary, source] : kSummary) w.copyBox(boxName(source), boxName(summary));
 }
 
 // --- Calculate ---------------------------------------------------------------------
@@ -316,6 +316,7 @@ SelectorBinding pipeOf(int i) {
   b.suffix = i == 0 ? QString() : QStringLiteral("B");
   const int first = i == 0 ? 5 : 9;
   b.odBox = boxName(first);
+  b.afterSize = wholeMillimetresAbove406(b.odBox);
   b.smysBox = boxName(first + 1);
   b.wtBox = boxName(first + 2);
   b.emptiedOnStandard = boxNames(first, first + 3);

@@ -65,6 +65,7 @@ SelectorBinding pipeBinding(int lastBox, int factorBox) {
   SelectorBinding pipe;
   pipe.caption = QStringLiteral("Pipe and Operational Data:");
   pipe.odBox = QStringLiteral("Text1(0)");
+  pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
   pipe.wtBox = QStringLiteral("Text1(1)");
   pipe.emptiedOnStandard = boxNames(0, lastBox);
   pipe.pickOnlyLists = true;
@@ -144,7 +145,7 @@ const WindowDef& coatingDef() {
         win.setText(QStringLiteral("Label4"), QStringLiteral("Water Specific Weight [kN/m") + kCube);
         win.setText(QStringLiteral("Label5(1)"), QStringLiteral("Concrete Specific Weight [kN/m") + kCube);
         setCaption(win, QStringLiteral("Frame3"), QStringLiteral("Corrosion Coating Specific Weight [kN/m") + kCube);
-        win.setText(QStringLiteral("Text2"), fmt(9.807, "0.00"));
+        win.setValue(QStringLiteral("Text2"), 9.807, fmt(9.807, "0.00"));  // counted in full
         win.setText(QStringLiteral("Text3"), fmt(21.99, "0.00"));
       }
       pickCoatingDensity(win, 0);
@@ -249,7 +250,7 @@ const WindowDef& weightsDef() {
         win.setText(QStringLiteral("Label4"), QStringLiteral("Water Specific Weight [kN/m") + kCube);
         win.setText(QStringLiteral("Label5(1)"), QStringLiteral("Concrete Specific Weight [kN/m") + kCube);
         setCaption(win, QStringLiteral("Frame3"), QStringLiteral("Corrosion Coating Specific Weight [kN/m") + kCube);
-        win.setText(QStringLiteral("Text2"), fmt(9.807, "0.00"));
+        win.setValue(QStringLiteral("Text2"), 9.807, fmt(9.807, "0.00"));  // counted in full
         win.setText(QStringLiteral("Text3"), fmt(21.99, "0.00"));
       }
       pickCoatingUnitWeight(win, 0);

@@ -6,7 +6,7 @@
 // velocity, with the tractive shear stress of FHWA HEC-15.  US customary
 // units whatever the unit system; projects always go to the English project
 // file.  Each tab's step has its own Calculate; results reach the third tab
-// by copies of the boxes' texts.  The formulas are in flume_design_math.
+// by copies of the boxes, each with the full value behind its text.  The formulas are in flume_design_math.
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -120,7 +120,7 @@ void stormChosen(CalcWindow& w) {
   const bool tenYear = tenYearStorm(w);
   w.setText(QStringLiteral("Label14(5)"),
             QString::fromUtf8(tenYear ? "10 Year Storm Flow [ft\u00b3/sec]" : "2 Year Storm Flow [ft\u00b3/sec]"));
-  w.setText(QStringLiteral("Text12(5)"), w.text(indexed("Text11", tenYear ? 7 : 6)));
+  w.copyBox(indexed("Text11", tenYear ? 7 : 6), QStringLiteral("Text12(5)"));
 }
 
 // The tractive stress follows the design depth, and needs the slope.
@@ -156,8 +156,8 @@ void calculateGeometry(CalcWindow& w, const Inputs& in, Outputs&) {
                                             in[QStringLiteral("Text1(2)")], in[QStringLiteral("Text1(3)")]);
   w.setNumber(QStringLiteral("Text1(4)"), s.area_ft2);
   w.setNumber(QStringLiteral("Text1(5)"), s.perimeter_ft);
-  w.setText(QStringLiteral("Text12(0)"), w.text(QStringLiteral("Text1(4)")));
-  w.setText(QStringLiteral("Text12(1)"), w.text(QStringLiteral("Text1(5)")));
+  w.copyBox(QStringLiteral("Text1(4)"), QStringLiteral("Text12(0)"));
+  w.copyBox(QStringLiteral("Text1(5)"), QStringLiteral("Text12(1)"));
 }
 
 // --- Manning's n -------------------------------------------------------------------
@@ -188,7 +188,7 @@ void calculateRoughness(CalcWindow& w, const Inputs& in, Outputs&) {
   w.setText(QStringLiteral("Label7"), QStringLiteral("Meander Ratio ") +
                                           QString::fromStdString(formatMask(r.ratio, "0.000")) + QLatin1String(degree));
   w.setNumber(QStringLiteral("Text10"), r.n);
-  w.setText(QStringLiteral("Text12(3)"), w.text(QStringLiteral("Text10")));
+  w.copyBox(QStringLiteral("Text10"), QStringLiteral("Text12(3)"));
 }
 
 void pickVariation(CalcWindow& w, int index, const QString&) {
@@ -272,7 +272,7 @@ void calculateRunoff(CalcWindow& w, const Inputs&, Outputs&) {
   w.setNumber(QStringLiteral("Text11(0)"), q.c);
   w.setNumber(QStringLiteral("Text11(6)"), q.q2_ft3_s);
   w.setNumber(QStringLiteral("Text11(7)"), q.q10_ft3_s);
-  w.setText(QStringLiteral("Text12(5)"), w.text(indexed("Text11", tenYearStorm(w) ? 7 : 6)));
+  w.copyBox(indexed("Text11", tenYearStorm(w) ? 7 : 6), QStringLiteral("Text12(5)"));
 }
 
 // --- lining design ----------------------------------------------------------------------
@@ -290,7 +290,7 @@ void designChannelLining(CalcWindow& w, const Inputs&, Outputs&) {
   }
   w.setNumber(QStringLiteral("Text12(4)"), fullBank);
   const bool tenYear = tenYearStorm(w);
-  w.setText(QStringLiteral("Text12(5)"), w.text(indexed("Text11", tenYear ? 7 : 6)));
+  w.copyBox(indexed("Text11", tenYear ? 7 : 6), QStringLiteral("Text12(5)"));
   const std::optional<double> storm = w.number(QStringLiteral("Text12(5)"));
   if (!storm) {
     beep();

@@ -200,7 +200,7 @@ void afterLoad(CalcWindow& w) {
   }
   if (isMetric()) {
     w.setBoxText(8, fmt(207000, "#,###,###"));
-    w.setBoxText(9, fmt(120 * kKNm3PerLbFt3, "#,###"));
+    w.setValue(box(9), 120 * kKNm3PerLbFt3, fmt(120 * kKNm3PerLbFt3, "#,###"));
   }
   if (isEnglish() || isMetric()) {
     w.setBoxText(5, QStringLiteral("0.72"));
@@ -334,6 +334,7 @@ const WindowDef& gptcDef() {
     pipe.caption = QStringLiteral("Select Pipe And Location Data: ");
     pipe.sizeBox = box(0);
     pipe.odBox = box(1);
+    pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
     pipe.wtBox = box(2);
     pipe.gradeBox = box(3);
     pipe.smysBox = box(4);

@@ -205,8 +205,13 @@ void afterLoad(CalcWindow& w) {
       if (english || metric) w.setBoxText(i, QStringLiteral("0.30"));
       continue;
     }
-    if (english) w.setBoxText(i, fmt(value, s.englishMask));
-    if (metric) w.setBoxText(i, fmt(s.defaultFactor != 0 ? value * s.defaultFactor : value, s.metricMask));
+    // A default counts in full behind its text (89.76 lb/ft³ shows as 89.8;
+    // a Metric conversion, 323.85 mm, as 323.9).
+    if (english) w.setValue(box(i), value, fmt(value, s.englishMask));
+    if (metric) {
+      const double v = s.defaultFactor != 0 ? value * s.defaultFactor : value;
+      w.setValue(box(i), v, fmt(v, s.metricMask));
+    }
   }
   for (int n = 0; n < 5; ++n)
     for (int r = 2; r <= 4; ++r) {
@@ -502,6 +507,7 @@ const WindowDef& hddDef() {
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Pipe Properties:");
     pipe.odBox = box(0);
+    pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
     pipe.wtBox = box(1);
     pipe.smysBox = box(2);
     pipe.emptiedOnStandard = boxNames(0, 2);

@@ -107,9 +107,10 @@ void load(CalcWindow& w) {
 }
 
 void afterLoad(CalcWindow& w) {
+  // Each default shown through its mask and counted in full.
   for (const SteelBox& b : steelBoxes()) {
-    if (isEnglish()) w.setText(QLatin1String(b.box), fmt(b.englishDefault, b.mask));
-    if (isMetric()) w.setText(QLatin1String(b.box), fmt(b.metricDefault, b.mask));
+    if (isEnglish()) w.setValue(QLatin1String(b.box), b.englishDefault, fmt(b.englishDefault, b.mask));
+    if (isMetric()) w.setValue(QLatin1String(b.box), b.metricDefault, fmt(b.metricDefault, b.mask));
   }
 }
 
@@ -223,6 +224,7 @@ const WindowDef& operatingStressDef() {
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Select Pipe Properties: ");
     pipe.odBox = QStringLiteral("Text1(1)");
+    pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
     pipe.wtBox = QStringLiteral("Text1(2)");
     pipe.smysBox = QStringLiteral("Text1(3)");
     pipe.emptiedOnStandard = boxNames(0, 14);

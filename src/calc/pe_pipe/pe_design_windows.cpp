@@ -49,10 +49,21 @@ constexpr Service kServices[] = {
     {"Acetic, Basic or Saltwater", "0.50", "0.5"},
 };
 
-// The wall-thickness choice: the wall read as a number, through the box's mask.
+// Writes a figure of the tables through a mask; the box counts it in full.
+void writeFull(CalcWindow& win, int box, double value, const char* mask) {
+  win.setValue(QStringLiteral("Text1(%1)").arg(box), value, fmt(value, mask));
+}
+
+// The wall-thickness choice: the wall through the box's mask, counted as the
+// tables hold it (a listed wall) or as it reads.
 void wallChoice(CalcWindow& win, const QString& item) {
-  const double wt = parseNumber(item.toStdString()).value_or(0.0);
-  win.setBoxText(2, fmt(wt, isMetric() ? "0.0" : "0.000"));
+  const QComboBox* walls = win.combo(QStringLiteral("PECombo2"));
+  const bool listed = walls && walls->currentIndex() >= 0 && walls->itemText(walls->currentIndex()) == item &&
+                      walls->currentData().isValid();
+  const bool si = isMetric();
+  const double wt = listed ? walls->currentData().toDouble() * (si ? kMmPerIn : 1.0)
+                           : parseNumber(item.toStdString()).value_or(0.0);
+  writeFull(win, 2, wt, si ? "0.0" : "0.000");
 }
 
 // The nominal size choice: the size and its outside diameter (the last row
@@ -66,14 +77,15 @@ void nominalSizeChoice(CalcWindow& win, bool wallWindow, const QString& size) {
   double od = 0.0;
   for (const refdata::WallRow& r : rows) {
     od = si ? r.od_in * kMmPerIn : r.od_in;
-    if (walls) walls->addItem(si ? fmt(r.wall_in * kMmPerIn, "0.00") : QString::number(r.wall_in, 'g', 15));
+    if (walls) walls->addItem(si ? fmt(r.wall_in * kMmPerIn, "0.00") : QString::number(r.wall_in, 'g', 15), r.wall_in);
   }
   if (walls && walls->count() > 0) {
     walls->setCurrentIndex(0);
     wallChoice(win, walls->itemText(0));
   }
   win.setBoxText(0, size);
-  win.setBoxText(1, rows.isEmpty() ? QString() : fmt(od, si ? "0.0" : "0.000"));
+  if (rows.isEmpty()) win.setBoxText(1, QString());
+  else writeFull(win, 1, od, si ? "0.0" : "0.000");
 }
 
 // The temperature choice: the hydrostatic design basis of the material shown
@@ -88,7 +100,7 @@ void temperatureChoice(CalcWindow& win, bool wallWindow, const QString& item) {
     return;
   }
   const double shown = u == Units::Metric ? *hdb_psi * kKPaPerPsi : *hdb_psi;
-  win.setBoxText(3, fmt(shown, wallWindow ? "#####" : "#,###.0"));
+  writeFull(win, 3, shown, wallWindow ? "#####" : "#,###.0");
 }
 
 QLabel* frameLabel(QWidget* parent, const QString& name, const QString& caption) {

@@ -145,8 +145,11 @@ void load(CalcWindow& w) {
   // the two of the design.
   QComboBox* walls = w.combo(QStringLiteral("Combo2ASTM"));
   w.selector()->astmSizeStep();
-  if (isEnglish()) walls->addItems({QStringLiteral("0.068"), QStringLiteral("0.095")});
-  if (isMetric()) walls->addItems({fmt(1.7272, "0.0"), fmt(2.413, "0.0")});
+  // Each with the inch figure it stands for, as the selector's own items.
+  for (const double wall_in : {0.068, 0.095}) {
+    if (isEnglish()) walls->addItem(fmt(wall_in, "0.000"), wall_in);
+    if (isMetric()) walls->addItem(fmt(wall_in * 25.4, "0.0"), wall_in);
+  }
   walls->setCurrentIndex(0);
   QComboBox* factors = w.combo(QStringLiteral("cboDF"));
   factors->setCurrentIndex(10);
@@ -159,7 +162,7 @@ void load(CalcWindow& w) {
 
 void afterLoad(CalcWindow& w) {
   if (isEnglish()) w.setBoxText(5, fmt(29000000, "###,###,###"));
-  if (isMetric()) w.setBoxText(5, fmt(29000000 * kMPaPerPsi, "###,###,###.0"));
+  if (isMetric()) w.setValue(QStringLiteral("Text1(5)"), 29000000 * kMPaPerPsi, fmt(29000000 * kMPaPerPsi, "###,###,###.0"));
   w.setBoxText(6, fmt(0.3, "##0.0"));
   w.setBoxText(12, fmt(0, "##0.0"));
 }
@@ -285,6 +288,7 @@ const WindowDef& api1117Def() {
     pipe.caption = QStringLiteral("Pipe Properties: ");
     pipe.sizeBox = QStringLiteral("Text1(0)");
     pipe.odBox = QStringLiteral("Text1(1)");
+    pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
     pipe.wtBox = QStringLiteral("Text1(2)");
     pipe.idBox = QStringLiteral("Text1(3)");
     pipe.smysBox = QStringLiteral("Text1(4)");

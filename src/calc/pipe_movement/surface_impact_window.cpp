@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <tuple>
 
 #include "calc/pipe_movement/surface_impact_math.hpp"
 #include "common/globals.hpp"
@@ -94,15 +95,13 @@ const WindowDef& surfaceImpactDef() {
                                                     {5, fmt(10000, "#,###,###")}};
         for (const auto& [i, t] : defaults) win.setBoxText(i, t);
       }
+      // The Metric defaults are conversions: shown through their masks and
+      // counted in full (15 ft shows as 4.6 m).
       if (isMetric()) {
-        const std::pair<int, QString> defaults[] = {{4, fmt(0.37, "0.00")},
-                                                    {6, fmt(0.0367, "0.0000")},
-                                                    {0, fmt(3736.506144, "#,###,###.00")},
-                                                    {1, fmt(4.572, "#,###.0")},
-                                                    {2, fmt(1.8288, "#,###.0")},
-                                                    {3, fmt(17.27957, "#,###.0")},
-                                                    {5, fmt(254000, "#,###,###")}};
-        for (const auto& [i, t] : defaults) win.setBoxText(i, t);
+        const std::tuple<int, double, const char*> defaults[] = {
+            {4, 0.37, "0.00"},    {6, 0.0367, "0.0000"},   {0, 3736.506144, "#,###,###.00"}, {1, 4.572, "#,###.0"},
+            {2, 1.8288, "#,###.0"}, {3, 17.27957, "#,###.0"}, {5, 254000, "#,###,###"}};
+        for (const auto& [i, v, mask] : defaults) win.setValue(QStringLiteral("Text1(%1)").arg(i), v, fmt(v, mask));
       }
     };
     w.onClear = [](CalcWindow& win) {

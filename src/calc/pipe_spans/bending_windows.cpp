@@ -113,6 +113,7 @@ const WindowDef& spanDef() {
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Pipe Properties: ");
     pipe.odBox = QStringLiteral("Text1(0)");
+    pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
     pipe.wtBox = QStringLiteral("Text1(1)");
     // No SMYS here: a grade pick changes no box.
     pipe.hasApiGradeHandler = false;
@@ -189,6 +190,7 @@ const WindowDef& flowDef() {
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Pipe Properties: ");
     pipe.odBox = QStringLiteral("Text1(1)");
+    pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
     pipe.idBox = QStringLiteral("Text1(2)");
     pipe.apiIdFromList = true;
     pipe.gradeRowsVisible = false;

@@ -266,8 +266,10 @@ std::vector<PageDef> pages() {
 void afterLoad(CalcWindow& w) {
   for (bool metric : {false, true}) {
     if (metric ? !isMetric() : !isEnglish()) continue;
+    // Each default shown through its mask and counted in full.
     forEachInput([&](const InputRow& r) {
-      w.setText(QLatin1String(r.box), metric ? fmt(r.metricDefault, r.metricMask) : fmt(r.englishDefault, r.englishMask));
+      const double v = metric ? r.metricDefault : r.englishDefault;
+      w.setValue(QLatin1String(r.box), v, fmt(v, metric ? r.metricMask : r.englishMask));
     });
   }
   w.tabs()->setCurrentIndex(0);
@@ -522,6 +524,7 @@ const WindowDef& maxSpanDef() {
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Pipe Properties:");
     pipe.odBox = QStringLiteral("Text1(1)");
+    pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
     pipe.wtBox = QStringLiteral("Text1(2)");
     pipe.smysBox = QStringLiteral("Text1(3)");
     pipe.emptiedOnStandard = boxNames(0, 4);

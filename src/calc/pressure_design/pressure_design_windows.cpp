@@ -43,6 +43,7 @@ const WindowDef& designPressureDef() {
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Select Pipe Dimensions && SMYS: ");
     pipe.odBox = QStringLiteral("Text1(0)");
+    pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
     pipe.wtBox = QStringLiteral("Text1(1)");
     pipe.smysBox = QStringLiteral("Text1(2)");
     pipe.emptiedOnStandard = boxNames(0, 5);
@@ -101,6 +102,7 @@ const WindowDef& wallThicknessDef() {
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Select Pipe Dimensions && SMYS:");
     pipe.odBox = QStringLiteral("Text1(0)");
+    pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
     pipe.smysBox = QStringLiteral("Text1(2)");
     pipe.emptiedOnStandard = boxNames(0, 7);
     pipe.apiSizeEditable = false;
@@ -161,6 +163,7 @@ const WindowDef& hoopLongitudinalDef() {
     pipe.astmOption = QStringLiteral("Option1");
     pipe.sizeBox = QStringLiteral("Text1(0)");
     pipe.odBox = QStringLiteral("Text1(1)");
+    pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
     pipe.wtBox = QStringLiteral("Text1(2)");
     pipe.emptiedOnStandard = boxNames(0, 5);
     pipe.gradeRowsVisible = false;
@@ -215,6 +218,7 @@ const WindowDef& percentSmysDef() {
     pipe.caption = QStringLiteral("Select Pipe: ");
     pipe.sizeBox = QStringLiteral("Text1(0)");
     pipe.odBox = QStringLiteral("Text1(1)");
+    pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
     pipe.wtBox = QStringLiteral("Text1(2)");
     pipe.gradeBox = QStringLiteral("Text1(3)");
     pipe.smysBox = QStringLiteral("Text1(4)");

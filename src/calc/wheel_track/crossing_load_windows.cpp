@@ -59,6 +59,11 @@ constexpr double kKpaPerLbFt2 = 0.04788;  // this window's own figure, shorter t
 
 QString caption(int i) { return QStringLiteral("Label1(%1)").arg(i); }
 
+// A looked-up value or a Metric default, shown through its mask and counted
+// in full (the friction coefficient 0.1924 shows as 0.192, 15.7087 kN/m³ as
+// 15.7).
+void writeFull(CalcWindow& w, int i, double value, const char* mask) { w.setValue(box(i), value, fmt(value, mask)); }
+
 // A result box that shows a computed 0 as empty carries this property, until
 // the box is edited: Save takes it as the 0 that Calculate gave.
 constexpr const char* kComputedZero = "computedZero";
@@ -127,9 +132,9 @@ ListDef soilList() {
   l.onPick = [](CalcWindow& w, int, const QString& text) {
     const Soil* s = chosen(kSoils, text);
     if (!s) return;
-    w.setText(box(5), fmt(s->K, "0.000"));
+    writeFull(w, 5, s->K, "0.000");
     if (isEnglish()) w.setText(box(6), fmt(s->w_lb_ft3, "#,###"));
-    if (isMetric()) w.setText(box(6), fmt(s->w_lb_ft3 * kKNm3PerLbFt3, "#,###.0"));
+    if (isMetric()) writeFull(w, 6, s->w_lb_ft3 * kKNm3PerLbFt3, "#,###.0");
   };
   return l;
 }
@@ -146,7 +151,7 @@ ListDef topLayerList() {
     if (!t) return;
     w.setText(box(7), fmt(t->Fi, "0.0"));
     if (isEnglish()) w.setText(box(8), fmt(t->E_psi, "#,###,###"));
-    if (isMetric()) w.setText(box(8), fmt(t->E_psi * kMPaPerPsi, "#,###.0"));
+    if (isMetric()) writeFull(w, 8, t->E_psi * kMPaPerPsi, "#,###.0");
     w.setText(box(10), fmt(t->nu, "0.00"));
   };
   return l;
@@ -171,7 +176,9 @@ ListDef constructionList() {
 
 // The pipe selector: outside diameter, wall thickness and SMYS; an API grade
 // writes the SMYS alone; a choice of standard empties the pipe, both stress
-// limits, the soil values, the impact factor and box 8.
+// limits, the soil values, the impact factor and box 8.  The API size pick
+// shows the first grade of the size and so picks it: the SMYS follows.  A
+// Metric outside diameter is the tables' figure at every size.
 SelectorBinding pipeBinding() {
   SelectorBinding pipe;
   pipe.odBox = box(0);
@@ -179,6 +186,9 @@ SelectorBinding pipeBinding() {
   pipe.smysBox = box(2);
   pipe.emptiedOnStandard = boxNames(0, 8);
   pipe.apiSizeEditable = false;
+  pipe.afterSize = [](CalcWindow& w, bool api) {
+    if (api) w.selector()->apiGradeStep();
+  };
   return pipe;
 }
 
@@ -378,9 +388,9 @@ void wheelAfterLoad(CalcWindow& w) {
     w.setText(box(9), fmt(15000, "#,###,###"));
   }
   if (isMetric()) {
-    w.setText(box(6), fmt(15.7087, "#,###.0"));
-    w.setText(box(8), fmt(103.421355, "#,###,###.0"));
-    w.setText(box(9), fmt(103.421355, "#,###,###.0"));
+    writeFull(w, 6, 15.7087, "#,###.0");
+    writeFull(w, 8, 103.421355, "#,###,###.0");
+    writeFull(w, 9, 103.421355, "#,###,###.0");
   }
 }
 
@@ -566,7 +576,7 @@ void trackCalculate(CalcWindow& w, const Inputs& in, Outputs& out) {
 
 void trackAfterLoad(CalcWindow& w) {
   if (isEnglish()) w.setText(box(6), fmt(100, "#,###"));
-  if (isMetric()) w.setText(box(6), fmt(15.7087, "#,###.0"));
+  if (isMetric()) writeFull(w, 6, 15.7087, "#,###.0");
 }
 
 QList<ReportBlock> trackReport(const CalcWindow& w) {
