@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QSqlRecord>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -35,6 +36,7 @@
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
 #include "frame/steel_pipe_selector.hpp"
+#include "frame/verdict.hpp"
 #include "common/text_routines.hpp"
 #include "common/window_registry.hpp"
 #include "store/loader_registry.hpp"
@@ -216,6 +218,12 @@ CalcWindow::CalcWindow(const WindowDef& def) : def_(def) {
     if (b.result && !owned.contains(nameOf(b))) mainStep_.results << nameOf(b);
   buildWindow();
   if (def.build) def.build(*this);
+  // A failing verdict stands out in every grid of the window, whoever writes it.
+  for (QTableWidget* t : findChildren<QTableWidget*>())
+    connect(t, &QTableWidget::itemChanged, this, [t](QTableWidgetItem* item) {
+      const QSignalBlocker quiet(t);
+      styleVerdict(item);
+    });
   runLoadStep();
   watchInputs();
   quiet_ = 0;
@@ -305,6 +313,7 @@ void CalcWindow::setText(const QString& name, const QString& value) {
     c->setEditText(value);
   } else if (auto* l = findChild<QLabel*>(name)) {
     l->setText(value);
+    styleVerdict(l);
   } else if (auto* t = findChild<QTextEdit*>(name)) {
     t->setPlainText(value);
   }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPen>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -93,18 +94,20 @@ class TextEngine : public QPaintEngine {
   bool end() override { return true; }
   void updateState(const QPaintEngineState& state) override {
     if (state.state() & QPaintEngine::DirtyTransform) transform_ = state.transform();
+    if (state.state() & QPaintEngine::DirtyPen) pen_ = state.pen();
   }
   void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
   void drawPath(const QPainterPath&) override {}
   void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
   void drawTextItem(const QPointF& at, const QTextItem& item) override {
     const QRectF box(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent());
-    texts.push_back({item.text(), transform_.mapRect(box)});
+    texts.push_back({item.text(), transform_.mapRect(box), item.font().bold(), pen_.color()});
   }
   Type type() const override { return QPaintEngine::User; }
 
  private:
   QTransform transform_;
+  QPen pen_;
 };
 
 class TextPage : public QPaintDevice {

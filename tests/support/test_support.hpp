@@ -2,6 +2,7 @@
 // Support for the tests of the program's Qt parts: recording services and a
 // fresh copy of the program folder per test.
 
+#include <QColor>
 #include <QDate>
 #include <QRectF>
 #include <QString>
@@ -49,10 +50,12 @@ void execIn(const QString& stem, const QString& sql);
 void pick(QWidget* window, const QString& list, const QString& item);
 
 // A text drawn on a page: where it starts and how wide it is, in the
-// page's coordinates.
+// page's coordinates, whether its font is bold and the colour of its pen.
 struct PaintedText {
   QString text;
   QRectF box;
+  bool bold = false;
+  QColor colour = {};
 };
 // The texts a page of a document paints, in the order it paints them, when
 // it is laid out on `area` (dots).
