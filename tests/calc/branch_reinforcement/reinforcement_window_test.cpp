@@ -4,9 +4,15 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
 #include <QTabWidget>
+#include <vector>
 
 #include "app/main_window.hpp"
+#include "calc/branch_reinforcement/reinforcement_sketch.hpp"
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
 #include "support/test_support.hpp"
@@ -81,6 +87,143 @@ TEST_F(ReinforcementWindowTest, EveryPageShowsTheSketch) {
     auto* picture = w->findChild<QLabel*>(QStringLiteral("Picture%1").arg(n));
     ASSERT_NE(picture, nullptr) << n;
     EXPECT_FALSE(picture->pixmap().isNull()) << n;
+  }
+}
+
+// Going from step to step, the sketch stays where it stood: the pages'
+// columns keep one width, whatever each page holds.
+TEST_F(ReinforcementWindowTest, TheSketchKeepsItsPlaceFromStepToStep) {
+  main.show();
+  fillHeader();
+  box(9)->setText(QStringLiteral("6.625"));
+  box(10)->setText(QStringLiteral("35000"));
+  box(11)->setText(QStringLiteral("0.280"));
+  box(12)->setText(QStringLiteral("1.00"));
+  // The sketch of each page, in the order of the pages.
+  const int pictures[] = {2, 1, 3, 4};
+  QPoint first;
+  for (int k = 0; k < 4; ++k) {
+    tabs->setCurrentIndex(k);
+    ASSERT_EQ(tabs->currentIndex(), k) << test::services().log.join(QLatin1Char('\n')).toStdString();
+    QCoreApplication::processEvents();
+    auto* picture = w->findChild<QLabel*>(QStringLiteral("Picture%1").arg(pictures[k]));
+    const QPoint at = picture->mapTo(tabs, QPoint(0, 0));
+    if (k == 0) first = at;
+    EXPECT_EQ(at, first) << "step " << k + 1;
+  }
+}
+
+// What the sketch draws, as a paint engine receives it: the outlines of
+// the lines, areas and arrowheads, and the boxes of the labels.
+class SketchEngine : public QPaintEngine {
+ public:
+  SketchEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+  std::vector<QLineF> lines;
+  std::vector<QRectF> areas;  // filled or outlined rectangles, arrowheads, dots
+  std::vector<std::pair<QString, QRectF>> labels;
+  bool begin(QPaintDevice*) override { return true; }
+  bool end() override { return true; }
+  void updateState(const QPaintEngineState& state) override {
+    if (state.state() & QPaintEngine::DirtyTransform) transform_ = state.transform();
+    if (state.state() & QPaintEngine::DirtyBrush) filled_ = state.brush().style() != Qt::NoBrush;
+  }
+  void drawLines(const QLineF* l, int count) override {
+    for (int i = 0; i < count; ++i) lines.push_back(transform_.map(l[i]));
+  }
+  // A filled rectangle is an area; an outline, its four edges.
+  void drawRects(const QRectF* r, int count) override {
+    for (int i = 0; i < count; ++i) {
+      const QRectF b = transform_.mapRect(r[i]);
+      if (filled_) {
+        areas.push_back(b);
+        continue;
+      }
+      lines.insert(lines.end(), {{b.topLeft(), b.topRight()}, {b.topRight(), b.bottomRight()},
+                                 {b.bottomRight(), b.bottomLeft()}, {b.bottomLeft(), b.topLeft()}});
+    }
+  }
+  void drawEllipse(const QRectF& r) override { areas.push_back(transform_.mapRect(r)); }
+  void drawPath(const QPainterPath& path) override { areas.push_back(transform_.map(path).boundingRect()); }
+  void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override {
+    QPolygonF polygon;
+    for (int i = 0; i < count; ++i) polygon << points[i];
+    areas.push_back(transform_.map(polygon).boundingRect());
+  }
+  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+  void drawTextItem(const QPointF& at, const QTextItem& item) override {
+    labels.push_back({item.text(), transform_.mapRect(QRectF(at.x(), at.y() - item.ascent(), item.width(),
+                                                             item.ascent() + item.descent()))});
+  }
+  Type type() const override { return QPaintEngine::User; }
+
+ private:
+  QTransform transform_;
+  bool filled_ = false;
+};
+
+class SketchDevice : public QPaintDevice {
+ public:
+  explicit SketchDevice(QSize size) : size_(size) {}
+  QPaintEngine* paintEngine() const override { return &engine; }
+  mutable SketchEngine engine;
+
+ protected:
+  int metric(PaintDeviceMetric m) const override {
+    switch (m) {
+      case PdmWidth: return size_.width();
+      case PdmHeight: return size_.height();
+      case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+      case PdmDepth: return 32;
+      case PdmNumColors: return 1 << 24;
+      case PdmWidthMM: return size_.width() * 254 / 960;
+      case PdmHeightMM: return size_.height() * 254 / 960;
+      case PdmDevicePixelRatio: return 1;
+      case PdmDevicePixelRatioScaled: return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+      default: return 0;
+    }
+  }
+
+ private:
+  QSize size_;
+};
+
+bool crosses(const QLineF& line, const QRectF& box) {
+  if (box.contains(line.p1()) || box.contains(line.p2())) return true;
+  const QLineF edges[] = {{box.topLeft(), box.topRight()}, {box.topRight(), box.bottomRight()},
+                          {box.bottomRight(), box.bottomLeft()}, {box.bottomLeft(), box.topLeft()}};
+  for (const QLineF& e : edges)
+    if (line.intersects(e) == QLineF::BoundedIntersection) return true;
+  return false;
+}
+
+// Every name the sketch gives stands whole in the picture and in a place of
+// its own: no line, area, arrowhead or other name runs through it.
+TEST(ReinforcementSketch, EveryLabelStandsClearOfTheLinesAndAreas) {
+  SketchDevice device(branch_reinforcement::reinforcementSketchSize());
+  QPainter painter(&device);
+  branch_reinforcement::paintReinforcementSketch(painter);
+  painter.end();
+  const SketchEngine& e = device.engine;
+  QStringList names;
+  for (const auto& [name, box] : e.labels) names << name;
+  for (const char* n : {"A1", "A2", "A3", "AR", "d", "L", "M", "Th", "th", "Tb", "tb", "REINFORCEMENT", "ZONE"})
+    EXPECT_TRUE(names.contains(QLatin1String(n))) << n;
+  const QRectF picture(QPointF(0, 0), QSizeF(branch_reinforcement::reinforcementSketchSize()));
+  for (std::size_t i = 0; i < e.labels.size(); ++i) {
+    const auto& [name, box] = e.labels[i];
+    SCOPED_TRACE(name.toStdString());
+    EXPECT_TRUE(picture.contains(box));
+    const QRectF inner = box.adjusted(1, 1, -1, -1);
+    for (const QLineF& l : e.lines)
+      EXPECT_FALSE(crosses(l, inner)) << "line " << l.p1().x() << "," << l.p1().y() << " to " << l.p2().x() << ","
+                                      << l.p2().y();
+    for (const QRectF& a : e.areas)
+      EXPECT_FALSE(a.intersects(inner)) << "area at " << a.x() << "," << a.y() << " of " << a.width() << " x "
+                                        << a.height();
+    for (std::size_t k = 0; k < e.labels.size(); ++k)
+      if (k != i) {
+        EXPECT_FALSE(e.labels[k].second.intersects(inner)) << e.labels[k].first.toStdString();
+      }
   }
 }
 
