@@ -4,14 +4,18 @@
 
 #include <QColor>
 #include <QDate>
+#include <QLineF>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "common/services.hpp"
+
+class QPainter;
 
 namespace quarvel::test {
 
@@ -57,6 +61,16 @@ struct PaintedText {
   bool bold = false;
   QColor colour = {};
 };
+// What a painter draws on an area of `area` dots (1200 an inch), in the
+// area's coordinates: its texts, its lines (with the edges of outlined
+// rectangles) and its areas (filled rectangles, ellipses, polygons, paths)
+// by their bounding boxes.
+struct PaintedParts {
+  std::vector<PaintedText> texts;
+  std::vector<QLineF> lines;
+  std::vector<QRectF> areas;
+};
+PaintedParts paintedParts(QSizeF area, const std::function<void(QPainter&)>& paint);
 // The texts a page of a document paints, in the order it paints them, when
 // it is laid out on `area` (dots).
 std::vector<PaintedText> paintedTexts(PrintDocument& document, QSizeF area, int page);

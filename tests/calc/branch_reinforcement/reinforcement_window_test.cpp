@@ -4,10 +4,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPaintEngine>
 #include <QPainter>
-#include <QPainterPath>
-#include <QPolygonF>
 #include <QTabWidget>
 #include <vector>
 
@@ -113,80 +110,6 @@ TEST_F(ReinforcementWindowTest, TheSketchKeepsItsPlaceFromStepToStep) {
   }
 }
 
-// What the sketch draws, as a paint engine receives it: the outlines of
-// the lines, areas and arrowheads, and the boxes of the labels.
-class SketchEngine : public QPaintEngine {
- public:
-  SketchEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
-  std::vector<QLineF> lines;
-  std::vector<QRectF> areas;  // filled or outlined rectangles, arrowheads, dots
-  std::vector<std::pair<QString, QRectF>> labels;
-  bool begin(QPaintDevice*) override { return true; }
-  bool end() override { return true; }
-  void updateState(const QPaintEngineState& state) override {
-    if (state.state() & QPaintEngine::DirtyTransform) transform_ = state.transform();
-    if (state.state() & QPaintEngine::DirtyBrush) filled_ = state.brush().style() != Qt::NoBrush;
-  }
-  void drawLines(const QLineF* l, int count) override {
-    for (int i = 0; i < count; ++i) lines.push_back(transform_.map(l[i]));
-  }
-  // A filled rectangle is an area; an outline, its four edges.
-  void drawRects(const QRectF* r, int count) override {
-    for (int i = 0; i < count; ++i) {
-      const QRectF b = transform_.mapRect(r[i]);
-      if (filled_) {
-        areas.push_back(b);
-        continue;
-      }
-      lines.insert(lines.end(), {{b.topLeft(), b.topRight()}, {b.topRight(), b.bottomRight()},
-                                 {b.bottomRight(), b.bottomLeft()}, {b.bottomLeft(), b.topLeft()}});
-    }
-  }
-  void drawEllipse(const QRectF& r) override { areas.push_back(transform_.mapRect(r)); }
-  void drawPath(const QPainterPath& path) override { areas.push_back(transform_.map(path).boundingRect()); }
-  void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override {
-    QPolygonF polygon;
-    for (int i = 0; i < count; ++i) polygon << points[i];
-    areas.push_back(transform_.map(polygon).boundingRect());
-  }
-  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-  void drawTextItem(const QPointF& at, const QTextItem& item) override {
-    labels.push_back({item.text(), transform_.mapRect(QRectF(at.x(), at.y() - item.ascent(), item.width(),
-                                                             item.ascent() + item.descent()))});
-  }
-  Type type() const override { return QPaintEngine::User; }
-
- private:
-  QTransform transform_;
-  bool filled_ = false;
-};
-
-class SketchDevice : public QPaintDevice {
- public:
-  explicit SketchDevice(QSize size) : size_(size) {}
-  QPaintEngine* paintEngine() const override { return &engine; }
-  mutable SketchEngine engine;
-
- protected:
-  int metric(PaintDeviceMetric m) const override {
-    switch (m) {
-      case PdmWidth: return size_.width();
-      case PdmHeight: return size_.height();
-      case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
-      case PdmDepth: return 32;
-      case PdmNumColors: return 1 << 24;
-      case PdmWidthMM: return size_.width() * 254 / 960;
-      case PdmHeightMM: return size_.height() * 254 / 960;
-      case PdmDevicePixelRatio: return 1;
-      case PdmDevicePixelRatioScaled: return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
-      default: return 0;
-    }
-  }
-
- private:
-  QSize size_;
-};
-
 bool crosses(const QLineF& line, const QRectF& box) {
   if (box.contains(line.p1()) || box.contains(line.p2())) return true;
   const QLineF edges[] = {{box.topLeft(), box.topRight()}, {box.topRight(), box.bottomRight()},
@@ -199,19 +122,16 @@ bool crosses(const QLineF& line, const QRectF& box) {
 // Every name the sketch gives stands whole in the picture and in a place of
 // its own: no line, area, arrowhead or other name runs through it.
 TEST(ReinforcementSketch, EveryLabelStandsClearOfTheLinesAndAreas) {
-  SketchDevice device(branch_reinforcement::reinforcementSketchSize());
-  QPainter painter(&device);
-  branch_reinforcement::paintReinforcementSketch(painter);
-  painter.end();
-  const SketchEngine& e = device.engine;
+  const QSize size = branch_reinforcement::reinforcementSketchSize();
+  const test::PaintedParts e = test::paintedParts(QSizeF(size), branch_reinforcement::paintReinforcementSketch);
   QStringList names;
-  for (const auto& [name, box] : e.labels) names << name;
+  for (const test::PaintedText& t : e.texts) names << t.text;
   for (const char* n : {"A1", "A2", "A3", "AR", "d", "L", "M", "Th", "th", "Tb", "tb", "REINFORCEMENT", "ZONE"})
     EXPECT_TRUE(names.contains(QLatin1String(n))) << n;
-  const QRectF picture(QPointF(0, 0), QSizeF(branch_reinforcement::reinforcementSketchSize()));
-  for (std::size_t i = 0; i < e.labels.size(); ++i) {
-    const auto& [name, box] = e.labels[i];
-    SCOPED_TRACE(name.toStdString());
+  const QRectF picture(QPointF(0, 0), QSizeF(size));
+  for (std::size_t i = 0; i < e.texts.size(); ++i) {
+    const QRectF& box = e.texts[i].box;
+    SCOPED_TRACE(e.texts[i].text.toStdString());
     EXPECT_TRUE(picture.contains(box));
     const QRectF inner = box.adjusted(1, 1, -1, -1);
     for (const QLineF& l : e.lines)
@@ -220,9 +140,9 @@ TEST(ReinforcementSketch, EveryLabelStandsClearOfTheLinesAndAreas) {
     for (const QRectF& a : e.areas)
       EXPECT_FALSE(a.intersects(inner)) << "area at " << a.x() << "," << a.y() << " of " << a.width() << " x "
                                         << a.height();
-    for (std::size_t k = 0; k < e.labels.size(); ++k)
+    for (std::size_t k = 0; k < e.texts.size(); ++k)
       if (k != i) {
-        EXPECT_FALSE(e.labels[k].second.intersects(inner)) << e.labels[k].first.toStdString();
+        EXPECT_FALSE(e.texts[k].box.intersects(inner)) << e.texts[k].text.toStdString();
       }
   }
 }
