@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSignalBlocker>
+#include <QSpacerItem>
 #include <QSqlRecord>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -35,6 +37,7 @@
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
 #include "frame/steel_pipe_selector.hpp"
+#include "frame/verdict.hpp"
 #include "common/text_routines.hpp"
 #include "common/window_registry.hpp"
 #include "store/loader_registry.hpp"
@@ -123,6 +126,31 @@ QHBoxLayout* buttonRow(QWidget* window, const QList<QWidget*>& buttons) {
     row->addWidget(b);
   }
   return row;
+}
+
+// The columns at the same place on the pages of a tab control take the
+// width of the widest of them; the last column takes what the pages have
+// beyond that.
+void steadyColumns(QTabWidget* tabs) {
+  std::vector<int> widths;
+  std::vector<QBoxLayout*> rows;
+  for (int k = 0; k < tabs->count(); ++k) {
+    auto* page = qobject_cast<QBoxLayout*>(tabs->widget(k)->layout());
+    auto* columns = page && page->count() > 0 ? qobject_cast<QBoxLayout*>(page->itemAt(0)->layout()) : nullptr;
+    if (!columns) continue;
+    rows.push_back(columns);
+    if (widths.size() < static_cast<std::size_t>(columns->count()))
+      widths.resize(static_cast<std::size_t>(columns->count()), 0);
+    for (int i = 0; i < columns->count(); ++i)
+      widths[static_cast<std::size_t>(i)] =
+          std::max(widths[static_cast<std::size_t>(i)], columns->itemAt(i)->sizeHint().width());
+  }
+  for (QBoxLayout* columns : rows) {
+    for (int i = 0; i < columns->count(); ++i)
+      if (QLayout* column = columns->itemAt(i)->layout())
+        column->addItem(new QSpacerItem(widths[static_cast<std::size_t>(i)], 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    if (columns->count() > 0) columns->setStretch(columns->count() - 1, 1);
+  }
 }
 
 // Gives a control the focus, bringing the tab pages that hold it to the front.
@@ -223,7 +251,15 @@ CalcWindow::CalcWindow(const WindowDef& def) : def_(def) {
     if (b.result && !owned.contains(nameOf(b))) mainStep_.results << nameOf(b);
   buildWindow();
   if (def.build) def.build(*this);
+  // A failing verdict stands out in every grid of the window, whoever writes it.
+  for (QTableWidget* t : findChildren<QTableWidget*>())
+    connect(t, &QTableWidget::itemChanged, this, [t](QTableWidgetItem* item) {
+      const QSignalBlocker quiet(t);
+      styleVerdict(item);
+    });
   runLoadStep();
+  // Once the captions stand, the pages' columns can be measured.
+  if (def.steadyPageColumns && tabs()) steadyColumns(tabs());
   watchInputs();
   quiet_ = 0;
 }
@@ -312,6 +348,7 @@ void CalcWindow::setText(const QString& name, const QString& value) {
     c->setEditText(value);
   } else if (auto* l = findChild<QLabel*>(name)) {
     l->setText(value);
+    styleVerdict(l);
   } else if (auto* t = findChild<QTextEdit*>(name)) {
     t->setPlainText(value);
   }
@@ -716,6 +753,11 @@ void CalcWindow::buildParts() {
       QFont f = label->font();
       f.setBold(true);
       label->setFont(f);
+    }
+    if (l.wrapLines > 0) {
+      label->setWordWrap(true);
+      label->setMinimumHeight(l.wrapLines * label->fontMetrics().lineSpacing());
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     label->hide();
   }

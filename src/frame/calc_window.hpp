@@ -255,6 +255,11 @@ struct LabelDef {
   QString name = {};
   QString caption = {};
   bool bold = false;
+  // A line that a step writes and that may be longer than its frame is
+  // wide: it wraps, and the label keeps room for this many lines from the
+  // start, so that nothing moves when it is written.  0: one line, as wide
+  // as its text.
+  int wrapLines = 0;
 };
 
 // An option button; the buttons that stand in one frame form a group.
@@ -463,6 +468,10 @@ struct WindowDef {
   // pages, and what stands on them.
   QString tabControl = QStringLiteral("SSTab1");  // its pages are "SSTab1(0)", "SSTab1(1)", ...
   std::vector<PageDef> pages = {};
+  // The columns at the same place on every page are as wide as the widest
+  // of them, so that what stands in a column (a wizard's sketch) keeps its
+  // place from page to page; a wider window widens the last column.
+  bool steadyPageColumns = false;
   std::vector<StepDef> steps = {};
   std::vector<FrameDef> frames = {};
   std::vector<LabelDef> labels = {};

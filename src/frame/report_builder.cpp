@@ -14,6 +14,7 @@
 #include "common/globals.hpp"
 #include "common/services.hpp"
 #include "frame/page_printer.hpp"
+#include "frame/verdict.hpp"
 
 namespace quarvel {
 
@@ -44,6 +45,26 @@ struct Row {
 
 double wrappedHeight(const QFont& font, double width, const QString& text) {
   return QFontMetricsF(font).boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, text).height();
+}
+
+// The font of a field or cell: a failing verdict in the bold of `font`.
+QFont fontFor(const QFont& font, const QString& text) {
+  QFont f = font;
+  if (isFailingVerdict(text)) f.setBold(true);
+  return f;
+}
+
+// A field or cell in `font`; a failing verdict in bold red.
+void drawVerdictAware(QPainter& p, const QFont& font, const QRectF& rect, int flags, const QString& text) {
+  p.setFont(fontFor(font, text));
+  if (!isFailingVerdict(text)) {
+    p.drawText(rect, flags, text);
+    return;
+  }
+  p.save();
+  p.setPen(failingVerdictColour());
+  p.drawText(rect, flags, text);
+  p.restore();
 }
 
 // The lines of a paragraph broken to a width.
@@ -246,9 +267,9 @@ class FormDocument : public PrintDocument {
     const QString label = pair.label, field = pair.field, note = pair.note;
     const double labelWidth = fieldX - dotsOf(8);
     const double labelHeight = wrappedHeight(plain, labelWidth, label);
-    double fieldHeight = field.isEmpty() ? lineHeight : wrappedHeight(plain, fieldWidth, field);
+    double fieldHeight = field.isEmpty() ? lineHeight : wrappedHeight(fontFor(plain, field), fieldWidth, field);
     // The note beside the field where both fit on its line, else under it.
-    const double fieldAdvance = QFontMetricsF(plain).horizontalAdvance(field);
+    const double fieldAdvance = QFontMetricsF(fontFor(plain, field)).horizontalAdvance(field);
     const double noteAdvance = QFontMetricsF(bold).horizontalAdvance(note);
     const bool noteBeside = note.isEmpty() || fieldAdvance + dotsOf(8) + noteAdvance <= fieldWidth;
     const double noteY = noteBeside ? 0 : fieldHeight;
@@ -257,12 +278,12 @@ class FormDocument : public PrintDocument {
     add(h + gap, 0, false, [=](QPainter& p) {
       p.setFont(plain);
       p.drawText(QRectF(0, 0, labelWidth, h), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label);
-      p.drawText(QRectF(fieldX, 0, fieldWidth, h), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, field);
+      drawVerdictAware(p, plain, QRectF(fieldX, 0, fieldWidth, h), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                       field);
       if (note.isEmpty()) return;
-      p.setFont(bold);
       const double x = noteBeside ? fieldX + fieldAdvance + dotsOf(8) : fieldX;
-      p.drawText(QRectF(x, noteY, fieldX + fieldWidth - x, h - noteY), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                 note);
+      drawVerdictAware(p, bold, QRectF(x, noteY, fieldX + fieldWidth - x, h - noteY),
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, note);
     });
   }
 
@@ -278,7 +299,8 @@ class FormDocument : public PrintDocument {
     for (const QStringList& row : table)
       for (qsizetype c = 0; c < row.size(); ++c)
         natural[static_cast<std::size_t>(c)] =
-            std::max(natural[static_cast<std::size_t>(c)], fm.horizontalAdvance(row[c]) + 2 * kCellPad);
+            std::max(natural[static_cast<std::size_t>(c)],
+                     QFontMetricsF(fontFor(font, row[c])).horizontalAdvance(row[c]) + 2 * kCellPad);
     double total = 0;
     for (double w : natural) total += w;
     auto edges = std::make_shared<std::vector<double>>(1, 0.0);
@@ -287,7 +309,7 @@ class FormDocument : public PrintDocument {
     for (const QStringList& row : table) {
       double h = fm.height();
       for (qsizetype c = 0; c < row.size(); ++c)
-        h = std::max(h, wrappedHeight(font, (*edges)[static_cast<std::size_t>(c + 1)] - (*edges)[static_cast<std::size_t>(c)] -
+        h = std::max(h, wrappedHeight(fontFor(font, row[c]), (*edges)[static_cast<std::size_t>(c + 1)] - (*edges)[static_cast<std::size_t>(c)] -
                                                 2 * kCellPad, row[c]));
       h += 2 * kCellPad;
       add(h, first ? dotsOf(4) : 0, false, [font, edges, row, h, columns](QPainter& p) {
@@ -296,8 +318,8 @@ class FormDocument : public PrintDocument {
         for (qsizetype c = 0; c < columns; ++c) {
           const double x0 = (*edges)[static_cast<std::size_t>(c)], x1 = (*edges)[static_cast<std::size_t>(c + 1)];
           p.drawRect(QRectF(x0, 0, x1 - x0, h));
-          p.drawText(QRectF(x0 + kCellPad, kCellPad, x1 - x0 - 2 * kCellPad, h - 2 * kCellPad),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, row.value(c));
+          drawVerdictAware(p, font, QRectF(x0 + kCellPad, kCellPad, x1 - x0 - 2 * kCellPad, h - 2 * kCellPad),
+                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, row.value(c));
         }
       });
       first = false;

@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QPolygonF>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -84,34 +87,60 @@ void pick(QWidget* window, const QString& list, const QString& item) {
 
 namespace {
 
-// A page of 1200 dots an inch that keeps what is written on it.
-class TextEngine : public QPaintEngine {
+// A page of 1200 dots an inch that keeps what is drawn on it.
+class RecordingEngine : public QPaintEngine {
  public:
-  TextEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
-  std::vector<PaintedText> texts;
+  RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+  PaintedParts parts;
   bool begin(QPaintDevice*) override { return true; }
   bool end() override { return true; }
   void updateState(const QPaintEngineState& state) override {
     if (state.state() & QPaintEngine::DirtyTransform) transform_ = state.transform();
+    if (state.state() & QPaintEngine::DirtyPen) pen_ = state.pen();
+    if (state.state() & QPaintEngine::DirtyBrush) filled_ = state.brush().style() != Qt::NoBrush;
   }
+  void drawLines(const QLineF* lines, int count) override {
+    for (int i = 0; i < count; ++i) parts.lines.push_back(transform_.map(lines[i]));
+  }
+  // A filled rectangle is an area; an outlined one, its four edges.
+  void drawRects(const QRectF* rects, int count) override {
+    for (int i = 0; i < count; ++i) {
+      const QRectF b = transform_.mapRect(rects[i]);
+      if (filled_) {
+        parts.areas.push_back(b);
+        continue;
+      }
+      parts.lines.insert(parts.lines.end(), {{b.topLeft(), b.topRight()},
+                                             {b.topRight(), b.bottomRight()},
+                                             {b.bottomRight(), b.bottomLeft()},
+                                             {b.bottomLeft(), b.topLeft()}});
+    }
+  }
+  void drawEllipse(const QRectF& r) override { parts.areas.push_back(transform_.mapRect(r)); }
   void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-  void drawPath(const QPainterPath&) override {}
-  void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+  void drawPath(const QPainterPath& path) override { parts.areas.push_back(transform_.map(path).boundingRect()); }
+  void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override {
+    QPolygonF polygon;
+    for (int i = 0; i < count; ++i) polygon << points[i];
+    parts.areas.push_back(transform_.map(polygon).boundingRect());
+  }
   void drawTextItem(const QPointF& at, const QTextItem& item) override {
     const QRectF box(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent());
-    texts.push_back({item.text(), transform_.mapRect(box)});
+    parts.texts.push_back({item.text(), transform_.mapRect(box), item.font().bold(), pen_.color()});
   }
   Type type() const override { return QPaintEngine::User; }
 
  private:
   QTransform transform_;
+  QPen pen_;
+  bool filled_ = false;
 };
 
-class TextPage : public QPaintDevice {
+class RecordingPage : public QPaintDevice {
  public:
-  explicit TextPage(QSizeF area) : area_(area) {}
+  explicit RecordingPage(QSizeF area) : area_(area) {}
   QPaintEngine* paintEngine() const override { return &engine; }
-  mutable TextEngine engine;
+  mutable RecordingEngine engine;
 
  protected:
   int metric(PaintDeviceMetric m) const override {
@@ -135,13 +164,17 @@ class TextPage : public QPaintDevice {
 
 }  // namespace
 
+PaintedParts paintedParts(QSizeF area, const std::function<void(QPainter&)>& paint) {
+  RecordingPage device(area);
+  QPainter painter(&device);
+  paint(painter);
+  painter.end();
+  return device.engine.parts;
+}
+
 std::vector<PaintedText> paintedTexts(PrintDocument& document, QSizeF area, int page) {
   document.layOut(area);
-  TextPage device(area);
-  QPainter painter(&device);
-  document.paintPage(painter, page);
-  painter.end();
-  return device.engine.texts;
+  return paintedParts(area, [&document, page](QPainter& p) { document.paintPage(p, page); }).texts;
 }
 
 QStringList paintedStrings(PrintDocument& document, QSizeF area, int page) {

@@ -2,15 +2,20 @@
 // Support for the tests of the program's Qt parts: recording services and a
 // fresh copy of the program folder per test.
 
+#include <QColor>
 #include <QDate>
+#include <QLineF>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "common/services.hpp"
+
+class QPainter;
 
 namespace quarvel::test {
 
@@ -49,11 +54,23 @@ void execIn(const QString& stem, const QString& sql);
 void pick(QWidget* window, const QString& list, const QString& item);
 
 // A text drawn on a page: where it starts and how wide it is, in the
-// page's coordinates.
+// page's coordinates, whether its font is bold and the colour of its pen.
 struct PaintedText {
   QString text;
   QRectF box;
+  bool bold = false;
+  QColor colour = {};
 };
+// What a painter draws on an area of `area` dots (1200 an inch), in the
+// area's coordinates: its texts, its lines (with the edges of outlined
+// rectangles) and its areas (filled rectangles, ellipses, polygons, paths)
+// by their bounding boxes.
+struct PaintedParts {
+  std::vector<PaintedText> texts;
+  std::vector<QLineF> lines;
+  std::vector<QRectF> areas;
+};
+PaintedParts paintedParts(QSizeF area, const std::function<void(QPainter&)>& paint);
 // The texts a page of a document paints, in the order it paints them, when
 // it is laid out on `area` (dots).
 std::vector<PaintedText> paintedTexts(PrintDocument& document, QSizeF area, int page);

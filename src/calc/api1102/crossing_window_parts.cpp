@@ -329,18 +329,6 @@ void writeCheckRow(CalcWindow& w, int row, const QString& calculated, const QStr
   setCell(w, row, 4, pass ? QStringLiteral("PASS") : QStringLiteral("FAIL"));
 }
 
-ReportBlock checkTableBlock(const CalcWindow& w) {
-  ReportBlock table{QString(), {}};
-  table.pairs << ReportPair{isMetric() ? QStringLiteral("Stress [MPa]") : QStringLiteral("Stress [psi]"),
-                            QStringLiteral("Calculated | Allowable | PASS/FAIL")};
-  const char* const rows[] = {"Hoop", "Effective", "Girth Welds", "Long. Welds"};
-  for (int r = 2; r <= 5; ++r)
-    table.pairs << ReportPair{QString::fromLatin1(rows[r - 2]),
-                              cell(w, r, 2) + QStringLiteral(" | ") + cell(w, r, 3) + QStringLiteral(" | ") +
-                                  cell(w, r, 4)};
-  return table;
-}
-
 ReportBlock pipeReportBlock(const CalcWindow& w, const std::vector<InputBox>& pipe,
                             const std::vector<InputBox>& steel) {
   ReportBlock block{QStringLiteral("PIPE AND OPERATIONAL DATA:"), {}};

@@ -134,9 +134,7 @@ QString stressText(double psi);
 // One row of the check table: calculated, allowable and the verdict.
 void writeCheckRow(CalcWindow& w, int row, const QString& calculated, const QString& allowable, bool pass);
 
-// The report block of the check table, as the window shows it: as pairs,
-// or as a ruled table.
-ReportBlock checkTableBlock(const CalcWindow& w);
+// The report block of the check table as the window shows it, a ruled table.
 ReportBlock checkTableRuled(const CalcWindow& w);
 
 // The report block of the pipe and operational data: the pipe boxes, the

@@ -400,8 +400,7 @@ void reportCrossing(CalcWindow& w) {
   ReportBlock results{QStringLiteral("RESULTS:"), {}};
   for (int i = 0; i <= 17; ++i) results.pairs << pairOf(w, indexed("Label7", i), indexed("Text9", i));
 
-  const ReportBlock table = checkTableBlock(w);
-  c.blocks << pipe << site << results << table;
+  c.blocks << pipe << site << results << checkTableRuled(w);
   showReport(c);
 }
 

@@ -1,106 +1,206 @@
 #include "calc/branch_reinforcement/reinforcement_sketch.hpp"
 
 #include <QFont>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 
 namespace quarvel::branch_reinforcement {
 
 namespace {
 
-// Drawing units: 10 per "inch" of a connection of a 12 in. header with a
-// 6 in. branch, drawn out of scale so that the walls can be read.
-constexpr int kWidth = 460;
-constexpr int kHeight = 270;
+// The drawing, 480 by 318 pixels (the proportions of the printed figure),
+// out of scale so that the walls can be read: a 12 in. header with a 6 in.
+// branch.  Every label stands in an empty place, beside the line or area it
+// names, with a short leader where the area is too thin to hold it.
+constexpr int kWidth = 480;
+constexpr int kHeight = 318;
 
-void dimension(QPainter& p, QPointF a, QPointF b, const QString& text, QPointF textAt) {
+// The header wall: its outside and inside surfaces, the design wall th
+// measured from the inside.
+constexpr double kHeaderTop = 213, kHeaderBottom = 243, kHeaderDesign = 227;
+constexpr double kHeaderLeft = 20, kHeaderRight = 460;
+// The branch: its centre line, the opening d between its inside surfaces,
+// its nominal wall Tb and its design wall tb.
+constexpr double kCentre = 250, kHalfOpening = 60, kTb = 18, kTbDesign = 9;
+constexpr double kBranchTop = 30;
+// The added reinforcement M on the header, and the zone: d either side of
+// the centre line, L above the header.
+constexpr double kPadTop = 199, kZoneHalfWidth = 120, kZoneTop = 138;
+
+constexpr double inLeft() { return kCentre - kHalfOpening; }
+constexpr double inRight() { return kCentre + kHalfOpening; }
+constexpr double outLeft() { return inLeft() - kTb; }
+constexpr double outRight() { return inRight() + kTb; }
+constexpr double zoneLeft() { return kCentre - kZoneHalfWidth; }
+constexpr double zoneRight() { return kCentre + kZoneHalfWidth; }
+
+void arrowHead(QPainter& p, QPointF tip, QPointF from) {
+  QLineF back(tip, from);
+  back.setLength(6);
+  QLineF side = back.normalVector();
+  side.setLength(2.5);
+  const QPointF base = back.p2();
+  const QPointF offset = side.p2() - side.p1();
+  p.save();
+  p.setBrush(Qt::black);
+  p.setPen(Qt::NoPen);
+  p.drawPolygon(QPolygonF{tip, base + offset, base - offset});
+  p.restore();
+}
+
+// A dimension line with an arrowhead at each end.
+void dimension(QPainter& p, QPointF a, QPointF b) {
   p.drawLine(a, b);
-  const QLineF line(a, b);
-  for (const QPointF& end : {a, b}) {
-    QLineF n = line.normalVector();
-    n.setLength(4);
-    p.drawLine(end - (n.p2() - n.p1()), end + (n.p2() - n.p1()));
-  }
-  p.drawText(textAt, text);
+  arrowHead(p, a, b);
+  arrowHead(p, b, a);
+}
+
+// A dimension too narrow for its arrows inside: the arrows point at its
+// ends from outside.
+void narrowDimension(QPainter& p, QPointF a, QPointF b) {
+  QLineF before(a, b), after(b, a);
+  before.setLength(-10);
+  after.setLength(-10);
+  p.drawLine(before.p2(), after.p2());
+  arrowHead(p, a, before.p2());
+  arrowHead(p, b, after.p2());
+}
+
+// A leader from a label to the thing it names, ending in a dot.
+void leader(QPainter& p, QPointF from, QPointF to) {
+  p.drawLine(from, to);
+  p.save();
+  p.setBrush(Qt::black);
+  p.drawEllipse(to, 1.6, 1.6);
+  p.restore();
+}
+
+void text(QPainter& p, double x, double baseline, const QString& t) { p.drawText(QPointF(x, baseline), t); }
+
+// Text whose right end stands at x.
+void textLeftOf(QPainter& p, double x, double baseline, const QString& t) {
+  p.drawText(QPointF(x - p.fontMetrics().horizontalAdvance(t), baseline), t);
 }
 
 }  // namespace
+
+QSize reinforcementSketchSize() { return {kWidth, kHeight}; }
 
 QImage reinforcementSketch() {
   QImage img(kWidth, kHeight, QImage::Format_RGB32);
   img.fill(Qt::white);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
+  paintReinforcementSketch(p);
+  return img;
+}
+
+void paintReinforcementSketch(QPainter& p) {
   QFont f = p.font();
   f.setPixelSize(11);
   p.setFont(f);
 
-  // Geometry: the header wall runs across, the branch stands on it.
-  const double headerTop = 170, headerTh = 22, thDesign = 12;   // Th and th
-  const double branchIn = 190, branchOut = 270, branchTb = 14, tbDesign = 8;  // inside edges, Tb and tb
-  const double padTop = headerTop - 14;                          // added reinforcement M
-  const double zoneTop = headerTop - 2.5 * headerTh;             // L above the header
-  const double padLeft = 110, padRight = 350;
+  // Hatched areas: A1 the header's wall beyond th in the zone, A2 the
+  // branch's beyond tb, A3 the added reinforcement, AR the opening's share
+  // of the header's design wall.
+  const QPen none(Qt::NoPen);
+  p.setPen(none);
+  p.setBrush(QBrush(QColor(90, 90, 90), Qt::BDiagPattern));
+  p.drawRect(QRectF(zoneLeft(), kHeaderTop, inLeft() - zoneLeft(), kHeaderDesign - kHeaderTop));
+  p.drawRect(QRectF(inRight(), kHeaderTop, zoneRight() - inRight(), kHeaderDesign - kHeaderTop));
+  p.setBrush(QBrush(QColor(90, 90, 90), Qt::FDiagPattern));
+  p.drawRect(QRectF(outLeft(), kZoneTop, kTb - kTbDesign, kHeaderTop - kZoneTop));
+  p.drawRect(QRectF(inRight() + kTbDesign, kZoneTop, kTb - kTbDesign, kHeaderTop - kZoneTop));
+  p.setBrush(QBrush(QColor(60, 60, 60), Qt::DiagCrossPattern));
+  p.drawRect(QRectF(zoneLeft(), kPadTop, outLeft() - zoneLeft(), kHeaderTop - kPadTop));
+  p.drawRect(QRectF(outRight(), kPadTop, zoneRight() - outRight(), kHeaderTop - kPadTop));
+  p.setBrush(QBrush(QColor(150, 150, 150), Qt::Dense6Pattern));
+  p.drawRect(QRectF(inLeft(), kHeaderDesign, inRight() - inLeft(), kHeaderBottom - kHeaderDesign));
 
-  // Hatched areas: A1 in the header's excess wall, A2 in the branch's, A3 the pad.
-  p.setPen(Qt::NoPen);
-  p.setBrush(QBrush(QColor(200, 200, 200), Qt::BDiagPattern));
-  p.drawRect(QRectF(padLeft, headerTop, branchIn - padLeft, headerTh - thDesign));
-  p.drawRect(QRectF(branchOut, headerTop, padRight - branchOut, headerTh - thDesign));
-  p.setBrush(QBrush(QColor(160, 160, 160), Qt::FDiagPattern));
-  p.drawRect(QRectF(branchIn - branchTb, zoneTop, branchTb - tbDesign, headerTop - zoneTop));
-  p.drawRect(QRectF(branchOut + tbDesign, zoneTop, branchTb - tbDesign, headerTop - zoneTop));
-  p.setBrush(QBrush(QColor(120, 120, 120), Qt::DiagCrossPattern));
-  p.drawRect(QRectF(padLeft, padTop, branchIn - branchTb - padLeft, headerTop - padTop));
-  p.drawRect(QRectF(branchOut + branchTb, padTop, padRight - branchOut - branchTb, headerTop - padTop));
-
-  // Outlines.
+  // Outlines: the header broken by the opening, the branch walls, the pads.
   p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(Qt::black, 1.5));
-  p.drawLine(QPointF(20, headerTop), QPointF(branchIn - branchTb, headerTop));
-  p.drawLine(QPointF(branchOut + branchTb, headerTop), QPointF(kWidth - 20, headerTop));
-  p.drawLine(QPointF(20, headerTop + headerTh), QPointF(branchIn, headerTop + headerTh));
-  p.drawLine(QPointF(branchOut, headerTop + headerTh), QPointF(kWidth - 20, headerTop + headerTh));
-  for (double x : {branchIn - branchTb, branchIn, branchOut, branchOut + branchTb}) p.drawLine(QPointF(x, 20), QPointF(x, x == branchIn || x == branchOut ? headerTop + headerTh : padTop));
-  p.drawRect(QRectF(padLeft, padTop, branchIn - branchTb - padLeft, headerTop - padTop));
-  p.drawRect(QRectF(branchOut + branchTb, padTop, padRight - branchOut - branchTb, headerTop - padTop));
+  p.setPen(QPen(Qt::black, 1.6));
+  p.drawLine(QPointF(kHeaderLeft, kHeaderTop), QPointF(zoneLeft(), kHeaderTop));
+  p.drawLine(QPointF(zoneRight(), kHeaderTop), QPointF(kHeaderRight, kHeaderTop));
+  p.drawLine(QPointF(kHeaderLeft, kHeaderBottom), QPointF(inLeft(), kHeaderBottom));
+  p.drawLine(QPointF(inRight(), kHeaderBottom), QPointF(kHeaderRight, kHeaderBottom));
+  p.drawLine(QPointF(inLeft(), kBranchTop), QPointF(inLeft(), kHeaderBottom));
+  p.drawLine(QPointF(inRight(), kBranchTop), QPointF(inRight(), kHeaderBottom));
+  p.drawLine(QPointF(outLeft(), kBranchTop), QPointF(outLeft(), kPadTop));
+  p.drawLine(QPointF(outRight(), kBranchTop), QPointF(outRight(), kPadTop));
+  p.drawRect(QRectF(zoneLeft(), kPadTop, outLeft() - zoneLeft(), kHeaderTop - kPadTop));
+  p.drawRect(QRectF(outRight(), kPadTop, zoneRight() - outRight(), kHeaderTop - kPadTop));
+  p.drawLine(QPointF(outLeft(), kHeaderTop), QPointF(inLeft(), kHeaderTop));
+  p.drawLine(QPointF(inRight(), kHeaderTop), QPointF(outRight(), kHeaderTop));
 
-  // The reinforcement zone.
+  // The design walls th and tb, the zone and the branch's centre line.
   p.setPen(QPen(Qt::black, 1, Qt::DashLine));
-  p.drawRect(QRectF(padLeft, zoneTop, padRight - padLeft, headerTop + headerTh - thDesign - zoneTop));
-  p.drawText(QPointF(padLeft + 4, zoneTop - 16), QStringLiteral("REINFORCEMENT"));
-  p.drawText(QPointF(padLeft + 4, zoneTop - 4), QStringLiteral("ZONE"));
-  // Design walls th and tb.
-  p.drawLine(QPointF(20, headerTop + headerTh - thDesign), QPointF(kWidth - 20, headerTop + headerTh - thDesign));
-  p.drawLine(QPointF(branchIn - tbDesign, 20), QPointF(branchIn - tbDesign, headerTop));
-  p.drawLine(QPointF(branchOut + tbDesign, 20), QPointF(branchOut + tbDesign, headerTop));
+  p.drawLine(QPointF(kHeaderLeft, kHeaderDesign), QPointF(inLeft(), kHeaderDesign));
+  p.drawLine(QPointF(inRight(), kHeaderDesign), QPointF(kHeaderRight, kHeaderDesign));
+  p.drawLine(QPointF(inLeft() - kTbDesign, kBranchTop), QPointF(inLeft() - kTbDesign, kHeaderTop));
+  p.drawLine(QPointF(inRight() + kTbDesign, kBranchTop), QPointF(inRight() + kTbDesign, kHeaderTop));
+  p.drawRect(QRectF(zoneLeft(), kZoneTop, zoneRight() - zoneLeft(), kHeaderDesign - kZoneTop));
+  p.setPen(QPen(Qt::black, 0.8, Qt::DashDotLine));
+  p.drawLine(QPointF(kCentre, kBranchTop - 8), QPointF(kCentre, 150));
 
-  // Labels and dimensions.
-  p.setPen(QPen(Qt::black, 1));
-  p.drawText(QPointF(padLeft + 20, headerTop + 7), QStringLiteral("A1"));
-  p.drawText(QPointF(branchOut + 30, headerTop + 7), QStringLiteral("A1"));
-  p.drawText(QPointF(branchIn - branchTb - 22, zoneTop + 20), QStringLiteral("A2"));
-  p.drawText(QPointF(branchOut + branchTb + 4, zoneTop + 20), QStringLiteral("A2"));
-  p.drawText(QPointF(padLeft + 20, padTop + 11), QStringLiteral("A3"));
-  p.drawText(QPointF(branchOut + branchTb + 30, padTop + 11), QStringLiteral("A3"));
-  p.drawText(QPointF((branchIn + branchOut) / 2 - 8, headerTop + headerTh - 2), QStringLiteral("AR"));
-  const QString half = QStringLiteral("2\u00BD Th");
-  dimension(p, QPointF(branchIn, headerTop + headerTh + 18), QPointF(branchOut, headerTop + headerTh + 18),
-            QStringLiteral("d"), QPointF((branchIn + branchOut) / 2 - 3, headerTop + headerTh + 32));
-  dimension(p, QPointF(padLeft - 14, zoneTop), QPointF(padLeft - 14, headerTop), QStringLiteral("L"),
-            QPointF(padLeft - 30, (zoneTop + headerTop) / 2 + 4));
-  dimension(p, QPointF(padRight + 14, zoneTop), QPointF(padRight + 14, headerTop), half,
-            QPointF(padRight + 20, (zoneTop + headerTop) / 2 + 4));
-  dimension(p, QPointF(padRight - 20, padTop), QPointF(padRight - 20, headerTop), QStringLiteral("M"),
-            QPointF(padRight - 14, padTop + 10));
-  dimension(p, QPointF(40, headerTop), QPointF(40, headerTop + headerTh), QStringLiteral("Th"),
-            QPointF(46, headerTop + headerTh + 12));
-  p.drawText(QPointF(66, headerTop + headerTh + 12), QStringLiteral("th"));
-  dimension(p, QPointF(branchIn - branchTb, 40), QPointF(branchIn, 40), QStringLiteral("Tb"),
-            QPointF(branchIn - branchTb - 18, 36));
-  p.drawText(QPointF(branchIn - tbDesign + 2, 60), QStringLiteral("tb"));
-  p.end();
-  return img;
+  // Labels and dimensions, thin.
+  p.setPen(QPen(Qt::black, 0.9));
+  textLeftOf(p, zoneLeft() - 6, kZoneTop - 6, QStringLiteral("REINFORCEMENT"));
+  textLeftOf(p, zoneLeft() - 6, kZoneTop + 7, QStringLiteral("ZONE"));
+
+  // A2 in the empty corners of the zone, A3 beside the left pad, A1 and AR
+  // below and above the header, each with its leader.
+  const double a2y = (kZoneTop + kPadTop) / 2 + 4;
+  text(p, zoneLeft() + 10, a2y, QStringLiteral("A2"));
+  leader(p, QPointF(zoneLeft() + 28, a2y - 4), QPointF(outLeft() + 4, a2y - 4));
+  textLeftOf(p, zoneRight() - 10, a2y, QStringLiteral("A2"));
+  leader(p, QPointF(zoneRight() - 28, a2y - 4), QPointF(outRight() - 4, a2y - 4));
+  textLeftOf(p, zoneLeft() - 22, kPadTop - 6, QStringLiteral("A3"));
+  leader(p, QPointF(zoneLeft() - 20, kPadTop - 10), QPointF(zoneLeft() + 12, (kPadTop + kHeaderTop) / 2));
+  const double a1y = kHeaderBottom + 26;
+  text(p, zoneLeft() + 4, a1y, QStringLiteral("A1"));
+  leader(p, QPointF(zoneLeft() + 10, a1y - 14), QPointF(zoneLeft() + 16, (kHeaderTop + kHeaderDesign) / 2));
+  textLeftOf(p, zoneRight() - 4, a1y, QStringLiteral("A1"));
+  leader(p, QPointF(zoneRight() - 10, a1y - 14), QPointF(zoneRight() - 16, (kHeaderTop + kHeaderDesign) / 2));
+  text(p, kCentre - 20, kPadTop - 22, QStringLiteral("AR"));
+  leader(p, QPointF(kCentre - 10, kPadTop - 18), QPointF(kCentre - 10, (kHeaderDesign + kHeaderBottom) / 2));
+
+  // d across the opening, under the header.
+  const double dy = kHeaderBottom + 40;
+  p.drawLine(QPointF(inLeft(), kHeaderBottom + 4), QPointF(inLeft(), dy + 5));
+  p.drawLine(QPointF(inRight(), kHeaderBottom + 4), QPointF(inRight(), dy + 5));
+  dimension(p, QPointF(inLeft(), dy), QPointF(inRight(), dy));
+  text(p, kCentre - 3, dy + 15, QStringLiteral("d"));
+
+  // Th and th at the header's left end, their names under it.
+  dimension(p, QPointF(40, kHeaderTop), QPointF(40, kHeaderBottom));
+  text(p, 33, kHeaderBottom + 15, QStringLiteral("Th"));
+  narrowDimension(p, QPointF(78, kHeaderDesign), QPointF(78, kHeaderBottom));
+  text(p, 84, kHeaderBottom + 15, QStringLiteral("th"));
+
+  // Tb and tb across the left branch wall, their names beside it.
+  const double tbY = 56, tbDesignY = 84;
+  dimension(p, QPointF(outLeft(), tbY), QPointF(inLeft(), tbY));
+  textLeftOf(p, outLeft() - 6, tbY + 4, QStringLiteral("Tb"));
+  narrowDimension(p, QPointF(inLeft() - kTbDesign, tbDesignY), QPointF(inLeft(), tbDesignY));
+  textLeftOf(p, outLeft() - 6, tbDesignY + 4, QStringLiteral("tb"));
+
+  // L, the zone's height above the header, and M, the added reinforcement,
+  // right of the zone.
+  const double lx = zoneRight() + 22;
+  p.drawLine(QPointF(zoneRight() + 2, kZoneTop), QPointF(lx + 5, kZoneTop));
+  dimension(p, QPointF(lx, kZoneTop), QPointF(lx, kHeaderTop));
+  text(p, lx + 6, (kZoneTop + kHeaderTop) / 2 + 4, QStringLiteral("L"));
+  const double mx = zoneRight() + 62;
+  p.drawLine(QPointF(zoneRight() + 2, kPadTop), QPointF(mx + 5, kPadTop));
+  narrowDimension(p, QPointF(mx, kPadTop), QPointF(mx, kHeaderTop));
+  text(p, mx + 6, kPadTop - 6, QStringLiteral("M"));
+
+  // What L is.
+  text(p, outRight() + 16, 62, QStringLiteral("L = the smaller of"));
+  text(p, outRight() + 16, 76, QStringLiteral("2\u00BD Th  and  2\u00BD Tb + M"));
 }
 
 }  // namespace quarvel::branch_reinforcement

@@ -359,6 +359,7 @@ const WindowDef& reinforcementDef() {
     w.frames = frames();
     for (int n = 1; n <= 4; ++n) w.pictures.push_back(PictureDef{QStringLiteral("Picture%1").arg(n), reinforcementSketch});
     w.pages = pages();
+    w.steadyPageColumns = true;
     StepDef step;
     step.button = QStringLiteral("Command1");
     step.calculate = calculate;

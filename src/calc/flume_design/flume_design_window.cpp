@@ -559,7 +559,7 @@ const WindowDef& flumeDesignDef() {
         {QStringLiteral("Frame16"), QStringLiteral("Results:")}};
     w.labels = {{QStringLiteral("Label17")},
                 {QStringLiteral("Label18")},
-                {QStringLiteral("Label7")},
+                {QStringLiteral("Label7"), {}, false, 2},  // the meander line wraps in two lines
                 {QStringLiteral("Label3(6)"), QStringLiteral(" Area ID")},
                 {QStringLiteral("Label1(1)"), QStringLiteral("Land Conditions")},
                 {QStringLiteral("Label2(1)"), QStringLiteral("C - Runoff Coefficient ")},

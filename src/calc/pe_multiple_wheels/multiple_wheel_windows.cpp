@@ -17,8 +17,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -144,62 +146,103 @@ QRadioButton* newOption(QWidget* parent, const char* name, const char* text) {
   return o;
 }
 
-// The window's figure: the wheels at the surface, the pipe below, and the
-// distances X, H and R (with H' to the pipe centre beside the pipe).
+// The window's figure, at its layout's size: the wheels at the surface with
+// their loads P, the pipe below, and the distances X, H and R (with H' to
+// the pipe centre beside a pipe in cross-section).  Every line and label
+// stands inside the picture, clear of its edges.
+void arrowTo(QPainter& p, QPointF tip, QPointF from) {
+  QLineF back(tip, from);
+  back.setLength(7);
+  QLineF side = back.normalVector();
+  side.setLength(3);
+  const QPointF offset = side.p2() - side.p1();
+  p.save();
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::black);
+  p.drawPolygon(QPolygonF{tip, back.p2() + offset, back.p2() - offset});
+  p.restore();
+}
+
+void dimensionLine(QPainter& p, QPointF a, QPointF b) {
+  p.drawLine(a, b);
+  arrowTo(p, a, b);
+  arrowTo(p, b, a);
+}
+
 QImage figure(WheelPlacement placement) {
-  QImage img(placement == WheelPlacement::OverPipe ? 296 : 330, placement == WheelPlacement::OverPipe ? 296 : 360,
-             QImage::Format_RGB32);
+  const bool over = placement == WheelPlacement::OverPipe;
+  QImage img(over ? 304 : 296, over ? 296 : 327, QImage::Format_RGB32);
   img.fill(Qt::white);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
-  const int ground = 70;
+  QFont f = p.font();
+  f.setPixelSize(12);
+  p.setFont(f);
+  const double ground = 84;
   p.setPen(QPen(QColor(120, 80, 40), 2));
-  p.drawLine(10, ground, img.width() - 10, ground);
-  p.setPen(QPen(Qt::black, 1));
-  auto wheel = [&p, ground](int x) {
+  p.drawLine(QPointF(8, ground), QPointF(img.width() - 8, ground));
+  const QPen thin(Qt::black, 1);
+  // A dual wheel on the surface with its load P from above.
+  auto wheel = [&p, &thin, ground](double x) {
+    p.setPen(thin);
     p.setBrush(Qt::darkGray);
-    p.drawRoundedRect(x - 16, ground - 40, 14, 40, 4, 4);
-    p.drawRoundedRect(x + 2, ground - 40, 14, 40, 4, 4);
+    p.drawRoundedRect(QRectF(x - 16, ground - 40, 14, 40), 4, 4);
+    p.drawRoundedRect(QRectF(x + 2, ground - 40, 14, 40), 4, 4);
     p.setBrush(Qt::NoBrush);
-    p.drawLine(x, ground - 64, x, ground - 44);
-    p.drawText(x + 6, ground - 52, QStringLiteral("P"));
+    p.drawLine(QPointF(x, 8), QPointF(x, ground - 44));
+    arrowTo(p, QPointF(x, ground - 44), QPointF(x, 8));
+    p.drawText(QPointF(x + 6, 22), QStringLiteral("P"));
   };
-  auto arrowLine = [&p](QPointF a, QPointF b, const QString& text, QPointF at) {
-    p.drawLine(a, b);
-    p.drawText(at, text);
-  };
-  const int depth = 200;
-  if (placement == WheelPlacement::OverPipe) {
-    const int left = 50, right = img.width() - 50, mid = img.width() / 2;
-    p.drawLine(left, ground - 20, right, ground - 20);  // the axle
+  p.setPen(thin);
+  if (over) {
+    const double left = 62, right = img.width() - 62, mid = img.width() / 2.0, crown = ground + 150;
+    p.drawLine(QPointF(left, ground - 22), QPointF(right, ground - 22));  // the axle
     wheel(left);
     wheel(right);
+    p.setPen(thin);
     p.setBrush(QColor(200, 220, 255));
-    p.drawRect(20, ground + depth, img.width() - 40, 30);  // the pipe, along the axle
+    p.drawRect(QRectF(20, crown, img.width() - 40, 30));  // the pipe, along the axle
     p.setBrush(Qt::NoBrush);
-    p.drawText(img.width() / 2 - 12, ground + depth + 20, QStringLiteral("Pipe"));
+    p.drawText(QRectF(20, crown, img.width() - 40, 30), Qt::AlignCenter, QStringLiteral("Pipe"));
+    dimensionLine(p, QPointF(left, ground + 14), QPointF(mid, ground + 14));
+    p.drawText(QPointF((left + mid) / 2 - 4, ground + 30), QStringLiteral("X"));
+    dimensionLine(p, QPointF(mid, ground), QPointF(mid, crown));
+    p.drawText(QPointF(mid + 6, (ground + crown) / 2 + 14), QStringLiteral("H"));
     p.setPen(QPen(Qt::black, 1, Qt::DashLine));
-    arrowLine(QPointF(left, ground + 10), QPointF(mid, ground + 10), QStringLiteral("X"), QPointF((left + mid) / 2, ground + 25));
-    arrowLine(QPointF(mid, ground), QPointF(mid, ground + depth), QStringLiteral("H"), QPointF(mid + 6, ground + depth / 2));
-    arrowLine(QPointF(left, ground), QPointF(mid, ground + depth), QStringLiteral("R"), QPointF((left + mid) / 2 - 14, ground + depth / 2 + 20));
+    p.drawLine(QPointF(left, ground), QPointF(mid, crown));
+    p.setPen(thin);
+    arrowTo(p, QPointF(mid, crown), QPointF(left, ground));
+    p.drawText(QPointF((left + mid) / 2 - 20, (ground + crown) / 2 + 14), QStringLiteral("R"));
   } else {
-    const int load = 60, axis = 190, radius = 35;
+    const double load = 56, axis = 168, radius = 28, crown = ground + 170, centre = crown + radius;
     wheel(load);
+    p.setPen(thin);
     p.setBrush(QColor(200, 220, 255));
-    p.drawEllipse(QPointF(axis, ground + depth + radius), radius, radius);  // the pipe in cross-section
+    p.drawEllipse(QPointF(axis, centre), radius, radius);  // the pipe in cross-section
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Qt::black, 1, Qt::DashLine));
-    p.drawLine(axis, ground - 10, axis, ground + depth + 2 * radius + 10);  // its vertical centre line
-    arrowLine(QPointF(load, ground + 10), QPointF(axis, ground + 10), QStringLiteral("X"), QPointF((load + axis) / 2, ground + 25));
-    arrowLine(QPointF(axis + 60, ground), QPointF(axis + 60, ground + depth), QStringLiteral("H"), QPointF(axis + 66, ground + depth / 2));
-    arrowLine(QPointF(axis + 95, ground), QPointF(axis + 95, ground + depth + radius), QStringLiteral("H'"),
-              QPointF(axis + 101, ground + depth / 2 + 30));
+    p.setPen(QPen(Qt::black, 1, Qt::DashDotLine));
+    p.drawLine(QPointF(axis, ground - 8), QPointF(axis, centre + radius + 10));  // its vertical centre line
+    p.setPen(QPen(Qt::black, 0.8, Qt::DotLine));
+    const double h = axis + 56, hc = axis + 96;
+    p.drawLine(QPointF(axis, crown), QPointF(h + 5, crown));
+    p.drawLine(QPointF(axis, centre), QPointF(hc + 5, centre));
+    p.setPen(thin);
+    dimensionLine(p, QPointF(load, ground + 14), QPointF(axis, ground + 14));
+    p.drawText(QPointF((load + axis) / 2 - 4, ground + 30), QStringLiteral("X"));
+    dimensionLine(p, QPointF(h, ground), QPointF(h, crown));
+    p.drawText(QPointF(h + 6, (ground + crown) / 2 + 4), QStringLiteral("H"));
+    dimensionLine(p, QPointF(hc, ground), QPointF(hc, centre));
+    p.drawText(QPointF(hc + 6, (ground + centre) / 2 + 30), QStringLiteral("H'"));
     // R from the point of load towards the pipe centre, ending at the wall.
-    const QPointF from(load, ground), centre(axis, ground + depth + radius);
-    const QPointF d = centre - from;
-    const double len = std::sqrt(d.x() * d.x() + d.y() * d.y());
-    const QPointF wall = centre - d * (radius / len);
-    arrowLine(from, wall, QStringLiteral("R"), QPointF((from.x() + wall.x()) / 2 - 16, (from.y() + wall.y()) / 2));
+    const QPointF from(load, ground), middle(axis, centre);
+    QLineF toCentre(from, middle);
+    toCentre.setLength(toCentre.length() - radius);
+    p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    p.drawLine(toCentre);
+    p.setPen(thin);
+    arrowTo(p, toCentre.p2(), from);
+    const QPointF half = (from + toCentre.p2()) / 2;
+    p.drawText(QPointF(half.x() - 20, half.y() + 4), QStringLiteral("R"));
   }
   return img;
 }

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -16,7 +18,8 @@
 using namespace quarvel;
 
 // What the flume window's Save writes into the project store and what its
-// loader makes of stored rows that the window did not write.
+// loader makes of stored rows that the window did not write; and that its
+// first page keeps its layout when the meander line is written.
 
 namespace {
 
@@ -161,3 +164,33 @@ TEST_F(FlumeWindowTest, TheLoaderTakesRowsItDidNotWrite) {
   EXPECT_EQ(findWindow(QStringLiteral("frmFlumeDesign")), nullptr);
   EXPECT_TRUE(SelectedProject.isEmpty());
 }
+
+namespace {
+
+// The meander line is long: it wraps within its frame, shown whole, and the
+// frames of the page stay where they stood before it was written.
+TEST_F(FlumeWindowTest, TheMeanderLineLeavesThePageAsItStood) {
+  main.show();
+  QWidget* w = showWindow(QStringLiteral("frmFlumeDesign"));
+  QCoreApplication::processEvents();
+  auto geometry = [w] {
+    QList<QRect> frames;
+    for (const char* name : {"Frame1", "Frame2", "Frame9"})
+      frames << w->findChild<QGroupBox*>(QLatin1String(name))->geometry();
+    return frames;
+  };
+  const QList<QRect> before = geometry();
+  type(w, QStringLiteral("Text8"), QStringLiteral("1000"));
+  for (const char* meandering : {"1100", "1300", "1600"}) {
+    SCOPED_TRACE(meandering);
+    type(w, QStringLiteral("Text9"), QLatin1String(meandering));
+    click(w, "Command1");
+    QCoreApplication::processEvents();
+    auto* line = w->findChild<QLabel*>(QStringLiteral("Label7"));
+    ASSERT_TRUE(line->text().startsWith(QLatin1String("Meander Ratio ")));
+    EXPECT_EQ(geometry(), before);
+    EXPECT_LE(line->heightForWidth(line->width()), line->height()) << "the line is cut off";
+  }
+}
+
+}  // namespace
