@@ -202,9 +202,11 @@ CalcWindow::CalcWindow(const WindowDef& def) : def_(def) {
   // The window's own Calculate is a step like the pages' steps: it reads its
   // read order (or every input box of the box array) and empties the results
   // that no other step owns.
+  if (def.state) state_ = def.state();
   mainStep_.button = def.calculateButton;
   mainStep_.calculate = def.calculate;
   mainStep_.opensPage = def.calculateOpensPage;
+  mainStep_.first = def.calculateFirst;
   for (int index : def.readOrder) mainStep_.reads << boxName(index);
   if (def.readOrder.empty())
     for (const BoxDef& b : def.boxes)
@@ -216,6 +218,8 @@ CalcWindow::CalcWindow(const WindowDef& def) : def_(def) {
     if (b.result && !owned.contains(nameOf(b))) mainStep_.results << nameOf(b);
   buildWindow();
   if (def.build) def.build(*this);
+  applyTabOrder();
+  if (def.helpTopic > 0) setHelpTopic(this, def.helpTopic);
   runLoadStep();
   watchInputs();
   quiet_ = 0;
@@ -351,7 +355,7 @@ void CalcWindow::setNumber(const QString& name, double value) {
     for (const GridDef& g : def_.grids)
       if (g.name == a->grid && a->column >= 1 && a->column <= g.masks.size()) mask = g.masks[a->column - 1];
   } else if (const BoxDef* b = boxDef(name)) {
-    mask = b->mask;
+    mask = maskOf(*b);
   }
   setText(name, QString::fromStdString(formatMask(value, mask.toStdString())));
 }
@@ -366,11 +370,12 @@ double CalcWindow::readNumber(const QString& name) {
 }
 
 void CalcWindow::refuse(const QString& name) {
-  refused(lineEdit(name));
-  if (QLineEdit* e = lineEdit(name)) {
-    e->clear();
-    e->setFocus();
-  }
+  QLineEdit* e = lineEdit(name);
+  refused(e);
+  if (!e) return;
+  e->clear();
+  if (def_.calculateRefusal == RefusalView::PageOfBox) showPageOf(e);
+  if (def_.calculateRefusal != RefusalView::Stays) e->setFocus();
 }
 
 void CalcWindow::emptyResult(const QString& r) {
@@ -518,11 +523,21 @@ QGroupBox* CalcWindow::addFrame(QVBoxLayout* column, const QString& name, const 
   return frame;
 }
 
-QLineEdit* CalcWindow::makeBox(const BoxDef& b, QWidget* parent, QObject* selectAll) {
+QObject* CalcWindow::selectAllFilter() {
+  if (!selectAll_) selectAll_ = new SelectAllOnFocus(this);
+  return selectAll_;
+}
+
+QString CalcWindow::maskOf(const BoxDef& b) const {
+  return isMetric() && !b.metricMask.isEmpty() ? b.metricMask : b.mask;
+}
+
+QLineEdit* CalcWindow::makeBox(const BoxDef& b, QWidget* parent) {
   auto* e = new QLineEdit(def_.boxArray, parent);
   e->setObjectName(nameOf(b));
   e->setReadOnly(b.readOnly || b.locked);
-  if (def_.boxWidth > 0) e->setFixedWidth(def_.boxWidth);
+  if (b.width > 0) e->setFixedWidth(b.width);
+  else if (def_.boxWidth > 0) e->setFixedWidth(def_.boxWidth);
   else e->setMinimumWidth(110);
   if (b.locked) {
     e->setFocusPolicy(Qt::NoFocus);
@@ -530,7 +545,7 @@ QLineEdit* CalcWindow::makeBox(const BoxDef& b, QWidget* parent, QObject* select
     p.setColor(QPalette::Base, p.color(QPalette::Button));
     e->setPalette(p);
   }
-  if (selectAll) e->installEventFilter(selectAll);
+  if (b.selectAll.value_or(def_.selectAll != SelectAll::None)) e->installEventFilter(selectAllFilter());
   return e;
 }
 
@@ -540,7 +555,6 @@ void CalcWindow::buildWindow() {
   right_ = new QVBoxLayout;
   top->addLayout(left_);
   top->addLayout(right_);
-  auto* selectAll = def_.selectAll == SelectAll::None ? nullptr : new SelectAllOnFocus(this);
 
   if (def_.projectBlock) {
     auto* block = new QGroupBox(this);
@@ -560,14 +574,16 @@ void CalcWindow::buildWindow() {
       if (row < 3) {
         auto* e = new QLineEdit(QStringLiteral("Text5"), block);
         e->setObjectName(projectBox(row));
-        if (def_.selectAll == SelectAll::AllBoxes) e->installEventFilter(selectAll);
+        if (def_.selectAll == SelectAll::AllBoxes || def_.selectAll == SelectAll::AllButNotes)
+          e->installEventFilter(selectAllFilter());
+        if (row == 2 && def_.dateReadOnly) e->setReadOnly(true);
         g->addWidget(e, gridRow, beside ? 2 : 1);
       } else {
         notes_ = new QTextEdit(block);
         notes_->setObjectName(QStringLiteral("RichTextBox1"));
         notes_->setAcceptRichText(false);
         notes_->setFixedHeight(60);
-        if (def_.selectAll == SelectAll::AllBoxes) notes_->installEventFilter(selectAll);
+        if (def_.selectAll == SelectAll::AllBoxes) notes_->installEventFilter(selectAllFilter());
         g->addWidget(notes_, gridRow, 1, 1, 2);
       }
     }
@@ -610,7 +626,7 @@ void CalcWindow::buildWindow() {
 
   // The boxes of the window's input and result frames; boxes that name a
   // frame of the description wait for it.
-  auto makeFrame = [this, selectAll](const QString& caption, bool results) {
+  auto makeFrame = [this](const QString& caption, bool results) {
     auto* frame = new QGroupBox(caption, this);
     frame->setObjectName(results ? def_.resultFrameName : def_.inputFrameName);
     auto* g = new QGridLayout(frame);
@@ -623,7 +639,7 @@ void CalcWindow::buildWindow() {
         l->setObjectName(labelName);
         g->addWidget(l, row, 0);
       }
-      g->addWidget(makeBox(b, frame, selectAll), row, 1);
+      g->addWidget(makeBox(b, frame), row, 1);
       ++row;
     }
     return frame;
@@ -643,7 +659,7 @@ void CalcWindow::buildWindow() {
       l->setObjectName(labelName);
       l->hide();
     }
-    makeBox(b, this, selectAll)->hide();
+    makeBox(b, this)->hide();
   }
 
   auto* buttons = new QHBoxLayout;
@@ -653,8 +669,11 @@ void CalcWindow::buildWindow() {
     buttons->addWidget(b);
     connect(b, &QPushButton::clicked, this, std::move(action));
   };
-  if (def_.save.enabled) addButton(def_.saveButton, QStringLiteral("Save"), [this] { save(); });
-  if (def_.report.enabled) addButton(def_.reportButton, QStringLiteral("Report"), [this] { report(); });
+  if (def_.save.enabled)
+    addButton(def_.saveButton, QStringLiteral("Save"), [this] { def_.save.step ? def_.save.step(*this) : save(); });
+  if (def_.report.enabled)
+    addButton(def_.reportButton, QStringLiteral("Report"),
+              [this] { def_.report.step ? def_.report.step(*this) : report(); });
   if (!def_.clearButton.isEmpty()) addButton(def_.clearButton, QStringLiteral("Clear"), [this] { clear(); });
   if (def_.calculate || def_.steps.empty())
     addButton(def_.calculateButton, QStringLiteral("Calculate"), [this] { calculate(); });
@@ -878,10 +897,8 @@ void CalcWindow::buildPages() {
       t->addTab(page, p.caption);
     }
     left_->insertWidget(0, t);
-    connect(t, &QTabWidget::currentChanged, this, [this](int k) {
-      if (k < 0 || static_cast<std::size_t>(k) >= def_.pages.size()) return;
-      if (QWidget* w = control(def_.pages[static_cast<std::size_t>(k)].focus)) w->setFocus();
-    });
+    shownPage_ = t->currentIndex();
+    connect(t, &QTabWidget::currentChanged, this, [this](int k) { pageChanged(k); });
   }
   // The parts that stand nowhere yet.
   auto unplaced = [this, &placed](const QString& name) {
@@ -903,6 +920,40 @@ void CalcWindow::buildPages() {
       if (QLabel* l = captionOf(b)) unplaced(l->objectName());
       unplaced(nameOf(b));
     }
+}
+
+// A change of page: the hooks of the page left and of the page shown, which
+// may refuse it; then the focus of the page that stands.
+void CalcWindow::pageChanged(int k) {
+  if (inPageHook_) return;
+  const int from = shownPage_;
+  const auto count = static_cast<int>(def_.pages.size());
+  auto pageDef = [this](int i) -> const PageDef& { return def_.pages[static_cast<std::size_t>(i)]; };
+  bool stands = true;
+  if (from != k && k >= 0 && k < count) {
+    inPageHook_ = true;
+    struct Done {
+      bool& flag;
+      ~Done() { flag = false; }
+    } done{inPageHook_};
+    if (from >= 0 && from < count && pageDef(from).onLeave) stands = pageDef(from).onLeave(*this, k);
+    if (stands && pageDef(k).onShow) stands = pageDef(k).onShow(*this, from);
+    QTabWidget* t = tabs();
+    if (!stands && t->currentIndex() == k) t->setCurrentIndex(from);
+  }
+  shownPage_ = tabs()->currentIndex();
+  if (!stands || k < 0 || k >= count) return;
+  if (QWidget* w = control(pageDef(k).focus)) w->setFocus();
+}
+
+void CalcWindow::applyTabOrder() {
+  QWidget* before = nullptr;
+  for (const QString& name : def_.tabOrder) {
+    QWidget* w = name == QLatin1String("RichTextBox1") ? notes_ : control(name);
+    if (!w) throw std::invalid_argument("no control " + name.toStdString() + " for the tab order");
+    if (before) setTabOrder(before, w);
+    before = w;
+  }
 }
 
 void CalcWindow::runLoadStep() {
@@ -929,16 +980,21 @@ void CalcWindow::runLoadStep() {
   }
   if (def_.load) def_.load(*this);
   // 6: the captions of the unit system; any other value keeps the design texts.
-  if (isEnglish())
+  if (isEnglish() || def_.englishCaptions)
     for (const BoxDef& b : def_.boxes)
       if (QLabel* l = captionOf(b)) l->setText(b.english);
-  if (isMetric())
+  if (isMetric() && !def_.englishCaptions)
     for (const BoxDef& b : def_.boxes)
       if (QLabel* l = captionOf(b)) l->setText(b.metric);
   // 7 and 8: the boxes emptied, the defaults written.
   for (const BoxDef& b : def_.boxes) setText(nameOf(b), QString());
-  for (const BoxDef& b : def_.boxes)
-    if (!b.defaultText.isEmpty()) setText(nameOf(b), b.defaultText);
+  for (const BoxDef& b : def_.boxes) {
+    const QString shown = b.metricDefault.isEmpty() ? b.defaultText
+                          : isMetric()              ? b.metricDefault
+                          : isEnglish()             ? b.defaultText
+                                                    : QString();
+    if (!shown.isEmpty()) setText(nameOf(b), shown);
+  }
   // 9 and 10: the project block, and today's date unless a project is being opened.
   if (def_.projectBlock) {
     for (int i = 0; i < 3; ++i) setText(projectBox(i), QString());
@@ -1126,6 +1182,11 @@ void CalcWindow::changed(const QString& name, QWidget* w) {
 }
 
 void CalcWindow::runStep(const StepDef& step) {
+  if (step.first) {
+    running_.push_back(&step);
+    step.first(*this);
+    running_.pop_back();
+  }
   if (StepState* s = stateOf(step)) s->fresh.clear();
   running_.push_back(&step);
   struct Done {
