@@ -58,8 +58,6 @@ QString topicText(const QString& file, int contextId, QString* title) {
 
 }  // namespace
 
-void SetHelpTopic(QWidget* window, int contextId) { setHelpTopic(window, contextId); }
-
 QString helpFileFor(const QString& folder) {
   const QString trimmed = folder.trimmed();
   if (trimmed.endsWith(QLatin1Char('/')) || trimmed.endsWith(QLatin1Char('\\')))

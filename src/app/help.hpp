@@ -18,9 +18,6 @@ void ShowHelpContext(int contextId);
 // Opens "\QRVL_Liquid_Help.pdf" of the program folder through the shell.
 void OpenHelpPdf();
 
-// Gives a window a help topic (setHelpTopic of the services).
-void SetHelpTopic(QWidget* window, int contextId);
-
 // The help file set by InitHelp.
 QString helpFile();
 

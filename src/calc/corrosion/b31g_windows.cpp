@@ -10,7 +10,6 @@
 #include <QLayout>
 #include <cstdint>
 
-#include "app/help.hpp"
 #include "calc/corrosion/b31g_math.hpp"
 #include "frame/calc_window.hpp"
 #include "refdata/reference_lookups.hpp"
@@ -141,8 +140,6 @@ void writePlainSmys(CalcWindow& w, bool api) {
 }
 
 void buildSafePressure(CalcWindow& w) {
-  // The out-of-scope message sends the user to F1: the topic of the method's scope.
-  SetHelpTopic(&w, 1100);
   // The temperature label of the derating frame.
   if (auto* frame = w.findChild<QGroupBox*>(QStringLiteral("frmTFactor"))) {
     auto* label = new QLabel(frame);
@@ -228,6 +225,8 @@ const WindowDef& safePressureDef() {
                factorList("cboTFactor", "frmTFactor", "Temperature Derating Factor - T", temperatureFactors(),
                           itemsOf(temperatureFactors()), 6)};
     w.build = buildSafePressure;
+    // The out-of-scope message sends the user to F1: the topic of the method's scope.
+    w.helpTopic = 1100;
     w.afterLoad = afterLoadSafePressure;
     w.calculate = calculateSafePressure;
 

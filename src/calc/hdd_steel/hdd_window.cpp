@@ -10,7 +10,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -158,15 +157,9 @@ void emptyGrids(CalcWindow& w) {
 
 // --- Building the window ------------------------------------------------------
 
-// What the description cannot say: the date box only the load step and the
-// loader write, the notes that keep their selection on focus, the grids'
-// fonts, the API lists that offer their items only, and Calculate pointing
-// out a box that is not numeric on its own page.
+// What the description cannot say: the grids' fonts, and the API lists that
+// offer their items only.
 void build(CalcWindow& w) {
-  w.lineEdit(QStringLiteral("Text5(2)"))->setReadOnly(true);
-  for (QObject* o : w.children())
-    if (!o->isWidgetType()) w.notes()->removeEventFilter(o);
-
   const QFont regular(QStringLiteral("Arial"), 8);
   QFont bold = regular;
   bold.setBold(true);
@@ -184,19 +177,6 @@ void build(CalcWindow& w) {
   w.combo(QStringLiteral("APICombo4"))->setEditable(false);
   QObject::connect(w.combo(QStringLiteral("APICombo1")), &QComboBox::activated, &w,
                    [&w] { w.selector()->apiGradeStep(); });
-
-  // The first box that is not numeric brings its page to the front before
-  // Calculate refuses it.
-  auto* calculate = w.findChild<QPushButton*>(QStringLiteral("Command2"));
-  QObject::disconnect(calculate, &QPushButton::clicked, nullptr, nullptr);
-  QObject::connect(calculate, &QPushButton::clicked, &w, [&w] {
-    for (int i = 0; i <= 19; ++i)
-      if (!parseNumber(w.box(i)->text().toStdString())) {
-        w.openPage(i <= 8 ? 0 : 1);
-        break;
-      }
-    w.calculate();
-  });
 }
 
 // The defaults of the unit system, the stress units of the grids.
@@ -419,6 +399,8 @@ const WindowDef& hddDef() {
     w.name = QStringLiteral("frmHDD");
     w.caption = QStringLiteral("Installation of Steel Rezizuzis by HDD - Pull Force and Installation Stress Analysis");
     w.topTwips = 0;
+    // Select-all on every box; the notes keep their caret.
+    w.selectAll = SelectAll::AllButNotes;
     w.calculateButton = QStringLiteral("Command2");
     w.saveButton = QStringLiteral("Command3");
     const std::array<InputSpec, 20>& specs = inputs();
@@ -444,6 +426,8 @@ const WindowDef& hddDef() {
     result(48, "Total Pull Force [lbs]", "Total Pull Force [kN]");
     for (int i = 0; i <= 19; ++i) w.readOrder.push_back(i);
     w.calculateOpensPage = 2;
+    // The first box that is not numeric comes to the front on its page.
+    w.calculateRefusal = RefusalView::PageOfBox;
 
     // The pipe and mud on the first page, the bore path on the second, the
     // forces on the third, the stress checks on the fourth (open once a
@@ -519,6 +503,7 @@ const WindowDef& hddDef() {
     w.selectors = {pipe};
 
     w.build = build;
+    w.dateReadOnly = true;
     w.afterLoad = afterLoad;
     w.calculate = calculate;
     w.save.enabled = true;

@@ -71,8 +71,8 @@ const WindowDef& waveSpeedDef() {
       // The inside diameters of the tables are listed, though no box takes them.
       win.combo(QStringLiteral("APICombo3"))->setVisible(true);
       win.findChild<QLabel*>(QStringLiteral("lblAPIID"))->setVisible(true);
-      win.lineEdit(QStringLiteral("Text5(2)"))->setReadOnly(true);
     };
+    w.dateReadOnly = true;
     w.load = [](CalcWindow& win) { LiquidSelector::of(win)->load(); };
 
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {

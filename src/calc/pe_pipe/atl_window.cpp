@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "app/help.hpp"
 #include "calc/pe_pipe/hdd_window_parts.hpp"
 #include "calc/pe_pipe/pe_hdd_math.hpp"
 #include "frame/calc_window.hpp"
@@ -39,7 +38,6 @@ const char* const kNote[] = {
 };
 
 void buildNote(CalcWindow& win) {
-  win.lineEdit(QStringLiteral("Text5(2)"))->setReadOnly(true);
   auto* note = new QGroupBox(QStringLiteral("Note: Reference from ASTM F 1804 - 08 for Gas Pipe: "), &win);
   note->setObjectName(QStringLiteral("Frame3"));
   note->setStyleSheet(QStringLiteral("QGroupBox#Frame3 { color: blue; font-family: Arial; font-size: 9pt; }"));
@@ -55,7 +53,6 @@ void buildNote(CalcWindow& win) {
   win.rightColumn()->insertWidget(0, project);
   win.leftColumn()->insertWidget(0, note);
   putFirstInRow(win.control(QStringLiteral("Command4")));
-  SetHelpTopic(&win, 1690);
 }
 
 const WindowDef& atlDef() {
@@ -87,6 +84,8 @@ const WindowDef& atlDef() {
                resultBox(5, QStringLiteral("ATL - Allowable Tensile Load [lbf]"),
                          QStringLiteral("ATL - Allowable Tensile Load [kN]"), QStringLiteral("#,##0"))};
     w.build = buildNote;
+    w.dateReadOnly = true;
+    w.helpTopic = 1690;
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
       if (in[1] < 0)
         throw CalcMessage{QStringLiteral("HDD Quarvel - Pro Edition"),

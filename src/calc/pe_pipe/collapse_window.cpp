@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "app/help.hpp"
 #include "calc/pe_pipe/hdd_window_parts.hpp"
 #include "calc/pe_pipe/pe_hdd_math.hpp"
 #include "frame/calc_window.hpp"
@@ -50,7 +49,6 @@ void buildCollapse(CalcWindow& win) {
   // The internal pressure of the pipe is never read: its row stays hidden.
   win.box(12)->hide();
   win.label(12)->hide();
-  SetHelpTopic(&win, 1680);
 }
 
 void put(Outputs& out, int index, double value, const char* mask) {
@@ -131,6 +129,7 @@ const WindowDef& collapseDef() {
         same_r(22, "Safety Factor against Buckling")};
     w.readOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     w.build = buildCollapse;
+    w.helpTopic = 1680;
     w.calculate = calculateCollapse;
     w.domainErrorTitle = QStringLiteral("HDD Quarvel");
     // Clear empties every box, puts the default Poisson's ratio back and

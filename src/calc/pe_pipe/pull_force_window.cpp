@@ -20,7 +20,6 @@
 #include <iterator>
 #include <utility>
 
-#include "app/help.hpp"
 #include "calc/pe_pipe/pe_hdd_math.hpp"
 #include "frame/calc_window.hpp"
 #include "common/globals.hpp"
@@ -206,7 +205,6 @@ void buildPullForce(CalcWindow& win) {
     for (QWidget* w : {f, b}) w->setAutoFillBackground(true);
     f->raise();
   }
-  SetHelpTopic(&win, 1671);
 }
 
 // HDPE or MDPE: the rows of the chosen material in front.
@@ -446,6 +444,7 @@ const WindowDef& pullForceDef() {
     w.lists.push_back(poisson);
 
     w.build = buildPullForce;
+    w.helpTopic = 1671;
     w.afterLoad = loadPullForce;
     w.calculate = calculatePullForce;
     w.domainErrorTitle = QStringLiteral("HDD Quarvel");

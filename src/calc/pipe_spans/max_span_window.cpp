@@ -6,17 +6,14 @@
 
 #include <QComboBox>
 #include <QDate>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "calc/pipe_spans/max_span_math.hpp"
@@ -24,7 +21,6 @@
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
-#include "common/text_routines.hpp"
 
 namespace quarvel::pipe_spans {
 
@@ -151,19 +147,6 @@ void showTab(CalcWindow& w, int tab) {
   tabsOf(w)->setFocus();
 }
 
-// Selects a box's whole text when it gains the focus.
-class SelectOnFocus : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (auto* e = qobject_cast<QLineEdit*>(watched); e && event->type() == QEvent::FocusIn)
-      QTimer::singleShot(0, e, [e] { SelectAllText(e); });
-    return false;
-  }
-};
-
 // The hydrotest answer shows or hides the test-pressure rows and sets the note.
 void showHydrotest(CalcWindow& w, bool tested) {
   for (const char* name : {"Label1(7)", "Label1(17)", "Text1(9)", "Text1(10)"})
@@ -173,14 +156,9 @@ void showHydrotest(CalcWindow& w, bool tested) {
 
 // --- Building the window ------------------------------------------------------
 
-void saveSpan(CalcWindow& w);
-
-// The window's own handlers: select-all on the boxes (not on the notes), the
-// hydrotest answer, and Save with its steps around the common one.
+// The window's own handlers: the hydrotest answer, also where the loader
+// sets it, and the note that wraps.
 void build(CalcWindow& w) {
-  auto* filter = new SelectOnFocus(&w);
-  for (QLineEdit* e : w.findChildren<QLineEdit*>())
-    if (e->objectName().startsWith(QLatin1String("Text"))) e->installEventFilter(filter);
   QObject::connect(option(w, "Option1"), &QRadioButton::toggled, &w, [&w](bool on) {
     if (on) showHydrotest(w, true);
   });
@@ -188,9 +166,6 @@ void build(CalcWindow& w) {
     if (on) showHydrotest(w, false);
   });
   if (auto* note = w.findChild<QLabel*>(QStringLiteral("lblHydroText"))) note->setWordWrap(true);
-  auto* save = w.findChild<QPushButton*>(QStringLiteral("Command3"));
-  QObject::disconnect(save, &QPushButton::clicked, &w, nullptr);
-  QObject::connect(save, &QPushButton::clicked, &w, [&w] { saveSpan(w); });
 }
 
 // The boxes: the pipe and operational data in Frame1, the steel in Frame3,
@@ -507,7 +482,8 @@ const WindowDef& maxSpanDef() {
     w.saveButton = QStringLiteral("Command3");
     w.reportButton = QStringLiteral("Command2");
     w.clearButton = QStringLiteral("Command5");
-    w.selectAll = SelectAll::None;
+    // Select-all on every box, not on the notes.
+    w.selectAll = SelectAll::AllButNotes;
     w.boxes = boxes();
     w.frames = frames();
     w.labels = {LabelDef{QStringLiteral("Label1(0)"), QStringLiteral("Pipe Class:")},
@@ -549,6 +525,7 @@ const WindowDef& maxSpanDef() {
     w.onClear = clear;
     w.domainErrorTitle = kSpanTitle;
     w.save.enabled = true;
+    w.save.step = saveSpan;
     w.save.calculationRefusal = RefusalView::Stays;
     w.save.required = boxNames(0, 10) + boxNames(0, 10, QStringLiteral("Text3"));
     w.save.columns = saveColumns();

@@ -136,7 +136,6 @@ const WindowDef& displacementDef() {
     };
     w.lists = {type};
     w.build = [](CalcWindow& win) {
-      pumpBuild(win);
       auto* caption = new QLabel(QStringLiteral("Select Type: "), &win);
       caption->setObjectName(QStringLiteral("Label2"));
       QList<QList<QWidget*>> rows{{caption, win.combo(kPumpType)}};
@@ -220,7 +219,6 @@ const WindowDef& accelerationHeadDef() {
     };
     w.lists = {cList, kList};
     w.build = [](CalcWindow& win) {
-      pumpBuild(win);
       // The two list frames stand in the input frame, above the boxes.
       QList<QList<QWidget*>> rows{{win.findChild<QGroupBox*>(QStringLiteral("fraCFactor"))},
                                   {win.findChild<QGroupBox*>(QStringLiteral("fraKFactor"))}};

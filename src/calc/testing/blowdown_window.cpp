@@ -100,10 +100,8 @@ const WindowDef& blowdownDef() {
     length.onPick = [](CalcWindow& win, int, const QString&) { win.setBoxText(4, QString()); };
     w.lists = {choke, length};
 
-    w.build = [](CalcWindow& win) {
-      lockDateBox(win);
-      addChokeReference(win);
-    };
+    w.dateReadOnly = true;
+    w.build = addChokeReference;
     // The length list opens on "miles" ("km").
     w.load = [](CalcWindow& win) {
       QComboBox* unit = win.combo(QStringLiteral("Combo2"));

@@ -103,8 +103,8 @@ const WindowDef& hydrotestDef() {
     pipe.apiSizes = testingApiSizes();
     w.selectors = {pipe};
 
+    w.dateReadOnly = true;
     w.build = [](CalcWindow& win) {
-      lockDateBox(win);
       // The pipe data stand in the left column under the pipe selector.
       auto* input = win.findChild<QGroupBox*>(QStringLiteral("frmInput"));
       win.rightColumn()->removeWidget(input);
