@@ -98,13 +98,14 @@ void takeOut(QWidget* window, QWidget* w) {
   for (QLayout* l : window->findChildren<QLayout*>()) l->removeWidget(w);
 }
 
-// A column of widgets, top to bottom, with the rest of the height below.
-void fillColumn(QWidget* window, QVBoxLayout* column, const QList<QWidget*>& widgets) {
+// A column of widgets, top to bottom, with the rest of the height below
+// (or, filling, given to what grows).
+void fillColumn(QWidget* window, QVBoxLayout* column, const QList<QWidget*>& widgets, bool fill) {
   for (QWidget* w : widgets) {
     takeOut(window, w);
     column->addWidget(w);
   }
-  column->addStretch();
+  if (!fill) column->addStretch();
 }
 
 // A row of buttons at the right.
@@ -218,6 +219,10 @@ CalcWindow::CalcWindow(const WindowDef& def) : def_(def) {
     if (b.result && !owned.contains(nameOf(b))) mainStep_.results << nameOf(b);
   buildWindow();
   if (def.build) def.build(*this);
+  // What the build hook put into parts already placed counts in the size
+  // the window opens with: no size kept from before it stands.
+  for (QWidget* w : findChildren<QWidget*>()) w->updateGeometry();
+  for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
   applyTabOrder();
   if (def.helpTopic > 0) setHelpTopic(this, def.helpTopic);
   runLoadStep();
@@ -347,6 +352,11 @@ void CalcWindow::setResultText(const QString& name, const QString& shown, double
   // Only a number that rounds to nothing at the mask's places shows empty:
   // it is kept as the 0 it shows.
   if (QLineEdit* e = lineEdit(name); e && shown.isEmpty() && std::isfinite(value)) e->setProperty(kShownEmpty, 0.0);
+}
+
+void CalcWindow::setResult(const QString& name, double value) {
+  const BoxDef* b = boxDef(name);
+  setResultText(name, QString::fromStdString(formatMask(value, (b ? maskOf(*b) : QString()).toStdString())), value);
 }
 
 void CalcWindow::setNumber(const QString& name, double value) {
@@ -696,6 +706,11 @@ void CalcWindow::buildWindow() {
 // The parts of a larger window: labels, option buttons, buttons, pictures,
 // grids, charts and frames, made before anything is placed.
 void CalcWindow::buildParts() {
+  for (const PartDef& d : def_.parts) {
+    QWidget* w = d.make(*this);
+    w->setObjectName(d.name);
+    w->hide();
+  }
   for (const LabelDef& l : def_.labels) {
     auto* label = new QLabel(l.caption, this);
     label->setObjectName(l.name);
@@ -869,7 +884,7 @@ void CalcWindow::buildPages() {
       page->setObjectName(indexed(def_.tabControl, static_cast<int>(k)));
       auto* v = new QVBoxLayout(page);
       auto* columns = new QHBoxLayout;
-      v->addLayout(columns);
+      v->addLayout(columns, p.fill ? 1 : 0);
       for (const QStringList& names : p.columns) {
         QList<QWidget*> widgets;
         for (const QString& name : names) {
@@ -879,7 +894,7 @@ void CalcWindow::buildPages() {
         }
         auto* column = new QVBoxLayout;
         columns->addLayout(column);
-        fillColumn(this, column, widgets);
+        fillColumn(this, column, widgets, p.fill);
         for (QWidget* w : widgets) {
           placed.insert(w);
           w->show();
@@ -888,7 +903,7 @@ void CalcWindow::buildPages() {
       QList<QWidget*> buttons;
       for (const QString& name : p.buttons)
         if (QWidget* b = control(name)) buttons << b;
-      v->addStretch();
+      if (!p.fill) v->addStretch();
       if (!buttons.isEmpty()) v->addLayout(buttonRow(this, buttons));
       for (QWidget* b : buttons) {
         placed.insert(b);
@@ -899,6 +914,18 @@ void CalcWindow::buildPages() {
     left_->insertWidget(0, t);
     shownPage_ = t->currentIndex();
     connect(t, &QTabWidget::currentChanged, this, [this](int k) { pageChanged(k); });
+    // The window's own row of buttons under the pages.
+    QList<QWidget*> row;
+    for (const QString& name : def_.buttonRow) {
+      QWidget* b = control(name);
+      if (!b) throw std::invalid_argument("no button " + name.toStdString() + " for the button row");
+      row << b;
+    }
+    if (!row.isEmpty()) left_->insertLayout(1, buttonRow(this, row));
+    for (QWidget* b : row) {
+      placed.insert(b);
+      b->show();
+    }
   }
   // The parts that stand nowhere yet.
   auto unplaced = [this, &placed](const QString& name) {
@@ -912,6 +939,7 @@ void CalcWindow::buildPages() {
   for (const GridDef& d : def_.grids) unplaced(d.name);
   for (const ChartDef& d : def_.charts) unplaced(d.name);
   for (const PictureDef& d : def_.pictures) unplaced(d.name);
+  for (const PartDef& d : def_.parts) unplaced(d.name);
   for (const LabelDef& d : def_.labels) unplaced(d.name);
   for (const OptionDef& d : def_.options) unplaced(d.name);
   for (const ButtonDef& d : def_.buttons) unplaced(d.name);
@@ -1010,13 +1038,6 @@ void CalcWindow::runLoadStep() {
 }
 
 void CalcWindow::calculate() { runStep(mainStep_); }
-
-void CalcWindow::calculate(const std::function<void()>& first) {
-  running_.push_back(&mainStep_);
-  first();
-  running_.pop_back();
-  runStep(mainStep_);
-}
 
 // --- Results that stand only with their inputs ---------------------------------
 

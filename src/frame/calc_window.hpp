@@ -87,6 +87,13 @@
 //   columns, and by the driver (`get frmX F1Book1(3,2)`, `F1Book1(2)(3,2)`).
 //   ReportDef::grids prints grids as tables under their reportHeading.
 //
+//   Parts of the window's own making.  A PartDef makes a control the frame
+//   does not know (a sheet over a model of its own, a helper's chart, a
+//   liquid selector's frame) before anything is placed, so that pages and
+//   frames place it by name.  PageDef::fill gives a page's height to what
+//   grows on it; `buttonRow` puts the window's buttons in a row under the
+//   tab control instead of beside it.
+//
 //   Charts.  A ChartDef is a QChartView named `name` with a title, axis
 //   titles and named line series; Outputs::setSeries(chart, series, points)
 //   or setSeries() fill a series, the axes fit the points; a chart name among
@@ -142,9 +149,10 @@
 // focus, `tabOrder` the focus chain.
 //
 // What a `build` hook may still do: only what no field of the description
-// can say - a helper the frame does not know (a liquid selector, a sheet
-// over a model of its own, a property chart), a font or style of a part, a
-// layout the pages and frames cannot express.  A hook never rewires the
+// can say - work on a helper the frame does not know (a liquid selector, a
+// pipe selector's own rows, a property chart), a font or style of a part, a
+// layout the pages and frames cannot express, a handler the description
+// has no field for (a mirror of one box in another).  A hook never rewires the
 // frame's buttons (disconnect), undoes its event filters, connects to its
 // tab control or keeps state in the widgets: each of those has its field.
 
@@ -378,6 +386,15 @@ struct ChartDef {
   QString printButton = {};  // a button that prints the chart as it is drawn
 };
 
+// A control of the window's own making that the frame does not know (a
+// sheet over a model of its own, a helper's chart, a liquid selector's
+// frame): made with the other parts, before anything is placed, and placed
+// by name like them.
+struct PartDef {
+  QString name = {};
+  std::function<QWidget*(CalcWindow&)> make = {};
+};
+
 // A page of the window's tab control.
 struct PageDef {
   QString caption = {};
@@ -388,6 +405,9 @@ struct PageDef {
   QStringList buttons = {};  // a row of buttons at the page's bottom right
   bool enabled = true;       // at load; a step's opensPage enables it
   QString focus = {};        // the control that takes the focus when the page is shown
+  // The columns fill the page's height: what grows (a sheet, a chart) takes
+  // the room instead of an empty space below.
+  bool fill = false;
   // What runs when the page is left for page `to`, then when the page comes
   // to the front, with the page it came from.  Either may refuse the change
   // by returning false: the page it came from comes back to the front, unless
@@ -571,6 +591,11 @@ struct WindowDef {
   std::vector<PictureDef> pictures = {};
   std::vector<GridDef> grids = {};
   std::vector<ChartDef> charts = {};
+  std::vector<PartDef> parts = {};
+  // The window's row of buttons under the tab control, left to right by
+  // name (Save, Report, Calculate, buttons of its own); empty: the window's
+  // buttons stand beside the pages.
+  QStringList buttonRow = {};
 
   // The formula: from the values read to the results.  Throws DomainError
   // (the out-of-range message) or CalcMessage.
@@ -643,6 +668,9 @@ class CalcWindow : public QWidget {
   // number as nothing ("###,###" for 0) leaves the box empty, and Save still
   // takes the box as holding the 0 it stands for.
   void setResultText(const QString& control, const QString& shown, double value);
+  // Writes a result through its box's mask in the unit system in force
+  // (BoxDef::mask, metricMask), as setResultText does.
+  void setResult(const QString& box, double value);
   // Reads a box that Calculate needs beyond its read order: a box that is not
   // numeric is emptied and focused with a beep, and Calculate stops.
   double readNumber(const QString& control);
@@ -685,9 +713,6 @@ class CalcWindow : public QWidget {
   // buttons and steps: save() and report() are the frame's, also where the
   // description replaces the button's step (SaveDef::step, ReportDef::step).
   void calculate();
-  // Calculate with a first part of the window's own (a caption it writes
-  // before the boxes are read): what it writes counts among the results.
-  void calculate(const std::function<void()>& first);
   void save();
   void report();
   void clear();

@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -143,9 +144,14 @@ WindowDef unitHost(bool englishCaptions) {
   BoxDef ratio = inputBox(1, QStringLiteral("Ratio"), QStringLiteral("Ratio"), QStringLiteral("0.30"));
   BoxDef r = resultBox(2, QStringLiteral("R [in.]"), QStringLiteral("R [mm]"), QStringLiteral("#,##0.00"));
   r.metricMask = QStringLiteral("#,##0.000");
-  w.boxes = {od, ratio, r};
+  BoxDef s = r;
+  s.index = 3;
+  w.boxes = {od, ratio, r, s};
   w.englishCaptions = englishCaptions;
-  w.calculate = [](CalcWindow&, const Inputs&, Outputs& out) { out.set(2, 1234.5678); };
+  w.calculate = [](CalcWindow& win, const Inputs&, Outputs& out) {
+    out.set(2, 1234.5678);
+    win.setResult(QStringLiteral("Text1(3)"), 1234.5678);
+  };
   return w;
 }
 
@@ -173,6 +179,7 @@ TEST_F(HooksTest, DefaultsMasksAndCaptionsFollowTheUnitSystem) {
     w.setText(QStringLiteral("Text1(0)"), QStringLiteral("1"));
     w.calculate();
     EXPECT_EQ(w.text(QStringLiteral("Text1(2)")), QLatin1String(c.result)) << what;
+    EXPECT_EQ(w.text(QStringLiteral("Text1(3)")), QLatin1String(c.result)) << what;
   }
 }
 
@@ -273,6 +280,49 @@ TEST_F(HooksTest, EachBoxSelectsItsTextOnFocusAsItsDescriptionSays) {
   }
   focusIn(w.notes());
   EXPECT_FALSE(w.notes()->textCursor().hasSelection()) << "the notes keep their caret";
+}
+
+// A part of the window's own making on a page that fills, and the
+// window's buttons in a row under the pages.
+TEST_F(HooksTest, PartsStandOnTheirPagesAndTheButtonRowUnderThePages) {
+  WindowDef d;
+  d.name = QStringLiteral("frmPartsHost");
+  d.projectBlock = false;
+  d.parts = {{QStringLiteral("Sheet1"), [](CalcWindow& win) -> QWidget* { return new QLabel(QStringLiteral("own"), &win); }}};
+  d.buttons = {{QStringLiteral("Command9"), QStringLiteral("Print"), {}}};
+  PageDef first;
+  first.caption = QStringLiteral("Sheet");
+  first.columns = {{QStringLiteral("Sheet1")}};
+  first.fill = true;
+  d.pages = {first};
+  d.steps = {StepDef{QStringLiteral("Command1")}};
+  d.steps[0].calculate = [](CalcWindow&, const Inputs&, Outputs&) {};
+  d.buttonRow = {QStringLiteral("Command9"), QStringLiteral("Command1")};
+  CalcWindow w(d);
+  w.show();
+  QWidget* part = w.control(QStringLiteral("Sheet1"));
+  ASSERT_NE(part, nullptr);
+  EXPECT_TRUE(w.page(0)->isAncestorOf(part));
+  EXPECT_TRUE(part->isVisibleTo(&w));
+  for (const char* name : {"Command9", "Command1"}) {
+    QWidget* b = w.control(QLatin1String(name));
+    EXPECT_FALSE(w.tabs()->isAncestorOf(b)) << name;
+    EXPECT_TRUE(b->isVisibleTo(&w)) << name;
+    EXPECT_GE(b->y(), w.tabs()->geometry().bottom()) << name;
+  }
+  EXPECT_LT(w.control(QStringLiteral("Command9"))->x(), w.control(QStringLiteral("Command1"))->x());
+}
+
+// What a build hook adds to a part already placed on a page counts in the
+// size the window asks for when it opens.
+TEST_F(HooksTest, WhatTheBuildHookAddsCountsInTheWindowsSize) {
+  WindowDef d = pagedHost(RefusalView::InPlace);
+  d.build = [](CalcWindow& win) {
+    auto* tall = new QLabel(QStringLiteral("tall"), &win);
+    tall->setFixedHeight(400);
+    win.control(QStringLiteral("Frame1"))->layout()->addWidget(tall);
+  };
+  EXPECT_GT(CalcWindow(d).sizeHint().height(), 400);
 }
 
 }  // namespace
