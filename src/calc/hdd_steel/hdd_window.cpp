@@ -50,16 +50,21 @@ QString grid(int n) { return QStringLiteral("F1Book1(%1)").arg(n); }
 
 // --- The inputs ---------------------------------------------------------------
 
-// An input: captions, the default with its English mask, the factor that
-// makes the Metric default of the English one (0: none; Calculate's reading
-// has factors of its own, in hddInputs) and the Metric mask.
+// An input: captions, and the default of each unit system with its mask
+// (Calculate's reading has factors of its own, in hddInputs).
 struct InputSpec {
   QString english, metric;
   double value;
   const char* englishMask;
-  double defaultFactor;
+  double metricValue;
   const char* metricMask;
 };
+
+BoxDef inputOf(int i, const InputSpec& s) {
+  BoxDef b = inputBox(i, s.english, s.metric, fmt(s.value, s.englishMask));
+  b.metricDefault = fmt(s.metricValue, s.metricMask);
+  return b;
+}
 
 const std::array<InputSpec, 20>& inputs() {
   const QString length_ft = QStringLiteral("Measured Length [ft]");
@@ -69,29 +74,29 @@ const std::array<InputSpec, 20>& inputs() {
   const QString radius_ft = QStringLiteral("Radius of Curvature [ft]");
   const QString radius_m = QStringLiteral("Radius of Curvature [m]");
   static const std::array<InputSpec, 20> b = {{
-      {"Pipe Outside Diameter [in.]", "Pipe Outside Diameter [mm]", 12.75, "0.00", kMmPerIn, "0.0"},
-      {"Pipe Wall Thickness [in.]", "Pipe Wall Thickness [mm]", 0.25, "0.000", kMmPerIn, "0.000"},
+      {"Pipe Outside Diameter [in.]", "Pipe Outside Diameter [mm]", 12.75, "0.00", 12.75 * kMmPerIn, "0.0"},
+      {"Pipe Wall Thickness [in.]", "Pipe Wall Thickness [mm]", 0.25, "0.000", 0.25 * kMmPerIn, "0.000"},
       {"Specified Minimum Yield Strength [psi]", "Specified Minimum Yield Strength [MPa]", 35000, "#,###,##0",
-       kMpaPerPsi, "#,###,##0.0"},
-      {"Young's Modulus for Steel [ksi]", "Young's Modulus for Steel [Mpa]", 30000, "#,###,##0", 0, "#,###,##0"},
-      {"Poisson's Ratio for Steel", "Poisson's Ratio for Steel", 0.3, "0.00", 0, "0.00"},
+       35000 * kMpaPerPsi, "#,###,##0.0"},
+      {"Young's Modulus for Steel [ksi]", "Young's Modulus for Steel [Mpa]", 30000, "#,###,##0", 207000, "#,###,##0"},
+      {"Poisson's Ratio for Steel", "Poisson's Ratio for Steel", 0.3, "0.00", 0.3, "0.00"},
       {QStringLiteral("Mud Weight [lbs/ft") + kCubed + QLatin1Char(']'),
-       QStringLiteral("Mud Weight [kN/m") + kCubed + QLatin1Char(']'), 89.76, "0.0", kKnM3PerLbFt3, "0.0"},
-      {"Soil Friction Coefficient", "Soil Friction Coefficient", 0.3, "0.00", 0, "0.00"},
-      {"Fluid Drag Coefficient [psi]", "Fluid Drag Coefficient [kPa]", 0.05, "0.00", kKpaPerPsi, "0.00"},
+       QStringLiteral("Mud Weight [kN/m") + kCubed + QLatin1Char(']'), 89.76, "0.0", 89.76 * kKnM3PerLbFt3, "0.0"},
+      {"Soil Friction Coefficient", "Soil Friction Coefficient", 0.3, "0.00", 0.3, "0.00"},
+      {"Fluid Drag Coefficient [psi]", "Fluid Drag Coefficient [kPa]", 0.05, "0.00", 0.05 * kKpaPerPsi, "0.00"},
       {QStringLiteral("Water Density [lbs/ft") + kCubed + QLatin1Char(']'),
-       QStringLiteral("Water Weight [kN/m") + kCubed + QLatin1Char(']'), 62.4, "0.00", 0, "0.00"},
-      {length_ft, length_m, 116.1, "0.0", kMPerFt, "0.0"},
-      {angle, angle, 20, "0.0", 0, "0.0"},
-      {length_ft, length_m, 349.1, "0.0", kMPerFt, "0.0"},
-      {half, half, 10, "0.0", 0, "0.0"},
-      {radius_ft, radius_m, 1000, "0.0", kMPerFt, "0.0"},
-      {length_ft, length_m, 500.3, "0.0", kMPerFt, "0.0"},
-      {length_ft, length_m, 293.2, "0.0", kMPerFt, "0.0"},
-      {half, half, 7, "0.0", 0, "0.0"},
-      {radius_ft, radius_m, 1200, "0.0", kMPerFt, "0.0"},
-      {length_ft, length_m, 266.2, "0.0", kMPerFt, "0.0"},
-      {angle, angle, 14, "0.0", 0, "0.0"},
+       QStringLiteral("Water Weight [kN/m") + kCubed + QLatin1Char(']'), 62.4, "0.00", 9.81, "0.00"},
+      {length_ft, length_m, 116.1, "0.0", 116.1 * kMPerFt, "0.0"},
+      {angle, angle, 20, "0.0", 20, "0.0"},
+      {length_ft, length_m, 349.1, "0.0", 349.1 * kMPerFt, "0.0"},
+      {half, half, 10, "0.0", 10, "0.0"},
+      {radius_ft, radius_m, 1000, "0.0", 1000 * kMPerFt, "0.0"},
+      {length_ft, length_m, 500.3, "0.0", 500.3 * kMPerFt, "0.0"},
+      {length_ft, length_m, 293.2, "0.0", 293.2 * kMPerFt, "0.0"},
+      {half, half, 7, "0.0", 7, "0.0"},
+      {radius_ft, radius_m, 1200, "0.0", 1200 * kMPerFt, "0.0"},
+      {length_ft, length_m, 266.2, "0.0", 266.2 * kMPerFt, "0.0"},
+      {angle, angle, 14, "0.0", 14, "0.0"},
   }};
   return b;
 }
@@ -179,23 +184,10 @@ void build(CalcWindow& w) {
                    [&w] { w.selector()->apiGradeStep(); });
 }
 
-// The defaults of the unit system, the stress units of the grids.
+// The stress units of the grids.
 void afterLoad(CalcWindow& w) {
   const bool english = isEnglish();
   const bool metric = isMetric();
-  const std::array<InputSpec, 20>& specs = inputs();
-  for (int i = 0; i < 20; ++i) {
-    const InputSpec& s = specs[static_cast<std::size_t>(i)];
-    double value = s.value;
-    if (i == 3 && metric) value = 207000;
-    if (i == 8 && metric) value = 9.81;
-    if (i == 4) {
-      if (english || metric) w.setBoxText(i, QStringLiteral("0.30"));
-      continue;
-    }
-    if (english) w.setBoxText(i, fmt(value, s.englishMask));
-    if (metric) w.setBoxText(i, fmt(s.defaultFactor != 0 ? value * s.defaultFactor : value, s.metricMask));
-  }
   for (int n = 0; n < 5; ++n)
     for (int r = 2; r <= 4; ++r) {
       if (english) w.setCell(grid(n), r, 1, rowLabel(n, r) + QStringLiteral(" [psi]"));
@@ -205,15 +197,14 @@ void afterLoad(CalcWindow& w) {
 
 // --- Calculate ----------------------------------------------------------------
 
-void showWeight(Outputs& out, int i, double value, double factor, const char* englishMask, const char* metricMask) {
-  if (isEnglish()) out.setText(box(i), fmt(value, englishMask));
-  if (isMetric()) out.setText(box(i), fmt(value * factor, metricMask));
+// A result in the unit system shown, through its box's mask: as computed
+// under English, by its factor under Metric, nothing under any other.
+void show(Outputs& out, int i, double value, double metricFactor) {
+  if (isEnglish()) out.set(i, value);
+  if (isMetric()) out.set(i, value * metricFactor);
 }
 
-void showForce(Outputs& out, int i, double lb) {
-  if (isEnglish()) out.setText(box(i), fmt(lb, "#,###"));
-  if (isMetric()) out.setText(box(i), fmt(lb * kKnPerLb, "#,###.0"));
-}
+void showForce(Outputs& out, int i, double lb) { show(out, i, lb, kKnPerLb); }
 
 void showStraight(Outputs& out, int first, const StraightForces& s) {
   showForce(out, first, std::fabs(s.friction_lb));
@@ -275,12 +266,12 @@ void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
     emptyGrids(w);
     throw;
   }
-  showWeight(out, 20, r.wa_lb_ft, kKnMPerLbFt, "#,##0.00", "#,##0.000");
-  showWeight(out, 21, r.ae_ft3_ft, kCm3CmPerFt3Ft, "#,##0.00", "#,##0.00");
-  showWeight(out, 22, r.ai_ft3_ft, kCm3CmPerFt3Ft, "#,##0.00", "#,##0.00");
-  showWeight(out, 23, r.ww_lb_ft, kKnMPerLbFt, "#,##0.00", "#,##0.00");
-  showWeight(out, 24, r.wm_lb_ft, kKnMPerLbFt, "#,##0.00", "#,##0.000");
-  showWeight(out, 25, r.ws_lb_ft, kKnMPerLbFt, "#,##0.000", "#,##0.000");
+  show(out, 20, r.wa_lb_ft, kKnMPerLbFt);
+  show(out, 21, r.ae_ft3_ft, kCm3CmPerFt3Ft);
+  show(out, 22, r.ai_ft3_ft, kCm3CmPerFt3Ft);
+  show(out, 23, r.ww_lb_ft, kKnMPerLbFt);
+  show(out, 24, r.wm_lb_ft, kKnMPerLbFt);
+  show(out, 25, r.ws_lb_ft, kKnMPerLbFt);
   showStraight(out, 26, r.ab);
   showCurve(out, 30, r.bc);
   showStraight(out, 35, r.cd);
@@ -404,26 +395,31 @@ const WindowDef& hddDef() {
     w.calculateButton = QStringLiteral("Command2");
     w.saveButton = QStringLiteral("Command3");
     const std::array<InputSpec, 20>& specs = inputs();
-    for (int i = 0; i < 20; ++i)
-      w.boxes.push_back(inputBox(i, specs[static_cast<std::size_t>(i)].english, specs[static_cast<std::size_t>(i)].metric));
-    const auto result = [&w](int i, const char* english, const char* metric) {
-      w.boxes.push_back(resultBox(i, QString::fromUtf8(english), QString::fromUtf8(metric), {}));
+    for (int i = 0; i < 20; ++i) w.boxes.push_back(inputOf(i, specs[static_cast<std::size_t>(i)]));
+    const auto result = [&w](int i, const char* english, const char* metric, const char* mask, const char* metricMask) {
+      BoxDef b = resultBox(i, QString::fromUtf8(english), QString::fromUtf8(metric), QLatin1String(mask));
+      b.metricMask = QLatin1String(metricMask);
+      w.boxes.push_back(b);
     };
-    result(20, "Pipe Weight in Air [lbs/ft]", "Pipe Weight in Air [kN/m]");
-    result(21, "Pipe Exterior Volume [ft³/ft]", "Pipe Exterior Volume [cm³/cm]");
-    result(22, "Pipe Interior Volume [ft³/ft]", "Pipe Interior Volume [cm³/cm]");
-    result(23, "Weight of Water [lbs/ft]", "Weight of Water [kN/m]");
-    result(24, "Displaced Mud Weight [lbs/ft]", "Displaced Mud Weight [kN/m]");
-    result(25, "Effective Weight of Pipe [lbs/ft]", "Effective Weight of Pipe [kN/m]");
+    result(20, "Pipe Weight in Air [lbs/ft]", "Pipe Weight in Air [kN/m]", "#,##0.00", "#,##0.000");
+    result(21, "Pipe Exterior Volume [ft³/ft]", "Pipe Exterior Volume [cm³/cm]", "#,##0.00", "#,##0.00");
+    result(22, "Pipe Interior Volume [ft³/ft]", "Pipe Interior Volume [cm³/cm]", "#,##0.00", "#,##0.00");
+    result(23, "Weight of Water [lbs/ft]", "Weight of Water [kN/m]", "#,##0.00", "#,##0.00");
+    result(24, "Displaced Mud Weight [lbs/ft]", "Displaced Mud Weight [kN/m]", "#,##0.00", "#,##0.000");
+    result(25, "Effective Weight of Pipe [lbs/ft]", "Effective Weight of Pipe [kN/m]", "#,##0.000", "#,##0.000");
+    // The forces: pounds in whole numbers, kilonewtons with one decimal.
+    const auto force = [&result](int i, const char* english, const char* metric) {
+      result(i, english, metric, "#,###", "#,###.0");
+    };
     for (const Section& s : sections()) {
       int i = s.firstResult;
-      if (s.lastResult - s.firstResult == 4) result(i++, "Normal Force [lbs]", "Normal Force [kN]");
-      result(i++, "Friction from Soil [lbs]", "Friction from Soil [kN]");
-      result(i++, "Drag Forces from Mud [lbs]", "Drag Forces from Mud [kN]");
-      result(i++, "Tension on Section [lbs]", "Tension on Section [kN]");
-      result(i, "Cumulative Pull Load [lbs]", "Cumulative Pull Load [kN]");
+      if (s.lastResult - s.firstResult == 4) force(i++, "Normal Force [lbs]", "Normal Force [kN]");
+      force(i++, "Friction from Soil [lbs]", "Friction from Soil [kN]");
+      force(i++, "Drag Forces from Mud [lbs]", "Drag Forces from Mud [kN]");
+      force(i++, "Tension on Section [lbs]", "Tension on Section [kN]");
+      force(i, "Cumulative Pull Load [lbs]", "Cumulative Pull Load [kN]");
     }
-    result(48, "Total Pull Force [lbs]", "Total Pull Force [kN]");
+    force(48, "Total Pull Force [lbs]", "Total Pull Force [kN]");
     for (int i = 0; i <= 19; ++i) w.readOrder.push_back(i);
     w.calculateOpensPage = 2;
     // The first box that is not numeric comes to the front on its page.

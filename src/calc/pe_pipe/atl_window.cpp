@@ -12,7 +12,6 @@
 #include "calc/pe_pipe/pe_hdd_math.hpp"
 #include "frame/calc_window.hpp"
 #include "common/globals.hpp"
-#include "common/numtext_math.hpp"
 
 namespace quarvel::pe_pipe {
 
@@ -83,6 +82,7 @@ const WindowDef& atlDef() {
                inputBox(4, QStringLiteral("Tensile Yield Strength [psi]"), QStringLiteral("Tensile Yield Strength [MPa]")),
                resultBox(5, QStringLiteral("ATL - Allowable Tensile Load [lbf]"),
                          QStringLiteral("ATL - Allowable Tensile Load [kN]"), QStringLiteral("#,##0"))};
+    w.boxes.back().metricMask = QStringLiteral("#,##0.0");
     w.build = buildNote;
     w.dateReadOnly = true;
     w.helpTopic = 1690;
@@ -91,9 +91,7 @@ const WindowDef& atlDef() {
         throw CalcMessage{QStringLiteral("HDD Quarvel - Pro Edition"),
                           QStringLiteral("Pipe dimension ratio can not be less then zero!    "), false};
       const Units u = isMetric() ? Units::Metric : Units::English;
-      const double atl = allowableTensileLoad(u, in[0], in[1], in[2], in[3], in[4]);
-      out.setText(QStringLiteral("Text1(5)"),
-                  QString::fromStdString(formatMask(atl, u == Units::Metric ? "#,##0.0" : "#,##0")));
+      out.set(5, allowableTensileLoad(u, in[0], in[1], in[2], in[3], in[4]));
     };
     w.domainErrorTitle = QStringLiteral("HDD Quarvel");
     // Clear empties the five inputs; the load and the project stay.

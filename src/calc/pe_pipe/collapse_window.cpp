@@ -13,7 +13,6 @@
 #include "calc/pe_pipe/pe_hdd_math.hpp"
 #include "frame/calc_window.hpp"
 #include "common/globals.hpp"
-#include "common/numtext_math.hpp"
 
 namespace quarvel::pe_pipe {
 
@@ -51,10 +50,6 @@ void buildCollapse(CalcWindow& win) {
   win.label(12)->hide();
 }
 
-void put(Outputs& out, int index, double value, const char* mask) {
-  out.setText(QStringLiteral("Text1(%1)").arg(index), QString::fromStdString(formatMask(value, mask)));
-}
-
 void calculateCollapse(CalcWindow&, const Inputs& in, Outputs& out) {
   const Units u = isMetric() ? Units::Metric : Units::English;
   if (!pipeFitsBorehole(u, in[5], in[0]))
@@ -64,17 +59,11 @@ void calculateCollapse(CalcWindow&, const Inputs& in, Outputs& out) {
                       false};
   const CollapseResults r = postInstallationCollapse(
       u, {in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7], in[8], in[9], in[10], in[11]});
-  const bool si = u == Units::Metric;
-  put(out, 13, r.earth_pressure_coefficient, "##0.00");
-  put(out, 14, r.arching_factor, "##0.00");
-  put(out, 15, r.earth_pressure, si ? "#,##0.0" : "#,##0.00");
-  put(out, 16, r.net_pressure, si ? "##0.0" : "##0.00");
-  put(out, 17, r.pressure_deflection_pct, "##0.00");
-  put(out, 18, r.buoyant_deflection_pct, "##0.00");
-  put(out, 19, r.reissner_deflection_pct, "##0.00");
-  put(out, 20, r.ovality_factor, "##0.00");
-  put(out, 21, r.collapse_pressure, si ? "##0.0" : "##0.00");
-  put(out, 22, r.safety_factor, "##0.00");
+  const double shown[] = {r.earth_pressure_coefficient, r.arching_factor,          r.earth_pressure,
+                          r.net_pressure,               r.pressure_deflection_pct, r.buoyant_deflection_pct,
+                          r.reissner_deflection_pct,    r.ovality_factor,          r.collapse_pressure,
+                          r.safety_factor};
+  for (int i = 0; i < 10; ++i) out.set(13 + i, shown[i]);
 }
 
 const WindowDef& collapseDef() {
@@ -97,6 +86,12 @@ const WindowDef& collapseDef() {
     auto same_r = [](int i, const char* caption) {
       return resultBox(i, QString::fromUtf8(caption), QString::fromUtf8(caption), QStringLiteral("##0.00"));
     };
+    // A pressure: psi with two decimals, kPa with one.
+    auto pressure = [](int i, const char* english, const char* metric, const char* mask, const char* metricMask) {
+      BoxDef b = resultBox(i, QString::fromUtf8(english), QString::fromUtf8(metric), QLatin1String(mask));
+      b.metricMask = QLatin1String(metricMask);
+      return b;
+    };
     w.boxes = {
         inputBox(0, QStringLiteral("Internal Borehole Diameter [in]"), QStringLiteral("Internal Borehole Diameter [mm]")),
         inputBox(1, QStringLiteral("Depth of the Borehole below Ground Surface [ft]"),
@@ -116,16 +111,14 @@ const WindowDef& collapseDef() {
         inputBox(12, QStringLiteral("Pipe Internal Pressure [psi]"), QStringLiteral("Pipe Internal Pressure [kPa]")),
         same_r(13, "Earth Pressure Coefficient"),
         same_r(14, "Arching Factor"),
-        resultBox(15, QStringLiteral("External Earth Pressure [psi] "), QStringLiteral("External Earth Pressure [kPa] "),
-                  QStringLiteral("#,##0.00")),
-        resultBox(16, QStringLiteral("Net External Pressure [psi] "), QStringLiteral("Net External Pressure [kPa] "),
-                  QStringLiteral("##0.00")),
+        pressure(15, "External Earth Pressure [psi] ", "External Earth Pressure [kPa] ", "#,##0.00", "#,##0.0"),
+        pressure(16, "Net External Pressure [psi] ", "Net External Pressure [kPa] ", "##0.00", "##0.0"),
         same_r(17, "External Pressure Deflection [%]"),
         same_r(18, "Buoyant Deflection [%]"),
         same_r(19, "Deflection due to Reissner Effect [%]"),
         same_r(20, "Ovality Compensation Factor [%]"),
-        resultBox(21, QStringLiteral("Critical Collapse Pressure (No Safety Factor) [psi]"),
-                  QStringLiteral("Critical Collapse Pressure (No Safety Factor) [KPa]"), QStringLiteral("##0.00")),
+        pressure(21, "Critical Collapse Pressure (No Safety Factor) [psi]",
+                 "Critical Collapse Pressure (No Safety Factor) [KPa]", "##0.00", "##0.0"),
         same_r(22, "Safety Factor against Buckling")};
     w.readOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     w.build = buildCollapse;

@@ -65,8 +65,23 @@ const WindowDef& surfaceImpactDef() {
                         QStringLiteral("Shear Wave Velocity of Near Surface Soil [mm/sec]")),
                inputBox(6, {}, {})};
     w.boxes.back().labelIndex = kNoCaption;
+    // The defaults of the unit system (English, Metric).
+    const std::pair<QString, QString> defaults[] = {
+        {fmt(840000, "#,###,###"), fmt(3736.506144, "#,###,###.00")},
+        {fmt(15, "#,###"), fmt(4.572, "#,###.0")},
+        {fmt(6, "#,###"), fmt(1.8288, "#,###.0")},
+        {fmt(110, "#,###"), fmt(17.27957, "#,###.0")},
+        {fmt(0.37, "0.00"), fmt(0.37, "0.00")},
+        {fmt(10000, "#,###,###"), fmt(254000, "#,###,###")},
+        {fmt(0.0367, "0.0000"), fmt(0.0367, "0.0000")}};
+    for (int i = 0; i < 7; ++i) {
+      w.boxes[static_cast<std::size_t>(i)].defaultText = defaults[i].first;
+      w.boxes[static_cast<std::size_t>(i)].metricDefault = defaults[i].second;
+    }
     for (int i = 0; i < 6; ++i) {
-      BoxDef b = resultBox(7 + i, QLatin1String(kResults[i].english), QLatin1String(kResults[i].metric), {});
+      BoxDef b = resultBox(7 + i, QLatin1String(kResults[i].english), QLatin1String(kResults[i].metric),
+                           QLatin1String(kResults[i].englishMask));
+      b.metricMask = QLatin1String(kResults[i].metricMask);
       b.labelIndex = 6 + i;
       w.boxes.push_back(b);
     }
@@ -86,26 +101,6 @@ const WindowDef& surfaceImpactDef() {
       bold.setBold(true);
       win.label(11)->setFont(bold);
     };
-    // The defaults of the unit system, in the window's order.
-    w.afterLoad = [](CalcWindow& win) {
-      if (isEnglish()) {
-        const std::pair<int, QString> defaults[] = {{4, fmt(0.37, "0.00")},       {6, fmt(0.0367, "0.0000")},
-                                                    {0, fmt(840000, "#,###,###")}, {1, fmt(15, "#,###")},
-                                                    {2, fmt(6, "#,###")},          {3, fmt(110, "#,###")},
-                                                    {5, fmt(10000, "#,###,###")}};
-        for (const auto& [i, t] : defaults) win.setBoxText(i, t);
-      }
-      if (isMetric()) {
-        const std::pair<int, QString> defaults[] = {{4, fmt(0.37, "0.00")},
-                                                    {6, fmt(0.0367, "0.0000")},
-                                                    {0, fmt(3736.506144, "#,###,###.00")},
-                                                    {1, fmt(4.572, "#,###.0")},
-                                                    {2, fmt(1.8288, "#,###.0")},
-                                                    {3, fmt(17.27957, "#,###.0")},
-                                                    {5, fmt(254000, "#,###,###")}};
-        for (const auto& [i, t] : defaults) win.setBoxText(i, t);
-      }
-    };
     w.onClear = [](CalcWindow& win) {
       for (int i : {0, 1, 2, 3, 5}) win.setBoxText(i, QString());
       win.box(0)->setFocus();
@@ -113,9 +108,7 @@ const WindowDef& surfaceImpactDef() {
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
       const ImpactResults r = surfaceImpact(unitsNow(), {in[0], in[1], in[2], in[3], in[4], in[5], in[6]});
       const double v[] = {r.shear_modulus, r.max_load, r.velocity, r.pressure, r.weight_per_area, r.depth};
-      for (int i = 0; i < 6; ++i)
-        out.setText(QStringLiteral("Text1(%1)").arg(7 + i),
-                    fmt(v[i], isMetric() ? kResults[i].metricMask : kResults[i].englishMask));
+      for (int i = 0; i < 6; ++i) out.set(7 + i, v[i]);
     };
     w.save.enabled = true;
     w.save.required = boxNames(0, 6);

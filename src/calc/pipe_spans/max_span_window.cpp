@@ -129,13 +129,6 @@ const QStringList kAstmPipeClasses = {QStringLiteral("ASTM A53  Seamless"),
                                       QStringLiteral("ASTM A672  EFW - Classes 13,23,33,43,53"),
                                       QStringLiteral("ASTM A672  EFW - Classes 12,22,32,42,52")};
 
-// Every input box of the two frames, in the order Calculate reads them.
-template <typename F>
-void forEachInput(F&& f) {
-  for (const InputRow& r : kSteel) f(r);
-  for (const InputRow& r : kOperational) f(r);
-}
-
 QTabWidget* tabsOf(const CalcWindow& w) { return w.findChild<QTabWidget*>(QStringLiteral("SSTab1")); }
 QRadioButton* option(const CalcWindow& w, const char* name) {
   return w.findChild<QRadioButton*>(QLatin1String(name));
@@ -168,20 +161,27 @@ void build(CalcWindow& w) {
   if (auto* note = w.findChild<QLabel*>(QStringLiteral("lblHydroText"))) note->setWordWrap(true);
 }
 
+// An input box with its captions and its defaults of each unit system.
+BoxDef inputOf(int i, const InputRow& r) {
+  BoxDef d = inputBox(i, QString::fromUtf8(r.english), QString::fromUtf8(r.metric), fmt(r.englishDefault, r.englishMask));
+  d.metricDefault = fmt(r.metricDefault, r.metricMask);
+  return d;
+}
+
 // The boxes: the pipe and operational data in Frame1, the steel in Frame3,
 // the results in the groups of Frame4, each with its caption label.
 std::vector<BoxDef> boxes() {
   std::vector<BoxDef> b;
   for (int i = 0; i < 11; ++i) {
     const InputRow& r = kOperational[i];
-    BoxDef d = inputBox(i, QString::fromUtf8(r.english), QString::fromUtf8(r.metric));
+    BoxDef d = inputOf(i, r);
     d.labelIndex = r.label;
     d.frame = QStringLiteral("Frame1");
     b.push_back(d);
   }
   for (int i = 0; i < 3; ++i) {
     const InputRow& r = kSteel[i];
-    BoxDef d = inputBox(i, QString::fromUtf8(r.english), QString::fromUtf8(r.metric));
+    BoxDef d = inputOf(i, r);
     d.array = QStringLiteral("Text2");
     d.label = indexed("Label1", r.label);
     d.frame = QStringLiteral("Frame3");
@@ -192,6 +192,7 @@ std::vector<BoxDef> boxes() {
   for (int i = 0; i < 11; ++i) {
     BoxDef d = resultBox(i, QString::fromUtf8(kResults[i].english), QString::fromUtf8(kResults[i].metric),
                          QLatin1String(kResults[i].englishMask));
+    d.metricMask = QLatin1String(kResults[i].metricMask);
     d.array = QStringLiteral("Text3");
     d.label = indexed("Label2", i);
     d.frame = QLatin1String(groups[i]);
@@ -245,16 +246,6 @@ std::vector<PageDef> pages() {
 
 // --- Load and Clear -------------------------------------------------------------
 
-void afterLoad(CalcWindow& w) {
-  for (bool metric : {false, true}) {
-    if (metric ? !isMetric() : !isEnglish()) continue;
-    forEachInput([&](const InputRow& r) {
-      w.setText(QLatin1String(r.box), metric ? fmt(r.metricDefault, r.metricMask) : fmt(r.englishDefault, r.englishMask));
-    });
-  }
-  tabsOf(w)->setCurrentIndex(0);
-}
-
 void clear(CalcWindow& w) {
   for (int i = 0; i <= 10; ++i) w.setText(indexed("Text1", i), QString());
   for (int i = 0; i <= 10; ++i) w.setText(indexed("Text3", i), QString());
@@ -283,11 +274,6 @@ bool holdsDate(const QString& text) {
 
 void emptyResults(CalcWindow& w) {
   for (int i = 0; i < 11; ++i) w.setText(indexed("Text3", i), QString());
-}
-
-void writeResult(CalcWindow& w, int i, double value, Units u) {
-  w.setResultText(indexed("Text3", i), fmt(value, u == Units::Metric ? kResults[i].metricMask : kResults[i].englishMask),
-                  value);
 }
 
 void calculate(CalcWindow& w, const Inputs&, Outputs&) {
@@ -352,7 +338,7 @@ void calculate(CalcWindow& w, const Inputs&, Outputs&) {
     case SpanStop::None: break;
   }
   const std::array<double, 11> values = shownSpanResults(u, r);
-  for (int i = 0; i < 11; ++i) writeResult(w, i, values[static_cast<std::size_t>(i)], u);
+  for (int i = 0; i < 11; ++i) w.setResult(indexed("Text3", i), values[static_cast<std::size_t>(i)]);
   showTab(w, 1);
 }
 
@@ -521,7 +507,6 @@ const WindowDef& maxSpanDef() {
                factorList("cboLimit", {QStringLiteral("L/360"), QStringLiteral("L/240"), QStringLiteral("Other")},
                           "Text1(8)", deflectionDivisorOf, "#,##0")};
     w.build = build;
-    w.afterLoad = afterLoad;
     w.onClear = clear;
     w.domainErrorTitle = kSpanTitle;
     w.save.enabled = true;

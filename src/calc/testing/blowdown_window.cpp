@@ -80,7 +80,9 @@ const WindowDef& blowdownDef() {
         resultBox(7, QStringLiteral("Blowdown time [min]"), QStringLiteral("Blowdown time [min]"),
                   QStringLiteral("##,##,###")),
         // Whole MSCF, or standard cubic metres to one decimal.
-        resultBox(8, QStringLiteral("Volume lost [MSCF]"), QStringLiteral("Volume lost [Sm \u00B3]"), QString())};
+        resultBox(8, QStringLiteral("Volume lost [MSCF]"), QStringLiteral("Volume lost [Sm \u00B3]"),
+                  QStringLiteral("#,###,###"))};
+    w.boxes.back().metricMask = QStringLiteral("#,###,###.0");
 
     ListDef choke;
     choke.name = QStringLiteral("Combo1");
@@ -120,7 +122,7 @@ const WindowDef& blowdownDef() {
                           false, Icon::Exclamation};
       }
       out.set(7, r.time_min);
-      out.setText(QStringLiteral("Text1(8)"), shown(r.volume, units == Units::Metric ? "#,###,###.0" : "#,###,###"));
+      out.set(8, r.volume);
     };
     w.domainErrorTitle = kGasDomainTitle;
 
