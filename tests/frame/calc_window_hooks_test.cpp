@@ -288,7 +288,8 @@ TEST_F(HooksTest, PartsStandOnTheirPagesAndTheButtonRowUnderThePages) {
   WindowDef d;
   d.name = QStringLiteral("frmPartsHost");
   d.projectBlock = false;
-  d.parts = {{QStringLiteral("Sheet1"), [](CalcWindow& win) -> QWidget* { return new QLabel(QStringLiteral("own"), &win); }}};
+  d.parts = {
+      {QStringLiteral("Sheet1"), [](CalcWindow& win) -> QWidget* { return new QLabel(QStringLiteral("own"), &win); }}};
   d.buttons = {{QStringLiteral("Command9"), QStringLiteral("Print"), {}}};
   PageDef first;
   first.caption = QStringLiteral("Sheet");

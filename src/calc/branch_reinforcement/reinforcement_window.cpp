@@ -227,18 +227,19 @@ std::vector<PageDef> pages() {
     p.buttons = buttons;
     return p;
   };
-  std::vector<PageDef> p = {page(QStringLiteral("Step 1 - Select Design Properties"),
-               {{QStringLiteral("Frame8"), QStringLiteral("frmFET"), QStringLiteral("Frame1(0)")},
-                {QStringLiteral("Picture2")}}),
-          page(QStringLiteral("Step 2 - Select Header Properties"),
-               {{QStringLiteral("frmSelectPipe(0)"), QStringLiteral("Frame1(3)"), QStringLiteral("Frame3")},
-                {QStringLiteral("Picture1"), QStringLiteral("Frame1(1)")}}),
-          page(QStringLiteral("Step 3 - Select Branch Properties"),
-               {{QStringLiteral("frmSelectPipe(1)"), QStringLiteral("Frame1(4)")},
-                {QStringLiteral("Picture3"), QStringLiteral("Frame1(2)")}}),
-          page(QStringLiteral(" Step 4 - Calculations && Results") + QString(12, QLatin1Char(' ')),
-               {{QStringLiteral("Frame2")}, {QStringLiteral("Picture4"), QStringLiteral("Frame5")}},
-               {QStringLiteral("Command3"), QStringLiteral("Command2"), QStringLiteral("Command1")})};
+  std::vector<PageDef> p = {
+      page(QStringLiteral("Step 1 - Select Design Properties"),
+           {{QStringLiteral("Frame8"), QStringLiteral("frmFET"), QStringLiteral("Frame1(0)")},
+            {QStringLiteral("Picture2")}}),
+      page(QStringLiteral("Step 2 - Select Header Properties"),
+           {{QStringLiteral("frmSelectPipe(0)"), QStringLiteral("Frame1(3)"), QStringLiteral("Frame3")},
+            {QStringLiteral("Picture1"), QStringLiteral("Frame1(1)")}}),
+      page(QStringLiteral("Step 3 - Select Branch Properties"),
+           {{QStringLiteral("frmSelectPipe(1)"), QStringLiteral("Frame1(4)")},
+            {QStringLiteral("Picture3"), QStringLiteral("Frame1(2)")}}),
+      page(QStringLiteral(" Step 4 - Calculations && Results") + QString(12, QLatin1Char(' ')),
+           {{QStringLiteral("Frame2")}, {QStringLiteral("Picture4"), QStringLiteral("Frame5")}},
+           {QStringLiteral("Command3"), QStringLiteral("Command2"), QStringLiteral("Command1")})};
   for (int k = 0; k < 4; ++k) p[static_cast<std::size_t>(k)].onShow = [k](CalcWindow& w, int) { return arrive(w, k); };
   return p;
 }

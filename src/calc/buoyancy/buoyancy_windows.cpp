@@ -122,7 +122,8 @@ const WindowDef& coatingDef() {
                inputBox(4, QStringLiteral("Pipe Length [ft./Joint]"), QStringLiteral("Pipe Length [m/Joint]"))};
     for (int i = 0; i < 9; ++i) {
       const CoatingResultRow& r = kCoatingResults[i];
-      BoxDef b = resultBox(5 + i, QString::fromUtf8(r.english), QString::fromUtf8(r.metric), QLatin1String(r.englishMask));
+      BoxDef b =
+          resultBox(5 + i, QString::fromUtf8(r.english), QString::fromUtf8(r.metric), QLatin1String(r.englishMask));
       b.metricMask = QLatin1String(r.metricMask);
       w.boxes.push_back(b);
     }

@@ -49,10 +49,10 @@ const WindowDef& waveSpeedDef() {
                inputBox(3, QStringLiteral("Liquid Temperture [") + kDeg + QStringLiteral("F]"),
                         QStringLiteral("Liquid Temperture [") + kDeg + QStringLiteral("C]")),
                inputBox(4, QStringLiteral("Pressure [psig]"), QStringLiteral("Pressure [MPa]")),
-               resultBox(5, QStringLiteral("Adiabatic Bulk Modulus [psi]"), QStringLiteral("Adiabatic Bulk Modulus [MPa]"),
-                         QStringLiteral("###,###.0")),
-               resultBox(6, QStringLiteral("Wave Speed in Rezizuzi [ft/sec]"), QStringLiteral("Wave Speed in Rezizuzi [m/sec]"),
-                         QStringLiteral("###,###.0"))};
+               resultBox(5, QStringLiteral("Adiabatic Bulk Modulus [psi]"),
+                         QStringLiteral("Adiabatic Bulk Modulus [MPa]"), QStringLiteral("###,###.0")),
+               resultBox(6, QStringLiteral("Wave Speed in Rezizuzi [ft/sec]"),
+                         QStringLiteral("Wave Speed in Rezizuzi [m/sec]"), QStringLiteral("###,###.0"))};
     // The bulk modulus: psi with one decimal, MPa with two.
     w.boxes[5].metricMask = QStringLiteral("###,###.00");
 

@@ -252,7 +252,8 @@ WindowDef peDesignDef(bool wallWindow) {
   // Calculate names the size of the reference before it checks the boxes.
   if (wallWindow)
     w.calculateFirst = [](CalcWindow& win) {
-      win.setText(QStringLiteral("Label10"), QStringLiteral("For Nominal Size ") + win.text(QStringLiteral("Text1(0)")));
+      win.setText(QStringLiteral("Label10"),
+                  QStringLiteral("For Nominal Size ") + win.text(QStringLiteral("Text1(0)")));
     };
   if (wallWindow)
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {

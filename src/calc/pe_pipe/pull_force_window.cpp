@@ -352,8 +352,8 @@ const WindowDef& pullForceDef() {
         same(15, QStringLiteral("Coefficient of Friction at the Surface")),
         same(16, QStringLiteral("Coefficient of Friction within Borehole"))};
     for (const ResultDef& d : kResults) {
-      BoxDef b = resultBox(d.index, QString::fromUtf8(d.english), QString::fromUtf8(d.metric),
-                           QLatin1String(d.englishMask));
+      BoxDef b =
+          resultBox(d.index, QString::fromUtf8(d.english), QString::fromUtf8(d.metric), QLatin1String(d.englishMask));
       b.metricMask = QLatin1String(d.metricMask);
       w.boxes.push_back(b);
     }

@@ -163,7 +163,8 @@ void build(CalcWindow& w) {
 
 // An input box with its captions and its defaults of each unit system.
 BoxDef inputOf(int i, const InputRow& r) {
-  BoxDef d = inputBox(i, QString::fromUtf8(r.english), QString::fromUtf8(r.metric), fmt(r.englishDefault, r.englishMask));
+  BoxDef d =
+      inputBox(i, QString::fromUtf8(r.english), QString::fromUtf8(r.metric), fmt(r.englishDefault, r.englishMask));
   d.metricDefault = fmt(r.metricDefault, r.metricMask);
   return d;
 }

@@ -93,8 +93,9 @@ const WindowDef& displacementDef() {
     BoxDef displacement = resultBox(6, QStringLiteral("Pump Displacement/Theoretical Capacity [gpm]"),
                                     QStringLiteral("Pump Displacement/Theoretical Capacity ") + kCubicMetresPerMin,
                                     QStringLiteral("#,##0.0"));
-    BoxDef capacity = resultBox(7, QStringLiteral("Pump Actual Capacity [gpm]"),
-                                QStringLiteral("Pump Actual Capacity ") + kCubicMetresPerMin, QStringLiteral("#,##0.0"));
+    BoxDef capacity =
+        resultBox(7, QStringLiteral("Pump Actual Capacity [gpm]"),
+                  QStringLiteral("Pump Actual Capacity ") + kCubicMetresPerMin, QStringLiteral("#,##0.0"));
     displacement.metricMask = capacity.metricMask = QStringLiteral("#,##0.000");
     displacement.readOnly = true;
     capacity.readOnly = true;

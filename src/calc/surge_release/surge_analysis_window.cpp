@@ -303,20 +303,24 @@ QWidget* chartPage(CalcWindow& w, int index, const QString& list, const QString&
 // The parts the frame does not know: the liquid selector, the sheets over
 // their runs, the maximum pressure row and the chart pages.
 std::vector<PartDef> parts() {
-  return {{QStringLiteral("Frame1(1)"), liquidFrame},
-          {kFlowSheet, [](CalcWindow& w) { return static_cast<QWidget*>(makeSheet(&w, kFlowSheet, QStringLiteral("Q"), "##0.000")); }},
-          {QStringLiteral("fraMaxPressure"), maximumPressure},
-          {kPressureSheet,
-           [](CalcWindow& w) { return static_cast<QWidget*>(makeSheet(&w, kPressureSheet, QStringLiteral("P"), "##0.00")); }},
-          {QStringLiteral("fraFlowGraph"),
-           [](CalcWindow& w) {
-             QWidget* page = chartPage(w, 3, kNodeFlow, kFlowSheet, kFlowChart, QStringLiteral("Flowrate"), 1);
-             static_cast<QLineSeries*>(chart(w, kFlowChart)->chart()->series().first())->setColor(QColor(255, 0, 0));
-             return page;
-           }},
-          {QStringLiteral("fraPressureGraph"), [](CalcWindow& w) {
-             return chartPage(w, 4, kNodePressure, kPressureSheet, kPressureChart, QStringLiteral("Pressure"), 0);
-           }}};
+  return {
+      {QStringLiteral("Frame1(1)"), liquidFrame},
+      {kFlowSheet,
+       [](CalcWindow& w) { return static_cast<QWidget*>(makeSheet(&w, kFlowSheet, QStringLiteral("Q"), "##0.000")); }},
+      {QStringLiteral("fraMaxPressure"), maximumPressure},
+      {kPressureSheet,
+       [](CalcWindow& w) {
+         return static_cast<QWidget*>(makeSheet(&w, kPressureSheet, QStringLiteral("P"), "##0.00"));
+       }},
+      {QStringLiteral("fraFlowGraph"),
+       [](CalcWindow& w) {
+         QWidget* page = chartPage(w, 3, kNodeFlow, kFlowSheet, kFlowChart, QStringLiteral("Flowrate"), 1);
+         static_cast<QLineSeries*>(chart(w, kFlowChart)->chart()->series().first())->setColor(QColor(255, 0, 0));
+         return page;
+       }},
+      {QStringLiteral("fraPressureGraph"), [](CalcWindow& w) {
+         return chartPage(w, 4, kNodePressure, kPressureSheet, kPressureChart, QStringLiteral("Pressure"), 0);
+       }}};
 }
 
 // The input page, then the two sheets and the two charts, each showing
