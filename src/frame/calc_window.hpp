@@ -104,7 +104,8 @@
 // Units.  A box has its captions per unit system (english, metric), and
 // where they differ its Metric display mask and Metric default
 // (BoxDef::metricMask, metricDefault); a result written through
-// Outputs::set or setNumber takes the mask of the unit system in force.
+// Outputs::set, setNumber or setResult takes the mask of the unit system in
+// force.  BoxDef::width gives one box a width of its own.
 //   BoxDef b = resultBox(20, "Pipe Weight in Air [lbs/ft]", "Pipe Weight in Air [kN/m]", "#,##0.00");
 //   b.metricMask = "#,##0.000";
 // `englishCaptions` keeps the English captions under every unit system.
