@@ -29,13 +29,6 @@ namespace {
 
 using Solve = LineUnknown;
 
-// The window-level factors of the unit lists, one set per open window.
-class UnitFactorState : public QObject {
- public:
-  using QObject::QObject;
-  UnitFactors factors;
-};
-
 QStringList itemsOf(std::span<const std::string_view> items) {
   QStringList out;
   for (std::string_view s : items) out << QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -57,11 +50,7 @@ const QString kNoHead = QStringLiteral("Some of the input variables has unreason
 
 }  // namespace
 
-UnitFactors& factorsOf(CalcWindow& window) {
-  for (QObject* o : window.children())
-    if (auto* s = dynamic_cast<UnitFactorState*>(o)) return s->factors;
-  return (new UnitFactorState(&window))->factors;
-}
+UnitFactors& factorsOf(CalcWindow& window) { return window.state<UnitFactors>(); }
 
 Units unitsNow() { return isMetric() ? Units::Metric : Units::English; }
 
@@ -352,8 +341,8 @@ WindowDef lineWindow(const LineWindowDef& spec) {
     w.selectors = {pipe};
   }
 
+  w.state = windowState<UnitFactors>();
   w.build = [liquid, diameterWindow, flowWindow](CalcWindow& win) {
-    factorsOf(win);
     LiquidSelector::attach(win, liquid);
     if (!diameterWindow) addOutsideDiameterRow(win);
     if (flowWindow) placeFlowUnitList(win);

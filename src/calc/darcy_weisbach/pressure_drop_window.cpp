@@ -109,8 +109,8 @@ const WindowDef& pressureDropDef() {
 
     LiquidSelectorBinding liquid;
     liquid.chosenAtLoad = 1;
+    w.state = windowState<UnitFactors>();
     w.build = [liquid](CalcWindow& win) {
-      factorsOf(win);
       LiquidSelector::attach(win, liquid);
       addOutsideDiameterRow(win);
       win.box(2)->setVisible(false);
