@@ -7,7 +7,7 @@
 #include <QPixmap>
 
 #include "app/fixed_frame.hpp"
-#include "app/help.hpp"
+#include "common/services.hpp"
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
 
@@ -31,7 +31,7 @@ class FrmHDDSchematics : public QWidget {
       image_->setPixmap(drawing);
       image_->resize(drawing.size());
     }
-    SetHelpTopic(this, 1370);
+    setHelpTopic(this, 1370);
   }
 
  protected:

@@ -1,9 +1,7 @@
 #include "app/help.hpp"
 
-#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTextBrowser>
@@ -58,30 +56,7 @@ QString topicText(const QString& file, int contextId, QString* title) {
   return body;
 }
 
-// Catches F1 in a window; a key that a control leaves unhandled reaches
-// its window, so F1 works whichever control has the focus.
-class HelpKeyFilter : public QObject {
- public:
-  HelpKeyFilter(QObject* parent, int contextId) : QObject(parent), contextId_(contextId) {}
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-      ShowHelpContext(contextId_);
-      return true;
-    }
-    return false;
-  }
-
- private:
-  int contextId_;
-};
-
 }  // namespace
-
-void SetHelpTopic(QWidget* window, int contextId) {
-  window->installEventFilter(new HelpKeyFilter(window, contextId));
-}
 
 QString helpFileFor(const QString& folder) {
   const QString trimmed = folder.trimmed();
@@ -93,6 +68,7 @@ QString helpFileFor(const QString& folder) {
 void InitHelp(QWidget* owner) {
   HelpOwnerHwnd = owner;
   helpPath() = helpFileFor(programFolder());
+  setHelpViewer(ShowHelpContext);
 }
 
 QString helpFile() { return helpPath(); }

@@ -8,7 +8,8 @@ class QWidget;
 
 namespace quarvel {
 
-// Remembers the owner of help windows and sets the help file.
+// Remembers the owner of help windows, sets the help file and installs the
+// viewer of the windows' help topics (setHelpTopic of the services).
 void InitHelp(QWidget* owner);
 // Closes the help viewer and its file.
 void QuitHelp();
@@ -16,9 +17,6 @@ void QuitHelp();
 void ShowHelpContext(int contextId);
 // Opens "\QRVL_Liquid_Help.pdf" of the program folder through the shell.
 void OpenHelpPdf();
-
-// Gives a window a help topic: F1 pressed anywhere in it shows that topic.
-void SetHelpTopic(QWidget* window, int contextId);
 
 // The help file set by InitHelp.
 QString helpFile();

@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "app/fixed_frame.hpp"
-#include "app/help.hpp"
 #include "app/local_pressure_math.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
@@ -65,7 +64,7 @@ class FrmLocalPressure : public QWidget {
     setTabOrder(text1_, text2_);
     setFocusProxy(text1_);
     connect(text1_, &QLineEdit::textChanged, this, [this] { recompute(); });
-    SetHelpTopic(this, 1420);
+    setHelpTopic(this, 1420);
 
     setFixedWidth(5775 / 15);
     setFixedHeight(heightForWidth(width()) > 0 ? heightForWidth(width()) : sizeHint().height());

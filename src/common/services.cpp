@@ -1,5 +1,7 @@
 #include "common/services.hpp"
 
+#include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -66,6 +68,29 @@ QMainWindow* mainWindowOf(QWidget* box) {
   return windowArea() ? qobject_cast<QMainWindow*>(windowArea()->window()) : nullptr;
 }
 
+HelpViewer& helpViewer() {
+  static HelpViewer v;
+  return v;
+}
+
+// Catches F1 in a window and shows its topic.
+class HelpKeyFilter : public QObject {
+ public:
+  HelpKeyFilter(QObject* parent, int contextId) : QObject(parent), contextId_(contextId) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+      if (helpViewer()) helpViewer()(contextId_);
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  int contextId_;
+};
+
 QString refusalText(QWidget* box) {
   const QLabel* caption = captionLabel(box);
   return caption ? QStringLiteral("Not a number: ") + shownText(caption) : QStringLiteral("Not a number");
@@ -82,5 +107,11 @@ void refused(QWidget* box) {
       main->statusBar()->showMessage(refusalText(box), kRefusalShownMs);
   });
 }
+
+void setHelpTopic(QWidget* window, int contextId) {
+  window->installEventFilter(new HelpKeyFilter(window, contextId));
+}
+
+void setHelpViewer(HelpViewer viewer) { helpViewer() = std::move(viewer); }
 
 }  // namespace quarvel

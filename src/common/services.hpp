@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "common/print_document.hpp"
@@ -93,6 +94,14 @@ inline void beep() { Services::get().beep(); }
 // The caption is the text of the label beside the box: its buddy, else the
 // nearest label to its left on its row, else the one just above it.
 void refused(QWidget* box);
+
+// Help topics.  A window with a help topic shows it when F1 is pressed
+// anywhere in it (a key that a control leaves unhandled reaches its
+// window), through the help viewer that the program's help installs; with
+// none installed F1 shows nothing.
+void setHelpTopic(QWidget* window, int contextId);
+using HelpViewer = std::function<void(int contextId)>;
+void setHelpViewer(HelpViewer viewer);
 
 // Shell results from 0 to 32 are failures.
 inline bool shellSucceeded(int result) { return result > 32; }

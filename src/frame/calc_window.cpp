@@ -108,13 +108,14 @@ void takeOut(QWidget* window, QWidget* w) {
   for (QLayout* l : window->findChildren<QLayout*>()) l->removeWidget(w);
 }
 
-// A column of widgets, top to bottom, with the rest of the height below.
-void fillColumn(QWidget* window, QVBoxLayout* column, const QList<QWidget*>& widgets) {
+// A column of widgets, top to bottom, with the rest of the height below
+// (or, filling, given to what grows).
+void fillColumn(QWidget* window, QVBoxLayout* column, const QList<QWidget*>& widgets, bool fill) {
   for (QWidget* w : widgets) {
     takeOut(window, w);
     column->addWidget(w);
   }
-  column->addStretch();
+  if (!fill) column->addStretch();
 }
 
 // A row of buttons at the right.
@@ -237,9 +238,11 @@ CalcWindow::CalcWindow(const WindowDef& def) : def_(def) {
   // The window's own Calculate is a step like the pages' steps: it reads its
   // read order (or every input box of the box array) and empties the results
   // that no other step owns.
+  if (def.state) state_ = def.state();
   mainStep_.button = def.calculateButton;
   mainStep_.calculate = def.calculate;
   mainStep_.opensPage = def.calculateOpensPage;
+  mainStep_.first = def.calculateFirst;
   for (int index : def.readOrder) mainStep_.reads << boxName(index);
   if (def.readOrder.empty())
     for (const BoxDef& b : def.boxes)
@@ -257,6 +260,12 @@ CalcWindow::CalcWindow(const WindowDef& def) : def_(def) {
       const QSignalBlocker quiet(t);
       styleVerdict(item);
     });
+  // What the build hook put into parts already placed counts in the size
+  // the window opens with: no size kept from before it stands.
+  for (QWidget* w : findChildren<QWidget*>()) w->updateGeometry();
+  for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
+  applyTabOrder();
+  if (def.helpTopic > 0) setHelpTopic(this, def.helpTopic);
   runLoadStep();
   // Once the captions stand, the pages' columns can be measured.
   if (def.steadyPageColumns && tabs()) steadyColumns(tabs());
@@ -388,13 +397,18 @@ void CalcWindow::setResultText(const QString& name, const QString& shown, double
   if (QLineEdit* e = lineEdit(name); e && shown.isEmpty() && std::isfinite(value)) e->setProperty(kShownEmpty, 0.0);
 }
 
+void CalcWindow::setResult(const QString& name, double value) {
+  const BoxDef* b = boxDef(name);
+  setResultText(name, QString::fromStdString(formatMask(value, (b ? maskOf(*b) : QString()).toStdString())), value);
+}
+
 void CalcWindow::setNumber(const QString& name, double value) {
   QString mask;
   if (const std::optional<CellAddress> a = cellAddress(name)) {
     for (const GridDef& g : def_.grids)
       if (g.name == a->grid && a->column >= 1 && a->column <= g.masks.size()) mask = g.masks[a->column - 1];
   } else if (const BoxDef* b = boxDef(name)) {
-    mask = b->mask;
+    mask = maskOf(*b);
   }
   setValue(name, value, QString::fromStdString(formatMask(value, mask.toStdString())));
 }
@@ -418,11 +432,12 @@ double CalcWindow::readNumber(const QString& name) {
 }
 
 void CalcWindow::refuse(const QString& name) {
-  refused(lineEdit(name));
-  if (QLineEdit* e = lineEdit(name)) {
-    e->clear();
-    e->setFocus();
-  }
+  QLineEdit* e = lineEdit(name);
+  refused(e);
+  if (!e) return;
+  e->clear();
+  if (def_.calculateRefusal == RefusalView::PageOfBox) showPageOf(e);
+  if (def_.calculateRefusal != RefusalView::Stays) e->setFocus();
 }
 
 void CalcWindow::emptyResult(const QString& r) {
@@ -587,11 +602,21 @@ QGroupBox* CalcWindow::addFrame(QVBoxLayout* column, const QString& name, const 
   return frame;
 }
 
-QLineEdit* CalcWindow::makeBox(const BoxDef& b, QWidget* parent, QObject* selectAll) {
+QObject* CalcWindow::selectAllFilter() {
+  if (!selectAll_) selectAll_ = new SelectAllOnFocus(this);
+  return selectAll_;
+}
+
+QString CalcWindow::maskOf(const BoxDef& b) const {
+  return isMetric() && !b.metricMask.isEmpty() ? b.metricMask : b.mask;
+}
+
+QLineEdit* CalcWindow::makeBox(const BoxDef& b, QWidget* parent) {
   auto* e = new QLineEdit(def_.boxArray, parent);
   e->setObjectName(nameOf(b));
   e->setReadOnly(b.readOnly || b.locked);
-  if (def_.boxWidth > 0) e->setFixedWidth(def_.boxWidth);
+  if (b.width > 0) e->setFixedWidth(b.width);
+  else if (def_.boxWidth > 0) e->setFixedWidth(def_.boxWidth);
   else e->setMinimumWidth(110);
   if (b.locked) {
     e->setFocusPolicy(Qt::NoFocus);
@@ -599,7 +624,7 @@ QLineEdit* CalcWindow::makeBox(const BoxDef& b, QWidget* parent, QObject* select
     p.setColor(QPalette::Base, p.color(QPalette::Button));
     e->setPalette(p);
   }
-  if (selectAll) e->installEventFilter(selectAll);
+  if (b.selectAll.value_or(def_.selectAll != SelectAll::None)) e->installEventFilter(selectAllFilter());
   return e;
 }
 
@@ -609,7 +634,6 @@ void CalcWindow::buildWindow() {
   right_ = new QVBoxLayout;
   top->addLayout(left_);
   top->addLayout(right_);
-  auto* selectAll = def_.selectAll == SelectAll::None ? nullptr : new SelectAllOnFocus(this);
 
   if (def_.projectBlock) {
     auto* block = new QGroupBox(this);
@@ -629,14 +653,16 @@ void CalcWindow::buildWindow() {
       if (row < 3) {
         auto* e = new QLineEdit(QStringLiteral("Text5"), block);
         e->setObjectName(projectBox(row));
-        if (def_.selectAll == SelectAll::AllBoxes) e->installEventFilter(selectAll);
+        if (def_.selectAll == SelectAll::AllBoxes || def_.selectAll == SelectAll::AllButNotes)
+          e->installEventFilter(selectAllFilter());
+        if (row == 2 && def_.dateReadOnly) e->setReadOnly(true);
         g->addWidget(e, gridRow, beside ? 2 : 1);
       } else {
         notes_ = new QTextEdit(block);
         notes_->setObjectName(QStringLiteral("RichTextBox1"));
         notes_->setAcceptRichText(false);
         notes_->setFixedHeight(60);
-        if (def_.selectAll == SelectAll::AllBoxes) notes_->installEventFilter(selectAll);
+        if (def_.selectAll == SelectAll::AllBoxes) notes_->installEventFilter(selectAllFilter());
         g->addWidget(notes_, gridRow, 1, 1, 2);
       }
     }
@@ -679,7 +705,7 @@ void CalcWindow::buildWindow() {
 
   // The boxes of the window's input and result frames; boxes that name a
   // frame of the description wait for it.
-  auto makeFrame = [this, selectAll](const QString& caption, bool results) {
+  auto makeFrame = [this](const QString& caption, bool results) {
     auto* frame = new QGroupBox(caption, this);
     frame->setObjectName(results ? def_.resultFrameName : def_.inputFrameName);
     auto* g = new QGridLayout(frame);
@@ -692,7 +718,7 @@ void CalcWindow::buildWindow() {
         l->setObjectName(labelName);
         g->addWidget(l, row, 0);
       }
-      g->addWidget(makeBox(b, frame, selectAll), row, 1);
+      g->addWidget(makeBox(b, frame), row, 1);
       ++row;
     }
     return frame;
@@ -712,7 +738,7 @@ void CalcWindow::buildWindow() {
       l->setObjectName(labelName);
       l->hide();
     }
-    makeBox(b, this, selectAll)->hide();
+    makeBox(b, this)->hide();
   }
 
   auto* buttons = new QHBoxLayout;
@@ -722,8 +748,11 @@ void CalcWindow::buildWindow() {
     buttons->addWidget(b);
     connect(b, &QPushButton::clicked, this, std::move(action));
   };
-  if (def_.save.enabled) addButton(def_.saveButton, QStringLiteral("Save"), [this] { save(); });
-  if (def_.report.enabled) addButton(def_.reportButton, QStringLiteral("Report"), [this] { report(); });
+  if (def_.save.enabled)
+    addButton(def_.saveButton, QStringLiteral("Save"), [this] { def_.save.step ? def_.save.step(*this) : save(); });
+  if (def_.report.enabled)
+    addButton(def_.reportButton, QStringLiteral("Report"),
+              [this] { def_.report.step ? def_.report.step(*this) : report(); });
   if (!def_.clearButton.isEmpty()) addButton(def_.clearButton, QStringLiteral("Clear"), [this] { clear(); });
   if (def_.calculate || def_.steps.empty())
     addButton(def_.calculateButton, QStringLiteral("Calculate"), [this] { calculate(); });
@@ -746,6 +775,11 @@ void CalcWindow::buildWindow() {
 // The parts of a larger window: labels, option buttons, buttons, pictures,
 // grids, charts and frames, made before anything is placed.
 void CalcWindow::buildParts() {
+  for (const PartDef& d : def_.parts) {
+    QWidget* w = d.make(*this);
+    w->setObjectName(d.name);
+    w->hide();
+  }
   for (const LabelDef& l : def_.labels) {
     auto* label = new QLabel(l.caption, this);
     label->setObjectName(l.name);
@@ -924,7 +958,7 @@ void CalcWindow::buildPages() {
       page->setObjectName(indexed(def_.tabControl, static_cast<int>(k)));
       auto* v = new QVBoxLayout(page);
       auto* columns = new QHBoxLayout;
-      v->addLayout(columns);
+      v->addLayout(columns, p.fill ? 1 : 0);
       for (const QStringList& names : p.columns) {
         QList<QWidget*> widgets;
         for (const QString& name : names) {
@@ -934,7 +968,7 @@ void CalcWindow::buildPages() {
         }
         auto* column = new QVBoxLayout;
         columns->addLayout(column);
-        fillColumn(this, column, widgets);
+        fillColumn(this, column, widgets, p.fill);
         for (QWidget* w : widgets) {
           placed.insert(w);
           w->show();
@@ -943,7 +977,7 @@ void CalcWindow::buildPages() {
       QList<QWidget*> buttons;
       for (const QString& name : p.buttons)
         if (QWidget* b = control(name)) buttons << b;
-      v->addStretch();
+      if (!p.fill) v->addStretch();
       if (!buttons.isEmpty()) v->addLayout(buttonRow(this, buttons));
       for (QWidget* b : buttons) {
         placed.insert(b);
@@ -952,10 +986,20 @@ void CalcWindow::buildPages() {
       t->addTab(page, p.caption);
     }
     left_->insertWidget(0, t);
-    connect(t, &QTabWidget::currentChanged, this, [this](int k) {
-      if (k < 0 || static_cast<std::size_t>(k) >= def_.pages.size()) return;
-      if (QWidget* w = control(def_.pages[static_cast<std::size_t>(k)].focus)) w->setFocus();
-    });
+    shownPage_ = t->currentIndex();
+    connect(t, &QTabWidget::currentChanged, this, [this](int k) { pageChanged(k); });
+    // The window's own row of buttons under the pages.
+    QList<QWidget*> row;
+    for (const QString& name : def_.buttonRow) {
+      QWidget* b = control(name);
+      if (!b) throw std::invalid_argument("no button " + name.toStdString() + " for the button row");
+      row << b;
+    }
+    if (!row.isEmpty()) left_->insertLayout(1, buttonRow(this, row));
+    for (QWidget* b : row) {
+      placed.insert(b);
+      b->show();
+    }
   }
   // The parts that stand nowhere yet.
   auto unplaced = [this, &placed](const QString& name) {
@@ -969,6 +1013,7 @@ void CalcWindow::buildPages() {
   for (const GridDef& d : def_.grids) unplaced(d.name);
   for (const ChartDef& d : def_.charts) unplaced(d.name);
   for (const PictureDef& d : def_.pictures) unplaced(d.name);
+  for (const PartDef& d : def_.parts) unplaced(d.name);
   for (const LabelDef& d : def_.labels) unplaced(d.name);
   for (const OptionDef& d : def_.options) unplaced(d.name);
   for (const ButtonDef& d : def_.buttons) unplaced(d.name);
@@ -977,6 +1022,40 @@ void CalcWindow::buildPages() {
       if (QLabel* l = captionOf(b)) unplaced(l->objectName());
       unplaced(nameOf(b));
     }
+}
+
+// A change of page: the hooks of the page left and of the page shown, which
+// may refuse it; then the focus of the page that stands.
+void CalcWindow::pageChanged(int k) {
+  if (inPageHook_) return;
+  const int from = shownPage_;
+  const auto count = static_cast<int>(def_.pages.size());
+  auto pageDef = [this](int i) -> const PageDef& { return def_.pages[static_cast<std::size_t>(i)]; };
+  bool stands = true;
+  if (from != k && k >= 0 && k < count) {
+    inPageHook_ = true;
+    struct Done {
+      bool& flag;
+      ~Done() { flag = false; }
+    } done{inPageHook_};
+    if (from >= 0 && from < count && pageDef(from).onLeave) stands = pageDef(from).onLeave(*this, k);
+    if (stands && pageDef(k).onShow) stands = pageDef(k).onShow(*this, from);
+    QTabWidget* t = tabs();
+    if (!stands && t->currentIndex() == k) t->setCurrentIndex(from);
+  }
+  shownPage_ = tabs()->currentIndex();
+  if (!stands || k < 0 || k >= count) return;
+  if (QWidget* w = control(pageDef(k).focus)) w->setFocus();
+}
+
+void CalcWindow::applyTabOrder() {
+  QWidget* before = nullptr;
+  for (const QString& name : def_.tabOrder) {
+    QWidget* w = name == QLatin1String("RichTextBox1") ? notes_ : control(name);
+    if (!w) throw std::invalid_argument("no control " + name.toStdString() + " for the tab order");
+    if (before) setTabOrder(before, w);
+    before = w;
+  }
 }
 
 void CalcWindow::runLoadStep() {
@@ -1003,16 +1082,25 @@ void CalcWindow::runLoadStep() {
   }
   if (def_.load) def_.load(*this);
   // 6: the captions of the unit system; any other value keeps the design texts.
-  if (isEnglish())
+  if (isEnglish() || def_.englishCaptions)
     for (const BoxDef& b : def_.boxes)
       if (QLabel* l = captionOf(b)) l->setText(b.english);
-  if (isMetric())
+  if (isMetric() && !def_.englishCaptions)
     for (const BoxDef& b : def_.boxes)
       if (QLabel* l = captionOf(b)) l->setText(b.metric);
   // 7 and 8: the boxes emptied, the defaults written.
   for (const BoxDef& b : def_.boxes) setText(nameOf(b), QString());
-  for (const BoxDef& b : def_.boxes)
-    if (!b.defaultText.isEmpty()) setText(nameOf(b), b.defaultText);
+  for (const BoxDef& b : def_.boxes) {
+    const bool metric = !b.metricDefault.isEmpty() && isMetric();
+    const QString shown = b.metricDefault.isEmpty() ? b.defaultText
+                          : metric                  ? b.metricDefault
+                          : isEnglish()             ? b.defaultText
+                                                    : QString();
+    const double value = metric ? b.metricDefaultValue : b.defaultValue;
+    if (shown.isEmpty()) continue;
+    if (std::isnan(value)) setText(nameOf(b), shown);
+    else setValue(nameOf(b), value, shown);
+  }
   // 9 and 10: the project block, and today's date unless a project is being opened.
   if (def_.projectBlock) {
     for (int i = 0; i < 3; ++i) setText(projectBox(i), QString());
@@ -1028,13 +1116,6 @@ void CalcWindow::runLoadStep() {
 }
 
 void CalcWindow::calculate() { runStep(mainStep_); }
-
-void CalcWindow::calculate(const std::function<void()>& first) {
-  running_.push_back(&mainStep_);
-  first();
-  running_.pop_back();
-  runStep(mainStep_);
-}
 
 // --- Results that stand only with their inputs ---------------------------------
 
@@ -1203,6 +1284,11 @@ void CalcWindow::changed(const QString& name, QWidget* w) {
 }
 
 void CalcWindow::runStep(const StepDef& step) {
+  if (step.first) {
+    running_.push_back(&step);
+    step.first(*this);
+    running_.pop_back();
+  }
   if (StepState* s = stateOf(step)) s->fresh.clear();
   running_.push_back(&step);
   struct Done {

@@ -92,12 +92,75 @@
 //   columns, and by the driver (`get frmX F1Book1(3,2)`, `F1Book1(2)(3,2)`).
 //   ReportDef::grids prints grids as tables under their reportHeading.
 //
+//   Parts of the window's own making.  A PartDef makes a control the frame
+//   does not know (a sheet over a model of its own, a helper's chart, a
+//   liquid selector's frame) before anything is placed, so that pages and
+//   frames place it by name.  PageDef::fill gives a page's height to what
+//   grows on it; `buttonRow` puts the window's buttons in a row under the
+//   tab control instead of beside it.
+//
 //   Charts.  A ChartDef is a QChartView named `name` with a title, axis
 //   titles and named line series; Outputs::setSeries(chart, series, points)
 //   or setSeries() fill a series, the axes fit the points; a chart name among
 //   a step's results clears it.  The driver's `chart` command reads it;
 //   `printButton` (or printChart()) prints it as drawn; ReportDef::chart
 //   prints it as the report's picture page.
+//
+// Units.  A box has its captions per unit system (english, metric), and
+// where they differ its Metric display mask and Metric default
+// (BoxDef::metricMask, metricDefault); a result written through
+// Outputs::set, setNumber or setResult takes the mask of the unit system in
+// force.  BoxDef::width gives one box a width of its own.
+//   BoxDef b = resultBox(20, "Pipe Weight in Air [lbs/ft]", "Pipe Weight in Air [kN/m]", "#,##0.00");
+//   b.metricMask = "#,##0.000";
+// `englishCaptions` keeps the English captions under every unit system.
+// Calculate converts: the formula works in one unit system and the window
+// writes the value of the unit system shown.
+//
+// Pipe selectors.  A SelectorBinding in `selectors` builds the frame
+// frmSelectPipe with the API 5L and ASTM lists (named as the binding's
+// suffix and array index say) and names the boxes a pick writes: size, OD,
+// wall, grade, SMYS and inside diameter; its own steps (beforeEmptying,
+// afterEmptying, after a grade pick) are where a window adds to a pick.
+// selector(i) returns it; a page's columns place it by name.
+//
+// Save.  SaveDef lists the required boxes (or requiredNow) and the saved
+// columns after project_notes in table order; the loader fills them back in
+// that order (loadMask, or a column's own saveValue and loadValue).  Its
+// refusals: the project details, the first empty required box (pointed out
+// as `calculationRefusal` says), a box that holds no number.  A window with
+// checks of its own replaces the button's step (SaveDef::step) and runs the
+// common Save through save().
+//
+// Report.  ReportDef gives the title, reference, headings and pairs (by
+// default every box in index order), grids, a picture or chart page.  A
+// window that prints a layout of its own replaces the button's step
+// (ReportDef::step); report() stays the frame's.
+//
+// Refusals.  Calculate refuses a box that is not numeric with a beep,
+// empties it and points it out as `calculateRefusal` says: in place (the
+// default), with its page brought to the front (PageOfBox), or leaving the
+// tab and focus (Stays).
+//
+// Hooks of a description, each named for what it does: PageDef::onLeave and
+// onShow (a page change, which they may refuse), StepDef::first and
+// calculateFirst (written before the boxes are read), ListDef::onPick,
+// OptionDef::onClick, ButtonDef::onClick, GridDef::onEdit, `load`,
+// `afterLoad`, `onClear`, SaveDef::afterLoad and the replaced Save and
+// Report steps.  What the steps share while the window is open is its state
+// (`state = windowState<T>()`, read through state<T>()), never a child
+// object found by name.  `helpTopic` gives F1 its topic, `dateReadOnly`
+// keeps the project date box for the load step and the loader,
+// `selectAll` and BoxDef::selectAll say which boxes select their text on
+// focus, `tabOrder` the focus chain.
+//
+// What a `build` hook may still do: only what no field of the description
+// can say - work on a helper the frame does not know (a liquid selector, a
+// pipe selector's own rows, a property chart), a font or style of a part, a
+// layout the pages and frames cannot express, a handler the description
+// has no field for (a mirror of one box in another).  A hook never rewires the
+// frame's buttons (disconnect), undoes its event filters, connects to its
+// tab control or keeps state in the widgets: each of those has its field.
 
 #include <QHash>
 #include <QImage>
@@ -108,8 +171,10 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <any>
 #include <array>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -212,6 +277,23 @@ struct BoxDef {
   // A grey box that the user can neither type into nor focus (a value
   // carried from another step).
   bool locked = false;
+  // Under "Metric", where they differ from `mask` and `defaultText`: the
+  // display mask of what Calculate writes, and the load step's default.  A
+  // box with a Metric default has its defaults per unit system (defaultText
+  // under "English", metricDefault under "Metric") and none under any other
+  // value; a box without one has defaultText under every unit system.
+  QString metricMask = {};
+  QString metricDefault = {};
+  // The numbers behind defaultText and metricDefault where a default is a
+  // figure its text rounds (a Metric conversion, 323.85 mm shown as 323.9):
+  // the load step writes the text and keeps the number for Calculate and
+  // Save (setValue).  NaN: the text as it stands.
+  double defaultValue = std::numeric_limits<double>::quiet_NaN();
+  double metricDefaultValue = std::numeric_limits<double>::quiet_NaN();
+  // Whether the box selects its whole text when it gains the focus, where
+  // the box differs from the window's selectAll.
+  std::optional<bool> selectAll = {};
+  int width = 0;  // the box's own width in pixels; 0: the window's boxWidth
 };
 
 // A pick list in a frame of its own.
@@ -322,6 +404,15 @@ struct ChartDef {
   QString printButton = {};  // a button that prints the chart as it is drawn
 };
 
+// A control of the window's own making that the frame does not know (a
+// sheet over a model of its own, a helper's chart, a liquid selector's
+// frame): made with the other parts, before anything is placed, and placed
+// by name like them.
+struct PartDef {
+  QString name = {};
+  std::function<QWidget*(CalcWindow&)> make = {};
+};
+
 // A page of the window's tab control.
 struct PageDef {
   QString caption = {};
@@ -332,6 +423,16 @@ struct PageDef {
   QStringList buttons = {};  // a row of buttons at the page's bottom right
   bool enabled = true;       // at load; a step's opensPage enables it
   QString focus = {};        // the control that takes the focus when the page is shown
+  // The columns fill the page's height: what grows (a sheet, a chart) takes
+  // the room instead of an empty space below.
+  bool fill = false;
+  // What runs when the page is left for page `to`, then when the page comes
+  // to the front, with the page it came from.  Either may refuse the change
+  // by returning false: the page it came from comes back to the front, unless
+  // the hook itself brought another page forward (the page to mend), which
+  // then stays.  Page changes made while a hook runs run no hooks.
+  std::function<bool(CalcWindow&, int to)> onLeave = {};
+  std::function<bool(CalcWindow&, int from)> onShow = {};
 };
 
 // A Calculate step of its own (a button on a page): it reads its boxes in
@@ -349,6 +450,9 @@ struct StepDef {
   // before it whose change empties its results (a list of a later page that
   // its formula consults).
   QStringList dependsOn = {};
+  // What the step writes before it reads its boxes (a caption naming the
+  // case); it counts among the step's results.
+  std::function<void(CalcWindow&)> first = {};
 };
 
 enum class SaveKind {
@@ -377,11 +481,12 @@ struct SaveColumn {
   std::function<bool(const CalcWindow&)> savedWhen = {};
 };
 
-// How Save's refusal for an empty calculation box points the box out on a
-// tabbed window.
+// How a refusal points the refused box out: Save's for an empty calculation
+// box (on a tabbed window), Calculate's for a box that is not numeric.
 enum class RefusalView {
   PageOfBox,  // the page of the box comes to the front and the box takes the focus
   Stays,      // the tab page and the focus stay as they were
+  InPlace,    // the box takes the focus; the page in front stays
 };
 
 struct SaveDef {
@@ -404,6 +509,9 @@ struct SaveDef {
   RefusalView calculationRefusal = RefusalView::PageOfBox;
   // The loader's last step, after every column is shown.
   std::function<void(CalcWindow&, const QSqlRecord&)> afterLoad = {};
+  // The Save button's own step in place of the frame's (checks of its own
+  // around the common Save, which it runs through CalcWindow::save()).
+  std::function<void(CalcWindow&)> step = {};
 };
 
 struct ReportDef {
@@ -424,9 +532,26 @@ struct ReportDef {
   QStringList grids = {};
   // A chart printed as the picture page, where `picture` is not given.
   QString chart = {};
+  // The Report button's own step in place of the frame's (a layout of its
+  // own); CalcWindow::report() stays the frame's.
+  std::function<void(CalcWindow&)> step = {};
 };
 
-enum class SelectAll { None, AllBoxes, InputBoxesOnly };
+// Which boxes select their whole text when they gain the focus (a box's own
+// BoxDef::selectAll says otherwise for that box).
+enum class SelectAll {
+  None,
+  AllBoxes,        // every box, the project block's boxes and its notes too
+  InputBoxesOnly,  // the boxes of the description, not the project block
+  AllButNotes,     // every box, the project block's too, but not the notes
+};
+
+// A window's own working state: what its steps share while it is open.
+//   w.state = windowState<Connection>();   ...   win.state<Connection>().p_psig
+template <typename T>
+std::function<std::any()> windowState() {
+  return [] { return std::any(T{}); };
+}
 
 struct WindowDef {
   QString name;     // "frmDesignPressureLiquid"
@@ -458,6 +583,14 @@ struct WindowDef {
   QString resultFrameName = QStringLiteral("frmResults");
   SelectAll selectAll = SelectAll::AllBoxes;
   int boxWidth = 0;  // the width of every box in pixels; 0: at least 110
+  // Only the load step and the loader write the project date box.
+  bool dateReadOnly = false;
+  // The captions of the boxes are the English ones under every unit system.
+  bool englishCaptions = false;
+  // The help topic F1 shows anywhere in the window (a context number); 0: none.
+  int helpTopic = 0;
+  // The order of the focus chain, by control name; empty: as built.
+  QStringList tabOrder = {};
 
   std::vector<BoxDef> boxes;
   std::vector<int> readOrder;  // boxes Calculate reads, in order; empty: every input box of the box array
@@ -480,12 +613,25 @@ struct WindowDef {
   std::vector<PictureDef> pictures = {};
   std::vector<GridDef> grids = {};
   std::vector<ChartDef> charts = {};
+  std::vector<PartDef> parts = {};
+  // The window's row of buttons under the tab control, left to right by
+  // name (Save, Report, Calculate, buttons of its own); empty: the window's
+  // buttons stand beside the pages.
+  QStringList buttonRow = {};
 
   // The formula: from the values read to the results.  Throws DomainError
   // (the out-of-range message) or CalcMessage.
   std::function<void(CalcWindow&, const Inputs&, Outputs&)> calculate;
   QString domainErrorTitle = QStringLiteral("Rezizuzi Quarvel");
   int calculateOpensPage = -1;  // the page enabled and brought to the front when Calculate passes
+  // What Calculate writes before it reads its boxes (StepDef::first).
+  std::function<void(CalcWindow&)> calculateFirst = {};
+  // Where Calculate's refusal of a box that is not numeric leaves the tab
+  // (every step's, and refuse()'s).
+  RefusalView calculateRefusal = RefusalView::InPlace;
+  // The window's working state (windowState<T>()), made with the window and
+  // read by its steps through CalcWindow::state<T>().
+  std::function<std::any()> state = {};
 
   SaveDef save;
   ReportDef report;
@@ -508,6 +654,15 @@ class CalcWindow : public QWidget {
   explicit CalcWindow(const WindowDef& def);
 
   const WindowDef& def() const { return def_; }
+  // The working state the description declares (WindowDef::state).
+  template <typename T>
+  T& state() {
+    return std::any_cast<T&>(state_);
+  }
+  template <typename T>
+  const T& state() const {
+    return std::any_cast<const T&>(state_);
+  }
 
   // Controls by index or name.
   QLineEdit* box(int index) const;
@@ -538,11 +693,14 @@ class CalcWindow : public QWidget {
   // number as nothing ("###,###" for 0) leaves the box empty, and Save still
   // takes the box as holding the 0 it stands for.
   void setResultText(const QString& control, const QString& shown, double value);
+  // Writes a result through its box's mask in the unit system in force
+  // (BoxDef::mask, metricMask), as setResultText does.
+  void setResult(const QString& box, double value);
   // Reads a box that Calculate needs beyond its read order: a box that is not
   // numeric is emptied and focused with a beep, and Calculate stops.
   double readNumber(const QString& control);
-  // Refuses a box as a step's reading does (beep, emptied, focused); the
-  // step then stops with `throw CalcStop{}`.
+  // Refuses a box as a step's reading does (beep, emptied, pointed out as
+  // WindowDef::calculateRefusal says); the step then stops with `throw CalcStop{}`.
   void refuse(const QString& box);
   // Empties the named results and shows the out-of-range message.
   void outOfRange(const QStringList& results);
@@ -576,11 +734,10 @@ class CalcWindow : public QWidget {
   QVBoxLayout* rightColumn() const { return right_; }
   QGroupBox* addFrame(QVBoxLayout* column, const QString& name, const QString& caption);
 
-  // The common actions, also for windows that call them from their own buttons.
+  // The common actions, also for windows that call them from their own
+  // buttons and steps: save() and report() are the frame's, also where the
+  // description replaces the button's step (SaveDef::step, ReportDef::step).
   void calculate();
-  // Calculate with a first part of the window's own (a caption it writes
-  // before the boxes are read): what it writes counts among the results.
-  void calculate(const std::function<void()>& first);
   void save();
   void report();
   void clear();
@@ -593,6 +750,8 @@ class CalcWindow : public QWidget {
   void buildParts();
   void layOutFrames();
   void buildPages();
+  void pageChanged(int k);
+  void applyTabOrder();
   void runLoadStep();
   void fillFromRow(const QSqlRecord& row);
   void runStep(const StepDef& step);
@@ -624,11 +783,14 @@ class CalcWindow : public QWidget {
   QString projectBox(int i) const;
   QString nameOf(const BoxDef& b) const;
   QString labelNameOf(const BoxDef& b) const;
-  QLineEdit* makeBox(const BoxDef& b, QWidget* parent, QObject* selectAll);
+  QLineEdit* makeBox(const BoxDef& b, QWidget* parent);
+  QObject* selectAllFilter();
+  QString maskOf(const BoxDef& b) const;
   const BoxDef* boxDef(const QString& name) const;
   QLabel* captionOf(const BoxDef& b) const;
 
   const WindowDef& def_;
+  std::any state_;
   StepDef mainStep_;
   std::vector<StepState> states_;
   std::vector<const StepDef*> running_;
@@ -638,6 +800,9 @@ class CalcWindow : public QWidget {
   QVBoxLayout* left_ = nullptr;
   QVBoxLayout* right_ = nullptr;
   QList<SteelPipeSelector*> selectors_;
+  QObject* selectAll_ = nullptr;
+  int shownPage_ = 0;         // the page in front, as the page hooks last saw it
+  bool inPageHook_ = false;  // a page hook runs: page changes run no hooks
 };
 
 // Registers a described window under its name (and its loader, when it

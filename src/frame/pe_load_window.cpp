@@ -201,9 +201,6 @@ void moveTo(CalcWindow& win, QBoxLayout* column, int at, QWidget* frame) {
 void build(CalcWindow& win, const BuriedPELoad& k) {
   const int first = firstResultOf(k);
   const int last = lastResultOf(k);
-  // Only the load step and the loader write the date.
-  win.lineEdit(QStringLiteral("Text5(2)"))->setReadOnly(true);
-
   // The captions of the reference frames and the note in blue, Arial 9 pt.
   for (const char* name : {"Frame6", "Frame3", "Frame4", "Frame1"})
     if (k.impactPanel || QLatin1String(name) != QLatin1String("Frame1"))
@@ -380,6 +377,8 @@ WindowDef buriedPELoadDef(const BuriedPELoad& k) {
   }
 
   w.build = [&k](CalcWindow& win) { build(win, k); };
+  // Only the load step and the loader write the date.
+  w.dateReadOnly = true;
   w.load = [&k](CalcWindow& win) { load(win, k); };
   w.calculate = k.calculate;
 

@@ -1,8 +1,5 @@
 #include "frame/single_formula_window.hpp"
 
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTextEdit>
 
 #include "common/globals.hpp"
 #include "common/shared_routines_math.hpp"
@@ -16,34 +13,19 @@ const QString kDot2Reference = QStringLiteral("Reference: DOT  Office of Rezizuz
 
 namespace {
 
-// Only loading and the loader fill the date; the tab order runs from the
-// project name and location through the inputs to the date, the results and
-// the notes.
-void buildShape(CalcWindow& window) {
-  window.lineEdit(QStringLiteral("Text5(2)"))->setReadOnly(true);
-  QList<QWidget*> chain{window.lineEdit(QStringLiteral("Text5(0)")), window.lineEdit(QStringLiteral("Text5(1)"))};
-  QList<QWidget*> results;
-  for (const BoxDef& b : window.def().boxes) (b.result ? results : chain) << window.box(b.index);
-  chain << window.lineEdit(QStringLiteral("Text5(2)")) << results << window.notes();
-  for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+// The tab order runs from the project name and location through the inputs
+// to the date, the results and the notes.
+QStringList tabOrderOf(const std::vector<BoxDef>& boxes) {
+  QStringList inputs{QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)")};
+  QStringList results;
+  for (const BoxDef& b : boxes) (b.result ? results : inputs) << QStringLiteral("Text1(%1)").arg(b.index);
+  return inputs + QStringList{QStringLiteral("Text5(2)")} + results + QStringList{QStringLiteral("RichTextBox1")};
 }
 
-// Set by the formula each time it has produced finite results.
-const char* const kComputed = "singleFormulaComputed";
-
-// A window whose result boxes the user may edit saves only a result that
-// belongs to its inputs: Save runs Calculate first and stores nothing when
-// Calculate stops (a box that is not a number, a message, a domain error).
-void buildWithRecomputingSave(CalcWindow& window) {
-  buildShape(window);
-  auto* save = window.findChild<QPushButton*>(window.def().saveButton);
-  QObject::disconnect(save, &QPushButton::clicked, nullptr, nullptr);
-  QObject::connect(save, &QPushButton::clicked, &window, [&window] {
-    window.setProperty(kComputed, false);
-    window.calculate();
-    if (window.property(kComputed).toBool()) window.save();
-  });
-}
+// Whether the last Calculate produced finite results.
+struct Computed {
+  bool yes = false;
+};
 
 }  // namespace
 
@@ -67,17 +49,28 @@ WindowDef singleFormulaWindow(const SingleFormula& f) {
   w.boxes = f.boxes;
   for (BoxDef& b : w.boxes)
     if (b.result) b.readOnly = !f.editableResults;
+  // Only loading and the loader fill the date.
+  w.dateReadOnly = true;
+  w.tabOrder = tabOrderOf(f.boxes);
   if (f.editableResults) {
     const auto formula = f.calculate;
+    w.state = windowState<Computed>();
     w.calculate = [formula](CalcWindow& window, const Inputs& in, Outputs& out) {
       formula(window, in, out);
       for (const auto& [index, value] : out.numbers()) finite(value);
-      window.setProperty(kComputed, true);
+      window.state<Computed>().yes = true;
     };
-    w.build = buildWithRecomputingSave;
+    // A window whose result boxes the user may edit saves only a result that
+    // belongs to its inputs: Save runs Calculate first and stores nothing
+    // when Calculate stops (a box that is not a number, a message, a domain
+    // error).
+    w.save.step = [](CalcWindow& window) {
+      window.state<Computed>().yes = false;
+      window.calculate();
+      if (window.state<Computed>().yes) window.save();
+    };
   } else {
     w.calculate = f.calculate;
-    w.build = buildShape;
   }
 
   w.save.enabled = true;

@@ -1,38 +1,22 @@
 #include "calc/api1102/crossing_window_parts.hpp"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTimer>
 #include <optional>
 
 #include "calc/api1102/api1102_math.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/services.hpp"
-#include "common/text_routines.hpp"
 #include "frame/factor_lists.hpp"
 #include "common/window_registry.hpp"
 
 namespace quarvel::api1102 {
 
 namespace {
-
-// Selects a box's whole text when it gains the focus.
-class SelectOnFocus : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (auto* e = qobject_cast<QLineEdit*>(watched); e && event->type() == QEvent::FocusIn)
-      QTimer::singleShot(0, e, [e] { SelectAllText(e); });
-    return false;
-  }
-};
 
 // The pipe class is restored in the list it was chosen from: the ASTM list
 // for an ASTM grade or for the fifth weld type, which only that list has.
@@ -78,11 +62,6 @@ void emptyBoxes(CalcWindow& w, const std::vector<InputBox>& boxes) {
   for (const InputBox& b : boxes) w.setText(b.box, QString());
 }
 
-void selectAllOnFocus(CalcWindow& w, const QStringList& boxes) {
-  auto* filter = new SelectOnFocus(&w);
-  for (const QString& name : boxes)
-    if (QLineEdit* e = w.lineEdit(name)) e->installEventFilter(filter);
-}
 
 void showTab(CalcWindow& w, int tab) {
   w.tabs()->setCurrentIndex(tab);

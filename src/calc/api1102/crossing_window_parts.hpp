@@ -33,9 +33,6 @@ void emptyBoxes(CalcWindow& w, const std::vector<InputBox>& boxes);
 // Brings a tab to the front and gives the tab control the focus.
 void showTab(CalcWindow& w, int tab);
 
-// The named boxes select their whole text when they gain the focus.
-void selectAllOnFocus(CalcWindow& w, const QStringList& boxes);
-
 // A box of a window's description from its row of a box table, standing
 // in a frame ("Text1(2)" of the window's array, "Text2(0)", "Text8").
 BoxDef crossingBox(const QString& name, const QString& label, const QString& english, const QString& metric,

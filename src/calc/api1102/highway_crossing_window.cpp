@@ -6,7 +6,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -21,7 +20,6 @@
 #include "common/numtext_math.hpp"
 #include "frame/report_builder.hpp"
 #include "common/shared_routines_math.hpp"
-#include "common/text_routines.hpp"
 #include "common/window_registry.hpp"
 
 namespace quarvel::api1102 {
@@ -137,15 +135,9 @@ QRadioButton* option(const CalcWindow& w, int i) {
 
 void reportCrossing(CalcWindow& w);
 
-// The boxes select their whole text when they gain the focus; the impact
-// factor box stands only beside its "User Defined" method, also when a
-// reopened project sets the method; Report is the window's own.
+// The impact factor box stands only beside its "User Defined" method, also
+// when a reopened project sets the method.
 void build(CalcWindow& w) {
-  QStringList boxes = boxNames(0, 6) + boxNames(0, 5, QStringLiteral("Text2")) +
-                      boxNames(0, 4, QStringLiteral("Text3")) + boxNames(0, 2, QStringLiteral("Text5")) +
-                      boxNames(0, 2, QStringLiteral("Text6")) + boxNames(0, 19, QStringLiteral("Text9"));
-  boxes << QStringLiteral("Text8") << QStringLiteral("Text4");
-  selectAllOnFocus(w, boxes);
   w.setFocusProxy(w.tabs());
   w.lineEdit(QStringLiteral("Text1(3)"))->setFixedWidth(855 / 15);
 
@@ -162,10 +154,6 @@ void build(CalcWindow& w) {
     text4->setVisible(true);
     text4->setFocus();
   });
-
-  auto* report = w.findChild<QPushButton*>(QStringLiteral("Command4"));
-  QObject::disconnect(report, &QPushButton::clicked, &w, nullptr);
-  QObject::connect(report, &QPushButton::clicked, &w, [&w] { reportCrossing(w); });
 }
 
 void calculate(CalcWindow& w, const Inputs&, Outputs&);
@@ -460,7 +448,8 @@ const WindowDef& highwayDef() {
     w.calculateButton = QStringLiteral("Command2");
     w.saveButton = QStringLiteral("Command3");
     w.reportButton = QStringLiteral("Command4");
-    w.selectAll = SelectAll::None;
+    // Select-all on every box but the notes.
+    w.selectAll = SelectAll::AllButNotes;
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Pipe Properties:");
     pipe.odBox = QStringLiteral("Text1(1)");
@@ -490,6 +479,7 @@ const WindowDef& highwayDef() {
     };
     w.save.columns = columns();
     w.report.enabled = true;
+    w.report.step = reportCrossing;
     return w;
   }();
   return def;

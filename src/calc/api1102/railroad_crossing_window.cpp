@@ -162,22 +162,11 @@ QPushButton* graphButton(const CalcWindow& w, int i) { return w.findChild<QPushB
 void reportCrossing(CalcWindow& w);
 void calculate(CalcWindow& w, const Inputs&, Outputs&);
 
-// Select-all on focus for the boxes of Text1, Text2, Text3, Text5, Text6,
-// Text8 and Text9; the Report button prints the window's own layout.
-void build(CalcWindow& w) {
-  QStringList boxes = boxNames(0, 6) + boxNames(0, 5, QStringLiteral("Text2")) +
-                      boxNames(0, 5, QStringLiteral("Text3")) + boxNames(0, 2, QStringLiteral("Text5")) +
-                      boxNames(0, 2, QStringLiteral("Text6")) + boxNames(0, 19, QStringLiteral("Text9"));
-  boxes << QStringLiteral("Text8");
-  selectAllOnFocus(w, boxes);
-  auto* report = w.findChild<QPushButton*>(QStringLiteral("Command4"));
-  QObject::disconnect(report, &QPushButton::clicked, &w, nullptr);
-  QObject::connect(report, &QPushButton::clicked, &w, [&w] { reportCrossing(w); });
-  // A refused save for want of project details shows the first tab.
-  QObject::connect(w.findChild<QPushButton*>(QStringLiteral("Command3")), &QPushButton::clicked, &w, [&w] {
-    for (int i = 0; i < 3; ++i)
-      if (w.text(indexed("Text5", i)).isEmpty()) return showTab(w, 0);
-  });
+// Save, and a refusal for want of project details shows the first tab.
+void saveCrossing(CalcWindow& w) {
+  w.save();
+  for (int i = 0; i < 3; ++i)
+    if (w.text(indexed("Text5", i)).isEmpty()) return showTab(w, 0);
 }
 
 // The three pages: pipe and operating data; soil, installation and safety
@@ -198,6 +187,8 @@ void describePages(WindowDef& w) {
       BoxDef b = crossingBox(r.box, r.label, r.english, r.metric, frame);
       b.result = true;
       b.readOnly = true;
+      // The two factor boxes keep their caret on focus.
+      if (r.box.startsWith(QLatin1String("Text4"))) b.selectAll = false;
       w.boxes.push_back(b);
       QStringList row{r.box};
       for (int k = 0; k < 10; ++k)
@@ -493,7 +484,8 @@ const WindowDef& railroadDef() {
     w.calculateButton = QStringLiteral("Command2");
     w.saveButton = QStringLiteral("Command3");
     w.reportButton = QStringLiteral("Command4");
-    w.selectAll = SelectAll::None;
+    // Select-all on every box but the notes.
+    w.selectAll = SelectAll::AllButNotes;
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Pipe Properties:");
     pipe.odBox = QStringLiteral("Text1(1)");
@@ -508,16 +500,17 @@ const WindowDef& railroadDef() {
     w.lists = {weldJointFactorList(QString(), QStringLiteral("Text1(6)"), kAppTitle, 0, kPipeClassList),
                soilList(true)};
     describePages(w);
-    w.build = build;
     w.load = load;
     w.afterLoad = afterLoad;
     w.domainErrorTitle = kTitle;
     w.save.enabled = true;
+    w.save.step = saveCrossing;
     w.save.calculationRefusal = RefusalView::Stays;
     w.save.required = boxNames(0, 5, QStringLiteral("Text2")) + boxNames(0, 6) +
                       boxNames(0, 5, QStringLiteral("Text3")) + QStringList{QStringLiteral("Text8")};
     w.save.columns = columns();
     w.report.enabled = true;
+    w.report.step = reportCrossing;
     return w;
   }();
   return def;

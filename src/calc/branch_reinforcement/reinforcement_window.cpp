@@ -80,41 +80,28 @@ std::vector<Caption> captions() {
 constexpr std::pair<int, int> kSummary[] = {{13, 1}, {14, 2}, {15, 5}, {16, 6}, {17, 7}, {18, 8},
                                             {19, 3}, {20, 4}, {21, 9}, {22, 10}, {23, 11}, {24, 12}};
 
-// The values the page checks and Calculate share while the window is open.
-struct WorkingValues : QObject {
-  using QObject::QObject;
-  Connection values;
-};
-Connection& working(CalcWindow& w) {
-  auto* held = w.findChild<WorkingValues*>(QStringLiteral("workingValues"), Qt::FindDirectChildrenOnly);
-  if (!held) {
-    held = new WorkingValues(&w);
-    held->setObjectName(QStringLiteral("workingValues"));
-  }
-  return held->values;
-}
+// The values the page checks and Calculate share while the window is open:
+// the window's state.
+Connection& working(CalcWindow& w) { return w.state<Connection>(); }
 
 // --- The wizard's page checks ----------------------------------------------------
 
-// Runs when the page shown changes: the checks of the page before the one
-// arrived at; at a failure the warning, the failed page again and the focus
-// in the failed box; when all pass, the summary copy.
-void pageChanged(CalcWindow& w, int index) {
-  static bool returning = false;
-  if (returning) return;
+// Runs when a page comes to the front: the checks of the page before it; at
+// a failure the warning, the failed page again and the focus in the failed
+// box, the change refused; when all pass, the summary copy.
+bool arrive(CalcWindow& w, int index) {
   PageBoxes boxes;
   for (int i = 0; i <= 12; ++i) boxes[static_cast<std::size_t>(i)] = numberIn(w, i);
   const std::optional<PageFailure> f = checkOnArrival(index + 1, currentUnits(), boxes, working(w));
   if (f) {
     if (f->beep) beep();
     showMessage(kAppTitle, QString::fromStdString(f->message), Icon::Exclamation);
-    returning = true;
     w.tabs()->setCurrentIndex(f->backPage - 1);
-    returning = false;
     if (f->focusBox >= 0) w.box(f->focusBox)->setFocus();
-    return;
+    return false;
   }
   for (const auto& [summary, source] : kSummary) w.copyBox(boxName(source), boxName(summary));
+  return true;
 }
 
 // --- Calculate ---------------------------------------------------------------------
@@ -188,10 +175,8 @@ void calculate(CalcWindow& w, const Inputs&, Outputs&) {
 
 // --- Building the wizard ---------------------------------------------------------------
 
-// The window's own handlers: the checks on every change of page, and the
-// pressure mirror of box 1.
+// The pressure mirror of box 1.
 void build(CalcWindow& w) {
-  QObject::connect(w.tabs(), &QTabWidget::currentChanged, &w, [&w](int index) { pageChanged(w, index); });
   // Box 1 mirrors box 0 at every change and loss of focus of any box.
   for (int i = 0; i < 32; ++i) {
     QLineEdit* e = w.box(i);
@@ -241,18 +226,21 @@ std::vector<PageDef> pages() {
     p.buttons = buttons;
     return p;
   };
-  return {page(QStringLiteral("Step 1 - Select Design Properties"),
-               {{QStringLiteral("Frame8"), QStringLiteral("frmFET"), QStringLiteral("Frame1(0)")},
-                {QStringLiteral("Picture2")}}),
-          page(QStringLiteral("Step 2 - Select Header Properties"),
-               {{QStringLiteral("frmSelectPipe(0)"), QStringLiteral("Frame1(3)"), QStringLiteral("Frame3")},
-                {QStringLiteral("Picture1"), QStringLiteral("Frame1(1)")}}),
-          page(QStringLiteral("Step 3 - Select Branch Properties"),
-               {{QStringLiteral("frmSelectPipe(1)"), QStringLiteral("Frame1(4)")},
-                {QStringLiteral("Picture3"), QStringLiteral("Frame1(2)")}}),
-          page(QStringLiteral(" Step 4 - Calculations && Results") + QString(12, QLatin1Char(' ')),
-               {{QStringLiteral("Frame2")}, {QStringLiteral("Picture4"), QStringLiteral("Frame5")}},
-               {QStringLiteral("Command3"), QStringLiteral("Command2"), QStringLiteral("Command1")})};
+  std::vector<PageDef> p = {
+      page(QStringLiteral("Step 1 - Select Design Properties"),
+           {{QStringLiteral("Frame8"), QStringLiteral("frmFET"), QStringLiteral("Frame1(0)")},
+            {QStringLiteral("Picture2")}}),
+      page(QStringLiteral("Step 2 - Select Header Properties"),
+           {{QStringLiteral("frmSelectPipe(0)"), QStringLiteral("Frame1(3)"), QStringLiteral("Frame3")},
+            {QStringLiteral("Picture1"), QStringLiteral("Frame1(1)")}}),
+      page(QStringLiteral("Step 3 - Select Branch Properties"),
+           {{QStringLiteral("frmSelectPipe(1)"), QStringLiteral("Frame1(4)")},
+            {QStringLiteral("Picture3"), QStringLiteral("Frame1(2)")}}),
+      page(QStringLiteral(" Step 4 - Calculations && Results") + QString(12, QLatin1Char(' ')),
+           {{QStringLiteral("Frame2")}, {QStringLiteral("Picture4"), QStringLiteral("Frame5")}},
+           {QStringLiteral("Command3"), QStringLiteral("Command2"), QStringLiteral("Command1")})};
+  for (int k = 0; k < 4; ++k) p[static_cast<std::size_t>(k)].onShow = [k](CalcWindow& w, int) { return arrive(w, k); };
+  return p;
 }
 
 // --- Save and the loader ---------------------------------------------------------------
@@ -365,6 +353,7 @@ const WindowDef& reinforcementDef() {
     step.calculate = calculate;
     step.results = boxNames(26, 31);
     w.steps = {step};
+    w.state = windowState<Connection>();
     w.build = build;
 
     w.save.enabled = true;

@@ -122,7 +122,10 @@ const WindowDef& coatingDef() {
                inputBox(4, QStringLiteral("Pipe Length [ft./Joint]"), QStringLiteral("Pipe Length [m/Joint]"))};
     for (int i = 0; i < 9; ++i) {
       const CoatingResultRow& r = kCoatingResults[i];
-      w.boxes.push_back(resultBox(5 + i, QString::fromUtf8(r.english), QString::fromUtf8(r.metric), {}));
+      BoxDef b =
+          resultBox(5 + i, QString::fromUtf8(r.english), QString::fromUtf8(r.metric), QLatin1String(r.englishMask));
+      b.metricMask = QLatin1String(r.metricMask);
+      w.boxes.push_back(b);
     }
     w.selectors = {pipeBinding(13, 2)};
     ListDef coating;
@@ -158,10 +161,7 @@ const WindowDef& coatingDef() {
       const CoatingResults r = concreteCoating(currentUnits(), b);
       const double v[] = {r.pipe_weight,   r.total_volume,    r.coating_volume,   r.concrete_thickness,
                           r.concrete_volume, r.weight_in_air, r.water_displaced, r.submerged_weight, r.joint_weight};
-      for (int i = 0; i < 9; ++i) {
-        const CoatingResultRow& row = kCoatingResults[i];
-        out.setText(QStringLiteral("Text1(%1)").arg(5 + i), fmt(v[i], isMetric() ? row.metricMask : row.englishMask));
-      }
+      for (int i = 0; i < 9; ++i) out.set(5 + i, v[i]);
     };
     w.save.enabled = true;
     w.save.required = boxNames(0, 13);

@@ -29,18 +29,9 @@ QString squared(const char* before) {
 }
 
 void buildAttenuation(CalcWindow& window) {
-  window.lineEdit(QStringLiteral("Text5(2)"))->setReadOnly(true);
   QFont bold = window.label(11)->font();
   bold.setBold(true);
   window.label(11)->setFont(bold);
-  QList<QWidget*> chain{window.lineEdit(QStringLiteral("Text5(0)")), window.lineEdit(QStringLiteral("Text5(1)")),
-                        window.lineEdit(QStringLiteral("Text5(2)")), window.notes()};
-  for (int i = 0; i <= 6; ++i) chain << window.box(i);
-  chain << window.control(QStringLiteral("Command1"));
-  for (int i = 7; i <= 11; ++i) chain << window.box(i);
-  chain << window.control(QStringLiteral("Command2")) << window.control(QStringLiteral("Command3"))
-        << window.control(QStringLiteral("Command4"));
-  for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 // Each result is written as soon as it is known; an overflow of a hyperbolic
@@ -111,6 +102,11 @@ const WindowDef& attenuationDef() {
     w.calculate = calculateAttenuation;
     w.onClear = clearAttenuation;
     w.build = buildAttenuation;
+    w.dateReadOnly = true;
+    w.tabOrder = QStringList{QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("Text5(2)"),
+                             QStringLiteral("RichTextBox1")} +
+                 boxNames(0, 6) + QStringList{QStringLiteral("Command1")} + boxNames(7, 11) +
+                 QStringList{QStringLiteral("Command2"), QStringLiteral("Command3"), QStringLiteral("Command4")};
 
     // Only the inputs are stored, all of them as numbers.
     w.save.enabled = true;

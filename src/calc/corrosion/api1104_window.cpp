@@ -70,17 +70,8 @@ void calculateLimits(CalcWindow& w, const Inputs& in, Outputs& out) {
   out.setSeries(QStringLiteral("Graph2"), QString(), pointsOf(p.assessment));
 }
 
+// The graphs' pens and legends, and the grade box's width.
 void build(CalcWindow& w) {
-  // Showing the input page closes the way to the results until the next
-  // Calculate.
-  QTabWidget* tabs = w.tabs();
-  QObject::connect(tabs, &QTabWidget::currentChanged, &w, [tabs](int page) {
-    if (page == 0) tabs->setTabEnabled(1, false);
-  });
-  // Poisson's ratio, the modulus and the cut-off do not select their text
-  // on focus.
-  for (const char* name : {"Text2", "Text3", "Text4"})
-    for (QObject* filter : w.children()) w.lineEdit(QLatin1String(name))->removeEventFilter(filter);
   const std::pair<const char*, QColor> curves[] = {{"Graph1", QColor(255, 0, 0)}, {"Graph1", QColor(0, 0, 255)},
                                                    {"Graph2", QColor(0, 0, 0)}};
   int k = 0;
@@ -149,12 +140,17 @@ const WindowDef& api1104Def() {
                               QStringLiteral("Poisson's Ratio"), QStringLiteral("0.30"));
     poisson.label = QStringLiteral("Label4(0)");
     poisson.frame = QStringLiteral("Frame3");
+    // Poisson's ratio, the modulus and the cut-off do not select their text
+    // on focus.
+    poisson.selectAll = false;
     BoxDef modulus = inputBox(QStringLiteral("Text3"), QStringLiteral("Young's Modulus of Elasticity [psi]"),
                               QStringLiteral("Young's Modulus of Elasticity [MPa]"));
     modulus.label = QStringLiteral("Label5");
     modulus.frame = QStringLiteral("Frame3");
+    modulus.selectAll = false;
     BoxDef cutoff = resultBox(QStringLiteral("Text4"), QString(), QString(), QStringLiteral("#,##0.000"));
     cutoff.frame = QStringLiteral("Frame5");
+    cutoff.selectAll = false;
     w.boxes.insert(w.boxes.end(), {poisson, modulus, cutoff});
 
     SelectorBinding pipe;
@@ -212,6 +208,12 @@ const WindowDef& api1104Def() {
                   QStringLiteral("Frame5")}},
                 {QStringLiteral("Command4"), QStringLiteral("Command2"), QStringLiteral("Command1")},
                 false}};
+    // Showing the input page closes the way to the results until the next
+    // Calculate.
+    w.pages[0].onShow = [](CalcWindow& win, int) {
+      win.tabs()->setTabEnabled(1, false);
+      return true;
+    };
     // Calculate reads Poisson's ratio and the modulus before the pipe boxes;
     // the size and grade texts are not read.
     StepDef calculate{QStringLiteral("Command3")};

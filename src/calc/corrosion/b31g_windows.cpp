@@ -12,7 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/help.hpp"
 #include "calc/corrosion/b31g_math.hpp"
 #include "calc/gptc/gas_design_factors_math.hpp"
 #include "frame/calc_window.hpp"
@@ -131,8 +130,6 @@ void writePlainSmys(CalcWindow& w, bool api) {
 }
 
 void buildSafePressure(CalcWindow& w) {
-  // The out-of-scope message sends the user to F1: the topic of the method's scope.
-  SetHelpTopic(&w, 1100);
   // The temperature label of the derating frame.
   if (auto* frame = w.findChild<QGroupBox*>(QStringLiteral("frmTFactor"))) {
     auto* label = new QLabel(frame);
@@ -218,6 +215,8 @@ const WindowDef& safePressureDef() {
                factorList("cboTFactor", "frmTFactor", "Temperature Derating Factor - T", temperatureFactors(),
                           itemsOf(temperatureFactors()), 6)};
     w.build = buildSafePressure;
+    // The out-of-scope message sends the user to F1: the topic of the method's scope.
+    w.helpTopic = 1100;
     w.afterLoad = afterLoadSafePressure;
     w.calculate = calculateSafePressure;
 

@@ -30,13 +30,6 @@ namespace {
 
 using Solve = LineUnknown;
 
-// The window-level factors of the unit lists, one set per open window.
-class UnitFactorState : public QObject {
- public:
-  using QObject::QObject;
-  UnitFactors factors;
-};
-
 QStringList itemsOf(std::span<const std::string_view> items) {
   QStringList out;
   for (std::string_view s : items) out << QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -56,11 +49,7 @@ const QString kNoHead = QStringLiteral("Some of the input variables has unreason
 
 }  // namespace
 
-UnitFactors& factorsOf(CalcWindow& window) {
-  for (QObject* o : window.children())
-    if (auto* s = dynamic_cast<UnitFactorState*>(o)) return s->factors;
-  return (new UnitFactorState(&window))->factors;
-}
+UnitFactors& factorsOf(CalcWindow& window) { return window.state<UnitFactors>(); }
 
 // The unit lists of the family, each in the row of the box it qualifies
 // (the flow list of a flow window apart, under its own label).
@@ -349,8 +338,8 @@ WindowDef lineWindow(const LineWindowDef& spec) {
     w.selectors = {pipe};
   }
 
+  w.state = windowState<UnitFactors>();
   w.build = [liquid, diameterWindow, flowWindow](CalcWindow& win) {
-    factorsOf(win);
     LiquidSelector::attach(win, liquid);
     if (!diameterWindow) addOutsideDiameterRow(win);
     if (flowWindow) placeFlowUnitList(win);

@@ -55,7 +55,8 @@ WindowDef lineWindow(const LineWindowDef& spec);
 
 // --- Building blocks of the family's windows ----------------------------------
 
-// The window-level factors of the unit lists of an open window.
+// The factors of the unit lists of an open window: its state (a window of
+// the family declares w.state = windowState<UnitFactors>()).
 UnitFactors& factorsOf(CalcWindow& window);
 
 // cboFlow, cboLength and cboViscosity.  The flow list stands in the row of

@@ -13,7 +13,6 @@
 #include "frame/calc_window.hpp"
 #include "common/globals.hpp"
 #include "frame/liquid_selector.hpp"
-#include "common/numtext_math.hpp"
 
 namespace quarvel::darcy_weisbach {
 
@@ -39,8 +38,7 @@ void calculateDrop(CalcWindow& w, const Inputs& in, Outputs& out) {
   const PressureDropResult r = pressureDropPerLength(units, factors, drop);
   out.set(10, r.friction_factor);
   out.set(11, r.head_loss);
-  out.setText(QStringLiteral("Text1(12)"), QString::fromStdString(formatMask(
-                                               r.pressure_drop, units == Units::Metric ? "#,##0.000" : "#,##0.00")));
+  out.set(12, r.pressure_drop);
   out.set(13, r.velocity);
 }
 
@@ -58,6 +56,14 @@ QList<ReportBlock> dropReport(const CalcWindow& w) {
   ReportBlock results{QStringLiteral("RESULTS OF CALCULATION:"), {}};
   for (int i = 10; i <= 13; ++i) results.pairs << ReportPair{caption(i), w.box(i)->text()};
   return {inputs, results};
+}
+
+// The pressure drop: psi per mile to two decimals, kPa per km to three.
+BoxDef dropBox() {
+  BoxDef b = resultBox(12, QStringLiteral("Pressure Drop [psi/mile]"), QStringLiteral("Pressure Drop [kPa/km]"),
+                       QStringLiteral("#,##0.00"));
+  b.metricMask = QStringLiteral("#,##0.000");
+  return b;
 }
 
 const WindowDef& pressureDropDef() {
@@ -91,7 +97,7 @@ const WindowDef& pressureDropDef() {
                  QStringLiteral("0.0")),
         resultBox(10, QStringLiteral("Friction Factor"), QStringLiteral("Friction Factor"), QStringLiteral("0.00000")),
         resultBox(11, QStringLiteral("Head Loss [ft]"), QStringLiteral("Head Loss [m]"), QStringLiteral("#,##0.0")),
-        resultBox(12, QStringLiteral("Pressure Drop [psi/mile]"), QStringLiteral("Pressure Drop [kPa/km]"), {}),
+        dropBox(),
         resultBox(13, QStringLiteral("Average Velocity [ft/sec]"), QStringLiteral("Average Velocity [m/sec]"),
                   QStringLiteral("#,##0.0"))};
     w.readOrder = {0, 1, 3, 4, 5, 6, 7, 8, 9};
@@ -103,8 +109,8 @@ const WindowDef& pressureDropDef() {
 
     LiquidSelectorBinding liquid;
     liquid.chosenAtLoad = 1;
+    w.state = windowState<UnitFactors>();
     w.build = [liquid](CalcWindow& win) {
-      factorsOf(win);
       LiquidSelector::attach(win, liquid);
       addOutsideDiameterRow(win);
       win.box(2)->setVisible(false);

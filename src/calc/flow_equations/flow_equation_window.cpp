@@ -147,10 +147,8 @@ WindowDef flowEquationWindow(const FamilyDef& f, Unknown unknown) {
   };
 
   const Equation equation = f.equation;
-  w.build = [](CalcWindow& win) {
-    // The date comes from the load step or the loader only.
-    win.lineEdit(QStringLiteral("Text5(2)"))->setReadOnly(true);
-  };
+  // The date comes from the load step or the loader only.
+  w.dateReadOnly = true;
   w.afterLoad = [equation](CalcWindow& win) {
     // An English-only window shows its captions whatever the unit system.
     if (!offersMetric(equation) && !isEnglish() && !isMetric())

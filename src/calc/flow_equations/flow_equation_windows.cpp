@@ -109,9 +109,7 @@ void addCoefficientLists(WindowDef& w, Unknown unknown) {
   byMaterial.onPick = [](CalcWindow& win, int i, const QString&) { pickByMaterial(win, i); };
   w.lists = {byLiquid, byMaterial};
 
-  const auto build = w.build;
-  w.build = [build, flowWindow](CalcWindow& win) {
-    build(win);
+  w.build = [flowWindow](CalcWindow& win) {
     QGroupBox* frame = win.addFrame(win.leftColumn(), QStringLiteral("Frame2"),
                                     flowWindow ? QStringLiteral("Select Hazen-Williams Coeffficient: ")
                                                : QStringLiteral("Reference for Hazen-Williams Coeffficient: "));

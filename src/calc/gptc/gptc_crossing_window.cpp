@@ -148,7 +148,6 @@ void writeImpact(CalcWindow& w) {
 void emptyResults(CalcWindow& w) { w.emptyBoxes(17, 21); }
 
 void build(CalcWindow& w) {
-  w.lineEdit(QStringLiteral("Text5(2)"))->setReadOnly(true);
   w.box(3)->setFixedWidth(855 / 15);
   if (auto* f = w.findChild<QGroupBox*>(w.def().resultFrameName)) {
     auto* note = new QLabel(f);
@@ -376,6 +375,7 @@ const WindowDef& gptcDef() {
                temperature, crossingList, soil};
 
     w.build = build;
+    w.dateReadOnly = true;
     w.load = load;
     w.afterLoad = afterLoad;
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs&) { calculate(win, in); };

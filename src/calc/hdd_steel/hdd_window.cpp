@@ -10,7 +10,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -43,16 +42,25 @@ QString grid(int n) { return QStringLiteral("F1Book1(%1)").arg(n); }
 
 // --- The inputs ---------------------------------------------------------------
 
-// An input: captions, the default with its English mask, the factor that
-// makes the Metric default of the English one (0: none; Calculate's reading
-// has factors of its own, in hddInputs) and the Metric mask.
+// An input: captions, and the default of each unit system with its mask
+// (Calculate's reading has factors of its own, in hddInputs).
 struct InputSpec {
   QString english, metric;
   double value;
   const char* englishMask;
-  double defaultFactor;
+  double metricValue;
   const char* metricMask;
 };
+
+BoxDef inputOf(int i, const InputSpec& s) {
+  // Each default counts in full behind its text (89.76 lb/ft³ shows as
+  // 89.8; a Metric conversion, 323.85 mm, as 323.9).
+  BoxDef b = inputBox(i, s.english, s.metric, fmt(s.value, s.englishMask));
+  b.defaultValue = s.value;
+  b.metricDefault = fmt(s.metricValue, s.metricMask);
+  b.metricDefaultValue = s.metricValue;
+  return b;
+}
 
 const std::array<InputSpec, 20>& inputs() {
   const QString length_ft = QStringLiteral("Measured Length [ft]");
@@ -62,29 +70,29 @@ const std::array<InputSpec, 20>& inputs() {
   const QString radius_ft = QStringLiteral("Radius of Curvature [ft]");
   const QString radius_m = QStringLiteral("Radius of Curvature [m]");
   static const std::array<InputSpec, 20> b = {{
-      {"Pipe Outside Diameter [in.]", "Pipe Outside Diameter [mm]", 12.75, "0.00", kMmPerIn, "0.0"},
-      {"Pipe Wall Thickness [in.]", "Pipe Wall Thickness [mm]", 0.25, "0.000", kMmPerIn, "0.000"},
+      {"Pipe Outside Diameter [in.]", "Pipe Outside Diameter [mm]", 12.75, "0.00", 12.75 * kMmPerIn, "0.0"},
+      {"Pipe Wall Thickness [in.]", "Pipe Wall Thickness [mm]", 0.25, "0.000", 0.25 * kMmPerIn, "0.000"},
       {"Specified Minimum Yield Strength [psi]", "Specified Minimum Yield Strength [MPa]", 35000, "#,###,##0",
-       kMPaPerPsi, "#,###,##0.0"},
-      {"Young's Modulus for Steel [ksi]", "Young's Modulus for Steel [Mpa]", 30000, "#,###,##0", 0, "#,###,##0"},
-      {"Poisson's Ratio for Steel", "Poisson's Ratio for Steel", 0.3, "0.00", 0, "0.00"},
+       35000 * kMPaPerPsi, "#,###,##0.0"},
+      {"Young's Modulus for Steel [ksi]", "Young's Modulus for Steel [Mpa]", 30000, "#,###,##0", 207000, "#,###,##0"},
+      {"Poisson's Ratio for Steel", "Poisson's Ratio for Steel", 0.3, "0.00", 0.3, "0.00"},
       {QStringLiteral("Mud Weight [lbs/ft") + kCubed + QLatin1Char(']'),
-       QStringLiteral("Mud Weight [kN/m") + kCubed + QLatin1Char(']'), 89.76, "0.0", kKNm3PerLbFt3, "0.0"},
-      {"Soil Friction Coefficient", "Soil Friction Coefficient", 0.3, "0.00", 0, "0.00"},
-      {"Fluid Drag Coefficient [psi]", "Fluid Drag Coefficient [kPa]", 0.05, "0.00", kKPaPerPsi, "0.00"},
+       QStringLiteral("Mud Weight [kN/m") + kCubed + QLatin1Char(']'), 89.76, "0.0", 89.76 * kKNm3PerLbFt3, "0.0"},
+      {"Soil Friction Coefficient", "Soil Friction Coefficient", 0.3, "0.00", 0.3, "0.00"},
+      {"Fluid Drag Coefficient [psi]", "Fluid Drag Coefficient [kPa]", 0.05, "0.00", 0.05 * kKPaPerPsi, "0.00"},
       {QStringLiteral("Water Density [lbs/ft") + kCubed + QLatin1Char(']'),
-       QStringLiteral("Water Weight [kN/m") + kCubed + QLatin1Char(']'), 62.4, "0.00", 0, "0.00"},
-      {length_ft, length_m, 116.1, "0.0", kMPerFt, "0.0"},
-      {angle, angle, 20, "0.0", 0, "0.0"},
-      {length_ft, length_m, 349.1, "0.0", kMPerFt, "0.0"},
-      {half, half, 10, "0.0", 0, "0.0"},
-      {radius_ft, radius_m, 1000, "0.0", kMPerFt, "0.0"},
-      {length_ft, length_m, 500.3, "0.0", kMPerFt, "0.0"},
-      {length_ft, length_m, 293.2, "0.0", kMPerFt, "0.0"},
-      {half, half, 7, "0.0", 0, "0.0"},
-      {radius_ft, radius_m, 1200, "0.0", kMPerFt, "0.0"},
-      {length_ft, length_m, 266.2, "0.0", kMPerFt, "0.0"},
-      {angle, angle, 14, "0.0", 0, "0.0"},
+       QStringLiteral("Water Weight [kN/m") + kCubed + QLatin1Char(']'), 62.4, "0.00", 9.81, "0.00"},
+      {length_ft, length_m, 116.1, "0.0", 116.1 * kMPerFt, "0.0"},
+      {angle, angle, 20, "0.0", 20, "0.0"},
+      {length_ft, length_m, 349.1, "0.0", 349.1 * kMPerFt, "0.0"},
+      {half, half, 10, "0.0", 10, "0.0"},
+      {radius_ft, radius_m, 1000, "0.0", 1000 * kMPerFt, "0.0"},
+      {length_ft, length_m, 500.3, "0.0", 500.3 * kMPerFt, "0.0"},
+      {length_ft, length_m, 293.2, "0.0", 293.2 * kMPerFt, "0.0"},
+      {half, half, 7, "0.0", 7, "0.0"},
+      {radius_ft, radius_m, 1200, "0.0", 1200 * kMPerFt, "0.0"},
+      {length_ft, length_m, 266.2, "0.0", 266.2 * kMPerFt, "0.0"},
+      {angle, angle, 14, "0.0", 14, "0.0"},
   }};
   return b;
 }
@@ -150,15 +158,9 @@ void emptyGrids(CalcWindow& w) {
 
 // --- Building the window ------------------------------------------------------
 
-// What the description cannot say: the date box only the load step and the
-// loader write, the notes that keep their selection on focus, the grids'
-// fonts, the API lists that offer their items only, and Calculate pointing
-// out a box that is not numeric on its own page.
+// What the description cannot say: the grids' fonts, and the API lists that
+// offer their items only.
 void build(CalcWindow& w) {
-  w.lineEdit(QStringLiteral("Text5(2)"))->setReadOnly(true);
-  for (QObject* o : w.children())
-    if (!o->isWidgetType()) w.notes()->removeEventFilter(o);
-
   const QFont regular(QStringLiteral("Arial"), 8);
   QFont bold = regular;
   bold.setBold(true);
@@ -176,43 +178,12 @@ void build(CalcWindow& w) {
   w.combo(QStringLiteral("APICombo4"))->setEditable(false);
   QObject::connect(w.combo(QStringLiteral("APICombo1")), &QComboBox::activated, &w,
                    [&w] { w.selector()->apiGradeStep(); });
-
-  // The first box that is not numeric brings its page to the front before
-  // Calculate refuses it.
-  auto* calculate = w.findChild<QPushButton*>(QStringLiteral("Command2"));
-  QObject::disconnect(calculate, &QPushButton::clicked, nullptr, nullptr);
-  QObject::connect(calculate, &QPushButton::clicked, &w, [&w] {
-    for (int i = 0; i <= 19; ++i)
-      if (!parseNumber(w.box(i)->text().toStdString())) {
-        w.openPage(i <= 8 ? 0 : 1);
-        break;
-      }
-    w.calculate();
-  });
 }
 
-// The defaults of the unit system, the stress units of the grids.
+// The stress units of the grids.
 void afterLoad(CalcWindow& w) {
   const bool english = isEnglish();
   const bool metric = isMetric();
-  const std::array<InputSpec, 20>& specs = inputs();
-  for (int i = 0; i < 20; ++i) {
-    const InputSpec& s = specs[static_cast<std::size_t>(i)];
-    double value = s.value;
-    if (i == 3 && metric) value = 207000;
-    if (i == 8 && metric) value = 9.81;
-    if (i == 4) {
-      if (english || metric) w.setBoxText(i, QStringLiteral("0.30"));
-      continue;
-    }
-    // A default counts in full behind its text (89.76 lb/ft³ shows as 89.8;
-    // a Metric conversion, 323.85 mm, as 323.9).
-    if (english) w.setValue(box(i), value, fmt(value, s.englishMask));
-    if (metric) {
-      const double v = s.defaultFactor != 0 ? value * s.defaultFactor : value;
-      w.setValue(box(i), v, fmt(v, s.metricMask));
-    }
-  }
   for (int n = 0; n < 5; ++n)
     for (int r = 2; r <= 4; ++r) {
       if (english) w.setCell(grid(n), r, 1, rowLabel(n, r) + QStringLiteral(" [psi]"));
@@ -222,15 +193,14 @@ void afterLoad(CalcWindow& w) {
 
 // --- Calculate ----------------------------------------------------------------
 
-void showWeight(Outputs& out, int i, double value, double factor, const char* englishMask, const char* metricMask) {
-  if (isEnglish()) out.setText(box(i), fmt(value, englishMask));
-  if (isMetric()) out.setText(box(i), fmt(value * factor, metricMask));
+// A result in the unit system shown, through its box's mask: as computed
+// under English, by its factor under Metric, nothing under any other.
+void show(Outputs& out, int i, double value, double metricFactor) {
+  if (isEnglish()) out.set(i, value);
+  if (isMetric()) out.set(i, value * metricFactor);
 }
 
-void showForce(Outputs& out, int i, double lb) {
-  if (isEnglish()) out.setText(box(i), fmt(lb, "#,###"));
-  if (isMetric()) out.setText(box(i), fmt(lb * kKNPerLbf, "#,###.0"));
-}
+void showForce(Outputs& out, int i, double lb) { show(out, i, lb, kKNPerLbf); }
 
 void showStraight(Outputs& out, int first, const StraightForces& s) {
   showForce(out, first, std::fabs(s.friction_lb));
@@ -292,12 +262,12 @@ void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
     emptyGrids(w);
     throw;
   }
-  showWeight(out, 20, r.wa_lb_ft, kKNPerMPerLbPerFt, "#,##0.00", "#,##0.000");
-  showWeight(out, 21, r.ae_ft3_ft, kCm3CmPerFt3Ft, "#,##0.00", "#,##0.00");
-  showWeight(out, 22, r.ai_ft3_ft, kCm3CmPerFt3Ft, "#,##0.00", "#,##0.00");
-  showWeight(out, 23, r.ww_lb_ft, kKNPerMPerLbPerFt, "#,##0.00", "#,##0.00");
-  showWeight(out, 24, r.wm_lb_ft, kKNPerMPerLbPerFt, "#,##0.00", "#,##0.000");
-  showWeight(out, 25, r.ws_lb_ft, kKNPerMPerLbPerFt, "#,##0.000", "#,##0.000");
+  show(out, 20, r.wa_lb_ft, kKNPerMPerLbPerFt);
+  show(out, 21, r.ae_ft3_ft, kCm3CmPerFt3Ft);
+  show(out, 22, r.ai_ft3_ft, kCm3CmPerFt3Ft);
+  show(out, 23, r.ww_lb_ft, kKNPerMPerLbPerFt);
+  show(out, 24, r.wm_lb_ft, kKNPerMPerLbPerFt);
+  show(out, 25, r.ws_lb_ft, kKNPerMPerLbPerFt);
   showStraight(out, 26, r.ab);
   showCurve(out, 30, r.bc);
   showStraight(out, 35, r.cd);
@@ -416,31 +386,40 @@ const WindowDef& hddDef() {
     w.name = QStringLiteral("frmHDD");
     w.caption = QStringLiteral("Installation of Steel Rezizuzis by HDD - Pull Force and Installation Stress Analysis");
     w.topTwips = 0;
+    // Select-all on every box; the notes keep their caret.
+    w.selectAll = SelectAll::AllButNotes;
     w.calculateButton = QStringLiteral("Command2");
     w.saveButton = QStringLiteral("Command3");
     const std::array<InputSpec, 20>& specs = inputs();
-    for (int i = 0; i < 20; ++i)
-      w.boxes.push_back(inputBox(i, specs[static_cast<std::size_t>(i)].english, specs[static_cast<std::size_t>(i)].metric));
-    const auto result = [&w](int i, const char* english, const char* metric) {
-      w.boxes.push_back(resultBox(i, QString::fromUtf8(english), QString::fromUtf8(metric), {}));
+    for (int i = 0; i < 20; ++i) w.boxes.push_back(inputOf(i, specs[static_cast<std::size_t>(i)]));
+    const auto result = [&w](int i, const char* english, const char* metric, const char* mask, const char* metricMask) {
+      BoxDef b = resultBox(i, QString::fromUtf8(english), QString::fromUtf8(metric), QLatin1String(mask));
+      b.metricMask = QLatin1String(metricMask);
+      w.boxes.push_back(b);
     };
-    result(20, "Pipe Weight in Air [lbs/ft]", "Pipe Weight in Air [kN/m]");
-    result(21, "Pipe Exterior Volume [ft³/ft]", "Pipe Exterior Volume [cm³/cm]");
-    result(22, "Pipe Interior Volume [ft³/ft]", "Pipe Interior Volume [cm³/cm]");
-    result(23, "Weight of Water [lbs/ft]", "Weight of Water [kN/m]");
-    result(24, "Displaced Mud Weight [lbs/ft]", "Displaced Mud Weight [kN/m]");
-    result(25, "Effective Weight of Pipe [lbs/ft]", "Effective Weight of Pipe [kN/m]");
+    result(20, "Pipe Weight in Air [lbs/ft]", "Pipe Weight in Air [kN/m]", "#,##0.00", "#,##0.000");
+    result(21, "Pipe Exterior Volume [ft³/ft]", "Pipe Exterior Volume [cm³/cm]", "#,##0.00", "#,##0.00");
+    result(22, "Pipe Interior Volume [ft³/ft]", "Pipe Interior Volume [cm³/cm]", "#,##0.00", "#,##0.00");
+    result(23, "Weight of Water [lbs/ft]", "Weight of Water [kN/m]", "#,##0.00", "#,##0.00");
+    result(24, "Displaced Mud Weight [lbs/ft]", "Displaced Mud Weight [kN/m]", "#,##0.00", "#,##0.000");
+    result(25, "Effective Weight of Pipe [lbs/ft]", "Effective Weight of Pipe [kN/m]", "#,##0.000", "#,##0.000");
+    // The forces: pounds in whole numbers, kilonewtons with one decimal.
+    const auto force = [&result](int i, const char* english, const char* metric) {
+      result(i, english, metric, "#,###", "#,###.0");
+    };
     for (const Section& s : sections()) {
       int i = s.firstResult;
-      if (s.lastResult - s.firstResult == 4) result(i++, "Normal Force [lbs]", "Normal Force [kN]");
-      result(i++, "Friction from Soil [lbs]", "Friction from Soil [kN]");
-      result(i++, "Drag Forces from Mud [lbs]", "Drag Forces from Mud [kN]");
-      result(i++, "Tension on Section [lbs]", "Tension on Section [kN]");
-      result(i, "Cumulative Pull Load [lbs]", "Cumulative Pull Load [kN]");
+      if (s.lastResult - s.firstResult == 4) force(i++, "Normal Force [lbs]", "Normal Force [kN]");
+      force(i++, "Friction from Soil [lbs]", "Friction from Soil [kN]");
+      force(i++, "Drag Forces from Mud [lbs]", "Drag Forces from Mud [kN]");
+      force(i++, "Tension on Section [lbs]", "Tension on Section [kN]");
+      force(i, "Cumulative Pull Load [lbs]", "Cumulative Pull Load [kN]");
     }
-    result(48, "Total Pull Force [lbs]", "Total Pull Force [kN]");
+    force(48, "Total Pull Force [lbs]", "Total Pull Force [kN]");
     for (int i = 0; i <= 19; ++i) w.readOrder.push_back(i);
     w.calculateOpensPage = 2;
+    // The first box that is not numeric comes to the front on its page.
+    w.calculateRefusal = RefusalView::PageOfBox;
 
     // The pipe and mud on the first page, the bore path on the second, the
     // forces on the third, the stress checks on the fourth (open once a
@@ -517,6 +496,7 @@ const WindowDef& hddDef() {
     w.selectors = {pipe};
 
     w.build = build;
+    w.dateReadOnly = true;
     w.afterLoad = afterLoad;
     w.calculate = calculate;
     w.save.enabled = true;

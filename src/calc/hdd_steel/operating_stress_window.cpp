@@ -26,6 +26,7 @@ namespace {
 
 const QString kDeg = QStringLiteral("\u00B0");
 const QString kVerdict = QStringLiteral("Label2");
+const QString kStress = QStringLiteral("#,###,##0");
 
 // The steel constants beside the selector: box, caption label, captions,
 // defaults and the display format of the default.
@@ -128,9 +129,7 @@ void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
   }
   const double results[] = {s.bending_psi, s.hoop_psi, s.thermal_psi, s.longitudinal_psi, s.shear_psi,
                             s.allowable_psi};
-  for (int i = 0; i < 6; ++i)
-    out.setText(QStringLiteral("Text1(%1)").arg(9 + i),
-                isMetric() ? fmt(results[i] * kMPaPerPsi, "#,###,##0.00") : fmt(results[i], "#,###,##0"));
+  for (int i = 0; i < 6; ++i) out.set(9 + i, isMetric() ? results[i] * kMPaPerPsi : results[i]);
   out.setText(kVerdict, s.acceptable ? QStringLiteral("ACCEPTABLE") : QStringLiteral("NOT ACCEPTABLE"));
   w.control(kVerdict)->setVisible(true);
 }
@@ -212,15 +211,18 @@ const WindowDef& operatingStressDef() {
                  QStringLiteral("Groundwater Table below Datum [m]")),
         inputBox(8, QStringLiteral("Shortest Radius of Curvature [ft]"),
                  QStringLiteral("Shortest Radius of Curvature [m]")),
-        resultBox(9, QStringLiteral("Bending Stress [psi]"), QStringLiteral("Bending Stress [MPa]"), {}),
-        resultBox(10, QStringLiteral("Hoop Stress [psi]"), QStringLiteral("Hoop Stress [MPa]"), {}),
-        resultBox(11, QStringLiteral("Thermal Stress [psi]"), QStringLiteral("Thermal Stress [MPa]"), {}),
+        resultBox(9, QStringLiteral("Bending Stress [psi]"), QStringLiteral("Bending Stress [MPa]"), kStress),
+        resultBox(10, QStringLiteral("Hoop Stress [psi]"), QStringLiteral("Hoop Stress [MPa]"), kStress),
+        resultBox(11, QStringLiteral("Thermal Stress [psi]"), QStringLiteral("Thermal Stress [MPa]"), kStress),
         resultBox(12, QStringLiteral("Total Longitudinal Compressive Stress [psi]"),
-                  QStringLiteral("Total Longitudinal Compressive Stress [MPa]"), {}),
-        resultBox(13, QStringLiteral("Maximum Shear Stress [psi]"), QStringLiteral("Maximum Shear Stress [MPa]"), {}),
+                  QStringLiteral("Total Longitudinal Compressive Stress [MPa]"), kStress),
+        resultBox(13, QStringLiteral("Maximum Shear Stress [psi]"), QStringLiteral("Maximum Shear Stress [MPa]"), kStress),
         resultBox(14, QStringLiteral("Maximum Allowable Shear Stress (45% of SMYS) [psi]"),
-                  QStringLiteral("Maximum Allowable Shear Stress (45% of SMYS) [MPa]"), {}),
+                  QStringLiteral("Maximum Allowable Shear Stress (45% of SMYS) [MPa]"), kStress),
     };
+    // The stresses: psi whole, MPa to two decimals.
+    for (BoxDef& b : w.boxes)
+      if (b.result) b.metricMask = QStringLiteral("#,###,##0.00");
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Select Pipe Properties: ");
     pipe.odBox = QStringLiteral("Text1(1)");

@@ -113,8 +113,8 @@ const WindowDef& volumeCorrectionDef() {
                               {labelOf(win, 7), win.box(6)}});
       // The reference temperature is shown, not edited.
       win.box(4)->setEnabled(false);
-      win.lineEdit(QStringLiteral("Text5(2)"))->setReadOnly(true);
     };
+    w.dateReadOnly = true;
     w.afterLoad = [](CalcWindow& win) {
       // The text 15.56, not a rounding of 15.555 that could give 15.55.
       if (isEnglish()) win.setBoxText(4, QStringLiteral("60.00"));

@@ -11,8 +11,6 @@
 #include "frame/calc_window.hpp"
 #include "common/globals.hpp"
 #include "frame/liquid_selector.hpp"
-#include "common/numtext_math.hpp"
-#include "common/shared_routines_math.hpp"
 
 namespace quarvel::liquid_properties {
 
@@ -51,9 +49,12 @@ const WindowDef& waveSpeedDef() {
                inputBox(3, QStringLiteral("Liquid Temperture [") + kDeg + QStringLiteral("F]"),
                         QStringLiteral("Liquid Temperture [") + kDeg + QStringLiteral("C]")),
                inputBox(4, QStringLiteral("Pressure [psig]"), QStringLiteral("Pressure [MPa]")),
-               resultBox(5, QStringLiteral("Adiabatic Bulk Modulus [psi]"), QStringLiteral("Adiabatic Bulk Modulus [MPa]"), {}),
-               resultBox(6, QStringLiteral("Wave Speed in Rezizuzi [ft/sec]"), QStringLiteral("Wave Speed in Rezizuzi [m/sec]"),
-                         QStringLiteral("###,###.0"))};
+               resultBox(5, QStringLiteral("Adiabatic Bulk Modulus [psi]"),
+                         QStringLiteral("Adiabatic Bulk Modulus [MPa]"), QStringLiteral("###,###.0")),
+               resultBox(6, QStringLiteral("Wave Speed in Rezizuzi [ft/sec]"),
+                         QStringLiteral("Wave Speed in Rezizuzi [m/sec]"), QStringLiteral("###,###.0"))};
+    // The bulk modulus: psi with one decimal, MPa with two.
+    w.boxes[5].metricMask = QStringLiteral("###,###.00");
 
     // The selector gives the dimensions only: a grade changes nothing.
     SelectorBinding pipe;
@@ -72,17 +73,13 @@ const WindowDef& waveSpeedDef() {
       // The inside diameters of the tables are listed, though no box takes them.
       win.combo(QStringLiteral("APICombo3"))->setVisible(true);
       win.findChild<QLabel*>(QStringLiteral("lblAPIID"))->setVisible(true);
-      win.lineEdit(QStringLiteral("Text5(2)"))->setReadOnly(true);
     };
+    w.dateReadOnly = true;
     w.load = [](CalcWindow& win) { LiquidSelector::of(win)->load(); };
 
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      const bool metric = isMetric();
-      const WaveSpeedResults r =
-          calcWaveSpeed(currentUnits(), in[0], in[1], in[2], in[3], in[4]);
-      // psi with one decimal, MPa with two.
-      out.setText(QStringLiteral("Text1(5)"),
-                  QString::fromStdString(formatMask(finite(r.bulk_modulus), metric ? "###,###.00" : "###,###.0")));
+      const WaveSpeedResults r = calcWaveSpeed(currentUnits(), in[0], in[1], in[2], in[3], in[4]);
+      out.set(5, r.bulk_modulus);
       out.set(6, r.wave_speed);
     };
 

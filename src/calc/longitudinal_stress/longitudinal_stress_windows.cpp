@@ -108,12 +108,7 @@ void calculateAnchor(CalcWindow& w, const Inputs& in, Outputs&) {
   const Units u = currentUnits();
   const AnchorResults r = anchorForce(anchorInputs(u, in[0], in[1], in[2], in[3], in[4], nu, e, alpha));
   const std::array<double, 9> shown = anchorShown(u, r);
-  for (int i = 0; i < 9; ++i) {
-    const AnchorResult& k = kAnchorResults[i];
-    const double v = shown[static_cast<std::size_t>(i)];
-    w.setResultText(QStringLiteral("Text1(%1)").arg(5 + i), fmt(v, u == Units::Metric ? k.metricMask : k.englishMask),
-                    v);
-  }
+  for (int i = 0; i < 9; ++i) w.setResult(QStringLiteral("Text1(%1)").arg(5 + i), shown[static_cast<std::size_t>(i)]);
 }
 
 QList<ReportBlock> anchorReport(const CalcWindow& w) {
@@ -159,9 +154,12 @@ const WindowDef& anchorDef() {
                         QStringLiteral("Installation Temperature [") + kDegree + QStringLiteral("C]")),
                inputBox(4, QStringLiteral("Operating Temperature [") + kDegree + QStringLiteral("F]"),
                         QStringLiteral("Operating Temperature [") + kDegree + QStringLiteral("C]"))};
-    for (int i = 0; i < 9; ++i)
-      w.boxes.push_back(resultBox(5 + i, QLatin1String(kAnchorResults[i].english), QLatin1String(kAnchorResults[i].metric),
-                                  QLatin1String(kAnchorResults[i].englishMask)));
+    for (int i = 0; i < 9; ++i) {
+      const AnchorResult& k = kAnchorResults[i];
+      BoxDef b = resultBox(5 + i, QLatin1String(k.english), QLatin1String(k.metric), QLatin1String(k.englishMask));
+      b.metricMask = QLatin1String(k.metricMask);
+      w.boxes.push_back(b);
+    }
     // A fixed size list and a fixed wall-thickness list: the load picks the
     // first size, a size pick picks its first wall; the grades feed no box.
     SelectorBinding pipe;

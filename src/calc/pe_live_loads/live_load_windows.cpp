@@ -241,9 +241,6 @@ QGroupBox* methodFrame(CalcWindow& win) {
 
 void build(CalcWindow& win, const Kind& k) {
   const bool impact = hasImpactFactor(k);
-  // Only the load step and the loader write the date.
-  win.lineEdit(QStringLiteral("Text5(2)"))->setReadOnly(true);
-
   // Left column: the project block, the references and, but in the unpaved
   // window, the earth-load method.
   QGroupBox* moduli = modulusReference(win);
@@ -451,6 +448,8 @@ WindowDef liveLoadDef(const Kind& k) {
   }
 
   w.build = [&k](CalcWindow& win) { build(win, k); };
+  // Only the load step and the loader write the date.
+  w.dateReadOnly = true;
   w.load = [&k](CalcWindow& win) { load(win, k); };
   w.calculate = [&k](CalcWindow& win, const Inputs& in, Outputs& out) { calculate(win, k, in, out); };
 

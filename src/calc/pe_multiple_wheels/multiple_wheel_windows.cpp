@@ -303,9 +303,6 @@ QGroupBox* methodFrame(CalcWindow& win) {
 }
 
 void build(CalcWindow& win, const Kind& k) {
-  // Only the load step and the loader write the date.
-  win.lineEdit(QStringLiteral("Text5(2)"))->setReadOnly(true);
-
   // Left column: the project block, the four references and the earth-load method.
   QGroupBox* moduli = modulusReference(win);
   QGroupBox* stress = newFrame(&win, "Frame3", "Reference: Allowable Compressive Stress ", true);
@@ -505,6 +502,8 @@ WindowDef multipleWheelDef(const Kind& k) {
       depth};
 
   w.build = [&k](CalcWindow& win) { build(win, k); };
+  // Only the load step and the loader write the date.
+  w.dateReadOnly = true;
   w.load = [](CalcWindow& win) { load(win); };
   w.calculate = [&k](CalcWindow& win, const Inputs& in, Outputs& out) { calculate(win, k, in, out); };
 

@@ -8,12 +8,10 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "app/help.hpp"
 #include "calc/pe_pipe/hdd_window_parts.hpp"
 #include "calc/pe_pipe/pe_hdd_math.hpp"
 #include "frame/calc_window.hpp"
 #include "common/globals.hpp"
-#include "common/numtext_math.hpp"
 
 namespace quarvel::pe_pipe {
 
@@ -39,7 +37,6 @@ const char* const kNote[] = {
 };
 
 void buildNote(CalcWindow& win) {
-  win.lineEdit(QStringLiteral("Text5(2)"))->setReadOnly(true);
   auto* note = new QGroupBox(QStringLiteral("Note: Reference from ASTM F 1804 - 08 for Gas Pipe: "), &win);
   note->setObjectName(QStringLiteral("Frame3"));
   note->setStyleSheet(QStringLiteral("QGroupBox#Frame3 { color: blue; font-family: Arial; font-size: 9pt; }"));
@@ -55,7 +52,6 @@ void buildNote(CalcWindow& win) {
   win.rightColumn()->insertWidget(0, project);
   win.leftColumn()->insertWidget(0, note);
   putFirstInRow(win.control(QStringLiteral("Command4")));
-  SetHelpTopic(&win, 1690);
 }
 
 const WindowDef& atlDef() {
@@ -86,15 +82,16 @@ const WindowDef& atlDef() {
                inputBox(4, QStringLiteral("Tensile Yield Strength [psi]"), QStringLiteral("Tensile Yield Strength [MPa]")),
                resultBox(5, QStringLiteral("ATL - Allowable Tensile Load [lbf]"),
                          QStringLiteral("ATL - Allowable Tensile Load [kN]"), QStringLiteral("#,##0"))};
+    w.boxes.back().metricMask = QStringLiteral("#,##0.0");
     w.build = buildNote;
+    w.dateReadOnly = true;
+    w.helpTopic = 1690;
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
       if (in[1] < 0)
         throw CalcMessage{QStringLiteral("HDD Quarvel - Pro Edition"),
                           QStringLiteral("Pipe dimension ratio can not be less then zero!    "), false};
       const Units u = currentUnits();
-      const double atl = allowableTensileLoad(u, in[0], in[1], in[2], in[3], in[4]);
-      out.setText(QStringLiteral("Text1(5)"),
-                  QString::fromStdString(formatMask(atl, u == Units::Metric ? "#,##0.0" : "#,##0")));
+      out.set(5, allowableTensileLoad(u, in[0], in[1], in[2], in[3], in[4]));
     };
     w.domainErrorTitle = QStringLiteral("HDD Quarvel");
     // Clear empties the five inputs; the load and the project stay.

@@ -9,13 +9,11 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "app/help.hpp"
 #include "calc/pe_pipe/hdd_window_parts.hpp"
 #include "calc/pe_pipe/pe_hdd_math.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/window_text.hpp"
 #include "common/globals.hpp"
-#include "common/numtext_math.hpp"
 
 namespace quarvel::pe_pipe {
 
@@ -51,11 +49,6 @@ void buildCollapse(CalcWindow& win) {
   // The internal pressure of the pipe is never read: its row stays hidden.
   win.box(12)->hide();
   win.label(12)->hide();
-  SetHelpTopic(&win, 1680);
-}
-
-void put(Outputs& out, int index, double value, const char* mask) {
-  out.setText(QStringLiteral("Text1(%1)").arg(index), QString::fromStdString(formatMask(value, mask)));
 }
 
 void calculateCollapse(CalcWindow&, const Inputs& in, Outputs& out) {
@@ -67,17 +60,11 @@ void calculateCollapse(CalcWindow&, const Inputs& in, Outputs& out) {
                       false};
   const CollapseResults r = postInstallationCollapse(
       u, {in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7], in[8], in[9], in[10], in[11]});
-  const bool si = u == Units::Metric;
-  put(out, 13, r.earth_pressure_coefficient, "##0.00");
-  put(out, 14, r.arching_factor, "##0.00");
-  put(out, 15, r.earth_pressure, si ? "#,##0.0" : "#,##0.00");
-  put(out, 16, r.net_pressure, si ? "##0.0" : "##0.00");
-  put(out, 17, r.pressure_deflection_pct, "##0.00");
-  put(out, 18, r.buoyant_deflection_pct, "##0.00");
-  put(out, 19, r.reissner_deflection_pct, "##0.00");
-  put(out, 20, r.ovality_factor, "##0.00");
-  put(out, 21, r.collapse_pressure, si ? "##0.0" : "##0.00");
-  put(out, 22, r.safety_factor, "##0.00");
+  const double shown[] = {r.earth_pressure_coefficient, r.arching_factor,          r.earth_pressure,
+                          r.net_pressure,               r.pressure_deflection_pct, r.buoyant_deflection_pct,
+                          r.reissner_deflection_pct,    r.ovality_factor,          r.collapse_pressure,
+                          r.safety_factor};
+  for (int i = 0; i < 10; ++i) out.set(13 + i, shown[i]);
 }
 
 const WindowDef& collapseDef() {
@@ -95,6 +82,12 @@ const WindowDef& collapseDef() {
     w.inputFrame = QStringLiteral("Input Parameters: ");
     w.resultFrame = QStringLiteral("Results: ");
     auto twoDecimals = [](int i, const char* caption) { return result(i, caption, {}, QStringLiteral("##0.00")); };
+    // A pressure: psi with two decimals, kPa with one.
+    auto pressure = [](int i, const char* english, const char* metric, const char* mask, const char* metricMask) {
+      BoxDef b = resultBox(i, QString::fromUtf8(english), QString::fromUtf8(metric), QLatin1String(mask));
+      b.metricMask = QLatin1String(metricMask);
+      return b;
+    };
     w.boxes = {
         inputBox(0, QStringLiteral("Internal Borehole Diameter [in]"), QStringLiteral("Internal Borehole Diameter [mm]")),
         inputBox(1, QStringLiteral("Depth of the Borehole below Ground Surface [ft]"),
@@ -114,19 +107,18 @@ const WindowDef& collapseDef() {
         inputBox(12, QStringLiteral("Pipe Internal Pressure [psi]"), QStringLiteral("Pipe Internal Pressure [kPa]")),
         twoDecimals(13, "Earth Pressure Coefficient"),
         twoDecimals(14, "Arching Factor"),
-        resultBox(15, QStringLiteral("External Earth Pressure [psi] "), QStringLiteral("External Earth Pressure [kPa] "),
-                  QStringLiteral("#,##0.00")),
-        resultBox(16, QStringLiteral("Net External Pressure [psi] "), QStringLiteral("Net External Pressure [kPa] "),
-                  QStringLiteral("##0.00")),
+        pressure(15, "External Earth Pressure [psi] ", "External Earth Pressure [kPa] ", "#,##0.00", "#,##0.0"),
+        pressure(16, "Net External Pressure [psi] ", "Net External Pressure [kPa] ", "##0.00", "##0.0"),
         twoDecimals(17, "External Pressure Deflection [%]"),
         twoDecimals(18, "Buoyant Deflection [%]"),
         twoDecimals(19, "Deflection due to Reissner Effect [%]"),
         twoDecimals(20, "Ovality Compensation Factor [%]"),
-        resultBox(21, QStringLiteral("Critical Collapse Pressure (No Safety Factor) [psi]"),
-                  QStringLiteral("Critical Collapse Pressure (No Safety Factor) [KPa]"), QStringLiteral("##0.00")),
+        pressure(21, "Critical Collapse Pressure (No Safety Factor) [psi]",
+                 "Critical Collapse Pressure (No Safety Factor) [KPa]", "##0.00", "##0.0"),
         twoDecimals(22, "Safety Factor against Buckling")};
     w.readOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     w.build = buildCollapse;
+    w.helpTopic = 1680;
     w.calculate = calculateCollapse;
     w.domainErrorTitle = QStringLiteral("HDD Quarvel");
     // Clear empties every box, puts the default Poisson's ratio back and

@@ -10,7 +10,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <array>
 #include <iterator>
@@ -115,7 +114,6 @@ QString materialLabel(bool wallWindow) { return wallWindow ? QStringLiteral("Lab
 // the project block; in frmWallThicknessPE the standard-pipe frame below the
 // buttons, hidden until a Calculate shows it.
 void buildFrames(CalcWindow& win, bool wallWindow) {
-  win.lineEdit(QStringLiteral("Text5(2)"))->setReadOnly(true);
   auto* pipe = new QGroupBox(QStringLiteral("Pipe and Operational Properties: "), &win);
   pipe->setObjectName(QStringLiteral("Frame1"));
   win.leftColumn()->insertWidget(1, pipe);
@@ -151,14 +149,6 @@ void buildFrames(CalcWindow& win, bool wallWindow) {
                                  win.combo(QStringLiteral("cboWT")), text2}});
     win.rightColumn()->insertWidget(3, reference);
     reference->hide();
-    // Calculate names the size of the reference before it checks the boxes.
-    auto* calculate = win.findChild<QPushButton*>(QStringLiteral("cmdCalculate"));
-    QObject::disconnect(calculate, &QPushButton::clicked, nullptr, nullptr);
-    QObject::connect(calculate, &QPushButton::clicked, &win, [&win] {
-      win.calculate([&win] {
-        win.setText(QStringLiteral("Label10"), QStringLiteral("For Nominal Size ") + win.text(QStringLiteral("Text1(0)")));
-      });
-    });
   }
 }
 
@@ -257,6 +247,7 @@ WindowDef peDesignDef(bool wallWindow) {
   }
 
   w.build = [wallWindow](CalcWindow& win) { buildFrames(win, wallWindow); };
+  w.dateReadOnly = true;
   // The first size and the first temperature are chosen as a user's choice
   // would be; the service stays unchosen, so the design factor stays empty.
   w.afterLoad = [wallWindow](CalcWindow& win) {
@@ -265,6 +256,12 @@ WindowDef peDesignDef(bool wallWindow) {
     nominalSizeChoice(win, wallWindow, win.text(QStringLiteral("PECombo1")));
     temperatureChoice(win, wallWindow, win.text(QStringLiteral("cboPETemperature")));
   };
+  // Calculate names the size of the reference before it checks the boxes.
+  if (wallWindow)
+    w.calculateFirst = [](CalcWindow& win) {
+      win.setText(QStringLiteral("Label10"),
+                  QStringLiteral("For Nominal Size ") + win.text(QStringLiteral("Text1(0)")));
+    };
   if (wallWindow)
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
       out.set(5, peMinimumWallThickness(in[1], in[2], in[3], in[4]));

@@ -20,7 +20,6 @@
 #include <iterator>
 #include <utility>
 
-#include "app/help.hpp"
 #include "calc/pe_pipe/pe_hdd_math.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/window_text.hpp"
@@ -205,7 +204,6 @@ void buildPullForce(CalcWindow& win) {
     for (QWidget* w : {f, b}) w->setAutoFillBackground(true);
     f->raise();
   }
-  SetHelpTopic(&win, 1671);
 }
 
 // HDPE or MDPE: the rows of the chosen material in front.
@@ -285,11 +283,7 @@ void calculatePullForce(CalcWindow& win, const Inputs& in, Outputs& out) {
                                      r.breakaway_link,   r.static_head,     r.max_pressure,
                                      r.ovality_factor,   r.tensile_reduction, r.collapse_pressure,
                                      r.safety_factor};
-  for (std::size_t k = 0; k < shown.size(); ++k) {
-    const ResultDef& d = kResults[k];
-    out.setText(indexed("Text1", d.index),
-                QString::fromStdString(formatMask(shown[k], u == Units::Metric ? d.metricMask : d.englishMask)));
-  }
+  for (std::size_t k = 0; k < shown.size(); ++k) out.set(kResults[k].index, shown[k]);
   for (std::size_t i = 0; i < 4; ++i)
     out.setText(indexed("Label2", static_cast<int>(i)), r.fails[i] ? QStringLiteral("FAIL") : QStringLiteral("PASS"));
 }
@@ -353,9 +347,12 @@ const WindowDef& pullForceDef() {
         input(14, QStringLiteral("Specific Gravity of the Mud Slurry")),
         input(15, QStringLiteral("Coefficient of Friction at the Surface")),
         input(16, QStringLiteral("Coefficient of Friction within Borehole"))};
-    for (const ResultDef& d : kResults)
-      w.boxes.push_back(resultBox(d.index, QString::fromUtf8(d.english), QString::fromUtf8(d.metric),
-                                  QLatin1String(d.englishMask)));
+    for (const ResultDef& d : kResults) {
+      BoxDef b =
+          resultBox(d.index, QString::fromUtf8(d.english), QString::fromUtf8(d.metric), QLatin1String(d.englishMask));
+      b.metricMask = QLatin1String(d.metricMask);
+      w.boxes.push_back(b);
+    }
     for (int i = 0; i < 3; ++i) {
       BoxDef b = inputBox(indexed("Text2", i), QLatin1String(kText2English[i]), QLatin1String(kText2Metric[i]));
       b.label = indexed("Label3", i);
@@ -442,6 +439,7 @@ const WindowDef& pullForceDef() {
     w.lists.push_back(poisson);
 
     w.build = buildPullForce;
+    w.helpTopic = 1671;
     w.afterLoad = loadPullForce;
     w.calculate = calculatePullForce;
     w.domainErrorTitle = QStringLiteral("HDD Quarvel");

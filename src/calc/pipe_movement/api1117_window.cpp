@@ -172,10 +172,8 @@ void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
   const Api1117Results r = api1117(api1117Inputs(
       units, {in[1], in[2], in[3], in[4], in[5], in[6], in[7], in[8], in[9], in[10], in[11], in[12]}));
   const Api1117Shown s = api1117Shown(units, r);
-  const char* stress = isMetric() ? "#,###,##0.0" : "#,###,##0";
-  const double shown[] = {s.sp, s.st, s.se, s.trench, s.ss, s.sa};
-  for (int i = 0; i < 6; ++i) out.setText(QStringLiteral("Text1(%1)").arg(13 + i), fmt(shown[i], stress));
-  out.setText(QStringLiteral("Text1(19)"), fmt(s.spacing, "#,###.0"));
+  const double shown[] = {s.sp, s.st, s.se, s.trench, s.ss, s.sa, s.spacing};
+  for (int i = 0; i < 7; ++i) out.set(13 + i, shown[i]);
 
   QTableWidget* sheet = sheetOf(w);
   const int n = static_cast<int>(r.x_ft.size());
@@ -237,8 +235,15 @@ const WindowDef& api1117Def() {
         resultBox(19, QStringLiteral("Ls - Maximum Allowable Support Spacing [ft]"),
                   QStringLiteral("Ls - Maximum Allowable Support Spacing [m]"), {})};
     w.readOrder = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-    for (BoxDef& b : w.boxes)
+    for (BoxDef& b : w.boxes) {
       b.frame = b.index <= 6 ? QStringLiteral("Frame1") : b.index <= 12 ? QStringLiteral("Frame2") : QStringLiteral("Frame3");
+      // The stresses and the trench length: psi whole, MPa to one decimal.
+      if (b.index >= 13 && b.index <= 18) {
+        b.mask = QStringLiteral("#,###,##0");
+        b.metricMask = QStringLiteral("#,###,##0.0");
+      }
+      if (b.index == 19) b.mask = QStringLiteral("#,###.0");
+    }
 
     FrameDef pipeData{QStringLiteral("Frame1"), QStringLiteral("Input and Selected Pipe Properties:")};
     FrameDef designData{QStringLiteral("Frame2"), QStringLiteral("Design and Operational Data: ")};

@@ -65,8 +65,34 @@ const WindowDef& surfaceImpactDef() {
                         QStringLiteral("Shear Wave Velocity of Near Surface Soil [mm/sec]")),
                inputBox(6, {}, {})};
     w.boxes.back().labelIndex = kNoCaption;
+    // The defaults of each unit system with their masks (English, Metric);
+    // the Metric ones are conversions, shown through their masks and counted
+    // in full (15 ft shows as 4.6 m).
+    struct Default {
+      double english;
+      const char* englishMask;
+      double metric;
+      const char* metricMask;
+    };
+    const Default defaults[] = {{840000, "#,###,###", 3736.506144, "#,###,###.00"},
+                                {15, "#,###", 4.572, "#,###.0"},
+                                {6, "#,###", 1.8288, "#,###.0"},
+                                {110, "#,###", 17.27957, "#,###.0"},
+                                {0.37, "0.00", 0.37, "0.00"},
+                                {10000, "#,###,###", 254000, "#,###,###"},
+                                {0.0367, "0.0000", 0.0367, "0.0000"}};
+    for (int i = 0; i < 7; ++i) {
+      BoxDef& b = w.boxes[static_cast<std::size_t>(i)];
+      const Default& d = defaults[i];
+      b.defaultText = fmt(d.english, d.englishMask);
+      b.defaultValue = d.english;
+      b.metricDefault = fmt(d.metric, d.metricMask);
+      b.metricDefaultValue = d.metric;
+    }
     for (int i = 0; i < 6; ++i) {
-      BoxDef b = resultBox(7 + i, QLatin1String(kResults[i].english), QLatin1String(kResults[i].metric), {});
+      BoxDef b = resultBox(7 + i, QLatin1String(kResults[i].english), QLatin1String(kResults[i].metric),
+                           QLatin1String(kResults[i].englishMask));
+      b.metricMask = QLatin1String(kResults[i].metricMask);
       b.labelIndex = 6 + i;
       w.boxes.push_back(b);
     }
@@ -86,24 +112,6 @@ const WindowDef& surfaceImpactDef() {
       bold.setBold(true);
       win.label(11)->setFont(bold);
     };
-    // The defaults of the unit system, in the window's order.
-    w.afterLoad = [](CalcWindow& win) {
-      if (isEnglish()) {
-        const std::pair<int, QString> defaults[] = {{4, fmt(0.37, "0.00")},       {6, fmt(0.0367, "0.0000")},
-                                                    {0, fmt(840000, "#,###,###")}, {1, fmt(15, "#,###")},
-                                                    {2, fmt(6, "#,###")},          {3, fmt(110, "#,###")},
-                                                    {5, fmt(10000, "#,###,###")}};
-        for (const auto& [i, t] : defaults) win.setBoxText(i, t);
-      }
-      // The Metric defaults are conversions: shown through their masks and
-      // counted in full (15 ft shows as 4.6 m).
-      if (isMetric()) {
-        const std::tuple<int, double, const char*> defaults[] = {
-            {4, 0.37, "0.00"},    {6, 0.0367, "0.0000"},   {0, 3736.506144, "#,###,###.00"}, {1, 4.572, "#,###.0"},
-            {2, 1.8288, "#,###.0"}, {3, 17.27957, "#,###.0"}, {5, 254000, "#,###,###"}};
-        for (const auto& [i, v, mask] : defaults) win.setValue(QStringLiteral("Text1(%1)").arg(i), v, fmt(v, mask));
-      }
-    };
     w.onClear = [](CalcWindow& win) {
       for (int i : {0, 1, 2, 3, 5}) win.setBoxText(i, QString());
       win.box(0)->setFocus();
@@ -111,9 +119,7 @@ const WindowDef& surfaceImpactDef() {
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
       const ImpactResults r = surfaceImpact(currentUnits(), {in[0], in[1], in[2], in[3], in[4], in[5], in[6]});
       const double v[] = {r.shear_modulus, r.max_load, r.velocity, r.pressure, r.weight_per_area, r.depth};
-      for (int i = 0; i < 6; ++i)
-        out.setText(QStringLiteral("Text1(%1)").arg(7 + i),
-                    fmt(v[i], isMetric() ? kResults[i].metricMask : kResults[i].englishMask));
+      for (int i = 0; i < 6; ++i) out.set(7 + i, v[i]);
     };
     w.save.enabled = true;
     w.save.required = boxNames(0, 6);

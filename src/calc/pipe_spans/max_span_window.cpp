@@ -6,17 +6,14 @@
 
 #include <QComboBox>
 #include <QDate>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "calc/pipe_spans/max_span_math.hpp"
@@ -127,13 +124,6 @@ const QStringList kAstmPipeClasses = {QStringLiteral("ASTM A53  Seamless"),
                                       QStringLiteral("ASTM A672  EFW - Classes 13,23,33,43,53"),
                                       QStringLiteral("ASTM A672  EFW - Classes 12,22,32,42,52")};
 
-// Every input box of the two frames, in the order Calculate reads them.
-template <typename F>
-void forEachInput(F&& f) {
-  for (const InputRow& r : kSteel) f(r);
-  for (const InputRow& r : kOperational) f(r);
-}
-
 QRadioButton* option(const CalcWindow& w, const char* name) {
   return w.findChild<QRadioButton*>(QLatin1String(name));
 }
@@ -144,19 +134,6 @@ void showTab(CalcWindow& w, int tab) {
   w.tabs()->setFocus();
 }
 
-// Selects a box's whole text when it gains the focus.
-class SelectOnFocus : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (auto* e = qobject_cast<QLineEdit*>(watched); e && event->type() == QEvent::FocusIn)
-      QTimer::singleShot(0, e, [e] { SelectAllText(e); });
-    return false;
-  }
-};
-
 // The hydrotest answer shows or hides the test-pressure rows and sets the note.
 void showHydrotest(CalcWindow& w, bool tested) {
   for (const char* name : {"Label1(7)", "Label1(17)", "Text1(9)", "Text1(10)"})
@@ -166,14 +143,9 @@ void showHydrotest(CalcWindow& w, bool tested) {
 
 // --- Building the window ------------------------------------------------------
 
-void saveSpan(CalcWindow& w);
-
-// The window's own handlers: select-all on the boxes (not on the notes), the
-// hydrotest answer, and Save with its steps around the common one.
+// The window's own handlers: the hydrotest answer, also where the loader
+// sets it, and the note that wraps.
 void build(CalcWindow& w) {
-  auto* filter = new SelectOnFocus(&w);
-  for (QLineEdit* e : w.findChildren<QLineEdit*>())
-    if (e->objectName().startsWith(QLatin1String("Text"))) e->installEventFilter(filter);
   QObject::connect(option(w, "Option1"), &QRadioButton::toggled, &w, [&w](bool on) {
     if (on) showHydrotest(w, true);
   });
@@ -181,9 +153,17 @@ void build(CalcWindow& w) {
     if (on) showHydrotest(w, false);
   });
   if (auto* note = w.findChild<QLabel*>(QStringLiteral("lblHydroText"))) note->setWordWrap(true);
-  auto* save = w.findChild<QPushButton*>(QStringLiteral("Command3"));
-  QObject::disconnect(save, &QPushButton::clicked, &w, nullptr);
-  QObject::connect(save, &QPushButton::clicked, &w, [&w] { saveSpan(w); });
+}
+
+// An input box with its captions and its defaults of each unit system.
+BoxDef inputOf(int i, const InputRow& r) {
+  BoxDef d =
+      inputBox(i, QString::fromUtf8(r.english), QString::fromUtf8(r.metric), fmt(r.englishDefault, r.englishMask));
+  d.metricDefault = fmt(r.metricDefault, r.metricMask);
+  // Each default is shown through its mask and counted in full.
+  d.defaultValue = r.englishDefault;
+  d.metricDefaultValue = r.metricDefault;
+  return d;
 }
 
 // The boxes: the pipe and operational data in Frame1, the steel in Frame3,
@@ -192,14 +172,14 @@ std::vector<BoxDef> boxes() {
   std::vector<BoxDef> b;
   for (int i = 0; i < 11; ++i) {
     const InputRow& r = kOperational[i];
-    BoxDef d = inputBox(i, QString::fromUtf8(r.english), QString::fromUtf8(r.metric));
+    BoxDef d = inputOf(i, r);
     d.labelIndex = r.label;
     d.frame = QStringLiteral("Frame1");
     b.push_back(d);
   }
   for (int i = 0; i < 3; ++i) {
     const InputRow& r = kSteel[i];
-    BoxDef d = inputBox(i, QString::fromUtf8(r.english), QString::fromUtf8(r.metric));
+    BoxDef d = inputOf(i, r);
     d.array = QStringLiteral("Text2");
     d.label = indexed("Label1", r.label);
     d.frame = QStringLiteral("Frame3");
@@ -210,6 +190,7 @@ std::vector<BoxDef> boxes() {
   for (int i = 0; i < 11; ++i) {
     BoxDef d = resultBox(i, QString::fromUtf8(kResults[i].english), QString::fromUtf8(kResults[i].metric),
                          QLatin1String(kResults[i].englishMask));
+    d.metricMask = QLatin1String(kResults[i].metricMask);
     d.array = QStringLiteral("Text3");
     d.label = indexed("Label2", i);
     d.frame = QLatin1String(groups[i]);
@@ -263,18 +244,6 @@ std::vector<PageDef> pages() {
 
 // --- Load and Clear -------------------------------------------------------------
 
-void afterLoad(CalcWindow& w) {
-  for (bool metric : {false, true}) {
-    if (metric ? !isMetric() : !isEnglish()) continue;
-    // Each default shown through its mask and counted in full.
-    forEachInput([&](const InputRow& r) {
-      const double v = metric ? r.metricDefault : r.englishDefault;
-      w.setValue(QLatin1String(r.box), v, fmt(v, metric ? r.metricMask : r.englishMask));
-    });
-  }
-  w.tabs()->setCurrentIndex(0);
-}
-
 void clear(CalcWindow& w) {
   for (int i = 0; i <= 10; ++i) w.setText(indexed("Text1", i), QString());
   for (int i = 0; i <= 10; ++i) w.setText(indexed("Text3", i), QString());
@@ -303,11 +272,6 @@ bool holdsDate(const QString& text) {
 
 void emptyResults(CalcWindow& w) {
   for (int i = 0; i < 11; ++i) w.setText(indexed("Text3", i), QString());
-}
-
-void writeResult(CalcWindow& w, int i, double value, Units u) {
-  w.setResultText(indexed("Text3", i), fmt(value, u == Units::Metric ? kResults[i].metricMask : kResults[i].englishMask),
-                  value);
 }
 
 void calculate(CalcWindow& w, const Inputs&, Outputs&) {
@@ -372,7 +336,7 @@ void calculate(CalcWindow& w, const Inputs&, Outputs&) {
     case SpanStop::None: break;
   }
   const std::array<double, 11> values = shownSpanResults(u, r);
-  for (int i = 0; i < 11; ++i) writeResult(w, i, values[static_cast<std::size_t>(i)], u);
+  for (int i = 0; i < 11; ++i) w.setResult(indexed("Text3", i), values[static_cast<std::size_t>(i)]);
   showTab(w, 1);
 }
 
@@ -502,7 +466,8 @@ const WindowDef& maxSpanDef() {
     w.saveButton = QStringLiteral("Command3");
     w.reportButton = QStringLiteral("Command2");
     w.clearButton = QStringLiteral("Command5");
-    w.selectAll = SelectAll::None;
+    // Select-all on every box, not on the notes.
+    w.selectAll = SelectAll::AllButNotes;
     w.boxes = boxes();
     w.frames = frames();
     w.labels = {LabelDef{QStringLiteral("Label1(0)"), QStringLiteral("Pipe Class:")},
@@ -541,10 +506,10 @@ const WindowDef& maxSpanDef() {
                factorList("cboLimit", {QStringLiteral("L/360"), QStringLiteral("L/240"), QStringLiteral("Other")},
                           "Text1(8)", deflectionDivisorOf, "#,##0")};
     w.build = build;
-    w.afterLoad = afterLoad;
     w.onClear = clear;
     w.domainErrorTitle = kSpanTitle;
     w.save.enabled = true;
+    w.save.step = saveSpan;
     w.save.calculationRefusal = RefusalView::Stays;
     w.save.required = boxNames(0, 10) + boxNames(0, 10, QStringLiteral("Text3"));
     w.save.columns = saveColumns();

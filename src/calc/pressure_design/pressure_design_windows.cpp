@@ -213,6 +213,8 @@ const WindowDef& percentSmysDef() {
                inputBox(5, QStringLiteral("Percent of SMYS [%]"), QStringLiteral("Percent of SMYS [%]")),
                resultBox(8, QStringLiteral("Internal Pressure [psi]"), QStringLiteral("Internal Pressure [MPa]"),
                          QStringLiteral("###,###.##"))};
+    // The grade box is narrow for the API grades, as the selector opens.
+    w.boxes[3].width = 855 / 15;
     w.readOrder = {1, 2, 4, 5};
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Select Pipe: ");
@@ -229,7 +231,6 @@ const WindowDef& percentSmysDef() {
     // The grade box is narrow for the API grades and wide for the ASTM grade names.
     pipe.beforeEmptying = [](CalcWindow& win, bool api) { win.box(3)->setFixedWidth(api ? 855 / 15 : 2055 / 15); };
     w.selectors = {pipe};
-    w.build = [](CalcWindow& win) { win.box(3)->setFixedWidth(855 / 15); };
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
       out.set(8, pressureAtPercentSmys(in[1], in[2], in[4], in[5]));
     };

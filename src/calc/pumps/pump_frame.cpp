@@ -1,7 +1,5 @@
 #include "calc/pumps/pump_frame.hpp"
 
-#include <QLineEdit>
-
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 
@@ -14,10 +12,6 @@ const QString kResultFrame = QStringLiteral("Result: ");
 const QString kResultsHeading = QStringLiteral("RESULTS OF CALCULATION:");
 const QString kResultHeading = QStringLiteral("RESULT OF CALCULATION:");
 
-void pumpBuild(CalcWindow& window) {
-  // Only loading and the loader fill the date.
-  window.lineEdit(QStringLiteral("Text5(2)"))->setReadOnly(true);
-}
 
 WindowDef pumpWindow(const PumpWindow& p) {
   WindowDef w;
@@ -39,7 +33,8 @@ WindowDef pumpWindow(const PumpWindow& p) {
   // The title of the out-of-range message of the pump windows.
   w.domainErrorTitle = QStringLiteral("Rezizuzi Engineer's Quarvel");
   w.boxes = p.boxes;
-  w.build = pumpBuild;
+  // Only loading and the loader fill the date.
+  w.dateReadOnly = true;
 
   w.save.enabled = true;
   for (const BoxDef& b : p.boxes)

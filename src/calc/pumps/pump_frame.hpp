@@ -41,9 +41,7 @@ struct PumpWindow {
 };
 
 // The description of a pump window with the frame's common parts.  Every
-// input box is required by Save; the build hook makes the date box
-// read-only (a window that sets its own build hook calls pumpBuild first).
+// input box is required by Save; the date box is read-only.
 WindowDef pumpWindow(const PumpWindow& p);
-void pumpBuild(CalcWindow& window);
 
 }  // namespace quarvel::pumps

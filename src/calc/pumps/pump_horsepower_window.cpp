@@ -58,7 +58,6 @@ void chooseMethod(CalcWindow& win, bool pressure) {
 }
 
 void build(CalcWindow& win) {
-  pumpBuild(win);
   auto* frame = new QGroupBox(QStringLiteral("Select Calculation Method: "), &win);
   frame->setObjectName(QStringLiteral("Frame3"));
   auto* v = new QVBoxLayout(frame);

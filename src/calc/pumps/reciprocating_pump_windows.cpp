@@ -64,9 +64,8 @@ void calculateDisplacement(CalcWindow& win, const Inputs& in, Outputs& out) {
   const bool twoSided = doubleActing(win);
   const double rod = twoSided ? win.readNumber(QStringLiteral("Text1(5)")) : 0.0;
   const Displacement r = rpDisplacement(currentUnits(), twoSided, in[0], in[1], in[2], in[3], in[4], rod);
-  const char* mask = isMetric() ? "#,##0.000" : "#,##0.0";
-  out.setText(QStringLiteral("Text1(6)"), fmt(r.displacement, mask));
-  out.setText(QStringLiteral("Text1(7)"), fmt(r.actual_capacity, mask));
+  out.set(6, r.displacement);
+  out.set(7, r.actual_capacity);
 }
 
 QList<ReportBlock> displacementReport(const CalcWindow& win) {
@@ -90,10 +89,14 @@ const WindowDef& displacementDef() {
     const QString speed = QStringLiteral("Rotational Speed [rpm]");
     const QString pistons = QStringLiteral("Number of Pistons/Plungers");
     const QString efficiency = QStringLiteral("Volumetric Efficiency (Fraction)");
+    // The capacities: gpm to one decimal, m³/min to three.
     BoxDef displacement = resultBox(6, QStringLiteral("Pump Displacement/Theoretical Capacity [gpm]"),
-                                    QStringLiteral("Pump Displacement/Theoretical Capacity ") + kCubicMetresPerMin, {});
+                                    QStringLiteral("Pump Displacement/Theoretical Capacity ") + kCubicMetresPerMin,
+                                    QStringLiteral("#,##0.0"));
     BoxDef capacity =
-        resultBox(7, QStringLiteral("Pump Actual Capacity [gpm]"), QStringLiteral("Pump Actual Capacity ") + kCubicMetresPerMin, {});
+        resultBox(7, QStringLiteral("Pump Actual Capacity [gpm]"),
+                  QStringLiteral("Pump Actual Capacity ") + kCubicMetresPerMin, QStringLiteral("#,##0.0"));
+    displacement.metricMask = capacity.metricMask = QStringLiteral("#,##0.000");
     displacement.readOnly = true;
     capacity.readOnly = true;
     p.boxes = {inputBox(0, QStringLiteral("Piston/Plunger Diameter [in]"), QStringLiteral("Piston/Plunger Diameter [mm]")),
@@ -136,7 +139,6 @@ const WindowDef& displacementDef() {
     };
     w.lists = {type};
     w.build = [](CalcWindow& win) {
-      pumpBuild(win);
       auto* caption = new QLabel(QStringLiteral("Select Type: "), &win);
       caption->setObjectName(QStringLiteral("Label2"));
       QList<QList<QWidget*>> rows{{caption, win.combo(kPumpType)}};
@@ -220,7 +222,6 @@ const WindowDef& accelerationHeadDef() {
     };
     w.lists = {cList, kList};
     w.build = [](CalcWindow& win) {
-      pumpBuild(win);
       // The two list frames stand in the input frame, above the boxes.
       QList<QList<QWidget*>> rows{{win.findChild<QGroupBox*>(QStringLiteral("fraCFactor"))},
                                   {win.findChild<QGroupBox*>(QStringLiteral("fraKFactor"))}};

@@ -76,8 +76,8 @@ const WindowDef& reactiveForceDef() {
       // The inside diameters of the tables are listed for reference.
       win.combo(QStringLiteral("APICombo3"))->setVisible(true);
       win.findChild<QLabel*>(QStringLiteral("lblAPIID"))->setVisible(true);
-      win.lineEdit(QStringLiteral("Text5(2)"))->setReadOnly(true);
     };
+    w.dateReadOnly = true;
     w.load = [](CalcWindow& win) {
       // The first size shown is a pick: its wall thicknesses are listed.
       win.selector()->apiSizeStep();

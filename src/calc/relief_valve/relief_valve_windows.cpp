@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 #include <string>
 
-#include "app/help.hpp"
 #include "calc/relief_valve/relief_valve_math.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/window_text.hpp"
@@ -380,9 +379,9 @@ WindowDef reliefValveDef(const Variant& v) {
     buildResults(v, win);
     // The 4.5 windows keep the overpressure of the certified capacity.
     if (!v.chapter46) win.box(5)->setEnabled(false);
-    win.lineEdit(QStringLiteral("Text5(2)"))->setReadOnly(true);
-    SetHelpTopic(&win, v.chapter46 ? 1190 : 1180);
   };
+  w.dateReadOnly = true;
+  w.helpTopic = v.chapter46 ? 1190 : 1180;
   w.load = [v](CalcWindow& win) { win.combo(QStringLiteral("cboKd"))->setCurrentIndex(v.chapter46 ? 13 : 10); };
   w.afterLoad = [v](CalcWindow& win) {
     if (isEnglish()) {

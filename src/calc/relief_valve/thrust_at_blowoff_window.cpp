@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/help.hpp"
 #include "calc/relief_valve/discharge_force_math.hpp"
 #include "frame/calc_window.hpp"
 
@@ -33,12 +32,10 @@ const WindowDef& thrustDef() {
     BoxDef force = resultBox(4, f, f, QStringLiteral("########.00"));
     force.readOnly = true;
     w.boxes = {inputBox(0, q, q), inputBox(1, p, p), inputBox(2, d, d), inputBox(3, sg, sg), force};
-    w.build = [](CalcWindow& win) {
-      // The captions do not depend on the unit system.
-      for (const BoxDef& b : win.def().boxes) win.label(b.index)->setText(b.english);
-      win.lineEdit(QStringLiteral("Text5(2)"))->setReadOnly(true);
-      SetHelpTopic(&win, 770);
-    };
+    // The captions do not depend on the unit system.
+    w.englishCaptions = true;
+    w.dateReadOnly = true;
+    w.helpTopic = 770;
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
       out.set(4, ThrustAtBlowOff(in[0], in[1], in[2], in[3]));
     };

@@ -12,13 +12,11 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPixmap>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -53,19 +51,13 @@ const QString kNodePressure = QStringLiteral("cboNodePressure");
 constexpr int kChartedFlowColumn = 4;       // node 3
 constexpr int kChartedPressureColumn = 12;  // node 11, the valve
 
-// The window's unit factors and the last run, one set per open window.
-class SurgeState : public QObject {
- public:
-  using QObject::QObject;
+// The window's unit factors and the last run: its state.
+struct SurgeState {
   UnitFactors factors;
   SurgeHistory history;
 };
 
-SurgeState& stateOf(CalcWindow& w) {
-  for (QObject* o : w.children())
-    if (auto* s = dynamic_cast<SurgeState*>(o)) return *s;
-  return *new SurgeState(&w);
-}
+SurgeState& stateOf(CalcWindow& w) { return w.state<SurgeState>(); }
 
 QStringList itemsOf(std::span<const std::string_view> items) {
   QStringList out;
@@ -235,7 +227,7 @@ void calculateSurge(CalcWindow& w, const Inputs& in, Outputs&) {
 
 void print(CalcWindow& w) {
   const QString caption = QStringLiteral("Rezizuzi Quarvel - ") + w.windowTitle();
-  switch (w.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->currentIndex()) {
+  switch (w.tabs()->currentIndex()) {
     case 1: printSheet(sheet(w, kFlowSheet), QStringLiteral("SURGE ANALYSIS: Q(i) - NODES FLOW RATES "), &w); break;
     case 2: printSheet(sheet(w, kPressureSheet), QStringLiteral("SURGE ANALYSIS: H(i) - NODE PRESSURES "), &w); break;
     case 3: printChart(chart(w, kFlowChart), caption); break;
@@ -245,12 +237,6 @@ void print(CalcWindow& w) {
 }
 
 // --- The window's pages -------------------------------------------------------------------
-
-QWidget* takeWidget(CalcWindow& w, const QString& name) {
-  QWidget* c = w.control(name);
-  for (QLayout* l : w.findChildren<QLayout*>()) l->removeWidget(c);
-  return c;
-}
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption) {
   auto* l = new QLabel(caption, parent);
@@ -265,11 +251,34 @@ QLineEdit* makeBox(QWidget* parent, const QString& name) {
   return e;
 }
 
-// A chart page: the node list beside its caption, the chart and the line drawing.
-QWidget* chartPage(QTabWidget* tabs, int index, const QString& list, QChartView* view, int image) {
-  auto* page = new QWidget(tabs);
-  page->setObjectName(QStringLiteral("SSTab1(%1)").arg(index));
+// The liquid selector's frame, under the pipe selector on the input page.
+QWidget* liquidFrame(CalcWindow& w) {
+  LiquidSelectorBinding liquid;
+  liquid.frameCaption = QStringLiteral("Select Specific Gravity and Viscosity from Database:");
+  liquid.frameName = QStringLiteral("Frame1(1)");
+  liquid.chosenAtLoad = 1;
+  LiquidSelector::attach(w, liquid);
+  return w.control(liquid.frameName);
+}
+
+// The node pressure page above its sheet: the maximum pressure of the run.
+QWidget* maximumPressure(CalcWindow& w) {
+  auto* row = new QWidget(&w);
+  auto* h = new QHBoxLayout(row);
+  h->setContentsMargins(0, 0, 0, 0);
+  h->addWidget(makeLabel(row, QStringLiteral("Label6"), QStringLiteral("Maximum Pressure Developed by Surge [psig]")));
+  h->addWidget(makeBox(row, QStringLiteral("Text4")));
+  h->addStretch();
+  return row;
+}
+
+// A chart page: the node list beside its caption, the chart and the line
+// drawing; a node chosen is charted from its sheet.
+QWidget* chartPage(CalcWindow& w, int index, const QString& list, const QString& sheetName, const QString& chartName,
+                   const QString& curve, int image) {
+  auto* page = new QWidget(&w);
   auto* v = new QVBoxLayout(page);
+  v->setContentsMargins(0, 0, 0, 0);
   auto* row = new QHBoxLayout;
   row->addWidget(makeLabel(page, QStringLiteral("Label2(%1)").arg(index - 3), QStringLiteral("Select Node:")));
   auto* nodes = new QComboBox(page);
@@ -277,23 +286,70 @@ QWidget* chartPage(QTabWidget* tabs, int index, const QString& list, QChartView*
   row->addWidget(nodes);
   row->addStretch();
   v->addLayout(row);
-  view->setParent(page);
-  v->addWidget(view, 1);
+  v->addWidget(makePropertyChart(page, chartName, curve), 1);
   auto* drawing = makeLabel(page, QStringLiteral("Image1(%1)").arg(image), QString());
   drawing->setPixmap(lineSchematic());
   v->addWidget(drawing, 0, Qt::AlignHCenter);
+  QObject::connect(nodes, &QComboBox::activated, &w,
+                   [&w, list, sheetName, chartName] { chartNode(w, list, sheetName, chartName); });
   return page;
 }
 
-void build(CalcWindow& w) {
-  stateOf(w);
-  LiquidSelectorBinding liquid;
-  liquid.frameCaption = QStringLiteral("Select Specific Gravity and Viscosity from Database:");
-  liquid.frameName = QStringLiteral("Frame1(1)");
-  liquid.chosenAtLoad = 1;
-  LiquidSelector::attach(w, liquid);
+// The parts the frame does not know: the liquid selector, the sheets over
+// their runs, the maximum pressure row and the chart pages.
+std::vector<PartDef> parts() {
+  return {
+      {QStringLiteral("Frame1(1)"), liquidFrame},
+      {kFlowSheet,
+       [](CalcWindow& w) { return static_cast<QWidget*>(makeSheet(&w, kFlowSheet, QStringLiteral("Q"), "##0.000")); }},
+      {QStringLiteral("fraMaxPressure"), maximumPressure},
+      {kPressureSheet,
+       [](CalcWindow& w) {
+         return static_cast<QWidget*>(makeSheet(&w, kPressureSheet, QStringLiteral("P"), "##0.00"));
+       }},
+      {QStringLiteral("fraFlowGraph"),
+       [](CalcWindow& w) {
+         QWidget* page = chartPage(w, 3, kNodeFlow, kFlowSheet, kFlowChart, QStringLiteral("Flowrate"), 1);
+         static_cast<QLineSeries*>(chart(w, kFlowChart)->chart()->series().first())->setColor(QColor(255, 0, 0));
+         return page;
+       }},
+      {QStringLiteral("fraPressureGraph"), [](CalcWindow& w) {
+         return chartPage(w, 4, kNodePressure, kPressureSheet, kPressureChart, QStringLiteral("Pressure"), 0);
+       }}};
+}
 
-  // The outside diameter and the wall thickness under the pipe lists.
+// The input page, then the two sheets and the two charts, each showing
+// Print; the buttons under the pages.
+std::vector<PageDef> pages() {
+  auto page = [](const QString& caption, const QList<QStringList>& columns) {
+    PageDef p;
+    p.caption = caption;
+    p.columns = columns;
+    p.fill = true;
+    p.onShow = [](CalcWindow& w, int) {
+      w.control(QStringLiteral("Command2"))->show();
+      return true;
+    };
+    return p;
+  };
+  std::vector<PageDef> p = {
+      page(QStringLiteral("Surge Analysis: Input"),
+           {{QStringLiteral("Frame10"), QStringLiteral("frmSelectPipe"), QStringLiteral("Frame1(1)")},
+            {QStringLiteral("Frame1(0)"), QStringLiteral("Frame2")}}),
+      page(QStringLiteral("Results: Node Flowrates"), {{kFlowSheet}}),
+      page(QStringLiteral("Results: Node Pressures"), {{QStringLiteral("fraMaxPressure"), kPressureSheet}}),
+      page(QStringLiteral("Graph: Flowrates"), {{QStringLiteral("fraFlowGraph")}}),
+      page(QStringLiteral("Graph: Pressures"), {{QStringLiteral("fraPressureGraph")}})};
+  p[0].fill = false;
+  p[0].onShow = [](CalcWindow& w, int) {
+    w.control(QStringLiteral("Command2"))->hide();
+    return true;
+  };
+  return p;
+}
+
+// The outside diameter and the wall thickness under the pipe lists.
+void build(CalcWindow& w) {
   SteelPipeSelector* pipe = w.selector();
   auto* pipeGrid = new QGridLayout;
   pipeGrid->addWidget(makeLabel(pipe, QStringLiteral("Label3"), QStringLiteral("Pipe Outside Diameter[in.]")), 0, 0);
@@ -301,71 +357,11 @@ void build(CalcWindow& w) {
   pipeGrid->addWidget(makeLabel(pipe, QStringLiteral("Label4"), QStringLiteral("Pipe Wall Thickness [in.]")), 1, 0);
   pipeGrid->addWidget(makeBox(pipe, QStringLiteral("Text3")), 1, 1);
   static_cast<QVBoxLayout*>(pipe->layout())->addLayout(pipeGrid);
-
-  auto* tabs = new QTabWidget(&w);
-  tabs->setObjectName(QStringLiteral("SSTab1"));
-
-  auto* input = new QWidget(tabs);
-  input->setObjectName(QStringLiteral("SSTab1(0)"));
-  auto* grid = new QGridLayout(input);
-  grid->addWidget(takeWidget(w, QStringLiteral("Frame10")), 0, 0);
-  grid->addWidget(takeWidget(w, QStringLiteral("frmSelectPipe")), 1, 0);
-  grid->addWidget(takeWidget(w, QStringLiteral("Frame1(1)")), 2, 0);
-  grid->addWidget(takeWidget(w, QStringLiteral("Frame1(0)")), 0, 1, 2, 1);
-  grid->addWidget(takeWidget(w, QStringLiteral("Frame2")), 2, 1);
-  grid->setRowStretch(3, 1);
-  tabs->addTab(input, QStringLiteral("Surge Analysis: Input"));
-
-  auto* flows = new QWidget(tabs);
-  flows->setObjectName(QStringLiteral("SSTab1(1)"));
-  (new QVBoxLayout(flows))->addWidget(makeSheet(flows, kFlowSheet, QStringLiteral("Q"), "##0.000"));
-  tabs->addTab(flows, QStringLiteral("Results: Node Flowrates"));
-
-  auto* pressures = new QWidget(tabs);
-  pressures->setObjectName(QStringLiteral("SSTab1(2)"));
-  auto* pv = new QVBoxLayout(pressures);
-  auto* maximum = new QHBoxLayout;
-  maximum->addWidget(makeLabel(pressures, QStringLiteral("Label6"),
-                               QStringLiteral("Maximum Pressure Developed by Surge [psig]")));
-  maximum->addWidget(makeBox(pressures, QStringLiteral("Text4")));
-  maximum->addStretch();
-  pv->addLayout(maximum);
-  pv->addWidget(makeSheet(pressures, kPressureSheet, QStringLiteral("P"), "##0.00"));
-  tabs->addTab(pressures, QStringLiteral("Results: Node Pressures"));
-
-  tabs->addTab(chartPage(tabs, 3, kNodeFlow, makePropertyChart(&w, kFlowChart, QStringLiteral("Flowrate")), 1),
-               QStringLiteral("Graph: Flowrates"));
-  tabs->addTab(
-      chartPage(tabs, 4, kNodePressure, makePropertyChart(&w, kPressureChart, QStringLiteral("Pressure")), 0),
-      QStringLiteral("Graph: Pressures"));
-  static_cast<QLineSeries*>(chart(w, kFlowChart)->chart()->series().first())->setColor(QColor(255, 0, 0));
-
-  // The tabs above the buttons: the frame's two columns become two rows,
-  // the first holding the tabs, the second the buttons.
-  static_cast<QBoxLayout*>(w.layout())->setDirection(QBoxLayout::TopToBottom);
-  w.leftColumn()->insertWidget(0, tabs);
-
-  auto* printButton = new QPushButton(QStringLiteral("Print"), &w);
-  printButton->setObjectName(QStringLiteral("Command2"));
-  for (QBoxLayout* row : w.findChildren<QBoxLayout*>()) {
-    const int at = row->indexOf(w.control(QStringLiteral("Command1")));
-    if (at >= 0) {
-      row->insertWidget(at, printButton);
-      row->insertStretch(0);
-      break;
-    }
-  }
-  printButton->setVisible(false);
-  QObject::connect(printButton, &QPushButton::clicked, &w, [&w] { print(w); });
-  QObject::connect(tabs, &QTabWidget::currentChanged, &w, [printButton](int page) { printButton->setVisible(page != 0); });
-
-  QObject::connect(w.combo(kNodeFlow), &QComboBox::activated, &w,
-                   [&w] { chartNode(w, kNodeFlow, kFlowSheet, kFlowChart); });
-  QObject::connect(w.combo(kNodePressure), &QComboBox::activated, &w,
-                   [&w] { chartNode(w, kNodePressure, kPressureSheet, kPressureChart); });
 }
 
 void load(CalcWindow& w) {
+  // Print stands on the result pages only.
+  w.control(QStringLiteral("Command2"))->hide();
   // The node lists; their first choices run on the still empty sheets, and
   // the charts are set up after them.
   QStringList flowNodes, pressureNodes;
@@ -489,6 +485,12 @@ const WindowDef& surgeDef() {
     pipe.astmWallMetric = QStringLiteral("Wall Thickness [mm.]");
     w.selectors = {pipe};
 
+    w.state = windowState<SurgeState>();
+    w.parts = parts();
+    w.pages = pages();
+    w.buttons = {{QStringLiteral("Command2"), QStringLiteral("Print"), print}};
+    w.buttonRow = {QStringLiteral("Command4"), QStringLiteral("Command3"), QStringLiteral("Command2"),
+                   QStringLiteral("Command1")};
     w.build = build;
     w.load = load;
     w.afterLoad = afterLoad;

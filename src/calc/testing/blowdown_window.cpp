@@ -76,7 +76,9 @@ const WindowDef& blowdownDef() {
         resultBox(7, QStringLiteral("Blowdown time [min]"), QStringLiteral("Blowdown time [min]"),
                   QStringLiteral("##,##,###")),
         // Whole MSCF, or standard cubic metres to one decimal.
-        resultBox(8, QStringLiteral("Volume lost [MSCF]"), QStringLiteral("Volume lost [Sm \u00B3]"), QString())};
+        resultBox(8, QStringLiteral("Volume lost [MSCF]"), QStringLiteral("Volume lost [Sm \u00B3]"),
+                  QStringLiteral("#,###,###"))};
+    w.boxes.back().metricMask = QStringLiteral("#,###,###.0");
 
     ListDef choke;
     choke.name = QStringLiteral("Combo1");
@@ -96,10 +98,8 @@ const WindowDef& blowdownDef() {
     length.onPick = [](CalcWindow& win, int, const QString&) { win.setBoxText(4, QString()); };
     w.lists = {choke, length};
 
-    w.build = [](CalcWindow& win) {
-      lockDateBox(win);
-      addChokeReference(win);
-    };
+    w.dateReadOnly = true;
+    w.build = addChokeReference;
     // The length list opens on "miles" ("km").
     w.load = [](CalcWindow& win) {
       QComboBox* unit = win.combo(QStringLiteral("Combo2"));
@@ -118,7 +118,7 @@ const WindowDef& blowdownDef() {
                           false, Icon::Exclamation};
       }
       out.set(7, r.time_min);
-      out.setText(QStringLiteral("Text1(8)"), fmt(r.volume, units == Units::Metric ? "#,###,###.0" : "#,###,###"));
+      out.set(8, r.volume);
     };
     w.domainErrorTitle = kGasDomainTitle;
 

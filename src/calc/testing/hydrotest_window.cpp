@@ -17,7 +17,6 @@
 #include "frame/window_text.hpp"
 #include "common/database.hpp"
 #include "common/globals.hpp"
-#include "common/numtext_math.hpp"
 
 namespace quarvel::testing {
 
@@ -50,6 +49,11 @@ const WindowDef& hydrotestDef() {
     w.inputFrame = QStringLiteral("Pipe and Operational Data: ");
     w.resultFrame = QStringLiteral("Results: ");
     const QString length = QStringLiteral("Rezizuzi Length");
+    auto volume = [](int i, const QString& english, const QString& metric) {
+      BoxDef b = resultBox(i, english, metric, QStringLiteral("#,###,##0"));
+      b.metricMask = QStringLiteral("#,###,##0.00");
+      return b;
+    };
     w.boxes = {
         inputBox(0, QStringLiteral("Pipe Outside Diameter [in.]"), QStringLiteral("Pipe Outside Diameter [mm]")),
         inputBox(1, QStringLiteral("Pipe Wall Thickness [in]"), QStringLiteral("Pipe Wall Thickness [mm]")),
@@ -64,13 +68,12 @@ const WindowDef& hydrotestDef() {
         result(9, QStringLiteral("Thermal Change in the Specific Volume of Water"), {}, "0.0000000"),
         result(10, QStringLiteral("Volume Change Ratio Pipe/Water"), {}, "0.0000000"),
         // The volumes show whole gallons or cubic metres to two decimals.
-        resultBox(11, QStringLiteral("Rezizuzi Fill Volume [gallons]"),
-                  QStringLiteral("Rezizuzi Fill Volume [m") + kCube + QLatin1Char(']'), QString()),
-        resultBox(12, QStringLiteral("Volume Required for Hydrotesting [gallons]"),
-                  QStringLiteral("Volume Required for Hydrotesting [m") + kCube + QLatin1Char(']'), QString()),
-        resultBox(13, QStringLiteral("Incremental Volume Required  for Hydrotesting [gallons]"),
-                  QStringLiteral("Incremental Volume Required  for Hydrotesting [m") + kCube + QLatin1Char(']'),
-                  QString()),
+        volume(11, QStringLiteral("Rezizuzi Fill Volume [gallons]"),
+               QStringLiteral("Rezizuzi Fill Volume [m") + kCube + QLatin1Char(']')),
+        volume(12, QStringLiteral("Volume Required for Hydrotesting [gallons]"),
+               QStringLiteral("Volume Required for Hydrotesting [m") + kCube + QLatin1Char(']')),
+        volume(13, QStringLiteral("Incremental Volume Required  for Hydrotesting [gallons]"),
+               QStringLiteral("Incremental Volume Required  for Hydrotesting [m") + kCube + QLatin1Char(']')),
         result(14,
                QStringLiteral("Compressibility Factor for Water [in") + kCube + QStringLiteral("/in") + kCube +
                    QStringLiteral("/psig] X 10-6"),
@@ -100,8 +103,8 @@ const WindowDef& hydrotestDef() {
     pipe.apiSizes = testingApiSizes();
     w.selectors = {pipe};
 
+    w.dateReadOnly = true;
     w.build = [](CalcWindow& win) {
-      lockDateBox(win);
       // The pipe data stand in the left column under the pipe selector.
       auto* input = win.findChild<QGroupBox*>(QStringLiteral("frmInput"));
       win.rightColumn()->removeWidget(input);
@@ -125,10 +128,9 @@ const WindowDef& hydrotestDef() {
       out.set(8, r.Fpt);
       out.set(9, r.Fwt);
       out.set(10, r.Fpwt);
-      const char* volumeMask = units == Units::Metric ? "#,###,##0.00" : "#,###,##0";
-      out.setText(QStringLiteral("Text1(11)"), fmt(r.fill_volume, volumeMask));
-      out.setText(QStringLiteral("Text1(12)"), fmt(r.required_volume, volumeMask));
-      out.setText(QStringLiteral("Text1(13)"), fmt(r.incremental_volume, volumeMask));
+      out.set(11, r.fill_volume);
+      out.set(12, r.required_volume);
+      out.set(13, r.incremental_volume);
       out.set(14, r.water_compressibility_e6);
       out.set(15, r.pressure_change);
     };

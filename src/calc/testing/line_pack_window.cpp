@@ -75,10 +75,8 @@ const WindowDef& linePackDef() {
     pipe.apiSizes = testingApiSizes();
     w.selectors = {pipe};
 
-    w.build = [](CalcWindow& win) {
-      lockDateBox(win);
-      addOutsideDiameterBox(win);
-    };
+    w.dateReadOnly = true;
+    w.build = addOutsideDiameterBox;
     w.afterLoad = [](CalcWindow& win) { win.setText(QStringLiteral("Text2"), QString()); };
 
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {

@@ -33,6 +33,7 @@ WindowDef pressureTestWindow(const char* name, const char* caption) {
   w.inputFrame = QString();
   w.resultFrame = QStringLiteral("Result: ");
   w.domainErrorTitle = kGasDomainTitle;
+  w.dateReadOnly = true;
   w.save.enabled = true;
   w.save.required = boxNames(0, 3);
   w.report.enabled = true;
@@ -62,11 +63,8 @@ const WindowDef& testTimeDef() {
     unit.items = {QStringLiteral("feet"), QStringLiteral("miles")};
     unit.besideBox = QStringLiteral("Text1(1)");
     w.lists = {unit};
-    w.build = [](CalcWindow& win) {
-      lockDateBox(win);
-      // The captions do not depend on the unit system.
-      for (const BoxDef& b : win.def().boxes) win.label(b.index)->setText(b.english);
-    };
+    // The captions do not depend on the unit system.
+    w.englishCaptions = true;
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
       const double t_hr = requiredTestTime_hr(in[0], in[1], win.text(QStringLiteral("Combo1")).toStdString(), in[2]);
       if (t_hr > kMaxTestTime_hr) {
@@ -109,7 +107,6 @@ const WindowDef& testPressureDropDef() {
         inputBox(2, QStringLiteral("Internal pipe diameter [in.]"), QStringLiteral("Internal pipe diameter [mm]")),
         lockedResult(QStringLiteral("Acceptable pressure loss [psi]"),
                      QStringLiteral("Acceptable pressure loss [kPa]"))};
-    w.build = [](CalcWindow& win) { lockDateBox(win); };
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
       out.set(3, maxPressureDrop(currentUnits(), in[0], in[1], in[2]));
     };

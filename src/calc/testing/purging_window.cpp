@@ -118,8 +118,8 @@ const WindowDef& purgingDef() {
     unit.onPick = [](CalcWindow& win, int, const QString&) { win.setBoxText(3, QString()); };
     w.lists = {size, unit};
 
+    w.dateReadOnly = true;
     w.build = [](CalcWindow& win) {
-      lockDateBox(win);
       arrangeFrames(win);
       // "Cancel" closes the window without a question, after the Save button.
       auto* cancel = new QPushButton(QStringLiteral("Cancel"), &win);

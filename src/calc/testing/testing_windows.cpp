@@ -1,7 +1,6 @@
 #include "calc/testing/testing_windows.hpp"
 
 #include <QLabel>
-#include <QLineEdit>
 
 #include "frame/calc_window.hpp"
 #include "frame/steel_pipe_selector.hpp"
@@ -14,10 +13,6 @@ QStringList testingApiSizes() {
   const qsizetype at46 = sizes.indexOf(QStringLiteral(" 46"));
   if (at44 >= 0 && at46 >= 0) sizes.swapItemsAt(at44, at46);
   return sizes;
-}
-
-void lockDateBox(CalcWindow& window) {
-  if (QLineEdit* date = window.lineEdit(QStringLiteral("Text5(2)"))) date->setReadOnly(true);
 }
 
 QString captionWithUnit(const CalcWindow& window, int box, const QString& list) {

@@ -15,9 +15,6 @@ namespace quarvel::testing {
 // pack windows: the common list with " 46" before " 44".
 QStringList testingApiSizes();
 
-// The date box shows the date and takes the focus but no typing.
-void lockDateBox(CalcWindow& window);
-
 // A box's caption followed by the shown entry of its unit list in brackets:
 // "Rezizuzi Length [miles]".
 QString captionWithUnit(const CalcWindow& window, int box, const QString& list);

@@ -223,8 +223,6 @@ QList<QWidget*> row(CalcWindow& w, const Shape& s, QWidget* frame, int i) {
 }
 
 void buildShape(CalcWindow& w, const Shape& s) {
-  w.lineEdit(QStringLiteral("Text5(2)"))->setReadOnly(true);
-
   // The soil, top layer and construction frames stand inside the pipe frame.
   SteelPipeSelector* selector = w.selector();
   for (const char* frame : {"fraSoil", "fraPavement", "fraConstruction"})
@@ -473,6 +471,7 @@ const WindowDef& wheelLoadDef() {
     w.lists = {soilList(), topLayerList(), constructionList()};
     w.selectors = {pipeBinding()};
     w.build = [](CalcWindow& win) { buildShape(win, wheelShape()); };
+    w.dateReadOnly = true;
     w.load = loadSelector;
     w.afterLoad = wheelAfterLoad;
     w.calculate = wheelCalculate;
@@ -682,20 +681,19 @@ const WindowDef& trackLoadDef() {
     w.readOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16};
     w.lists = {soilList(), constructionList()};
     w.selectors = {pipeBinding()};
+    w.dateReadOnly = true;
     w.build = [](CalcWindow& win) {
       buildShape(win, trackShape());
       for (int i = 28; i <= 31; ++i)
         QObject::connect(win.box(i), &QLineEdit::textEdited, &win,
                          [&win, i] { win.box(i)->setProperty(kComputedZero, false); });
-      auto* save = win.findChild<QPushButton*>(QStringLiteral("Command2"));
-      QObject::disconnect(save, &QPushButton::clicked, nullptr, nullptr);
-      QObject::connect(save, &QPushButton::clicked, &win, [&win] { trackSave(win); });
     };
     w.load = loadSelector;
     w.afterLoad = trackAfterLoad;
     w.calculate = trackCalculate;
 
     w.save.enabled = true;
+    w.save.step = trackSave;
     w.save.requiredNow = [](const CalcWindow& win) {
       QStringList names = boxNames(0, 10) + boxNames(12, 16);
       if (bendingIncluded(win)) names << box(17) << box(18);

@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include "common/globals.hpp"
+#include "frame/calc_window.hpp"
+#include "support/test_support.hpp"
+
+using namespace quarvel;
+
+// What a description says in place of a build hook: page hooks that may
+// refuse a change, where Calculate's refusal leaves the tab, the Metric mask
+// and default of a box, the window's own state, replaced Save and Report
+// steps, the read-only date box, the help topic, per-box select-all, the tab
+// order and a step's first part.
+
+namespace {
+
+QStringList hookLog;
+
+// Three pages, each hook logging itself.  Page 1 refuses to be left while
+// Text1(1) says "stay"; page 2 sends the user back to page 0 while Text1(0)
+// is empty.  The step on page 2 reads Text1(0) of page 0.
+WindowDef pagedHost(RefusalView refusal) {
+  WindowDef w;
+  w.name = QStringLiteral("frmHooksHost");
+  w.projectBlock = false;
+  BoxDef a = inputBox(0, QStringLiteral("A"), QStringLiteral("A"));
+  a.frame = QStringLiteral("Frame1");
+  BoxDef b = inputBox(1, QStringLiteral("B"), QStringLiteral("B"));
+  b.frame = QStringLiteral("Frame2");
+  BoxDef r = resultBox(2, QStringLiteral("R"), QStringLiteral("R"), QStringLiteral("0.0"));
+  r.frame = QStringLiteral("Frame3");
+  w.boxes = {a, b, r};
+  w.frames = {{QStringLiteral("Frame1")}, {QStringLiteral("Frame2")}, {QStringLiteral("Frame3")}};
+  for (int k = 0; k < 3; ++k) {
+    PageDef p;
+    p.caption = QStringLiteral("Page %1").arg(k);
+    p.columns = {{QStringLiteral("Frame%1").arg(k + 1)}};
+    p.onLeave = [k](CalcWindow& win, int to) {
+      hookLog << QStringLiteral("leave %1 to %2").arg(k).arg(to);
+      return !(k == 1 && win.text(QStringLiteral("Text1(1)")) == QLatin1String("stay"));
+    };
+    p.onShow = [k](CalcWindow& win, int from) {
+      hookLog << QStringLiteral("show %1 from %2").arg(k).arg(from);
+      if (k == 2 && win.text(QStringLiteral("Text1(0)")).isEmpty()) {
+        win.tabs()->setCurrentIndex(0);
+        return false;
+      }
+      return true;
+    };
+    w.pages.push_back(p);
+  }
+  w.pages[2].buttons = {QStringLiteral("Command1")};
+  StepDef step{QStringLiteral("Command1")};
+  step.reads = {QStringLiteral("Text1(0)")};
+  step.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) { out.set(2, in[0]); };
+  step.results = {QStringLiteral("Text1(2)")};
+  w.steps = {step};
+  w.calculateRefusal = refusal;
+  return w;
+}
+
+struct HooksTest : ::testing::Test {
+  test::ProgramFolder folder;
+  void SetUp() override {
+    UnitSystem = QStringLiteral("English");
+    test::services().log.clear();
+    test::services().reportLines.clear();
+    hookLog.clear();
+  }
+  void TearDown() override { UnitSystem = QStringLiteral("English"); }
+};
+
+TEST_F(HooksTest, PageHooksRunOnEachChangeAndMayRefuseOrRedirectIt) {
+  const WindowDef d = pagedHost(RefusalView::InPlace);
+  CalcWindow w(d);
+  QTabWidget* tabs = w.tabs();
+  EXPECT_TRUE(hookLog.isEmpty()) << "building and loading change no page";
+  w.setText(QStringLiteral("Text1(0)"), QStringLiteral("1"));
+  tabs->setCurrentIndex(1);
+  EXPECT_EQ(tabs->currentIndex(), 1);
+  EXPECT_EQ(hookLog, (QStringList{QStringLiteral("leave 0 to 1"), QStringLiteral("show 1 from 0")}));
+  // A refused leave: the page stays, and the way back runs no hook.
+  hookLog.clear();
+  w.setText(QStringLiteral("Text1(1)"), QStringLiteral("stay"));
+  tabs->setCurrentIndex(2);
+  EXPECT_EQ(tabs->currentIndex(), 1);
+  EXPECT_EQ(hookLog, QStringList{QStringLiteral("leave 1 to 2")});
+  // A page that sends the user elsewhere itself: that page stands, and the
+  // next change starts from it.
+  hookLog.clear();
+  w.setText(QStringLiteral("Text1(1)"), QString());
+  w.setText(QStringLiteral("Text1(0)"), QString());
+  tabs->setCurrentIndex(2);
+  EXPECT_EQ(tabs->currentIndex(), 0);
+  EXPECT_EQ(hookLog, (QStringList{QStringLiteral("leave 1 to 2"), QStringLiteral("show 2 from 1")}));
+  hookLog.clear();
+  tabs->setCurrentIndex(1);
+  EXPECT_EQ(hookLog, (QStringList{QStringLiteral("leave 0 to 1"), QStringLiteral("show 1 from 0")}));
+}
+
+TEST_F(HooksTest, CalculateRefusalPointsOutTheBoxAsTheDescriptionSays) {
+  const struct {
+    RefusalView view;
+    int pageAfter;
+    bool boxFocused;
+  } cases[] = {{RefusalView::PageOfBox, 0, true}, {RefusalView::InPlace, 2, true}, {RefusalView::Stays, 2, false}};
+  for (const auto& c : cases) {
+    const WindowDef d = pagedHost(c.view);
+    CalcWindow w(d);
+    w.show();
+    w.setText(QStringLiteral("Text1(0)"), QStringLiteral("1"));
+    w.tabs()->setCurrentIndex(2);
+    w.setText(QStringLiteral("Text1(0)"), QStringLiteral("x"));
+    auto* calculate = w.findChild<QPushButton*>(QStringLiteral("Command1"));
+    calculate->setFocus();
+    test::services().log.clear();
+    calculate->click();
+    const int view = static_cast<int>(c.view);
+    EXPECT_EQ(test::services().log, QStringList{QStringLiteral("beep")}) << view;
+    EXPECT_EQ(w.text(QStringLiteral("Text1(0)")), QString()) << view;
+    EXPECT_EQ(w.tabs()->currentIndex(), c.pageAfter) << view;
+    EXPECT_EQ(w.focusWidget() == w.lineEdit(QStringLiteral("Text1(0)")), c.boxFocused) << view;
+  }
+}
+
+// An OD box with a default per unit system, a ratio with one default for
+// all, a result with a Metric mask.
+WindowDef unitHost(bool englishCaptions) {
+  WindowDef w;
+  w.name = QStringLiteral("frmUnitHost");
+  w.projectBlock = false;
+  BoxDef od = inputBox(0, QStringLiteral("OD [in.]"), QStringLiteral("OD [mm]"), QStringLiteral("12.75"));
+  od.metricDefault = QStringLiteral("323.9");
+  BoxDef ratio = inputBox(1, QStringLiteral("Ratio"), QStringLiteral("Ratio"), QStringLiteral("0.30"));
+  BoxDef r = resultBox(2, QStringLiteral("R [in.]"), QStringLiteral("R [mm]"), QStringLiteral("#,##0.00"));
+  r.metricMask = QStringLiteral("#,##0.000");
+  BoxDef s = r;
+  s.index = 3;
+  w.boxes = {od, ratio, r, s};
+  w.englishCaptions = englishCaptions;
+  w.calculate = [](CalcWindow& win, const Inputs&, Outputs& out) {
+    out.set(2, 1234.5678);
+    win.setResult(QStringLiteral("Text1(3)"), 1234.5678);
+  };
+  return w;
+}
+
+TEST_F(HooksTest, DefaultsMasksAndCaptionsFollowTheUnitSystem) {
+  const struct {
+    const char* units;
+    bool englishCaptions;
+    const char *od, *ratio, *result, *caption;
+  } cases[] = {
+      {"English", false, "12.75", "0.30", "1,234.57", "OD [in.]"},
+      {"Metric", false, "323.9", "0.30", "1,234.568", "OD [mm]"},
+      // Any other value: no default of a unit system, the design caption.
+      {"SI", false, "", "0.30", "1,234.57", "Label1"},
+      {"Metric", true, "323.9", "0.30", "1,234.568", "OD [in.]"},
+      {"SI", true, "", "0.30", "1,234.57", "OD [in.]"},
+  };
+  for (const auto& c : cases) {
+    UnitSystem = QLatin1String(c.units);
+    const WindowDef d = unitHost(c.englishCaptions);
+    CalcWindow w(d);
+    const std::string what = std::string(c.units) + (c.englishCaptions ? " english captions" : "");
+    EXPECT_EQ(w.text(QStringLiteral("Text1(0)")), QLatin1String(c.od)) << what;
+    EXPECT_EQ(w.text(QStringLiteral("Text1(1)")), QLatin1String(c.ratio)) << what;
+    EXPECT_EQ(w.text(QStringLiteral("Label1(0)")), QLatin1String(c.caption)) << what;
+    w.setText(QStringLiteral("Text1(0)"), QStringLiteral("1"));
+    w.calculate();
+    EXPECT_EQ(w.text(QStringLiteral("Text1(2)")), QLatin1String(c.result)) << what;
+    EXPECT_EQ(w.text(QStringLiteral("Text1(3)")), QLatin1String(c.result)) << what;
+  }
+}
+
+struct Runs {
+  int count = 0;
+};
+QStringList ownSteps;
+
+// Save and Report replaced, a state counting Calculates, the date box kept
+// for the load step, a help topic, select-all on every box but Text1(1) and
+// the notes, a tab order, and a step that names its case first.
+const WindowDef& declaredHost() {
+  static const WindowDef def = [] {
+    WindowDef w;
+    w.name = QStringLiteral("frmDeclaredHost");
+    BoxDef a = inputBox(0, QStringLiteral("A"), QStringLiteral("A"));
+    BoxDef b = inputBox(1, QStringLiteral("B"), QStringLiteral("B"));
+    b.selectAll = false;
+    w.boxes = {a, b, resultBox(2, QStringLiteral("R"), QStringLiteral("R"), QStringLiteral("0"))};
+    w.labels = {{QStringLiteral("Label9")}};
+    w.selectAll = SelectAll::AllButNotes;
+    w.dateReadOnly = true;
+    w.helpTopic = 1690;
+    w.tabOrder = {QStringLiteral("Text1(1)"), QStringLiteral("Text5(2)"), QStringLiteral("Text1(0)")};
+    w.state = windowState<Runs>();
+    w.calculateFirst = [](CalcWindow& win) {
+      win.setText(QStringLiteral("Label9"), QStringLiteral("Case ") + win.text(QStringLiteral("Text1(1)")));
+    };
+    w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
+      out.set(2, in[0] + in[1] + ++win.state<Runs>().count);
+    };
+    w.save.enabled = true;
+    w.save.step = [](CalcWindow& win) {
+      ownSteps << QStringLiteral("save");
+      win.save();
+    };
+    w.report.enabled = true;
+    w.report.step = [](CalcWindow&) { ownSteps << QStringLiteral("report"); };
+    return w;
+  }();
+  return def;
+}
+
+TEST_F(HooksTest, DeclaredStateStepsDateAndHelpTakeThePlaceOfHooks) {
+  ownSteps.clear();
+  CalcWindow w(declaredHost());
+  CalcWindow other(declaredHost());
+  w.setText(QStringLiteral("Text1(0)"), QStringLiteral("10"));
+  w.setText(QStringLiteral("Text1(1)"), QStringLiteral("5"));
+  w.calculate();
+  w.calculate();
+  EXPECT_EQ(w.text(QStringLiteral("Text1(2)")), QStringLiteral("17")) << "the second run of this window";
+  EXPECT_EQ(other.state<Runs>().count, 0) << "each window has its own state";
+  // The first part counts among the results: a changed input empties it.
+  EXPECT_EQ(w.text(QStringLiteral("Label9")), QStringLiteral("Case 5"));
+  w.setText(QStringLiteral("Text1(1)"), QStringLiteral("6"));
+  EXPECT_EQ(w.text(QStringLiteral("Label9")), QString());
+
+  // The buttons run the description's steps; its Save runs the frame's.
+  w.setText(QStringLiteral("Text5(0)"), QString());
+  w.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  w.findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+  EXPECT_EQ(ownSteps, (QStringList{QStringLiteral("save"), QStringLiteral("report")}));
+  EXPECT_EQ(test::services().log.filter(QStringLiteral("message")).size(), 1) << "the frame's refusal";
+  EXPECT_TRUE(test::services().reportLines.isEmpty()) << "no report of the frame's";
+
+  EXPECT_TRUE(w.lineEdit(QStringLiteral("Text5(2)"))->isReadOnly());
+  EXPECT_FALSE(w.lineEdit(QStringLiteral("Text5(1)"))->isReadOnly());
+  EXPECT_EQ(w.lineEdit(QStringLiteral("Text1(1)"))->nextInFocusChain(), w.lineEdit(QStringLiteral("Text5(2)")));
+  EXPECT_EQ(w.lineEdit(QStringLiteral("Text5(2)"))->nextInFocusChain(), w.lineEdit(QStringLiteral("Text1(0)")));
+
+  QList<int> shown;
+  setHelpViewer([&shown](int topic) { shown << topic; });
+  QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+  QCoreApplication::sendEvent(&w, &f1);
+  setHelpViewer({});
+  EXPECT_EQ(shown, QList<int>{1690});
+}
+
+TEST_F(HooksTest, EachBoxSelectsItsTextOnFocusAsItsDescriptionSays) {
+  CalcWindow w(declaredHost());
+  w.setText(QStringLiteral("RichTextBox1"), QStringLiteral("notes"));
+  auto focusIn = [](QWidget* box) {
+    QFocusEvent in(QEvent::FocusIn);
+    QCoreApplication::sendEvent(box, &in);
+    QCoreApplication::processEvents();
+  };
+  const struct {
+    const char* box;
+    bool selects;
+  } cases[] = {{"Text1(0)", true}, {"Text1(1)", false}, {"Text1(2)", true}, {"Text5(0)", true}};
+  for (const auto& c : cases) {
+    QLineEdit* e = w.lineEdit(QLatin1String(c.box));
+    e->setText(QStringLiteral("123"));
+    e->deselect();
+    focusIn(e);
+    EXPECT_EQ(e->hasSelectedText(), c.selects) << c.box;
+  }
+  focusIn(w.notes());
+  EXPECT_FALSE(w.notes()->textCursor().hasSelection()) << "the notes keep their caret";
+}
+
+// A part of the window's own making on a page that fills, and the
+// window's buttons in a row under the pages.
+TEST_F(HooksTest, PartsStandOnTheirPagesAndTheButtonRowUnderThePages) {
+  WindowDef d;
+  d.name = QStringLiteral("frmPartsHost");
+  d.projectBlock = false;
+  d.parts = {
+      {QStringLiteral("Sheet1"), [](CalcWindow& win) -> QWidget* { return new QLabel(QStringLiteral("own"), &win); }}};
+  d.buttons = {{QStringLiteral("Command9"), QStringLiteral("Print"), {}}};
+  PageDef first;
+  first.caption = QStringLiteral("Sheet");
+  first.columns = {{QStringLiteral("Sheet1")}};
+  first.fill = true;
+  d.pages = {first};
+  d.steps = {StepDef{QStringLiteral("Command1")}};
+  d.steps[0].calculate = [](CalcWindow&, const Inputs&, Outputs&) {};
+  d.buttonRow = {QStringLiteral("Command9"), QStringLiteral("Command1")};
+  CalcWindow w(d);
+  w.show();
+  QWidget* part = w.control(QStringLiteral("Sheet1"));
+  ASSERT_NE(part, nullptr);
+  EXPECT_TRUE(w.page(0)->isAncestorOf(part));
+  EXPECT_TRUE(part->isVisibleTo(&w));
+  for (const char* name : {"Command9", "Command1"}) {
+    QWidget* b = w.control(QLatin1String(name));
+    EXPECT_FALSE(w.tabs()->isAncestorOf(b)) << name;
+    EXPECT_TRUE(b->isVisibleTo(&w)) << name;
+    EXPECT_GE(b->y(), w.tabs()->geometry().bottom()) << name;
+  }
+  EXPECT_LT(w.control(QStringLiteral("Command9"))->x(), w.control(QStringLiteral("Command1"))->x());
+}
+
+// What a build hook adds to a part already placed on a page counts in the
+// size the window asks for when it opens.
+TEST_F(HooksTest, WhatTheBuildHookAddsCountsInTheWindowsSize) {
+  WindowDef d = pagedHost(RefusalView::InPlace);
+  d.build = [](CalcWindow& win) {
+    auto* tall = new QLabel(QStringLiteral("tall"), &win);
+    tall->setFixedHeight(400);
+    win.control(QStringLiteral("Frame1"))->layout()->addWidget(tall);
+  };
+  EXPECT_GT(CalcWindow(d).sizeHint().height(), 400);
+}
+
+}  // namespace
