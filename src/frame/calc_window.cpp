@@ -31,6 +31,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "common/fit_to_contents.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
@@ -741,8 +742,9 @@ void CalcWindow::buildParts() {
     if (!d.editable) t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const int ch = t->fontMetrics().averageCharWidth();
     int width = 0;
+    ColumnFit fit;
     for (std::size_t c = 0; c < d.widths.size(); ++c) {
-      t->setColumnWidth(static_cast<int>(c), d.widths[c] * ch);
+      fit.least.push_back(d.widths[c] * ch);
       width += d.widths[c] * ch;
     }
     for (int r = 0; r < d.rows; ++r)
@@ -762,6 +764,11 @@ void CalcWindow::buildParts() {
       t->setMinimumWidth(width + (t->verticalHeader()->isHidden() ? 0 : t->verticalHeader()->sizeHint().width()) + 8);
       if (d.visibleRows == 0) t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
+    // The columns fit their captions and cells, wider than designed where
+    // they must be; a long caption wraps.
+    fit.wrapAt = 24 * ch;
+    fit.wholeWidth = true;
+    fitColumns(t, fit);
     t->hide();
     if (d.onEdit) {
       const GridDef* grid = &d;
