@@ -1,6 +1,7 @@
 #include "frame/calc_window.hpp"
 
 #include <QAbstractButton>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -24,7 +25,6 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <QXYSeries>
 #include <algorithm>
 #include <cmath>
@@ -35,6 +35,7 @@
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
+#include "frame/property_chart.hpp"
 #include "frame/steel_pipe_selector.hpp"
 #include "common/text_routines.hpp"
 #include "common/window_registry.hpp"
@@ -99,13 +100,19 @@ void takeOut(QWidget* window, QWidget* w) {
   for (QLayout* l : window->findChildren<QLayout*>()) l->removeWidget(w);
 }
 
-// A column of widgets, top to bottom, with the rest of the height below.
-void fillColumn(QWidget* window, QVBoxLayout* column, const QList<QWidget*>& widgets) {
+// A column of widgets, top to bottom, with the rest of the height below; in
+// a column of charts the charts share it, so that they grow with the window.
+// True for a column of charts.
+bool fillColumn(QWidget* window, QVBoxLayout* column, const QList<QWidget*>& widgets) {
+  bool charts = false;
   for (QWidget* w : widgets) {
     takeOut(window, w);
-    column->addWidget(w);
+    const bool chart = qobject_cast<QChartView*>(w) != nullptr;
+    column->addWidget(w, chart ? 1 : 0);
+    charts = charts || chart;
   }
-  column->addStretch();
+  if (!charts) column->addStretch();
+  return charts;
 }
 
 // A row of buttons at the right.
@@ -445,29 +452,6 @@ void replaceSeries(QChart* c, const QString& series, const QList<QPointF>& point
     if (auto* xy = qobject_cast<QXYSeries*>(s); xy && s->name() == series) xy->replace(points);
 }
 
-// The axes fit every point of every series.  Each change of an axis lays the
-// chart out again, so a step that draws several series fits them once.
-void fitAxes(QChart* c) {
-  double x0 = std::numeric_limits<double>::infinity(), x1 = -x0, y0 = x0, y1 = -x0;
-  for (QAbstractSeries* s : c->series())
-    if (auto* xy = qobject_cast<QXYSeries*>(s))
-      for (const QPointF& p : xy->points()) {
-        x0 = std::min(x0, p.x());
-        x1 = std::max(x1, p.x());
-        y0 = std::min(y0, p.y());
-        y1 = std::max(y1, p.y());
-      }
-  auto fit = [](QAbstractAxis* axis, double lo, double hi) {
-    auto* v = qobject_cast<QValueAxis*>(axis);
-    if (!v) return;
-    if (!std::isfinite(lo) || !std::isfinite(hi)) lo = 0, hi = 1;
-    if (lo == hi) lo -= 1, hi += 1;
-    v->setRange(lo, hi);
-  };
-  for (QAbstractAxis* a : c->axes(Qt::Horizontal)) fit(a, x0, x1);
-  for (QAbstractAxis* a : c->axes(Qt::Vertical)) fit(a, y0, y1);
-}
-
 }  // namespace
 
 void CalcWindow::setSeries(const QString& name, const QString& series, const QList<QPointF>& points) {
@@ -489,12 +473,7 @@ void CalcWindow::noteChartWritten(const QString& name) {
 }
 
 void CalcWindow::printChart(const QString& name) {
-  QChartView* view = chart(name);
-  if (!view) return;
-  QStringList lines{view->chart()->title()};
-  for (QAbstractAxis* a : view->chart()->axes(Qt::Horizontal)) lines << a->titleText();
-  for (QAbstractAxis* a : view->chart()->axes(Qt::Vertical)) lines << a->titleText();
-  printWidget(QStringLiteral("Rezizuzi Quarvel - ") + windowTitle(), view, lines);
+  if (QChartView* view = chart(name)) quarvel::printChart(view, QStringLiteral("Rezizuzi Quarvel - ") + windowTitle());
 }
 
 void CalcWindow::placeBesideBox(QWidget* widget, const QString& name) {
@@ -780,12 +759,8 @@ void CalcWindow::buildParts() {
   for (const ChartDef& d : def_.charts) {
     auto* c = new QChart;
     c->setTitle(d.title);
-    auto* x = new QValueAxis(c);
-    x->setTitleText(d.xTitle);
-    auto* y = new QValueAxis(c);
-    y->setTitleText(d.yTitle);
-    c->addAxis(x, Qt::AlignBottom);
-    c->addAxis(y, Qt::AlignLeft);
+    QCategoryAxis* x = addValueAxis(c, Qt::AlignBottom, d.xTitle);
+    QCategoryAxis* y = addValueAxis(c, Qt::AlignLeft, d.yTitle);
     for (const QString& name : d.series) {
       auto* s = new QLineSeries(c);
       s->setName(name);
@@ -793,11 +768,7 @@ void CalcWindow::buildParts() {
       s->attachAxis(x);
       s->attachAxis(y);
     }
-    auto* view = new QChartView(c, this);
-    view->setObjectName(d.name);
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(d.width, d.height);
-    view->hide();
+    makeChartView(c, this, d.name, QSize(d.width, d.height))->hide();
     if (!d.printButton.isEmpty()) {
       auto* b = new QPushButton(QStringLiteral("Print"), this);
       b->setObjectName(d.printButton);
@@ -870,6 +841,7 @@ void CalcWindow::buildPages() {
     t->setElideMode(Qt::ElideNone);
     for (std::size_t k = 0; k < def_.pages.size(); ++k) {
       const PageDef& p = def_.pages[k];
+      bool grows = false;  // the page holds a chart, which takes the room the window gives it
       auto* page = new QWidget;
       page->setObjectName(indexed(def_.tabControl, static_cast<int>(k)));
       auto* v = new QVBoxLayout(page);
@@ -884,7 +856,10 @@ void CalcWindow::buildPages() {
         }
         auto* column = new QVBoxLayout;
         columns->addLayout(column);
-        fillColumn(this, column, widgets);
+        if (fillColumn(this, column, widgets)) {
+          columns->setStretchFactor(column, 1);
+          grows = true;
+        }
         for (QWidget* w : widgets) {
           placed.insert(w);
           w->show();
@@ -893,6 +868,7 @@ void CalcWindow::buildPages() {
       QList<QWidget*> buttons;
       for (const QString& name : p.buttons)
         if (QWidget* b = control(name)) buttons << b;
+      if (grows) v->setStretchFactor(columns, 1);
       v->addStretch();
       if (!buttons.isEmpty()) v->addLayout(buttonRow(this, buttons));
       for (QWidget* b : buttons) {
@@ -901,7 +877,10 @@ void CalcWindow::buildPages() {
       }
       t->addTab(page, p.caption);
     }
-    left_->insertWidget(0, t);
+    // Charts on the pages grow with the window.
+    const bool charts = !findChildren<QChartView*>().isEmpty();
+    left_->insertWidget(0, t, charts ? 1 : 0);
+    if (charts) static_cast<QBoxLayout*>(layout())->setStretchFactor(left_, 1);
     connect(t, &QTabWidget::currentChanged, this, [this](int k) {
       if (k < 0 || static_cast<std::size_t>(k) >= def_.pages.size()) return;
       if (QWidget* w = control(def_.pages[static_cast<std::size_t>(k)].focus)) w->setFocus();
