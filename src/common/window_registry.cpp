@@ -1,5 +1,7 @@
 #include "common/window_registry.hpp"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMdiArea>
@@ -7,8 +9,10 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
 
+#include "common/fit_to_contents.hpp"
 #include "common/services.hpp"
 
 namespace quarvel {
@@ -64,6 +68,17 @@ class WindowScroller : public QScrollArea {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
+  // Contents that come to need more room after the window opened (a
+  // longer chart title, a list with longer items) get it at once, with
+  // scroll bars where the frame is smaller.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == widget() && event->type() == QEvent::LayoutRequest) {
+      if (QLayout* l = widget()->layout()) l->activate();
+      QEvent request(QEvent::LayoutRequest);
+      QCoreApplication::sendEvent(this, &request);
+    }
+    return QScrollArea::eventFilter(watched, event);
+  }
 
  private:
   static constexpr int kSmallest = 60;
@@ -102,6 +117,13 @@ void makeScrollable(QWidget* window) {
   auto* fill = new QVBoxLayout(window);
   fill->setContentsMargins(0, 0, 0, 0);
   fill->addWidget(scroller);
+}
+
+// Every list of a window is as wide as its longest item needs, also after
+// its items change (a least width that the window gives a list stays), so
+// that a chosen item shows whole.
+void sizeListsToItems(QWidget* window) {
+  for (QComboBox* c : window->findChildren<QComboBox*>()) fitListWidth(c);
 }
 
 }  // namespace
@@ -154,10 +176,18 @@ QWidget* showWindow(const QString& name) {
   if (p.fixedBorder) flags |= Qt::CustomizeWindowHint;
   // A window the user can size scrolls its contents; the frameless and
   // fixed-border ones (menus, splash) keep their size.
+  sizeListsToItems(w);
   if (!p.frameless && !p.fixedBorder) makeScrollable(w);
   QMdiSubWindow* s = area()->addSubWindow(w, flags);
   s->setAttribute(Qt::WA_DeleteOnClose);
   s->setOption(QMdiSubWindow::RubberBandResize, false);
+  // What the window's parts came to need while it was built and loaded
+  // (lists filled, chart titles set) counts for the size it opens at: the
+  // layouts forget the sizes they worked out before (a part not shown yet
+  // tells no layout of its change itself).
+  s->ensurePolished();
+  for (QWidget* c : w->findChildren<QWidget*>()) c->updateGeometry();
+  for (QLayout* l : w->findChildren<QLayout*>()) l->invalidate();
   s->adjustSize();
   const int screenWidth = Services::get().screenSize().width();
   const int left = p.centred ? (screenWidth - s->width()) / 2 : 0;

@@ -1,6 +1,7 @@
 #include "frame/calc_window.hpp"
 
 #include <QAbstractButton>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -26,16 +27,17 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <QXYSeries>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 
+#include "common/fit_to_contents.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
+#include "frame/property_chart.hpp"
 #include "frame/steel_pipe_selector.hpp"
 #include "frame/verdict.hpp"
 #include "common/text_routines.hpp"
@@ -109,13 +111,18 @@ void takeOut(QWidget* window, QWidget* w) {
 }
 
 // A column of widgets, top to bottom, with the rest of the height below
-// (or, filling, given to what grows).
-void fillColumn(QWidget* window, QVBoxLayout* column, const QList<QWidget*>& widgets, bool fill) {
+// (or, filling, given to what grows); in a column of charts the charts share
+// it, so that they grow with the window.  True for a column of charts.
+bool fillColumn(QWidget* window, QVBoxLayout* column, const QList<QWidget*>& widgets, bool fill) {
+  bool charts = false;
   for (QWidget* w : widgets) {
     takeOut(window, w);
-    column->addWidget(w);
+    const bool chart = qobject_cast<QChartView*>(w) != nullptr;
+    column->addWidget(w, chart ? 1 : 0);
+    charts = charts || chart;
   }
-  if (!fill) column->addStretch();
+  if (!fill && !charts) column->addStretch();
+  return charts;
 }
 
 // A row of buttons at the right.
@@ -511,29 +518,6 @@ void replaceSeries(QChart* c, const QString& series, const QList<QPointF>& point
     if (auto* xy = qobject_cast<QXYSeries*>(s); xy && s->name() == series) xy->replace(points);
 }
 
-// The axes fit every point of every series.  Each change of an axis lays the
-// chart out again, so a step that draws several series fits them once.
-void fitAxes(QChart* c) {
-  double x0 = std::numeric_limits<double>::infinity(), x1 = -x0, y0 = x0, y1 = -x0;
-  for (QAbstractSeries* s : c->series())
-    if (auto* xy = qobject_cast<QXYSeries*>(s))
-      for (const QPointF& p : xy->points()) {
-        x0 = std::min(x0, p.x());
-        x1 = std::max(x1, p.x());
-        y0 = std::min(y0, p.y());
-        y1 = std::max(y1, p.y());
-      }
-  auto fit = [](QAbstractAxis* axis, double lo, double hi) {
-    auto* v = qobject_cast<QValueAxis*>(axis);
-    if (!v) return;
-    if (!std::isfinite(lo) || !std::isfinite(hi)) lo = 0, hi = 1;
-    if (lo == hi) lo -= 1, hi += 1;
-    v->setRange(lo, hi);
-  };
-  for (QAbstractAxis* a : c->axes(Qt::Horizontal)) fit(a, x0, x1);
-  for (QAbstractAxis* a : c->axes(Qt::Vertical)) fit(a, y0, y1);
-}
-
 }  // namespace
 
 void CalcWindow::setSeries(const QString& name, const QString& series, const QList<QPointF>& points) {
@@ -555,12 +539,7 @@ void CalcWindow::noteChartWritten(const QString& name) {
 }
 
 void CalcWindow::printChart(const QString& name) {
-  QChartView* view = chart(name);
-  if (!view) return;
-  QStringList lines{view->chart()->title()};
-  for (QAbstractAxis* a : view->chart()->axes(Qt::Horizontal)) lines << a->titleText();
-  for (QAbstractAxis* a : view->chart()->axes(Qt::Vertical)) lines << a->titleText();
-  printWidget(QStringLiteral("Rezizuzi Quarvel - ") + windowTitle(), view, lines);
+  if (QChartView* view = chart(name)) quarvel::printChart(view, QStringLiteral("Rezizuzi Quarvel - ") + windowTitle());
 }
 
 void CalcWindow::placeBesideBox(QWidget* widget, const QString& name) {
@@ -832,8 +811,9 @@ void CalcWindow::buildParts() {
     if (!d.editable) t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const int ch = t->fontMetrics().averageCharWidth();
     int width = 0;
+    ColumnFit fit;
     for (std::size_t c = 0; c < d.widths.size(); ++c) {
-      t->setColumnWidth(static_cast<int>(c), d.widths[c] * ch);
+      fit.least.push_back(d.widths[c] * ch);
       width += d.widths[c] * ch;
     }
     for (int r = 0; r < d.rows; ++r)
@@ -853,6 +833,11 @@ void CalcWindow::buildParts() {
       t->setMinimumWidth(width + (t->verticalHeader()->isHidden() ? 0 : t->verticalHeader()->sizeHint().width()) + 8);
       if (d.visibleRows == 0) t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
+    // The columns fit their captions and cells, wider than designed where
+    // they must be; a long caption wraps.
+    fit.wrapAt = 24 * ch;
+    fit.wholeWidth = true;
+    fitColumns(t, fit);
     t->hide();
     if (d.onEdit) {
       const GridDef* grid = &d;
@@ -864,12 +849,8 @@ void CalcWindow::buildParts() {
   for (const ChartDef& d : def_.charts) {
     auto* c = new QChart;
     c->setTitle(d.title);
-    auto* x = new QValueAxis(c);
-    x->setTitleText(d.xTitle);
-    auto* y = new QValueAxis(c);
-    y->setTitleText(d.yTitle);
-    c->addAxis(x, Qt::AlignBottom);
-    c->addAxis(y, Qt::AlignLeft);
+    QCategoryAxis* x = addValueAxis(c, Qt::AlignBottom, d.xTitle);
+    QCategoryAxis* y = addValueAxis(c, Qt::AlignLeft, d.yTitle);
     for (const QString& name : d.series) {
       auto* s = new QLineSeries(c);
       s->setName(name);
@@ -877,11 +858,7 @@ void CalcWindow::buildParts() {
       s->attachAxis(x);
       s->attachAxis(y);
     }
-    auto* view = new QChartView(c, this);
-    view->setObjectName(d.name);
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(d.width, d.height);
-    view->hide();
+    makeChartView(c, this, d.name, QSize(d.width, d.height))->hide();
     if (!d.printButton.isEmpty()) {
       auto* b = new QPushButton(QStringLiteral("Print"), this);
       b->setObjectName(d.printButton);
@@ -954,6 +931,7 @@ void CalcWindow::buildPages() {
     t->setElideMode(Qt::ElideNone);
     for (std::size_t k = 0; k < def_.pages.size(); ++k) {
       const PageDef& p = def_.pages[k];
+      bool grows = false;  // the page holds a chart, which takes the room the window gives it
       auto* page = new QWidget;
       page->setObjectName(indexed(def_.tabControl, static_cast<int>(k)));
       auto* v = new QVBoxLayout(page);
@@ -968,7 +946,10 @@ void CalcWindow::buildPages() {
         }
         auto* column = new QVBoxLayout;
         columns->addLayout(column);
-        fillColumn(this, column, widgets, p.fill);
+        if (fillColumn(this, column, widgets, p.fill)) {
+          columns->setStretchFactor(column, 1);
+          grows = true;
+        }
         for (QWidget* w : widgets) {
           placed.insert(w);
           w->show();
@@ -977,6 +958,7 @@ void CalcWindow::buildPages() {
       QList<QWidget*> buttons;
       for (const QString& name : p.buttons)
         if (QWidget* b = control(name)) buttons << b;
+      if (grows) v->setStretchFactor(columns, 1);
       if (!p.fill) v->addStretch();
       if (!buttons.isEmpty()) v->addLayout(buttonRow(this, buttons));
       for (QWidget* b : buttons) {
@@ -985,7 +967,10 @@ void CalcWindow::buildPages() {
       }
       t->addTab(page, p.caption);
     }
-    left_->insertWidget(0, t);
+    // Charts on the pages grow with the window.
+    const bool charts = !findChildren<QChartView*>().isEmpty();
+    left_->insertWidget(0, t, charts ? 1 : 0);
+    if (charts) static_cast<QBoxLayout*>(layout())->setStretchFactor(left_, 1);
     shownPage_ = t->currentIndex();
     connect(t, &QTabWidget::currentChanged, this, [this](int k) { pageChanged(k); });
     // The window's own row of buttons under the pages.

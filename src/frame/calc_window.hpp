@@ -85,7 +85,9 @@
 //
 //   Grids.  A GridDef is a QTableWidget named `name` ("F1Book1"; "F1Book1(2)"
 //   in an array) of rows x columns, with column (and row) captions, fixed
-//   `cells`, column `masks` and `widths`; `editable` with `locked` cells and
+//   `cells`, column `masks` and `widths` (the least widths: a column is as
+//   wide as its caption and cells need, a long caption wraps, and spare room
+//   goes to the columns); `editable` with `locked` cells and
 //   `onEdit` after the user's change of a cell.  A cell is addressed as
 //   "F1Book1(row,column)" counted from 1, by text/setText/setNumber, by
 //   Outputs::set("F1Book1(3,2)", value) through its column's mask, by Save's
@@ -100,11 +102,14 @@
 //   tab control instead of beside it.
 //
 //   Charts.  A ChartDef is a QChartView named `name` with a title, axis
-//   titles and named line series; Outputs::setSeries(chart, series, points)
-//   or setSeries() fill a series, the axes fit the points; a chart name among
-//   a step's results clears it.  The driver's `chart` command reads it;
-//   `printButton` (or printChart()) prints it as drawn; ReportDef::chart
-//   prints it as the report's picture page.
+//   titles and named line series, at least `width` x `height` and as large
+//   as its titles need (frame/property_chart); on a page, charts take the
+//   room the window gives.  Outputs::setSeries(chart, series, points) or
+//   setSeries() fill a series, the axes fit the points on round ticks; a
+//   chart name among a step's results clears it.  The driver's `chart`
+//   command reads it; `printButton` (or printChart()) prints it as drawn, in
+//   lines and texts under the title block; ReportDef::chart prints it as the
+//   report's picture page.
 //
 // Units.  A box has its captions per unit system (english, metric), and
 // where they differ its Metric display mask and Metric default

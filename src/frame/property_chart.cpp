@@ -1,44 +1,313 @@
 #include "frame/property_chart.hpp"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QEvent>
+#include <QGraphicsLayout>
+#include <QLayout>
+#include <QGraphicsScene>
+#include <QHash>
+#include <QLegendMarker>
 #include <QLineSeries>
+#include <QPainter>
 #include <QValueAxis>
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
+#include <memory>
 
-#include "frame/report_builder.hpp"
+#include "frame/chart_axis_math.hpp"
+#include "frame/page_printer.hpp"
 
 namespace quarvel {
 
 namespace {
+
+const char* const kDownward = "quarvelDownward";
+const char* const kNoLegend = "quarvelNoLegend";
+
+int textWidth(const QFont& font, const QString& text) { return QFontMetrics(font).horizontalAdvance(text); }
+int textHeight(const QFont& font) { return QFontMetrics(font).height(); }
+
+// The room a chart needs around its plot area for its titles, tick labels
+// and legend, and the least plot area that shows the axis titles whole
+// (a chart elides a title longer than its axis).
+QSize titlesNeed(const QChart* c) {
+  const QMargins m = c->margins();
+  // The chart's own frame inside its margins, and the gaps between its parts.
+  constexpr int kFrame = 2 * 12;
+  constexpr int kGap = 8;
+  int top = 0, bottom = 0, left = 0, right = 0;
+  int plotWidth = 0, plotHeight = 0, wide = 0;
+  if (!c->title().isEmpty()) {
+    top += textHeight(c->titleFont()) + kGap;
+    wide = std::max(wide, textWidth(c->titleFont(), c->title()) + kGap);
+  }
+  const QLegend* legend = c->legend();
+  if (legend->isVisible()) {
+    // A marker shows only once the chart is laid out: the series tell
+    // which of them the legend holds.
+    int row = 0;
+    for (const QAbstractSeries* s : c->series())
+      if (s->isVisible() && !s->name().isEmpty() && !s->property(kNoLegend).toBool())
+        row += textWidth(legend->font(), s->name()) + textHeight(legend->font()) + 3 * kGap;
+    // The legend takes its row as soon as the chart has a series.
+    if (!c->series().isEmpty()) {
+      const int h = textHeight(legend->font()) + 2 * kGap;
+      if (legend->alignment() & (Qt::AlignTop | Qt::AlignBottom)) (legend->alignment() & Qt::AlignTop ? top : bottom) += h;
+      wide = std::max(wide, row);
+    }
+  }
+  for (const QAbstractAxis* a : c->axes()) {
+    if (!a->isVisible()) continue;
+    const bool horizontal = a->orientation() == Qt::Horizontal;
+    int labels = 0;
+    if (a->labelsVisible()) {
+      labels = textHeight(a->labelsFont());
+      if (!horizontal)
+        if (const auto* cat = qobject_cast<const QCategoryAxis*>(a))
+          for (const QString& l : const_cast<QCategoryAxis*>(cat)->categoriesLabels()) labels = std::max(labels, textWidth(a->labelsFont(), l));
+      labels += kGap;
+    }
+    int title = 0;
+    if (a->isTitleVisible() && !a->titleText().isEmpty()) {
+      title = textHeight(a->titleFont()) + kGap;
+      (horizontal ? plotWidth : plotHeight) =
+          std::max(horizontal ? plotWidth : plotHeight, textWidth(a->titleFont(), a->titleText()) + 2 * kGap);
+    }
+    if (horizontal) (a->alignment() & Qt::AlignTop ? top : bottom) += labels + title;
+    else (a->alignment() & Qt::AlignRight ? right : left) += labels + title;
+  }
+  const int w = m.left() + m.right() + kFrame + std::max(wide, left + right + plotWidth);
+  const int h = m.top() + m.bottom() + kFrame + top + bottom + plotHeight;
+  return {w, h};
+}
+
+// The layout that holds a widget, among the layouts of its parent.
+QLayout* layoutOf(QWidget* w) {
+  QWidget* parent = w->parentWidget();
+  if (!parent || !parent->layout()) return nullptr;
+  QList<QLayout*> open{parent->layout()};
+  while (!open.isEmpty()) {
+    QLayout* l = open.takeFirst();
+    if (l->indexOf(w) >= 0) return l;
+    for (int i = 0; i < l->count(); ++i)
+      if (QLayout* inner = l->itemAt(i)->layout()) open << inner;
+  }
+  return nullptr;
+}
+
+class ChartView : public QChartView {
+ public:
+  ChartView(QChart* chart, QWidget* parent, QSize design) : QChartView(chart, parent), design_(design) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  }
+  QSize minimumSizeHint() const override { return design_.expandedTo(titlesNeed(chart())); }
+  QSize sizeHint() const override { return minimumSizeHint(); }
+  // The layouts around the view take its titles' needs anew (before the
+  // window is first shown a hidden view's change reaches no layout itself).
+  void fitTitles() {
+    updateGeometry();
+    for (QLayout* l = layoutOf(this); l; l = qobject_cast<QLayout*>(l->parent())) l->invalidate();
+  }
+
+ protected:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::Polish) fitTitles();
+    return QChartView::event(e);
+  }
+  // A chart view sets its least size to its chart's at every resize; that
+  // size would hold over the view's own hint and let a layout squeeze the
+  // titles.
+  void resizeEvent(QResizeEvent* e) override {
+    QChartView::resizeEvent(e);
+    if (!minimumSize().isNull()) setMinimumSize(0, 0);
+  }
+
+ private:
+  QSize design_;
+};
+
+void fitTitlesOf(QChartView* view) {
+  if (auto* v = dynamic_cast<ChartView*>(view)) v->fitTitles();
+  else view->updateGeometry();
+}
 
 QLineSeries* curveOf(QChartView* view) {
   const QList<QAbstractSeries*> s = view->chart()->series();
   return s.isEmpty() ? nullptr : static_cast<QLineSeries*>(s.first());
 }
 
-QValueAxis* axisOf(QChartView* view, Qt::Orientation o) {
+QAbstractAxis* axisOf(QChartView* view, Qt::Orientation o) {
   const QList<QAbstractAxis*> a = view->chart()->axes(o);
-  return a.isEmpty() ? nullptr : static_cast<QValueAxis*>(a.first());
+  return a.isEmpty() ? nullptr : a.first();
 }
 
-void span(QValueAxis* axis, double lo, double hi) {
-  if (!(hi > lo)) {
-    lo -= 1.0;
-    hi += 1.0;
-  }
-  // The nice range is worked out on an axis of no chart: each change of the
-  // range of the chart's own axis lays the chart out again.
-  QValueAxis nice;
-  nice.setTickCount(axis->tickCount());
-  nice.setRange(lo, hi);
-  nice.applyNiceNumbers();
-  axis->setRange(nice.min(), nice.max());
-  axis->setTickCount(nice.tickCount());
+// --- Printing -------------------------------------------------------------------
+
+void copyAxisLook(const QAbstractAxis* from, QAbstractAxis* to) {
+  to->setTitleText(from->titleText());
+  to->setTitleFont(from->titleFont());
+  to->setTitleVisible(from->isTitleVisible());
+  to->setLabelsFont(from->labelsFont());
+  to->setLabelsVisible(from->labelsVisible());
+  to->setGridLineVisible(from->isGridLineVisible());
+  to->setReverse(from->isReverse());
 }
+
+// A copy of what a chart draws: titles, axes with their scales, series with
+// their pens and points, the legend.
+QChart* copyOf(const QChart* from) {
+  auto* to = new QChart;
+  to->setTitle(from->title());
+  to->setTitleFont(from->titleFont());
+  to->setMargins(from->margins());
+  to->legend()->setVisible(from->legend()->isVisible());
+  to->legend()->setAlignment(from->legend()->alignment());
+  to->legend()->setFont(from->legend()->font());
+  QHash<const QAbstractAxis*, QAbstractAxis*> axes;
+  for (const QAbstractAxis* a : from->axes()) {
+    QAbstractAxis* copy = nullptr;
+    if (const auto* cat = qobject_cast<const QCategoryAxis*>(a)) {
+      auto* c = new QCategoryAxis;
+      c->setLabelsPosition(cat->labelsPosition());
+      c->setRange(cat->min(), cat->max());
+      c->setStartValue(cat->startValue());
+      for (const QString& label : const_cast<QCategoryAxis*>(cat)->categoriesLabels()) c->append(label, cat->endValue(label));
+      copy = c;
+    } else if (const auto* value = qobject_cast<const QValueAxis*>(a)) {
+      auto* v = new QValueAxis;
+      v->setRange(value->min(), value->max());
+      v->setTickCount(value->tickCount());
+      v->setLabelFormat(value->labelFormat());
+      copy = v;
+    } else {
+      continue;
+    }
+    copyAxisLook(a, copy);
+    to->addAxis(copy, a->alignment());
+    axes.insert(a, copy);
+  }
+  for (const QAbstractSeries* s : from->series()) {
+    const auto* xy = qobject_cast<const QXYSeries*>(s);
+    if (!xy) continue;
+    auto* line = new QLineSeries;
+    line->setName(xy->name());
+    line->setPen(xy->pen());
+    line->replace(xy->points());
+    line->setVisible(xy->isVisible());
+    to->addSeries(line);
+    for (QAbstractAxis* a : const_cast<QXYSeries*>(xy)->attachedAxes())
+      if (QAbstractAxis* copy = axes.value(a)) line->attachAxis(copy);
+    if (s->property(kNoLegend).toBool()) hideFromLegend(to, line);
+  }
+  return to;
+}
+
+// A chart on a page of its own under the title block, drawn as lines and
+// texts at the paper's resolution.
+class ChartDocument : public PrintDocument {
+ public:
+  ChartDocument(TitleBlock block, const QChart* chart, QStringList lines)
+      : block_(std::move(block)), lines_(std::move(lines)) {
+    chart_ = copyOf(chart);
+    scene_.addItem(chart_);
+  }
+
+  int layOut(QSizeF area) override {
+    area_ = area;
+    return 1;
+  }
+  void paintPage(QPainter& p, int index) override {
+    if (index != 0) return;
+    block_.paint(p, area_.width());
+    const double top = TitleBlock::height() + dotsOf(12);
+    // The chart is laid out in the page's proportions (at most four by
+    // three) as wide as the page is at the screen's 96 pixels per inch, so
+    // that its texts print at the size they show.
+    const QSizeF room(area_.width(), std::min(area_.height() - top, area_.width() * 3.0 / 4.0));
+    const double width = area_.width() / kPrintDpi * 96.0;
+    const QSizeF size(width, width * room.height() / room.width());
+    chart_->resize(size);
+    if (QGraphicsLayout* l = chart_->layout()) l->activate();
+    scene_.setSceneRect(QRectF(QPointF(0, 0), size));
+    p.save();
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    scene_.render(&p, QRectF(QPointF(0, top), room), QRectF(QPointF(0, 0), size), Qt::KeepAspectRatio);
+    p.restore();
+  }
+  QStringList lines() const override { return lines_; }
+
+ private:
+  TitleBlock block_;
+  QGraphicsScene scene_;
+  QChart* chart_ = nullptr;  // owned by the scene
+  QStringList lines_;
+  QSizeF area_;
+};
 
 }  // namespace
+
+QChartView* makeChartView(QChart* chart, QWidget* parent, const QString& name, QSize design) {
+  auto* view = new ChartView(chart, parent, design);
+  view->setObjectName(name);
+  view->setRenderHint(QPainter::Antialiasing);
+  return view;
+}
+
+QCategoryAxis* addValueAxis(QChart* chart, Qt::Alignment alignment, const QString& title) {
+  auto* axis = new QCategoryAxis(chart);
+  axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  axis->setTitleText(title);
+  chart->addAxis(axis, alignment);
+  fitAxis(axis, 0.0, 1.0);
+  return axis;
+}
+
+void hideFromLegend(QChart* chart, QAbstractSeries* series) {
+  series->setProperty(kNoLegend, true);
+  for (QLegendMarker* m : chart->legend()->markers(series)) m->setVisible(false);
+}
+
+void setDownward(QAbstractAxis* axis) {
+  if (axis) axis->setProperty(kDownward, true);
+}
+
+void fitAxis(QAbstractAxis* axis, double lo, double hi) {
+  auto* value = qobject_cast<QValueAxis*>(axis);
+  if (!value) return;
+  const AxisScale s = axisScale(lo, hi);
+  auto* cat = qobject_cast<QCategoryAxis*>(axis);
+  if (!cat) {
+    value->setRange(s.min, s.max);
+    return;
+  }
+  const bool downward = axis->property(kDownward).toBool();
+  for (const QString& label : cat->categoriesLabels()) cat->remove(label);
+  cat->setStartValue(s.min);
+  cat->setRange(s.min, s.max);
+  for (double t : s.ticks)
+    cat->append(QString::fromStdString(tickLabel(downward ? -t : t, s.decimals)), t);
+}
+
+void fitAxes(QChart* c) {
+  for (QAbstractAxis* axis : c->axes()) {
+    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+    const bool horizontal = axis->orientation() == Qt::Horizontal;
+    for (QAbstractSeries* s : c->series()) {
+      auto* xy = qobject_cast<QXYSeries*>(s);
+      if (!xy || !xy->attachedAxes().contains(axis)) continue;
+      for (const QPointF& p : xy->points()) {
+        lo = std::min(lo, horizontal ? p.x() : p.y());
+        hi = std::max(hi, horizontal ? p.x() : p.y());
+      }
+    }
+    if (!std::isfinite(lo)) lo = 0.0, hi = 1.0;
+    fitAxis(axis, lo, hi);
+  }
+}
 
 QChartView* makePropertyChart(QWidget* parent, const QString& name, const QString& curve) {
   auto* chart = new QChart;
@@ -47,26 +316,22 @@ QChartView* makePropertyChart(QWidget* parent, const QString& name, const QStrin
   series->setName(curve);
   series->setColor(QColor(0, 0, 255));
   chart->addSeries(series);
-  auto* x = new QValueAxis(chart);
-  auto* y = new QValueAxis(chart);
-  chart->addAxis(x, Qt::AlignBottom);
-  chart->addAxis(y, Qt::AlignLeft);
-  series->attachAxis(x);
-  series->attachAxis(y);
-  auto* view = new QChartView(chart, parent);
-  view->setObjectName(name);
-  view->setRenderHint(QPainter::Antialiasing);
-  view->setMinimumSize(560, 320);
-  return view;
+  series->attachAxis(addValueAxis(chart, Qt::AlignBottom));
+  series->attachAxis(addValueAxis(chart, Qt::AlignLeft));
+  return makeChartView(chart, parent, name, QSize(560, 320));
 }
 
 void setChartTitles(QChartView* view, const QString& title, const QString& xTitle, const QString& yTitle) {
   view->chart()->setTitle(title);
   axisOf(view, Qt::Horizontal)->setTitleText(xTitle);
   axisOf(view, Qt::Vertical)->setTitleText(yTitle);
+  fitTitlesOf(view);
 }
 
-void setChartTitle(QChartView* view, const QString& title) { view->chart()->setTitle(title); }
+void setChartTitle(QChartView* view, const QString& title) {
+  view->chart()->setTitle(title);
+  fitTitlesOf(view);
+}
 
 void setChartPoints(QChartView* view, std::span<const float> x, std::span<const float> y) {
   QList<QPointF> points;
@@ -77,8 +342,8 @@ void setChartPoints(QChartView* view, std::span<const float> x, std::span<const 
   if (n == 0) return;
   const auto [xlo, xhi] = std::minmax_element(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(n));
   const auto [ylo, yhi] = std::minmax_element(y.begin(), y.begin() + static_cast<std::ptrdiff_t>(n));
-  span(axisOf(view, Qt::Horizontal), *xlo, *xhi);
-  span(axisOf(view, Qt::Vertical), *ylo, *yhi);
+  fitAxis(axisOf(view, Qt::Horizontal), *xlo, *xhi);
+  fitAxis(axisOf(view, Qt::Vertical), *ylo, *yhi);
 }
 
 void resetChartPoints(QChartView* view) {
@@ -87,10 +352,16 @@ void resetChartPoints(QChartView* view) {
   setChartPoints(view, x, y);
 }
 
-void printChart(QChartView* view, const QString& caption) {
+void printChart(QChartView* view, const QString& previewCaption) {
   QChart* c = view->chart();
-  printWidget(caption, view,
-              {c->title(), axisOf(view, Qt::Horizontal)->titleText(), axisOf(view, Qt::Vertical)->titleText()});
+  QStringList lines{c->title()};
+  for (QAbstractAxis* a : c->axes(Qt::Horizontal)) lines << a->titleText();
+  for (QAbstractAxis* a : c->axes(Qt::Vertical)) lines << a->titleText();
+  TitleBlock block = titleBlockOf(view);
+  const QString prefix = QStringLiteral("Rezizuzi Quarvel - ");
+  const QString caption = previewCaption.startsWith(prefix) ? previewCaption.mid(prefix.size()) : previewCaption;
+  const QString fileName = proposedFileName(block.projectName, caption);
+  showDocument(std::make_shared<ChartDocument>(std::move(block), c, std::move(lines)), previewCaption, fileName);
 }
 
 }  // namespace quarvel

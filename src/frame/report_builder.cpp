@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
-#include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
 #include <QTextLayout>
@@ -346,33 +345,6 @@ class FormDocument : public PrintDocument {
   std::vector<std::vector<std::pair<std::size_t, double>>> placed_;
 };
 
-// A drawing of a widget on a page of its own under the title block.
-class PictureDocument : public PrintDocument {
- public:
-  PictureDocument(TitleBlock block, QImage picture, QStringList lines)
-      : block_(std::move(block)), picture_(std::move(picture)), lines_(std::move(lines)) {}
-
-  int layOut(QSizeF area) override {
-    area_ = area;
-    return 1;
-  }
-  void paintPage(QPainter& p, int index) override {
-    if (index != 0) return;
-    block_.paint(p, area_.width());
-    if (picture_.isNull()) return;
-    const double top = TitleBlock::height() + dotsOf(12);
-    const QSizeF size = QSizeF(picture_.size()).scaled(QSizeF(area_.width(), area_.height() - top), Qt::KeepAspectRatio);
-    p.drawImage(QRectF((area_.width() - size.width()) / 2, top, size.width(), size.height()), picture_);
-  }
-  QStringList lines() const override { return lines_; }
-
- private:
-  TitleBlock block_;
-  QImage picture_;
-  QStringList lines_;
-  QSizeF area_;
-};
-
 }  // namespace
 
 QStringList reportLines(const ReportContent& c) {
@@ -403,25 +375,6 @@ void showReport(const ReportContent& content) {
   const QString fileName = proposedFileName(content.projectName, windowCaptionOf(content.previewCaption));
   QApplication::restoreOverrideCursor();
   showDocument(std::move(document), content.previewCaption, fileName);
-}
-
-void printWidget(const QString& previewCaption, QWidget* widget, const QStringList& lines) {
-  TitleBlock block = titleBlockOf(widget);
-  // A chart's scene is drawn at three times the screen's resolution, so that
-  // the print is sharp; another widget as it shows.
-  QImage picture;
-  if (auto* view = qobject_cast<QGraphicsView*>(widget); view && view->isVisible()) {
-    picture = QImage(view->viewport()->size() * 3, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter p(&picture);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    view->render(&p, QRectF(picture.rect()), view->viewport()->rect());
-  } else if (widget) {
-    picture = widget->grab().toImage();
-  }
-  const QString fileName = proposedFileName(block.projectName, windowCaptionOf(previewCaption));
-  showDocument(std::make_shared<PictureDocument>(std::move(block), std::move(picture), lines), previewCaption,
-               fileName);
 }
 
 }  // namespace quarvel

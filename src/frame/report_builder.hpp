@@ -54,12 +54,6 @@ std::shared_ptr<PrintDocument> reportDocument(const ReportContent& content);
 // proposed for a PDF copy is the project's and the window's.
 void showReport(const ReportContent& content);
 
-// Prints a picture of a widget as it is drawn (a window's chart): the print
-// preview of one page holding the picture under the title block of the
-// widget's window.  `lines` are the page's text as tests read it (the
-// chart's title).
-void printWidget(const QString& previewCaption, QWidget* widget, const QStringList& lines);
-
 // The report's text lines, as the preview's text reads: header pairs, the
 // title, each block's heading and its pairs as "label = field" (and the note
 // after the field) and its table's rows as "cell | cell | ...", the notes, the reference and the footer; then the title

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "common/database.hpp"
+#include "common/fit_to_contents.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/services.hpp"
@@ -386,6 +387,7 @@ QTableView* makeGrid(QWidget* parent, const QString& name, DataSource* source, c
                                  : QAbstractItemView::NoEditTriggers);
   grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  fitColumns(grid);
 
   // The grid's row and the data source's current row follow each other.
   auto following = std::make_shared<bool>(false);

@@ -15,6 +15,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "common/fit_to_contents.hpp"
 #include "common/services.hpp"
 #include "common/window_registry.hpp"
 #include "refdata/bound_table.hpp"
@@ -104,6 +105,7 @@ class FrmCustomPipes : public BoundWindow {
                                           "Additional Information"};
     for (int i = 0; i < 8; ++i)
       rows_->model()->setHeaderData(detailColumns[i], Qt::Horizontal, QString::fromLatin1(headers[i]));
+    fitColumns(grid_);
     // A cell changed in the grid is written to its row at once.
     connect(
         grid_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] { rows_->writePending(); },

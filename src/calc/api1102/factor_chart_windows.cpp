@@ -4,6 +4,7 @@
 // and lines are in factor_charts_math; the design point is read once, when
 // the window opens.
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QColor>
@@ -87,11 +88,9 @@ constexpr int kTwipsPerPixel = 15;
 
 QColor colourOf(Rgb c) { return QColor(c.r, c.g, c.b); }
 
-QLineSeries* addSeries(QChart* chart, const QString& name, Rgb colour, QValueAxis* x, QValueAxis* y) {
+QLineSeries* addSeries(QChart* chart, const QString& name, QPen pen, QAbstractAxis* x, QAbstractAxis* y) {
   auto* s = new QLineSeries(chart);
   s->setName(name);
-  QPen pen(colourOf(colour));
-  pen.setWidth(2);
   s->setPen(pen);
   chart->addSeries(s);
   s->attachAxis(x);
@@ -105,19 +104,15 @@ class FrmFactorChart : public QWidget {
     setObjectName(QLatin1String(w.name));
     setWindowTitle(QLatin1String(w.caption) + QStringLiteral(" (Revision: 10.0.0)"));
     auto* grid = new QGridLayout(this);
-    auto* chart = new QChart;
-    view_ = new QChartView(chart, this);
-    view_->setObjectName(QStringLiteral("Graph1"));
-    view_->setRenderHint(QPainter::Antialiasing);
+    const QSize design = w.impact ? QSize(5775, 7455) / kTwipsPerPixel : QSize(8895, 6615) / kTwipsPerPixel;
+    view_ = makeChartView(new QChart, this, QStringLiteral("Graph1"), design);
     auto* print = new QPushButton(QStringLiteral("Print"), this);
     print->setObjectName(QStringLiteral("Command1"));
     print->setFixedSize(1095 / kTwipsPerPixel, 375 / kTwipsPerPixel);
     if (w.impact) {
-      view_->setMinimumSize(5775 / kTwipsPerPixel, 7455 / kTwipsPerPixel);
       grid->addWidget(view_, 0, 0, 2, 1);
       grid->addWidget(print, 0, 1, Qt::AlignTop);
     } else {
-      view_->setMinimumSize(8895 / kTwipsPerPixel, 6615 / kTwipsPerPixel);
       grid->addWidget(view_, 0, 0);
       grid->addWidget(print, 1, 0, Qt::AlignRight);
     }
@@ -132,21 +127,20 @@ class FrmFactorChart : public QWidget {
     chart->setTitleFont(arial);
     chart->setTitle(QLatin1String(w.title));
     chart->legend()->setFont(arial);
-    auto* x = new QValueAxis(chart);
-    auto* y = new QValueAxis(chart);
-    for (QValueAxis* a : {x, y}) {
+    QAbstractAxis* x = addValueAxis(chart, Qt::AlignBottom, QLatin1String(w.xTitle));
+    QAbstractAxis* y = addValueAxis(chart, Qt::AlignLeft, QLatin1String(w.yTitle));
+    for (QAbstractAxis* a : {x, y}) {
       a->setTitleFont(arial);
       a->setLabelsFont(arial);
     }
-    x->setTitleText(QLatin1String(w.xTitle));
-    y->setTitleText(QLatin1String(w.yTitle));
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
+    // The impact charts' depth axis runs downward from the surface and
+    // reads depths.
+    if (w.impact) setDownward(y);
 
     const ChartData data = factorChart(w.chart, DesignPoint);
     double xlo = std::numeric_limits<double>::max(), xhi = -xlo, ylo = xlo, yhi = -xlo;
     for (const ChartCurve& c : data.curves) {
-      QLineSeries* s = addSeries(chart, QString::fromStdString(c.label), c.colour, x, y);
+      QLineSeries* s = addSeries(chart, QString::fromStdString(c.label), QPen(colourOf(c.colour), 2), x, y);
       QList<QPointF> points;
       points.reserve(static_cast<qsizetype>(c.x.size()));
       for (std::size_t k = 0; k < c.x.size(); ++k) {
@@ -157,25 +151,33 @@ class FrmFactorChart : public QWidget {
         yhi = std::max<double>(yhi, c.y[k]);
       }
       s->replace(points);
-      if (c.label.empty()) chart->legend()->markers(s).first()->setVisible(false);
+      if (c.label.empty()) hideFromLegend(chart, s);
     }
     // The axes span the curves; a design point outside them lies outside
     // the plotted area.
-    // The impact charts' depth axis runs downward from the surface.
-    if (w.impact) yhi = 0.0;
-    x->setRange(xlo, xhi);
-    y->setRange(ylo, yhi);
-    x->applyNiceNumbers();
-    if (!w.impact) y->applyNiceNumbers();
+    fitAxis(x, xlo, xhi);
+    fitAxis(y, ylo, yhi);
+    const double x0 = static_cast<QValueAxis*>(x)->min(), x1 = static_cast<QValueAxis*>(x)->max();
+    const double y0 = static_cast<QValueAxis*>(y)->min(), y1 = static_cast<QValueAxis*>(y)->max();
 
+    // The design lines are dashed, so that they stand apart from a curve
+    // of their colour.
     const DesignLines& l = data.lines;
-    QLineSeries* horizontal = addSeries(chart, QStringLiteral("Horizontal line"), l.horizontalColour, x, y);
-    QLineSeries* vertical = addSeries(chart, QStringLiteral("Vertical line"), l.verticalColour, x, y);
+    auto dashed = [](Rgb colour) {
+      QPen pen(colourOf(colour), 1.5, Qt::DashLine);
+      pen.setDashPattern({6, 4});
+      return pen;
+    };
+    QLineSeries* horizontal = addSeries(chart, QStringLiteral("Horizontal line"), dashed(l.horizontalColour), x, y);
+    QLineSeries* vertical = addSeries(chart, QStringLiteral("Vertical line"), dashed(l.verticalColour), x, y);
     // A design value that is not a number (a design point no crossing has
     // set) draws no line.
-    if (std::isfinite(l.y)) horizontal->replace({QPointF(x->min(), l.y), QPointF(x->max(), l.y)});
-    if (std::isfinite(l.x)) vertical->replace({QPointF(l.x, y->min()), QPointF(l.x, y->max())});
-    for (QLineSeries* s : {horizontal, vertical}) chart->legend()->markers(s).first()->setVisible(false);
+    if (std::isfinite(l.y)) horizontal->replace({QPointF(x0, l.y), QPointF(x1, l.y)});
+    if (std::isfinite(l.x)) vertical->replace({QPointF(l.x, y0), QPointF(l.x, y1)});
+    for (QLineSeries* s : {horizontal, vertical}) hideFromLegend(chart, s);
+    // A chart whose curves carry no label has no legend.
+    if (std::all_of(data.curves.begin(), data.curves.end(), [](const ChartCurve& c) { return c.label.empty(); }))
+      chart->legend()->hide();
   }
 
   QChartView* view_ = nullptr;

@@ -20,6 +20,7 @@
 #include "common/services.hpp"
 #include "common/units_math.hpp"
 #include "frame/calc_window.hpp"
+#include "frame/property_chart.hpp"
 #include "frame/report_builder.hpp"
 #include "frame/sheet_printer.hpp"
 #include "frame/single_formula_window.hpp"
@@ -135,6 +136,9 @@ void build(CalcWindow& w) {
   QObject::connect(series(w, kCurve), &QLineSeries::clicked, &w, [&w](const QPointF& at) { readGraph(w, at); });
   series(w, kCurve)->setPen(QPen(Qt::black, 1));
   graphOf(w)->chart()->legend()->hide();
+  // The deflection is drawn downward and read as the table lists it, a
+  // positive depth below the pipe's level.
+  setDownward(graphOf(w)->chart()->axes(Qt::Vertical).front());
   // A line pipe size shows the first grade of its list by picking it.
   QObject::connect(w.combo(QStringLiteral("APICombo1")), &QComboBox::activated, &w,
                    [&w] { w.selector()->apiGradeStep(); });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QLineSeries>
@@ -76,6 +77,25 @@ TEST_F(MaximumRun, ChartPointsAreTheNumbersTheCellsShow) {
         ++differing;
     EXPECT_EQ(differing, 0);
   }
+}
+
+// The time axis of a run starts with the steady state just before time 0
+// and ends within a step of the run's last time; its first tick is 0 s.
+TEST_F(MaximumRun, TheTimeAxisSpansTheRun) {
+  std::unique_ptr<QChartView> chart(
+      quarvel::makePropertyChart(nullptr, QStringLiteral("Graph1(0)"), QStringLiteral("P")));
+  sr::chartFromSheet(chart.get(), pressureSheet(), 12);
+  auto* time = qobject_cast<QCategoryAxis*>(chart->chart()->axes(Qt::Horizontal).front());
+  ASSERT_NE(time, nullptr);
+  const QStringList ticks = time->categoriesLabels();
+  ASSERT_GE(ticks.size(), 2);
+  const double last = shownNumber(pressureSheet().cell(pressureSheet().rows(), 1));
+  const double step = time->endValue(ticks[1]) - time->endValue(ticks[0]);
+  EXPECT_FLOAT_EQ(time->min(), -0.001f);
+  EXPECT_EQ(ticks.front(), QStringLiteral("0"));
+  EXPECT_DOUBLE_EQ(time->endValue(ticks.front()), 0.0);
+  EXPECT_GE(time->max(), last);
+  EXPECT_LT(time->max() - last, step);
 }
 
 TEST(SurgeChart, ASheetWithoutRowsKeepsThePointsAndMovesTheFirstBeforeTimeZero) {

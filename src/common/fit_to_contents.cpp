@@ -1,0 +1,179 @@
+#include "common/fit_to_contents.hpp"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QPointer>
+#include <QScrollBar>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTableView>
+#include <QTimer>
+#include <algorithm>
+
+namespace quarvel {
+
+namespace {
+
+// Fits a control to its model's items once after each run of changes.
+class ContentsFollower : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  void follow(QAbstractItemModel* m) {
+    if (!m || m == followed_) return;
+    if (followed_) disconnect(followed_, nullptr, this, nullptr);
+    followed_ = m;
+    connect(m, &QAbstractItemModel::modelReset, this, [this] { later(); });
+    connect(m, &QAbstractItemModel::layoutChanged, this, [this] { later(); });
+    connect(m, &QAbstractItemModel::dataChanged, this, [this] { later(); });
+    connect(m, &QAbstractItemModel::headerDataChanged, this, [this] { later(); });
+    connect(m, &QAbstractItemModel::rowsInserted, this, [this] { later(); });
+    connect(m, &QAbstractItemModel::rowsRemoved, this, [this] { later(); });
+    connect(m, &QAbstractItemModel::columnsInserted, this, [this] { later(); });
+  }
+  // Fits once the changes under way are made.
+  void later() {
+    if (pending_) return;
+    pending_ = true;
+    QTimer::singleShot(0, this, [this] {
+      pending_ = false;
+      fit();
+    });
+  }
+  virtual void fit() = 0;
+
+ private:
+  QPointer<QAbstractItemModel> followed_;
+  bool pending_ = false;
+};
+
+class ColumnFitter : public ContentsFollower {
+ public:
+  ColumnFitter(QTableView* view, ColumnFit options) : ContentsFollower(view), view_(view), fit_(std::move(options)) {
+    QHeaderView* h = view->horizontalHeader();
+    if (fit_.wrapAt > 0) {
+      h->setDefaultAlignment(Qt::Alignment(h->defaultAlignment() | Qt::TextWordWrap));
+      h->setTextElideMode(Qt::ElideNone);
+    }
+    follow(view->model());
+    view->viewport()->installEventFilter(this);
+    fit();
+  }
+
+  // A wider view shares its room among the columns.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == view_->viewport() && event->type() == QEvent::Resize) later();
+    return false;
+  }
+
+ protected:
+  void fit() override {
+    follow(view_->model());
+    QAbstractItemModel* m = view_->model();
+    QHeaderView* h = view_->horizontalHeader();
+    if (!m) return;
+    const QFontMetrics fm(h->font());
+    int lines = 1;
+    std::vector<int> widths(static_cast<std::size_t>(m->columnCount()), 0);
+    for (int c = 0; c < m->columnCount(); ++c) {
+      if (view_->isColumnHidden(c)) continue;
+      int width = c < static_cast<int>(fit_.least.size()) ? fit_.least[static_cast<std::size_t>(c)] : 0;
+      width = std::max(width, m->rowCount() > 0 ? static_cast<const QAbstractItemView*>(view_)->sizeHintForColumn(c) : 0);
+      if (!h->isHidden()) {
+        const QString caption = m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        // The header's hint holds the caption on one line with its padding.
+        const int whole = h->sectionSizeHint(c);
+        const int margin = whole - fm.horizontalAdvance(caption);
+        if (fit_.wrapAt <= 0 || whole <= std::max(width, fit_.wrapAt)) {
+          width = std::max(width, whole);
+        } else {
+          width = std::max(width, fit_.wrapAt);
+          for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            width = std::max(width, fm.horizontalAdvance(word) + margin);
+          const QRect wrapped = fm.boundingRect(QRect(0, 0, width - margin, 10000), Qt::TextWordWrap, caption);
+          lines = std::max(lines, (wrapped.height() + fm.lineSpacing() - 1) / fm.lineSpacing());
+        }
+      }
+      widths[static_cast<std::size_t>(c)] = width;
+    }
+    int natural = 0, shown = 0;
+    for (int c = 0; c < m->columnCount(); ++c)
+      if (!view_->isColumnHidden(c)) natural += widths[static_cast<std::size_t>(c)], ++shown;
+    // Room the view has beyond its columns goes to them in equal parts.
+    const int spare = shown > 0 ? std::max(0, view_->viewport()->width() - natural) : 0;
+    for (int c = 0, k = 0; c < m->columnCount(); ++c) {
+      if (view_->isColumnHidden(c)) continue;
+      const int width = widths[static_cast<std::size_t>(c)] + spare / shown + (++k == shown ? spare % shown : 0);
+      if (h->sectionSize(c) != width) h->resizeSection(c, width);
+    }
+    if (fit_.wrapAt > 0) h->setMinimumHeight(lines > 1 ? (lines - 1) * fm.lineSpacing() + h->sizeHint().height() : 0);
+    if (fit_.wholeWidth) {
+      int width = natural + 2 * view_->frameWidth();
+      if (!view_->verticalHeader()->isHidden()) width += view_->verticalHeader()->sizeHint().width();
+      // Room for the vertical scroll bar of a view that may scroll its rows.
+      if (view_->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        width += view_->verticalScrollBar()->sizeHint().width();
+      if (view_->minimumWidth() < width) view_->setMinimumWidth(width);
+    }
+  }
+
+  QTableView* view_;
+  ColumnFit fit_;
+};
+
+// The width at which a list shows its longest item whole in its field.
+int widthOfItems(const QComboBox* c) {
+  const QFontMetrics fm(c->font());
+  int text = 0;
+  for (int i = 0; i < c->count(); ++i) {
+    int w = fm.horizontalAdvance(c->itemText(i));
+    if (!c->itemIcon(i).isNull()) w += c->iconSize().width() + 4;
+    text = std::max(text, w);
+  }
+  // An editable list shows its text in a line edit, inside margins of its own.
+  if (c->isEditable()) text += 6;
+  QStyleOptionComboBox opt;
+  opt.initFrom(c);
+  opt.editable = c->isEditable();
+  opt.frame = c->hasFrame();
+  constexpr int kTrial = 1000;
+  opt.rect = QRect(0, 0, kTrial, std::max(c->height(), 20));
+  const int field = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).width();
+  return text + kTrial - field;
+}
+
+class ListWidth : public ContentsFollower {
+ public:
+  explicit ListWidth(QComboBox* list) : ContentsFollower(list), list_(list), least_(list->minimumWidth()) {
+    // The list's own size hint follows its items too.
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    follow(list->model());
+    fit();
+  }
+
+ protected:
+  void fit() override {
+    const int width = std::max(least_, widthOfItems(list_));
+    if (list_->minimumWidth() != width && width <= list_->maximumWidth()) list_->setMinimumWidth(width);
+  }
+
+ private:
+  QComboBox* list_;
+  int least_;
+};
+
+}  // namespace
+
+void fitColumns(QTableView* view, ColumnFit fit) {
+  if (view) new ColumnFitter(view, std::move(fit));
+}
+
+void fitListWidth(QComboBox* list) {
+  if (list) new ListWidth(list);
+}
+
+}  // namespace quarvel
