@@ -60,13 +60,16 @@ class ColumnFitter : public ContentsFollower {
       h->setTextElideMode(Qt::ElideNone);
     }
     follow(view->model());
-    view->viewport()->installEventFilter(this);
+    viewport_ = view->viewport();
+    viewport_->installEventFilter(this);
     fit();
   }
 
-  // A wider view shares its room among the columns.
+  // A wider view shares its room among the columns. The filter compares with
+  // the viewport it was installed on and never calls into the view: events
+  // still reach it while the view is being destroyed.
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == view_->viewport() && event->type() == QEvent::Resize) later();
+    if (watched == viewport_ && event->type() == QEvent::Resize) later();
     return false;
   }
 
@@ -122,6 +125,7 @@ class ColumnFitter : public ContentsFollower {
   }
 
   QTableView* view_;
+  QObject* viewport_ = nullptr;
   ColumnFit fit_;
 };
 
