@@ -27,6 +27,21 @@ double roundTo(double v, const char* mask) { return parseNumber(formatMask(v, ma
 
 std::optional<double> numberOf(const QString& text) { return parseNumber(text.toStdString()); }
 
+// The text of a stored value, and the shortest text of its single-precision value.
+QString storedText(double v) { return QString::number(v, 'g', 15); }
+QString singlePrecisionText(double v) { return QString::number(static_cast<double>(static_cast<float>(v)), 'g', 7); }
+
+std::optional<double> smysOf(const std::vector<GradeSmys>& table, const QString& grade) {
+  for (const GradeSmys& g : table)
+    if (grade == QLatin1String(g.grade)) return g.smys_psi;
+  return std::nullopt;
+}
+
+// A picked list: an item code shows in it counts as picked.
+using Lists = SelectorBinding::Lists;
+bool loadPicksSize(Lists l) { return l == Lists::PickedSize || l == Lists::PickedSizeAndWall || l == Lists::PickedAll; }
+bool wallPicked(Lists l) { return l == Lists::PickedSizeAndWall || l == Lists::PickedAll; }
+
 }  // namespace
 
 const std::vector<GradeSmys>& apiGradeSmys() {
@@ -83,10 +98,8 @@ SelectorBinding hydraulicPipeBinding(const QString& caption) {
   pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
   pipe.idBox = QStringLiteral("Text1(4)");
   pipe.emptiedOnStandard = {QStringLiteral("Text1(4)"), QStringLiteral("Text2")};
-  pipe.apiSizeEditable = false;
-  pipe.gradeRowsVisible = false;
-  pipe.hasApiGradeHandler = false;
-  pipe.astmGradeWritesBox = false;
+  pipe.lists = SelectorBinding::Lists::FixedSize;
+  pipe.grades = SelectorBinding::Grades::Hidden;
   return pipe;
 }
 
@@ -121,8 +134,9 @@ SteelPipeSelector::SteelPipeSelector(CalcWindow& host, const SelectorBinding& bi
   frameAstm_->setObjectName(controlName(QStringLiteral("frmASTM"), false));
   auto* ga = new QGridLayout(frameApi_);
   auto* gs = new QGridLayout(frameAstm_);
-  const int wallRow = binding_.gradeBeforeWall ? 2 : 1;
-  const int gradeRow = binding_.gradeBeforeWall ? 1 : 2;
+  const bool gradeAbove = binding_.rows == SelectorBinding::Rows::SizeGradeWall;
+  const int wallRow = gradeAbove ? 2 : 1;
+  const int gradeRow = gradeAbove ? 1 : 2;
 
   auto* lblApiNps = new QLabel(QStringLiteral("Nominal Pipe Size"), frameApi_);
   lblApiNps->setObjectName(controlName(QStringLiteral("lblAPINPS"), false));
@@ -132,10 +146,10 @@ SteelPipeSelector::SteelPipeSelector(CalcWindow& host, const SelectorBinding& bi
   lblApiGrade->setObjectName(controlName(QStringLiteral("lblAPIGrade"), false));
   auto* lblApiId = new QLabel(QStringLiteral("Internal Pipe Diameter"), frameApi_);
   lblApiId->setObjectName(controlName(QStringLiteral("lblAPIID"), false));
-  const bool typed = !binding_.pickOnlyLists;
-  apiSize_ = addList(frameApi_, ga, 0, QStringLiteral("APICombo1"), lblApiNps, binding_.apiSizeEditable && typed);
-  apiWall_ = addList(frameApi_, ga, wallRow, QStringLiteral("APICombo2"), apiWallLabel_,
-                     typed && !binding_.apiWallPickOnly);
+  const Lists lists = binding_.lists;
+  const bool typed = lists != Lists::PickedAll;
+  apiSize_ = addList(frameApi_, ga, 0, QStringLiteral("APICombo1"), lblApiNps, lists == Lists::Editable);
+  apiWall_ = addList(frameApi_, ga, wallRow, QStringLiteral("APICombo2"), apiWallLabel_, !wallPicked(lists));
   apiGrade_ = addList(frameApi_, ga, gradeRow, QStringLiteral("APICombo4"), lblApiGrade, typed);
   apiId_ = addList(frameApi_, ga, 3, QStringLiteral("APICombo3"), lblApiId, true);
   // The inside-diameter list lies outside the visible frame; it is filled all the same.
@@ -153,7 +167,7 @@ SteelPipeSelector::SteelPipeSelector(CalcWindow& host, const SelectorBinding& bi
   astmGrade_ = addList(frameAstm_, gs, gradeRow, QStringLiteral("Combo3ASTM"), lblAstmGrade, typed);
   astmGrade_->setMinimumContentsLength(22);
 
-  if (!binding_.gradeRowsVisible) {
+  if (binding_.grades == SelectorBinding::Grades::Hidden) {
     for (QWidget* w : {static_cast<QWidget*>(apiGrade_), static_cast<QWidget*>(lblApiGrade),
                        static_cast<QWidget*>(astmGrade_), static_cast<QWidget*>(lblAstmGrade)})
       w->setVisible(false);
@@ -170,9 +184,9 @@ SteelPipeSelector::SteelPipeSelector(CalcWindow& host, const SelectorBinding& bi
   });
   connect(apiSize_, &QComboBox::activated, this, [this] { apiSizeStep(); });
   connect(apiWall_, &QComboBox::activated, this, [this] { apiWallStep(); });
-  if (binding_.hasApiGradeHandler) connect(apiGrade_, &QComboBox::activated, this, [this] { apiGradeStep(); });
+  connect(apiGrade_, &QComboBox::activated, this, [this] { apiGradeStep(); });
   connect(astmSize_, &QComboBox::activated, this, [this] { astmSizeStep(); });
-  if (binding_.hasAstmWallHandler) connect(astmWall_, &QComboBox::activated, this, [this] { astmWallStep(); });
+  connect(astmWall_, &QComboBox::activated, this, [this] { astmWallStep(); });
   connect(astmGrade_, &QComboBox::activated, this, [this] { astmGradeStep(); });
 }
 
@@ -196,6 +210,11 @@ bool SteelPipeSelector::apiChosen() const { return optionApi_->isChecked(); }
 QString SteelPipeSelector::apiGrade() const { return apiGrade_->currentText(); }
 QString SteelPipeSelector::astmGrade() const { return astmGrade_->currentText(); }
 
+std::optional<SteelPipeSelector::ListedDiameter> SteelPipeSelector::firstListedInsideDiameter() const {
+  if (apiId_->count() == 0) return std::nullopt;
+  return ListedDiameter{apiId_->itemData(0).toDouble(), apiId_->itemText(0)};
+}
+
 void SteelPipeSelector::write(const QString& box, const QString& text) {
   if (!box.isEmpty()) host_.setText(box, text);
 }
@@ -206,18 +225,48 @@ void SteelPipeSelector::write(const QString& box, double value, const QString& t
   if (!box.isEmpty()) host_.setValue(box, value, text);
 }
 
-bool SteelPipeSelector::metricUnits() const { return !binding_.inchesOnly && !binding_.usCustomaryUnits && isMetric(); }
-bool SteelPipeSelector::englishUnits() const { return binding_.inchesOnly || binding_.usCustomaryUnits || isEnglish(); }
+bool SteelPipeSelector::metricUnits() const {
+  return binding_.figures == SelectorBinding::Figures::UnitSystem && isMetric();
+}
+bool SteelPipeSelector::englishUnits() const {
+  return binding_.figures != SelectorBinding::Figures::UnitSystem || isEnglish();
+}
+
+QString SteelPipeSelector::listedLength(double inches, const char* englishMask) const {
+  if (metricUnits()) return fmt(inches * kMmPerIn, "0.0");
+  if (plainFigures() || !englishMask) return storedText(inches);
+  return fmt(inches, englishMask);
+}
+
+// The outside diameter of a size pick, with the text of its box's format.
+void SteelPipeSelector::writeOutsideDiameter(double od, const QString& text) {
+  if (plainFigures()) write(binding_.odBox, singlePrecisionText(od));
+  else write(binding_.odBox, od, text);
+}
 
 // The inside diameter: the outside diameter less twice the picked wall.
 void SteelPipeSelector::writeInsideDiameter(double wall) {
   if (binding_.idBox.isEmpty()) return;
   const bool metric = metricUnits();
-  const std::optional<double> od = binding_.inchesOnly ? pickedOd_in_ : host_.number(binding_.odBox);
+  const std::optional<double> od = plainFigures() ? pickedOd_in_ : host_.number(binding_.odBox);
   if (!od) return;
   const QString mask = !binding_.idMask.isEmpty() ? binding_.idMask : metric ? QStringLiteral("0.0") : QStringLiteral("0.000");
   const double id = *od - 2.0 * wall;
   write(binding_.idBox, id, QString::fromStdString(formatMask(id, mask.toStdString())));
+}
+
+// A wall-thickness pick writes the wall and the inside diameter it gives.  A
+// listed wall is the tables' figure; a typed one is taken as typed.
+void SteelPipeSelector::writeWall(const QComboBox* list, bool api) {
+  if (plainFigures()) write(binding_.wtBox, list->currentText());
+  const std::optional<double> shown = numberOf(list->currentText());
+  if (!shown) return;
+  const bool metric = metricUnits();
+  const QVariant data = list->currentData();
+  const bool listed = data.isValid() && list->currentText() == list->itemText(list->currentIndex());
+  const double wall = listed && metric ? data.toDouble() * kMmPerIn : listed ? data.toDouble() : *shown;
+  if (!plainFigures()) write(binding_.wtBox, wall, fmt(*shown, metric ? "0.0" : "0.000"));
+  if (!api || !binding_.apiWallInsideDiameter) writeInsideDiameter(wall);
 }
 
 void SteelPipeSelector::load() {
@@ -253,7 +302,7 @@ void SteelPipeSelector::load() {
     astmWallLabel_->setText(binding_.astmWallMetric);
   }
   // Showing the first size picks it; its first wall thickness is the 0.068.
-  if (binding_.pickOnlyLists || binding_.loadPicksApiSize) apiSizeStep();
+  if (loadPicksSize(binding_.lists)) apiSizeStep();
 }
 
 void SteelPipeSelector::chooseStandard(bool api) {
@@ -276,18 +325,9 @@ void SteelPipeSelector::apiSizeStep() {
   double od = 0.0;      // as the grade rule takes it: rounded to the box's unit
   double odFull = 0.0;  // the tables' figure in the box's unit
   for (const refdata::WallRow& r : rows) {
-    if (metric) {
-      apiWall_->addItem(fmt(r.wall_in * kMmPerIn, "0.0"), r.wall_in);
-      odFull = r.od_in * kMmPerIn;
-      od = roundTo(odFull, "0.0");
-    } else if (binding_.inchesOnly) {
-      apiWall_->addItem(QString::number(r.wall_in, 'g', 15), r.wall_in);
-      od = odFull = r.od_in;
-    } else {
-      apiWall_->addItem(fmt(r.wall_in, "0.000"), r.wall_in);
-      odFull = r.od_in;
-      od = roundTo(odFull, "0.000");
-    }
+    apiWall_->addItem(listedLength(r.wall_in, "0.000"), r.wall_in);
+    odFull = metric ? r.od_in * kMmPerIn : r.od_in;
+    od = plainFigures() ? odFull : roundTo(odFull, metric ? "0.0" : "0.000");
   }
   pickedOd_in_ = od;
   apiGrade_->clear();
@@ -296,13 +336,13 @@ void SteelPipeSelector::apiSizeStep() {
     apiGrade_->addItem(QString::fromLatin1(g.grade));
   }
   apiGrade_->setCurrentIndex(0);
-  if (binding_.pickOnlyLists && binding_.hasApiGradeHandler) apiGradeStep();
+  if (binding_.lists == Lists::PickedAll) apiGradeStep();
   apiWall_->setCurrentIndex(apiWall_->count() > 0 ? 0 : -1);
   if (apiWall_->count() == 0) apiWall_->setEditText(QString());
-  if ((binding_.pickOnlyLists || binding_.apiWallPickOnly) && apiWall_->count() > 0) apiWallStep();
+  if (wallPicked(binding_.lists) && apiWall_->count() > 0) apiWallStep();
   else apiId_->setEditText(QString());
   write(binding_.sizeBox, apiSize_->currentText());
-  write(binding_.odBox, odFull, fmt(od, metric ? "0.0" : "0.00"));
+  writeOutsideDiameter(odFull, fmt(od, metric ? "0.0" : "0.00"));
   if (binding_.afterSize) binding_.afterSize(host_, true);
 }
 
@@ -323,43 +363,27 @@ void SteelPipeSelector::apiWallStep() {
     if (refdata::lastLookupFailed()) return;
   }
   apiId_->clear();
-  for (const double id : ids)
-    apiId_->addItem(metric                ? fmt(id * kMmPerIn, "0.0")
-                    : binding_.inchesOnly ? QString::number(id, 'g', 15)
-                                          : fmt(id, "0.000"));
+  for (const double id : ids) apiId_->addItem(listedLength(id, "0.000"), metric ? id * kMmPerIn : id);
   apiId_->setCurrentIndex(apiId_->count() > 0 ? 0 : -1);
-  if (binding_.apiIdFromList) {
-    if (ids.isEmpty()) write(binding_.idBox, QString());
-    else write(binding_.idBox, metric ? ids.first() * kMmPerIn : ids.first(), apiId_->itemText(0));
-  }
-  if (!binding_.apiWallWritesBox || !shown) return;
-  // A listed wall is the tables' figure; a typed one is taken as typed.
-  const bool listed = data.isValid() && apiWall_->currentText() == apiWall_->itemText(apiWall_->currentIndex());
-  const double wall = listed && metric ? data.toDouble() * kMmPerIn : listed ? data.toDouble() : *shown;
-  write(binding_.wtBox, wall, fmt(*shown, metric ? "0.0" : "0.000"));
-  if (!binding_.apiIdFromList) writeInsideDiameter(wall);
+  if (binding_.apiWallInsideDiameter) binding_.apiWallInsideDiameter(host_);
+  writeWall(apiWall_, true);
 }
 
-namespace {
-std::optional<double> smysOf(const std::vector<GradeSmys>& table, const QString& grade) {
-  for (const GradeSmys& g : table)
-    if (grade == QLatin1String(g.grade)) return g.smys_psi;
-  return std::nullopt;
+// The SMYS in psi, or under "Metric" in MPa; as plain digits in psi.
+void SteelPipeSelector::writeGrade(const std::vector<GradeSmys>& table, const QString& grade, bool api) {
+  if (binding_.grades != SelectorBinding::Grades::Written) return;
+  const std::optional<double> smys_psi = smysOf(table, grade);
+  write(binding_.gradeBox, grade);
+  if (plainFigures())
+    write(binding_.smysBox, smys_psi ? QString::number(*smys_psi, 'f', 0) : QString());
+  else if (metricUnits())
+    write(binding_.smysBox, smys_psi.value_or(0.0) * kMPaPerPsi, fmt(smys_psi.value_or(0.0) * kMPaPerPsi, "#,###.0"));
+  else
+    write(binding_.smysBox, smys_psi.value_or(0.0), fmt(smys_psi.value_or(0.0), "#,###"));
+  if (binding_.afterGrade) binding_.afterGrade(host_, api);
 }
-}  // namespace
 
-// The SMYS in psi, or under "Metric" in MPa.
-void SteelPipeSelector::writeSmys(double smys_psi) {
-  if (isMetric()) write(binding_.smysBox, smys_psi * kMPaPerPsi, fmt(smys_psi * kMPaPerPsi, "#,###.0"));
-  else write(binding_.smysBox, smys_psi, fmt(smys_psi, "#,###"));
-}
-
-void SteelPipeSelector::apiGradeStep() {
-  const double smys_psi = smysOf(apiGradeSmys(), apiGrade_->currentText()).value_or(0.0);
-  write(binding_.gradeBox, apiGrade_->currentText());
-  writeSmys(smys_psi);
-  if (binding_.afterGrade) binding_.afterGrade(host_, true);
-}
+void SteelPipeSelector::apiGradeStep() { writeGrade(apiGradeSmys(), apiGrade_->currentText(), true); }
 
 void SteelPipeSelector::astmSizeStep() {
   const bool metric = metricUnits();
@@ -368,43 +392,20 @@ void SteelPipeSelector::astmSizeStep() {
   astmWall_->clear();
   double od = 0.0;  // the tables' figure in the box's unit
   for (const refdata::WallRow& r : rows) {
-    if (metric) {
-      astmWall_->addItem(fmt(r.wall_in * kMmPerIn, "0.0"), r.wall_in);
-      od = r.od_in * kMmPerIn;
-    } else {
-      astmWall_->addItem(QString::number(r.wall_in, 'g', 15), r.wall_in);
-      od = r.od_in;
-    }
+    astmWall_->addItem(listedLength(r.wall_in, nullptr), r.wall_in);
+    od = metric ? r.od_in * kMmPerIn : r.od_in;
   }
   pickedOd_in_ = od;
   astmWall_->setCurrentIndex(astmWall_->count() > 0 ? 0 : -1);
   if (astmWall_->count() == 0) astmWall_->setEditText(QString());
-  if (binding_.pickOnlyLists && binding_.hasAstmWallHandler && astmWall_->count() > 0) astmWallStep();
+  if (binding_.lists == Lists::PickedAll && astmWall_->count() > 0) astmWallStep();
   write(binding_.sizeBox, astmSize_->currentText());
-  if (metric) write(binding_.odBox, od, fmt(od, "0.0"));
-  else if (binding_.astmOdPlainInEnglish) write(binding_.odBox, QString::number(od, 'g', 15));
-  else write(binding_.odBox, od, fmt(od, "0.000"));
+  writeOutsideDiameter(od, fmt(od, metric ? "0.0" : "0.000"));
   if (binding_.afterSize) binding_.afterSize(host_, false);
 }
 
-void SteelPipeSelector::astmWallStep() {
-  const bool metric = metricUnits();
-  const std::optional<double> shown = numberOf(astmWall_->currentText());
-  if (!shown) return;
-  const QVariant data = astmWall_->currentData();
-  const bool listed = data.isValid() && astmWall_->currentText() == astmWall_->itemText(astmWall_->currentIndex());
-  const double wall = listed && metric ? data.toDouble() * kMmPerIn : listed ? data.toDouble() : *shown;
-  write(binding_.wtBox, wall, fmt(*shown, metric ? "0.0" : "0.000"));
-  writeInsideDiameter(wall);
-}
+void SteelPipeSelector::astmWallStep() { writeWall(astmWall_, false); }
 
-void SteelPipeSelector::astmGradeStep() {
-  if (binding_.astmGradeWritesBox) {
-    const double smys_psi = smysOf(astmGradeSmys(), astmGrade_->currentText()).value_or(0.0);
-    write(binding_.gradeBox, astmGrade_->currentText());
-    writeSmys(smys_psi);
-  }
-  if (binding_.afterGrade) binding_.afterGrade(host_, false);
-}
+void SteelPipeSelector::astmGradeStep() { writeGrade(astmGradeSmys(), astmGrade_->currentText(), false); }
 
 }  // namespace quarvel

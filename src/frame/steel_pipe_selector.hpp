@@ -10,12 +10,19 @@
 // diameter 60.325 mm shows as 60.3, grade A's 206.84271 MPa as 206.8, and
 // Calculate and Save take the full figure until the user edits the box.  The
 // host's Calculate, Save and Report read the boxes, never the lists.
+//
+// The copies differ in the boxes they write, in three modes of their
+// binding (which lists take typed text and which picks follow from a pick,
+// how figures are written, what the grade lists do), in the order of their
+// rows, and in the window's own steps, which run at fixed points of the
+// selector's steps and hold what only one window does.
 
 #include <QGroupBox>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QComboBox;
 class QGridLayout;
@@ -27,7 +34,8 @@ namespace quarvel {
 class CalcWindow;
 class SteelPipeSelector;
 
-// Which boxes of its window a selector writes, and the window's own steps.
+// Which boxes of its window a selector writes, how its lists take the
+// user's picks, how it writes its figures, and the window's own steps.
 // Boxes are control names ("Text1(0)", "Text2"); an empty name: no such box.
 struct SelectorBinding {
   QString caption;  // caption of the frame frmSelectPipe
@@ -43,39 +51,49 @@ struct SelectorBinding {
   // "frmAPI5L(1)", "lblAPIWT(1)").  -1: the names carry the suffix alone.
   int arrayIndex = -1;
 
-  bool apiSizeEditable = true;   // APICombo1 an editable list (else a drop-down list)
-  bool gradeRowsVisible = true;  // false: the grade rows lie outside the visible frame
-  bool gradeBeforeWall = false;  // rows in the order size, grade, wall thickness
+  // Which lists the user may type into.  An editable list also takes typed
+  // text, and neither typing nor a text shown from code runs a step.  A
+  // drop-down list offers its items only; where it is picked, an item that
+  // code shows in it counts as the user's pick and runs its step.  The
+  // inside-diameter list APICombo3 is editable in every mode.
+  enum class Lists {
+    Editable,           // every list, the API size list too
+    FixedSize,          // APICombo1 a drop-down list whose first size the load shows, picking nothing
+    PickedSize,         // APICombo1 picked: the load picks the first size
+    PickedSizeAndWall,  // APICombo1 and APICombo2 picked: a size pick picks the first wall thickness
+    PickedAll,          // every list picked: a size pick picks the first grade and wall thickness
+  };
+  Lists lists = Lists::Editable;
 
-  bool apiWallWritesBox = true;     // the API wall-thickness pick writes the wall-thickness box
-  // The API wall-thickness pick writes into the inside-diameter box the first
-  // inside diameter the pipe tables list for the size and wall (APICombo3),
-  // not the outside diameter less twice the wall; no listed diameter
-  // empties the box.
-  bool apiIdFromList = false;
-  bool hasAstmWallHandler = true;   // the ASTM wall-thickness pick writes the wall-thickness box
-  bool hasApiGradeHandler = true;   // the API grade pick writes SMYS (and grade)
-  bool astmGradeWritesBox = true;   // the ASTM grade pick writes SMYS (and grade)
-  bool astmOdPlainInEnglish = false;  // the ASTM outside diameter written as a plain number
-  // Every list but the inside-diameter list offers its items only, and
-  // showing an item from code picks it: a size pick that shows the first
-  // grade and wall thickness runs their picks, and the load picks the first
-  // API size.
-  bool pickOnlyLists = false;
-  // The load shows the first API size by picking it (APICombo1 offers its
-  // items only).
-  bool loadPicksApiSize = false;
-  // APICombo2 offers its items only: a size pick that shows the first wall
-  // thickness picks it.
-  bool apiWallPickOnly = false;
-  // The short copy in US customary units: inches and the tables' own figures
-  // under either unit system, and the inside diameter from the outside
-  // diameter of the last size pick as the table holds it (not from the
-  // rounded text of the outside-diameter box).
-  bool inchesOnly = false;
-  // The English copy under either unit system: inches in the English formats
-  // (a window that works in US customary units only).
-  bool usCustomaryUnits = false;
+  // How the figures are written.
+  enum class Figures {
+    // Inches and psi under "English", millimetres and MPa under "Metric",
+    // each in its fixed format.
+    UnitSystem,
+    // Inches and psi in the English formats whatever the unit system.
+    EnglishUnits,
+    // Inches and psi whatever the unit system, as the tables hold them,
+    // with no fixed format: lists of the stored values, the outside
+    // diameter as the shortest text of its single-precision value, a wall
+    // thickness as its list shows it, the SMYS in plain digits (empty for a
+    // grade the tables do not list); the inside diameter from the outside
+    // diameter of the last size pick as the table holds it.
+    Plain,
+  };
+  Figures figures = Figures::UnitSystem;
+
+  // What the grade lists do.
+  enum class Grades {
+    Written,  // a grade pick writes the grade box and the SMYS box
+    Ignored,  // the grade rows show; a grade pick writes nothing
+    Hidden,   // the grade rows lie outside the visible frame; a grade pick writes nothing
+  };
+  Grades grades = Grades::Written;
+
+  // The order of the rows in the frame of each standard.
+  enum class Rows { SizeWallGrade, SizeGradeWall };
+  Rows rows = Rows::SizeWallGrade;
+
   QString idMask;        // display mask of the inside diameter; empty: "0.000" ("0.0" in mm)
   QStringList apiSizes;  // the API sizes where a window lists them in its own order; empty: apiPipeSizes()
 
@@ -95,6 +113,10 @@ struct SelectorBinding {
   std::function<void(CalcWindow&, bool api)> afterEmptying;
   std::function<void(CalcWindow&, bool api)> afterGrade;
   std::function<void(CalcWindow&, bool api)> afterSize = {};
+  // The window's own inside diameter of an API wall-thickness pick, written
+  // once the inside-diameter list is filled, in place of the outside
+  // diameter less twice the wall.
+  std::function<void(CalcWindow&)> apiWallInsideDiameter;
 };
 
 // A size pick's step of the windows that take a Metric line-pipe outside
@@ -105,7 +127,8 @@ std::function<void(CalcWindow&, bool api)> wholeMillimetresAbove406(const QStrin
 
 // The binding of the liquid-flow windows: the outside diameter into Text2
 // and the inside diameter (outside diameter less twice the wall) into
-// Text1(4), both emptied by a choice of standard; no grade handling.
+// Text1(4), both emptied by a choice of standard; a drop-down size list and
+// hidden grade rows.
 SelectorBinding hydraulicPipeBinding(const QString& caption);
 
 // The SMYS in psi of the API 5L and ASTM grades of the selector's lists.
@@ -130,6 +153,15 @@ class SteelPipeSelector : public QGroupBox {
   QString astmGrade() const;
   const SelectorBinding& binding() const { return binding_; }
 
+  // The first inside diameter that the tables list for the picked API size
+  // and wall thickness, in the unit of the boxes, with the text its list
+  // shows; nothing when none is listed.
+  struct ListedDiameter {
+    double value;
+    QString text;
+  };
+  std::optional<ListedDiameter> firstListedInsideDiameter() const;
+
   // The steps, as the controls' events run them.
   void chooseStandard(bool api);
   void apiSizeStep();
@@ -147,10 +179,16 @@ class SteelPipeSelector : public QGroupBox {
   QString controlName(const QString& base, bool carriesSuffix) const;
   void write(const QString& box, const QString& text);
   void write(const QString& box, double value, const QString& text);
-  void writeSmys(double smys_psi);
   bool metricUnits() const;
   bool englishUnits() const;
+  bool plainFigures() const { return binding_.figures == SelectorBinding::Figures::Plain; }
+  // A length of the tables as a list shows it; englishMask null: the stored
+  // value's text in English too.
+  QString listedLength(double inches, const char* englishMask) const;
+  void writeOutsideDiameter(double od, const QString& text);
+  void writeWall(const QComboBox* list, bool api);
   void writeInsideDiameter(double wall);
+  void writeGrade(const std::vector<GradeSmys>& table, const QString& grade, bool api);
 
   CalcWindow& host_;
   SelectorBinding binding_;
@@ -167,7 +205,7 @@ class SteelPipeSelector : public QGroupBox {
   QComboBox* astmGrade_;
   QLabel* apiWallLabel_;
   QLabel* astmWallLabel_;
-  std::optional<double> pickedOd_in_;  // outside diameter of the last size pick (inchesOnly)
+  std::optional<double> pickedOd_in_;  // outside diameter of the last size pick (plain figures)
 };
 
 }  // namespace quarvel

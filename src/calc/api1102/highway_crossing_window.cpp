@@ -457,8 +457,7 @@ const WindowDef& highwayDef() {
     pipe.wtBox = QStringLiteral("Text1(2)");
     pipe.gradeBox = QStringLiteral("Text1(3)");
     pipe.smysBox = QStringLiteral("Text1(4)");
-    pipe.apiSizeEditable = false;
-    pipe.pickOnlyLists = true;
+    pipe.lists = SelectorBinding::Lists::PickedAll;
     pipe.beforeEmptying = chooseCrossingStandard;
     w.selectors = {pipe};
     ListDef pipeClass = weldJointFactorList(QString(), QStringLiteral("Text1(6)"), kTitle, 0, kPipeClassList);

@@ -493,8 +493,7 @@ const WindowDef& railroadDef() {
     pipe.wtBox = QStringLiteral("Text1(2)");
     pipe.gradeBox = QStringLiteral("Text1(3)");
     pipe.smysBox = QStringLiteral("Text1(4)");
-    pipe.apiSizeEditable = false;
-    pipe.pickOnlyLists = true;
+    pipe.lists = SelectorBinding::Lists::PickedAll;
     pipe.beforeEmptying = chooseCrossingStandard;
     w.selectors = {pipe};
     w.lists = {weldJointFactorList(QString(), QStringLiteral("Text1(6)"), kAppTitle, 0, kPipeClassList),

@@ -68,9 +68,8 @@ SelectorBinding pipeBinding(int lastBox, int factorBox) {
   pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
   pipe.wtBox = QStringLiteral("Text1(1)");
   pipe.emptiedOnStandard = boxNames(0, lastBox);
-  pipe.pickOnlyLists = true;
-  pipe.hasApiGradeHandler = false;
-  pipe.astmGradeWritesBox = false;
+  pipe.lists = SelectorBinding::Lists::PickedAll;
+  pipe.grades = SelectorBinding::Grades::Ignored;
   pipe.astmWallEnglish = QStringLiteral("Wall Thickness [in]");
   pipe.afterEmptying = [factorBox](CalcWindow& w, bool) { w.setBoxText(factorBox, fmt(1.15, "0.00")); };
   return pipe;

@@ -162,9 +162,7 @@ const WindowDef& api1104Def() {
     pipe.gradeBox = QStringLiteral("Text1(3)");
     pipe.smysBox = QStringLiteral("Text1(4)");
     pipe.emptiedOnStandard = boxNames(0, 4);
-    pipe.apiSizeEditable = false;
-    pipe.apiWallPickOnly = true;
-    pipe.loadPicksApiSize = true;
+    pipe.lists = SelectorBinding::Lists::PickedSizeAndWall;
     // The ASTM grade names need a grade box wider than the other boxes, in
     // the proportion 2055 to 855.
     pipe.afterEmptying = [](CalcWindow& win, bool api) { win.box(3)->setMinimumWidth(api ? 110 : 110 * 2055 / 855); };

@@ -16,7 +16,6 @@
 #include "calc/gptc/gas_design_factors_math.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/window_text.hpp"
-#include "refdata/reference_lookups.hpp"
 
 namespace quarvel::corrosion {
 
@@ -109,26 +108,6 @@ void refillJointFactors(CalcWindow& w, bool api) {
   showFirst(w, "cboEFactor", jointFactors(), 7);
 }
 
-// This window's copy of the selector writes the tables' own figures: the
-// outside diameter of the size's last row as the plain text of its
-// single-precision value (0 when the size has no row), the wall thickness
-// as the list shows it, and the SMYS as plain digits.
-void writePlainOutsideDiameter(CalcWindow& w, bool api) {
-  const QString size = w.combo(api ? QStringLiteral("APICombo1") : QStringLiteral("Combo1ASTM"))->currentText();
-  const QList<refdata::WallRow> rows = api ? refdata::apiWallThicknesses(size) : refdata::astmWallThicknesses(size);
-  const float od = rows.isEmpty() ? 0.0f : static_cast<float>(rows.last().od_in);
-  w.setBoxText(2, QString::number(od, 'g', 7));
-}
-
-void writePlainSmys(CalcWindow& w, bool api) {
-  SteelPipeSelector* s = w.selector();
-  const QString grade = api ? s->apiGrade() : s->astmGrade();
-  QString text;
-  for (const GradeSmys& g : api ? apiGradeSmys() : astmGradeSmys())
-    if (grade == QLatin1String(g.grade)) text = QString::number(g.smys_psi, 'f', 0);
-  w.setBoxText(4, text);
-}
-
 void buildSafePressure(CalcWindow& w) {
   // The temperature label of the derating frame.
   if (auto* frame = w.findChild<QGroupBox*>(QStringLiteral("frmTFactor"))) {
@@ -136,18 +115,11 @@ void buildSafePressure(CalcWindow& w) {
     label->setObjectName(QStringLiteral("Label4"));
     frame->layout()->addWidget(label);
   }
-  for (const bool api : {true, false}) {
-    QComboBox* size = w.combo(api ? QStringLiteral("APICombo1") : QStringLiteral("Combo1ASTM"));
-    QObject::connect(size, &QComboBox::activated, &w, [&w, api] { writePlainOutsideDiameter(w, api); });
-    QComboBox* wall = w.combo(api ? QStringLiteral("APICombo2") : QStringLiteral("Combo2ASTM"));
-    QObject::connect(wall, &QComboBox::activated, &w, [&w, wall] { w.setBoxText(3, wall->currentText()); });
-  }
 }
 
 void afterLoadSafePressure(CalcWindow& w) {
   // Showing the first API size picks it: its outside diameter is written.
   w.selector()->apiSizeStep();
-  writePlainOutsideDiameter(w, true);
   w.combo(QStringLiteral("APICombo2"))->setEditText(QStringLiteral("0.068"));
   w.setText(QStringLiteral("Label4"), QStringLiteral("Temperature [") + QChar(176) + QStringLiteral("F]"));
   showFirst(w, "cboFFactor", designFactors(), 5);
@@ -204,10 +176,12 @@ const WindowDef& safePressureDef() {
     pipe.wtBox = QStringLiteral("Text1(3)");
     pipe.smysBox = QStringLiteral("Text1(4)");
     pipe.emptiedOnStandard = boxNames(0, 10);
-    pipe.apiSizeEditable = false;
-    pipe.inchesOnly = true;
+    pipe.lists = SelectorBinding::Lists::FixedSize;
+    // The tables' own figures: the outside diameter as the plain text of its
+    // single-precision value, the wall thickness as its list shows it, the
+    // SMYS in plain digits.
+    pipe.figures = SelectorBinding::Figures::Plain;
     pipe.beforeEmptying = [](CalcWindow& win, bool api) { refillJointFactors(win, api); };
-    pipe.afterGrade = writePlainSmys;
     w.selectors = {pipe};
     w.lists = {factorList("cboFFactor", "frmFFactor", "Design Factor - F", designFactors(), itemsOf(designFactors()), 5),
                factorList("cboEFactor", "frmEFactor", "Longitudinal Joint Factor - E", jointFactors(),

@@ -338,8 +338,7 @@ const WindowDef& gptcDef() {
     pipe.gradeBox = box(3);
     pipe.smysBox = box(4);
     pipe.emptiedOnStandard = boxNames(0, 4);
-    pipe.apiSizeEditable = false;
-    pipe.loadPicksApiSize = true;
+    pipe.lists = SelectorBinding::Lists::PickedSize;
     pipe.beforeEmptying = [](CalcWindow& win, bool api) {
       win.box(3)->setFixedWidth(api ? 855 / 15 : 2055 / 15);
       if (api) refillJoints(win, true);

@@ -490,9 +490,7 @@ const WindowDef& hddDef() {
     pipe.wtBox = box(1);
     pipe.smysBox = box(2);
     pipe.emptiedOnStandard = boxNames(0, 2);
-    pipe.apiSizeEditable = false;
-    pipe.apiWallPickOnly = true;
-    pipe.loadPicksApiSize = true;
+    pipe.lists = SelectorBinding::Lists::PickedSizeAndWall;
     w.selectors = {pipe};
 
     w.build = build;

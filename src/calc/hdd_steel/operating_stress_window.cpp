@@ -230,7 +230,7 @@ const WindowDef& operatingStressDef() {
     pipe.wtBox = QStringLiteral("Text1(2)");
     pipe.smysBox = QStringLiteral("Text1(3)");
     pipe.emptiedOnStandard = boxNames(0, 14);
-    pipe.apiSizeEditable = false;
+    pipe.lists = SelectorBinding::Lists::FixedSize;
     for (QString* caption : {&pipe.apiWallDesign, &pipe.astmWallDesign, &pipe.apiWallEnglish, &pipe.astmWallEnglish,
                              &pipe.apiWallMetric, &pipe.astmWallMetric})
       *caption = QStringLiteral("Wall Thickness");

@@ -63,9 +63,8 @@ const WindowDef& waveSpeedDef() {
     pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
     pipe.wtBox = QStringLiteral("Text1(1)");
     pipe.emptiedOnStandard = boxNames(0, 1);
-    pipe.apiSizeEditable = false;
-    pipe.hasApiGradeHandler = false;
-    pipe.astmGradeWritesBox = false;
+    pipe.lists = SelectorBinding::Lists::FixedSize;
+    pipe.grades = SelectorBinding::Grades::Ignored;
     w.selectors = {pipe};
 
     w.build = [](CalcWindow& win) {

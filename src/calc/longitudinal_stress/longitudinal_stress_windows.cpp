@@ -73,7 +73,7 @@ SelectorBinding gradedPipe(const QString& caption) {
   pipe.gradeBox = QStringLiteral("Text1(3)");
   pipe.smysBox = QStringLiteral("Text1(4)");
   pipe.emptiedOnStandard = boxNames(0, 4);
-  pipe.apiSizeEditable = false;
+  pipe.lists = SelectorBinding::Lists::FixedSize;
   pipe.afterEmptying = [](CalcWindow& w, bool api) {
     // 855 twips for the API grades, 2055 for the ASTM grade names.
     if (QLineEdit* grade = w.box(3)) grade->setFixedWidth(api ? 855 / 15 : 2055 / 15);
@@ -168,11 +168,8 @@ const WindowDef& anchorDef() {
     pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
     pipe.wtBox = QStringLiteral("Text1(2)");
     pipe.emptiedOnStandard = boxNames(0, 13);
-    pipe.apiSizeEditable = false;
-    pipe.apiWallPickOnly = true;
-    pipe.loadPicksApiSize = true;
-    pipe.hasApiGradeHandler = false;
-    pipe.astmGradeWritesBox = false;
+    pipe.lists = SelectorBinding::Lists::PickedSizeAndWall;
+    pipe.grades = SelectorBinding::Grades::Ignored;
     w.selectors = {pipe};
     w.build = [](CalcWindow& win) { addMaterialBoxes(win, QStringLiteral("Label5")); };
     w.afterLoad = [](CalcWindow& win) {

@@ -302,8 +302,7 @@ const WindowDef& api1117Def() {
     pipe.idBox = QStringLiteral("Text1(3)");
     pipe.smysBox = QStringLiteral("Text1(4)");
     pipe.emptiedOnStandard = boxNames(0, 4) + boxNames(13, 19);
-    pipe.apiSizeEditable = false;
-    pipe.loadPicksApiSize = true;
+    pipe.lists = SelectorBinding::Lists::PickedSize;
     w.selectors = {pipe};
 
     ListDef factors;

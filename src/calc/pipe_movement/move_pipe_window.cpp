@@ -4,18 +4,15 @@
 // project file.  The formula is in move_pipe_math.
 
 #include <QBoxLayout>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 
 #include "calc/pipe_movement/move_pipe_math.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/steel_pipe_selector.hpp"
 #include "frame/window_text.hpp"
-#include "refdata/reference_lookups.hpp"
 
 namespace quarvel::pipe_movement {
 
@@ -23,34 +20,6 @@ namespace {
 
 constexpr int kBoxWidthTwips = 975;
 constexpr int kSmysBoxWidthTwips = 855;
-
-// The selector's picks write plain texts here: the outside diameter as the
-// shortest text of its single-precision value, the wall thickness as
-// picked, the SMYS in psi without separators.  These steps run after the
-// selector's own.
-QString singleText(double v) { return QString::number(static_cast<double>(static_cast<float>(v)), 'g', 7); }
-
-QString smysText(const std::vector<GradeSmys>& table, const QString& grade) {
-  for (const GradeSmys& g : table)
-    if (grade == QLatin1String(g.grade)) return QString::number(g.smys_psi, 'f', 0);
-  return QStringLiteral("0");
-}
-
-void writePlainTexts(CalcWindow& win) {
-  auto after = [&win](const char* list, auto step) {
-    QComboBox* c = win.combo(QLatin1String(list));
-    QObject::connect(c, &QComboBox::activated, &win, [&win, c, step] { step(win, c->currentText()); });
-  };
-  after("APICombo1", [](CalcWindow& w, const QString& size) {
-    double od_in = 0;
-    for (const refdata::WallRow& r : refdata::apiWallThicknesses(size)) od_in = r.od_in;
-    w.setBoxText(1, singleText(od_in));
-  });
-  after("APICombo2", [](CalcWindow& w, const QString& wall) { w.setBoxText(2, wall); });
-  after("Combo2ASTM", [](CalcWindow& w, const QString& wall) { w.setBoxText(2, wall); });
-  after("APICombo4", [](CalcWindow& w, const QString& g) { w.setBoxText(3, smysText(apiGradeSmys(), g)); });
-  after("Combo3ASTM", [](CalcWindow& w, const QString& g) { w.setBoxText(3, smysText(astmGradeSmys(), g)); });
-}
 
 const WindowDef& movePipeDef() {
   static const WindowDef def = [] {
@@ -79,13 +48,11 @@ const WindowDef& movePipeDef() {
     pipe.wtBox = QStringLiteral("Text1(2)");
     pipe.smysBox = QStringLiteral("Text1(3)");
     pipe.emptiedOnStandard = boxNames(0, 10);
-    pipe.apiSizeEditable = false;
-    pipe.loadPicksApiSize = true;
-    pipe.inchesOnly = true;
-    pipe.astmOdPlainInEnglish = true;
-    pipe.astmWallEnglish = QStringLiteral("Wall Thickness [in.]");
-    pipe.apiWallMetric = pipe.apiWallEnglish;
-    pipe.astmWallMetric = pipe.astmWallEnglish;
+    pipe.lists = SelectorBinding::Lists::PickedSize;
+    // Plain texts: the outside diameter as the shortest text of its
+    // single-precision value, the wall thickness as picked, the SMYS in psi
+    // without separators.
+    pipe.figures = SelectorBinding::Figures::Plain;
     // The SMYS box is narrower beside the line pipe grades.
     pipe.beforeEmptying = [](CalcWindow& win, bool api) {
       if (api) win.box(3)->setFixedWidth(kSmysBoxWidthTwips / 15);
@@ -104,7 +71,6 @@ const WindowDef& movePipeDef() {
       grid->addWidget(e, 0, 1);
       qobject_cast<QBoxLayout*>(frame->layout())->insertLayout(0, grid);
       for (int i = 0; i <= 10; ++i) win.box(i)->setFixedWidth(kBoxWidthTwips / 15);
-      writePlainTexts(win);
     };
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
       // The modulus is tested like every other input.

@@ -116,8 +116,7 @@ const WindowDef& spanDef() {
     pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
     pipe.wtBox = QStringLiteral("Text1(1)");
     // No SMYS here: a grade pick changes no box.
-    pipe.hasApiGradeHandler = false;
-    pipe.astmGradeWritesBox = false;
+    pipe.grades = SelectorBinding::Grades::Ignored;
     pipe.astmWallEnglish = QStringLiteral("Wall Thickness [in]");
     // API pipe empties the diameter and wall; ASTM pipe keeps them.
     pipe.afterEmptying = [](CalcWindow& win, bool api) {
@@ -165,6 +164,15 @@ void calculateFlow(CalcWindow& w, const Inputs& in, Outputs&) {
   w.setResultText(QStringLiteral("Text1(5)"), fmt(s, "#,###,###"), s);
 }
 
+// An API wall-thickness pick gives the inside diameter the first that the
+// tables list for the size and wall (none listed: an empty box), not the
+// outside diameter less twice the wall.
+void writeFirstListedInsideDiameter(CalcWindow& w) {
+  const QString box = QStringLiteral("Text1(2)");
+  if (const auto id = w.selector()->firstListedInsideDiameter()) w.setValue(box, id->value, id->text);
+  else w.setText(box, QString());
+}
+
 const WindowDef& flowDef() {
   static const WindowDef def = [] {
     WindowDef w;
@@ -192,10 +200,8 @@ const WindowDef& flowDef() {
     pipe.odBox = QStringLiteral("Text1(1)");
     pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
     pipe.idBox = QStringLiteral("Text1(2)");
-    pipe.apiIdFromList = true;
-    pipe.gradeRowsVisible = false;
-    pipe.hasApiGradeHandler = false;
-    pipe.astmGradeWritesBox = false;
+    pipe.apiWallInsideDiameter = writeFirstListedInsideDiameter;
+    pipe.grades = SelectorBinding::Grades::Hidden;
     w.selectors = {pipe};
     w.afterLoad = [](CalcWindow& win) {
       if (isEnglish()) win.setBoxText(0, fmt(62.4, "#,##0.0"));

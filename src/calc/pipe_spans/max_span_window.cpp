@@ -493,7 +493,7 @@ const WindowDef& maxSpanDef() {
     pipe.wtBox = QStringLiteral("Text1(2)");
     pipe.smysBox = QStringLiteral("Text1(3)");
     pipe.emptiedOnStandard = boxNames(0, 4);
-    pipe.apiSizeEditable = false;
+    pipe.lists = SelectorBinding::Lists::FixedSize;
     pipe.beforeEmptying = refillPipeClasses;
     w.selectors = {pipe};
     w.lists = {factorList("cboEFactor", kApiPipeClasses, "Text1(5)", jointFactorOf, "0.0"),

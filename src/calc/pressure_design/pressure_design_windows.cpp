@@ -8,6 +8,7 @@
 #include "calc/pressure_design/pressure_design_math.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/factor_lists.hpp"
+#include "common/globals.hpp"
 #include "common/weld_joint_factor_math.hpp"
 
 namespace quarvel::pressure_design {
@@ -47,7 +48,7 @@ const WindowDef& designPressureDef() {
     pipe.wtBox = QStringLiteral("Text1(1)");
     pipe.smysBox = QStringLiteral("Text1(2)");
     pipe.emptiedOnStandard = boxNames(0, 5);
-    pipe.apiSizeEditable = false;
+    pipe.lists = SelectorBinding::Lists::FixedSize;
     pipe.beforeEmptying = [](CalcWindow& win, bool api) { refillWeldTypes(win, api); };
     // A new API grade needs its weld type checked again.
     pipe.afterGrade = [](CalcWindow& win, bool api) {
@@ -101,15 +102,20 @@ const WindowDef& wallThicknessDef() {
                          QStringLiteral("Applicable Allowable Stress [MPa]"), QStringLiteral("###,###.00"))};
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Select Pipe Dimensions && SMYS:");
+    // No wall-thickness box: here the wall thickness is the result, and a
+    // wall-thickness pick writes nothing.
     pipe.odBox = QStringLiteral("Text1(0)");
-    pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
     pipe.smysBox = QStringLiteral("Text1(2)");
     pipe.emptiedOnStandard = boxNames(0, 7);
-    pipe.apiSizeEditable = false;
-    pipe.gradeBeforeWall = true;
-    pipe.apiWallWritesBox = false;  // here the wall thickness is the result
-    pipe.hasAstmWallHandler = false;
-    pipe.astmOdPlainInEnglish = true;
+    pipe.lists = SelectorBinding::Lists::FixedSize;
+    pipe.rows = SelectorBinding::Rows::SizeGradeWall;
+    // An ASTM outside diameter outside "Metric" shows as the plain number the
+    // table holds.
+    pipe.afterSize = [whole = wholeMillimetresAbove406(pipe.odBox), od = pipe.odBox](CalcWindow& win, bool api) {
+      whole(win, api);
+      const std::optional<double> value = win.number(od);
+      if (!api && !isMetric() && value) win.setText(od, QString::number(*value, 'g', 15));
+    };
     pipe.beforeEmptying = [](CalcWindow& win, bool api) { refillWeldTypes(win, api); };
     pipe.afterGrade = [](CalcWindow& win, bool) { win.setBoxText(3, QString()); };
     w.selectors = {pipe};
@@ -166,9 +172,7 @@ const WindowDef& hoopLongitudinalDef() {
     pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
     pipe.wtBox = QStringLiteral("Text1(2)");
     pipe.emptiedOnStandard = boxNames(0, 5);
-    pipe.gradeRowsVisible = false;
-    pipe.hasApiGradeHandler = false;
-    pipe.astmGradeWritesBox = false;
+    pipe.grades = SelectorBinding::Grades::Hidden;
     pipe.apiWallDesign = QStringLiteral("Wall Thickness ");
     pipe.astmWallDesign = QStringLiteral("Wall Thickness");
     pipe.afterEmptying = [](CalcWindow& win, bool) { win.box(0)->setFocus(); };

@@ -146,7 +146,7 @@ const WindowDef& releaseDef() {
     w.lists = {length};
 
     SelectorBinding pipe = hydraulicPipeBinding(QStringLiteral("Select Pipe Dimensions: "));
-    pipe.usCustomaryUnits = true;
+    pipe.figures = SelectorBinding::Figures::EnglishUnits;
     w.selectors = {pipe};
 
     w.build = build;

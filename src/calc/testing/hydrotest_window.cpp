@@ -96,10 +96,8 @@ const WindowDef& hydrotestDef() {
     pipe.wtBox = QStringLiteral("Text1(1)");
     pipe.idBox = QStringLiteral("Text1(2)");
     pipe.emptiedOnStandard = boxNames(0, 2);
-    pipe.apiSizeEditable = false;
-    pipe.gradeRowsVisible = false;
-    pipe.hasApiGradeHandler = false;
-    pipe.astmGradeWritesBox = false;
+    pipe.lists = SelectorBinding::Lists::FixedSize;
+    pipe.grades = SelectorBinding::Grades::Hidden;
     pipe.apiSizes = testingApiSizes();
     w.selectors = {pipe};
 

@@ -70,7 +70,7 @@ const WindowDef& linePackDef() {
     w.lists = {unit};
 
     SelectorBinding pipe = hydraulicPipeBinding(QStringLiteral("Select Pipe: "));
-    pipe.inchesOnly = true;
+    pipe.figures = SelectorBinding::Figures::Plain;
     pipe.idMask = QStringLiteral("#,###.###");
     pipe.apiSizes = testingApiSizes();
     w.selectors = {pipe};

@@ -185,7 +185,7 @@ SelectorBinding pipeBinding() {
   pipe.wtBox = box(1);
   pipe.smysBox = box(2);
   pipe.emptiedOnStandard = boxNames(0, 8);
-  pipe.apiSizeEditable = false;
+  pipe.lists = SelectorBinding::Lists::FixedSize;
   pipe.afterSize = [](CalcWindow& w, bool api) {
     if (api) w.selector()->apiGradeStep();
   };
