@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -12,6 +13,7 @@
 #include <QTextDocumentFragment>
 #include <climits>
 
+#include "common/numtext_math.hpp"
 #include "common/window_registry.hpp"
 
 namespace quarvel {
@@ -91,20 +93,26 @@ class HelpKeyFilter : public QObject {
   int contextId_;
 };
 
-QString refusalText(QWidget* box) {
+// A box that still holds a number was refused for its value, else for its text.
+QString refusalText(QWidget* box, QString why) {
+  if (why.isEmpty()) {
+    const auto* edit = qobject_cast<const QLineEdit*>(box);
+    const bool number = edit && parseNumber(edit->text().toStdString()).has_value();
+    why = number ? QStringLiteral("Out of range") : QStringLiteral("Not a number");
+  }
   const QLabel* caption = captionLabel(box);
-  return caption ? QStringLiteral("Not a number: ") + shownText(caption) : QStringLiteral("Not a number");
+  return caption ? why + QStringLiteral(": ") + shownText(caption) : why;
 }
 
 }  // namespace
 
-void refused(QWidget* box) {
+void refused(QWidget* box, const QString& why) {
   Services::get().beep();
   if (!box) return;
   // Named once the caller has brought the box's page to the front.
-  QTimer::singleShot(0, box, [box = QPointer<QWidget>(box)] {
+  QTimer::singleShot(0, box, [box = QPointer<QWidget>(box), why] {
     if (QMainWindow* main = box ? mainWindowOf(box) : nullptr)
-      main->statusBar()->showMessage(refusalText(box), kRefusalShownMs);
+      main->statusBar()->showMessage(refusalText(box, why), kRefusalShownMs);
   });
 }
 

@@ -89,11 +89,13 @@ inline void beep() { Services::get().beep(); }
 // A box whose text Calculate cannot take (not a number, out of range,
 // empty): the beep, and, since many desktops sound none, for a few seconds a
 // line in the main window's status bar naming the box by its caption
-// ("Not a number: Operating Pressure [psig]"), shown as soon as the caller
-// has emptied and focused the box (and shown its page) as before.
+// ("Not a number: Operating Pressure [psig]"; "Out of range: ..." where the
+// box keeps a number it was refused for), shown as soon as the caller has
+// emptied and focused the box (and shown its page) as before.
 // The caption is the text of the label beside the box: its buddy, else the
-// nearest label to its left on its row, else the one just above it.
-void refused(QWidget* box);
+// nearest label to its left on its row, else the one just above it.  `why`
+// replaces the reason for a box that holds no number ("Not a date").
+void refused(QWidget* box, const QString& why = QString());
 
 // Help topics.  A window with a help topic shows it when F1 is pressed
 // anywhere in it (a key that a control leaves unhandled reaches its

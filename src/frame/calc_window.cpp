@@ -1340,9 +1340,9 @@ void CalcWindow::clear() {
 }
 
 // A value Save cannot take: beep, and the control (its page in front, a
-// grid's cell chosen) focused.
+// grid's cell chosen) focused and named in the status bar.
 void CalcWindow::pointOut(const QString& name) {
-  beep();
+  refused(control(name));
   if (const std::optional<CellAddress> a = cellAddress(name))
     if (QTableWidget* g = grid(a->grid)) {
       showPageOf(g);

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "common/units_math.hpp"
+
 namespace quarvel::units {
 
 namespace {
@@ -36,7 +38,7 @@ const Table& tableOf(Quantity q) {
       {
           kSame,    0.3048,  12,      30.48,    304.8,   0.0001894,   0.0003048,  //
           3.281,    kSame,   39.37,   100,      1000,    0.0006214,   0.001,      //
-          1.0 / 12, 0.0254,  kSame,   2.54,     25.4,    0.00001578,  0.0000254,  //
+          1.0 / 12, 0.0254,  kSame,   2.54,     kMmPerIn,    0.00001578,  0.0000254,  //
           0.03281,  0.01,    0.3937,  kSame,    10,      0.000006214, 0.00001,    //
           0.003281, 0.001,   0.03937, 0.1,      kSame,   6.214E-07,   0.000001,   //
           5280,     1609,    63360,   160900,   1609000, kSame,       1.609,      //
@@ -58,7 +60,7 @@ const Table& tableOf(Quantity q) {
           3.861E-11,      kNA,  // from cm2
           0.00064516, 0.006944,            6.452,     kSame,                 645.2,     kNA,
           std::pow(0.0000254, 2), kNA,     kNA,  // from in2
-          0.000001,   1 / (304.8 * 304.8), 0.1 * 0.1, std::pow(1 / 25.4, 2), kSame,     kNA,        kNA,
+          0.000001,   1 / (304.8 * 304.8), 0.1 * 0.1, std::pow(1 / kMmPerIn, 2), kSame,     kNA,        kNA,
           kNA,            kNA,  // from mm2
           4047,       43560,               40470000,  kNA,                   4.047E+09, kSame,      0.004047,
           0.001562,       0.4047,  // from ac
@@ -86,7 +88,7 @@ const Table& tableOf(Quantity q) {
           0.001057,       0.002113,  // from cm3
           0.00001639, 0.0005787,              0.01639,  16.39,   kSame,                 16387.064, 0.004329,
           0.01732,        0.03463,  // from in3
-          1E-09,      std::pow(1 / 304.8, 3), 0.000001, 0.001,   std::pow(1 / 25.4, 3), kSame,     1.0 / 3785000,
+          1E-09,      std::pow(1 / 304.8, 3), 0.000001, 0.001,   std::pow(1 / kMmPerIn, 3), kSame,     1.0 / 3785000,
           1.0 / 946400,   1.0 / 473200,  // from mm3
           0.003785,   0.1337,                 3.785,    3785,    231,                   3785000,   kSame,
           4,              8,  // from gal
@@ -140,9 +142,9 @@ const Table& tableOf(Quantity q) {
           14.22,        0.9807,         1 / 0.000010197,      (1 / 0.000010197) * 0.001,    kSame,
           394.1,        10010,  // from kg/cm2
           0.03609,      0.002489,       (1 / 401.8) * 100000, (1 / 401.8) * 100000 * 0.001, 0.002538,
-          kSame,        25.4,  // from inH2O
+          kSame,        kMmPerIn,  // from inH2O
           1.421 / 1000, 0.09798 / 1000, 9.7943,               0.0097943,                    0.09991 / 1000,
-          1 / 25.4,     kSame,  // from mmH2O
+          1 / kMmPerIn,     kSame,  // from mmH2O
       });
   static const Table energy = makeTable(
       {"foot-pounds [ft-lb]", "British Thermal Units [Btu]", "calories [cal]", "watt-hrs [Wh]", "joule [J]",

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QStatusBar>
@@ -58,4 +59,55 @@ TEST(RefusalCue, TheStatusBarNamesTheRefusedBoxByItsCaption) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   UnitSystem = QStringLiteral("English");
+}
+
+// The windows that check a box themselves name it too: for its text where
+// the box was emptied, for its value where it keeps a number.
+TEST(RefusalCue, AWindowsOwnRefusalNamesTheBoxAndWhy) {
+  struct Case {
+    const char* window;
+    const char* box;
+    const char* typed;
+    const char* pick[2];  // a list item chosen first, if any
+    const char* button;   // empty: the box is checked as it is typed
+    const char* kept;
+    const char* shown;
+  } cases[] = {
+      {"frmLocalPressure", "Text1", "ten", {}, "", "", "Not a number: Enter Elevation [ft.]"},
+      // A specific gravity above 1.0, converted from the specific-gravity scale.
+      {"frmLiquidConversion", "Text1(0)", "1.5", {"Combo1(0)", "Specific Gravity"}, "Command1", "1.5", "Out of range"},
+      {"frmMaxPipeSpan", "Text5(2)", "someday", {}, "Command1", "", "Not a date: Date"},
+  };
+  UnitSystem = QStringLiteral("English");
+  test::ProgramFolder folder;
+  Quarvel16Liquid main;
+  main.resize(1600, 1000);
+  main.show();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    QWidget* w = showWindow(QString::fromLatin1(c.window));
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    auto* box = w->findChild<QLineEdit*>(QString::fromLatin1(c.box));
+    ASSERT_NE(box, nullptr);
+    if (c.pick[0]) {
+      auto* list = w->findChild<QComboBox*>(QString::fromLatin1(c.pick[0]));
+      ASSERT_NE(list, nullptr);
+      list->setCurrentIndex(list->findText(QString::fromUtf8(c.pick[1])));
+    }
+    main.statusBar()->clearMessage();
+    test::services().log.clear();
+    box->setText(QString::fromLatin1(c.typed));
+    if (*c.button) {
+      auto* button = w->findChild<QAbstractButton*>(QString::fromLatin1(c.button));
+      ASSERT_NE(button, nullptr);
+      button->click();
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(test::services().log, QStringList{QStringLiteral("beep")});
+    EXPECT_EQ(box->text().toStdString(), c.kept);
+    EXPECT_EQ(main.statusBar()->currentMessage().toStdString(), c.shown);
+    main.area()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }

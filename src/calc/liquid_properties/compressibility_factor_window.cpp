@@ -71,9 +71,7 @@ void calculateFactor(CalcWindow& w, const Inputs& in, Outputs& out) {
   switch (r.stop) {
     case CompressibilityStop::None: break;
     case CompressibilityStop::NotNumeric:
-      beep();
-      w.box(r.box)->clear();
-      w.box(r.box)->setFocus();
+      w.refuse(w.box(r.box)->objectName());
       throw CalcStop{};
     default:
       beep();

@@ -170,10 +170,10 @@ class FrmLiquidConversion : public QWidget {
     label3_->setText(text_[5]->text());
   }
 
-  // Beep and focus; the box keeps its text.
+  // Beep and focus, with the cue that names the box; the box keeps its text.
   void refuse(QLineEdit* box) {
-    beep();
     box->setFocus();
+    refused(box);
   }
 
   void convertGravity(DegreeScale scale) {

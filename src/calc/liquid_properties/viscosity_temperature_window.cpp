@@ -101,9 +101,7 @@ void determine(CalcWindow& w, const Inputs& in, Outputs&) {
   switch (r.stop) {
     case DetermineStop::None: break;
     case DetermineStop::NotNumeric:
-      beep();
-      w.box(r.box)->clear();
-      w.box(r.box)->setFocus();
+      w.refuse(w.box(r.box)->objectName());
       throw CalcStop{};
     case DetermineStop::ViscosityRange:
       beep();

@@ -280,10 +280,11 @@ void calculate(CalcWindow& w, const Inputs&, Outputs&) {
   // earlier run stands beside the inputs of this one.
   emptyResults(w);
   if (!holdsDate(w.text(QStringLiteral("Text5(2)")))) {
-    beep();
+    QLineEdit* date = w.lineEdit(QStringLiteral("Text5(2)"));
     showTab(w, 0);
-    w.setText(QStringLiteral("Text5(2)"), QString());
-    w.lineEdit(QStringLiteral("Text5(2)"))->setFocus();
+    date->clear();
+    date->setFocus();
+    refused(date, QStringLiteral("Not a date"));
     throw CalcStop{};
   }
   MaxSpanInputs in{};
