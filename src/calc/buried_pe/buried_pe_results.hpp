@@ -4,9 +4,9 @@
 // own load, then the load's pressure, Bd/Do, E'n/E', Fs, the deflection and
 // the compressive stress.
 
-#include "calc/pe_wheel_loads/buried_pe_load_math.hpp"
+#include "calc/buried_pe/buried_pe_load_math.hpp"
 #include "common/globals.hpp"
-#include "frame/pe_load_window.hpp"
+#include "calc/buried_pe/pe_load_window.hpp"
 
 namespace quarvel::pe_wheel_loads {
 

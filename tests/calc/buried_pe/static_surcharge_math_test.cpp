@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/pe_static_loads/static_surcharge_math.hpp"
+#include "calc/buried_pe/static_surcharge_math.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/pe_multiple_wheels/multiple_wheel_math.hpp"
+#include "calc/buried_pe/multiple_wheel_math.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
 

@@ -9,8 +9,8 @@
 #include <QPainter>
 #include <QPolygonF>
 
-#include "calc/pe_static_loads/static_surcharge_math.hpp"
-#include "calc/pe_wheel_loads/buried_pe_results.hpp"
+#include "calc/buried_pe/static_surcharge_math.hpp"
+#include "calc/buried_pe/buried_pe_results.hpp"
 #include "common/globals.hpp"
 #include "frame/window_text.hpp"
 

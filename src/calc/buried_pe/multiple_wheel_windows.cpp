@@ -26,11 +26,11 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "calc/pe_multiple_wheels/multiple_wheel_math.hpp"
+#include "calc/buried_pe/multiple_wheel_math.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "frame/calc_window.hpp"
-#include "frame/pe_load_window.hpp"
+#include "calc/buried_pe/pe_load_window.hpp"
 #include "frame/window_text.hpp"
 
 namespace quarvel::pe_multiple_wheels {

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "calc/pe_live_loads/pe_pipes_calculations_math.hpp"
+#include "calc/buried_pe/pe_pipes_calculations_math.hpp"
 #include "common/units_math.hpp"
 
 namespace quarvel::pe_live_loads {

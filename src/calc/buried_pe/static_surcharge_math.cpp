@@ -1,4 +1,4 @@
-#include "calc/pe_static_loads/static_surcharge_math.hpp"
+#include "calc/buried_pe/static_surcharge_math.hpp"
 
 #include "common/shared_routines_math.hpp"
 

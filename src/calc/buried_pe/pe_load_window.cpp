@@ -1,4 +1,4 @@
-#include "frame/pe_load_window.hpp"
+#include "calc/buried_pe/pe_load_window.hpp"
 
 #include <QBoxLayout>
 #include <QComboBox>

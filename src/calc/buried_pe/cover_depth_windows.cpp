@@ -22,9 +22,9 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "calc/pe_live_loads/cover_depth_math.hpp"
+#include "calc/buried_pe/cover_depth_math.hpp"
 #include "frame/calc_window.hpp"
-#include "frame/pe_load_window.hpp"
+#include "calc/buried_pe/pe_load_window.hpp"
 #include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"

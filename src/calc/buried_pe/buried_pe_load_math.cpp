@@ -1,4 +1,4 @@
-#include "calc/pe_wheel_loads/buried_pe_load_math.hpp"
+#include "calc/buried_pe/buried_pe_load_math.hpp"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "calc/pe_live_loads/pe_pipes_calculations_math.hpp"
+#include "calc/buried_pe/pe_pipes_calculations_math.hpp"
 
 #include <array>
 #include <cmath>

@@ -6,7 +6,7 @@
 // rectangles that have the point above the pipe as a corner.  Standard C++
 // only.
 
-#include "calc/pe_wheel_loads/buried_pe_load_math.hpp"
+#include "calc/buried_pe/buried_pe_load_math.hpp"
 
 namespace quarvel::pe_static_loads {
 

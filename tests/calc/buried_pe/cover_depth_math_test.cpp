@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/pe_live_loads/cover_depth_math.hpp"
+#include "calc/buried_pe/cover_depth_math.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
 

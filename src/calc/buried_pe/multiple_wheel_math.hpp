@@ -6,7 +6,7 @@
 // support factor, the ring deflection by the Modified Iowa formula and the
 // ring compressive stress.  Standard C++ only.
 
-#include "calc/pe_live_loads/cover_depth_math.hpp"
+#include "calc/buried_pe/cover_depth_math.hpp"
 #include "common/units_math.hpp"
 
 namespace quarvel::pe_multiple_wheels {

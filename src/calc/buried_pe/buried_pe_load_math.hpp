@@ -6,7 +6,7 @@
 // compressive stress) serve the static surcharge windows too.  Standard C++
 // only; US customary units inside, Metric inputs converted when read.
 
-#include "calc/pe_live_loads/pe_pipes_calculations_math.hpp"
+#include "calc/buried_pe/pe_pipes_calculations_math.hpp"
 #include "common/units_math.hpp"
 
 namespace quarvel::pe_wheel_loads {

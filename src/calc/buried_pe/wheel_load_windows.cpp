@@ -4,10 +4,10 @@
 // Timoshenko's equation (frmLiveLoad_TimoshenkoEquation).  The formulas are
 // in buried_pe_load_math.
 
-#include "calc/pe_wheel_loads/buried_pe_results.hpp"
+#include "calc/buried_pe/buried_pe_results.hpp"
 #include "common/globals.hpp"
 #include "common/services.hpp"
-#include "frame/pe_load_window.hpp"
+#include "calc/buried_pe/pe_load_window.hpp"
 #include "frame/window_text.hpp"
 
 namespace quarvel::pe_wheel_loads {

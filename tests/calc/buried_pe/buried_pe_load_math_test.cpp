@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/pe_wheel_loads/buried_pe_load_math.hpp"
+#include "calc/buried_pe/buried_pe_load_math.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
 
