@@ -8,7 +8,7 @@
 #include "common/globals.hpp"
 #include "calc/buried_pe/pe_load_window.hpp"
 
-namespace quarvel::pe_wheel_loads {
+namespace quarvel::buried_pe {
 
 inline void showCommonResults(Outputs& out, int at, int between, const CommonResults& r,
                               const char* metricStressMask = "#,###.0") {
@@ -37,4 +37,4 @@ inline SoilPipeInputs soilOf(const Inputs& in) {
   return {in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7], in[8], in[9], in[10]};
 }
 
-}  // namespace quarvel::pe_wheel_loads
+}  // namespace quarvel::buried_pe

@@ -29,7 +29,7 @@
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 
-namespace quarvel::pe_live_loads {
+namespace quarvel::buried_pe {
 
 namespace {
 
@@ -349,19 +349,20 @@ void calculate(CalcWindow& win, const Kind& k, const Inputs& in, Outputs& out) {
   const EarthLoadMethod method = checked(win, "Option5")   ? EarthLoadMethod::Combined
                                  : checked(win, "Option4") ? EarthLoadMethod::Marston
                                                            : EarthLoadMethod::Prism;
-  CoverDepthInputs values{in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7], in[8], in[9], in[10]};
+  CoverDepthInputs values{{in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7], in[8], in[9], in[10]}};
   if (hasImpactFactor(k)) values.impact_factor = in[13];
-  const CoverDepthResults r = coverDepthLoads(units, k.load, method, values);
+  const CoverDepthResults c = coverDepthLoads(units, k.load, method, values);
+  const CommonResults& r = c.common;
   const char* pressureMask = si ? "#,##0.0" : "#,##0.00";
   auto qs = [](std::string_view v) { return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size())); };
   // A cover too shallow for the live-load curve has no live load: its
   // warning, and no results computed without one.
-  if (!r.complete()) throw CalcMessage{qs(r.warning->title), qs(r.warning->text), true, Icon::Exclamation};
+  if (!c.complete()) throw CalcMessage{qs(c.warning->title), qs(c.warning->text), true, Icon::Exclamation};
   // Past the deep end the live load is negligible: the message comes once
   // the earth pressure stands, and the results follow with no live load.
-  if (r.warning) {
+  if (c.warning) {
     win.setBoxText(14, fmt(r.earth_pressure, pressureMask));
-    showMessage(qs(r.warning->title), qs(r.warning->text), Icon::Exclamation);
+    showMessage(qs(c.warning->title), qs(c.warning->text), Icon::Exclamation);
   }
   out.setText(box(14), fmt(r.earth_pressure, pressureMask));
   out.setText(box(15), fmt(r.live_pressure, pressureMask));
@@ -511,4 +512,4 @@ const CalcWindowRegistration regThickPavement("frmLiveLoad_H20_ThickPavement", &
 
 }  // namespace
 
-}  // namespace quarvel::pe_live_loads
+}  // namespace quarvel::buried_pe

@@ -33,7 +33,7 @@
 #include "calc/buried_pe/pe_load_window.hpp"
 #include "frame/window_text.hpp"
 
-namespace quarvel::pe_multiple_wheels {
+namespace quarvel::buried_pe {
 
 namespace {
 
@@ -83,14 +83,14 @@ ListDef plainList(const char* name, const QStringList& items,
 // --- The two windows -------------------------------------------------------
 
 struct Kind {
-  WheelPlacement placement;
+  Placement placement;
   const char* name;
   const char* caption;
 };
 
-const Kind kOverPipe{WheelPlacement::OverPipe, "frmLiveLoad_MultipleWheelOverPipe",
+const Kind kOverPipe{Placement::OverPipe, "frmLiveLoad_MultipleWheelOverPipe",
                      "Live Load: Multiple Wheel Over Pipe - Concentrated Point Load"};
-const Kind kNotOverPipe{WheelPlacement::NotOverPipe, "frmLiveLoad_MultipleWheelNotOverPipe",
+const Kind kNotOverPipe{Placement::NotOverPipe, "frmLiveLoad_MultipleWheelNotOverPipe",
                         "Live Load: Multiple Wheel not over Buried PE Pipe - Concentrated Point Load"};
 
 std::vector<BoxDef> boxes() {
@@ -169,8 +169,8 @@ void dimensionLine(QPainter& p, QPointF a, QPointF b) {
   arrowTo(p, b, a);
 }
 
-QImage figure(WheelPlacement placement) {
-  const bool over = placement == WheelPlacement::OverPipe;
+QImage figure(Placement placement) {
+  const bool over = placement == Placement::OverPipe;
   QImage img(over ? 304 : 296, over ? 296 : 327, QImage::Format_RGB32);
   img.fill(Qt::white);
   QPainter p(&img);
@@ -409,12 +409,13 @@ void calculate(CalcWindow& win, const Kind& k, const Inputs& in, Outputs& out) {
   const EarthLoadMethod method = checked(win, "Option5")   ? EarthLoadMethod::Combined
                                  : checked(win, "Option4") ? EarthLoadMethod::Marston
                                                            : EarthLoadMethod::Prism;
-  const MultipleWheelInputs values{in[0], in[1], in[2], in[3], in[4],  in[5],  in[6],
-                                   in[7], in[8], in[9], in[10], in[14], in[15], in[16]};
-  const MultipleWheelResults r = multipleWheelLoads(units, k.placement, method, values);
+  const MultipleWheelInputs values{{in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7], in[8], in[9], in[10]},
+                                   in[14], in[15], in[16]};
+  const MultipleWheelResults m = multipleWheelLoads(units, k.placement, method, values);
+  const CommonResults& r = m.common;
   const char* pressureMask = si ? "#,##0.0" : "#,##0.00";
   out.setText(box(17), fmt(r.earth_pressure, pressureMask));
-  out.setText(box(18), fmt(r.distance, "#,##0.00"));
+  out.setText(box(18), fmt(m.distance, "#,##0.00"));
   out.setText(box(19), fmt(r.live_pressure, pressureMask));
   out.setText(box(20), fmt(r.bd_do, "#,##0.00"));
   out.setText(box(21), fmt(r.en_e, "#,##0.00"));
@@ -557,4 +558,4 @@ const CalcWindowRegistration regNotOverPipe("frmLiveLoad_MultipleWheelNotOverPip
 
 }  // namespace
 
-}  // namespace quarvel::pe_multiple_wheels
+}  // namespace quarvel::buried_pe

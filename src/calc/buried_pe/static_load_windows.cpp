@@ -14,7 +14,7 @@
 #include "common/globals.hpp"
 #include "frame/window_text.hpp"
 
-namespace quarvel::pe_static_loads {
+namespace quarvel::buried_pe {
 
 namespace {
 
@@ -77,10 +77,10 @@ QImage sketch(Placement placement) {
 }
 
 void calculate(Placement placement, const Inputs& in, Outputs& out, const CalcWindow& win) {
-  const SurchargeResults r = staticSurcharge(currentUnits(), placement, pe_wheel_loads::methodOf(win),
-                                             {pe_wheel_loads::soilOf(in), in[14], in[15], in[16], in[17]});
+  const SurchargeResults r = staticSurcharge(currentUnits(), placement, methodOf(win),
+                                             {soilOf(in), in[14], in[15], in[16], in[17]});
   // Over the pipe the Metric stress shows without decimals.
-  pe_wheel_loads::showCommonResults(out, 18, 5, r.common, placement == Placement::OverPipe ? "#,###" : "#,###.0");
+  showCommonResults(out, 18, 5, r.common, placement == Placement::OverPipe ? "#,###" : "#,###.0");
   out.setText(box(19), fmt(r.a, "#,##0.00"));
   out.setText(box(20), fmt(r.b, "#,##0.00"));
   out.setText(box(21), fmt(r.c, "#,##0.00"));
@@ -164,4 +164,4 @@ const CalcWindowRegistration regNotOverPipe("frmDistributedStaticLoad_NotOverPip
 
 }  // namespace
 
-}  // namespace quarvel::pe_static_loads
+}  // namespace quarvel::buried_pe

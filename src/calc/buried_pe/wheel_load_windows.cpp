@@ -10,7 +10,7 @@
 #include "calc/buried_pe/pe_load_window.hpp"
 #include "frame/window_text.hpp"
 
-namespace quarvel::pe_wheel_loads {
+namespace quarvel::buried_pe {
 
 namespace {
 
@@ -104,4 +104,4 @@ const CalcWindowRegistration regTimoshenko("frmLiveLoad_TimoshenkoEquation", &ti
 
 }  // namespace
 
-}  // namespace quarvel::pe_wheel_loads
+}  // namespace quarvel::buried_pe

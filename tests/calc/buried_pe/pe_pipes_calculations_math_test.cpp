@@ -8,7 +8,7 @@
 #include "common/shared_routines_math.hpp"
 
 using namespace quarvel;
-using namespace quarvel::pe_live_loads;
+using namespace quarvel::buried_pe;
 
 namespace {
 

@@ -8,8 +8,7 @@
 #include "common/shared_routines_math.hpp"
 
 using namespace quarvel;
-using namespace quarvel::pe_static_loads;
-using namespace quarvel::pe_wheel_loads;
+using namespace quarvel::buried_pe;
 
 namespace {
 
