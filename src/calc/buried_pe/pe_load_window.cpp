@@ -6,59 +6,27 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QVBoxLayout>
-#include <array>
 
+#include "calc/buried_pe/reference_tables.hpp"
 #include "common/globals.hpp"
-#include "common/numtext_math.hpp"
+#include "frame/window_text.hpp"
 
-namespace quarvel {
-
-namespace pe_reference {
+namespace quarvel::buried_pe {
 
 namespace {
-QStringList texts(std::initializer_list<const char*> items) {
-  QStringList l;
-  for (const char* s : items) l << QString::fromUtf8(s);
-  return l;
-}
-}  // namespace
 
-// Ku' of the Marston trench load by soil; "Other" has none.
-const std::array<double, 5> kKu = {0.11, 0.13, 0.15, 0.165, 0.192};
-
-const QStringList kSoils = texts({"Saturated Clay", "Ordinary Clay", "Saturated Top Soil", "Sand and Gravel",
-                                  "Clean Granular Soil", "Other"});
-const QStringList kMaterials =
-    texts({"PE 2406", "PE 2708", "PE 3408", "PE 3608", "PE 3708", "PE 3710", "PE 4708", "PE 4710"});
-const QStringList kStressEnglish = texts({"800", "800", "1000", "1000", "1000", "1000", "1000", "1150"});
-const QStringList kStressMetric = texts({"5516", "5516", "6895", "6895", "6895", "6895", "6895", "7929"});
-const QStringList kDrs = texts({"32.5", "26", "21", "19", "17", "15.5", "13.5", "11", "9", "7.3", "7"});
-const QStringList kSafeDeflection =
-    texts({"7.5", "7.5", "7.5", "7.5", "6.0", "6.0", "6.0", "5.0", "4.0", "3.0", "3.0"});
-const QStringList kDurations = texts({"Short-Term", "10 h", "100 h", "50 Years"});
-const QStringList kHdpeEnglish = texts({"110,000  [psi]", "57,500    [psi]", "51,000    [psi]", "28,200    [psi]"});
-const QStringList kHdpeMetric = texts({"758.4 [MPa]", "396.4 [MPa]", "355.1 [MPa]", "194.4 [MPa]"});
-const QStringList kMdpeEnglish = texts({"87,000    [psi]", "43,500    [psi]", "36,200    [psi]", "21,700    [psi]"});
-const QStringList kMdpeMetric = texts({"599.8 [MPa]", "299.9 [MPa]", "249.6 [MPa]", "149.6 [MPa]"});
-const QStringList kDepthsEnglish = texts({"1", "2", "3", "4", "6", "8"});
-const QStringList kDepthsMetric = texts({"30.5", "61", "91.4", "121.9", "182.9", "243.8"});
-const QStringList kImpactFactors = texts({"1.35", "1.30", "1.25", "1.20", "1.10", "1.00"});
-
-}  // namespace pe_reference
-
-using namespace pe_reference;
-
-BoxDef peRow(int i, const QString& english, const QString& metric, bool result) {
-  BoxDef b = result ? resultBox(i, english, metric, QString()) : inputBox(i, english, metric);
+// The boxes of these windows: Text1(i) captioned by Label2(i) up to the
+// soil list, by Label2(i + 1) after it.
+BoxDef peRow(int i, const QString& english, const QString& metric = {}) {
+  BoxDef b = input(i, english, metric);
   if (i >= 3) b.labelIndex = i + 1;
   return b;
 }
+QString peCaption(int i) { return indexed(QStringLiteral("Label2"), i); }
 
-int firstResultOf(const BuriedPELoad& k) { return 14 + static_cast<int>(k.loadBoxes.size()); }
-int lastResultOf(const BuriedPELoad& k) { return firstResultOf(k) + static_cast<int>(k.resultBoxes.size()) - 1; }
-
-namespace {
+int firstResultOf(const BuriedPELoad& k) { return k.resultBoxes.front().index; }
+int lastResultOf(const BuriedPELoad& k) { return k.resultBoxes.back().index; }
+bool hasSpare(const BuriedPELoad& k) { return k.loadBoxes.empty() || k.loadBoxes.front().index > 13; }
 
 // The soil choice: its Ku' through "0.000"; for "Other" (or no choice) the
 // box is emptied and given the focus for the user's own value.
@@ -74,27 +42,34 @@ void soilChoice(CalcWindow& win, int index) {
 
 // A reference list writes the text of its item into its label; no choice
 // leaves the label as it was.
-void showReference(CalcWindow& win, const char* label, int index, const QStringList& english,
-                   const QStringList& metric) {
-  if (index < 0 || index >= english.size()) return;
-  if (isEnglish()) win.setText(QLatin1String(label), english[index]);
-  if (isMetric()) win.setText(QLatin1String(label), metric[index]);
-}
-
-void chooseFirst(CalcWindow& win, const char* list) {
-  QComboBox* c = win.combo(QLatin1String(list));
-  if (!c || c->count() == 0) return;
-  c->setCurrentIndex(0);
-  Q_EMIT c->activated(0);
-}
-
-ListDef plainList(const char* name, const QStringList& items,
-                  std::function<void(CalcWindow&, int, const QString&)> onPick) {
+ListDef referenceList(const char* name, const QStringList& items, const char* label, const QStringList& english,
+                      const QStringList& metric) {
   ListDef l;
   l.name = QLatin1String(name);
   l.items = items;
-  l.onPick = std::move(onPick);
+  l.onPick = [label, &english, &metric](CalcWindow& win, int index, const QString&) {
+    if (index < 0 || index >= english.size()) return;
+    if (isEnglish()) win.setText(QLatin1String(label), english[index]);
+    if (isMetric()) win.setText(QLatin1String(label), metric[index]);
+  };
   return l;
+}
+
+std::vector<ListDef> listsOf(const BuriedPELoad& k) {
+  ListDef soil;
+  soil.name = QStringLiteral("cboSoil");
+  soil.items = kSoils;
+  soil.onPick = [](CalcWindow& win, int index, const QString&) { soilChoice(win, index); };
+  std::vector<ListDef> lists = {
+      soil, referenceList("cboPipeMaterial", kMaterials, "Label5", kStressEnglish, kStressMetric),
+      referenceList("cboPipeSDR", kDrs, "Label10", kSafeDeflection, kSafeDeflection),
+      referenceList("cboModulusOfElasticity", kDurations, "lblValue", kHdpeEnglish, kHdpeMetric),
+      referenceList("cboModulusOfElasticity2", kDurations, "lblValue2", kMdpeEnglish, kMdpeMetric)};
+  if (k.impactPanel) {
+    lists.push_back(referenceList("cboDepth", kDepthsEnglish, "lblImpactFactorNumber", kImpactFactors, kImpactFactors));
+    lists.back().metricItems = kDepthsMetric;
+  }
+  return lists;
 }
 
 std::vector<BoxDef> boxesOf(const BuriedPELoad& k) {
@@ -102,23 +77,23 @@ std::vector<BoxDef> boxesOf(const BuriedPELoad& k) {
       peRow(0, "Unit Weight of Soil [lb/ft³]", "Unit Weight of Soil [kN/m³]"),
       peRow(1, k.heightEnglish, k.heightMetric),
       peRow(2, "Bd - Trench Width at Pipe Crown [ft]", "Bd - Trench Width at Pipe Crown [m]"),
-      peSame(3, "Friction Force Coefficent Ku'"),
+      peRow(3, "Friction Force Coefficent Ku'"),
       peRow(4, k.soilModulusEnglish, k.soilModulusMetric),
       peRow(5, k.nativeModulusEnglish, k.nativeModulusMetric),
-      peSame(6, "Deflection Lag Factor (Typically 1.0 - 1.5)"),
-      peSame(7, "Bedding Factor (Typically 0.1)"),
+      peRow(6, "Deflection Lag Factor (Typically 1.0 - 1.5)"),
+      peRow(7, "Bedding Factor (Typically 0.1)"),
       peRow(8, "Do - PE Pipe Outside Diameter [in]", "Do - PE Pipe Outside Diameter [mm]"),
-      peSame(9, "PE Pipe DR or SDR"),
+      peRow(9, "PE Pipe DR or SDR"),
       peRow(10, "PE Pipe Apparent Modulus of Elasticity [psi]", "PE Pipe Apparent Modulus of Elasticity [MPa]"),
-      peSame(11, "Safe Deflection as % of Diameter [%]"),
-      peRow(12, "Allowable Compressive Stress [psi]", "Allowable Compressive Stress [kPa]"),
-      peSame(13, "")};
+      peRow(11, "Safe Deflection as % of Diameter [%]"),
+      peRow(12, "Allowable Compressive Stress [psi]", "Allowable Compressive Stress [kPa]")};
+  if (hasSpare(k)) b.push_back(peRow(13, k.spareCaption));
   b[3].defaultText = QStringLiteral("0.110");
   b[7].defaultText = QStringLiteral("0.1");
   for (BoxDef& d : b) d.frame = d.index <= 7 ? QStringLiteral("Frame2") : QStringLiteral("Frame5");
   for (BoxDef d : k.loadBoxes) {
     d.labelIndex = d.index + 1;
-    d.frame = QStringLiteral("Frame11");
+    d.frame = k.loadFrame ? QStringLiteral("Frame11") : QStringLiteral("Frame5");
     b.push_back(d);
   }
   for (BoxDef d : k.resultBoxes) {
@@ -135,51 +110,76 @@ std::vector<FrameDef> framesOf(const BuriedPELoad& k) {
   auto q = [](const char* s) { return QString::fromUtf8(s); };
   QList<QStringList> soil = {{q("Text1(0)")}, {q("Text1(1)")}, {q("Text1(2)")}, {q("Label2(3)"), q("cboSoil")}};
   for (int i = 3; i <= 7; ++i) soil << QStringList{box(i)};
-  std::vector<FrameDef> f = {
-      {q("FrameHDPE1"), q("HDPE Typical Apparent Modulus of Elasticity: "),
-       {{q("lblDuration"), q("cboModulusOfElasticity"), q("lblValue")}}},
-      {q("Frame7"), q("MDPE Typical Apparent Modulus of Elasticity: "),
-       {{q("lblDuration2"), q("cboModulusOfElasticity2"), q("lblValue2")}}},
-      {q("Frame6"), q("Reference: ASTM F 1962 - 05; Table X1.1 "),
-       {{q("Option1"), q("Option2"), QString()}, {q("FrameHDPE1")}, {q("Frame7")}}},
-      {q("Frame3"), q("Reference: Allowable Compressive Stress "),
-       {{q("Label3"), q("cboPipeMaterial")}, {q("Label4"), q("Label5"), q("Label6")}}},
-      {q("Frame4"), q("Reference: Safe Deflection Limits for Pressurized Pipe"),
-       {{q("Label8"), q("cboPipeSDR")}, {q("Label9"), q("Label10"), q("Label11")}}}};
+  std::vector<FrameDef> f = {{q("FrameHDPE1"),
+                              q("HDPE Typical Apparent Modulus of Elasticity: "),
+                              {{q("lblDuration"), q("cboModulusOfElasticity"), q("lblValue")}}},
+                             {q("Frame7"),
+                              q("MDPE Typical Apparent Modulus of Elasticity: "),
+                              {{q("lblDuration2"), q("cboModulusOfElasticity2"), q("lblValue2")}}},
+                             {q("Frame6"),
+                              q("Reference: ASTM F 1962 - 05; Table X1.1 "),
+                              {{q("Option1"), q("Option2"), QString()}, {q("FrameHDPE1")}, {q("Frame7")}}},
+                             {q("Frame3"),
+                              q("Reference: Allowable Compressive Stress "),
+                              {{q("Label3"), q("cboPipeMaterial")}, {q("Label4"), q("Label5"), q("Label6")}}},
+                             {q("Frame4"),
+                              q("Reference: Safe Deflection Limits for Pressurized Pipe"),
+                              {{q("Label8"), q("cboPipeSDR")}, {q("Label9"), q("Label10"), q("Label11")}}}};
   if (k.impactPanel)
-    f.push_back({q("Frame1"), q("Reference: Typical Impact Factors for Paved Roads "),
-                 {{q("lblCoverDepth"), q("cboDepth")}, {q("lblImpactFactor"), q("lblImpactFactorNumber")}, {q("Label1")}}});
-  f.push_back({q("Frame10"), q("Select Earth/Dead Load Calculation Method: "),
+    f.push_back(
+        {q(k.impactFrame),
+         q("Reference: Typical Impact Factors for Paved Roads "),
+         {{q("lblCoverDepth"), q("cboDepth")}, {q("lblImpactFactor"), q("lblImpactFactorNumber")}, {q("Label1")}}});
+  f.push_back({q("Frame10"),
+               q("Select Earth/Dead Load Calculation Method: "),
                {{q("Option3")}, {q("Option4")}, {q("Option5")}}});
   f.push_back({q("Frame2"), q(k.soilFrame), soil});
   f.push_back({q("Frame5"), q("Pipe Data: ")});
-  f.push_back({q("Frame11"), q(k.loadFrame)});
+  if (k.loadFrame) f.push_back({q("Frame11"), q(k.loadFrame)});
   return f;
 }
 
 std::vector<LabelDef> labelsOf(const BuriedPELoad& k) {
-  auto l = [](const char* name, const char* caption = "") { return LabelDef{QLatin1String(name), QString::fromUtf8(caption)}; };
-  std::vector<LabelDef> labels = {l("lblDuration"), l("lblValue"), l("lblDuration2"), l("lblValue2"),
-                                  l("Label3", "For PE Pipe Material Designation Code:"), l("Label4"), l("Label5"),
-                                  l("Label6"), l("Label8", "Pipe DR or SDR"), l("Label9"), l("Label10"),
-                                  l("Label11", "[%]"), l("Label2(3)", "For Soil:")};
-  if (k.impactPanel)
+  auto l = [](const char* name, const char* caption = "") {
+    return LabelDef{QLatin1String(name), QString::fromUtf8(caption)};
+  };
+  std::vector<LabelDef> labels = {l("lblDuration"),
+                                  l("lblValue"),
+                                  l("lblDuration2"),
+                                  l("lblValue2"),
+                                  l("Label3", "For PE Pipe Material Designation Code:"),
+                                  l("Label4"),
+                                  l("Label5"),
+                                  l("Label6"),
+                                  l("Label8", "Pipe DR or SDR"),
+                                  l("Label9"),
+                                  l("Label10"),
+                                  l("Label11", "[%]"),
+                                  l("Label2(3)", "For Soil:")};
+  if (k.impactPanel) {
     for (const LabelDef& d :
          {l("lblCoverDepth"), l("lblImpactFactor", "Impact Factor ="), l("lblImpactFactorNumber"),
           l("Label1", "For unpaved roads, impact factor of 2.0 or higher may occur, depending on the road surface.")})
       labels.push_back(d);
+    labels.back().wrapLines = 2;  // the note
+  }
+  if (k.impactIncluded) labels.push_back(l("Label1", "Note: Impact Factor Included."));
   return labels;
 }
 
 // The HDPE/MDPE reference of apparent moduli: two panels in one place, one
 // shown at a time; a choice of material puts its list back on "Short-Term".
-// A click of an earth-load method empties the results.
+// A click of an earth-load method empties the results, also of the method
+// already chosen.
 std::vector<OptionDef> optionsOf(const BuriedPELoad& k) {
   auto material = [](bool hdpe) {
     return [hdpe](CalcWindow& win) {
       win.control(QStringLiteral("FrameHDPE1"))->setVisible(hdpe);
       win.control(QStringLiteral("Frame7"))->setVisible(!hdpe);
-      chooseFirst(win, hdpe ? "cboModulusOfElasticity" : "cboModulusOfElasticity2");
+      QComboBox* list =
+          win.combo(hdpe ? QStringLiteral("cboModulusOfElasticity") : QStringLiteral("cboModulusOfElasticity2"));
+      list->setCurrentIndex(0);
+      Q_EMIT list->activated(0);
     };
   };
   const int first = firstResultOf(k);
@@ -192,44 +192,37 @@ std::vector<OptionDef> optionsOf(const BuriedPELoad& k) {
           {QStringLiteral("Option5"), QStringLiteral("Combined Prism and Marston Load"), false, method}};
 }
 
-// Takes a frame out of the column it stood in and puts it into another.
-void moveTo(CalcWindow& win, QBoxLayout* column, int at, QWidget* frame) {
-  for (QLayout* l : win.findChildren<QLayout*>()) l->removeWidget(frame);
-  column->insertWidget(at, frame);
+// Takes a widget out of the column it stood in and puts it into another.
+void moveTo(CalcWindow& win, QBoxLayout* column, int at, QWidget* w) {
+  for (QLayout* l : win.findChildren<QLayout*>()) l->removeWidget(w);
+  column->insertWidget(at, w);
 }
 
+// What the description's frames cannot say: the three columns of the
+// window (the project block, the references and the method on the left; the
+// input frame with its soil, pipe and load frames in the middle; the figure,
+// the results and Report, Save, Calculate on the right) and the blue
+// captions of the references.
 void build(CalcWindow& win, const BuriedPELoad& k) {
-  const int first = firstResultOf(k);
-  const int last = lastResultOf(k);
-  // The captions of the reference frames and the note in blue, Arial 9 pt.
-  for (const char* name : {"Frame6", "Frame3", "Frame4", "Frame1"})
-    if (k.impactPanel || QLatin1String(name) != QLatin1String("Frame1"))
-      win.control(QLatin1String(name))
-          ->setStyleSheet(QStringLiteral("QGroupBox#%1::title { color: blue; font-family: Arial; font-size: 9pt; }")
-                              .arg(QLatin1String(name)));
-  if (auto* note = k.impactPanel ? win.findChild<QLabel*>(QStringLiteral("Label1")) : nullptr) {
-    note->setWordWrap(true);
-    note->setStyleSheet(QStringLiteral("color: blue; font-family: Arial; font-size: 9pt;"));
-  }
-  // A loader's choice of a method empties the results as a click does.
-  for (const char* name : {"Option3", "Option4", "Option5"})
-    QObject::connect(win.findChild<QRadioButton*>(QLatin1String(name)), &QRadioButton::toggled, &win,
-                     [&win, first, last](bool on) {
-                       if (on) win.emptyBoxes(first, last);
-                     });
-
-  // Left column: the project block, the references and the earth-load method.
+  const QString style = k.arialReferences ? QStringLiteral("color: blue; font-family: Arial; font-size: 9pt;")
+                                          : QStringLiteral("color: blue;");
+  QStringList left = {QStringLiteral("Frame6"), QStringLiteral("Frame3"), QStringLiteral("Frame4")};
+  if (k.impactPanel) left << QLatin1String(k.impactFrame);
+  for (const QString& name : left)
+    win.control(name)->setStyleSheet(QStringLiteral("QGroupBox#%1::title { %2 }").arg(name, style));
+  if (k.impactPanel && k.arialReferences) win.control(QStringLiteral("Label1"))->setStyleSheet(style);
+  if (!k.methodInInputs) left << QStringLiteral("Frame10");
   int at = 1;
-  for (const char* name : {"Frame6", "Frame3", "Frame4", "Frame1", "Frame10"})
-    if (QWidget* f = win.control(QLatin1String(name))) moveTo(win, win.leftColumn(), at++, f);
+  for (const QString& name : left) moveTo(win, win.leftColumn(), at++, win.control(name));
 
-  // Middle column: the soil envelope, the pipe and the load in the input frame.
   auto* input = win.findChild<QGroupBox*>(win.def().inputFrameName);
-  win.arrangeRows(input, {{win.control(QStringLiteral("Frame2"))},
-                          {win.control(QStringLiteral("Frame5"))},
-                          {win.control(QStringLiteral("Frame11"))}});
-  win.box(13)->hide();
-  win.label(14)->hide();
+  QList<QList<QWidget*>> rows;
+  if (k.methodInInputs) rows << QList<QWidget*>{win.control(QStringLiteral("Frame10"))};
+  rows << QList<QWidget*>{win.control(QStringLiteral("Frame2"))}
+       << QList<QWidget*>{win.control(QStringLiteral("Frame5"))};
+  if (k.loadFrame) rows << QList<QWidget*>{win.control(QStringLiteral("Frame11"))};
+  if (k.impactIncluded) rows << QList<QWidget*>{win.control(QStringLiteral("Label1"))};
+  win.arrangeRows(input, rows);
   if (auto* top = qobject_cast<QBoxLayout*>(win.layout())) {
     auto* middle = new QVBoxLayout;
     top->insertLayout(1, middle);
@@ -237,7 +230,7 @@ void build(CalcWindow& win, const BuriedPELoad& k) {
     middle->addStretch();
   }
 
-  // Right column: the results, then Report, Save and Calculate.
+  if (QWidget* figure = win.control(QStringLiteral("Image1"))) moveTo(win, win.rightColumn(), 0, figure);
   if (QWidget* report = win.control(QStringLiteral("Command3")))
     for (QBoxLayout* buttons : win.findChildren<QBoxLayout*>())
       if (buttons->indexOf(report) > 0) {
@@ -245,13 +238,10 @@ void build(CalcWindow& win, const BuriedPELoad& k) {
         buttons->insertWidget(0, report);
         break;
       }
-
-  // A change of an input empties the results, whoever writes it.
-  for (int i = 0; i < first; ++i)
-    QObject::connect(win.box(i), &QLineEdit::textChanged, &win, [&win, first, last] { win.emptyBoxes(first, last); });
 }
 
-// The reference labels of the first items, as the load step writes them.
+// The reference labels of the first items, as the load step writes them;
+// the spare box is hidden.
 void load(CalcWindow& win, const BuriedPELoad& k) {
   win.setText(QStringLiteral("lblDuration"), QStringLiteral("Duration Time"));
   win.setText(QStringLiteral("lblDuration2"), QStringLiteral("Duration Time"));
@@ -276,12 +266,18 @@ void load(CalcWindow& win, const BuriedPELoad& k) {
     if (isEnglish()) win.setText(QStringLiteral("lblCoverDepth"), QStringLiteral("For Cover Depth [ft]"));
     if (isMetric()) win.setText(QStringLiteral("lblCoverDepth"), QStringLiteral("For Cover Depth [cm]"));
   }
+  if (hasSpare(k)) {
+    win.box(13)->hide();
+    win.label(14)->hide();
+  }
   win.control(QStringLiteral("FrameHDPE1"))->show();
   win.control(QStringLiteral("Frame7"))->hide();
 }
 
 QList<ReportBlock> reportBlocks(const CalcWindow& win, const BuriedPELoad& k) {
-  auto pair = [&win](int label, int field) { return ReportPair{win.text(peCaption(label)), win.text(box(field))}; };
+  auto pair = [&win](int field) {
+    return ReportPair{win.text(peCaption(field < 3 ? field : field + 1)), win.text(box(field))};
+  };
   auto line = [](const QString& text) { return ReportPair{text, QString(), true}; };
   QString method = QStringLiteral("Dead/Earth Load Calculation Method:");
   for (const char* option : {"Option3", "Option4", "Option5"})
@@ -289,39 +285,56 @@ QList<ReportBlock> reportBlocks(const CalcWindow& win, const BuriedPELoad& k) {
       method += QLatin1Char(' ') + o->text();
   ReportBlock inputs{QStringLiteral("INPUT PARAMETERS:"), {line(method)}};
   ReportBlock soil{QStringLiteral("Soil Pipe Envelope Data:"), {}};
-  for (int i = 0; i <= 2; ++i) soil.pairs << pair(i, i);
+  for (int i = 0; i <= 2; ++i) soil.pairs << pair(i);
   soil.pairs << line(win.text(peCaption(3)) + QStringLiteral("  ") + win.text(QStringLiteral("cboSoil")));
-  for (int i = 3; i <= 7; ++i) soil.pairs << pair(i + 1, i);
+  for (int i = 3; i <= 7; ++i) soil.pairs << pair(i);
   ReportBlock pipe{QStringLiteral("Pipe Data:"), {}};
-  for (int i = 8; i <= 12; ++i) pipe.pairs << pair(i + 1, i);
+  for (int i = 8; i <= 12; ++i) pipe.pairs << pair(i);
   ReportBlock loadBlock{QString::fromUtf8(k.loadHeading), {}};
-  for (int i = 14; i < firstResultOf(k); ++i) loadBlock.pairs << pair(i + 1, i);
+  for (const BoxDef& b : k.loadBoxes) (k.loadFrame ? loadBlock : pipe).pairs << pair(b.index);
+  if (k.impactIncluded) pipe.pairs << line(QStringLiteral("Note: Impact Factor Included"));
   // Every result is printed, the compressive stress included.
   ReportBlock results{QStringLiteral("RESULTS OF CALCULATION:"), {}};
-  for (int i = firstResultOf(k); i <= lastResultOf(k); ++i) results.pairs << pair(i + 1, i);
+  for (const BoxDef& b : k.resultBoxes) results.pairs << pair(b.index);
+  if (!k.loadFrame) return {inputs, soil, pipe, results};
   return {inputs, soil, pipe, loadBlock, results};
 }
 
-QString references() {
-  return QStringLiteral(
-      "Reference:\n1. Soil Engineering, Third Edition, Spangler M.G. and Handy R.L., Intext Educational "
-      "\n2. Polyethylene Pipe Handbook: Design of PE Piping Systems, Second Edition, Plastic Pipe Institute, Inc."
-      "\n3. Modulus of Soil Reaction Values for Buried Flexible Pipe, Journal of the Geotechnical Engineering "
-      "Division, ASCE, Vol. 103, No GT 1, Howard A.K."
-      "\n4. Evaluation of Modulus of Soil Reaction E' and its Variation with Depth, Report No. UCB/GT/82-02, "
-      "Hartley J.D. and Duncan J.M., University of California, Berkeley");
-}
+const char* const kReferences =
+    "Reference:\n1. Soil Engineering, Third Edition, Spangler M.G. and Handy R.L., Intext Educational "
+    "\n2. Polyethylene Pipe Handbook: Design of PE Piping Systems, Second Edition, Plastic Pipe Institute, Inc."
+    "\n3. Modulus of Soil Reaction Values for Buried Flexible Pipe, Journal of the Geotechnical Engineering "
+    "Division, ASCE, Vol. 103, No GT 1, Howard A.K."
+    "\n4. Evaluation of Modulus of Soil Reaction E' and its Variation with Depth, Report No. UCB/GT/82-02, "
+    "Hartley J.D. and Duncan J.M., University of California, Berkeley";
 
 }  // namespace
 
-int earthLoadMethodOf(const CalcWindow& win) {
-  int flag = 1;
-  for (const char* option : {"Option3", "Option4", "Option5"}) {
+EarthLoadMethod methodOf(const CalcWindow& win) {
+  auto checked = [&win](const char* option) {
     auto* o = win.findChild<QRadioButton*>(QLatin1String(option));
-    if (o && o->isChecked()) return flag;
-    ++flag;
-  }
-  return 0;
+    return o && o->isChecked();
+  };
+  return checked("Option5")   ? EarthLoadMethod::Combined
+         : checked("Option4") ? EarthLoadMethod::Marston
+                              : EarthLoadMethod::Prism;
+}
+
+SoilPipeInputs soilOf(const Inputs& in) {
+  return {in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7], in[8], in[9], in[10]};
+}
+
+void showCommonResults(Outputs& out, int at, int between, const CommonResults& r, const char* metricStressMask) {
+  const bool si = isMetric();
+  const char* pressure = si ? "#,##0.0" : "#,##0.00";
+  out.setText(box(at), fmt(r.earth_pressure, pressure));
+  const int live = at + between + 1;
+  out.setText(box(live), fmt(r.live_pressure, pressure));
+  out.setText(box(live + 1), fmt(r.bd_do, "#,##0.00"));
+  out.setText(box(live + 2), fmt(r.en_e, "#,##0.00"));
+  out.setText(box(live + 3), fmt(r.fs, "#,##0.00"));
+  out.setText(box(live + 4), fmt(r.deflection_pct, "0.00"));
+  out.setText(box(live + 5), fmt(r.stress, si ? metricStressMask : "#,###"));
 }
 
 WindowDef buriedPELoadDef(const BuriedPELoad& k) {
@@ -329,9 +342,8 @@ WindowDef buriedPELoadDef(const BuriedPELoad& k) {
   w.name = QLatin1String(k.name);
   w.caption = QString::fromUtf8(k.caption);
   w.revision = QStringLiteral(" (Revision: 12.0.0)");
-  // At the top-left corner of the main window.
-  w.topTwips = 0;
-  w.centred = false;
+  w.topTwips = k.topTwips;
+  w.centred = k.centred;
   w.projectLabels = QStringLiteral("Label7");
   w.calculateButton = QStringLiteral("Command1");
   w.saveButton = QStringLiteral("Command2");
@@ -346,35 +358,13 @@ WindowDef buriedPELoadDef(const BuriedPELoad& k) {
   w.frames = framesOf(k);
   w.labels = labelsOf(k);
   w.options = optionsOf(k);
-  const int first = firstResultOf(k);
+  w.lists = listsOf(k);
+  if (k.picture) w.pictures.push_back(PictureDef{QStringLiteral("Image1"), k.picture});
   for (int i = 0; i <= 12; ++i) w.readOrder.push_back(i);
-  for (int i = 14; i < first - k.readByFormula; ++i) w.readOrder.push_back(i);
-
-  w.lists = {
-      plainList("cboSoil", kSoils, [](CalcWindow& win, int index, const QString&) { soilChoice(win, index); }),
-      plainList("cboPipeMaterial", kMaterials,
-                [](CalcWindow& win, int index, const QString&) {
-                  showReference(win, "Label5", index, kStressEnglish, kStressMetric);
-                }),
-      plainList("cboPipeSDR", kDrs,
-                [](CalcWindow& win, int index, const QString&) {
-                  showReference(win, "Label10", index, kSafeDeflection, kSafeDeflection);
-                }),
-      plainList("cboModulusOfElasticity", kDurations,
-                [](CalcWindow& win, int index, const QString&) {
-                  showReference(win, "lblValue", index, kHdpeEnglish, kHdpeMetric);
-                }),
-      plainList("cboModulusOfElasticity2", kDurations,
-                [](CalcWindow& win, int index, const QString&) {
-                  showReference(win, "lblValue2", index, kMdpeEnglish, kMdpeMetric);
-                })};
-  if (k.impactPanel) {
-    ListDef depth = plainList("cboDepth", kDepthsEnglish, [](CalcWindow& win, int index, const QString&) {
-      showReference(win, "lblImpactFactorNumber", index, kImpactFactors, kImpactFactors);
-    });
-    depth.metricItems = kDepthsMetric;
-    w.lists.push_back(depth);
-  }
+  QStringList loadBoxes;
+  for (const BoxDef& b : k.loadBoxes) loadBoxes << box(b.index);
+  const std::size_t read = k.loadBoxes.size() - static_cast<std::size_t>(k.readByFormula);
+  for (std::size_t i = 0; i < read; ++i) w.readOrder.push_back(k.loadBoxes[i].index);
 
   w.build = [&k](CalcWindow& win) { build(win, k); };
   // Only the load step and the loader write the date.
@@ -384,7 +374,7 @@ WindowDef buriedPELoadDef(const BuriedPELoad& k) {
 
   // Only the inputs are stored, in the units shown.
   w.save.enabled = true;
-  w.save.required = boxNames(0, 12) + boxNames(14, first - 1);
+  w.save.required = boxNames(0, 12) + loadBoxes;
   w.save.columns = {
       SaveColumn{QStringLiteral("option_dead_load"),
                  QString(),
@@ -397,7 +387,7 @@ WindowDef buriedPELoadDef(const BuriedPELoad& k) {
       // The soil choice writes its Ku', which the saved coefficient then replaces.
       listIndexColumn(QStringLiteral("cbo_soil_index"), QStringLiteral("cboSoil")),
       doubleColumn(QStringLiteral("friction_force_coefficient"), box(3), QStringLiteral("#,##0.000")),
-      doubleColumn(QStringLiteral("modulus_of_soil_reaction"), box(4), QStringLiteral("#,###.0")),
+      doubleColumn(QStringLiteral("modulus_of_soil_reaction"), box(4), QLatin1String(k.soilModulusMask)),
       doubleColumn(QStringLiteral("native_modulus_of_soil"), box(5), QStringLiteral("0.0")),
       doubleColumn(QStringLiteral("deflection_lag_factor"), box(6), QStringLiteral("#,##0.0")),
       doubleColumn(QStringLiteral("bedding_factor"), box(7), QStringLiteral("#,##0.000")),
@@ -410,10 +400,10 @@ WindowDef buriedPELoadDef(const BuriedPELoad& k) {
 
   w.report.enabled = true;
   w.report.title = QString::fromUtf8(k.reportTitle);
-  w.report.reference = references();
+  w.report.reference = k.references.isEmpty() ? QString::fromUtf8(kReferences) : k.references;
   w.report.revisionLabel = QStringLiteral("Revision: 12.0.0");
   w.report.blocks = [&k](const CalcWindow& win) { return reportBlocks(win, k); };
   return w;
 }
 
-}  // namespace quarvel
+}  // namespace quarvel::buried_pe

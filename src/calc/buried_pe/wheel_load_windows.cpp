@@ -4,10 +4,9 @@
 // Timoshenko's equation (frmLiveLoad_TimoshenkoEquation).  The formulas are
 // in buried_pe_load_math.
 
-#include "calc/buried_pe/buried_pe_results.hpp"
+#include "calc/buried_pe/pe_load_window.hpp"
 #include "common/globals.hpp"
 #include "common/services.hpp"
-#include "calc/buried_pe/pe_load_window.hpp"
 #include "frame/window_text.hpp"
 
 namespace quarvel::buried_pe {
@@ -43,64 +42,53 @@ void timoshenkoCalculate(CalcWindow& win, const Inputs& in, Outputs& out) {
 }
 
 const BuriedPELoad kSingleWheel{
-    "frmLiveLoad_SingleWheel",
-    "Live Load: Single Wheel over Buried PE Pipe - Concentrated Point Load",
-    "Live Load: Single Wheel over Buried PE Pipe - Concentrated Point Load",
-    "H - Soil Height above Pipe Crown [ft]",
-    "H - Soil Height above Pipe Crown [m]",
-    "Live Load Data: ",
-    {input(14, "Wheel Load [lb]", "Wheel Load [kN]"), input(15, "L - Pipe Length [ft]", "L - Pipe Length [m]"),
-     input(16, "Impact Factor", "Impact Factor")},
-    {result(17, "Vertical Pressure due to Earth Load [lb/ft²]", "Vertical Pressure due to Earth Load [kPa]"),
-     result(18, "L/2H", "L/2H"), result(19, "Do/2H", "Do/2H"),
-     result(20, "Ch - Load Coefficient", "Ch - Load Coefficient"),
-     result(21, "Vertical Pressure due to Live Load [lb/ft²]", "Vertical Pressure due to Live Load [kPa]"),
-     result(22, "Bd/Do", "Bd/Do"), result(23, "E'n/E'", "E'n/E'"),
-     result(24, "Fs - Soil Support Factor", "Fs - Soil Support Factor"),
-     result(25, "Deflection as % of Pipe Diameter [%]", "Deflection as % of Pipe Diameter [%]"),
-     result(26, "Compressive Stress [psi]", "Compressive Stress [kPa]")},
-    true,
-    {doubleColumn(QStringLiteral("wheel_load"), box(14), QStringLiteral("#,##0.0")),
-     doubleColumn(QStringLiteral("pipe_length"), box(15), QStringLiteral("#,##0.0")),
-     doubleColumn(QStringLiteral("impact_factor"), box(16), QStringLiteral("#,##0.00"))},
-    &singleWheelCalculate,
-    2};
+    .name = "frmLiveLoad_SingleWheel",
+    .caption = "Live Load: Single Wheel over Buried PE Pipe - Concentrated Point Load",
+    .reportTitle = "Live Load: Single Wheel over Buried PE Pipe - Concentrated Point Load",
+    .heightEnglish = "H - Soil Height above Pipe Crown [ft]",
+    .heightMetric = "H - Soil Height above Pipe Crown [m]",
+    .loadFrame = "Live Load Data: ",
+    .loadBoxes = {input(14, "Wheel Load [lb]", "Wheel Load [kN]"),
+                  input(15, "L - Pipe Length [ft]", "L - Pipe Length [m]"), input(16, "Impact Factor")},
+    .resultBoxes = {result(17, "Vertical Pressure due to Earth Load [lb/ft²]",
+                           "Vertical Pressure due to Earth Load [kPa]"),
+                    result(18, "L/2H"), result(19, "Do/2H"), result(20, "Ch - Load Coefficient"),
+                    result(21, "Vertical Pressure due to Live Load [lb/ft²]",
+                           "Vertical Pressure due to Live Load [kPa]"),
+                    result(22, "Bd/Do"), result(23, "E'n/E'"), result(24, "Fs - Soil Support Factor"),
+                    result(25, "Deflection as % of Pipe Diameter [%]"),
+                    result(26, "Compressive Stress [psi]", "Compressive Stress [kPa]")},
+    .loadColumns = {doubleColumn(QStringLiteral("wheel_load"), box(14), QStringLiteral("#,##0.0")),
+                    doubleColumn(QStringLiteral("pipe_length"), box(15), QStringLiteral("#,##0.0")),
+                    doubleColumn(QStringLiteral("impact_factor"), box(16), QStringLiteral("#,##0.00"))},
+    .calculate = &singleWheelCalculate,
+    .readByFormula = 2};
 
 const BuriedPELoad kTimoshenko{
-    "frmLiveLoad_TimoshenkoEquation",
-    "Live Load: Distributed Surface Load on Buried PE Pipe - Unpaved Road Only (Timoshenko's Equation)",
-    "Live Load: Distributed Surface Load on Buried PE Pipe - Unpaved Road Only",
-    "Soil Height above Pipe Crown [ft]",
-    "Soil Height above Pipe Crown [m]",
-    "Live Load Data: ",
-    {input(14, "Wheel Load [lb]", "Wheel Load [kN]"),
-     input(15, "Wheel Imprint/Contact Area [in²]", "Wheel Imprint/Contact Area [cm²]"),
-     input(16, "Impact Factor (2.0 or Higher)", "Impact Factor (2.0 or Higher)")},
-    {result(17, "Vertical Pressure due to Earth Load [lb/ft²]", "Vertical Pressure due to Earth Load [kPa]"),
-     result(18, "Equivalent Radius [ft]", "Equivalent Radius [m]"),
-     result(19, "Vertical Pressure due to Live Load [lb/ft²]", "Vertical Pressure due to Live Load [kPa]"),
-     result(20, "Bd/Do", "Bd/Do"), result(21, "E'n/E'", "E'n/E'"),
-     result(22, "Fs - Soil Support Factor", "Fs - Soil Support Factor"),
-     result(23, "Deflection as % of Pipe Diameter [%]", "Deflection as % of Pipe Diameter [%]"),
-     result(24, "Compressive Stress [psi]", "Compressive Stress [kPa]")},
-    true,
-    {doubleColumn(QStringLiteral("wheel_load"), box(14), QStringLiteral("#,##0.0")),
-     doubleColumn(QStringLiteral("wheel_imprint"), box(15), QStringLiteral("#,##0.0")),
-     doubleColumn(QStringLiteral("impact_factor"), box(16), QStringLiteral("#,##0.00"))},
-    &timoshenkoCalculate,
-    0};
+    .name = "frmLiveLoad_TimoshenkoEquation",
+    .caption = "Live Load: Distributed Surface Load on Buried PE Pipe - Unpaved Road Only (Timoshenko's Equation)",
+    .reportTitle = "Live Load: Distributed Surface Load on Buried PE Pipe - Unpaved Road Only",
+    .heightEnglish = "Soil Height above Pipe Crown [ft]",
+    .heightMetric = "Soil Height above Pipe Crown [m]",
+    .loadFrame = "Live Load Data: ",
+    .loadBoxes = {input(14, "Wheel Load [lb]", "Wheel Load [kN]"),
+                  input(15, "Wheel Imprint/Contact Area [in²]", "Wheel Imprint/Contact Area [cm²]"),
+                  input(16, "Impact Factor (2.0 or Higher)")},
+    .resultBoxes = {result(17, "Vertical Pressure due to Earth Load [lb/ft²]",
+                           "Vertical Pressure due to Earth Load [kPa]"),
+                    result(18, "Equivalent Radius [ft]", "Equivalent Radius [m]"),
+                    result(19, "Vertical Pressure due to Live Load [lb/ft²]",
+                           "Vertical Pressure due to Live Load [kPa]"),
+                    result(20, "Bd/Do"), result(21, "E'n/E'"), result(22, "Fs - Soil Support Factor"),
+                    result(23, "Deflection as % of Pipe Diameter [%]"),
+                    result(24, "Compressive Stress [psi]", "Compressive Stress [kPa]")},
+    .loadColumns = {doubleColumn(QStringLiteral("wheel_load"), box(14), QStringLiteral("#,##0.0")),
+                    doubleColumn(QStringLiteral("wheel_imprint"), box(15), QStringLiteral("#,##0.0")),
+                    doubleColumn(QStringLiteral("impact_factor"), box(16), QStringLiteral("#,##0.00"))},
+    .calculate = &timoshenkoCalculate};
 
-const WindowDef& singleWheelDef() {
-  static const WindowDef def = buriedPELoadDef(kSingleWheel);
-  return def;
-}
-const WindowDef& timoshenkoDef() {
-  static const WindowDef def = buriedPELoadDef(kTimoshenko);
-  return def;
-}
-
-const CalcWindowRegistration regSingleWheel("frmLiveLoad_SingleWheel", &singleWheelDef);
-const CalcWindowRegistration regTimoshenko("frmLiveLoad_TimoshenkoEquation", &timoshenkoDef);
+const CalcWindowRegistration regSingleWheel(kSingleWheel.name, &windowOf<kSingleWheel>);
+const CalcWindowRegistration regTimoshenko(kTimoshenko.name, &windowOf<kTimoshenko>);
 
 }  // namespace
 
