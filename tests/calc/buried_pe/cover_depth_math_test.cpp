@@ -6,6 +6,7 @@
 #include "calc/buried_pe/cover_depth_math.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
+#include "shown_results.hpp"
 
 using namespace quarvel;
 using namespace quarvel::buried_pe;
@@ -14,15 +15,7 @@ namespace {
 
 // The seven results through the windows' display masks.
 std::vector<std::string> shown(Units units, CoverLoad load, EarthLoadMethod method, const CoverDepthInputs& in) {
-  const CommonResults r = coverDepthLoads(units, load, method, in).common;
-  const bool si = units == Units::Metric;
-  return {formatMask(r.earth_pressure, si ? "#,##0.0" : "#,##0.00"),
-          formatMask(r.live_pressure, si ? "#,##0.0" : "#,##0.00"),
-          formatMask(r.bd_do, "#,##0.00"),
-          formatMask(r.en_e, "#,##0.00"),
-          formatMask(r.fs, "#,##0.00"),
-          formatMask(r.deflection_pct, "0.00"),
-          formatMask(r.stress, si ? "#,###.0" : "#,###")};
+  return shownCommon(units, coverDepthLoads(units, load, method, in).common);
 }
 
 using S = std::vector<std::string>;

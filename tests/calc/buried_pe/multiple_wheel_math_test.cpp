@@ -6,26 +6,21 @@
 #include "calc/buried_pe/multiple_wheel_math.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
+#include "shown_results.hpp"
 
 using namespace quarvel;
 using namespace quarvel::buried_pe;
 
 namespace {
 
-// The eight results through the windows' display masks.
+// The eight results through the windows' display masks: R after the earth
+// pressure.
 std::vector<std::string> shown(Units units, Placement placement, EarthLoadMethod method,
                                const MultipleWheelInputs& in) {
-  const MultipleWheelResults w = multipleWheelLoads(units, placement, method, in);
-  const CommonResults& r = w.common;
-  const bool si = units == Units::Metric;
-  return {formatMask(r.earth_pressure, si ? "#,##0.0" : "#,##0.00"),
-          formatMask(w.distance, "#,##0.00"),
-          formatMask(r.live_pressure, si ? "#,##0.0" : "#,##0.00"),
-          formatMask(r.bd_do, "#,##0.00"),
-          formatMask(r.en_e, "#,##0.00"),
-          formatMask(r.fs, "#,##0.00"),
-          formatMask(r.deflection_pct, "0.00"),
-          formatMask(r.stress, si ? "#,###.0" : "#,###")};
+  const MultipleWheelResults r = multipleWheelLoads(units, placement, method, in);
+  std::vector<std::string> s = shownCommon(units, r.common);
+  s.insert(s.begin() + 1, formatMask(r.distance, "#,##0.00"));
+  return s;
 }
 
 using S = std::vector<std::string>;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QLabel>
 #include <QRadioButton>
 
 #include "app/main_window.hpp"
@@ -11,15 +13,68 @@
 
 using namespace quarvel;
 
+// The windows of the buried-PE load family: the figure of each
+// multiple-wheel window, and projects saved before the windows became
+// descriptions on the family's builder.
+
+namespace {
+
+struct BuriedPEWindowsTest : ::testing::Test {
+  test::ProgramFolder folder;
+  Quarvel16Liquid main;
+  void SetUp() override {
+    QString error;
+    ASSERT_TRUE(main.load(&error)) << error.toStdString();
+    UnitSystem = QStringLiteral("English");
+    test::services().log.clear();
+  }
+  void TearDown() override {
+    for (QWidget* w : openWindows()) closeWindow(w->objectName());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+};
+
+// The figure of each multiple-wheel window: the size its layout gives it,
+// and the pipe drawn whole inside it.
+TEST_F(BuriedPEWindowsTest, TheFigureShowsThePipeWholeWithinItsEdges) {
+  const struct {
+    const char* window;
+    QSize size;
+  } cases[] = {{"frmLiveLoad_MultipleWheelOverPipe", {304, 296}}, {"frmLiveLoad_MultipleWheelNotOverPipe", {296, 327}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.window);
+    QWidget* w = showWindow(QLatin1String(c.window));
+    ASSERT_NE(w, nullptr);
+    auto* picture = w->findChild<QLabel*>(QStringLiteral("Image1"));
+    ASSERT_NE(picture, nullptr);
+    const QImage figure = picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(figure.size(), c.size);
+    // Nothing is drawn on the outermost pixels: no line or area runs out of
+    // the picture.
+    QStringList touched;
+    for (int x = 0; x < figure.width(); ++x)
+      for (int y : {0, figure.height() - 1})
+        if (figure.pixel(x, y) != qRgb(255, 255, 255)) touched << QStringLiteral("%1,%2").arg(x).arg(y);
+    for (int y = 0; y < figure.height(); ++y)
+      for (int x : {0, figure.width() - 1})
+        if (figure.pixel(x, y) != qRgb(255, 255, 255)) touched << QStringLiteral("%1,%2").arg(x).arg(y);
+    EXPECT_TRUE(touched.isEmpty()) << touched.mid(0, 5).join(QLatin1Char(' ')).toStdString();
+    // The pipe, in its own colour, ends above the foot of the picture.
+    int lowest = -1;
+    for (int y = 0; y < figure.height(); ++y)
+      for (int x = 0; x < figure.width(); ++x)
+        if (figure.pixel(x, y) == qRgb(200, 220, 255)) lowest = y;
+    EXPECT_GT(lowest, figure.height() / 2) << "no pipe below the ground";
+    EXPECT_LT(lowest, figure.height() - 8);
+  }
+}
+
 // Projects that the ten buried-PE load windows saved before they became
 // descriptions on the family's window builder: each row as those windows
 // wrote it into the Reports file, and every box as they showed it when they
 // reopened it.  A change of a window's table, of its columns, of the
 // loader's formats or of the order in which the loader fills the boxes (the
 // soil list before the saved coefficient) shows here.
-
-namespace {
-
 struct SavedProject {
   const char* window;
   const char* table;
@@ -83,22 +138,7 @@ const SavedProject kSaved[] = {
      "120.0|.5|3.0|0.170|.5|1000.0|1.0|0.100|12.755|17.0|28,250.4|5.00|1,150||16,000.0|3.125|1.35|2.0||||||||||||"},
 };
 
-struct SavedProjectsTest : ::testing::Test {
-  test::ProgramFolder folder;
-  Quarvel16Liquid main;
-  void SetUp() override {
-    QString error;
-    ASSERT_TRUE(main.load(&error)) << error.toStdString();
-    UnitSystem = QStringLiteral("English");
-    test::services().log.clear();
-  }
-  void TearDown() override {
-    for (QWidget* w : openWindows()) closeWindow(w->objectName());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-};
-
-TEST_F(SavedProjectsTest, ProjectsSavedBeforeTheWindowsMovedReopenWithEveryBoxAsBefore) {
+TEST_F(BuriedPEWindowsTest, ProjectsSavedBeforeTheWindowsMovedReopenWithEveryBoxAsBefore) {
   const QString reports = QStringLiteral("Reports");
   for (std::size_t n = 0; n < std::size(kSaved); ++n) {
     const SavedProject& s = kSaved[n];
