@@ -3,36 +3,29 @@
 #include <string>
 #include <vector>
 
-#include "calc/pe_live_loads/cover_depth_math.hpp"
+#include "calc/buried_pe/cover_depth_math.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
+#include "shown_results.hpp"
 
 using namespace quarvel;
-using namespace quarvel::pe_live_loads;
+using namespace quarvel::buried_pe;
 
 namespace {
 
 // The seven results through the windows' display masks.
 std::vector<std::string> shown(Units units, CoverLoad load, EarthLoadMethod method, const CoverDepthInputs& in) {
-  const CoverDepthResults r = coverDepthLoads(units, load, method, in);
-  const bool si = units == Units::Metric;
-  return {formatMask(r.earth_pressure, si ? "#,##0.0" : "#,##0.00"),
-          formatMask(r.live_pressure, si ? "#,##0.0" : "#,##0.00"),
-          formatMask(r.bd_do, "#,##0.00"),
-          formatMask(r.en_e, "#,##0.00"),
-          formatMask(r.fs, "#,##0.00"),
-          formatMask(r.deflection_pct, "0.00"),
-          formatMask(r.stress, si ? "#,###.0" : "#,###")};
+  return shownCommon(units, coverDepthLoads(units, load, method, in).common);
 }
 
 using S = std::vector<std::string>;
 
 // w, H, Bd, Ku', E', E'n, DL, K, Do, DR, E (and IF).
-const CoverDepthInputs kEnglish{120, 10, 3.3, 0.13, 1000, 720, 1.5, 0.1, 12, 17, 28200};
-const CoverDepthInputs kMetric{18.85, 3.0, 1.0, 0.13, 6895, 4964, 1.5, 0.1, 304.8, 17, 194.4};
+const CoverDepthInputs kEnglish{{120, 10, 3.3, 0.13, 1000, 720, 1.5, 0.1, 12, 17, 28200}};
+const CoverDepthInputs kMetric{{18.85, 3.0, 1.0, 0.13, 6895, 4964, 1.5, 0.1, 304.8, 17, 194.4}};
 
 CoverDepthInputs withCover(CoverDepthInputs in, double cover, double impact = 1.0) {
-  in.cover = cover;
+  in.soil.cover = cover;
   in.impact_factor = impact;
   return in;
 }
@@ -91,8 +84,8 @@ TEST(CoverDepthLoads, CoverOutsideTheRangeWarns) {
                                                 withCover(kEnglish, 30));
   ASSERT_TRUE(air.warning);
   EXPECT_EQ(std::string(air.warning->text), "Live load transferred to pipe is negligible!");
-  EXPECT_EQ(air.live_pressure, 0.0);
-  EXPECT_EQ(formatMask(air.stress, "#,###"), "213");
+  EXPECT_EQ(air.common.live_pressure, 0.0);
+  EXPECT_EQ(formatMask(air.common.stress, "#,###"), "213");
 
   const CoverDepthResults rail = coverDepthLoads(Units::Metric, CoverLoad::CooperE80, EarthLoadMethod::Prism,
                                                  withCover(kMetric, 0.6));
@@ -104,14 +97,14 @@ TEST(CoverDepthLoads, CoverOutsideTheRangeWarns) {
 
 // Every division by zero of the calculation, and an overflow, have no result.
 TEST(CoverDepthLoads, ZeroDivisorsAndOverflowAreOutOfRange) {
-  auto with = [](double CoverDepthInputs::*field, double value) {
+  auto with = [](double SoilPipeInputs::*field, double value) {
     CoverDepthInputs in = kEnglish;
-    in.*field = value;
+    in.soil.*field = value;
     return in;
   };
   for (const CoverDepthInputs& in :
-       {with(&CoverDepthInputs::trench_width, 0), with(&CoverDepthInputs::ku, 0),
-        with(&CoverDepthInputs::outside_diameter, 0), with(&CoverDepthInputs::soil_modulus, 0),
-        with(&CoverDepthInputs::dr, 1), with(&CoverDepthInputs::soil_weight, 1e308)})
+       {with(&SoilPipeInputs::trench_width, 0), with(&SoilPipeInputs::ku, 0),
+        with(&SoilPipeInputs::outside_diameter, 0), with(&SoilPipeInputs::soil_modulus, 0),
+        with(&SoilPipeInputs::dr, 1), with(&SoilPipeInputs::soil_weight, 1e308)})
     EXPECT_THROW(coverDepthLoads(Units::English, CoverLoad::CooperE80, EarthLoadMethod::Prism, in), DomainError);
 }

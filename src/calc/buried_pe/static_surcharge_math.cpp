@@ -1,12 +1,8 @@
-#include "calc/pe_static_loads/static_surcharge_math.hpp"
+#include "calc/buried_pe/static_surcharge_math.hpp"
 
 #include "common/shared_routines_math.hpp"
 
-namespace quarvel::pe_static_loads {
-
-using namespace pe_wheel_loads;
-using pe_live_loads::InfluenceFactorIc;
-using pe_live_loads::roundHalfEven;
+namespace quarvel::buried_pe {
 
 SurchargeResults staticSurcharge(Units units, Placement placement, EarthLoadMethod method, const SurchargeInputs& in) {
   const bool si = units == Units::Metric;
@@ -28,4 +24,4 @@ SurchargeResults staticSurcharge(Units units, Placement placement, EarthLoadMeth
   return r;
 }
 
-}  // namespace quarvel::pe_static_loads
+}  // namespace quarvel::buried_pe

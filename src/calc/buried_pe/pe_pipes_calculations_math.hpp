@@ -16,7 +16,7 @@
 #include <optional>
 #include <string_view>
 
-namespace quarvel::pe_live_loads {
+namespace quarvel::buried_pe {
 
 // Rounds to a number of decimals, a tie going to the even digit: the
 // explicit rounding of the ratios (two decimals) and of the table look-ups
@@ -93,4 +93,4 @@ LiveLoad H20LiveLoadThickPavement(double h_ft);
 // get lb/ft².
 LiveLoad AircraftLiveLoad(double h_ft);
 
-}  // namespace quarvel::pe_live_loads
+}  // namespace quarvel::buried_pe

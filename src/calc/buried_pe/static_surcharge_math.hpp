@@ -6,16 +6,12 @@
 // rectangles that have the point above the pipe as a corner.  Standard C++
 // only.
 
-#include "calc/pe_wheel_loads/buried_pe_load_math.hpp"
+#include "calc/buried_pe/buried_pe_load_math.hpp"
 
-namespace quarvel::pe_static_loads {
-
-using pe_wheel_loads::EarthLoadMethod;
-
-enum class Placement { OverPipe, NotOverPipe };
+namespace quarvel::buried_pe {
 
 struct SurchargeInputs {
-  pe_wheel_loads::SoilPipeInputs soil;
+  SoilPipeInputs soil;
   double pressure;  // p: lb/ft² | kPa
   double n;         // N: ft | m
   double m;         // M: ft | m
@@ -23,7 +19,7 @@ struct SurchargeInputs {
 };
 
 struct SurchargeResults {
-  pe_wheel_loads::CommonResults common;  // live_pressure is the surcharge pressure
+  CommonResults common;  // live_pressure is the surcharge pressure
   double a, b, c;  // N/H; M/H over the pipe, (M + M1)/H beside it; M1/H (two decimals)
   double i1, i2;   // Ic(a, b), Ic(a, c)
 };
@@ -32,4 +28,4 @@ struct SurchargeResults {
 // raises DomainError besides the faults of the common steps.
 SurchargeResults staticSurcharge(Units units, Placement placement, EarthLoadMethod method, const SurchargeInputs& in);
 
-}  // namespace quarvel::pe_static_loads
+}  // namespace quarvel::buried_pe

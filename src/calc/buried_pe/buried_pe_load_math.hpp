@@ -1,17 +1,22 @@
 #pragma once
 // A buried PE pipe under the earth load of its cover plus a load standing on
-// the ground surface: a single wheel over the pipe as a concentrated load,
-// or a wheel imprint on an unpaved road spread by Timoshenko's equation.
-// The common steps (earth pressure, soil support factor, ring deflection and
-// compressive stress) serve the static surcharge windows too.  Standard C++
-// only; US customary units inside, Metric inputs converted when read.
+// the ground surface.  The steps every window of the family shares (the
+// soil and pipe inputs, the earth pressure of the chosen method, the soil
+// support factor, the ring deflection and the compressive stress) and the
+// wheel loads: a single wheel over the pipe as a concentrated load, or a
+// wheel imprint on an unpaved road spread by Timoshenko's equation.
+// Standard C++ only; US customary units inside, Metric inputs converted
+// when read.
 
-#include "calc/pe_live_loads/pe_pipes_calculations_math.hpp"
+#include "calc/buried_pe/pe_pipes_calculations_math.hpp"
 #include "common/units_math.hpp"
 
-namespace quarvel::pe_wheel_loads {
+namespace quarvel::buried_pe {
 
 enum class EarthLoadMethod { Prism, Marston, Combined };
+
+// Where the surface load stands: over the pipe, or beside it.
+enum class Placement { OverPipe, NotOverPipe };
 
 // Metric factors: entry unit per US customary unit.
 inline constexpr double kCm2PerIn2 = 6.4516;
@@ -21,22 +26,30 @@ struct SoilPipeInputs {
   double soil_weight;       // w: lb/ft³ | kN/m³
   double cover;             // H above the pipe crown: ft | m
   double trench_width;      // Bd at the crown: ft | m
-  double ku;                // Ku'
-  double soil_modulus;      // E': psi | kPa
-  double native_modulus;    // E'n: psi | kPa
-  double lag_factor;        // DL
+  double ku;                // Ku', friction coefficient of the trench load
+  double soil_modulus;      // E', modulus of soil reaction: psi | kPa
+  double native_modulus;    // E'n of the native soil: psi | kPa
+  double lag_factor;        // DL, deflection lag factor
   double bedding_factor;    // K
   double outside_diameter;  // Do: in | mm
   double dr;                // DR or SDR
-  double pipe_modulus;      // E: psi | MPa
+  double pipe_modulus;      // E, apparent modulus of elasticity: psi | MPa
 };
 
-// The same in US customary units (Do still in inches).
+// The same in US customary units (Metric inputs divided by 0.157087 kN/m³
+// per lb/ft³, 0.3048 m/ft, 6.894757 kPa/psi, 25.4 mm/in and 0.006894757
+// MPa/psi; Do still in inches).
 SoilPipeInputs toEnglish(Units units, const SoilPipeInputs& in);
 
 // The earth pressure of the chosen method [lb/ft²]; Bd or Ku' of 0 and a
 // result that is not finite raise DomainError.
 double earthPressure(EarthLoadMethod method, const SoilPipeInputs& english);
+
+// How the deflection turns its pressures in lb/ft² into psi.  The
+// cover-depth and multiple-wheel calculations divide by 144, the wheel-load
+// and surcharge calculations multiply by 1/144; the two may differ in the
+// last bit, and each keeps its own.
+enum class PerSquareInch { DivideBy144, TimesOneOver144 };
 
 // The steps after the surface load, in US customary units.
 struct PipeResponse {
@@ -46,12 +59,16 @@ struct PipeResponse {
   double deflection_pct;  // % of the diameter
   double stress_psi;
 };
-// Bd/Do (Do in feet), E'n/E', Fs, the Modified Iowa deflection and the
-// compressive stress (PE + PL)·DR/288.  Do or E' of 0, DR of 1, a zero
-// denominator and any result that is not finite raise DomainError.
-PipeResponse pipeResponse(const SoilPipeInputs& english, double pe_psf, double pl_psf);
+// Bd/Do (Do in feet), E'n/E', Fs = SoilSupportFactor(Bd/Do, E'n/E'), the
+// Modified Iowa deflection
+//   ΔX/D [%] = (K·DL·P_E + K·P_L) / ((1/(DR − 1))³·(2E/3) + Fs·0.061·E') / 144 × 100
+// and the compressive stress (P_E + P_L)·DR/288.  Do or E' of 0, DR of 1, a
+// zero denominator and any result that is not finite raise DomainError.
+PipeResponse pipeResponse(const SoilPipeInputs& english, double pe_psf, double pl_psf,
+                          PerSquareInch psi = PerSquareInch::TimesOneOver144);
 
-// Results as shown: pressures lb/ft² | kPa, stress psi | kPa.
+// Results as shown: pressures lb/ft² | kPa (× 0.04788026), stress psi | kPa
+// (× 6.894757).
 struct CommonResults {
   double earth_pressure;
   double live_pressure;
@@ -98,4 +115,4 @@ TimoshenkoResults timoshenko(Units units, EarthLoadMethod method, const Timoshen
 // Returns n / d, or raises DomainError for d of 0 or a result not finite.
 double divide(double n, double d);
 
-}  // namespace quarvel::pe_wheel_loads
+}  // namespace quarvel::buried_pe

@@ -1,4 +1,4 @@
-#include "calc/pe_live_loads/pe_pipes_calculations_math.hpp"
+#include "calc/buried_pe/pe_pipes_calculations_math.hpp"
 
 #include <array>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "common/shared_routines_math.hpp"
 
-namespace quarvel::pe_live_loads {
+namespace quarvel::buried_pe {
 
 namespace {
 
@@ -272,4 +272,4 @@ LiveLoad AircraftLiveLoad(double h_ft) {
   });
 }
 
-}  // namespace quarvel::pe_live_loads
+}  // namespace quarvel::buried_pe

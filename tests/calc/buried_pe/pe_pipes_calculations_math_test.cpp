@@ -4,11 +4,11 @@
 #include <limits>
 #include <string>
 
-#include "calc/pe_live_loads/pe_pipes_calculations_math.hpp"
+#include "calc/buried_pe/pe_pipes_calculations_math.hpp"
 #include "common/shared_routines_math.hpp"
 
 using namespace quarvel;
-using namespace quarvel::pe_live_loads;
+using namespace quarvel::buried_pe;
 
 namespace {
 

@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "calc/pe_wheel_loads/buried_pe_load_math.hpp"
+#include "calc/buried_pe/buried_pe_load_math.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
+#include "shown_results.hpp"
 
 using namespace quarvel;
-using namespace quarvel::pe_wheel_loads;
+using namespace quarvel::buried_pe;
 
 namespace {
 
@@ -21,28 +22,17 @@ const SoilPipeInputs kSoil{120, 4, 3, 0.11, 1000, 1000, 1.0, 0.1, 12, 11, 110000
 const SoilPipeInputs kSoilMetric{120 * kKNm3PerLbFt3, 4 * kMPerFt, 3 * kMPerFt, 0.11, 1000 * kKPaPerPsi,
                                  1000 * kKPaPerPsi, 1.0, 0.1, 12 * kMmPerIn, 11, 110000 * kMPaPerPsi};
 
-S common(Units units, const CommonResults& r) {
-  const bool si = units == Units::Metric;
-  return {formatMask(r.earth_pressure, si ? "#,##0.0" : "#,##0.00"),
-          formatMask(r.live_pressure, si ? "#,##0.0" : "#,##0.00"),
-          formatMask(r.bd_do, "#,##0.00"),
-          formatMask(r.en_e, "#,##0.00"),
-          formatMask(r.fs, "#,##0.00"),
-          formatMask(r.deflection_pct, "0.00"),
-          formatMask(r.stress, si ? "#,###.0" : "#,###")};
-}
-
 S shownWheel(Units units, EarthLoadMethod method, const SingleWheelInputs& in) {
   const SingleWheelResults r = singleWheel(units, method, in);
   S s = {formatMask(r.l_2h, "#,##0.00"), formatMask(r.do_2h, "#,##0.00"), formatMask(r.ch, "#,##0.000")};
-  for (const std::string& t : common(units, r.common)) s.push_back(t);
+  for (const std::string& t : shownCommon(units, r.common)) s.push_back(t);
   return s;
 }
 
 S shownImprint(Units units, EarthLoadMethod method, const TimoshenkoInputs& in) {
   const TimoshenkoResults r = timoshenko(units, method, in);
   S s = {formatMask(r.radius, "#,##0.00")};
-  for (const std::string& t : common(units, r.common)) s.push_back(t);
+  for (const std::string& t : shownCommon(units, r.common)) s.push_back(t);
   return s;
 }
 

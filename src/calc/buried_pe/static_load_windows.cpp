@@ -4,17 +4,16 @@
 // (frmDistributedStaticLoad_NotOverPipe).  The formulas are in
 // static_surcharge_math.
 
-#include <QBoxLayout>
 #include <QImage>
 #include <QPainter>
 #include <QPolygonF>
 
-#include "calc/pe_static_loads/static_surcharge_math.hpp"
-#include "calc/pe_wheel_loads/buried_pe_results.hpp"
+#include "calc/buried_pe/pe_load_window.hpp"
+#include "calc/buried_pe/static_surcharge_math.hpp"
 #include "common/globals.hpp"
 #include "frame/window_text.hpp"
 
-namespace quarvel::pe_static_loads {
+namespace quarvel::buried_pe {
 
 namespace {
 
@@ -77,10 +76,10 @@ QImage sketch(Placement placement) {
 }
 
 void calculate(Placement placement, const Inputs& in, Outputs& out, const CalcWindow& win) {
-  const SurchargeResults r = staticSurcharge(currentUnits(), placement, pe_wheel_loads::methodOf(win),
-                                             {pe_wheel_loads::soilOf(in), in[14], in[15], in[16], in[17]});
+  const SurchargeResults r =
+      staticSurcharge(currentUnits(), placement, methodOf(win), {soilOf(in), in[14], in[15], in[16], in[17]});
   // Over the pipe the Metric stress shows without decimals.
-  pe_wheel_loads::showCommonResults(out, 18, 5, r.common, placement == Placement::OverPipe ? "#,###" : "#,###.0");
+  showCommonResults(out, 18, 5, r.common, placement == Placement::OverPipe ? "#,###" : "#,###.0");
   out.setText(box(19), fmt(r.a, "#,##0.00"));
   out.setText(box(20), fmt(r.b, "#,##0.00"));
   out.setText(box(21), fmt(r.c, "#,##0.00"));
@@ -91,37 +90,37 @@ void calculate(Placement placement, const Inputs& in, Outputs& out, const CalcWi
 BuriedPELoad surchargeWindow(Placement placement) {
   const bool over = placement == Placement::OverPipe;
   BuriedPELoad k{
-      over ? "frmDistributedStaticLoad_OverPipe" : "frmDistributedStaticLoad_NotOverPipe",
-      over ? "Distributed Static Surcharge Load: PE Pipe Directly Beneath a Surcharge Load"
-           : "Distributed Static Surcharge Load: Pipe Not Directly Beneath a Surcharge Load",
-      over ? "Distributed Static Surcharge Load over Buried PE Pipe"
-           : "Distributed Static Surcharge Load Not over Buried PE Pipe",
-      "Soil Height above Pipe Crown [ft]",
-      "Soil Height above Pipe Crown [m]",
-      "Distributed Static Surcharge Load Data: ",
-      {input(14, "Distributed Surcharge Pressure [lb/ft²]", "Distributed Surcharge Pressure [kPa]"),
-       input(15, "N - Length [ft]", "N - Length [m]"), input(16, "M - Length [ft]", "M - Length [m]"),
-       input(17, "M1 - Length [ft]", "M1 - Length [m]")},
-      {result(18, "Vertical Pressure due to Earth Load [lb/ft²]", "Vertical Pressure due to Earth Load [kPa]"),
-       result(19, "N/H", "N/H"), over ? result(20, "M/H", "M/H") : result(20, "(M+M1)/H", "(M+M1)/H"),
-       result(21, "M1/H", "M1/H"),
-       over ? result(22, "Influence Factor for Ic = F(N/H, M/H)", "Influence Factor for Ic = F(N/H, M/H)")
-            : result(22, "Influence Factor for Ic = F(N/H, (M+M1)/H)", "Influence Factor for Ic = F(N/H, (M+M1)/H)"),
-       result(23, "Influence Factor for Ic = F(N/H, M1/H)", "Influence Factor for Ic = F(N/H, M1/H)"),
-       result(24, "Vertical Pressure by Surcharge Load [lb/ft²]", "Vertical Pressure by Surcharge Load [kPa]"),
-       result(25, "Bd/Do", "Bd/Do"), result(26, "E'n/E'", "E'n/E'"),
-       result(27, "Fs - Soil Support Factor", "Fs - Soil Support Factor"),
-       result(28, "Deflection as % of Pipe Diameter [%]", "Deflection as % of Pipe Diameter [%]"),
-       result(29, "Compressive Stress [psi]", "Compressive Stress [kPa]")},
-      false,
-      {doubleColumn(QStringLiteral("static_load"), box(14), QStringLiteral("#,##0.0")),
-       doubleColumn(QStringLiteral("n_length"), box(15), QStringLiteral("#,##0.0")),
-       doubleColumn(QStringLiteral("m_length"), box(16), QStringLiteral("#,##0.0")),
-       doubleColumn(QStringLiteral("m1_length"), box(17), QStringLiteral("#,##0.0"))},
-      [placement](CalcWindow& win, const Inputs& in, Outputs& out) { calculate(placement, in, out, win); },
-      0};
-  k.soilFrame = over ? " Pipe Soil Envelope Data: " : "Pipe Soil Envelope Data: ";
-  k.loadHeading = "Distributed Surcharge Load Data:";
+      .name = over ? "frmDistributedStaticLoad_OverPipe" : "frmDistributedStaticLoad_NotOverPipe",
+      .caption = over ? "Distributed Static Surcharge Load: PE Pipe Directly Beneath a Surcharge Load"
+                      : "Distributed Static Surcharge Load: Pipe Not Directly Beneath a Surcharge Load",
+      .reportTitle = over ? "Distributed Static Surcharge Load over Buried PE Pipe"
+                          : "Distributed Static Surcharge Load Not over Buried PE Pipe",
+      .heightEnglish = "Soil Height above Pipe Crown [ft]",
+      .heightMetric = "Soil Height above Pipe Crown [m]",
+      .loadFrame = "Distributed Static Surcharge Load Data: ",
+      .loadBoxes = {input(14, "Distributed Surcharge Pressure [lb/ft²]", "Distributed Surcharge Pressure [kPa]"),
+                    input(15, "N - Length [ft]", "N - Length [m]"), input(16, "M - Length [ft]", "M - Length [m]"),
+                    input(17, "M1 - Length [ft]", "M1 - Length [m]")},
+      .resultBoxes = {result(18, "Vertical Pressure due to Earth Load [lb/ft²]",
+                             "Vertical Pressure due to Earth Load [kPa]"),
+                      result(19, "N/H"), over ? result(20, "M/H") : result(20, "(M+M1)/H"), result(21, "M1/H"),
+                      over ? result(22, "Influence Factor for Ic = F(N/H, M/H)")
+                           : result(22, "Influence Factor for Ic = F(N/H, (M+M1)/H)"),
+                      result(23, "Influence Factor for Ic = F(N/H, M1/H)"),
+                      result(24, "Vertical Pressure by Surcharge Load [lb/ft²]",
+                             "Vertical Pressure by Surcharge Load [kPa]"),
+                      result(25, "Bd/Do"), result(26, "E'n/E'"), result(27, "Fs - Soil Support Factor"),
+                      result(28, "Deflection as % of Pipe Diameter [%]"),
+                      result(29, "Compressive Stress [psi]", "Compressive Stress [kPa]")},
+      .loadColumns = {doubleColumn(QStringLiteral("static_load"), box(14), QStringLiteral("#,##0.0")),
+                      doubleColumn(QStringLiteral("n_length"), box(15), QStringLiteral("#,##0.0")),
+                      doubleColumn(QStringLiteral("m_length"), box(16), QStringLiteral("#,##0.0")),
+                      doubleColumn(QStringLiteral("m1_length"), box(17), QStringLiteral("#,##0.0"))},
+      .calculate = [placement](CalcWindow& win, const Inputs& in, Outputs& out) { calculate(placement, in, out, win); },
+      .picture = [placement] { return sketch(placement); },
+      .impactPanel = false,
+      .soilFrame = over ? " Pipe Soil Envelope Data: " : "Pipe Soil Envelope Data: ",
+      .loadHeading = "Distributed Surcharge Load Data:"};
   if (!over) {
     k.soilModulusEnglish = "E' - Modulus of Soil Reactions [psi]";
     k.soilModulusMetric = "E' - Modulus of Soil Reactions [kPa]";
@@ -134,34 +133,9 @@ BuriedPELoad surchargeWindow(Placement placement) {
 const BuriedPELoad kOverPipe = surchargeWindow(Placement::OverPipe);
 const BuriedPELoad kNotOverPipe = surchargeWindow(Placement::NotOverPipe);
 
-// The window of the frame with its sketch above the results.
-WindowDef withSketch(const BuriedPELoad& k, Placement placement) {
-  WindowDef w = buriedPELoadDef(k);
-  w.pictures.push_back(PictureDef{QStringLiteral("Image1"), [placement] { return sketch(placement); }});
-  const auto frameBuild = w.build;
-  w.build = [frameBuild](CalcWindow& win) {
-    frameBuild(win);
-    if (QWidget* image = win.control(QStringLiteral("Image1"))) {
-      win.rightColumn()->removeWidget(image);
-      win.rightColumn()->insertWidget(0, image);
-      image->show();
-    }
-  };
-  return w;
-}
-
-const WindowDef& overPipeDef() {
-  static const WindowDef def = withSketch(kOverPipe, Placement::OverPipe);
-  return def;
-}
-const WindowDef& notOverPipeDef() {
-  static const WindowDef def = withSketch(kNotOverPipe, Placement::NotOverPipe);
-  return def;
-}
-
-const CalcWindowRegistration regOverPipe("frmDistributedStaticLoad_OverPipe", &overPipeDef);
-const CalcWindowRegistration regNotOverPipe("frmDistributedStaticLoad_NotOverPipe", &notOverPipeDef);
+const CalcWindowRegistration regOverPipe(kOverPipe.name, &windowOf<kOverPipe>);
+const CalcWindowRegistration regNotOverPipe(kNotOverPipe.name, &windowOf<kNotOverPipe>);
 
 }  // namespace
 
-}  // namespace quarvel::pe_static_loads
+}  // namespace quarvel::buried_pe

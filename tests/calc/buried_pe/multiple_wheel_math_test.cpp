@@ -3,49 +3,45 @@
 #include <string>
 #include <vector>
 
-#include "calc/pe_multiple_wheels/multiple_wheel_math.hpp"
+#include "calc/buried_pe/multiple_wheel_math.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
+#include "shown_results.hpp"
 
 using namespace quarvel;
-using namespace quarvel::pe_multiple_wheels;
+using namespace quarvel::buried_pe;
 
 namespace {
 
-// The eight results through the windows' display masks.
-std::vector<std::string> shown(Units units, WheelPlacement placement, EarthLoadMethod method,
+// The eight results through the windows' display masks: R after the earth
+// pressure.
+std::vector<std::string> shown(Units units, Placement placement, EarthLoadMethod method,
                                const MultipleWheelInputs& in) {
   const MultipleWheelResults r = multipleWheelLoads(units, placement, method, in);
-  const bool si = units == Units::Metric;
-  return {formatMask(r.earth_pressure, si ? "#,##0.0" : "#,##0.00"),
-          formatMask(r.distance, "#,##0.00"),
-          formatMask(r.live_pressure, si ? "#,##0.0" : "#,##0.00"),
-          formatMask(r.bd_do, "#,##0.00"),
-          formatMask(r.en_e, "#,##0.00"),
-          formatMask(r.fs, "#,##0.00"),
-          formatMask(r.deflection_pct, "0.00"),
-          formatMask(r.stress, si ? "#,###.0" : "#,###")};
+  std::vector<std::string> s = shownCommon(units, r.common);
+  s.insert(s.begin() + 1, formatMask(r.distance, "#,##0.00"));
+  return s;
 }
 
 using S = std::vector<std::string>;
 
 // w, H, Bd, Ku', E', E'n, DL, K, Do, DR, E, W, X, I_f.
-const MultipleWheelInputs kEnglish{120, 4, 3, 0.110, 1000, 1000, 1.0, 0.1, 12, 11, 110000, 16000, 3, 1.0};
+const MultipleWheelInputs kEnglish{{120, 4, 3, 0.110, 1000, 1000, 1.0, 0.1, 12, 11, 110000}, 16000, 3, 1.0};
 // The same inputs typed after conversion by the entry factors.
-const MultipleWheelInputs kMetric{18.85044, 1.2192, 0.9144, 0.110, 6894.757, 6894.757, 1.0, 0.1,
-                                  304.8,    11,     758.42327, 71.1715456, 0.9144, 1.0};
+const MultipleWheelInputs kMetric{{18.85044, 1.2192, 0.9144, 0.110, 6894.757, 6894.757, 1.0, 0.1, 304.8, 11, 758.42327},
+                                  71.1715456, 0.9144, 1.0};
 
 struct Case {
   const char* what;
   Units units;
-  WheelPlacement placement;
+  Placement placement;
   EarthLoadMethod method;
   S expected;
 };
 
 TEST(MultipleWheelLoads, ShowsTheResultsOfEachPlacementMethodAndUnitSystem) {
   using U = Units;
-  using P = WheelPlacement;
+  using P = Placement;
   using M = EarthLoadMethod;
   const Case cases[] = {
       {"over, prism", U::English, P::OverPipe, M::Prism,
@@ -69,14 +65,14 @@ TEST(MultipleWheelLoads, ShowsTheResultsOfEachPlacementMethodAndUnitSystem) {
 
 TEST(MultipleWheelLoads, RatiosRoundAnExactHalfToEvenAndNoLoadShowsNoStress) {
   MultipleWheelInputs in = kEnglish;
-  in.trench_width = 2.125;
-  const MultipleWheelResults r = multipleWheelLoads(Units::English, WheelPlacement::OverPipe, EarthLoadMethod::Prism, in);
-  EXPECT_DOUBLE_EQ(r.bd_do, 2.12);
+  in.soil.trench_width = 2.125;
+  const MultipleWheelResults r = multipleWheelLoads(Units::English, Placement::OverPipe, EarthLoadMethod::Prism, in);
+  EXPECT_DOUBLE_EQ(r.common.bd_do, 2.12);
 
   in = kEnglish;
-  in.soil_weight = 0;
+  in.soil.soil_weight = 0;
   in.wheel_load = 0;
-  const S s = shown(Units::English, WheelPlacement::NotOverPipe, EarthLoadMethod::Prism, in);
+  const S s = shown(Units::English, Placement::NotOverPipe, EarthLoadMethod::Prism, in);
   EXPECT_EQ(s[0], "0.00");
   EXPECT_EQ(s[2], "0.00");
   EXPECT_EQ(s[6], "0.00");
@@ -88,35 +84,35 @@ TEST(MultipleWheelLoads, RatiosRoundAnExactHalfToEvenAndNoLoadShowsNoStress) {
 TEST(MultipleWheelLoads, DivisionsByZeroGiveTheDomainError) {
   struct Bad {
     const char* what;
-    double MultipleWheelInputs::*field;
+    double SoilPipeInputs::*field;
     double value;
   };
-  const Bad bad[] = {{"Bd 0", &MultipleWheelInputs::trench_width, 0},
-                     {"Ku' 0", &MultipleWheelInputs::ku, 0},
-                     {"Do 0", &MultipleWheelInputs::outside_diameter, 0},
-                     {"E' 0", &MultipleWheelInputs::soil_modulus, 0},
-                     {"DR 1", &MultipleWheelInputs::dr, 1}};
-  for (WheelPlacement p : {WheelPlacement::OverPipe, WheelPlacement::NotOverPipe}) {
+  const Bad bad[] = {{"Bd 0", &SoilPipeInputs::trench_width, 0},
+                     {"Ku' 0", &SoilPipeInputs::ku, 0},
+                     {"Do 0", &SoilPipeInputs::outside_diameter, 0},
+                     {"E' 0", &SoilPipeInputs::soil_modulus, 0},
+                     {"DR 1", &SoilPipeInputs::dr, 1}};
+  for (Placement p : {Placement::OverPipe, Placement::NotOverPipe}) {
     for (const Bad& b : bad) {
       MultipleWheelInputs in = kEnglish;
-      in.*b.field = b.value;
+      in.soil.*b.field = b.value;
       EXPECT_THROW(multipleWheelLoads(Units::English, p, EarthLoadMethod::Prism, in), DomainError) << b.what;
     }
     MultipleWheelInputs in = kEnglish;
-    in.cover = 0;
+    in.soil.cover = 0;
     in.x_distance = 0;
     // Over the pipe H = X = 0 puts the load on the crown; beside it the
     // pipe's radius would still keep R from 0, so Do is 0 there too.
-    if (p == WheelPlacement::NotOverPipe) in.outside_diameter = 0;
+    if (p == Placement::NotOverPipe) in.soil.outside_diameter = 0;
     EXPECT_THROW(multipleWheelLoads(Units::English, p, EarthLoadMethod::Prism, in), DomainError) << "H = X = 0";
   }
   // A deflection that overflows: no pipe stiffness and a vanishing soil
   // support.
   MultipleWheelInputs in = kEnglish;
-  in.pipe_modulus = 0;
-  in.native_modulus = 0;
-  in.soil_modulus = 1e-308;
-  EXPECT_THROW(multipleWheelLoads(Units::English, WheelPlacement::OverPipe, EarthLoadMethod::Prism, in), DomainError);
+  in.soil.pipe_modulus = 0;
+  in.soil.native_modulus = 0;
+  in.soil.soil_modulus = 1e-308;
+  EXPECT_THROW(multipleWheelLoads(Units::English, Placement::OverPipe, EarthLoadMethod::Prism, in), DomainError);
 }
 
 }  // namespace

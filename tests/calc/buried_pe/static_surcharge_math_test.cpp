@@ -3,13 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "calc/pe_static_loads/static_surcharge_math.hpp"
+#include "calc/buried_pe/static_surcharge_math.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
 
 using namespace quarvel;
-using namespace quarvel::pe_static_loads;
-using namespace quarvel::pe_wheel_loads;
+using namespace quarvel::buried_pe;
 
 namespace {
 

@@ -1,12 +1,10 @@
-#include "calc/pe_wheel_loads/buried_pe_load_math.hpp"
+#include "calc/buried_pe/buried_pe_load_math.hpp"
 
 #include <cmath>
 
 #include "common/shared_routines_math.hpp"
 
-namespace quarvel::pe_wheel_loads {
-
-using pe_live_loads::roundHalfEven;
+namespace quarvel::buried_pe {
 
 double divide(double n, double d) {
   if (d == 0.0) throw DomainError();
@@ -27,23 +25,23 @@ SoilPipeInputs toEnglish(Units units, const SoilPipeInputs& in) {
 }
 
 double earthPressure(EarthLoadMethod method, const SoilPipeInputs& e) {
-  const pe_live_loads::EarthLoads earth = pe_live_loads::EarthLoadPressures(e.soil_weight, e.cover, e.trench_width, e.ku);
+  const EarthLoads earth = EarthLoadPressures(e.soil_weight, e.cover, e.trench_width, e.ku);
   const double pe = method == EarthLoadMethod::Prism     ? earth.prism_psf
                     : method == EarthLoadMethod::Marston ? earth.marston_psf
                                                          : earth.combined_psf;
   return finite(pe);
 }
 
-PipeResponse pipeResponse(const SoilPipeInputs& e, double pe_psf, double pl_psf) {
+PipeResponse pipeResponse(const SoilPipeInputs& e, double pe_psf, double pl_psf, PerSquareInch psi) {
   PipeResponse r{};
   const double do_ft = e.outside_diameter / 12.0;
   r.bd_do = roundHalfEven(divide(e.trench_width, do_ft), 2);
   r.en_e = roundHalfEven(divide(e.native_modulus, e.soil_modulus), 2);
-  r.fs = roundHalfEven(pe_live_loads::SoilSupportFactor(r.bd_do, r.en_e), 2);
+  r.fs = roundHalfEven(SoilSupportFactor(r.bd_do, r.en_e), 2);
   const double ring = std::pow(divide(1.0, e.dr - 1.0), 3);
   const double denominator = finite(ring * (2.0 * e.pipe_modulus / 3.0) + r.fs * 0.061 * e.soil_modulus);
-  r.deflection_pct = finite(divide(e.bedding_factor * e.lag_factor * pe_psf + e.bedding_factor * pl_psf, denominator) *
-                            (1.0 / 144.0) * 100.0);
+  const double load = divide(e.bedding_factor * e.lag_factor * pe_psf + e.bedding_factor * pl_psf, denominator);
+  r.deflection_pct = finite(psi == PerSquareInch::DivideBy144 ? load / 144.0 * 100.0 : load * (1.0 / 144.0) * 100.0);
   r.stress_psi = finite((pe_psf + pl_psf) * e.dr / 288.0);
   return r;
 }
@@ -69,7 +67,7 @@ SingleWheelResults singleWheel(Units units, EarthLoadMethod method, const Single
   const double do_ft = e.outside_diameter / 12.0;
   r.l_2h = roundHalfEven(divide(l_ft, 2.0 * e.cover), 2);
   r.do_2h = roundHalfEven(divide(do_ft, 2.0 * e.cover), 2);
-  r.ch = pe_live_loads::WheelLoadCoefficientCh(r.l_2h, r.do_2h);
+  r.ch = WheelLoadCoefficientCh(r.l_2h, r.do_2h);
   const double pl = finite(divide(w_lb * in.impact_factor, do_ft * l_ft) * r.ch);
   r.common = showIn(units, pe, pl, pipeResponse(e, pe, pl));
   return r;
@@ -93,4 +91,4 @@ TimoshenkoResults timoshenko(Units units, EarthLoadMethod method, const Timoshen
   return r;
 }
 
-}  // namespace quarvel::pe_wheel_loads
+}  // namespace quarvel::buried_pe

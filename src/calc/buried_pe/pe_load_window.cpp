@@ -1,0 +1,409 @@
+#include "calc/buried_pe/pe_load_window.hpp"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "calc/buried_pe/reference_tables.hpp"
+#include "common/globals.hpp"
+#include "frame/window_text.hpp"
+
+namespace quarvel::buried_pe {
+
+namespace {
+
+// The boxes of these windows: Text1(i) captioned by Label2(i) up to the
+// soil list, by Label2(i + 1) after it.
+BoxDef peRow(int i, const QString& english, const QString& metric = {}) {
+  BoxDef b = input(i, english, metric);
+  if (i >= 3) b.labelIndex = i + 1;
+  return b;
+}
+QString peCaption(int i) { return indexed(QStringLiteral("Label2"), i); }
+
+int firstResultOf(const BuriedPELoad& k) { return k.resultBoxes.front().index; }
+int lastResultOf(const BuriedPELoad& k) { return k.resultBoxes.back().index; }
+bool hasSpare(const BuriedPELoad& k) { return k.loadBoxes.empty() || k.loadBoxes.front().index > 13; }
+
+// The soil choice: its Ku' through "0.000"; for "Other" (or no choice) the
+// box is emptied and given the focus for the user's own value.
+void soilChoice(CalcWindow& win, int index) {
+  const double ku = index >= 0 && index < static_cast<int>(kKu.size()) ? kKu[static_cast<std::size_t>(index)] : 0.0;
+  if (ku != 0.0) {
+    win.setBoxText(3, fmt(ku, "0.000"));
+  } else {
+    win.setBoxText(3, QString());
+    win.box(3)->setFocus();
+  }
+}
+
+// A reference list writes the text of its item into its label; no choice
+// leaves the label as it was.
+ListDef referenceList(const char* name, const QStringList& items, const char* label, const QStringList& english,
+                      const QStringList& metric) {
+  ListDef l;
+  l.name = QLatin1String(name);
+  l.items = items;
+  l.onPick = [label, &english, &metric](CalcWindow& win, int index, const QString&) {
+    if (index < 0 || index >= english.size()) return;
+    if (isEnglish()) win.setText(QLatin1String(label), english[index]);
+    if (isMetric()) win.setText(QLatin1String(label), metric[index]);
+  };
+  return l;
+}
+
+std::vector<ListDef> listsOf(const BuriedPELoad& k) {
+  ListDef soil;
+  soil.name = QStringLiteral("cboSoil");
+  soil.items = kSoils;
+  soil.onPick = [](CalcWindow& win, int index, const QString&) { soilChoice(win, index); };
+  std::vector<ListDef> lists = {
+      soil, referenceList("cboPipeMaterial", kMaterials, "Label5", kStressEnglish, kStressMetric),
+      referenceList("cboPipeSDR", kDrs, "Label10", kSafeDeflection, kSafeDeflection),
+      referenceList("cboModulusOfElasticity", kDurations, "lblValue", kHdpeEnglish, kHdpeMetric),
+      referenceList("cboModulusOfElasticity2", kDurations, "lblValue2", kMdpeEnglish, kMdpeMetric)};
+  if (k.impactPanel) {
+    lists.push_back(referenceList("cboDepth", kDepthsEnglish, "lblImpactFactorNumber", kImpactFactors, kImpactFactors));
+    lists.back().metricItems = kDepthsMetric;
+  }
+  return lists;
+}
+
+std::vector<BoxDef> boxesOf(const BuriedPELoad& k) {
+  std::vector<BoxDef> b = {
+      peRow(0, "Unit Weight of Soil [lb/ft³]", "Unit Weight of Soil [kN/m³]"),
+      peRow(1, k.heightEnglish, k.heightMetric),
+      peRow(2, "Bd - Trench Width at Pipe Crown [ft]", "Bd - Trench Width at Pipe Crown [m]"),
+      peRow(3, "Friction Force Coefficent Ku'"),
+      peRow(4, k.soilModulusEnglish, k.soilModulusMetric),
+      peRow(5, k.nativeModulusEnglish, k.nativeModulusMetric),
+      peRow(6, "Deflection Lag Factor (Typically 1.0 - 1.5)"),
+      peRow(7, "Bedding Factor (Typically 0.1)"),
+      peRow(8, "Do - PE Pipe Outside Diameter [in]", "Do - PE Pipe Outside Diameter [mm]"),
+      peRow(9, "PE Pipe DR or SDR"),
+      peRow(10, "PE Pipe Apparent Modulus of Elasticity [psi]", "PE Pipe Apparent Modulus of Elasticity [MPa]"),
+      peRow(11, "Safe Deflection as % of Diameter [%]"),
+      peRow(12, "Allowable Compressive Stress [psi]", "Allowable Compressive Stress [kPa]")};
+  if (hasSpare(k)) b.push_back(peRow(13, k.spareCaption));
+  b[3].defaultText = QStringLiteral("0.110");
+  b[7].defaultText = QStringLiteral("0.1");
+  for (BoxDef& d : b) d.frame = d.index <= 7 ? QStringLiteral("Frame2") : QStringLiteral("Frame5");
+  for (BoxDef d : k.loadBoxes) {
+    d.labelIndex = d.index + 1;
+    d.frame = k.loadFrame ? QStringLiteral("Frame11") : QStringLiteral("Frame5");
+    b.push_back(d);
+  }
+  for (BoxDef d : k.resultBoxes) {
+    d.labelIndex = d.index + 1;
+    d.result = true;
+    b.push_back(d);
+  }
+  return b;
+}
+
+// The frames of the window, by the names of the windows' layout; the boxes
+// stand in the soil, pipe and load frames by their BoxDef::frame.
+std::vector<FrameDef> framesOf(const BuriedPELoad& k) {
+  auto q = [](const char* s) { return QString::fromUtf8(s); };
+  QList<QStringList> soil = {{q("Text1(0)")}, {q("Text1(1)")}, {q("Text1(2)")}, {q("Label2(3)"), q("cboSoil")}};
+  for (int i = 3; i <= 7; ++i) soil << QStringList{box(i)};
+  std::vector<FrameDef> f = {{q("FrameHDPE1"),
+                              q("HDPE Typical Apparent Modulus of Elasticity: "),
+                              {{q("lblDuration"), q("cboModulusOfElasticity"), q("lblValue")}}},
+                             {q("Frame7"),
+                              q("MDPE Typical Apparent Modulus of Elasticity: "),
+                              {{q("lblDuration2"), q("cboModulusOfElasticity2"), q("lblValue2")}}},
+                             {q("Frame6"),
+                              q("Reference: ASTM F 1962 - 05; Table X1.1 "),
+                              {{q("Option1"), q("Option2"), QString()}, {q("FrameHDPE1")}, {q("Frame7")}}},
+                             {q("Frame3"),
+                              q("Reference: Allowable Compressive Stress "),
+                              {{q("Label3"), q("cboPipeMaterial")}, {q("Label4"), q("Label5"), q("Label6")}}},
+                             {q("Frame4"),
+                              q("Reference: Safe Deflection Limits for Pressurized Pipe"),
+                              {{q("Label8"), q("cboPipeSDR")}, {q("Label9"), q("Label10"), q("Label11")}}}};
+  if (k.impactPanel)
+    f.push_back(
+        {q(k.impactFrame),
+         q("Reference: Typical Impact Factors for Paved Roads "),
+         {{q("lblCoverDepth"), q("cboDepth")}, {q("lblImpactFactor"), q("lblImpactFactorNumber")}, {q("Label1")}}});
+  f.push_back({q("Frame10"),
+               q("Select Earth/Dead Load Calculation Method: "),
+               {{q("Option3")}, {q("Option4")}, {q("Option5")}}});
+  f.push_back({q("Frame2"), q(k.soilFrame), soil});
+  f.push_back({q("Frame5"), q("Pipe Data: ")});
+  if (k.loadFrame) f.push_back({q("Frame11"), q(k.loadFrame)});
+  return f;
+}
+
+std::vector<LabelDef> labelsOf(const BuriedPELoad& k) {
+  auto l = [](const char* name, const char* caption = "") {
+    return LabelDef{QLatin1String(name), QString::fromUtf8(caption)};
+  };
+  std::vector<LabelDef> labels = {l("lblDuration"),
+                                  l("lblValue"),
+                                  l("lblDuration2"),
+                                  l("lblValue2"),
+                                  l("Label3", "For PE Pipe Material Designation Code:"),
+                                  l("Label4"),
+                                  l("Label5"),
+                                  l("Label6"),
+                                  l("Label8", "Pipe DR or SDR"),
+                                  l("Label9"),
+                                  l("Label10"),
+                                  l("Label11", "[%]"),
+                                  l("Label2(3)", "For Soil:")};
+  if (k.impactPanel) {
+    for (const LabelDef& d :
+         {l("lblCoverDepth"), l("lblImpactFactor", "Impact Factor ="), l("lblImpactFactorNumber"),
+          l("Label1", "For unpaved roads, impact factor of 2.0 or higher may occur, depending on the road surface.")})
+      labels.push_back(d);
+    labels.back().wrapLines = 2;  // the note
+  }
+  if (k.impactIncluded) labels.push_back(l("Label1", "Note: Impact Factor Included."));
+  return labels;
+}
+
+// The HDPE/MDPE reference of apparent moduli: two panels in one place, one
+// shown at a time; a choice of material puts its list back on "Short-Term".
+// A click of an earth-load method empties the results, also of the method
+// already chosen.
+std::vector<OptionDef> optionsOf(const BuriedPELoad& k) {
+  auto material = [](bool hdpe) {
+    return [hdpe](CalcWindow& win) {
+      win.control(QStringLiteral("FrameHDPE1"))->setVisible(hdpe);
+      win.control(QStringLiteral("Frame7"))->setVisible(!hdpe);
+      QComboBox* list =
+          win.combo(hdpe ? QStringLiteral("cboModulusOfElasticity") : QStringLiteral("cboModulusOfElasticity2"));
+      list->setCurrentIndex(0);
+      Q_EMIT list->activated(0);
+    };
+  };
+  const int first = firstResultOf(k);
+  const int last = lastResultOf(k);
+  auto method = [first, last](CalcWindow& win) { win.emptyBoxes(first, last); };
+  return {{QStringLiteral("Option1"), QStringLiteral("HDPE"), true, material(true)},
+          {QStringLiteral("Option2"), QStringLiteral("MDPE"), false, material(false)},
+          {QStringLiteral("Option3"), QStringLiteral("Prism Load"), true, method},
+          {QStringLiteral("Option4"), QStringLiteral("Marston Load"), false, method},
+          {QStringLiteral("Option5"), QStringLiteral("Combined Prism and Marston Load"), false, method}};
+}
+
+// Takes a widget out of the column it stood in and puts it into another.
+void moveTo(CalcWindow& win, QBoxLayout* column, int at, QWidget* w) {
+  for (QLayout* l : win.findChildren<QLayout*>()) l->removeWidget(w);
+  column->insertWidget(at, w);
+}
+
+// What the description's frames cannot say: the three columns of the
+// window (the project block, the references and the method on the left; the
+// input frame with its soil, pipe and load frames in the middle; the figure,
+// the results and Report, Save, Calculate on the right) and the blue
+// captions of the references.
+void build(CalcWindow& win, const BuriedPELoad& k) {
+  const QString style = k.arialReferences ? QStringLiteral("color: blue; font-family: Arial; font-size: 9pt;")
+                                          : QStringLiteral("color: blue;");
+  QStringList left = {QStringLiteral("Frame6"), QStringLiteral("Frame3"), QStringLiteral("Frame4")};
+  if (k.impactPanel) left << QLatin1String(k.impactFrame);
+  for (const QString& name : left)
+    win.control(name)->setStyleSheet(QStringLiteral("QGroupBox#%1::title { %2 }").arg(name, style));
+  if (k.impactPanel && k.arialReferences) win.control(QStringLiteral("Label1"))->setStyleSheet(style);
+  if (!k.methodInInputs) left << QStringLiteral("Frame10");
+  int at = 1;
+  for (const QString& name : left) moveTo(win, win.leftColumn(), at++, win.control(name));
+
+  auto* input = win.findChild<QGroupBox*>(win.def().inputFrameName);
+  QList<QList<QWidget*>> rows;
+  if (k.methodInInputs) rows << QList<QWidget*>{win.control(QStringLiteral("Frame10"))};
+  rows << QList<QWidget*>{win.control(QStringLiteral("Frame2"))}
+       << QList<QWidget*>{win.control(QStringLiteral("Frame5"))};
+  if (k.loadFrame) rows << QList<QWidget*>{win.control(QStringLiteral("Frame11"))};
+  if (k.impactIncluded) rows << QList<QWidget*>{win.control(QStringLiteral("Label1"))};
+  win.arrangeRows(input, rows);
+  if (auto* top = qobject_cast<QBoxLayout*>(win.layout())) {
+    auto* middle = new QVBoxLayout;
+    top->insertLayout(1, middle);
+    moveTo(win, middle, 0, input);
+    middle->addStretch();
+  }
+
+  if (QWidget* figure = win.control(QStringLiteral("Image1"))) moveTo(win, win.rightColumn(), 0, figure);
+  if (QWidget* report = win.control(QStringLiteral("Command3")))
+    for (QBoxLayout* buttons : win.findChildren<QBoxLayout*>())
+      if (buttons->indexOf(report) > 0) {
+        buttons->removeWidget(report);
+        buttons->insertWidget(0, report);
+        break;
+      }
+}
+
+// The reference labels of the first items, as the load step writes them;
+// the spare box is hidden.
+void load(CalcWindow& win, const BuriedPELoad& k) {
+  win.setText(QStringLiteral("lblDuration"), QStringLiteral("Duration Time"));
+  win.setText(QStringLiteral("lblDuration2"), QStringLiteral("Duration Time"));
+  if (isEnglish()) {
+    win.setText(QStringLiteral("lblValue"), QStringLiteral("110,000 [psi]"));
+    win.setText(QStringLiteral("lblValue2"), QStringLiteral("87,000  [psi]"));
+    win.setText(QStringLiteral("Label4"), QStringLiteral("Allowable Compressive Stress at 73°F  =  "));
+    win.setText(QStringLiteral("Label5"), QStringLiteral("800"));
+    win.setText(QStringLiteral("Label6"), QStringLiteral("[psi]"));
+  }
+  if (isMetric()) {
+    win.setText(QStringLiteral("lblValue"), QStringLiteral("758.4 [MPa]"));
+    win.setText(QStringLiteral("lblValue2"), QStringLiteral("599.8 [MPa]"));
+    win.setText(QStringLiteral("Label4"), QStringLiteral("Allowable Compressive Stress at 22.8°C  =  "));
+    win.setText(QStringLiteral("Label5"), QStringLiteral("5516"));
+    win.setText(QStringLiteral("Label6"), QStringLiteral("[kPa]"));
+  }
+  win.setText(QStringLiteral("Label9"), QStringLiteral("Safe Deflection as % of Pipe Diameter = "));
+  win.setText(QStringLiteral("Label10"), QStringLiteral("7.5"));
+  if (k.impactPanel) {
+    win.setText(QStringLiteral("lblImpactFactorNumber"), QStringLiteral("1.35"));
+    if (isEnglish()) win.setText(QStringLiteral("lblCoverDepth"), QStringLiteral("For Cover Depth [ft]"));
+    if (isMetric()) win.setText(QStringLiteral("lblCoverDepth"), QStringLiteral("For Cover Depth [cm]"));
+  }
+  if (hasSpare(k)) {
+    win.box(13)->hide();
+    win.label(14)->hide();
+  }
+  win.control(QStringLiteral("FrameHDPE1"))->show();
+  win.control(QStringLiteral("Frame7"))->hide();
+}
+
+QList<ReportBlock> reportBlocks(const CalcWindow& win, const BuriedPELoad& k) {
+  auto pair = [&win](int field) {
+    return ReportPair{win.text(peCaption(field < 3 ? field : field + 1)), win.text(box(field))};
+  };
+  auto line = [](const QString& text) { return ReportPair{text, QString(), true}; };
+  QString method = QStringLiteral("Dead/Earth Load Calculation Method:");
+  for (const char* option : {"Option3", "Option4", "Option5"})
+    if (auto* o = win.findChild<QRadioButton*>(QLatin1String(option)); o && o->isChecked())
+      method += QLatin1Char(' ') + o->text();
+  ReportBlock inputs{QStringLiteral("INPUT PARAMETERS:"), {line(method)}};
+  ReportBlock soil{QStringLiteral("Soil Pipe Envelope Data:"), {}};
+  for (int i = 0; i <= 2; ++i) soil.pairs << pair(i);
+  soil.pairs << line(win.text(peCaption(3)) + QStringLiteral("  ") + win.text(QStringLiteral("cboSoil")));
+  for (int i = 3; i <= 7; ++i) soil.pairs << pair(i);
+  ReportBlock pipe{QStringLiteral("Pipe Data:"), {}};
+  for (int i = 8; i <= 12; ++i) pipe.pairs << pair(i);
+  ReportBlock loadBlock{QString::fromUtf8(k.loadHeading), {}};
+  for (const BoxDef& b : k.loadBoxes) (k.loadFrame ? loadBlock : pipe).pairs << pair(b.index);
+  if (k.impactIncluded) pipe.pairs << line(QStringLiteral("Note: Impact Factor Included"));
+  // Every result is printed, the compressive stress included.
+  ReportBlock results{QStringLiteral("RESULTS OF CALCULATION:"), {}};
+  for (const BoxDef& b : k.resultBoxes) results.pairs << pair(b.index);
+  if (!k.loadFrame) return {inputs, soil, pipe, results};
+  return {inputs, soil, pipe, loadBlock, results};
+}
+
+const char* const kReferences =
+    "Reference:\n1. Soil Engineering, Third Edition, Spangler M.G. and Handy R.L., Intext Educational "
+    "\n2. Polyethylene Pipe Handbook: Design of PE Piping Systems, Second Edition, Plastic Pipe Institute, Inc."
+    "\n3. Modulus of Soil Reaction Values for Buried Flexible Pipe, Journal of the Geotechnical Engineering "
+    "Division, ASCE, Vol. 103, No GT 1, Howard A.K."
+    "\n4. Evaluation of Modulus of Soil Reaction E' and its Variation with Depth, Report No. UCB/GT/82-02, "
+    "Hartley J.D. and Duncan J.M., University of California, Berkeley";
+
+}  // namespace
+
+EarthLoadMethod methodOf(const CalcWindow& win) {
+  auto checked = [&win](const char* option) {
+    auto* o = win.findChild<QRadioButton*>(QLatin1String(option));
+    return o && o->isChecked();
+  };
+  return checked("Option5")   ? EarthLoadMethod::Combined
+         : checked("Option4") ? EarthLoadMethod::Marston
+                              : EarthLoadMethod::Prism;
+}
+
+SoilPipeInputs soilOf(const Inputs& in) {
+  return {in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7], in[8], in[9], in[10]};
+}
+
+void showCommonResults(Outputs& out, int at, int between, const CommonResults& r, const char* metricStressMask) {
+  const bool si = isMetric();
+  const char* pressure = si ? "#,##0.0" : "#,##0.00";
+  out.setText(box(at), fmt(r.earth_pressure, pressure));
+  const int live = at + between + 1;
+  out.setText(box(live), fmt(r.live_pressure, pressure));
+  out.setText(box(live + 1), fmt(r.bd_do, "#,##0.00"));
+  out.setText(box(live + 2), fmt(r.en_e, "#,##0.00"));
+  out.setText(box(live + 3), fmt(r.fs, "#,##0.00"));
+  out.setText(box(live + 4), fmt(r.deflection_pct, "0.00"));
+  out.setText(box(live + 5), fmt(r.stress, si ? metricStressMask : "#,###"));
+}
+
+WindowDef buriedPELoadDef(const BuriedPELoad& k) {
+  WindowDef w;
+  w.name = QLatin1String(k.name);
+  w.caption = QString::fromUtf8(k.caption);
+  w.revision = QStringLiteral(" (Revision: 12.0.0)");
+  w.topTwips = k.topTwips;
+  w.centred = k.centred;
+  w.projectLabels = QStringLiteral("Label7");
+  w.calculateButton = QStringLiteral("Command1");
+  w.saveButton = QStringLiteral("Command2");
+  w.reportButton = QStringLiteral("Command3");
+  w.labelArray = QStringLiteral("Label2");
+  w.projectFrameName = QStringLiteral("Frame8");
+  w.inputFrameName = QStringLiteral("fraDeadLoad");
+  w.resultFrameName = QStringLiteral("Frame9");
+  w.inputFrame = QStringLiteral("Input Data: ");
+  w.resultFrame = QStringLiteral("Results: ");
+  w.boxes = boxesOf(k);
+  w.frames = framesOf(k);
+  w.labels = labelsOf(k);
+  w.options = optionsOf(k);
+  w.lists = listsOf(k);
+  if (k.picture) w.pictures.push_back(PictureDef{QStringLiteral("Image1"), k.picture});
+  for (int i = 0; i <= 12; ++i) w.readOrder.push_back(i);
+  QStringList loadBoxes;
+  for (const BoxDef& b : k.loadBoxes) loadBoxes << box(b.index);
+  const std::size_t read = k.loadBoxes.size() - static_cast<std::size_t>(k.readByFormula);
+  for (std::size_t i = 0; i < read; ++i) w.readOrder.push_back(k.loadBoxes[i].index);
+
+  w.build = [&k](CalcWindow& win) { build(win, k); };
+  // Only the load step and the loader write the date.
+  w.dateReadOnly = true;
+  w.load = [&k](CalcWindow& win) { load(win, k); };
+  w.calculate = k.calculate;
+
+  // Only the inputs are stored, in the units shown.
+  w.save.enabled = true;
+  w.save.required = boxNames(0, 12) + loadBoxes;
+  w.save.columns = {
+      SaveColumn{QStringLiteral("option_dead_load"),
+                 QString(),
+                 SaveKind::OptionFlag,
+                 {},
+                 {{QStringLiteral("Option3"), 1}, {QStringLiteral("Option4"), 2}, {QStringLiteral("Option5"), 3}}},
+      doubleColumn(QStringLiteral("unit_weight_of_soil"), box(0), QStringLiteral("#,##0.0")),
+      doubleColumn(QStringLiteral("soil_height"), box(1), QStringLiteral("###.0")),
+      doubleColumn(QStringLiteral("trench_width"), box(2), QStringLiteral("#,###.0")),
+      // The soil choice writes its Ku', which the saved coefficient then replaces.
+      listIndexColumn(QStringLiteral("cbo_soil_index"), QStringLiteral("cboSoil")),
+      doubleColumn(QStringLiteral("friction_force_coefficient"), box(3), QStringLiteral("#,##0.000")),
+      doubleColumn(QStringLiteral("modulus_of_soil_reaction"), box(4), QLatin1String(k.soilModulusMask)),
+      doubleColumn(QStringLiteral("native_modulus_of_soil"), box(5), QStringLiteral("0.0")),
+      doubleColumn(QStringLiteral("deflection_lag_factor"), box(6), QStringLiteral("#,##0.0")),
+      doubleColumn(QStringLiteral("bedding_factor"), box(7), QStringLiteral("#,##0.000")),
+      doubleColumn(QStringLiteral("pipe_outside_diameter"), box(8), QStringLiteral("#,##0.00")),
+      doubleColumn(QStringLiteral("sdr"), box(9), QStringLiteral("#,##0.0")),
+      doubleColumn(QStringLiteral("modulus_of_elasticity"), box(10), QStringLiteral("#,##0")),
+      doubleColumn(QStringLiteral("safe_deflection"), box(11), QStringLiteral("#,##0.00")),
+      doubleColumn(QStringLiteral("allowable_compressive_stress"), box(12), QStringLiteral("#,##0"))};
+  for (const SaveColumn& c : k.loadColumns) w.save.columns.push_back(c);
+
+  w.report.enabled = true;
+  w.report.title = QString::fromUtf8(k.reportTitle);
+  w.report.reference = k.references.isEmpty() ? QString::fromUtf8(kReferences) : k.references;
+  w.report.revisionLabel = QStringLiteral("Revision: 12.0.0");
+  w.report.blocks = [&k](const CalcWindow& win) { return reportBlocks(win, k); };
+  return w;
+}
+
+}  // namespace quarvel::buried_pe
