@@ -52,11 +52,14 @@ inline const double kCdRef = (1.0 - std::exp(-1.32)) / 0.33;
 // (Bd/D)^2 of the reference trench, Bd/D = 1.1, as the product 1.1 x 1.1.
 inline constexpr double kBdOverDRefSquared = 1.1 * 1.1;
 
-// Stiffness factor for the earth-load circumferential stress of steel pipe
-// (Es = 30,000 ksi):
+// Young's modulus of steel of the KHe chart's curves.
+inline constexpr double kSteelModulus_ksi = 30000.0;
+
+// Stiffness factor for the earth-load circumferential stress:
 //   KHe = (0.006 E' / t^2 + 0.507 Es t) / (Es t^3 + 0.0915 E') * Cd_ref * 1.1^2,
-// t = tw/D, moduli in psi.
-double KHe_Factor(double ep_ksi, double tw_over_d);
+// t = tw/D, moduli in psi.  The KHe chart draws it for steel of 30,000 ksi;
+// a crossing check takes the Es entered.
+double KHe_Factor(double ep_ksi, double tw_over_d, double es_ksi = kSteelModulus_ksi);
 // Burial factor: Be = Cd / Cd_ref with Cd = (1 - e^(-2 Ku' H/Bd)) / (2 Ku').
 double Be_Factor(double ku, double h_over_bd);
 // Excavation factor: Ee = (Bd/D)^2 / 1.1^2.
