@@ -7,7 +7,7 @@
 #include <QTableWidget>
 
 #include "app/main_window.hpp"
-#include "calc/api1102/api1102_math.hpp"
+#include "calc/api1102/factor_chart_windows.hpp"
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
 #include "support/test_support.hpp"
@@ -15,7 +15,8 @@
 using namespace quarvel;
 
 // What the highway crossing window leaves where the driver cannot look:
-// the shared design point, the check table and the saved row.
+// the design point a factor chart is handed, the check table and the saved
+// row.
 
 namespace {
 
@@ -54,23 +55,33 @@ struct HighwayWindowTest : ::testing::Test {
   QString cell(int row, int column) const {
     return w->findChild<QTableWidget*>(QStringLiteral("F1Book1"))->item(row - 1, column - 1)->text();
   }
+  // The design point the KHe chart marks when it opens now: from its Graph
+  // button, or as its window is shown before the results can be.
+  api1102::DesignPointRecord chartPoint(bool byGraphButton) {
+    closeWindow(QStringLiteral("frmKHe_Factor"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (byGraphButton) click("Command7(0)");
+    else showWindow(QStringLiteral("frmKHe_Factor"));
+    auto* chart = dynamic_cast<api1102::FactorChartWindow*>(findWindow(QStringLiteral("frmKHe_Factor")));
+    return chart ? chart->point() : api1102::DesignPointRecord{};
+  }
 };
 
 TEST_F(HighwayWindowTest, ACompleteCheckWritesTheDesignPointAndTheCheckTable) {
-  using api1102::DesignPoint;
-  EXPECT_EQ(DesignPoint.WallRatio, 1e-8);
+  EXPECT_EQ(chartPoint(false).WallRatio, 1e-8);
   EXPECT_EQ(cell(1, 1), QStringLiteral("Stress [psi]"));
   enterCase();
   click("Command2");
   ASSERT_TRUE(test::services().log.isEmpty()) << test::services().log.join(QLatin1Char('\n')).toStdString();
-  EXPECT_EQ(DesignPoint.Depth, 6.0);
-  EXPECT_EQ(DesignPoint.ResilientModulus, 10.0);
-  EXPECT_EQ(DesignPoint.Diameter, 12.75);
-  EXPECT_DOUBLE_EQ(DesignPoint.WallRatio, 0.375 / 12.75);
-  EXPECT_EQ(DesignPoint.SoilModulus, 0.5);
-  EXPECT_DOUBLE_EQ(DesignPoint.DepthRatio, 72.0 / 14.75);
-  EXPECT_DOUBLE_EQ(DesignPoint.WidthRatio, 14.75 / 12.75);
-  EXPECT_EQ(DesignPoint.SoilClass, "A");
+  api1102::DesignPointRecord point = chartPoint(true);
+  EXPECT_EQ(point.Depth, 6.0);
+  EXPECT_EQ(point.ResilientModulus, 10.0);
+  EXPECT_EQ(point.Diameter, 12.75);
+  EXPECT_DOUBLE_EQ(point.WallRatio, 0.375 / 12.75);
+  EXPECT_EQ(point.SoilModulus, 0.5);
+  EXPECT_DOUBLE_EQ(point.DepthRatio, 72.0 / 14.75);
+  EXPECT_DOUBLE_EQ(point.WidthRatio, 14.75 / 12.75);
+  EXPECT_EQ(point.SoilClass, "A");
   const char* const table[4][3] = {{"17,000", "37,440", "PASS"},
                                    {"22,694", "37,440", "PASS"},
                                    {"876", "6,000", "PASS"},
@@ -84,8 +95,9 @@ TEST_F(HighwayWindowTest, ACompleteCheckWritesTheDesignPointAndTheCheckTable) {
   type("Text1(4)", "35000");
   type("Text3(0)", "8");
   click("Command2");
-  EXPECT_EQ(DesignPoint.Depth, 6.0);
-  EXPECT_DOUBLE_EQ(DesignPoint.WallRatio, 0.375 / 12.75);
+  point = chartPoint(true);
+  EXPECT_EQ(point.Depth, 6.0);
+  EXPECT_DOUBLE_EQ(point.WallRatio, 0.375 / 12.75);
   for (int r = 2; r <= 5; ++r)
     for (int c = 2; c <= 4; ++c) EXPECT_EQ(cell(r, c), QString()) << r << "," << c;
 }

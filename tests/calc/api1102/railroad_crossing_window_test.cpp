@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 #include "app/main_window.hpp"
-#include "calc/api1102/api1102_math.hpp"
+#include "calc/api1102/factor_chart_windows.hpp"
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
 #include "support/test_support.hpp"
@@ -14,7 +14,7 @@
 using namespace quarvel;
 
 // What the railroad crossing window leaves where the driver cannot look:
-// the shared design point and the saved row.
+// the design point a factor chart is handed and the saved row.
 
 namespace {
 
@@ -28,8 +28,6 @@ struct RailroadWindowTest : ::testing::Test {
     UnitSystem = QStringLiteral("English");
     test::services().log.clear();
     test::services().answers.clear();
-    api1102::DesignPoint.DepthRatio = 3.5;
-    api1102::DesignPoint.SoilClass = "B";
     w = showWindow(QStringLiteral("frmLiquid_Railroad"));
     ASSERT_NE(w, nullptr);
   }
@@ -43,40 +41,55 @@ struct RailroadWindowTest : ::testing::Test {
   }
   QString text(const char* box) const { return w->findChild<QLineEdit*>(QString::fromLatin1(box))->text(); }
   void click(const char* control) { w->findChild<QAbstractButton*>(QString::fromLatin1(control))->click(); }
+  // The design point the KHe chart marks when it opens now: from its Graph
+  // button, or as its window is shown before the results can be.
+  api1102::DesignPointRecord chartPoint(bool byGraphButton) {
+    closeWindow(QStringLiteral("frmKHe_Factor"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (byGraphButton) click("Command7(0)");
+    else showWindow(QStringLiteral("frmKHe_Factor"));
+    auto* chart = dynamic_cast<api1102::FactorChartWindow*>(findWindow(QStringLiteral("frmKHe_Factor")));
+    return chart ? chart->point() : api1102::DesignPointRecord{};
+  }
 };
 
-TEST_F(RailroadWindowTest, TheLoadResetsAndACheckSetsTheDesignPoint) {
-  using api1102::DesignPoint;
-  // The load: soil class A, E' 0.2, Er 5, tw/D 1e-8, Bd/D, H and D 0; H/Bd
-  // and the tracks keep what they held.
-  EXPECT_EQ(DesignPoint.SoilClass, "A");
-  EXPECT_EQ(DesignPoint.SoilModulus, 0.2);
-  EXPECT_EQ(DesignPoint.ResilientModulus, 5.0);
-  EXPECT_EQ(DesignPoint.WallRatio, 1e-8);
-  EXPECT_EQ(DesignPoint.WidthRatio, 0.0);
-  EXPECT_EQ(DesignPoint.Depth, 0.0);
-  EXPECT_EQ(DesignPoint.Diameter, 0.0);
-  EXPECT_EQ(DesignPoint.DepthRatio, 3.5);
-
+TEST_F(RailroadWindowTest, ACheckSetsTheDesignPointAndTheNextLoadResetsIt) {
   type("Text3(4)", "2");
   type("Text3(0)", "8");
   test::pick(w, QStringLiteral("cboSoil"), QStringLiteral("Stiff to very stiff clays and silts"));
   click("Command2");
   ASSERT_TRUE(test::services().log.isEmpty()) << test::services().log.join(QLatin1Char('\n')).toStdString();
-  EXPECT_EQ(DesignPoint.SoilClass, "B");
-  EXPECT_EQ(DesignPoint.Depth, 8.0);
-  EXPECT_EQ(DesignPoint.Tracks, 2);
-  EXPECT_EQ(DesignPoint.ResilientModulus, 10.0);
-  EXPECT_EQ(DesignPoint.Diameter, 12.75);
-  EXPECT_DOUBLE_EQ(DesignPoint.WallRatio, 0.25 / 12.75);
-  EXPECT_EQ(DesignPoint.SoilModulus, 1.0);
-  EXPECT_DOUBLE_EQ(DesignPoint.DepthRatio, 96.0 / 14.8);
-  EXPECT_DOUBLE_EQ(DesignPoint.WidthRatio, 14.8 / 12.75);
+  api1102::DesignPointRecord point = chartPoint(true);
+  EXPECT_EQ(point.SoilClass, "B");
+  EXPECT_EQ(point.Depth, 8.0);
+  EXPECT_EQ(point.Tracks, 2);
+  EXPECT_EQ(point.ResilientModulus, 10.0);
+  EXPECT_EQ(point.Diameter, 12.75);
+  EXPECT_DOUBLE_EQ(point.WallRatio, 0.25 / 12.75);
+  EXPECT_EQ(point.SoilModulus, 1.0);
+  EXPECT_DOUBLE_EQ(point.DepthRatio, 96.0 / 14.8);
+  EXPECT_DOUBLE_EQ(point.WidthRatio, 14.8 / 12.75);
 
   // A check that stops changes nothing of the point.
   type("Text3(0)", "15");
   click("Command2");
-  EXPECT_EQ(DesignPoint.Depth, 8.0);
+  EXPECT_EQ(chartPoint(true).Depth, 8.0);
+
+  // The next load: soil class A, E' 0.2, Er 5, tw/D 1e-8, Bd/D, H and D 0;
+  // H/Bd and the tracks keep what the check left.
+  closeWindow(QStringLiteral("frmLiquid_Railroad"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  w = showWindow(QStringLiteral("frmLiquid_Railroad"));
+  point = chartPoint(false);
+  EXPECT_EQ(point.SoilClass, "A");
+  EXPECT_EQ(point.SoilModulus, 0.2);
+  EXPECT_EQ(point.ResilientModulus, 5.0);
+  EXPECT_EQ(point.WallRatio, 1e-8);
+  EXPECT_EQ(point.WidthRatio, 0.0);
+  EXPECT_EQ(point.Depth, 0.0);
+  EXPECT_EQ(point.Diameter, 0.0);
+  EXPECT_DOUBLE_EQ(point.DepthRatio, 96.0 / 14.8);
+  EXPECT_EQ(point.Tracks, 2);
 }
 
 TEST_F(RailroadWindowTest, TheRowHoldsTheInputsAndAPipeClassOutsideTheListIsSkipped) {
