@@ -37,6 +37,10 @@ const QString kCubed = QStringLiteral("\u00B3");
 const QString kGrade = QStringLiteral("Text1(3)");
 const QString kPipeClassList = QStringLiteral("cboWJF");
 const QString kSoilList = QStringLiteral("cboSoil");
+// The grade box's widths for the API grades and the ASTM grade names, in
+// pixels of 15 twips.
+constexpr int kApiGradeWidth = 855 / 15;
+constexpr int kAstmGradeWidth = 2055 / 15;
 
 // A box of the frames both crossings share: the input's, and the field of
 // the shared inputs it fills, its saved column and the loader's mask.  The
@@ -119,12 +123,15 @@ const std::vector<SharedFrame>& sharedFrames() {
 std::vector<std::vector<CrossingResult>> resultGroups(const CrossingDef& c) {
   const auto stress = [](const char* box, const char* label, const char* english, const char* metric,
                          double R::*value) {
-    return CrossingResult{box, label, QLatin1String(english), QLatin1String(metric), "#,###", true, {}, {}, true, value};
+    CrossingResult r{box, label, QLatin1String(english), QLatin1String(metric), "#,###", true};
+    r.value = value;
+    return r;
   };
   const auto factor = [](const char* box, const char* label, const char* caption, const char* mask,
                          const char* chart, double R::*value) {
-    return CrossingResult{box, label, QLatin1String(caption), QLatin1String(caption), mask, false, chart, {}, true,
-                          value};
+    CrossingResult r{box, label, QLatin1String(caption), QLatin1String(caption), mask, false, chart};
+    r.value = value;
+    return r;
   };
   return {
       {stress("Text9(0)", "Label7(0)", "Hoop Stress [psi]", "Hoop Stress [MPa]", &R::sh_psi),
@@ -245,7 +252,7 @@ std::vector<BoxDef> boxesOf(const Plan& p) {
       BoxDef* box = add(b.box, b.label, b.english, b.metric, b.englishDefault, b.metricDefault, b.mask, f.frame);
       if (nameOf(b.box) == kGrade) {
         box->defaultText = QStringLiteral("X42");
-        box->width = 855 / 15;
+        box->width = kApiGradeWidth;
       }
     }
   for (const CrossingInput& b : p.def.inputs)
@@ -284,7 +291,8 @@ void describeFrames(const Plan& p, WindowDef& w) {
   installation << c.installationRow;
   w.frames = {{QStringLiteral("Frame3"), {}, steel + rowsOf(p.frame("Frame3").boxes)},
               {QStringLiteral("Frame1"), c.pipeFrameCaption, rowsOf(p.frame("Frame1").boxes)},
-              {QStringLiteral("Frame5"), QStringLiteral("Soil Characteristics:"), soil + rowsOf(p.frame("Frame5").boxes)},
+              {QStringLiteral("Frame5"), QStringLiteral("Soil Characteristics:"),
+               soil + rowsOf(p.frame("Frame5").boxes)},
               {QStringLiteral("Frame6"), QStringLiteral("Installation Characteristics:"), installation},
               {QStringLiteral("fraSF"), QStringLiteral("GRI/Cornell Recommended Safety Factors:"),
                rowsOf(p.frame("fraSF").boxes)}};
@@ -297,7 +305,8 @@ void describeFrames(const Plan& p, WindowDef& w) {
       if (r.chart) {
         const QString chart = nameOf(r.chart);
         row << indexed("Command7", graph);
-        w.buttons.push_back({indexed("Command7", graph++), QStringLiteral("Graph"), [chart](CalcWindow&) { showWindow(chart); }});
+        w.buttons.push_back(
+            {indexed("Command7", graph++), QStringLiteral("Graph"), [chart](CalcWindow&) { showWindow(chart); }});
       }
       frameRows << row;
     }
@@ -330,7 +339,8 @@ void describePages(const Plan& p, WindowDef& w) {
               {{QStringLiteral("Frame5"), QStringLiteral("Frame6")}, {QStringLiteral("fraSF")}},
               {QStringLiteral("Command6"), QStringLiteral("Command2")}},
              {QString(34, QLatin1Char(' ')) + QStringLiteral("Results") + QString(39, QLatin1Char(' ')),
-              {{QStringLiteral("Frame10"), QStringLiteral("Frame11"), QStringLiteral("Frame12"), QStringLiteral("Frame13")},
+              {{QStringLiteral("Frame10"), QStringLiteral("Frame11"), QStringLiteral("Frame12"),
+                QStringLiteral("Frame13")},
                {QStringLiteral("Frame14"), QStringLiteral("Frame15"), QStringLiteral("F1Book1")}},
               {QStringLiteral("Command3"), QStringLiteral("Command4")},
               false}};
@@ -390,7 +400,7 @@ ListDef soilList(bool zeroWithoutChoice) {
 // first, "Seamless"; the grade box is narrow for the API grades and wide
 // for the ASTM grade names.
 void chooseStandard(CalcWindow& w, bool api) {
-  w.lineEdit(kGrade)->setFixedWidth(api ? 855 / 15 : 2055 / 15);
+  w.lineEdit(kGrade)->setFixedWidth(api ? kApiGradeWidth : kAstmGradeWidth);
   refillWeldTypes(w, api, kPipeClassList);
   Q_EMIT w.combo(kPipeClassList)->activated(0);
 }
@@ -627,15 +637,17 @@ void report(const Plan& p, CalcWindow& w) {
   ReportBlock results{QStringLiteral("RESULTS:"), {}};
   for (const auto& rows : p.results)
     for (const CrossingResult& b : rows)
-      if (qstrcmp(b.box, "Text9(18)") != 0 && qstrcmp(b.box, "Text9(19)") != 0) results.pairs << pairOf(w, b.label, b.box);
+      if (qstrcmp(b.box, "Text9(18)") != 0 && qstrcmp(b.box, "Text9(19)") != 0)
+        results.pairs << pairOf(w, b.label, b.box);
 
   ReportBlock table{QString(), {}};
   table.table << QStringList{isMetric() ? QStringLiteral("Stress [MPa]") : QStringLiteral("Stress [psi]"),
                              QStringLiteral("Calculated"), QStringLiteral("Allowable"), QStringLiteral("PASS/FAIL")};
   const char* const rows[] = {"Hoop", "Effective", "Girth Welds", "Long. Welds"};
+  const QString book = QStringLiteral("F1Book1");
   for (int k = 0; k < 4; ++k)
-    table.table << QStringList{QLatin1String(rows[k]), w.cell(QStringLiteral("F1Book1"), k + 2, 2),
-                               w.cell(QStringLiteral("F1Book1"), k + 2, 3), w.cell(QStringLiteral("F1Book1"), k + 2, 4)};
+    table.table << QStringList{QLatin1String(rows[k]), w.cell(book, k + 2, 2), w.cell(book, k + 2, 3),
+                               w.cell(book, k + 2, 4)};
   r.blocks << pipe << site << results << table;
   showReport(r);
 }
@@ -696,7 +708,8 @@ WindowDef crossingWindow(const CrossingDef& c) {
   if (c.tabsKeepFocus) w.build = [](CalcWindow& win) { win.setFocusProxy(win.tabs()); };
   w.load = [&c](CalcWindow& win) {
     resetDesignPointForCrossingLoad(DesignPoint());
-    win.setCell(QStringLiteral("F1Book1"), 1, 1, isMetric() ? QStringLiteral("Stress [MPa]") : QStringLiteral("Stress [psi]"));
+    win.setCell(QStringLiteral("F1Book1"), 1, 1,
+                isMetric() ? QStringLiteral("Stress [MPa]") : QStringLiteral("Stress [psi]"));
     if (c.load) c.load(win);
   };
   w.afterLoad = c.afterLoad;

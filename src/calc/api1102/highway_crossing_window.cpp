@@ -140,9 +140,10 @@ CrossingDef highway() {
   SaveColumn impact = doubleColumn(QStringLiteral("impact_factor"), kImpactBox, QStringLiteral("0.00"));
   impact.savedWhen = [](const CalcWindow& w) { return chosen(w, 5); };
   impact.loadValue = [](CalcWindow& w, const QVariant&) { return !chosen(w, 5); };
-  c.columns = {doubleColumn(QStringLiteral("design_single_axle"), QStringLiteral("Text3(3)"), QStringLiteral("#,##0.00")),
-               doubleColumn(QStringLiteral("design_tandem_axle"), QStringLiteral("Text3(4)"), QStringLiteral("#,##0.00")),
-               pavement, method, impact};
+  const QString loadMask = QStringLiteral("#,##0.00");
+  c.columns = {doubleColumn(QStringLiteral("design_single_axle"), QStringLiteral("Text3(3)"), loadMask),
+               doubleColumn(QStringLiteral("design_tandem_axle"), QStringLiteral("Text3(4)"), loadMask), pavement,
+               method, impact};
   c.required = [](const CalcWindow& w) {
     QStringList boxes{QStringLiteral("Text3(3)"), QStringLiteral("Text3(4)")};
     if (chosen(w, 5)) boxes << kImpactBox;

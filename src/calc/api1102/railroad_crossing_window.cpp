@@ -54,7 +54,8 @@ CrossingOutcome check(CalcWindow& w, const CrossingInputs& shared, const Working
   in.sf3 = v.value(QStringLiteral("Text6(2)"));
   const RailroadCrossingResults r = railroadCrossing(in);
   for (int chart : {4, 7}) w.control(indexed("Command7", chart))->setVisible(in.tracks == 2);
-  return {r, {r.nh, r.khr, r.ghr, r.dshr_psi, r.nl, r.klr, r.glr, r.dslr_psi}, {}, static_cast<std::int16_t>(in.tracks)};
+  return {r, {r.nh, r.khr, r.ghr, r.dshr_psi, r.nl, r.klr, r.glr, r.dslr_psi}, {},
+          static_cast<std::int16_t>(in.tracks)};
 }
 
 // Picks an item of a list as the user would, running its step.
@@ -101,8 +102,8 @@ CrossingDef railroad() {
                "Distance of Girth Weld from Track Centerline [m]", 0, 0, "#,##0.0", "Frame6"},
               {"Text3(4)", "Label3(4)", "Number of Tracks (1 or 2)", "Number of Tracks (1 or 2)", 1, 1, "#,###",
                "Frame6"},
-              {"Text3(5)", "Label3(5)", "Applied Design Surface Pressure [psi]", "Applied Design Surface Pressure [MPa]",
-               13.9, 0.0958371223, "#,##0.000", "Frame7", CrossingQuantity::W}};
+              {"Text3(5)", "Label3(5)", "Applied Design Surface Pressure [psi]",
+               "Applied Design Surface Pressure [MPa]", 13.9, 0.0958371223, "#,##0.000", "Frame7", CrossingQuantity::W}};
   c.installationRow = {QStringLiteral("Frame7")};
   c.frames = {{QStringLiteral("Frame7"), QStringLiteral("Rail Loading:"),
                {{QStringLiteral("Option1")}, {QStringLiteral("Option2")}, {QStringLiteral("Text3(5)")}}}};

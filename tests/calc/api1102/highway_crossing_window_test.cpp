@@ -7,7 +7,7 @@
 #include <QTableWidget>
 
 #include "app/main_window.hpp"
-#include "calc/api1102/factor_chart_windows.hpp"
+#include "calc/api1102/chart_point.hpp"
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
 #include "support/test_support.hpp"
@@ -55,25 +55,15 @@ struct HighwayWindowTest : ::testing::Test {
   QString cell(int row, int column) const {
     return w->findChild<QTableWidget*>(QStringLiteral("F1Book1"))->item(row - 1, column - 1)->text();
   }
-  // The design point the KHe chart marks when it opens now: from its Graph
-  // button, or as its window is shown before the results can be.
-  api1102::DesignPointRecord chartPoint(bool byGraphButton) {
-    closeWindow(QStringLiteral("frmKHe_Factor"));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (byGraphButton) click("Command7(0)");
-    else showWindow(QStringLiteral("frmKHe_Factor"));
-    auto* chart = dynamic_cast<api1102::FactorChartWindow*>(findWindow(QStringLiteral("frmKHe_Factor")));
-    return chart ? chart->point() : api1102::DesignPointRecord{};
-  }
 };
 
 TEST_F(HighwayWindowTest, ACompleteCheckWritesTheDesignPointAndTheCheckTable) {
-  EXPECT_EQ(chartPoint(false).WallRatio, 1e-8);
+  EXPECT_EQ(test::chartPoint(w, false).WallRatio, 1e-8);
   EXPECT_EQ(cell(1, 1), QStringLiteral("Stress [psi]"));
   enterCase();
   click("Command2");
   ASSERT_TRUE(test::services().log.isEmpty()) << test::services().log.join(QLatin1Char('\n')).toStdString();
-  api1102::DesignPointRecord point = chartPoint(true);
+  api1102::DesignPointRecord point = test::chartPoint(w, true);
   EXPECT_EQ(point.Depth, 6.0);
   EXPECT_EQ(point.ResilientModulus, 10.0);
   EXPECT_EQ(point.Diameter, 12.75);
@@ -95,7 +85,7 @@ TEST_F(HighwayWindowTest, ACompleteCheckWritesTheDesignPointAndTheCheckTable) {
   type("Text1(4)", "35000");
   type("Text3(0)", "8");
   click("Command2");
-  point = chartPoint(true);
+  point = test::chartPoint(w, true);
   EXPECT_EQ(point.Depth, 6.0);
   EXPECT_DOUBLE_EQ(point.WallRatio, 0.375 / 12.75);
   for (int r = 2; r <= 5; ++r)

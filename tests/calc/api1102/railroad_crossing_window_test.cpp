@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 #include "app/main_window.hpp"
-#include "calc/api1102/factor_chart_windows.hpp"
+#include "calc/api1102/chart_point.hpp"
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
 #include "support/test_support.hpp"
@@ -41,16 +41,6 @@ struct RailroadWindowTest : ::testing::Test {
   }
   QString text(const char* box) const { return w->findChild<QLineEdit*>(QString::fromLatin1(box))->text(); }
   void click(const char* control) { w->findChild<QAbstractButton*>(QString::fromLatin1(control))->click(); }
-  // The design point the KHe chart marks when it opens now: from its Graph
-  // button, or as its window is shown before the results can be.
-  api1102::DesignPointRecord chartPoint(bool byGraphButton) {
-    closeWindow(QStringLiteral("frmKHe_Factor"));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (byGraphButton) click("Command7(0)");
-    else showWindow(QStringLiteral("frmKHe_Factor"));
-    auto* chart = dynamic_cast<api1102::FactorChartWindow*>(findWindow(QStringLiteral("frmKHe_Factor")));
-    return chart ? chart->point() : api1102::DesignPointRecord{};
-  }
 };
 
 TEST_F(RailroadWindowTest, ACheckSetsTheDesignPointAndTheNextLoadResetsIt) {
@@ -59,7 +49,7 @@ TEST_F(RailroadWindowTest, ACheckSetsTheDesignPointAndTheNextLoadResetsIt) {
   test::pick(w, QStringLiteral("cboSoil"), QStringLiteral("Stiff to very stiff clays and silts"));
   click("Command2");
   ASSERT_TRUE(test::services().log.isEmpty()) << test::services().log.join(QLatin1Char('\n')).toStdString();
-  api1102::DesignPointRecord point = chartPoint(true);
+  api1102::DesignPointRecord point = test::chartPoint(w, true);
   EXPECT_EQ(point.SoilClass, "B");
   EXPECT_EQ(point.Depth, 8.0);
   EXPECT_EQ(point.Tracks, 2);
@@ -73,14 +63,14 @@ TEST_F(RailroadWindowTest, ACheckSetsTheDesignPointAndTheNextLoadResetsIt) {
   // A check that stops changes nothing of the point.
   type("Text3(0)", "15");
   click("Command2");
-  EXPECT_EQ(chartPoint(true).Depth, 8.0);
+  EXPECT_EQ(test::chartPoint(w, true).Depth, 8.0);
 
   // The next load: soil class A, E' 0.2, Er 5, tw/D 1e-8, Bd/D, H and D 0;
   // H/Bd and the tracks keep what the check left.
   closeWindow(QStringLiteral("frmLiquid_Railroad"));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   w = showWindow(QStringLiteral("frmLiquid_Railroad"));
-  point = chartPoint(false);
+  point = test::chartPoint(w, false);
   EXPECT_EQ(point.SoilClass, "A");
   EXPECT_EQ(point.SoilModulus, 0.2);
   EXPECT_EQ(point.ResilientModulus, 5.0);
