@@ -1,15 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QLineEdit>
 
-#include "app/main_window.hpp"
-#include "calc/api1102/chart_point.hpp"
-#include "common/globals.hpp"
+#include "calc/api1102/crossing_window_fixture.hpp"
 #include "common/window_registry.hpp"
-#include "support/test_support.hpp"
 
 using namespace quarvel;
 
@@ -18,29 +12,8 @@ using namespace quarvel;
 
 namespace {
 
-struct RailroadWindowTest : ::testing::Test {
-  test::ProgramFolder folder;
-  Quarvel16Liquid main;
-  QWidget* w = nullptr;
-  void SetUp() override {
-    QString error;
-    ASSERT_TRUE(main.load(&error)) << error.toStdString();
-    UnitSystem = QStringLiteral("English");
-    test::services().log.clear();
-    test::services().answers.clear();
-    w = showWindow(QStringLiteral("frmLiquid_Railroad"));
-    ASSERT_NE(w, nullptr);
-  }
-  void TearDown() override {
-    for (QWidget* open : openWindows()) closeWindow(open->objectName());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    UnitSystem = QStringLiteral("English");
-  }
-  void type(const char* box, const char* text) {
-    w->findChild<QLineEdit*>(QString::fromLatin1(box))->setText(QString::fromLatin1(text));
-  }
-  QString text(const char* box) const { return w->findChild<QLineEdit*>(QString::fromLatin1(box))->text(); }
-  void click(const char* control) { w->findChild<QAbstractButton*>(QString::fromLatin1(control))->click(); }
+struct RailroadWindowTest : test::CrossingWindowTest {
+  RailroadWindowTest() : CrossingWindowTest("frmLiquid_Railroad") {}
 };
 
 TEST_F(RailroadWindowTest, ACheckSetsTheDesignPointAndTheNextLoadResetsIt) {
