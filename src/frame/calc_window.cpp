@@ -1284,17 +1284,19 @@ void CalcWindow::runStep(const StepDef& step) {
     if (StepState* s = stateOf(step)) emptyResults(*s);
   };
   Inputs in;
-  for (const QString& name : step.reads) {
-    const std::optional<double> v = number(name);
-    if (!v) {
-      refuse(name);
-      return;
-    }
-    in.set(name, *v);
-    if (const BoxDef* b = boxDef(name); b && b->array.isEmpty() && b->index >= 0) in.set(b->index, *v);
-  }
   Outputs out;
   try {
+    for (const QString& name : step.reads) {
+      if (step.checkReads) step.checkReads(*this, in, name);
+      const std::optional<double> v = number(name);
+      if (!v) {
+        refuse(name);
+        return;
+      }
+      in.set(name, *v);
+      if (const BoxDef* b = boxDef(name); b && b->array.isEmpty() && b->index >= 0) in.set(b->index, *v);
+    }
+    if (step.checkReads) step.checkReads(*this, in, QString());
     step.calculate(*this, in, out);
     for (const auto& [index, value] : out.numbers()) finite(value);
     for (const auto& [name, value] : out.namedNumbers()) finite(value);

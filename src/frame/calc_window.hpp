@@ -46,7 +46,8 @@
 //   (`calculate`, `readOrder`) stays a step like these; it is made only where
 //   the description has a formula for it or no steps.  Within a formula,
 //   readNumber, refuse + `throw CalcStop{}`, outOfRange and setNumber do the
-//   frame's work for a step read in stages.
+//   frame's work for a step read in stages; `checkReads` checks each box as
+//   it is read (its range), before the next one is read.
 //     StepDef s{"Command2"};
 //     s.reads = boxNames(0, 3, "Text12");
 //     s.calculate = [](CalcWindow& w, const Inputs& in, Outputs& out) { out.set("Text12(4)", f(in["Text12(0)"])); };
@@ -458,6 +459,12 @@ struct StepDef {
   // What the step writes before it reads its boxes (a caption naming the
   // case); it counts among the step's results.
   std::function<void(CalcWindow&)> first = {};
+  // A step that checks its boxes as it reads them (a range as soon as its
+  // box is read, a date before the first number): runs before each box of
+  // `reads` is read and once after the last (`next` empty), with the boxes
+  // read so far, and stops the step with CalcStop or CalcMessage before a
+  // later box is looked at.
+  std::function<void(CalcWindow&, const Inputs& read, const QString& next)> checkReads = {};
 };
 
 enum class SaveKind {

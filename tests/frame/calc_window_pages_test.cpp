@@ -82,6 +82,14 @@ const WindowDef& pagesHost() {
     };
     add.results = {QStringLiteral("Text3(0)")};
     add.opensPage = 1;
+    // B is at most 100, told before A is read; A is not negative, told
+    // once both are read.
+    add.checkReads = [](CalcWindow&, const Inputs& read, const QString& next) {
+      if (next == QLatin1String("Text2(0)") && read[QStringLiteral("Text2(1)")] > 100)
+        throw CalcMessage{QStringLiteral("Pages"), QStringLiteral("B is at most 100."), false};
+      if (next.isEmpty() && read[QStringLiteral("Text2(0)")] < 0)
+        throw CalcMessage{QStringLiteral("Pages"), QStringLiteral("A is not negative."), false};
+    };
     StepDef plot{QStringLiteral("Command2")};
     plot.reads = {QStringLiteral("Text4")};
     plot.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
@@ -178,6 +186,29 @@ TEST_F(PagesTest, AStepReadsItsOwnBoxesWritesThroughMasksAndOpensItsPage) {
   ASSERT_GE(at, 0) << lines.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ(lines.mid(at + 1, 3), (QStringList{QStringLiteral("Case | Value"), QStringLiteral("Sum | 1,002.5"),
                                                QStringLiteral("Twice | 7")}));
+}
+
+TEST_F(PagesTest, AStepChecksEachBoxAsItIsReadBeforeTheNextIsLookedAt) {
+  CalcWindow w(pagesHost());
+  // B out of its range stops the step before A, which is no number, is
+  // looked at: the message, no beep, A left as typed.
+  w.setText(QStringLiteral("Text2(1)"), QStringLiteral("500"));
+  w.setText(QStringLiteral("Text2(0)"), QStringLiteral("x"));
+  click(w, "Command1");
+  EXPECT_EQ(test::services().log, QStringList{QStringLiteral("message Pages | B is at most 100.")});
+  EXPECT_EQ(w.text(QStringLiteral("Text2(0)")), QStringLiteral("x"));
+  // Within its range, A is read and refused.
+  test::services().log.clear();
+  w.setText(QStringLiteral("Text2(1)"), QStringLiteral("50"));
+  click(w, "Command1");
+  EXPECT_EQ(test::services().log, QStringList{QStringLiteral("beep")});
+  // The check after the last box; nothing is computed.
+  test::services().log.clear();
+  w.setText(QStringLiteral("Text2(0)"), QStringLiteral("-1"));
+  click(w, "Command1");
+  EXPECT_EQ(test::services().log, QStringList{QStringLiteral("message Pages | A is not negative.")});
+  EXPECT_EQ(w.text(QStringLiteral("Text3(0)")), QString());
+  EXPECT_FALSE(w.tabs()->isTabEnabled(1));
 }
 
 TEST_F(PagesTest, AChartTakesItsSeriesAndAFailedStepEmptiesOnlyItsOwnResults) {

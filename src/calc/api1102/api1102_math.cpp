@@ -122,11 +122,10 @@ double GLh_Factor(double h_ft, double d_in) { return highwayGeometry(kGLh, h_ft,
 double GHr_Factor(double h_ft, double d_in) { return railroadGeometry(kGHr, h_ft, d_in); }
 double GLr_Factor(double h_ft, double d_in) { return railroadGeometry(kGLr, h_ft, d_in); }
 
-double KHe_Factor(double ep_ksi, double tw_over_d) {
+double KHe_Factor(double ep_ksi, double tw_over_d, double es_ksi) {
   const double t = tw_over_d;
-  // 15,210,000 = 0.507 Es with Es = 30,000,000 psi.
-  const double n = 0.006 * ep_ksi * 1000.0 * (1.0 / t) * (1.0 / t) + t * 15210000.0;
-  const double m = t * 30000000.0 * t * t + 0.0915 * ep_ksi * 1000.0;
+  const double n = 0.006 * ep_ksi * 1000.0 * (1.0 / t) * (1.0 / t) + t * (0.507 * es_ksi * 1000.0);
+  const double m = es_ksi * 1000.0 * t * t * t + 0.0915 * ep_ksi * 1000.0;
   return (n / m) * kCdRef * kBdOverDRefSquared;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The design factors of API RP 1102 "Steel Pipelines Crossing Railroads and
 // Highways" for an uncased steel crossing, shared by the highway and the
-// railroad crossing checks and by the factor charts, and the process-wide
-// design point that a crossing check sets and the charts mark.
+// railroad crossing checks and by the factor charts, and the design point
+// that a crossing check sets and the charts mark.
 //
 // All routines take and return US customary values (Er and E' in ksi, H in
 // ft, D in in, SMYS in psi), keep no state and validate nothing: callers keep
@@ -52,11 +52,14 @@ inline const double kCdRef = (1.0 - std::exp(-1.32)) / 0.33;
 // (Bd/D)^2 of the reference trench, Bd/D = 1.1, as the product 1.1 x 1.1.
 inline constexpr double kBdOverDRefSquared = 1.1 * 1.1;
 
-// Stiffness factor for the earth-load circumferential stress of steel pipe
-// (Es = 30,000 ksi):
+// Young's modulus of steel of the KHe chart's curves.
+inline constexpr double kSteelModulus_ksi = 30000.0;
+
+// Stiffness factor for the earth-load circumferential stress:
 //   KHe = (0.006 E' / t^2 + 0.507 Es t) / (Es t^3 + 0.0915 E') * Cd_ref * 1.1^2,
-// t = tw/D, moduli in psi.
-double KHe_Factor(double ep_ksi, double tw_over_d);
+// t = tw/D, moduli in psi.  The KHe chart draws it for steel of 30,000 ksi;
+// a crossing check takes the Es entered.
+double KHe_Factor(double ep_ksi, double tw_over_d, double es_ksi = kSteelModulus_ksi);
 // Burial factor: Be = Cd / Cd_ref with Cd = (1 - e^(-2 Ku' H/Bd)) / (2 Ku').
 double Be_Factor(double ku, double h_over_bd);
 // Excavation factor: Ee = (Bd/D)^2 / 1.1^2.
@@ -100,8 +103,8 @@ const std::array<SoilType, 7>& soilTypes();
 // exactly), 0.192 for any other class.
 double marstonCoefficient(std::string_view soilClass);
 
-// The current design point, in US customary units, written by the crossing
-// windows and read by the factor charts when they open.
+// A design point, in US customary units, as a crossing window writes it
+// and a factor chart marks it.
 struct DesignPointRecord {
   double WallRatio = 0.0;         // tw/D
   double SoilModulus = 0.0;       // E' [ksi]
@@ -114,15 +117,12 @@ struct DesignPointRecord {
   std::int16_t Tracks = 0;        // railroad tracks, 1 or 2
 };
 
-// The one design point of the process.
-inline DesignPointRecord DesignPoint;
-
 // The wall ratio of a crossing window that has not calculated yet: far left
 // of the plotted tw/D range, and finite in KHe_Factor.
 inline constexpr double kResetWallRatio = 0.00000001;
 
 // What the load of a crossing window writes: soil class "A", E' 0.2 ksi,
 // Er 5 ksi, tw/D 1e-8, Bd/D, H and D 0; DepthRatio and Tracks keep theirs.
-void resetDesignPointForCrossingLoad(DesignPointRecord& point = DesignPoint);
+void resetDesignPointForCrossingLoad(DesignPointRecord& point);
 
 }  // namespace quarvel::api1102

@@ -1,8 +1,7 @@
-// The API RP 1102 factor charts: one small window per design factor that
-// draws the factor's family of curves and marks the current design point
-// with a horizontal and a vertical line, and prints the chart.  The curves
-// and lines are in factor_charts_math; the design point is read once, when
-// the window opens.
+// The API RP 1102 factor charts.  The curves and lines are in
+// factor_charts_math.
+
+#include "calc/api1102/factor_chart_windows.hpp"
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -98,9 +97,9 @@ QLineSeries* addSeries(QChart* chart, const QString& name, QPen pen, QAbstractAx
   return s;
 }
 
-class FrmFactorChart : public QWidget {
+class FrmFactorChart : public FactorChartWindow {
  public:
-  explicit FrmFactorChart(const ChartWindow& w) {
+  FrmFactorChart(const ChartWindow& w, const DesignPointRecord& point) : FactorChartWindow(point) {
     setObjectName(QLatin1String(w.name));
     setWindowTitle(QLatin1String(w.caption) + QStringLiteral(" (Revision: 10.0.0)"));
     auto* grid = new QGridLayout(this);
@@ -137,7 +136,7 @@ class FrmFactorChart : public QWidget {
     // reads depths.
     if (w.impact) setDownward(y);
 
-    const ChartData data = factorChart(w.chart, DesignPoint);
+    const ChartData data = factorChart(w.chart, point());
     double xlo = std::numeric_limits<double>::max(), xhi = -xlo, ylo = xlo, yhi = -xlo;
     for (const ChartCurve& c : data.curves) {
       QLineSeries* s = addSeries(chart, QString::fromStdString(c.label), QPen(colourOf(c.colour), 2), x, y);
@@ -183,13 +182,12 @@ class FrmFactorChart : public QWidget {
   QChartView* view_ = nullptr;
 };
 
-// Every chart sits at the top left of the main window's area.
-const bool registered = [] {
-  for (const ChartWindow& w : kWindows)
-    registerWindow(QLatin1String(w.name), [&w] { return new FrmFactorChart(w); }, Placement{false, 0});
-  return true;
-}();
-
 }  // namespace
+
+// Every chart sits at the top left of the main window's area.
+void registerFactorCharts(const DesignPointRecord& (*point)()) {
+  for (const ChartWindow& w : kWindows)
+    registerWindow(QLatin1String(w.name), [&w, point] { return new FrmFactorChart(w, point()); }, Placement{false, 0});
+}
 
 }  // namespace quarvel::api1102

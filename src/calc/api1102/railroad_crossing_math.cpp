@@ -28,23 +28,9 @@ double NH_Railroad(int tracks, double h_ft, double d_in) { return tracks == 2 ? 
 RailroadCrossingResults railroadCrossing(const RailroadCrossingInputs& in) {
   RailroadCrossingResults r{};
   const double d = in.d_in;
-  const double tw = in.tw_in;
-  const double p = in.p_psi;
   const double h = in.h_ft;
-  const double t = tw / d;
-
-  // Hoop (Barlow) stress and its allowable F E SMYS.
-  r.sh_psi = finite(whole(d * p / (2.0 * tw)));
-  r.shAllowable_psi = finite(in.f * in.e * in.smys_psi);
-  r.hoopPass = r.shAllowable_psi > r.sh_psi;
-
-  const EarthLoad earth = earthLoad(in.es_ksi, in.ep_ksi, d, tw, h, in.bd_in, in.gamma_pcf, in.soilClass);
-  r.khe = earth.khe;
-  r.be = earth.be;
-  r.ee = earth.ee;
-  r.she_psi = earth.she_psi;
-  r.depthRatio = earth.depthRatio;
-  r.widthRatio = earth.widthRatio;
+  const double t = in.tw_in / d;
+  hoopAndEarthLoad(in, r);
 
   // Impact factor for railroads (figure 7) and the double-track factors
   // (figures 12 and 13).
@@ -60,22 +46,7 @@ RailroadCrossingResults railroadCrossing(const RailroadCrossingInputs& in) {
   r.glr = finite(roundHalfEven(GLr_Factor(h, d), 2));
   r.dslr_psi = finite(whole(r.klr * r.glr * r.nl * r.fi * in.w_psi));
 
-  // Principal stresses and the total effective stress (4.8.1).
-  const PrincipalStresses ps = principalStresses(
-      {d, tw, p, in.es_ksi, in.nu, in.alpha_perF, in.t2_F, in.t1_F, r.she_psi, r.dshr_psi, r.dslr_psi});
-  r.shi_psi = ps.shi_psi;
-  r.s1_psi = ps.s1_psi;
-  r.s2_psi = ps.s2_psi;
-  r.s3_psi = ps.s3_psi;
-  r.seff_psi = ps.seff_psi;
-  r.seffAllowable_psi = finite(whole(in.smys_psi * in.sf1));
-  r.effectivePass = r.seff_psi < r.seffAllowable_psi;
-
-  // Fatigue of girth and longitudinal welds (4.8.2).
-  r.girthAllowable_psi = finite(whole(kGirthEndurance_psi * in.sf2));
-  r.girthPass = r.girthAllowable_psi > r.dslr_psi;
-  r.longAllowable_psi = finite(whole(SFL_Endurance(in.smys_psi, in.weldClass) * in.sf3));
-  r.longPass = r.longAllowable_psi > r.dshr_psi;
+  effectiveAndFatigue(in, r.dshr_psi, r.dslr_psi, {in.sf1, in.sf2, in.sf3}, r);
   return r;
 }
 

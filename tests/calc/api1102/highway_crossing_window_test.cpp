@@ -1,46 +1,21 @@
-#include <gtest/gtest.h>
-
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QLineEdit>
 #include <QTableWidget>
 
-#include "app/main_window.hpp"
-#include "calc/api1102/api1102_math.hpp"
-#include "common/globals.hpp"
+#include "calc/api1102/crossing_window_fixture.hpp"
 #include "common/window_registry.hpp"
-#include "support/test_support.hpp"
 
 using namespace quarvel;
 
 // What the highway crossing window leaves where the driver cannot look:
-// the shared design point, the check table and the saved row.
+// the design point a factor chart is handed, the check table and the saved
+// row.
 
 namespace {
 
-struct HighwayWindowTest : ::testing::Test {
-  test::ProgramFolder folder;
-  Quarvel16Liquid main;
-  QWidget* w = nullptr;
-  void SetUp() override {
-    QString error;
-    ASSERT_TRUE(main.load(&error)) << error.toStdString();
-    UnitSystem = QStringLiteral("English");
-    test::services().log.clear();
-    test::services().answers.clear();
-    w = showWindow(QStringLiteral("frmLiquid_Highway"));
-    ASSERT_NE(w, nullptr);
-  }
-  void TearDown() override {
-    for (QWidget* open : openWindows()) closeWindow(open->objectName());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    UnitSystem = QStringLiteral("English");
-  }
-  void type(const char* box, const char* text) {
-    w->findChild<QLineEdit*>(QString::fromLatin1(box))->setText(QString::fromLatin1(text));
-  }
-  void click(const char* control) { w->findChild<QAbstractButton*>(QString::fromLatin1(control))->click(); }
+struct HighwayWindowTest : test::CrossingWindowTest {
+  HighwayWindowTest() : CrossingWindowTest("frmLiquid_Highway") {}
   // The complete English case: 12 3/4 x 0.375 X52, loose sand, 14.75 in bore.
   void enterCase() {
     type("Text1(2)", "0.375");
@@ -57,20 +32,20 @@ struct HighwayWindowTest : ::testing::Test {
 };
 
 TEST_F(HighwayWindowTest, ACompleteCheckWritesTheDesignPointAndTheCheckTable) {
-  using api1102::DesignPoint;
-  EXPECT_EQ(DesignPoint.WallRatio, 1e-8);
+  EXPECT_EQ(test::chartPoint(w, false).WallRatio, 1e-8);
   EXPECT_EQ(cell(1, 1), QStringLiteral("Stress [psi]"));
   enterCase();
   click("Command2");
   ASSERT_TRUE(test::services().log.isEmpty()) << test::services().log.join(QLatin1Char('\n')).toStdString();
-  EXPECT_EQ(DesignPoint.Depth, 6.0);
-  EXPECT_EQ(DesignPoint.ResilientModulus, 10.0);
-  EXPECT_EQ(DesignPoint.Diameter, 12.75);
-  EXPECT_DOUBLE_EQ(DesignPoint.WallRatio, 0.375 / 12.75);
-  EXPECT_EQ(DesignPoint.SoilModulus, 0.5);
-  EXPECT_DOUBLE_EQ(DesignPoint.DepthRatio, 72.0 / 14.75);
-  EXPECT_DOUBLE_EQ(DesignPoint.WidthRatio, 14.75 / 12.75);
-  EXPECT_EQ(DesignPoint.SoilClass, "A");
+  api1102::DesignPointRecord point = test::chartPoint(w, true);
+  EXPECT_EQ(point.Depth, 6.0);
+  EXPECT_EQ(point.ResilientModulus, 10.0);
+  EXPECT_EQ(point.Diameter, 12.75);
+  EXPECT_DOUBLE_EQ(point.WallRatio, 0.375 / 12.75);
+  EXPECT_EQ(point.SoilModulus, 0.5);
+  EXPECT_DOUBLE_EQ(point.DepthRatio, 72.0 / 14.75);
+  EXPECT_DOUBLE_EQ(point.WidthRatio, 14.75 / 12.75);
+  EXPECT_EQ(point.SoilClass, "A");
   const char* const table[4][3] = {{"17,000", "37,440", "PASS"},
                                    {"22,694", "37,440", "PASS"},
                                    {"876", "6,000", "PASS"},
@@ -84,8 +59,9 @@ TEST_F(HighwayWindowTest, ACompleteCheckWritesTheDesignPointAndTheCheckTable) {
   type("Text1(4)", "35000");
   type("Text3(0)", "8");
   click("Command2");
-  EXPECT_EQ(DesignPoint.Depth, 6.0);
-  EXPECT_DOUBLE_EQ(DesignPoint.WallRatio, 0.375 / 12.75);
+  point = test::chartPoint(w, true);
+  EXPECT_EQ(point.Depth, 6.0);
+  EXPECT_DOUBLE_EQ(point.WallRatio, 0.375 / 12.75);
   for (int r = 2; r <= 5; ++r)
     for (int c = 2; c <= 4; ++c) EXPECT_EQ(cell(r, c), QString()) << r << "," << c;
 }

@@ -1,82 +1,58 @@
-#include <gtest/gtest.h>
-
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QLineEdit>
 
-#include "app/main_window.hpp"
-#include "calc/api1102/api1102_math.hpp"
-#include "common/globals.hpp"
+#include "calc/api1102/crossing_window_fixture.hpp"
 #include "common/window_registry.hpp"
-#include "support/test_support.hpp"
 
 using namespace quarvel;
 
 // What the railroad crossing window leaves where the driver cannot look:
-// the shared design point and the saved row.
+// the design point a factor chart is handed and the saved row.
 
 namespace {
 
-struct RailroadWindowTest : ::testing::Test {
-  test::ProgramFolder folder;
-  Quarvel16Liquid main;
-  QWidget* w = nullptr;
-  void SetUp() override {
-    QString error;
-    ASSERT_TRUE(main.load(&error)) << error.toStdString();
-    UnitSystem = QStringLiteral("English");
-    test::services().log.clear();
-    test::services().answers.clear();
-    api1102::DesignPoint.DepthRatio = 3.5;
-    api1102::DesignPoint.SoilClass = "B";
-    w = showWindow(QStringLiteral("frmLiquid_Railroad"));
-    ASSERT_NE(w, nullptr);
-  }
-  void TearDown() override {
-    for (QWidget* open : openWindows()) closeWindow(open->objectName());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    UnitSystem = QStringLiteral("English");
-  }
-  void type(const char* box, const char* text) {
-    w->findChild<QLineEdit*>(QString::fromLatin1(box))->setText(QString::fromLatin1(text));
-  }
-  QString text(const char* box) const { return w->findChild<QLineEdit*>(QString::fromLatin1(box))->text(); }
-  void click(const char* control) { w->findChild<QAbstractButton*>(QString::fromLatin1(control))->click(); }
+struct RailroadWindowTest : test::CrossingWindowTest {
+  RailroadWindowTest() : CrossingWindowTest("frmLiquid_Railroad") {}
 };
 
-TEST_F(RailroadWindowTest, TheLoadResetsAndACheckSetsTheDesignPoint) {
-  using api1102::DesignPoint;
-  // The load: soil class A, E' 0.2, Er 5, tw/D 1e-8, Bd/D, H and D 0; H/Bd
-  // and the tracks keep what they held.
-  EXPECT_EQ(DesignPoint.SoilClass, "A");
-  EXPECT_EQ(DesignPoint.SoilModulus, 0.2);
-  EXPECT_EQ(DesignPoint.ResilientModulus, 5.0);
-  EXPECT_EQ(DesignPoint.WallRatio, 1e-8);
-  EXPECT_EQ(DesignPoint.WidthRatio, 0.0);
-  EXPECT_EQ(DesignPoint.Depth, 0.0);
-  EXPECT_EQ(DesignPoint.Diameter, 0.0);
-  EXPECT_EQ(DesignPoint.DepthRatio, 3.5);
-
+TEST_F(RailroadWindowTest, ACheckSetsTheDesignPointAndTheNextLoadResetsIt) {
   type("Text3(4)", "2");
   type("Text3(0)", "8");
   test::pick(w, QStringLiteral("cboSoil"), QStringLiteral("Stiff to very stiff clays and silts"));
   click("Command2");
   ASSERT_TRUE(test::services().log.isEmpty()) << test::services().log.join(QLatin1Char('\n')).toStdString();
-  EXPECT_EQ(DesignPoint.SoilClass, "B");
-  EXPECT_EQ(DesignPoint.Depth, 8.0);
-  EXPECT_EQ(DesignPoint.Tracks, 2);
-  EXPECT_EQ(DesignPoint.ResilientModulus, 10.0);
-  EXPECT_EQ(DesignPoint.Diameter, 12.75);
-  EXPECT_DOUBLE_EQ(DesignPoint.WallRatio, 0.25 / 12.75);
-  EXPECT_EQ(DesignPoint.SoilModulus, 1.0);
-  EXPECT_DOUBLE_EQ(DesignPoint.DepthRatio, 96.0 / 14.8);
-  EXPECT_DOUBLE_EQ(DesignPoint.WidthRatio, 14.8 / 12.75);
+  api1102::DesignPointRecord point = test::chartPoint(w, true);
+  EXPECT_EQ(point.SoilClass, "B");
+  EXPECT_EQ(point.Depth, 8.0);
+  EXPECT_EQ(point.Tracks, 2);
+  EXPECT_EQ(point.ResilientModulus, 10.0);
+  EXPECT_EQ(point.Diameter, 12.75);
+  EXPECT_DOUBLE_EQ(point.WallRatio, 0.25 / 12.75);
+  EXPECT_EQ(point.SoilModulus, 1.0);
+  EXPECT_DOUBLE_EQ(point.DepthRatio, 96.0 / 14.8);
+  EXPECT_DOUBLE_EQ(point.WidthRatio, 14.8 / 12.75);
 
   // A check that stops changes nothing of the point.
   type("Text3(0)", "15");
   click("Command2");
-  EXPECT_EQ(DesignPoint.Depth, 8.0);
+  EXPECT_EQ(test::chartPoint(w, true).Depth, 8.0);
+
+  // The next load: soil class A, E' 0.2, Er 5, tw/D 1e-8, Bd/D, H and D 0;
+  // H/Bd and the tracks keep what the check left.
+  closeWindow(QStringLiteral("frmLiquid_Railroad"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  w = showWindow(QStringLiteral("frmLiquid_Railroad"));
+  point = test::chartPoint(w, false);
+  EXPECT_EQ(point.SoilClass, "A");
+  EXPECT_EQ(point.SoilModulus, 0.2);
+  EXPECT_EQ(point.ResilientModulus, 5.0);
+  EXPECT_EQ(point.WallRatio, 1e-8);
+  EXPECT_EQ(point.WidthRatio, 0.0);
+  EXPECT_EQ(point.Depth, 0.0);
+  EXPECT_EQ(point.Diameter, 0.0);
+  EXPECT_DOUBLE_EQ(point.DepthRatio, 96.0 / 14.8);
+  EXPECT_EQ(point.Tracks, 2);
 }
 
 TEST_F(RailroadWindowTest, TheRowHoldsTheInputsAndAPipeClassOutsideTheListIsSkipped) {

@@ -1,0 +1,734 @@
+#include "calc/api1102/crossing_window.hpp"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <memory>
+
+#include "calc/api1102/api1102_math.hpp"
+#include "calc/api1102/factor_chart_windows.hpp"
+#include "common/globals.hpp"
+#include "common/services.hpp"
+#include "common/window_registry.hpp"
+#include "frame/factor_lists.hpp"
+#include "frame/report_builder.hpp"
+#include "frame/window_text.hpp"
+
+namespace quarvel::api1102 {
+
+namespace {
+
+// `DesignPoint`, where the design lies for the factor charts: both crossing
+// windows write this one record, and it outlives them, so that a chart that
+// opens marks whichever crossing loaded or calculated last.
+DesignPointRecord& DesignPoint() {
+  static DesignPointRecord point;
+  return point;
+}
+
+const bool chartsRegistered = (registerFactorCharts([]() -> const DesignPointRecord& { return DesignPoint(); }), true);
+
+using Q = CrossingQuantity;
+using I = CrossingInputs;
+using R = CrossingResults;
+const QString kCubed = QStringLiteral("\u00B3");
+const QString kGrade = QStringLiteral("Text1(3)");
+const QString kPipeClassList = QStringLiteral("cboWJF");
+const QString kSoilList = QStringLiteral("cboSoil");
+// The grade box's widths for the API grades and the ASTM grade names, in
+// pixels of 15 twips.
+constexpr int kApiGradeWidth = 855 / 15;
+constexpr int kAstmGradeWidth = 2055 / 15;
+
+// A box of the frames both crossings share: the input's, and the field of
+// the shared inputs it fills, its saved column and the loader's mask.  The
+// grade (no quantity) is a text of its own: not read, saved beside the
+// pipe class.
+struct SharedInput {
+  const char* box;
+  const char* label;
+  QString english, metric;
+  double englishDefault, metricDefault;
+  const char* mask;
+  std::optional<CrossingQuantity> quantity;
+  double I::*field;
+  const char* column;
+  const char* loadMask;
+};
+
+struct SharedFrame {
+  const char* frame;
+  int page;
+  std::vector<SharedInput> boxes;
+};
+
+// In the order Calculate reads them and Save stores them; the crossing's own
+// inputs come between the installation frame and the safety factors.
+const std::vector<SharedFrame>& sharedFrames() {
+  static const std::vector<SharedFrame> f = {
+      {"Frame3", 0,
+       {{"Text2(0)", "Label1(1)", "Young's Modulus for Steel [ksi]", "Young's Modulus for Steel [MPa]", 30000, 207000,
+         "#,###", Q::Es, &I::es_ksi, "modulus_of_elasticity", "#,###,##0"},
+        {"Text2(1)", "Label1(2)", "Poisson's Ratio for Steel", "Poisson's Ratio for Steel", 0.3, 0.3, "0.00", Q::Nu,
+         &I::nu, "poissons_ratio", "0.0"},
+        {"Text2(2)", "Label1(3)", "Coefficient of Thermal Expansion [per" + kDeg + "F]",
+         "Coefficient of Thermal Expansion [per" + kDeg + "C]", 0.0000065, 0.0000117, "0.0000000", Q::AlphaT,
+         &I::alpha_perF, "coefficient_of_thermal_expansion", "0.0000000"}}},
+      {"Frame1", 0,
+       {{"Text1(0)", "Label1(8)", "Operating Pressure [psi]", "Operating Pressure [MPa]", 1000, 6.894757, "#,###.00",
+         Q::P, &I::p_psi, "operating_pressure", "#,##0.00"},
+        {"Text8", "Label1(9)", "Operating Temperature [" + kDeg + "F]", "Operating Temperature [" + kDeg + "C]", 60,
+         (60 - 32) / 1.8, "#,###.00", Q::T2, &I::t2_F, "operating_temperature", "#,###.00"},
+        {"Text1(1)", "Label1(10)", "Pipe Outside Diameter [in]", "Pipe Outside Diameter [mm]", 12.75, 323.85, "##0.00",
+         Q::D, &I::d_in, "pipe_outside_diameter", "##0.00"},
+        {"Text1(2)", "Label1(11)", "Pipe Wall Thickness [in]", "Pipe Wall Thickness [mm]", 0.25, 6.35, "0.000", Q::Tw,
+         &I::tw_in, "pipe_wall_thickness", "0.000"},
+        {"Text1(3)", "Label1(12)", "Pipe Grade:", "Pipe Grade:", 0, 0, nullptr, {}, nullptr, "pipe_grade", nullptr},
+        {"Text1(4)", "Label1(13)", "Specified Minimum Yield Stress [psi]", "Specified Minimum Yield Stress [MPa]",
+         42000, 289.579794, "#,###.0", Q::Smys, &I::smys_psi, "pipe_smys", "#,###,##0"},
+        {"Text1(5)", "Label1(14)", "Design Factor", "Design Factor", 0.72, 0.72, "0.00", Q::F, &I::f, "design_factor",
+         "0.00"},
+        {"Text1(6)", "Label1(15)", "Weld Joint Factor", "Weld Joint Factor", 1, 1, "0.0", Q::E, &I::e,
+         "weld_joint_factor", "0.000"}}},
+      {"Frame5", 1,
+       {{"Text2(3)", "Label1(5)", "E' - Modulus of Soil Reaction [ksi]", "E' - Modulus of Soil Reaction [MPa]", 0.2,
+         1.3789514, "0.0", Q::Ep, &I::ep_ksi, "modulus_of_soil_reaction", "0.0"},
+        {"Text2(4)", "Label1(6)", "Er - Resilient Modulus [ksi]", "Er - Resilient Modulus [MPa]", 5, 34.473785, "0.0",
+         Q::Er, &I::er_ksi, "resilient_modulus", "#,##0.0"},
+        {"Text2(5)", "Label1(7)", "Average Unit Weight of Soil [lb/ft" + kCubed + "]",
+         "Average Unit Weight of Soil [kN/m" + kCubed + "]", 120, 18.85044, "#,###", Q::Gamma, &I::gamma_pcf,
+         "unit_weight_of_soil", "#,##0.0"}}},
+      {"Frame6", 1,
+       {{"Text3(0)", "Label3(0)", "Pipe Depth [ft]", "Pipe Depth [m]", 6, 1.8288, "#,##0.00", Q::H, &I::h_ft,
+         "pipe_depth", "#,##0.00"},
+        {"Text3(1)", "Label3(1)", "Bored Diameter [in]", "Bored Diameter [mm]", 14.8, 375.92, "#,###0.0", Q::Bd,
+         &I::bd_in, "bored_diameter", "#,##0.00"},
+        {"Text3(2)", "Label3(2)", "InstallationTemperature [" + kDeg + "F]", "InstallationTemperature [" + kDeg + "C]",
+         60, (60 - 32) / 1.8, "#,###.00", Q::T1, &I::t1_F, "installation_temperature", "#,##0.00"}}},
+      {"fraSF", 1,
+       {{"Text6(0)", "Label2(0)", "Safety Factor for Effective Stress", "Safety Factor for Effective Stress", 0.72,
+         0.72, "0.00", Q::Fe, nullptr, "sf_1", "0.00"},
+        {"Text6(1)", "Label2(1)", "Safety Factor for Girth Welds", "Safety Factor for Girth Welds", 0.72, 0.72, "0.00",
+         Q::Fg, nullptr, "sf_2", "0.00"},
+        {"Text6(2)", "Label2(2)", "Safety Factor for Longitudinal", "Safety Factor for Longitudinal", 0.72, 0.72,
+         "0.00", Q::Fl, nullptr, "sf_3", "0.00"}}},
+  };
+  return f;
+}
+
+// The result groups of the results page, Frame10 to Frame15; the fourth
+// group is the crossing's.
+std::vector<std::vector<CrossingResult>> resultGroups(const CrossingDef& c) {
+  const auto stress = [](const char* box, const char* label, const char* english, const char* metric,
+                         double R::*value) {
+    CrossingResult r{box, label, QLatin1String(english), QLatin1String(metric), "#,###", true};
+    r.value = value;
+    return r;
+  };
+  const auto factor = [](const char* box, const char* label, const char* caption, const char* mask,
+                         const char* chart, double R::*value) {
+    CrossingResult r{box, label, QLatin1String(caption), QLatin1String(caption), mask, false, chart};
+    r.value = value;
+    return r;
+  };
+  return {
+      {stress("Text9(0)", "Label7(0)", "Hoop Stress [psi]", "Hoop Stress [MPa]", &R::sh_psi),
+       stress("Text9(1)", "Label7(1)", "Allowable Hoop Stress [psi]", "Allowable Hoop Stress [MPa]",
+              &R::shAllowable_psi)},
+      {factor("Text9(2)", "Label7(2)", "Stiffness Factor for Earth Load Circumferential Stress", "#,###",
+              "frmKHe_Factor", &R::khe),
+       factor("Text9(3)", "Label7(3)", "Burial Factor for Earth Load Circumferential Stress", "#,##0.00",
+              "frmBe_Factor", &R::be),
+       factor("Text9(4)", "Label7(4)", "Excavation Factor for Earth Load Circumferential Stress", "#,##0.00",
+              "frmEe_Factor", &R::ee),
+       stress("Text9(5)", "Label7(5)", "Circumferential Stress from Earth Load [psi]",
+              "Circumferential Stress from Earth Load [MPa]", &R::she_psi)},
+      {{"Text9(6)", "Label7(6)", "Impact Factor", "Impact Factor", "#,###.00", false, c.impactChart, c.impactLabel,
+        true, &R::fi}},
+      c.cyclic,
+      {stress("Text9(13)", "Label7(13)", "Maximum Circumferential Stress [psi]", "Maximum Circumferential Stress [MPa]",
+              &R::s1_psi),
+       stress("Text9(14)", "Label7(14)", "Maximum Longitudinal Stress [psi]", "Maximum Longitudinal Stress [MPa]",
+              &R::s2_psi),
+       stress("Text9(15)", "Label7(15)", "Maximum Radial Stress [psi]", "Maximum Radial Stress [MPa]", &R::s3_psi),
+       stress("Text9(16)", "Label7(16)", "Total Effective Stress [psi]", "Total Effective Stress [MPa]", &R::seff_psi),
+       stress("Text9(17)", "Label7(17)", "Allowable Effective Stress [psi]", "Allowable Effective Stress [MPa]",
+              &R::seffAllowable_psi)},
+      {stress("Text9(18)", "Label7(18)", "Fatigue Resistance of Girth Welds  [psi]",
+              "Fatigue Resistance of Girth Welds  [MPa]", &R::girthAllowable_psi),
+       stress("Text9(19)", "Label7(19)", "Fatigue Resistance of Longitudinal Welds[psi]",
+              "Fatigue Resistance of Longitudinal Welds[MPa]", &R::longAllowable_psi)},
+  };
+}
+
+// The rows of the check table: the calculated and the allowable stress, by
+// their boxes, and whether the check passes.
+struct CheckRow {
+  const char* calculated;
+  const char* allowable;
+  bool R::*pass;
+};
+constexpr CheckRow kCheckRows[] = {{"Text9(0)", "Text9(1)", &R::hoopPass},
+                                   {"Text9(16)", "Text9(17)", &R::effectivePass},
+                                   {"Text9(12)", "Text9(18)", &R::girthPass},
+                                   {"Text9(9)", "Text9(19)", &R::longPass}};
+
+// The display mask of a result as the unit system shows it.
+const char* maskOf(const CrossingResult& r) { return r.stress && isMetric() ? "#,###.00" : r.mask; }
+
+QString nameOf(const char* control) { return QLatin1String(control); }
+
+// --- What the window is made of ------------------------------------------------
+
+// Everything the builder and the window's steps need of a crossing, worked
+// out once: its boxes, their order of reading with the page of each, and
+// the results.
+struct Plan {
+  const CrossingDef& def;
+  std::vector<SharedFrame> frames;  // the shared frames with the crossing's wording
+  std::vector<std::vector<CrossingResult>> results;
+  struct Read {
+    QString box;
+    std::optional<CrossingQuantity> quantity;
+    int page;
+    double I::*field;
+  };
+  std::vector<Read> reads;
+
+  explicit Plan(const CrossingDef& c) : def(c), frames(sharedFrames()), results(resultGroups(c)) {
+    auto reword = [&c](const char* box, QString& english, QString& metric, const char*& mask, const char** load) {
+      for (const Wording& o : c.wording) {
+        if (qstrcmp(o.box, box) != 0) continue;
+        if (!o.english.isEmpty()) english = o.english;
+        if (!o.metric.isEmpty()) metric = o.metric;
+        if (o.mask) mask = o.mask;
+        if (o.loadMask && load) *load = o.loadMask;
+      }
+    };
+    for (SharedFrame& f : frames)
+      for (SharedInput& b : f.boxes) reword(b.box, b.english, b.metric, b.mask, &b.loadMask);
+    for (auto& group : results)
+      for (CrossingResult& r : group) reword(r.box, r.english, r.metric, r.mask, nullptr);
+    for (const SharedFrame& f : frames) {
+      if (qstrcmp(f.frame, "fraSF") == 0)
+        for (const CrossingInput& b : c.inputs)
+          if (b.read) reads.push_back({nameOf(b.box), b.quantity, 1, nullptr});
+      for (const SharedInput& b : f.boxes)
+        if (b.quantity) reads.push_back({nameOf(b.box), b.quantity, f.page, b.field});
+    }
+  }
+
+  const SharedFrame& frame(const char* name) const {
+    for (const SharedFrame& f : frames)
+      if (qstrcmp(f.frame, name) == 0) return f;
+    return frames.front();
+  }
+  double working(CrossingQuantity q, double shown) const {
+    return crossingWorkingValue(def.crossing, currentUnits(), q, shown);
+  }
+};
+
+std::vector<BoxDef> boxesOf(const Plan& p) {
+  std::vector<BoxDef> boxes;
+  auto add = [&boxes](const char* name, const char* label, const QString& english, const QString& metric,
+                      double englishDefault, double metricDefault, const char* mask, const char* frame) {
+    BoxDef b = inputBox(nameOf(name), english, metric);
+    if (b.array == QLatin1String("Text1")) b.array.clear();  // the window's own box array
+    b.label = nameOf(label);
+    b.frame = nameOf(frame);
+    if (mask) {
+      b.defaultText = fmt(englishDefault, mask);
+      b.defaultValue = englishDefault;
+      b.metricDefault = fmt(metricDefault, mask);
+      b.metricDefaultValue = metricDefault;
+    }
+    boxes.push_back(b);
+    return &boxes.back();
+  };
+  for (const SharedFrame& f : p.frames)
+    for (const SharedInput& b : f.boxes) {
+      BoxDef* box = add(b.box, b.label, b.english, b.metric, b.englishDefault, b.metricDefault, b.mask, f.frame);
+      if (nameOf(b.box) == kGrade) {
+        box->defaultText = QStringLiteral("X42");
+        box->width = kApiGradeWidth;
+      }
+    }
+  for (const CrossingInput& b : p.def.inputs)
+    add(b.box, b.label, b.english, b.metric, b.englishDefault, b.metricDefault, b.mask, b.frame);
+  int group = 0;
+  for (const auto& rows : p.results) {
+    for (const CrossingResult& r : rows) {
+      BoxDef b = resultBox(nameOf(r.box), r.english, r.metric, nameOf(r.mask));
+      if (r.stress) b.metricMask = QStringLiteral("#,###.00");
+      b.label = nameOf(r.label);
+      b.frame = QStringLiteral("Frame%1").arg(10 + group);
+      b.readOnly = true;
+      if (!r.selectAll) b.selectAll = false;
+      boxes.push_back(b);
+    }
+    ++group;
+  }
+  return boxes;
+}
+
+QList<QStringList> rowsOf(const std::vector<SharedInput>& boxes) {
+  QList<QStringList> rows;
+  for (const SharedInput& b : boxes) rows << QStringList{nameOf(b.box)};
+  return rows;
+}
+
+// The frames: the shared ones with the crossing's own rows, the result
+// groups with each Graph button beside its box, and the crossing's own.
+void describeFrames(const Plan& p, WindowDef& w) {
+  const CrossingDef& c = p.def;
+  QList<QStringList> steel{{QStringLiteral("Label1(0)"), kPipeClassList}};
+  QList<QStringList> soil{{kSoilList}};
+  QList<QStringList> installation = rowsOf(p.frame("Frame6").boxes);
+  for (const CrossingInput& b : c.inputs)
+    if (qstrcmp(b.frame, "Frame6") == 0) installation << QStringList{nameOf(b.box)};
+  installation << c.installationRow;
+  w.frames = {{QStringLiteral("Frame3"), {}, steel + rowsOf(p.frame("Frame3").boxes)},
+              {QStringLiteral("Frame1"), c.pipeFrameCaption, rowsOf(p.frame("Frame1").boxes)},
+              {QStringLiteral("Frame5"), QStringLiteral("Soil Characteristics:"),
+               soil + rowsOf(p.frame("Frame5").boxes)},
+              {QStringLiteral("Frame6"), QStringLiteral("Installation Characteristics:"), installation},
+              {QStringLiteral("fraSF"), QStringLiteral("GRI/Cornell Recommended Safety Factors:"),
+               rowsOf(p.frame("fraSF").boxes)}};
+  int group = 0, graph = 0;
+  for (const auto& rows : p.results) {
+    QList<QStringList> frameRows;
+    for (const CrossingResult& r : rows) {
+      QStringList row{nameOf(r.box)};
+      if (r.beside) row << nameOf(r.beside);
+      if (r.chart) {
+        const QString chart = nameOf(r.chart);
+        row << indexed("Command7", graph);
+        w.buttons.push_back(
+            {indexed("Command7", graph++), QStringLiteral("Graph"), [chart](CalcWindow&) { showWindow(chart); }});
+      }
+      frameRows << row;
+    }
+    w.frames.push_back({QStringLiteral("Frame%1").arg(10 + group++), {}, frameRows});
+  }
+  w.frames.insert(w.frames.end(), c.frames.begin(), c.frames.end());
+  w.labels = {{QStringLiteral("Label1(0)"), QStringLiteral("Pipe Class:")}};
+  w.labels.insert(w.labels.end(), c.labels.begin(), c.labels.end());
+  w.options = c.options;
+}
+
+// The three pages; "Clear" of the first empties the pipe and operating
+// boxes, "Next  ->" shows the second, the second "Clear" does nothing.
+void describePages(const Plan& p, WindowDef& w) {
+  QStringList pipe;
+  for (const SharedInput& b : p.frame("Frame1").boxes) pipe << nameOf(b.box);
+  w.buttons.insert(w.buttons.begin(),
+                   {{QStringLiteral("Command5"), QStringLiteral("Clear"),
+                     [pipe](CalcWindow& win) {
+                       for (const QString& b : pipe) win.setText(b, QString());
+                       win.lineEdit(pipe.front())->setFocus();
+                     }},
+                    {QStringLiteral("Command1"), QStringLiteral("Next  ->"), [](CalcWindow& win) { win.openPage(1); }},
+                    {QStringLiteral("Command6"), QStringLiteral("Clear"), [](CalcWindow&) {}}});
+  w.pages = {{QStringLiteral("Pipe and Operational Characteristics") + QString(3, QLatin1Char(' ')),
+              {{QStringLiteral("frmProject"), QStringLiteral("frmSelectPipe"), QStringLiteral("Frame3")},
+               {QStringLiteral("Frame1")}},
+              {QStringLiteral("Command5"), QStringLiteral("Command1")}},
+             {QStringLiteral("Installation and Site Characteristics") + QString(7, QLatin1Char(' ')),
+              {{QStringLiteral("Frame5"), QStringLiteral("Frame6")}, {QStringLiteral("fraSF")}},
+              {QStringLiteral("Command6"), QStringLiteral("Command2")}},
+             {QString(34, QLatin1Char(' ')) + QStringLiteral("Results") + QString(39, QLatin1Char(' ')),
+              {{QStringLiteral("Frame10"), QStringLiteral("Frame11"), QStringLiteral("Frame12"),
+                QStringLiteral("Frame13")},
+               {QStringLiteral("Frame14"), QStringLiteral("Frame15"), QStringLiteral("F1Book1")}},
+              {QStringLiteral("Command3"), QStringLiteral("Command4")},
+              false}};
+  if (p.def.tabsKeepFocus)
+    for (PageDef& page : w.pages) page.focus = QStringLiteral("SSTab1");
+
+  GridDef table;
+  table.name = QStringLiteral("F1Book1");
+  table.rows = 5;
+  table.columns = 4;
+  table.numberedRows = false;
+  table.widths = {14, 10, 10, 10};
+  const char* const heading[] = {"Calculated", "Allowable", "PASS/FAIL"};
+  const char* const checks[] = {"Hoop Stress", "Effective Stress", "Girth Welds", "Long. Welds"};
+  for (int k = 0; k < 3; ++k) table.cells.push_back({1, k + 2, QLatin1String(heading[k])});
+  for (int k = 0; k < 4; ++k) table.cells.push_back({k + 2, 1, QLatin1String(checks[k])});
+  w.grids = {table};
+}
+
+// --- The soil and the pipe class ----------------------------------------------
+
+// The soil list: a choice writes the two moduli and the soil class of the
+// design point; "User defined" empties the moduli for the user's values; an
+// index outside the list (no item chosen) writes 0 into both where the
+// crossing says so, else nothing.
+ListDef soilList(bool zeroWithoutChoice) {
+  ListDef soil;
+  soil.name = kSoilList;
+  for (const SoilType& s : soilTypes()) soil.items << QString::fromLatin1(s.name);
+  soil.onPick = [zeroWithoutChoice](CalcWindow& w, int index, const QString&) {
+    const QString ep = QStringLiteral("Text2(3)");
+    const QString er = QStringLiteral("Text2(4)");
+    const char* mask = isMetric() ? "0.00" : "0.0";
+    if (index < 0 || index >= static_cast<int>(soilTypes().size())) {
+      if (!zeroWithoutChoice) return;
+      w.setText(ep, fmt(0.0, mask));
+      w.setText(er, fmt(0.0, mask));
+      return;
+    }
+    const SoilType& s = soilTypes()[static_cast<std::size_t>(index)];
+    if (!s.soilClass) {
+      w.setText(ep, QString());
+      w.setText(er, QString());
+      w.lineEdit(ep)->setFocus();
+      return;
+    }
+    // Shown through the mask, counted in full (0.2 ksi shows as 1.38 MPa).
+    const double factor = isMetric() ? kMPaPerKsi : 1.0;
+    w.setValue(ep, s.ep_ksi * factor, fmt(s.ep_ksi * factor, mask));
+    w.setValue(er, s.er_ksi * factor, fmt(s.er_ksi * factor, mask));
+    DesignPoint().SoilClass = s.soilClass;
+  };
+  return soil;
+}
+
+// A choice of standard refills the pipe classes for it and picks the
+// first, "Seamless"; the grade box is narrow for the API grades and wide
+// for the ASTM grade names.
+void chooseStandard(CalcWindow& w, bool api) {
+  w.lineEdit(kGrade)->setFixedWidth(api ? kApiGradeWidth : kAstmGradeWidth);
+  refillWeldTypes(w, api, kPipeClassList);
+  Q_EMIT w.combo(kPipeClassList)->activated(0);
+}
+
+// The pipe class is restored in the list it was chosen from: the ASTM list
+// for an ASTM grade or for the fifth weld type, which only that list has.
+// The grade list of that standard shows the saved grade where it has it, so
+// that the weld type is checked against the grade it was saved with.
+void restorePipeClass(CalcWindow& w, int index) {
+  SteelPipeSelector* s = w.selector();
+  const QString grade = w.text(kGrade);
+  const bool astm = index == 4 || grade.startsWith(QLatin1String("ASTM"));
+  if (astm == s->apiChosen())
+    w.findChild<QRadioButton*>(astm ? QStringLiteral("OptionASTM") : QStringLiteral("OptionAPI"))->setChecked(true);
+  if (QComboBox* grades = w.combo(astm ? QStringLiteral("Combo3ASTM") : QStringLiteral("APICombo4"))) {
+    const int at = grades->findText(grade);
+    if (at >= 0) {
+      grades->setCurrentIndex(at);
+      Q_EMIT grades->activated(at);
+    }
+  }
+  QComboBox* list = w.combo(kPipeClassList);
+  if (index < 0 || index >= list->count()) return;
+  list->setCurrentIndex(index);
+  Q_EMIT list->activated(index);
+}
+
+// --- Save ------------------------------------------------------------------------
+
+// The saved pipe class (a list index) is held until the grade is back,
+// which tells the list it belongs to; an index outside that list selects
+// nothing.
+std::vector<SaveColumn> columnsOf(const Plan& p) {
+  SaveColumn pipeClass = listIndexColumn(QStringLiteral("cbo_pipe_class"), kPipeClassList);
+  pipeClass.loadValue = [](CalcWindow& w, const QVariant& v) {
+    w.setProperty("savedPipeClass", v.isNull() ? QVariant(-1) : v);
+    return true;
+  };
+  std::vector<SaveColumn> columns{pipeClass};
+  for (const SharedFrame& f : p.frames) {
+    if (qstrcmp(f.frame, "Frame5") == 0) columns.push_back(listIndexColumn(QStringLiteral("cbo_soil"), kSoilList));
+    if (qstrcmp(f.frame, "fraSF") == 0) columns.insert(columns.end(), p.def.columns.begin(), p.def.columns.end());
+    for (const SharedInput& b : f.boxes) {
+      if (b.quantity) {
+        columns.push_back(doubleColumn(nameOf(b.column), nameOf(b.box), nameOf(b.loadMask)));
+        continue;
+      }
+      SaveColumn grade = textColumn(nameOf(b.column), kGrade);
+      grade.loadValue = [](CalcWindow& w, const QVariant& v) {
+        w.setText(kGrade, v.toString());
+        restorePipeClass(w, w.property("savedPipeClass").toInt());
+        return true;
+      };
+      columns.push_back(grade);
+    }
+  }
+  return columns;
+}
+
+// --- Calculate -------------------------------------------------------------------
+
+// The range message of a quantity: English and Metric text and title.
+struct RangeMessage {
+  CrossingQuantity q;
+  QString english, metric;
+  QString englishTitle, metricTitle;
+};
+
+std::vector<RangeMessage> rangeMessages(const CrossingDef& c) {
+  const QString t_en = "Numerical value for operating temperature should be between -20 and 450 [" + kDeg + "F] . ";
+  const QString t_si = "Numerical value for operating temperature should be between -29 and 232 [" + kDeg + "C] . ";
+  const QString& p = c.titles.pipeRange;
+  const QString& se = c.titles.siteRangeEnglish;
+  const QString& sm = c.titles.siteRangeMetric;
+  return {
+      {Q::P, "Numerical value for operating pressure should be between 0 - 5000 [psi].    ",
+       "Numerical value for operating pressure should be between 0 - 34.47 [MPa].    ", p, p},
+      {Q::T2, t_en, t_si, p, p},
+      {Q::D, "Numerical value for outside pipe diameter should be between 2 - 42 [in].  ",
+       "Numerical value for outside pipe diameter should be between 2 - 42 [in].  ", p, p},
+      {Q::Smys, "Numerical value for SMYS should be between 24,000 - 80,000 [psi].  ",
+       "Numerical value for SMYS should be between 165.5 - 551.6 [MPa].  ", p, p},
+      {Q::H, c.depthEnglish, c.depthMetric, se, sm},
+      {Q::Bd, "Numerical value for bored diameter should be between D and D + 6 [in] .  ", c.boreMetric, se, sm},
+      {Q::T1, t_en, t_si, se, sm},
+  };
+}
+
+// A stop at a wall check: the message, then the first tab.
+[[noreturn]] void stopAtWall(CalcWindow& w, bool withBeep, const QString& title, const QString& text) {
+  if (withBeep) beep();
+  showMessage(title, text, Icon::Critical);
+  w.openPage(0);
+  throw CalcStop{};
+}
+
+void checkWall(CalcWindow& w, const CrossingTitles& t, double d_in, double tw_in) {
+  if (!wallRatioWithinLimits(tw_in, d_in))
+    stopAtWall(w, true, t.wallRatio,
+               QStringLiteral("Numerical value for pipe wall thickness/outside pipe diameter ratio (tw/D)  "
+                              "should be between 0.01 and 0.08!  "));
+  const WallLimit limit = wallLimitOf(d_in, tw_in);
+  if (limit != WallLimit::Within)
+    stopAtWall(w, false, limit == WallLimit::BelowMinimum ? t.wallMinimum : t.wallMaximum,
+               QString::fromStdString(wallLimitMessage(limit, currentUnits())));
+}
+
+// Each box as soon as it is read, before the next: a value outside the
+// method's range shows its message, then the beep, and its box is focused
+// on its tab; the wall thickness takes the wall checks; the crossing checks
+// its own boxes.
+void checkRead(const Plan& p, const std::vector<RangeMessage>& messages, CalcWindow& w, const Inputs& read,
+               const QString& next) {
+  std::size_t k = 0;
+  while (k < p.reads.size() && p.reads[k].box != next) ++k;
+  if (k == 0) {
+    if (p.def.checkFirst) p.def.checkFirst(w);
+    return;
+  }
+  const Plan::Read& r = p.reads[k - 1];
+  const double shown = read[r.box];
+  if (p.def.checkOwn) p.def.checkOwn(w, r.box, shown);
+  if (!r.quantity) return;
+  const double d_in = *r.quantity == Q::Bd ? p.working(Q::D, read[QStringLiteral("Text1(1)")]) : 0.0;
+  if (!crossingWithinRange(p.def.crossing, *r.quantity, p.working(*r.quantity, shown), d_in)) {
+    for (const RangeMessage& m : messages)
+      if (m.q == *r.quantity)
+        showMessage(isMetric() ? m.metricTitle : m.englishTitle, isMetric() ? m.metric : m.english, Icon::Exclamation);
+    beep();
+    w.openPage(r.page);
+    w.lineEdit(r.box)->setFocus();
+    throw CalcStop{};
+  }
+  if (*r.quantity == Q::Tw)
+    checkWall(w, p.def.titles, p.working(Q::D, read[QStringLiteral("Text1(1)")]), p.working(Q::Tw, shown));
+}
+
+// With every input read and checked: the minimum wall of 49 CFR 195.106
+// (stops on page 0), the crossing's check, the design point, and the
+// results through their masks with the check table.
+void calculate(const Plan& p, CalcWindow& w, const Inputs& in, Outputs& out) {
+  const CrossingDef& c = p.def;
+  CrossingInputs x{};
+  WorkingValues values;
+  for (const Plan::Read& r : p.reads) {
+    const double v = r.quantity ? p.working(*r.quantity, in[r.box]) : in[r.box];
+    values.insert(r.box, v);
+    if (r.field) x.*r.field = v;
+  }
+  const double tmin_in = minimumWall_in(x.d_in, x.p_psi, x.smys_psi, x.f, x.e);
+  if (tmin_in > x.tw_in)
+    stopAtWall(w, true, c.titles.minimumWall,
+               QStringLiteral("Insufficent pipe wall thickness for given operating conditions. In accordance with "
+                              "CFR 195 minimum required wall thickness should be ") +
+                   fmt(tmin_in, "0.000") + QStringLiteral(" [in.]. Currently wall thickness is ") +
+                   fmt(x.tw_in, "0.000") + QStringLiteral(" [in.]."));
+  x.weldClass = weldClassOf(w.text(kPipeClassList).toStdString());
+  x.soilClass = DesignPoint().SoilClass;
+  const CrossingOutcome o = c.check(w, x, values);
+
+  DesignPointRecord& point = DesignPoint();
+  point.Depth = x.h_ft;
+  if (o.tracks) point.Tracks = *o.tracks;
+  point.ResilientModulus = x.er_ksi;
+  point.Diameter = x.d_in;
+  point.WallRatio = x.tw_in / x.d_in;
+  point.SoilModulus = x.ep_ksi;
+  point.DepthRatio = o.results.depthRatio;
+  point.WidthRatio = o.results.widthRatio;
+
+  QHash<QString, QString> shown;
+  std::size_t own = 0;
+  for (const auto& rows : p.results)
+    for (const CrossingResult& r : rows) {
+      double v = r.value ? o.results.*r.value : o.own.at(own++);
+      if (r.stress && isMetric()) v *= kMPaPerPsi;
+      out.set(nameOf(r.box), v);
+      shown.insert(nameOf(r.box), fmt(v, maskOf(r)));
+    }
+  for (const auto& [control, text] : o.texts) out.setText(control, text);
+  for (int k = 0; k < 4; ++k) {
+    const CheckRow& row = kCheckRows[k];
+    const QString cell = QStringLiteral("F1Book1(%1,%2)").arg(k + 2);
+    out.setText(cell.arg(2), shown.value(nameOf(row.calculated)));
+    out.setText(cell.arg(3), shown.value(nameOf(row.allowable)));
+    out.setText(cell.arg(4), o.results.*row.pass ? QStringLiteral("PASS") : QStringLiteral("FAIL"));
+  }
+}
+
+// --- Report ----------------------------------------------------------------------
+
+ReportPair pairOf(const CalcWindow& w, const char* label, const char* box) {
+  return {w.text(nameOf(label)), w.text(nameOf(box))};
+}
+
+// The pipe and operational data (the pipe boxes, the pipe class, the steel
+// boxes), the site and installation data (the soil, the installation frame,
+// the crossing's own pairs), the results but the fatigue resistances, which
+// the check table shows, and the check table ruled.
+void report(const Plan& p, CalcWindow& w) {
+  const CrossingDef& c = p.def;
+  ReportContent r;
+  r.previewCaption = c.previewCaption;
+  r.title = c.title;
+  r.projectName = w.text(QStringLiteral("Text5(0)"));
+  r.location = w.text(QStringLiteral("Text5(1)"));
+  r.date = w.text(QStringLiteral("Text5(2)"));
+  r.notes = w.notes()->toPlainText();
+  r.reference = QStringLiteral("Reference: API RP 1102 \"Steel Rezizuzis Crossing Railroads and Highways\"");
+  r.revisionLabel = c.revision.mid(2).chopped(1);
+
+  ReportBlock pipe{QStringLiteral("PIPE AND OPERATIONAL DATA:"), {}};
+  for (const SharedInput& b : p.frame("Frame1").boxes) pipe.pairs << pairOf(w, b.label, b.box);
+  pipe.pairs << pairOf(w, "Label1(0)", "cboWJF");
+  for (const SharedInput& b : p.frame("Frame3").boxes) pipe.pairs << pairOf(w, b.label, b.box);
+
+  ReportBlock site{QStringLiteral("SITE AND INSTALLATION DATA:"), {}};
+  site.pairs << ReportPair{QStringLiteral("Soil Type:"), w.text(kSoilList)};
+  for (const char* frame : {"Frame5", "Frame6"})
+    for (const SharedInput& b : p.frame(frame).boxes) site.pairs << pairOf(w, b.label, b.box);
+  for (const CrossingInput& b : c.inputs)
+    if (qstrcmp(b.frame, "Frame6") == 0) site.pairs << pairOf(w, b.label, b.box);
+  for (const SitePair& s : c.site) {
+    if (s.box) {
+      site.pairs << pairOf(w, s.label, s.box);
+      continue;
+    }
+    QString chosen;
+    for (const auto& [option, text] : s.options)
+      if (w.findChild<QRadioButton*>(option)->isChecked()) chosen = text;
+    site.pairs << ReportPair{s.caption, chosen};
+  }
+
+  ReportBlock results{QStringLiteral("RESULTS:"), {}};
+  for (const auto& rows : p.results)
+    for (const CrossingResult& b : rows)
+      if (qstrcmp(b.box, "Text9(18)") != 0 && qstrcmp(b.box, "Text9(19)") != 0)
+        results.pairs << pairOf(w, b.label, b.box);
+
+  ReportBlock table{QString(), {}};
+  table.table << QStringList{isMetric() ? QStringLiteral("Stress [MPa]") : QStringLiteral("Stress [psi]"),
+                             QStringLiteral("Calculated"), QStringLiteral("Allowable"), QStringLiteral("PASS/FAIL")};
+  const char* const rows[] = {"Hoop", "Effective", "Girth Welds", "Long. Welds"};
+  const QString book = QStringLiteral("F1Book1");
+  for (int k = 0; k < 4; ++k)
+    table.table << QStringList{QLatin1String(rows[k]), w.cell(book, k + 2, 2), w.cell(book, k + 2, 3),
+                               w.cell(book, k + 2, 4)};
+  r.blocks << pipe << site << results << table;
+  showReport(r);
+}
+
+}  // namespace
+
+void mendBox(CalcWindow& w, int page, const QString& box) {
+  w.openPage(page);
+  w.lineEdit(box)->clear();
+  w.lineEdit(box)->setFocus();
+  throw CalcStop{};
+}
+
+WindowDef crossingWindow(const CrossingDef& c) {
+  const auto p = std::make_shared<const Plan>(c);
+  WindowDef w;
+  w.name = c.name;
+  w.caption = c.title;
+  w.revision = c.revision;
+  w.topTwips = 50;
+  w.calculateButton = QStringLiteral("Command2");
+  w.saveButton = QStringLiteral("Command3");
+  w.reportButton = QStringLiteral("Command4");
+  w.selectAll = SelectAll::AllButNotes;
+  w.domainErrorTitle = c.title;
+
+  SelectorBinding pipe;
+  pipe.caption = QStringLiteral("Pipe Properties:");
+  pipe.odBox = QStringLiteral("Text1(1)");
+  pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
+  pipe.wtBox = QStringLiteral("Text1(2)");
+  pipe.gradeBox = kGrade;
+  pipe.smysBox = QStringLiteral("Text1(4)");
+  pipe.lists = SelectorBinding::Lists::PickedAll;
+  pipe.beforeEmptying = chooseStandard;
+  w.selectors = {pipe};
+  w.lists = {weldJointFactorList(QString(), QStringLiteral("Text1(6)"), c.titles.pipeClass, 0, kPipeClassList),
+             soilList(c.soilZeroWithoutChoice)};
+  w.boxes = boxesOf(*p);
+  describeFrames(*p, w);
+  describePages(*p, w);
+
+  StepDef check{QStringLiteral("Command2")};
+  for (const Plan::Read& r : p->reads) check.reads << r.box;
+  check.checkReads = [p, messages = rangeMessages(c)](CalcWindow& win, const Inputs& read, const QString& next) {
+    checkRead(*p, messages, win, read, next);
+  };
+  check.calculate = [p](CalcWindow& win, const Inputs& in, Outputs& out) { calculate(*p, win, in, out); };
+  for (const auto& rows : p->results)
+    for (const CrossingResult& r : rows) check.results << nameOf(r.box);
+  for (const LabelDef& l : c.labels) check.results << l.name;
+  for (int row = 2; row <= 5; ++row)
+    for (int column = 2; column <= 4; ++column) check.results << QStringLiteral("F1Book1(%1,%2)").arg(row).arg(column);
+  check.opensPage = 2;
+  w.steps = {check};
+  w.calculateRefusal = RefusalView::PageOfBox;
+
+  if (c.tabsKeepFocus) w.build = [](CalcWindow& win) { win.setFocusProxy(win.tabs()); };
+  w.load = [&c](CalcWindow& win) {
+    resetDesignPointForCrossingLoad(DesignPoint());
+    win.setCell(QStringLiteral("F1Book1"), 1, 1,
+                isMetric() ? QStringLiteral("Stress [MPa]") : QStringLiteral("Stress [psi]"));
+    if (c.load) c.load(win);
+  };
+  w.afterLoad = c.afterLoad;
+
+  w.save.enabled = true;
+  w.save.messageTitle = c.titles.save;
+  w.save.calculationRefusal = RefusalView::Stays;
+  w.save.requiredNow = [p](const CalcWindow& win) {
+    QStringList boxes;
+    for (const SharedFrame& f : p->frames)
+      if (qstrcmp(f.frame, "fraSF") != 0)
+        for (const SharedInput& b : f.boxes) boxes << nameOf(b.box);
+    return boxes + p->def.required(win);
+  };
+  w.save.columns = columnsOf(*p);
+  w.save.step = c.save;
+  w.report.enabled = true;
+  w.report.step = [p](CalcWindow& win) { report(*p, win); };
+  return w;
+}
+
+}  // namespace quarvel::api1102
