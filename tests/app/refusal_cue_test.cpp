@@ -77,6 +77,7 @@ TEST(RefusalCue, AWindowsOwnRefusalNamesTheBoxAndWhy) {
       // A specific gravity above 1.0, converted from the specific-gravity scale.
       {"frmLiquidConversion", "Text1(0)", "1.5", {"Combo1(0)", "Specific Gravity"}, "Command1", "1.5", "Out of range"},
       {"frmMaxPipeSpan", "Text5(2)", "someday", {}, "Command1", "", "Not a date: Date"},
+      {"frmLiquid_Railroad", "Text5(2)", "someday", {}, "Command2", "", "Not a date: Date"},
   };
   UnitSystem = QStringLiteral("English");
   test::ProgramFolder folder;

@@ -510,7 +510,7 @@ void checkWall(CalcWindow& w, const CrossingTitles& t, double d_in, double tw_in
 
 // Each box as soon as it is read, before the next: a value outside the
 // method's range shows its message, then the beep, and its box is focused
-// on its tab; the wall thickness takes the wall checks; the crossing checks
+// on its tab and named in the status bar; the wall thickness takes the wall checks; the crossing checks
 // its own boxes.
 void checkRead(const Plan& p, const std::vector<RangeMessage>& messages, CalcWindow& w, const Inputs& read,
                const QString& next) {
@@ -529,9 +529,9 @@ void checkRead(const Plan& p, const std::vector<RangeMessage>& messages, CalcWin
     for (const RangeMessage& m : messages)
       if (m.q == *r.quantity)
         showMessage(isMetric() ? m.metricTitle : m.englishTitle, isMetric() ? m.metric : m.english, Icon::Exclamation);
-    beep();
     w.openPage(r.page);
     w.lineEdit(r.box)->setFocus();
+    refused(w.lineEdit(r.box));
     throw CalcStop{};
   }
   if (*r.quantity == Q::Tw)

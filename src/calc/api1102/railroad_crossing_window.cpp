@@ -23,13 +23,18 @@ const QString kTitle = QStringLiteral("API 1102 - Liquid Rezizuzi Crossing Railr
 const QString kTracks = QStringLiteral("Text3(4)");
 
 // The project date must read as a date, in the forms the date box is
-// written in, before any number is read: a beep, and the box mended.
+// written in, before any number is read: a beep, the box emptied and
+// focused on its page, and named in the status bar.
 void checkDate(CalcWindow& w) {
-  const QString date = w.lineEdit(QStringLiteral("Text5(2)"))->text().trimmed();
+  QLineEdit* box = w.lineEdit(QStringLiteral("Text5(2)"));
+  const QString date = box->text().trimmed();
   for (const char* form : {"M/d/yyyy", "M/d/yy", "yyyy-MM-dd", "d.M.yyyy"})
     if (QDate::fromString(date, QLatin1String(form)).isValid()) return;
-  beep();
-  mendBox(w, 0, QStringLiteral("Text5(2)"));
+  w.openPage(0);
+  box->clear();
+  box->setFocus();
+  refused(box, QStringLiteral("Not a date"));
+  throw CalcStop{};
 }
 
 // The number of tracks, 1 or 2: any other number is told, and the box mended.
