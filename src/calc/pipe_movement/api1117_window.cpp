@@ -148,7 +148,7 @@ void load(CalcWindow& w) {
   // Each with the inch figure it stands for, as the selector's own items.
   for (const double wall_in : {0.068, 0.095}) {
     if (isEnglish()) walls->addItem(fmt(wall_in, "0.000"), wall_in);
-    if (isMetric()) walls->addItem(fmt(wall_in * 25.4, "0.0"), wall_in);
+    if (isMetric()) walls->addItem(fmt(wall_in * kMmPerIn, "0.0"), wall_in);
   }
   walls->setCurrentIndex(0);
   QComboBox* factors = w.combo(QStringLiteral("cboDF"));
