@@ -260,6 +260,7 @@ CalcWindow::CalcWindow(const WindowDef& def) : def_(def) {
   for (const BoxDef& b : def.boxes)
     if (b.result && !owned.contains(nameOf(b))) mainStep_.results << nameOf(b);
   buildWindow();
+  if (!def.focus.isEmpty()) setFocusProxy(control(def.focus));
   if (def.build) def.build(*this);
   // A failing verdict stands out in every grid of the window, whoever writes it.
   for (QTableWidget* t : findChildren<QTableWidget*>())
@@ -557,16 +558,22 @@ void CalcWindow::placeBesideBox(QWidget* widget, const QString& name) {
 }
 
 void CalcWindow::arrangeRows(QWidget* frame, const QList<QList<QWidget*>>& rows) {
+  delete frame->layout();
+  fillGrid(new QGridLayout(frame), rows);
+}
+
+// Each widget of the rows taken from where it stood into the grid; the
+// last widget of a row spans the rest of it.
+void CalcWindow::fillGrid(QGridLayout* grid, const QList<QList<QWidget*>>& rows) {
   const QList<QLayout*> layouts = findChildren<QLayout*>();
   qsizetype columns = 1;
   for (const QList<QWidget*>& row : rows) {
     columns = std::max(columns, row.size());
     for (QWidget* w : row)
       if (w)
-        for (QLayout* l : layouts) l->removeWidget(w);
+        for (QLayout* l : layouts)
+          if (l != grid) l->removeWidget(w);
   }
-  delete frame->layout();
-  auto* grid = new QGridLayout(frame);
   for (qsizetype r = 0; r < rows.size(); ++r)
     for (qsizetype c = 0; c < rows[r].size(); ++c)
       if (QWidget* w = rows[r][c])
@@ -594,6 +601,7 @@ QLineEdit* CalcWindow::makeBox(const BoxDef& b, QWidget* parent) {
   auto* e = new QLineEdit(def_.boxArray, parent);
   e->setObjectName(nameOf(b));
   e->setReadOnly(b.readOnly || b.locked);
+  if (b.disabled) e->setEnabled(false);
   if (b.width > 0) e->setFixedWidth(b.width);
   else if (def_.boxWidth > 0) e->setFixedWidth(def_.boxWidth);
   else e->setMinimumWidth(110);
@@ -740,7 +748,19 @@ void CalcWindow::buildWindow() {
   right_->addStretch();
 
   buildParts();
+  // Without pages, the row begins with the buttons the description names.
+  if (def_.pages.empty()) {
+    int at = 0;
+    for (const QString& name : def_.buttonRow) {
+      QWidget* b = control(name);
+      if (!b) throw std::invalid_argument("no button " + name.toStdString() + " for the button row");
+      takeOut(this, b);
+      buttons->insertWidget(at++, b);
+      b->show();
+    }
+  }
   layOutFrames();
+  if (liquid_ && liquid_->basisList()) placeBesideBox(liquid_->basisList(), def_.liquid->gravityBox);
   for (const ListDef& ls : def_.lists)
     if (!ls.besideBox.isEmpty()) placeBesideBox(combo(ls.name), ls.besideBox);
   buildPages();
@@ -749,11 +769,46 @@ void CalcWindow::buildWindow() {
   if (!def_.pages.empty())
     for (const QString& name : {def_.inputFrameName, def_.resultFrameName})
       if (auto* f = findChild<QGroupBox*>(name); f && f->findChildren<QLineEdit*>().isEmpty()) delete f;
+  placeAtTop(left_, def_.leftColumn);
+  placeAtTop(right_, def_.rightColumn);
+  // What stands hidden from the start, and the bold captions.
+  for (const QString& name : def_.hidden) {
+    QWidget* w = control(name);
+    if (!w) throw std::invalid_argument("no control " + name.toStdString() + " to hide");
+    w->hide();
+    if (const BoxDef* b = boxDef(name))
+      if (QLabel* caption = captionOf(*b)) caption->hide();
+  }
+  for (const BoxDef& b : def_.boxes)
+    if (QLabel* caption = captionOf(b); caption && b.boldCaption) {
+      QFont bold = caption->font();
+      bold.setBold(true);
+      caption->setFont(bold);
+    }
+}
+
+// Moves the named controls to the top of a column, row by row: a row of
+// several side by side.
+void CalcWindow::placeAtTop(QVBoxLayout* column, const QList<QStringList>& rows) {
+  int at = 0;
+  for (const QStringList& names : rows) {
+    QHBoxLayout* side = names.size() > 1 ? new QHBoxLayout : nullptr;
+    if (side) column->insertLayout(at++, side);
+    for (const QString& name : names) {
+      QWidget* w = control(name);
+      if (!w) throw std::invalid_argument("no control " + name.toStdString() + " for a column");
+      takeOut(this, w);
+      if (side) side->addWidget(w);
+      else column->insertWidget(at++, w);
+      if (w->isHidden()) w->show();
+    }
+  }
 }
 
 // The parts of a larger window: labels, option buttons, buttons, pictures,
 // grids, charts and frames, made before anything is placed.
 void CalcWindow::buildParts() {
+  if (def_.liquid) liquid_ = LiquidSelector::attach(*this, *def_.liquid);
   for (const PartDef& d : def_.parts) {
     QWidget* w = d.make(*this);
     w->setObjectName(d.name);
@@ -857,7 +912,9 @@ void CalcWindow::buildParts() {
       c->addSeries(s);
       s->attachAxis(x);
       s->attachAxis(y);
+      if (const auto i = static_cast<std::size_t>(c->series().size() - 1); i < d.pens.size()) s->setPen(d.pens[i]);
     }
+    c->legend()->setVisible(d.legend);
     makeChartView(c, this, d.name, QSize(d.width, d.height))->hide();
     if (!d.printButton.isEmpty()) {
       auto* b = new QPushButton(QStringLiteral("Print"), this);
@@ -867,15 +924,49 @@ void CalcWindow::buildParts() {
       connect(b, &QPushButton::clicked, this, [this, name] { printChart(name); });
     }
   }
+  // A frame the window makes itself (its input or result frame, a list's
+  // frame) is laid out anew by its rows.
   for (const FrameDef& d : def_.frames) {
+    if (control(d.name)) continue;
     QWidget* f = d.plain ? new QWidget(this) : new QGroupBox(d.caption, this);
     f->setObjectName(d.name);
     f->hide();
   }
 }
 
-// Fills every frame of the description with its rows.
+// The widgets of rows by name: "" an empty cell, a box with its caption
+// label before it unless the rows place the label.
+QList<QList<QWidget*>> CalcWindow::rowsOf(const QList<QStringList>& names, const QString& owner) const {
+  QSet<QString> named;
+  for (const QStringList& row : names)
+    for (const QString& n : row) named.insert(n);
+  QList<QList<QWidget*>> rows;
+  for (const QStringList& rowNames : names) {
+    QList<QWidget*> row;
+    for (const QString& name : rowNames) {
+      if (name.isEmpty()) {
+        row << nullptr;
+        continue;
+      }
+      QWidget* w = control(name);
+      if (!w) throw std::invalid_argument("no control " + name.toStdString() + " for " + owner.toStdString());
+      if (const BoxDef* b = boxDef(name))
+        if (QLabel* l = captionOf(*b); l && !named.contains(l->objectName())) row << l;
+      row << w;
+    }
+    rows << row;
+  }
+  return rows;
+}
+
+// Fills every frame of the description with its rows, and the selectors'
+// own rows under their lists.
 void CalcWindow::layOutFrames() {
+  auto showAll = [](const QList<QList<QWidget*>>& rows) {
+    for (const QList<QWidget*>& row : rows)
+      for (QWidget* w : row)
+        if (w) w->show();
+  };
   for (const FrameDef& d : def_.frames) {
     auto* frame = findChild<QWidget*>(d.name);
     QList<QList<QWidget*>> rows;
@@ -887,36 +978,32 @@ void CalcWindow::layOutFrames() {
         row << lineEdit(nameOf(b));
         rows << row;
       }
-    }
-    QSet<QString> named;
-    for (const QStringList& names : d.rows)
-      for (const QString& n : names) named.insert(n);
-    for (const QStringList& names : d.rows) {
-      QList<QWidget*> row;
-      for (const QString& name : names) {
-        if (name.isEmpty()) {
-          row << nullptr;
-          continue;
-        }
-        QWidget* w = control(name);
-        if (!w) throw std::invalid_argument("no control " + name.toStdString() + " for " + d.name.toStdString());
-        // A box brings its caption label, unless the row places the label.
-        if (const BoxDef* b = boxDef(name))
-          if (QLabel* l = captionOf(*b); l && !named.contains(l->objectName())) row << l;
-        row << w;
-      }
-      rows << row;
+    } else {
+      rows = rowsOf(d.rows, d.name);
     }
     arrangeRows(frame, rows);
-    for (const QList<QWidget*>& row : rows)
-      for (QWidget* w : row)
-        if (w) w->show();
+    showAll(rows);
   }
-  // Option buttons are exclusive among the buttons of their frame.
+  for (SteelPipeSelector* s : selectors_) {
+    if (s->binding().extraRows.isEmpty()) continue;
+    const QList<QList<QWidget*>> rows = rowsOf(s->binding().extraRows, s->objectName());
+    auto* grid = new QGridLayout;
+    qobject_cast<QBoxLayout*>(s->layout())->addLayout(grid);
+    fillGrid(grid, rows);
+    showAll(rows);
+  }
+  // Option buttons are exclusive among the buttons of their frame; what an
+  // option's setting starts runs from now on.
   for (const OptionDef& o : def_.options)
     if (auto* b = findChild<QRadioButton*>(o.name)) {
       b->setAutoExclusive(true);
       b->setChecked(o.checked);
+      if (o.onSet) {
+        const OptionDef* option = &o;
+        connect(b, &QRadioButton::toggled, this, [this, option](bool on) {
+          if (on) option->onSet(*this);
+        });
+      }
     }
 }
 
@@ -1065,6 +1152,7 @@ void CalcWindow::runLoadStep() {
     c->setCurrentIndex(c->count() > 0 ? 0 : -1);
     if (c->isEditable()) c->lineEdit()->setCursorPosition(0);
   }
+  if (liquid_) liquid_->load();
   if (def_.load) def_.load(*this);
   // 6: the captions of the unit system; any other value keeps the design texts.
   if (isEnglish() || def_.englishCaptions)
@@ -1478,6 +1566,7 @@ void CalcWindow::report() {
     ReportBlock inputs{r.inputHeading, {}};
     ReportBlock results{r.resultsHeading, {}};
     for (const BoxDef& b : def_.boxes) {
+      if (!b.reported) continue;
       const QLabel* l = captionOf(b);
       const ReportPair p{l ? l->text() : QString(), text(nameOf(b))};
       (b.result ? results : inputs).pairs << p;

@@ -28,16 +28,23 @@
 //   Its `rows` name its contents left to right; a box brings its caption
 //   label before it unless the rows name the label; "" is an empty cell and
 //   the last name of a row spans the rest.  Without rows, it holds the boxes
-//   whose BoxDef::frame names it, one a row.
+//   whose BoxDef::frame names it, one a row.  A FrameDef that names a frame
+//   the window makes itself (its input or result frame, a list's frame)
+//   makes none: its rows lay that frame out anew (a question between two
+//   boxes, a list beside its box).
 //     w.frames = {{"Frame1", "Pipe Properties: ", {{"Text1(0)"}, {"Label1(4)", "cboPoisson", "Text1(4)"}}}};
+//     w.frames = {{w.inputFrameName, {}, {{"Label1(0)", "", "Text1(0)"}, {"Label2", "Option1", "Option2"}}}};
 //
 //   Boxes of several arrays.  inputBox("Text12(2)", english, metric) and
 //   resultBox("Text13(5)", english, metric, mask) make boxes of other arrays
 //   ("Text8" alone: a single box); give BoxDef::label the caption label's
 //   name ("Label14(2)"; "-": none) and BoxDef::frame its frame.  `locked`
-//   greys a box the user cannot type into.  Labels, option buttons (a group
-//   per frame), buttons and pictures of their own are LabelDef, OptionDef,
-//   ButtonDef and PictureDef, placed by name.
+//   greys a box the user cannot type into, `disabled` greys it text and
+//   all; `boldCaption` sets its caption in bold; `reported = false` leaves it
+//   out of the default report.  Labels, option buttons (a group per frame),
+//   buttons and pictures of their own are LabelDef, OptionDef, ButtonDef and
+//   PictureDef, placed by name; OptionDef::onClick runs on the user's click,
+//   onSet whenever the button becomes set (the user, the loader, a step).
 //
 //   A page's Calculate.  A StepDef is a button (`button`, "Calculate") with
 //   its own read order `reads` (box names; Inputs by name: in["Text12(2)"]),
@@ -97,7 +104,7 @@
 //
 //   Parts of the window's own making.  A PartDef makes a control the frame
 //   does not know (a sheet over a model of its own, a helper's chart, a
-//   liquid selector's frame) before anything is placed, so that pages and
+//   note of several labels) before anything is placed, so that pages and
 //   frames place it by name.  PageDef::fill gives a page's height to what
 //   grows on it; `buttonRow` puts the window's buttons in a row under the
 //   tab control instead of beside it.
@@ -110,7 +117,19 @@
 //   chart name among a step's results clears it.  The driver's `chart`
 //   command reads it; `printButton` (or printChart()) prints it as drawn, in
 //   lines and texts under the title block; ReportDef::chart prints it as the
-//   report's picture page.
+//   report's picture page.  `pens` draws the series in pens of their own,
+//   `legend = false` leaves the series' names out.
+//
+// Windows without pages.  The frame stands the project block, the pipe
+// selectors and the lists in the left column, the input and result frames,
+// the frames and the row of buttons in the right.  `leftColumn` and
+// `rightColumn` put named controls at the top of a column instead, row by
+// row (a row of several side by side); `buttonRow` begins the row of
+// buttons with the named ones (a Cancel before Calculate).  `hidden` names
+// what stands hidden until a step shows it (a box with its caption),
+// `focus` the control that takes the window's focus.
+//   w.leftColumn = {{"frmProject", "Frame6"}, {"Graph1"}};
+//   w.buttonRow = {"Command2", "Command3"};
 //
 // Units.  A box has its captions per unit system (english, metric), and
 // where they differ its Metric display mask and Metric default
@@ -129,6 +148,16 @@
 // wall, grade, SMYS and inside diameter; its own steps (beforeEmptying,
 // afterEmptying, after a grade pick) are where a window adds to a pick.
 // selector(i) returns it; a page's columns place it by name.
+// `insideDiameterShown` shows the API inside-diameter list under the lists,
+// Grades::FollowSize picks a size's first grade with the size, and
+// `extraRows` places rows of the window's own controls under the lists
+// (boxes whose BoxDef::frame is "frmSelectPipe", lists' frames, frames).
+//   pipe.extraRows = {{"Frame3"}, {"fraMaterials"}};
+//
+// The liquid selector.  `liquid` (a LiquidSelectorBinding) makes the
+// liquid list's frame under the project block and the basis list beside
+// the gravity box; the load step fills them and picks the liquid of
+// chosenAtLoad.  LiquidSelector::of(window) reaches it from a formula.
 //
 // Save.  SaveDef lists the required boxes (or requiredNow) and the saved
 // columns after project_notes in table order; the loader fills them back in
@@ -139,9 +168,9 @@
 // common Save through save().
 //
 // Report.  ReportDef gives the title, reference, headings and pairs (by
-// default every box in index order), grids, a picture or chart page.  A
-// window that prints a layout of its own replaces the button's step
-// (ReportDef::step); report() stays the frame's.
+// default every box in index order but those BoxDef::reported leaves out),
+// grids, a picture or chart page.  A window that prints a layout of its own
+// replaces the button's step (ReportDef::step); report() stays the frame's.
 //
 // Refusals.  Calculate refuses a box that is not numeric with a beep,
 // empties it and points it out as `calculateRefusal` says: in place (the
@@ -151,7 +180,7 @@
 // Hooks of a description, each named for what it does: PageDef::onLeave and
 // onShow (a page change, which they may refuse), StepDef::first and
 // calculateFirst (written before the boxes are read), ListDef::onPick,
-// OptionDef::onClick, ButtonDef::onClick, GridDef::onEdit, `load`,
+// OptionDef::onClick and onSet, ButtonDef::onClick, GridDef::onEdit, `load`,
 // `afterLoad`, `onClear`, SaveDef::afterLoad and the replaced Save and
 // Report steps.  What the steps share while the window is open is its state
 // (`state = windowState<T>()`, read through state<T>()), never a child
@@ -161,16 +190,21 @@
 // focus, `tabOrder` the focus chain.
 //
 // What a `build` hook may still do: only what no field of the description
-// can say - work on a helper the frame does not know (a liquid selector, a
-// pipe selector's own rows, a property chart), a font or style of a part, a
-// layout the pages and frames cannot express, a handler the description
-// has no field for (a mirror of one box in another).  A hook never rewires the
-// frame's buttons (disconnect), undoes its event filters, connects to its
-// tab control or keeps state in the widgets: each of those has its field.
+// can say, and what serves that one window alone - a text at design that a
+// pick of the load step reads, a row above a selector's lists, the font or
+// look of a part (a grid's cells, a verdict), a handler the description has
+// no field for (a click that reads a chart, a user's edit that ends a
+// computed 0), a layout the pages, frames and columns cannot express (three
+// columns, two frames stacked in one place), a mirror of one box in
+// another.  Labels, boxes, buttons, frames, columns, charts, gaps (a part),
+// the selectors' rows and the liquid selector have their fields.  A hook never rewires the frame's buttons
+// (disconnect), undoes its event filters, connects to its tab control or
+// keeps state in the widgets: each of those has its field.
 
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QPen>
 #include <QPair>
 #include <QPointF>
 #include <QSet>
@@ -184,12 +218,14 @@
 #include <optional>
 #include <vector>
 
+#include "frame/liquid_selector.hpp"
 #include "frame/report_builder.hpp"
 #include "common/services.hpp"
 #include "frame/steel_pipe_selector.hpp"
 
 class QChartView;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -300,6 +336,13 @@ struct BoxDef {
   // the box differs from the window's selectAll.
   std::optional<bool> selectAll = {};
   int width = 0;  // the box's own width in pixels; 0: the window's boxWidth
+  bool boldCaption = false;  // the caption label in bold (a total, a verdict's caption)
+  // Out of the user's reach and greyed, text and all (a figure that the
+  // window fixes); `locked` keeps the text black on a grey box.
+  bool disabled = false;
+  // A pair of the default report (ReportDef::blocks unset); false: a box
+  // the report leaves out (a constant beside the inputs).
+  bool reported = true;
 };
 
 // A pick list in a frame of its own.
@@ -356,6 +399,9 @@ struct OptionDef {
   QString caption = {};
   bool checked = false;                          // at build
   std::function<void(CalcWindow&)> onClick = {};  // after the user's click
+  // Once the button is set, whoever sets it: the user, the loader, the
+  // window's own steps (not its state at build).
+  std::function<void(CalcWindow&)> onSet = {};
 };
 
 // A button of the window beyond Save, Report, Clear and the Calculate steps.
@@ -408,11 +454,13 @@ struct ChartDef {
   int width = 480;
   int height = 320;
   QString printButton = {};  // a button that prints the chart as it is drawn
+  std::vector<QPen> pens = {};  // the series' pens, in order; empty: the theme's
+  bool legend = true;           // the series' names under the title
 };
 
 // A control of the window's own making that the frame does not know (a
-// sheet over a model of its own, a helper's chart, a liquid selector's
-// frame): made with the other parts, before anything is placed, and placed
+// sheet over a model of its own, a helper's chart, a note of several
+// labels): made with the other parts, before anything is placed, and placed
 // by name like them.
 struct PartDef {
   QString name = {};
@@ -534,8 +582,9 @@ struct ReportDef {
   QString resultsHeading = QStringLiteral("RESULTS OF CALCULATION:");
   QString revisionLabel = QStringLiteral("Revision: 10.0.0");
   QString preparedByLabel = QStringLiteral("Prepared By");
-  // The pairs; by default every box in index order, the inputs under the
-  // input heading and the results under the results heading.
+  // The pairs; by default every box in index order that BoxDef::reported
+  // keeps, the inputs under the input heading and the results under the
+  // results heading.
   std::function<QList<ReportBlock>(const CalcWindow&)> blocks;
   // A drawing printed on a page of its own after the form, with its title.
   std::function<QImage(const CalcWindow&)> picture = {};
@@ -608,6 +657,11 @@ struct WindowDef {
   std::vector<int> readOrder;  // boxes Calculate reads, in order; empty: every input box of the box array
   std::vector<ListDef> lists;
   std::vector<SelectorBinding> selectors;
+  // The liquid selector (frame/liquid_selector): its frame stands under the
+  // project block, its basis list beside the gravity box, and the load step
+  // fills its lists and picks the liquid of chosenAtLoad after the pick
+  // lists, before `load`.  LiquidSelector::of(window) reaches it.
+  std::optional<LiquidSelectorBinding> liquid = {};
 
   // Tabbed windows: the pages of the tab control, the Calculate steps of the
   // pages, and what stands on them.
@@ -626,10 +680,27 @@ struct WindowDef {
   std::vector<GridDef> grids = {};
   std::vector<ChartDef> charts = {};
   std::vector<PartDef> parts = {};
-  // The window's row of buttons under the tab control, left to right by
-  // name (Save, Report, Calculate, buttons of its own); empty: the window's
-  // buttons stand beside the pages.
+  // The window's row of buttons, left to right by name (Save, Report,
+  // Clear, Calculate, the steps' buttons and buttons of its own).  With
+  // pages: a row under the tab control; empty: the buttons stand beside the
+  // pages.  Without pages: the row under the frames of the right column
+  // begins with these; the frame's own buttons that it leaves out follow in
+  // the frame's order, a ButtonDef it leaves out stands in the column.
   QStringList buttonRow = {};
+  // What stands at the top of the left and of the right column, row by row,
+  // by name (the project block, the input and result frames, frames, lists
+  // or their frames, pipe selectors, the liquid selector's frame, charts,
+  // labels, pictures, parts): a row of one name holds that control, a row
+  // of several holds them side by side.  The rest of each column follows as
+  // the frame places it.
+  QList<QStringList> leftColumn = {};
+  QList<QStringList> rightColumn = {};
+  // What stands hidden from the start, placed where it will show, by name
+  // (a box with its caption label): a row that a choice shows, a verdict
+  // before its Calculate, a box that a selector writes and no user sees.
+  QStringList hidden = {};
+  // The control that takes the focus in the window's place (its focus proxy).
+  QString focus = {};
 
   // The formula: from the values read to the results.  Throws DomainError
   // (the out-of-range message) or CalcMessage.
@@ -760,7 +831,10 @@ class CalcWindow : public QWidget {
  private:
   void buildWindow();
   void buildParts();
+  QList<QList<QWidget*>> rowsOf(const QList<QStringList>& names, const QString& owner) const;
+  void fillGrid(QGridLayout* grid, const QList<QList<QWidget*>>& rows);
   void layOutFrames();
+  void placeAtTop(QVBoxLayout* column, const QList<QStringList>& rows);
   void buildPages();
   void pageChanged(int k);
   void applyTabOrder();
@@ -812,6 +886,7 @@ class CalcWindow : public QWidget {
   QVBoxLayout* left_ = nullptr;
   QVBoxLayout* right_ = nullptr;
   QList<SteelPipeSelector*> selectors_;
+  LiquidSelector* liquid_ = nullptr;
   QObject* selectAll_ = nullptr;
   int shownPage_ = 0;         // the page in front, as the page hooks last saw it
   bool inPageHook_ = false;  // a page hook runs: page changes run no hooks

@@ -50,7 +50,6 @@ LiquidSelector* LiquidSelector::attach(CalcWindow& window, const LiquidSelectorB
     s->basis_ = new QComboBox(&window);
     s->basis_->setObjectName(binding.basisList);
     s->basis_->setEditable(false);
-    window.placeBesideBox(s->basis_, binding.gravityBox);
     QObject::connect(s->basis_, &QComboBox::activated, s,
                      [s] { s->window_.setText(s->binding_.gravityBox, QString()); });
   }

@@ -15,18 +15,18 @@
 //
 //   LiquidSelectorBinding liquid;
 //   liquid.chosenAtLoad = 1;                      // the second liquid
-//   w.build = [liquid](CalcWindow& win) { LiquidSelector::attach(win, liquid); };
-//   w.load = [](CalcWindow& win) { LiquidSelector::of(win)->load(); };
+//   w.liquid = liquid;
 //   w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
 //     const double sg = LiquidSelector::of(win)->specificGravity(in[1]);
 //     ...
 //   };
 //
-// attach() puts the liquid list in a frame of its own under the project
-// block of the window's left column, and the basis list into the row of the
-// gravity box.  load() fills both lists and chooses the liquid of
-// chosenAtLoad, whose pick runs; the frame's load step then empties the
-// boxes, so a window opens with a liquid shown and its boxes empty.  The
+// The frame attaches the selector: the liquid list in a frame of its own
+// under the project block of the window's left column (a page's columns
+// place it by its frameName), the basis list in the row of the gravity box.
+// Its load step calls load(), which fills both lists and chooses the liquid
+// of chosenAtLoad, whose pick runs; the load step then empties the boxes,
+// so a window opens with a liquid shown and its boxes empty.  The
 // pick is connected to the list's activated signal: the user's choice and a
 // loader setting the list index (a ListIndex column of the list's name) run
 // it alike, so a save puts the gravity and viscosity columns after the
@@ -85,13 +85,15 @@ class LiquidSelector : public QObject {
   static QString specificGravityBasis();  // "Rel. to H2O 60/60°F"
   static QString apiBasis();              // "°API"
 
-  // Builds the selector's lists into the window: call from its build hook.
+  // Builds the selector's lists into the window (the frame does, from
+  // WindowDef::liquid): the liquid list's frame under the project block; the
+  // basis list, made unplaced, goes beside the gravity box once it stands.
   static LiquidSelector* attach(CalcWindow& window, const LiquidSelectorBinding& binding);
   // The selector attached to a window; nullptr if it has none.
   static LiquidSelector* of(const QWidget& window);
 
-  // Fills the lists and chooses the liquid of chosenAtLoad: call from the
-  // window's load hook.
+  // Fills the lists and chooses the liquid of chosenAtLoad (the frame's load
+  // step does).
   void load();
   // The pick of the liquid the list shows, as the user's choice runs it.
   void pick();

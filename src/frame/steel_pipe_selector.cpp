@@ -152,9 +152,10 @@ SteelPipeSelector::SteelPipeSelector(CalcWindow& host, const SelectorBinding& bi
   apiWall_ = addList(frameApi_, ga, wallRow, QStringLiteral("APICombo2"), apiWallLabel_, !wallPicked(lists));
   apiGrade_ = addList(frameApi_, ga, gradeRow, QStringLiteral("APICombo4"), lblApiGrade, typed);
   apiId_ = addList(frameApi_, ga, 3, QStringLiteral("APICombo3"), lblApiId, true);
-  // The inside-diameter list lies outside the visible frame; it is filled all the same.
-  apiId_->setVisible(false);
-  lblApiId->setVisible(false);
+  // The inside-diameter list lies outside the visible frame unless the
+  // binding shows it; it is filled all the same.
+  apiId_->setVisible(binding_.insideDiameterShown);
+  lblApiId->setVisible(binding_.insideDiameterShown);
 
   auto* lblAstmNps = new QLabel(QStringLiteral("Nominal Pipe Size"), frameAstm_);
   lblAstmNps->setObjectName(controlName(QStringLiteral("lblASTMNPS"), false));
@@ -344,6 +345,7 @@ void SteelPipeSelector::apiSizeStep() {
   write(binding_.sizeBox, apiSize_->currentText());
   writeOutsideDiameter(odFull, fmt(od, metric ? "0.0" : "0.00"));
   if (binding_.afterSize) binding_.afterSize(host_, true);
+  if (binding_.grades == SelectorBinding::Grades::FollowSize) apiGradeStep();
 }
 
 void SteelPipeSelector::apiWallStep() {
@@ -371,7 +373,8 @@ void SteelPipeSelector::apiWallStep() {
 
 // The SMYS in psi, or under "Metric" in MPa; as plain digits in psi.
 void SteelPipeSelector::writeGrade(const std::vector<GradeSmys>& table, const QString& grade, bool api) {
-  if (binding_.grades != SelectorBinding::Grades::Written) return;
+  if (binding_.grades != SelectorBinding::Grades::Written && binding_.grades != SelectorBinding::Grades::FollowSize)
+    return;
   const std::optional<double> smys_psi = smysOf(table, grade);
   write(binding_.gradeBox, grade);
   if (plainFigures())

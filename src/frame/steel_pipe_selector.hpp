@@ -85,6 +85,9 @@ struct SelectorBinding {
   // What the grade lists do.
   enum class Grades {
     Written,  // a grade pick writes the grade box and the SMYS box
+    // As Written, and an API size pick ends by picking the first grade of
+    // the size: the grade and SMYS boxes follow the size.
+    FollowSize,
     Ignored,  // the grade rows show; a grade pick writes nothing
     Hidden,   // the grade rows lie outside the visible frame; a grade pick writes nothing
   };
@@ -93,6 +96,14 @@ struct SelectorBinding {
   // The order of the rows in the frame of each standard.
   enum class Rows { SizeWallGrade, SizeGradeWall };
   Rows rows = Rows::SizeWallGrade;
+  // The API inside-diameter list and its label show under the lists (for
+  // reference); by default they lie outside the visible frame.
+  bool insideDiameterShown = false;
+  // Rows of the window's own controls under the lists, as a frame's rows
+  // name them (a box brings its caption label; the last name of a row spans
+  // the rest): boxes whose BoxDef::frame names the selector's frame
+  // ("frmSelectPipe"), labels, lists' frames and frames of the description.
+  QList<QStringList> extraRows = {};
 
   QString idMask;        // display mask of the inside diameter; empty: "0.000" ("0.0" in mm)
   QStringList apiSizes;  // the API sizes where a window lists them in its own order; empty: apiPipeSizes()

@@ -6,12 +6,7 @@
 // outside the box array, and are neither saved nor reported.  The formulas
 // are in concrete_coating_math and concrete_weights_math.
 
-#include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
-#include <QLayout>
-#include <QLineEdit>
 
 #include "calc/buoyancy/concrete_coating_math.hpp"
 #include "calc/buoyancy/concrete_weights_math.hpp"
@@ -27,29 +22,38 @@ namespace {
 
 const QString kCube = QStringLiteral("\u00B3]");
 
+// A unit weight beside the selector, with its defaults of each unit system
+// (a Metric default counts in full behind its text).
+BoxDef unitWeightBox(const char* name, const QString& label, const QString& english, const QString& metric,
+                     const QString& englishDefault, double metricDefault, const char* metricMask) {
+  BoxDef b = inputBox(QLatin1String(name), english, metric, englishDefault);
+  b.label = label;
+  b.frame = QStringLiteral("frmSelectPipe");
+  b.metricDefault = fmt(metricDefault, metricMask);
+  b.metricDefaultValue = metricDefault;
+  b.selectAll = false;  // only the Text1 boxes select their text
+  b.reported = false;
+  return b;
+}
+
 // The unit-weight boxes beside the selector: Text2 with Label4, Text3 with
-// Label5(1), and the frame Frame3 with the coating list Combo1 and Text4.
-void addUnitWeightBoxes(CalcWindow& w) {
-  QGroupBox* pipe = w.findChild<QGroupBox*>(QStringLiteral("frmSelectPipe"));
-  auto* grid = new QGridLayout;
-  int row = 0;
-  for (const auto& [labelName, boxName] : {std::pair{"Label4", "Text2"}, std::pair{"Label5(1)", "Text3"}}) {
-    auto* l = new QLabel(pipe);
-    l->setObjectName(QLatin1String(labelName));
-    auto* e = new QLineEdit(pipe);
-    e->setObjectName(QLatin1String(boxName));
-    grid->addWidget(l, row, 0);
-    grid->addWidget(e, row, 1);
-    ++row;
-  }
-  QGroupBox* coating = w.findChild<QGroupBox*>(QStringLiteral("Frame3"));
-  auto* text4 = new QLineEdit(coating);
-  text4->setObjectName(QStringLiteral("Text4"));
-  coating->layout()->addWidget(text4);
-  for (QLayout* l : w.findChildren<QLayout*>()) l->removeWidget(coating);
-  coating->setParent(pipe);
-  grid->addWidget(coating, row, 0, 1, 2);
-  qobject_cast<QBoxLayout*>(pipe->layout())->addLayout(grid);
+// Label5(1), and under them the frame Frame3 of the coating list Combo1
+// with Text4, which the list's pick writes.
+void addUnitWeightBoxes(WindowDef& w, const QString& water, const QString& concrete) {
+  w.boxes.push_back(unitWeightBox("Text2", QStringLiteral("Label4"), water + kCube,
+                                  QStringLiteral("Water Specific Weight [kN/m") + kCube, fmt(62.42, "0.00"), 9.807,
+                                  "0.00"));
+  w.boxes.push_back(unitWeightBox("Text3", QStringLiteral("Label5(1)"), concrete + kCube,
+                                  QStringLiteral("Concrete Specific Weight [kN/m") + kCube, fmt(140, "0"), 21.99,
+                                  "0.00"));
+  BoxDef coating = inputBox(QStringLiteral("Text4"), {}, {});
+  coating.label = QStringLiteral("-");
+  coating.frame = QStringLiteral("Frame3");
+  coating.selectAll = false;
+  coating.reported = false;
+  w.boxes.push_back(coating);
+  w.frames = {{QStringLiteral("Frame3"), {}, {{QStringLiteral("Combo1")}, {QStringLiteral("Text4")}}}};
+  w.selectors.front().extraRows = {{QStringLiteral("Text2")}, {QStringLiteral("Text3")}, {QStringLiteral("Frame3")}};
 }
 
 void setCaption(CalcWindow& w, const QString& control, const QString& text) {
@@ -134,24 +138,14 @@ const WindowDef& coatingDef() {
                      QStringLiteral("Somastic")};
     coating.onPick = [](CalcWindow& win, int index, const QString&) { pickCoatingDensity(win, index); };
     w.lists = {coating};
-    w.build = addUnitWeightBoxes;
+    addUnitWeightBoxes(w, QStringLiteral("Water Density [lbs/ft"), QStringLiteral("Concrete Coating Density [lbs/ft"));
     w.load = [](CalcWindow& win) {
-      if (isEnglish()) {
-        win.setText(QStringLiteral("Label4"), QStringLiteral("Water Density [lbs/ft") + kCube);
-        win.setText(QStringLiteral("Label5(1)"), QStringLiteral("Concrete Coating Density [lbs/ft") + kCube);
+      if (isEnglish())
         setCaption(win, QStringLiteral("Frame3"), QStringLiteral("Corrosion Coating Density [lbs/ft") + kCube);
-        win.setText(QStringLiteral("Text2"), fmt(62.42, "0.00"));
-        win.setText(QStringLiteral("Text3"), fmt(140, "0"));
-      }
-      if (isMetric()) {
-        win.setText(QStringLiteral("Label4"), QStringLiteral("Water Specific Weight [kN/m") + kCube);
-        win.setText(QStringLiteral("Label5(1)"), QStringLiteral("Concrete Specific Weight [kN/m") + kCube);
+      if (isMetric())
         setCaption(win, QStringLiteral("Frame3"), QStringLiteral("Corrosion Coating Specific Weight [kN/m") + kCube);
-        win.setValue(QStringLiteral("Text2"), 9.807, fmt(9.807, "0.00"));  // counted in full
-        win.setText(QStringLiteral("Text3"), fmt(21.99, "0.00"));
-      }
-      pickCoatingDensity(win, 0);
     };
+    w.afterLoad = [](CalcWindow& win) { pickCoatingDensity(win, 0); };
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
       CoatingBoxes b{in[0], in[1], in[2], in[3], in[4], 0, 0, 0};
       b.water = win.readNumber(QStringLiteral("Text2"));
@@ -236,24 +230,14 @@ const WindowDef& weightsDef() {
                      QStringLiteral("X-Tru Coat"),  QStringLiteral("Asphalt"),    QStringLiteral("Somastic")};
     coating.onPick = [](CalcWindow& win, int index, const QString&) { pickCoatingUnitWeight(win, index); };
     w.lists = {coating};
-    w.build = addUnitWeightBoxes;
+    addUnitWeightBoxes(w, QStringLiteral("Unit Weight of Water [lbs/ft"), QStringLiteral("Unit Weight of Concrete[lbs/ft"));
     w.load = [](CalcWindow& win) {
-      if (isEnglish()) {
-        win.setText(QStringLiteral("Label4"), QStringLiteral("Unit Weight of Water [lbs/ft") + kCube);
-        win.setText(QStringLiteral("Label5(1)"), QStringLiteral("Unit Weight of Concrete[lbs/ft") + kCube);
+      if (isEnglish())
         setCaption(win, QStringLiteral("Frame3"), QStringLiteral("Unit Weight of Corrosion Coating [lbs/ft") + kCube);
-        win.setText(QStringLiteral("Text2"), fmt(62.42, "0.00"));
-        win.setText(QStringLiteral("Text3"), fmt(140, "0"));
-      }
-      if (isMetric()) {
-        win.setText(QStringLiteral("Label4"), QStringLiteral("Water Specific Weight [kN/m") + kCube);
-        win.setText(QStringLiteral("Label5(1)"), QStringLiteral("Concrete Specific Weight [kN/m") + kCube);
+      if (isMetric())
         setCaption(win, QStringLiteral("Frame3"), QStringLiteral("Corrosion Coating Specific Weight [kN/m") + kCube);
-        win.setValue(QStringLiteral("Text2"), 9.807, fmt(9.807, "0.00"));  // counted in full
-        win.setText(QStringLiteral("Text3"), fmt(21.99, "0.00"));
-      }
-      pickCoatingUnitWeight(win, 0);
     };
+    w.afterLoad = [](CalcWindow& win) { pickCoatingUnitWeight(win, 0); };
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
       WeightsBoxes b{in[0], in[1], in[2], in[3], in[4], in[5], 0, 0, 0};
       b.water = win.readNumber(QStringLiteral("Text2"));

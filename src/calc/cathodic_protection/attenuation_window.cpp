@@ -3,10 +3,7 @@
 // Clear, the store in the Reports files and the range and overflow messages
 // of its own.  The formula is in attenuation_math.
 
-#include <QFont>
-#include <QLabel>
 #include <QLineEdit>
-#include <QTextEdit>
 
 #include "calc/cathodic_protection/attenuation_math.hpp"
 #include "frame/single_formula_window.hpp"
@@ -26,12 +23,6 @@ const QString kOverflow = QStringLiteral(
 
 QString squared(const char* before) {
   return QString::fromLatin1(before) + QChar(0x00B2) + QStringLiteral("]");
-}
-
-void buildAttenuation(CalcWindow& window) {
-  QFont bold = window.label(11)->font();
-  bold.setBold(true);
-  window.label(11)->setFont(bold);
 }
 
 // Each result is written as soon as it is known; an overflow of a hyperbolic
@@ -99,9 +90,9 @@ const WindowDef& attenuationDef() {
         resultBox(10, QStringLiteral("Attenuation Constant of the Rezizuzi Section [1/ft.]"),
                        QStringLiteral("Attenuation Constant of the Rezizuzi Section [1/m]"), QStringLiteral("0.00000000")),
         resultBox(11, ex, ex, QStringLiteral("0.000"))};
+    w.boxes[11].boldCaption = true;  // the potential sought
     w.calculate = calculateAttenuation;
     w.onClear = clearAttenuation;
-    w.build = buildAttenuation;
     w.dateReadOnly = true;
     w.tabOrder = QStringList{QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("Text5(2)"),
                              QStringLiteral("RichTextBox1")} +

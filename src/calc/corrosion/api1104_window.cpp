@@ -5,12 +5,8 @@
 // The RESULTS page can be reached only directly after a Calculate.  The
 // search is in weld_imperfection_math.
 
-#include <QChart>
-#include <QChartView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
-#include <QTabWidget>
 #include <QTableWidget>
 
 #include "calc/corrosion/weld_imperfection_math.hpp"
@@ -71,19 +67,6 @@ void calculateLimits(CalcWindow& w, const Inputs& in, Outputs& out) {
 }
 
 // The graphs' pens and legends, and the grade box's width.
-void build(CalcWindow& w) {
-  const std::pair<const char*, QColor> curves[] = {{"Graph1", QColor(255, 0, 0)}, {"Graph1", QColor(0, 0, 255)},
-                                                   {"Graph2", QColor(0, 0, 0)}};
-  int k = 0;
-  for (const char* graph : {"Graph1", "Graph2"}) {
-    QChart* chart = w.chart(QLatin1String(graph))->chart();
-    for (QAbstractSeries* s : chart->series())
-      if (auto* line = qobject_cast<QLineSeries*>(s)) line->setPen(QPen(curves[k++].second, 2));
-    chart->legend()->setVisible(QLatin1String(graph) == QLatin1String("Graph1"));
-  }
-  w.box(3)->setMinimumWidth(110);
-}
-
 void afterLoad(CalcWindow& w) {
   QTableWidget* grid = w.grid(kGrid);
   grid->setRowCount(0);
@@ -187,11 +170,17 @@ const WindowDef& api1104Def() {
     grid.visibleRows = 11;
     grid.numberedRows = false;
     w.grids = {grid};
-    w.charts = {{QStringLiteral("Graph1"), QStringLiteral("API 1104 - Appendix A - Option 2"),
-                 QStringLiteral("Allowable Length/Pipe Cicumference"), QStringLiteral("Alowable Height/Pipe Wall Thickness"),
-                 {QStringLiteral("Not Corrected"), QStringLiteral("Corrected with 1.5 Safety Factor")}, 497, 273},
-                {QStringLiteral("Graph2"), QStringLiteral("API 1104 - Appendix A - Option 2 FAD/FAC"),
-                 QStringLiteral("Lr - Stress Ratio"), QStringLiteral("Kr - Toughness Ratio"), {QString()}, 497, 265}};
+    // The two limits in red and blue under their legend; the assessment
+    // curve in black.
+    ChartDef limits{QStringLiteral("Graph1"), QStringLiteral("API 1104 - Appendix A - Option 2"),
+                    QStringLiteral("Allowable Length/Pipe Cicumference"), QStringLiteral("Alowable Height/Pipe Wall Thickness"),
+                    {QStringLiteral("Not Corrected"), QStringLiteral("Corrected with 1.5 Safety Factor")}, 497, 273};
+    limits.pens = {QPen(QColor(255, 0, 0), 2), QPen(QColor(0, 0, 255), 2)};
+    ChartDef assessment{QStringLiteral("Graph2"), QStringLiteral("API 1104 - Appendix A - Option 2 FAD/FAC"),
+                        QStringLiteral("Lr - Stress Ratio"), QStringLiteral("Kr - Toughness Ratio"), {QString()}, 497, 265};
+    assessment.pens = {QPen(QColor(0, 0, 0), 2)};
+    assessment.legend = false;
+    w.charts = {limits, assessment};
     w.buttons = {{QStringLiteral("Command4"), QStringLiteral("Print Graphs"), [](CalcWindow& win) {
                     win.printChart(QStringLiteral("Graph1"));
                     win.printChart(QStringLiteral("Graph2"));
@@ -222,7 +211,6 @@ const WindowDef& api1104Def() {
     calculate.results = {QStringLiteral("Text4"), QStringLiteral("Graph1"), QStringLiteral("Graph2")};
     calculate.opensPage = 1;
     w.steps = {calculate};
-    w.build = build;
     w.afterLoad = afterLoad;
 
     w.save.enabled = true;

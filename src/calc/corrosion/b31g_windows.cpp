@@ -5,9 +5,6 @@
 // The formulas are in b31g_math.
 
 #include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLayout>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -108,20 +105,10 @@ void refillJointFactors(CalcWindow& w, bool api) {
   showFirst(w, "cboEFactor", jointFactors(), 7);
 }
 
-void buildSafePressure(CalcWindow& w) {
-  // The temperature label of the derating frame.
-  if (auto* frame = w.findChild<QGroupBox*>(QStringLiteral("frmTFactor"))) {
-    auto* label = new QLabel(frame);
-    label->setObjectName(QStringLiteral("Label4"));
-    frame->layout()->addWidget(label);
-  }
-}
-
 void afterLoadSafePressure(CalcWindow& w) {
   // Showing the first API size picks it: its outside diameter is written.
   w.selector()->apiSizeStep();
   w.combo(QStringLiteral("APICombo2"))->setEditText(QStringLiteral("0.068"));
-  w.setText(QStringLiteral("Label4"), QStringLiteral("Temperature [") + QChar(176) + QStringLiteral("F]"));
   showFirst(w, "cboFFactor", designFactors(), 5);
   refillJointFactors(w, true);
   showFirst(w, "cboTFactor", temperatureFactors(), 6);
@@ -188,7 +175,9 @@ const WindowDef& safePressureDef() {
                           itemsOf(jointFactors(), 0, kApiJointItems), 7),
                factorList("cboTFactor", "frmTFactor", "Temperature Derating Factor - T", temperatureFactors(),
                           itemsOf(temperatureFactors()), 6)};
-    w.build = buildSafePressure;
+    // The temperature label under the derating list.
+    w.labels = {{QStringLiteral("Label4"), QStringLiteral("Temperature [") + QChar(176) + QStringLiteral("F]")}};
+    w.frames = {{QStringLiteral("frmTFactor"), {}, {{QStringLiteral("cboTFactor")}, {QStringLiteral("Label4")}}}};
     // The out-of-scope message sends the user to F1: the topic of the method's scope.
     w.helpTopic = 1100;
     w.afterLoad = afterLoadSafePressure;

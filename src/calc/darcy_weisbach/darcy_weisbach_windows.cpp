@@ -6,11 +6,8 @@
 // darcy_weisbach_math, flow_rate_math and hydraulics_math, the liquid list
 // is the common liquid selector.
 
-#include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 #include <span>
 #include <string>
 #include <string_view>
@@ -93,24 +90,26 @@ QString captionWithUnit(const CalcWindow& window, int box, const QString& list) 
   return window.label(box)->text() + QStringLiteral(" [") + window.text(list) + QLatin1Char(']');
 }
 
-void addOutsideDiameterRow(CalcWindow& w) {
-  SteelPipeSelector* pipe = w.selector();
-  auto* row = new QHBoxLayout;
-  auto* caption = new QLabel(QStringLiteral("Pipe Outside Diameter[in.]"), pipe);
-  caption->setObjectName(QStringLiteral("Label3"));
-  auto* od = new QLineEdit(pipe);
-  od->setObjectName(QStringLiteral("Text2"));
-  row->addWidget(caption);
-  row->addWidget(od);
-  static_cast<QVBoxLayout*>(pipe->layout())->addLayout(row);
+BoxDef outsideDiameterBox() {
+  BoxDef od = inputBox(QStringLiteral("Text2"), QStringLiteral("Pipe Outside Diameter[in.]"),
+                       QStringLiteral("Pipe Outside Diameter[mm]"));
+  od.label = QStringLiteral("Label3");
+  od.frame = QStringLiteral("frmSelectPipe");
+  od.selectAll = false;  // only the Text1 boxes select their text
+  return od;
+}
+
+SelectorBinding linePipeBinding(const QString& caption) {
+  SelectorBinding pipe = hydraulicPipeBinding(caption);
+  pipe.astmWallMetric = QStringLiteral("Wall Thickness [mm.]");
+  pipe.extraRows = {{QStringLiteral("Text2")}};
+  return pipe;
 }
 
 void loadPipeSelector(CalcWindow& win) {
   // The first API size is shown as a choice: its pick fills the wall
   // thicknesses (and the outside diameter, emptied again after the load).
   win.selector()->apiSizeStep();
-  if (isEnglish()) win.setText(QStringLiteral("Label3"), QStringLiteral("Pipe Outside Diameter[in.]"));
-  if (isMetric()) win.setText(QStringLiteral("Label3"), QStringLiteral("Pipe Outside Diameter[mm]"));
 }
 
 void writeLoadDefaults(CalcWindow& win) {
@@ -263,18 +262,6 @@ std::vector<SaveColumn> lineColumns(Solve solve, const LineLoadMasks& m) {
   return c;
 }
 
-// The flow window's unit list stands apart, above the inputs, under its label.
-void placeFlowUnitList(CalcWindow& w) {
-  QComboBox* flow = w.combo(QStringLiteral("cboFlow"));
-  for (QLayout* l : w.findChildren<QLayout*>()) l->removeWidget(flow);
-  auto* row = new QHBoxLayout;
-  auto* caption = new QLabel(QStringLiteral("Select the Units for Flowrate:"), &w);
-  caption->setObjectName(QStringLiteral("Label2"));
-  row->addWidget(caption);
-  row->addWidget(flow);
-  w.rightColumn()->insertLayout(0, row);
-}
-
 }  // namespace
 
 WindowDef lineWindow(const LineWindowDef& spec) {
@@ -332,22 +319,19 @@ WindowDef lineWindow(const LineWindowDef& spec) {
   liquid.chosenAtLoad = spec.liquidAtLoad;
   liquid.frameName = spec.liquidFrame;
 
+  w.liquid = liquid;
   if (!diameterWindow) {
-    SelectorBinding pipe = hydraulicPipeBinding(spec.pipeFrame);
-    pipe.astmWallMetric = QStringLiteral("Wall Thickness [mm.]");
-    w.selectors = {pipe};
+    w.selectors = {linePipeBinding(spec.pipeFrame)};
+    w.boxes.push_back(outsideDiameterBox());
+    w.load = loadPipeSelector;
+  }
+  // The flow window's unit list stands apart, above the inputs, after its label.
+  if (flowWindow) {
+    w.labels = {{QStringLiteral("Label2"), QStringLiteral("Select the Units for Flowrate:")}};
+    w.rightColumn = {{QStringLiteral("Label2"), QStringLiteral("cboFlow")}};
   }
 
   w.state = windowState<UnitFactors>();
-  w.build = [liquid, diameterWindow, flowWindow](CalcWindow& win) {
-    LiquidSelector::attach(win, liquid);
-    if (!diameterWindow) addOutsideDiameterRow(win);
-    if (flowWindow) placeFlowUnitList(win);
-  };
-  w.load = [diameterWindow](CalcWindow& win) {
-    if (!diameterWindow) loadPipeSelector(win);
-    LiquidSelector::of(win)->load();
-  };
   w.afterLoad = [](CalcWindow& win) { writeLoadDefaults(win); };
   w.calculate = [solve](CalcWindow& win, const Inputs& in, Outputs& out) { calculateLine(solve, win, in, out); };
 

@@ -65,12 +65,13 @@ UnitFactors& factorsOf(CalcWindow& window);
 // unit in Label1(13).
 std::vector<ListDef> lineUnitLists(bool flowIsResult);
 
-// The outside-diameter row (Label3, Text2) at the bottom of the pipe frame:
-// shown, saved and reported; Calculate does not read it.
-void addOutsideDiameterRow(CalcWindow& window);
-// Load work of a window with a pipe selector and the outside-diameter row:
-// the first API size chosen (its pick fills the wall thicknesses), the
-// outside-diameter caption of the unit system.
+// The outside-diameter box Text2 (caption Label3) in a row at the bottom of
+// the pipe frame: shown, saved and reported; Calculate does not read it.
+BoxDef outsideDiameterBox();
+// The family's pipe selector (hydraulicPipeBinding) with that row.
+SelectorBinding linePipeBinding(const QString& caption);
+// Load work of a window with a pipe selector: the first API size chosen
+// (its pick fills the wall thicknesses).
 void loadPipeSelector(CalcWindow& window);
 // Load work after the boxes are emptied: the flowing temperature of the
 // unit system (60.0 °F, 18.0 °C) and an empty outside diameter.

@@ -101,25 +101,17 @@ const WindowDef& pressureDropDef() {
         resultBox(13, QStringLiteral("Average Velocity [ft/sec]"), QStringLiteral("Average Velocity [m/sec]"),
                   QStringLiteral("#,##0.0"))};
     w.readOrder = {0, 1, 3, 4, 5, 6, 7, 8, 9};
+    w.hidden = {QStringLiteral("Text1(2)")};
     w.lists = lineUnitLists(false);
 
-    SelectorBinding pipe = hydraulicPipeBinding(QStringLiteral("Select Pipe Dimensions: "));
-    pipe.astmWallMetric = QStringLiteral("Wall Thickness [mm.]");
-    w.selectors = {pipe};
+    w.selectors = {linePipeBinding(QStringLiteral("Select Pipe Dimensions: "))};
+    w.boxes.push_back(outsideDiameterBox());
 
     LiquidSelectorBinding liquid;
     liquid.chosenAtLoad = 1;
+    w.liquid = liquid;
     w.state = windowState<UnitFactors>();
-    w.build = [liquid](CalcWindow& win) {
-      LiquidSelector::attach(win, liquid);
-      addOutsideDiameterRow(win);
-      win.box(2)->setVisible(false);
-      win.label(2)->setVisible(false);
-    };
-    w.load = [](CalcWindow& win) {
-      loadPipeSelector(win);
-      LiquidSelector::of(win)->load();
-    };
+    w.load = loadPipeSelector;
     w.afterLoad = [](CalcWindow& win) { writeLoadDefaults(win); };
     w.calculate = calculateDrop;
 

@@ -4,10 +4,6 @@
 // Each equation is one description of the flow-equation window; the
 // equations are in flow_equations_math.
 
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QVBoxLayout>
 #include <initializer_list>
 #include <utility>
 
@@ -95,8 +91,9 @@ void pickByMaterial(CalcWindow& w, int index) {
     w.setBoxText(6, QString::fromStdString(formatMask(kByMaterial[index].c, "#,##0")));
 }
 
-// Frame2 with the two coefficient lists; a fresh window shows their first
-// items, each pick having written its C (165.0, then 100).
+// Frame2 with the two coefficient lists under the project block; a fresh
+// window shows their first items, each pick having written its C (165.0,
+// then 100).
 void addCoefficientLists(WindowDef& w, Unknown unknown) {
   const bool flowWindow = unknown == Unknown::Flow;
   ListDef byLiquid;
@@ -109,19 +106,14 @@ void addCoefficientLists(WindowDef& w, Unknown unknown) {
   byMaterial.onPick = [](CalcWindow& win, int i, const QString&) { pickByMaterial(win, i); };
   w.lists = {byLiquid, byMaterial};
 
-  w.build = [flowWindow](CalcWindow& win) {
-    QGroupBox* frame = win.addFrame(win.leftColumn(), QStringLiteral("Frame2"),
-                                    flowWindow ? QStringLiteral("Select Hazen-Williams Coeffficient: ")
-                                               : QStringLiteral("Reference for Hazen-Williams Coeffficient: "));
-    win.leftColumn()->removeWidget(frame);
-    win.leftColumn()->insertWidget(1, frame);
-    auto* liquid = new QLabel(QStringLiteral("Depending on liquid:"), frame);
-    liquid->setObjectName(flowWindow ? QStringLiteral("Label4(1)") : QStringLiteral("Label4(0)"));
-    auto* material = new QLabel(QStringLiteral("Depending on pipe material:"), frame);
-    material->setObjectName(QStringLiteral("Label6"));
-    win.arrangeRows(frame, {{liquid}, {win.combo(QStringLiteral("Combo1"))}, {material},
-                            {win.combo(QStringLiteral("Combo2"))}});
-  };
+  const QString liquid = flowWindow ? QStringLiteral("Label4(1)") : QStringLiteral("Label4(0)");
+  w.labels = {{liquid, QStringLiteral("Depending on liquid:")},
+              {QStringLiteral("Label6"), QStringLiteral("Depending on pipe material:")}};
+  w.frames = {{QStringLiteral("Frame2"),
+               flowWindow ? QStringLiteral("Select Hazen-Williams Coeffficient: ")
+                          : QStringLiteral("Reference for Hazen-Williams Coeffficient: "),
+               {{liquid}, {QStringLiteral("Combo1")}, {QStringLiteral("Label6")}, {QStringLiteral("Combo2")}}}};
+  w.leftColumn = {{w.projectFrameName}, {QStringLiteral("Frame2")}};
   const auto afterLoad = w.afterLoad;
   w.afterLoad = [afterLoad](CalcWindow& win) {
     afterLoad(win);

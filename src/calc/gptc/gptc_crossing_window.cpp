@@ -8,10 +8,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QVBoxLayout>
 #include <iterator>
 #include <string_view>
 #include <vector>
@@ -145,50 +143,12 @@ void writeImpact(CalcWindow& w) {
   w.setBoxText(12, fmt(nonRigid && nonRigid->isChecked() ? 1.5 : 1.0, "0.0"));
 }
 
-void emptyResults(CalcWindow& w) { w.emptyBoxes(17, 21); }
-
-void build(CalcWindow& w) {
-  w.box(3)->setFixedWidth(855 / 15);
-  if (auto* f = w.findChild<QGroupBox*>(w.def().resultFrameName)) {
-    auto* note = new QLabel(f);
-    note->setObjectName(QStringLiteral("Label2"));
-    note->setWordWrap(true);
-    QFont bold = note->font();
-    bold.setBold(true);
-    note->setFont(bold);
-    if (auto* g = f->layout()) g->addWidget(note);
-    if (QLabel* last = w.label(21)) last->setFont(bold);
-  }
-  // The temperature caption stands beside its list.
-  if (auto* frame = w.findChild<QGroupBox*>(QStringLiteral("Frame7"))) {
-    auto* caption = new QLabel(frame);
-    caption->setObjectName(QStringLiteral("Label4"));
-    if (auto* l = qobject_cast<QBoxLayout*>(frame->layout())) l->insertWidget(0, caption);
-  }
-  QGroupBox* pavement = w.addFrame(w.rightColumn(), QStringLiteral("Frame9"), QStringLiteral("Impact Factor:"));
-  w.rightColumn()->insertWidget(0, pavement);
-  auto* v = new QVBoxLayout(pavement);
-  auto* nonRigid = new QRadioButton(QStringLiteral("Non-Rigid Pavement"), pavement);
-  nonRigid->setObjectName(QStringLiteral("Option1"));
-  auto* rigid = new QRadioButton(QStringLiteral("Rigid Pavament"), pavement);
-  rigid->setObjectName(QStringLiteral("Option2"));
-  v->addWidget(nonRigid);
-  v->addWidget(rigid);
-  for (QRadioButton* o : {nonRigid, rigid})
-    QObject::connect(o, &QRadioButton::clicked, &w, [&w] { writeImpact(w); });
-  // A result never outlives the inputs it came from.
-  for (int i = 0; i <= 16; ++i)
-    QObject::connect(w.box(i), &QLineEdit::textChanged, &w, [&w] { emptyResults(w); });
-}
-
 void load(CalcWindow& w) {
-  if (auto* o = w.findChild<QRadioButton*>(QStringLiteral("Option1"))) o->setChecked(true);
   refillJoints(w, true);
   for (const QString& list : {QStringLiteral("cboFFactor"), QStringLiteral("cboTFactor"), kCrossingList})
     pickFirst(w, list);
   if (isEnglish()) w.setText(QStringLiteral("Label4"), QStringLiteral("Temperature [") + kDeg + QStringLiteral("F]"));
   if (isMetric()) w.setText(QStringLiteral("Label4"), QStringLiteral("Temperature [") + kDeg + QStringLiteral("C]"));
-  w.setText(QStringLiteral("Label2"), kNote);
 }
 
 // Defaults of the unit system; any other value writes none.
@@ -327,7 +287,31 @@ const WindowDef& gptcDef() {
                   QStringLiteral("Hoop Stress due to External Loading [MPa]"), {}),
         resultBox(21, QStringLiteral("Total Calculated Combined Stress [psi]"),
                   QStringLiteral("Total Calculated Combined Stress [MPa]"), {})};
-    w.readOrder = {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    w.boxes[3].width = 855 / 15;
+    w.boxes[21].boldCaption = true;
+    // Calculate is a step of its own: a result never outlives the inputs it
+    // came from, the size and grade texts that the formula never reads among
+    // them.
+    StepDef calculateStep{w.calculateButton};
+    for (int i : {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12}) calculateStep.reads << box(i);
+    calculateStep.calculate = [](CalcWindow& win, const Inputs& in, Outputs&) { calculate(win, in); };
+    calculateStep.results = boxNames(17, 21);
+    calculateStep.dependsOn = boxNames(0, 16);
+    w.steps = {calculateStep};
+    // The results with the note under them; the temperature caption above
+    // its list; the pavement's impact factor at the head of the right column.
+    QList<QStringList> results;
+    for (int i = 17; i <= 21; ++i) results << QStringList{box(i)};
+    results << QStringList{QStringLiteral("Label2"), QString()};
+    w.frames = {{QStringLiteral("Frame2"), {}, results},
+                {QStringLiteral("Frame7"), {}, {{QStringLiteral("Label4")}, {QStringLiteral("cboTFactor")}}},
+                {QStringLiteral("Frame9"), QStringLiteral("Impact Factor:"), {{QStringLiteral("Option1")}, {QStringLiteral("Option2")}}}};
+    LabelDef note{QStringLiteral("Label2"), kNote, true};
+    note.wrapLines = 2;
+    w.labels = {note, {QStringLiteral("Label4")}};
+    w.options = {{QStringLiteral("Option1"), QStringLiteral("Non-Rigid Pavement"), true, writeImpact},
+                 {QStringLiteral("Option2"), QStringLiteral("Rigid Pavament"), false, writeImpact}};
+    w.rightColumn = {{QStringLiteral("Frame9")}};
 
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Select Pipe And Location Data: ");
@@ -373,11 +357,9 @@ const WindowDef& gptcDef() {
                           itemsOf(kApiJoints), jointFactor, 6, "0.0"),
                temperature, crossingList, soil};
 
-    w.build = build;
     w.dateReadOnly = true;
     w.load = load;
     w.afterLoad = afterLoad;
-    w.calculate = [](CalcWindow& win, const Inputs& in, Outputs&) { calculate(win, in); };
 
     w.save.enabled = true;
     w.save.required = boxNames(0, 16);

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <array>
@@ -158,8 +157,9 @@ void emptyGrids(CalcWindow& w) {
 
 // --- Building the window ------------------------------------------------------
 
-// What the description cannot say: the grids' fonts, and the API lists that
-// offer their items only.
+// What the description cannot say: the grids' cells in the stress tables'
+// font, the headings' first cell bold, and the API grade list, which offers
+// its items only.
 void build(CalcWindow& w) {
   const QFont regular(QStringLiteral("Arial"), 8);
   QFont bold = regular;
@@ -172,12 +172,7 @@ void build(CalcWindow& w) {
         t->item(r, c)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
       }
   }
-
-  // A size pick goes on to pick the first grade, as the grade list's own
-  // pick does.
   w.combo(QStringLiteral("APICombo4"))->setEditable(false);
-  QObject::connect(w.combo(QStringLiteral("APICombo1")), &QComboBox::activated, &w,
-                   [&w] { w.selector()->apiGradeStep(); });
 }
 
 // The stress units of the grids.
@@ -491,6 +486,9 @@ const WindowDef& hddDef() {
     pipe.smysBox = box(2);
     pipe.emptiedOnStandard = boxNames(0, 2);
     pipe.lists = SelectorBinding::Lists::PickedSizeAndWall;
+    // A size pick goes on to pick the first grade, as the grade list's own
+    // pick does.
+    pipe.grades = SelectorBinding::Grades::FollowSize;
     w.selectors = {pipe};
 
     w.build = build;

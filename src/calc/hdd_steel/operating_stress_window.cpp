@@ -4,14 +4,6 @@
 // beside it, the check against 45 % of SMYS, and the design guide.  The
 // stresses are in operating_stress_math.
 
-#include <QFont>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
-
 #include "calc/hdd_steel/operating_stress_math.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/window_text.hpp"
@@ -49,70 +41,17 @@ const std::vector<SteelBox>& steelBoxes() {
   return b;
 }
 
-void build(CalcWindow& w) {
-  // The steel constants, one row each under the pipe lists.
-  auto* constants = new QWidget(w.selector());
-  auto* grid = new QGridLayout(constants);
-  grid->setContentsMargins(0, 0, 0, 0);
-  for (const SteelBox& b : steelBoxes()) {
-    const int row = grid->rowCount();
-    auto* l = new QLabel(constants);
-    l->setObjectName(QLatin1String(b.label));
-    auto* e = new QLineEdit(constants);
-    e->setObjectName(QLatin1String(b.box));
-    grid->addWidget(l, row, 0);
-    grid->addWidget(e, row, 1);
-  }
-  w.selector()->layout()->addWidget(constants);
-
-  // The verdict row under the results.
-  auto* results = w.findChild<QGroupBox*>(w.def().resultFrameName);
-  auto* resultGrid = qobject_cast<QGridLayout*>(results->layout());
-  auto* caption = new QLabel(results);
-  caption->setObjectName(QStringLiteral("Label1(15)"));
-  auto* verdict = new QLabel(results);
-  verdict->setObjectName(kVerdict);
-  QFont bold = verdict->font();
-  bold.setBold(true);
-  verdict->setFont(bold);
-  verdict->setVisible(false);
-  const int row = resultGrid->rowCount();
-  resultGrid->addWidget(caption, row, 0);
-  resultGrid->addWidget(verdict, row, 1);
-
-  // The design guide, first in the row of buttons.
-  auto* save = w.findChild<QPushButton*>(QStringLiteral("Command2"));
-  for (QBoxLayout* buttons : w.findChildren<QBoxLayout*>()) {
-    const int at = buttons->indexOf(save);
-    if (at < 0) continue;
-    auto* guide = new QPushButton(QStringLiteral("PRCI - Design Guide"), &w);
-    guide->setObjectName(QStringLiteral("Command9"));
-    buttons->insertWidget(at, guide);
-    QObject::connect(guide, &QPushButton::clicked, &w, [] {
-      if (!shellSucceeded(Services::get().shellOpen(programFile(QStringLiteral("\\hdd.pdf")))))
-        showMessage(kAppTitle,
-                    QStringLiteral("Error loading PRCI HDD Report. In order to view document") +
-                        QStringLiteral(" Adobe Acrobat Reader should be installled"),
-                    Icon::Critical);
-    });
-    break;
-  }
-}
-
-void load(CalcWindow& w) {
-  w.setText(QStringLiteral("Label1(15)"), QStringLiteral("Operating Conditions:"));
-  for (const SteelBox& b : steelBoxes()) {
-    if (isEnglish()) w.setText(QLatin1String(b.label), b.english);
-    if (isMetric()) w.setText(QLatin1String(b.label), b.metric);
-  }
-}
-
-void afterLoad(CalcWindow& w) {
-  // Each default shown through its mask and counted in full.
-  for (const SteelBox& b : steelBoxes()) {
-    if (isEnglish()) w.setValue(QLatin1String(b.box), b.englishDefault, fmt(b.englishDefault, b.mask));
-    if (isMetric()) w.setValue(QLatin1String(b.box), b.metricDefault, fmt(b.metricDefault, b.mask));
-  }
+// A steel constant in a row under the pipe lists, each default shown
+// through its mask and counted in full.
+BoxDef steelBoxDef(const SteelBox& s) {
+  BoxDef b = inputBox(QLatin1String(s.box), s.english, s.metric, fmt(s.englishDefault, s.mask));
+  b.label = QLatin1String(s.label);
+  b.frame = QStringLiteral("frmSelectPipe");
+  b.defaultValue = s.englishDefault;
+  b.metricDefault = fmt(s.metricDefault, s.mask);
+  b.metricDefaultValue = s.metricDefault;
+  b.selectAll = false;  // only the Text1 boxes select their text
+  return b;
 }
 
 void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
@@ -234,10 +173,27 @@ const WindowDef& operatingStressDef() {
     for (QString* caption : {&pipe.apiWallDesign, &pipe.astmWallDesign, &pipe.apiWallEnglish, &pipe.astmWallEnglish,
                              &pipe.apiWallMetric, &pipe.astmWallMetric})
       *caption = QStringLiteral("Wall Thickness");
+    for (const SteelBox& b : steelBoxes()) {
+      w.boxes.push_back(steelBoxDef(b));
+      pipe.extraRows << QStringList{QLatin1String(b.box)};
+    }
     w.selectors = {pipe};
-    w.build = build;
-    w.load = load;
-    w.afterLoad = afterLoad;
+    // The verdict row under the results, hidden until a Calculate.
+    QList<QStringList> results;
+    for (int i = 9; i <= 14; ++i) results << QStringList{box(i)};
+    results << QStringList{QStringLiteral("Label1(15)"), kVerdict};
+    w.frames = {{w.resultFrameName, {}, results}};
+    w.labels = {{QStringLiteral("Label1(15)"), QStringLiteral("Operating Conditions:")}, {kVerdict, {}, true}};
+    w.hidden = {kVerdict};
+    // The design guide, first in the row of buttons.
+    w.buttons = {{QStringLiteral("Command9"), QStringLiteral("PRCI - Design Guide"), [](CalcWindow&) {
+                    if (!shellSucceeded(Services::get().shellOpen(programFile(QStringLiteral("\\hdd.pdf")))))
+                      showMessage(kAppTitle,
+                                  QStringLiteral("Error loading PRCI HDD Report. In order to view document") +
+                                      QStringLiteral(" Adobe Acrobat Reader should be installled"),
+                                  Icon::Critical);
+                  }}};
+    w.buttonRow = {QStringLiteral("Command9")};
     w.calculate = calculate;
     w.save.enabled = true;
     w.save.required = boxNames(0, 14);

@@ -3,10 +3,8 @@
 // bulk_modulus_math; the liquid list is the common liquid selector, which
 // here fills the specific gravity only and redraws the curve.
 
-#include <QBoxLayout>
 #include <QChartView>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include "calc/liquid_properties/bulk_modulus_math.hpp"
 #include "frame/calc_window.hpp"
@@ -35,20 +33,6 @@ void drawCurve(CalcWindow& w, double pressure, double sg) {
     resetChartPoints(chartOf(w));
     setChartTitle(chartOf(w), kLoadTitle);
     throw;
-  }
-}
-
-// A button in the row of the frame's Calculate button, before it.
-void addButtonBefore(CalcWindow& w, const QString& name, const QString& caption, std::function<void()> action) {
-  QWidget* calculate = w.control(QStringLiteral("Command1"));
-  for (QBoxLayout* row : w.findChildren<QBoxLayout*>()) {
-    const int at = row->indexOf(calculate);
-    if (at < 0) continue;
-    auto* b = new QPushButton(caption, &w);
-    b->setObjectName(name);
-    row->insertWidget(at, b);
-    QObject::connect(b, &QPushButton::clicked, &w, std::move(action));
-    return;
   }
 }
 
@@ -94,21 +78,23 @@ const WindowDef& bulkModulusDef() {
     w.selectAll = SelectAll::InputBoxesOnly;
     w.boxes = {inputBox(0, QStringLiteral("Pressure [psig]"), QStringLiteral("Pressure [MPa]"), QStringLiteral("0.0")),
                inputBox(1, QStringLiteral("Specific Gravity"), QStringLiteral("Specific Gravity"))};
-    w.build = [](CalcWindow& win) {
-      LiquidSelector::attach(win, liquidBinding());
-      QChartView* chart = makePropertyChart(&win, QStringLiteral("Graph1"), QStringLiteral("Bulk Modulus"));
-      chart->setToolTip(QStringLiteral("Place cursor on the curve and click to read the graph."));
-      win.leftColumn()->insertWidget(1, chart);
-      addButtonBefore(win, QStringLiteral("Command2"), QStringLiteral("Cancel"), [] { closeWindow(kName); });
-      addButtonBefore(win, QStringLiteral("Command3"), QStringLiteral("Print"), [&win] {
-        printChart(chartOf(win), QStringLiteral("Rezizuzi Quarvel - ") + win.windowTitle());
-      });
-      // The pressure box's text at design, which the pick at load reads.
-      win.setBoxText(0, QStringLiteral("0"));
-      win.setFocusProxy(win.box(0));
-    };
+    const LiquidSelectorBinding liquid = liquidBinding();
+    w.liquid = liquid;
+    w.parts = {{QStringLiteral("Graph1"), [](CalcWindow& win) {
+                  QChartView* chart = makePropertyChart(&win, QStringLiteral("Graph1"), QStringLiteral("Bulk Modulus"));
+                  chart->setToolTip(QStringLiteral("Place cursor on the curve and click to read the graph."));
+                  return chart;
+                }}};
+    w.leftColumn = {{liquid.frameName}, {QStringLiteral("Graph1")}};
+    w.buttons = {{QStringLiteral("Command2"), QStringLiteral("Cancel"), [](CalcWindow&) { closeWindow(kName); }},
+                 {QStringLiteral("Command3"), QStringLiteral("Print"),
+                  [](CalcWindow& win) { win.printChart(QStringLiteral("Graph1")); }}};
+    w.buttonRow = {QStringLiteral("Command2"), QStringLiteral("Command3")};
+    w.focus = QStringLiteral("Text1(0)");
+    // The pressure box's text at design, which the liquid's pick at load
+    // reads before the load step empties the box.
+    w.build = [](CalcWindow& win) { win.setBoxText(0, QStringLiteral("0")); };
     w.load = [](CalcWindow& win) {
-      LiquidSelector::of(win)->load();
       QChartView* chart = chartOf(win);
       if (isEnglish())
         setChartTitles(chart, kLoadTitle, QStringLiteral("Temperature [°F]"), QStringLiteral("Bulk Modulus [psi]"));

@@ -3,11 +3,9 @@
 // the equilibrium (bubble-point) pressure.  The formula is in
 // compressibility_factor_math.
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QVBoxLayout>
 #include <array>
 #include <optional>
 
@@ -149,32 +147,23 @@ const WindowDef& compressibilityDef() {
     basis.besideBox = QStringLiteral("Text1(0)");
     w.lists = {basis};
 
-    w.build = [](CalcWindow& win) {
-      auto* frame = new QGroupBox(&win);
-      frame->setObjectName(QStringLiteral("Frame3"));
-      auto* v = new QVBoxLayout(frame);
-      auto* volume = new QRadioButton(QStringLiteral("Determine Volume at Equilibrium (Bubble Point) Pressure"), frame);
-      volume->setObjectName(kVolumeOption);
-      auto* factor = new QRadioButton(QStringLiteral("Determine Compressibility Factor"), frame);
-      factor->setObjectName(kFactorOption);
-      v->addWidget(volume);
-      v->addWidget(factor);
-      volume->setChecked(true);
-      win.leftColumn()->insertWidget(1, frame);
-      // A choice of mode, by the user or by the loader, shows or hides the
-      // volume boxes and empties the results that no longer hold.
-      QObject::connect(volume, &QRadioButton::toggled, &win, [&win](bool on) {
-        if (!on) return;
-        showVolumeBoxes(win, true);
-        win.setBoxText(5, QString());
-        win.setBoxText(6, QString());
-      });
-      QObject::connect(factor, &QRadioButton::toggled, &win, [&win](bool on) {
-        if (!on) return;
-        showVolumeBoxes(win, false);
-        win.setBoxText(5, QString());
-      });
+    // The mode under the project block.  A choice of mode, by the user or by
+    // the loader, shows or hides the volume boxes and empties the results
+    // that no longer hold.
+    OptionDef volume{kVolumeOption, QStringLiteral("Determine Volume at Equilibrium (Bubble Point) Pressure"), true};
+    volume.onSet = [](CalcWindow& win) {
+      showVolumeBoxes(win, true);
+      win.setBoxText(5, QString());
+      win.setBoxText(6, QString());
     };
+    OptionDef factor{kFactorOption, QStringLiteral("Determine Compressibility Factor")};
+    factor.onSet = [](CalcWindow& win) {
+      showVolumeBoxes(win, false);
+      win.setBoxText(5, QString());
+    };
+    w.options = {volume, factor};
+    w.frames = {{QStringLiteral("Frame3"), {}, {{kVolumeOption}, {kFactorOption}}}};
+    w.leftColumn = {{w.projectFrameName}, {QStringLiteral("Frame3")}};
     w.calculate = calculateFactor;
 
     w.save.enabled = true;

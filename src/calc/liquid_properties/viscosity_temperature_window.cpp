@@ -5,13 +5,7 @@
 
 #include <QChartView>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 #include <array>
 #include <optional>
 #include <span>
@@ -112,75 +106,19 @@ void determine(CalcWindow& w, const Inputs& in, Outputs&) {
   drawLine(w, r.line);
 }
 
-void build(CalcWindow& w) {
-  // The method: typed pairs or the pairs of a stored liquid.
-  auto* method = new QGroupBox(QStringLiteral("Select Mathod: "), &w);
-  method->setObjectName(QStringLiteral("Frame1"));
-  w.leftColumn()->insertWidget(0, method);
-  auto* mv = new QVBoxLayout(method);
-  auto* typed = new QRadioButton(QStringLiteral("User Supply Viscosity-Temperature Pairs"), method);
-  typed->setObjectName(QStringLiteral("Option1"));
-  auto* stored = new QRadioButton(QStringLiteral("Viscosity-Temperature Pairs from Database"), method);
-  stored->setObjectName(QStringLiteral("Option2"));
-  typed->setChecked(true);
-  mv->addWidget(typed);
-  mv->addWidget(stored);
+// The typed pairs: Determine draws their line; the liquid list waits.
+void typedPairs(CalcWindow& w) {
+  w.control(QStringLiteral("Command1"))->setVisible(true);
+  liquidsOf(w)->setEnabled(false);
+  resetChart(w);
+  w.emptyBoxes(0, 3);
+}
 
-  auto* database = new QGroupBox(QStringLiteral("Database:"), &w);
-  database->setObjectName(QStringLiteral("Frame2"));
-  w.leftColumn()->insertWidget(1, database);
-  auto* dv = new QVBoxLayout(database);
-  auto* liquids = new QComboBox(database);
-  liquids->setObjectName(QStringLiteral("cboProducts"));
-  liquids->setMinimumContentsLength(20);
-  dv->addWidget(liquids);
-
-  QChartView* chart = makePropertyChart(&w, QStringLiteral("Graph1"), QStringLiteral("Viscosity"));
-  w.leftColumn()->insertWidget(2, chart);
-
-  // The second pair in a frame of its own beside the first.
-  QLineEdit* first = w.box(0);
-  auto* pair1 = qobject_cast<QGroupBox*>(first->parentWidget());
-  auto* grid1 = qobject_cast<QGridLayout*>(pair1->layout());
-  auto* pair2 = new QGroupBox(QStringLiteral("( cSt-t ) Pair 2"), &w);
-  pair2->setObjectName(QStringLiteral("frmPair2"));
-  auto* grid2 = new QGridLayout(pair2);
-  for (int i = 2; i <= 3; ++i) {
-    grid1->removeWidget(w.label(i));
-    grid1->removeWidget(w.box(i));
-    grid2->addWidget(w.label(i), i - 2, 0);
-    grid2->addWidget(w.box(i), i - 2, 1);
-  }
-  w.rightColumn()->insertWidget(w.rightColumn()->indexOf(pair1) + 1, pair2);
-
-  auto* determineButton = w.findChild<QPushButton*>(QStringLiteral("Command1"));
-  determineButton->setText(QStringLiteral("Determine"));
-  for (QBoxLayout* row : w.findChildren<QBoxLayout*>()) {
-    const int at = row->indexOf(determineButton);
-    if (at < 0) continue;
-    auto* print = new QPushButton(QStringLiteral("Print"), &w);
-    print->setObjectName(QStringLiteral("Command2"));
-    row->insertWidget(at + 1, print);
-    QObject::connect(print, &QPushButton::clicked, &w,
-                     [&w] { printChart(chartOf(w), QStringLiteral("Rezizuzi Quarvel - ") + w.windowTitle()); });
-    break;
-  }
-
-  QObject::connect(typed, &QRadioButton::toggled, &w, [&w, determineButton](bool on) {
-    if (!on) return;
-    determineButton->setVisible(true);
-    liquidsOf(w)->setEnabled(false);
-    resetChart(w);
-    w.emptyBoxes(0, 3);
-  });
-  QObject::connect(stored, &QRadioButton::toggled, &w, [&w, determineButton](bool on) {
-    if (!on) return;
-    liquidsOf(w)->setEnabled(true);
-    determineButton->setVisible(false);
-    drawLiquid(w);
-  });
-  QObject::connect(liquids, &QComboBox::activated, &w, [&w] { drawLiquid(w); });
-  w.setFocusProxy(w.box(0));
+// The pairs of a stored liquid: the list's liquid is drawn at once.
+void storedPairs(CalcWindow& w) {
+  liquidsOf(w)->setEnabled(true);
+  w.control(QStringLiteral("Command1"))->setVisible(false);
+  drawLiquid(w);
 }
 
 void load(CalcWindow& w) {
@@ -207,12 +145,37 @@ const WindowDef& viscosityTemperatureDef() {
                inputBox(1, QStringLiteral("Viscosity 1 [cSt]"), QStringLiteral("Viscosity 1 [cSt]")),
                inputBox(2, QStringLiteral("At t2 - Temperature [°F]"), QStringLiteral("At t2 - Temperature [°C]")),
                inputBox(3, QStringLiteral("Viscosity 2 [cSt]"), QStringLiteral("Viscosity 2 [cSt]"))};
-    // Calculate reads the first temperature; the math reads the other boxes
+    // Determine reads the first temperature; the math reads the other boxes
     // in turn, each viscosity range-tested before the next box.
-    w.readOrder = {0};
-    w.build = build;
+    StepDef determineStep{w.calculateButton, QStringLiteral("Determine"), {box(0)}, determine};
+    w.steps = {determineStep};
+    // The method and the liquid list over the chart at the left; the second
+    // pair in a frame of its own beside the first; Print after Determine.
+    OptionDef typed{QStringLiteral("Option1"), QStringLiteral("User Supply Viscosity-Temperature Pairs"), true};
+    typed.onSet = typedPairs;
+    OptionDef stored{QStringLiteral("Option2"), QStringLiteral("Viscosity-Temperature Pairs from Database")};
+    stored.onSet = storedPairs;
+    w.options = {typed, stored};
+    ListDef liquids;
+    liquids.name = QStringLiteral("cboProducts");
+    liquids.frameName = QStringLiteral("Frame2");
+    liquids.frameCaption = QStringLiteral("Database:");
+    liquids.onPick = [](CalcWindow& win, int, const QString&) { drawLiquid(win); };
+    w.lists = {liquids};
+    w.parts = {{QStringLiteral("Graph1"), [](CalcWindow& win) {
+                  return static_cast<QWidget*>(makePropertyChart(&win, QStringLiteral("Graph1"), QStringLiteral("Viscosity")));
+                }}};
+    for (int i : {2, 3}) w.boxes[static_cast<std::size_t>(i)].frame = QStringLiteral("frmPair2");
+    w.frames = {{QStringLiteral("Frame1"), QStringLiteral("Select Mathod: "),
+                 {{QStringLiteral("Option1")}, {QStringLiteral("Option2")}}},
+                {QStringLiteral("frmPair2"), QStringLiteral("( cSt-t ) Pair 2")}};
+    w.leftColumn = {{QStringLiteral("Frame1")}, {QStringLiteral("Frame2")}, {QStringLiteral("Graph1")}};
+    w.rightColumn = {{QStringLiteral("frmInput")}, {QStringLiteral("frmPair2")}};
+    w.buttons = {{QStringLiteral("Command2"), QStringLiteral("Print"),
+                  [](CalcWindow& win) { win.printChart(QStringLiteral("Graph1")); }}};
+    w.buttonRow = {QStringLiteral("Command1"), QStringLiteral("Command2")};
+    w.focus = QStringLiteral("Text1(0)");
     w.load = load;
-    w.calculate = determine;
     return w;
   }();
   return def;

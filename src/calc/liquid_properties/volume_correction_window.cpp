@@ -4,12 +4,9 @@
 // for the four liquid types of API MPMS chapter 11.1.  The formula is in
 // volume_correction_math.
 
-#include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include "calc/liquid_properties/volume_correction_math.hpp"
 #include "frame/calc_window.hpp"
@@ -37,8 +34,6 @@ void liquidTypePicked(CalcWindow& win, int index, const QString&) {
   win.setBoxText(2, constantText(t.k0));
   win.setBoxText(3, constantText(t.k1));
 }
-
-QWidget* labelOf(const CalcWindow& win, int index) { return win.label(index); }
 
 const WindowDef& volumeCorrectionDef() {
   static const WindowDef def = [] {
@@ -86,34 +81,24 @@ const WindowDef& volumeCorrectionDef() {
     types.onPick = liquidTypePicked;
     w.lists = {types};
 
-    w.build = [](CalcWindow& win) {
-      auto* typeLabel = new QLabel(QStringLiteral("Select Liquid Type"), &win);
-      typeLabel->setObjectName(QStringLiteral("Label1(0)"));
-      QGroupBox* hydrometer = win.addFrame(win.leftColumn(), QStringLiteral("fraHydrometer"),
-                                           QStringLiteral("Include Hydrometer Correction: "));
-      auto* yes = new QRadioButton(QStringLiteral("Yes"), hydrometer);
-      yes->setObjectName(QStringLiteral("Option1"));
-      auto* no = new QRadioButton(QStringLiteral("No"), hydrometer);
-      no->setObjectName(QStringLiteral("Option2"));
-      yes->setChecked(true);
-      win.arrangeRows(hydrometer, {{yes, no}});
-      // The project block, the hydrometer frame and the inputs on the left;
-      // the results and the buttons on the right.
-      auto* input = win.findChild<QGroupBox*>(QStringLiteral("frmInput"));
-      win.rightColumn()->removeWidget(input);
-      win.leftColumn()->removeWidget(hydrometer);
-      win.leftColumn()->insertWidget(1, hydrometer);
-      win.leftColumn()->insertWidget(2, input);
-      win.arrangeRows(input, {{typeLabel, win.combo(QStringLiteral("cboProduct"))},
-                              {labelOf(win, 1), win.box(0), labelOf(win, 2), win.box(1)},
-                              {labelOf(win, 3), win.box(2)},
-                              {labelOf(win, 4), win.box(3)},
-                              {labelOf(win, 5), win.box(4)},
-                              {labelOf(win, 6), win.box(5)},
-                              {labelOf(win, 7), win.box(6)}});
-      // The reference temperature is shown, not edited.
-      win.box(4)->setEnabled(false);
-    };
+    // The project block, the hydrometer frame and the inputs on the left;
+    // the results and the buttons on the right.
+    w.labels = {{QStringLiteral("Label1(0)"), QStringLiteral("Select Liquid Type")}};
+    w.options = {{QStringLiteral("Option1"), QStringLiteral("Yes"), true}, {QStringLiteral("Option2"), QStringLiteral("No")}};
+    w.frames = {{QStringLiteral("fraHydrometer"), QStringLiteral("Include Hydrometer Correction: "),
+                 {{QStringLiteral("Option1"), QStringLiteral("Option2")}}},
+                {QStringLiteral("frmInput"),
+                 {},
+                 {{QStringLiteral("Label1(0)"), QStringLiteral("cboProduct")},
+                  {QStringLiteral("Text1(0)"), QStringLiteral("Text1(1)")},
+                  {QStringLiteral("Text1(2)")},
+                  {QStringLiteral("Text1(3)")},
+                  {QStringLiteral("Text1(4)")},
+                  {QStringLiteral("Text1(5)")},
+                  {QStringLiteral("Text1(6)")}}}};
+    w.leftColumn = {{QStringLiteral("frmProject")}, {QStringLiteral("fraHydrometer")}, {QStringLiteral("frmInput")}};
+    // The reference temperature is shown, not edited.
+    w.boxes[4].disabled = true;
     w.dateReadOnly = true;
     w.afterLoad = [](CalcWindow& win) {
       // The text 15.56, not a rounding of 15.555 that could give 15.55.

@@ -3,10 +3,6 @@
 // pipe selector for the pipe's dimensions and the liquid selector for its
 // specific gravity.  The formulas are in wave_speed_math.
 
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-
 #include "calc/liquid_properties/wave_speed_math.hpp"
 #include "frame/calc_window.hpp"
 #include "common/globals.hpp"
@@ -65,16 +61,11 @@ const WindowDef& waveSpeedDef() {
     pipe.emptiedOnStandard = boxNames(0, 1);
     pipe.lists = SelectorBinding::Lists::FixedSize;
     pipe.grades = SelectorBinding::Grades::Ignored;
+    // The inside diameters of the tables are listed, though no box takes them.
+    pipe.insideDiameterShown = true;
     w.selectors = {pipe};
-
-    w.build = [](CalcWindow& win) {
-      LiquidSelector::attach(win, liquidBinding());
-      // The inside diameters of the tables are listed, though no box takes them.
-      win.combo(QStringLiteral("APICombo3"))->setVisible(true);
-      win.findChild<QLabel*>(QStringLiteral("lblAPIID"))->setVisible(true);
-    };
+    w.liquid = liquidBinding();
     w.dateReadOnly = true;
-    w.load = [](CalcWindow& win) { LiquidSelector::of(win)->load(); };
 
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
       const WaveSpeedResults r = calcWaveSpeed(currentUnits(), in[0], in[1], in[2], in[3], in[4]);

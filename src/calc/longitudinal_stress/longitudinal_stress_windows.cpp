@@ -5,9 +5,6 @@
 // the linear thermal expansion of a pipe (frmLinearTExpansion).  Each is its
 // description; the formulas are in longitudinal_stress_math.
 
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -27,32 +24,42 @@ const QString kDegree = QStringLiteral("\u00B0");
 QString named(const char* name) { return QLatin1String(name); }
 
 // Poisson's ratio, Young's modulus and the thermal expansion coefficient:
-// three boxes of the pipe frame with their captions, outside the box array,
-// without select-all.  Poisson's ratio keeps its design text "0.30".
-void addMaterialBoxes(CalcWindow& w, const QString& modulusLabel) {
-  SteelPipeSelector* pipe = w.selector();
-  // The weld joint list, where the window has one, stands in the pipe frame.
-  if (auto* weld = w.findChild<QGroupBox*>(QStringLiteral("Frame3"))) {
-    for (QLayout* l : w.findChildren<QLayout*>()) l->removeWidget(weld);
-    weld->setParent(pipe);
-    pipe->layout()->addWidget(weld);
-  }
-  auto* frame = new QGroupBox(pipe);
-  frame->setFlat(true);
-  auto* grid = new QGridLayout(frame);
-  const QString labels[] = {QStringLiteral("Label4(0)"), modulusLabel, QStringLiteral("Label6")};
-  const char* const boxes[] = {"Text2", "Text3", "Text4"};
-  for (int i = 0; i < 3; ++i) {
-    auto* l = new QLabel(frame);
-    l->setObjectName(labels[i]);
-    auto* e = new QLineEdit(frame);
-    e->setObjectName(named(boxes[i]));
-    grid->addWidget(l, i, 0);
-    grid->addWidget(e, i, 1);
-  }
-  w.setText(QStringLiteral("Label4(0)"), QStringLiteral("Poisson's Ratio"));
-  w.setText(QStringLiteral("Text2"), QStringLiteral("0.30"));
-  pipe->layout()->addWidget(frame);
+// three boxes outside the box array, without select-all and out of the
+// default report, in a frame of their own at the foot of the pipe frame,
+// under the weld joint list where the window has one.  Poisson's ratio
+// keeps its design text "0.30" under every unit system.
+BoxDef materialBox(const char* name, const QString& label, const QString& english, const QString& metric,
+                   const QString& englishDefault, const QString& metricDefault = {}) {
+  BoxDef b = inputBox(named(name), english, metric, englishDefault);
+  b.label = label;
+  b.frame = QStringLiteral("fraMaterials");
+  b.metricDefault = metricDefault;
+  b.selectAll = false;
+  b.reported = false;
+  return b;
+}
+
+void addMaterialBoxes(WindowDef& w, const BoxDef& modulus, const BoxDef& coefficient) {
+  const QString poisson = QStringLiteral("Poisson's Ratio");
+  w.boxes.push_back(materialBox("Text2", QStringLiteral("Label4(0)"), poisson, poisson, QStringLiteral("0.30")));
+  w.boxes.push_back(modulus);
+  w.boxes.push_back(coefficient);
+  w.frames.push_back({QStringLiteral("fraMaterials"), {}, {}});
+  SelectorBinding& pipe = w.selectors.front();
+  if (!w.lists.empty()) pipe.extraRows << QStringList{w.lists.front().frameName};
+  pipe.extraRows << QStringList{QStringLiteral("fraMaterials")};
+}
+
+// The modulus and coefficient boxes of the unrestrained and restrained
+// windows: US customary captions and defaults under every unit system, the
+// coefficient's unit under "English" only.
+void addEnglishMaterialBoxes(WindowDef& w) {
+  const QString modulus = QStringLiteral("Young's Modulus of Elasticity [psi]");
+  const QString coefficient = QStringLiteral("Thermal Expansion Cofficient ");
+  addMaterialBoxes(w, materialBox("Text3", QStringLiteral("Label5(4)"), modulus, modulus, QStringLiteral("29,000,000")),
+                   materialBox("Text4", QStringLiteral("Label6"),
+                               coefficient + QStringLiteral(" [1/") + kDegree + QStringLiteral("F]"), coefficient,
+                               QStringLiteral("0.0000065")));
 }
 
 // Reads the three material boxes in order, as Calculate reads its inputs.
@@ -171,23 +178,14 @@ const WindowDef& anchorDef() {
     pipe.lists = SelectorBinding::Lists::PickedSizeAndWall;
     pipe.grades = SelectorBinding::Grades::Ignored;
     w.selectors = {pipe};
-    w.build = [](CalcWindow& win) { addMaterialBoxes(win, QStringLiteral("Label5")); };
-    w.afterLoad = [](CalcWindow& win) {
-      if (isEnglish()) {
-        win.setText(QStringLiteral("Label5"), QStringLiteral("Young's Modulus of Elasticity [psi]"));
-        win.setText(QStringLiteral("Label6"), QStringLiteral("Thermal Expansion Coefficient [in./in.") + kDegree +
-                                                  QStringLiteral("F]"));
-        win.setText(QStringLiteral("Text3"), fmt(29000000, "#,###,###"));
-        win.setText(QStringLiteral("Text4"), fmt(6.5e-6, "0.0000000"));
-      }
-      if (isMetric()) {
-        win.setText(QStringLiteral("Label5"), QStringLiteral("Young's Modulus of Elasticity [MPa]"));
-        win.setText(QStringLiteral("Label6"), QStringLiteral("Thermal Expansion Coefficient [mm/mm") + kDegree +
-                                                  QStringLiteral("C]"));
-        win.setText(QStringLiteral("Text3"), fmt(200000, "#,###,###"));
-        win.setText(QStringLiteral("Text4"), fmt(0.0000117, "0.0000000"));
-      }
-    };
+    addMaterialBoxes(w,
+                     materialBox("Text3", QStringLiteral("Label5"), QStringLiteral("Young's Modulus of Elasticity [psi]"),
+                                 QStringLiteral("Young's Modulus of Elasticity [MPa]"), fmt(29000000, "#,###,###"),
+                                 fmt(200000, "#,###,###")),
+                     materialBox("Text4", QStringLiteral("Label6"),
+                                 QStringLiteral("Thermal Expansion Coefficient [in./in.") + kDegree + QStringLiteral("F]"),
+                                 QStringLiteral("Thermal Expansion Coefficient [mm/mm") + kDegree + QStringLiteral("C]"),
+                                 fmt(6.5e-6, "0.0000000"), fmt(0.0000117, "0.0000000")));
     w.calculate = calculateAnchor;
 
     w.save.enabled = true;
@@ -227,29 +225,21 @@ QRadioButton* option(const CalcWindow& w, const char* name) { return w.findChild
 // The question "Is the pipe straight:" between the axial force and the
 // intensification factor: "Yes" writes 1.0 into the factor box, "No"
 // empties it for the user's factor.
-void buildUnrestrained(CalcWindow& w) {
-  addMaterialBoxes(w, QStringLiteral("Label5(4)"));
-  auto* frame = w.findChild<QGroupBox*>(w.def().inputFrameName);
-  auto* question = new QLabel(QStringLiteral("Is the pipe straight:"), frame);
-  question->setObjectName(QStringLiteral("Label2"));
-  auto* yes = new QRadioButton(QStringLiteral("Yes"), frame);
-  yes->setObjectName(QStringLiteral("Option1"));
-  yes->setChecked(true);
-  auto* no = new QRadioButton(QStringLiteral("No"), frame);
-  no->setObjectName(QStringLiteral("Option2"));
-  QList<QList<QWidget*>> rows;
-  for (int i = 0; i <= 7; ++i) rows << QList<QWidget*>{w.label(i), nullptr, w.box(i)};
-  rows << QList<QWidget*>{question, yes, no};
-  rows << QList<QWidget*>{w.label(8), nullptr, w.box(8)};
-  w.arrangeRows(frame, rows);
-  QObject::connect(yes, &QRadioButton::toggled, &w, [&w](bool on) {
-    if (on) w.setBoxText(8, fmt(1.0, "0.0"));
-  });
-  QObject::connect(no, &QRadioButton::toggled, &w, [&w](bool on) {
-    if (!on) return;
-    w.setBoxText(8, QString());
-    w.box(8)->setFocus();
-  });
+void addStraightQuestion(WindowDef& w) {
+  QList<QStringList> rows;
+  for (int i = 0; i <= 7; ++i) rows << QStringList{indexed("Label1", i), QString(), box(i)};
+  rows << QStringList{QStringLiteral("Label2"), QStringLiteral("Option1"), QStringLiteral("Option2")};
+  rows << QStringList{QStringLiteral("Label1(8)"), QString(), box(8)};
+  w.frames.push_back({w.inputFrameName, {}, rows});
+  w.labels = {{QStringLiteral("Label2"), QStringLiteral("Is the pipe straight:")}};
+  OptionDef yes{QStringLiteral("Option1"), QStringLiteral("Yes"), true};
+  yes.onSet = [](CalcWindow& win) { win.setBoxText(8, fmt(1.0, "0.0")); };
+  OptionDef no{QStringLiteral("Option2"), QStringLiteral("No")};
+  no.onSet = [](CalcWindow& win) {
+    win.setBoxText(8, QString());
+    win.box(8)->setFocus();
+  };
+  w.options = {yes, no};
 }
 
 void calculateUnrestrained(CalcWindow& w, const Inputs& in, Outputs& out) {
@@ -279,15 +269,6 @@ SaveColumn optionColumn(const char* column, const char* chosen, const char* othe
     return true;
   };
   return c;
-}
-
-void materialCaptionsEnglishUnit(CalcWindow& w) {
-  w.setText(QStringLiteral("Label5(4)"), QStringLiteral("Young's Modulus of Elasticity [psi]"));
-  QString coefficient = QStringLiteral("Thermal Expansion Cofficient ");
-  if (isEnglish()) coefficient += QStringLiteral(" [1/") + kDegree + QStringLiteral("F]");
-  w.setText(QStringLiteral("Label6"), coefficient);
-  w.setText(QStringLiteral("Text3"), QStringLiteral("29,000,000"));
-  w.setText(QStringLiteral("Text4"), QStringLiteral("0.0000065"));
 }
 
 const WindowDef& unrestrainedDef() {
@@ -322,8 +303,8 @@ const WindowDef& unrestrainedDef() {
     ListDef weld = weldJointFactorList(QStringLiteral("E - Weld Joint Factor"), QStringLiteral("Text1(5)"));
     weld.frameName = QStringLiteral("Frame3");
     w.lists = {weld};
-    w.build = buildUnrestrained;
-    w.afterLoad = materialCaptionsEnglishUnit;
+    addEnglishMaterialBoxes(w);
+    addStraightQuestion(w);
     w.calculate = calculateUnrestrained;
 
     w.save.enabled = true;
@@ -404,8 +385,7 @@ const WindowDef& restrainedDef() {
     ListDef weld = weldJointFactorList(QStringLiteral("E - Weld Joint Factor"), QStringLiteral("Text1(5)"));
     weld.frameName = QStringLiteral("Frame3");
     w.lists = {weld};
-    w.build = [](CalcWindow& win) { addMaterialBoxes(win, QStringLiteral("Label5(4)")); };
-    w.afterLoad = materialCaptionsEnglishUnit;
+    addEnglishMaterialBoxes(w);
     w.calculate = calculateRestrained;
 
     w.save.enabled = true;

@@ -5,10 +5,8 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "calc/pe_pipe/hdd_window_parts.hpp"
 #include "calc/pe_pipe/pe_hdd_math.hpp"
 #include "frame/calc_window.hpp"
 #include "common/globals.hpp"
@@ -36,7 +34,8 @@ const char* const kNote[] = {
     "elevated tensile yield strength should be used.",
 };
 
-void buildNote(CalcWindow& win) {
+// The note in blue Arial over its lines in black.
+QWidget* makeNote(CalcWindow& win) {
   auto* note = new QGroupBox(QStringLiteral("Note: Reference from ASTM F 1804 - 08 for Gas Pipe: "), &win);
   note->setObjectName(QStringLiteral("Frame3"));
   note->setStyleSheet(QStringLiteral("QGroupBox#Frame3 { color: blue; font-family: Arial; font-size: 9pt; }"));
@@ -46,12 +45,7 @@ void buildNote(CalcWindow& win) {
   picture->setObjectName(QStringLiteral("Image1"));
   picture->setStyleSheet(QStringLiteral("font-family: Arial; color: black;"));
   (new QVBoxLayout(note))->addWidget(picture);
-  // The note at the left; the project block above the inputs at the right.
-  QWidget* project = win.control(win.def().projectFrameName);
-  win.leftColumn()->removeWidget(project);
-  win.rightColumn()->insertWidget(0, project);
-  win.leftColumn()->insertWidget(0, note);
-  putFirstInRow(win.control(QStringLiteral("Command4")));
+  return note;
 }
 
 const WindowDef& atlDef() {
@@ -83,7 +77,12 @@ const WindowDef& atlDef() {
                resultBox(5, QStringLiteral("ATL - Allowable Tensile Load [lbf]"),
                          QStringLiteral("ATL - Allowable Tensile Load [kN]"), QStringLiteral("#,##0"))};
     w.boxes.back().metricMask = QStringLiteral("#,##0.0");
-    w.build = buildNote;
+    // The note at the left; the project block above the inputs at the right;
+    // Clear first in the row of buttons.
+    w.parts = {{QStringLiteral("Frame3"), makeNote}};
+    w.leftColumn = {{QStringLiteral("Frame3")}};
+    w.rightColumn = {{w.projectFrameName}};
+    w.buttonRow = {QStringLiteral("Command4")};
     w.dateReadOnly = true;
     w.helpTopic = 1690;
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {

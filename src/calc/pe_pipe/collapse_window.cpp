@@ -4,12 +4,9 @@
 // US customary units inside; Metric inputs are converted on entry and the
 // pressures on display.  The formulas are in pe_hdd_math.
 
-#include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 #include <utility>
 
-#include "calc/pe_pipe/hdd_window_parts.hpp"
 #include "calc/pe_pipe/pe_hdd_math.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/window_text.hpp"
@@ -33,22 +30,6 @@ QString deflectionTable() {
              "<tr><th>DR or SDR</th><th>Safe Deflection as % of Diameter</th></tr>%1</table>"
              "<p align=\"center\">Reference: ASTM F 1962 - 05</p>")
       .arg(rows);
-}
-
-void buildCollapse(CalcWindow& win) {
-  // The inputs below the project block; the results, the buttons and the
-  // reference table at the right.
-  QWidget* inputs = win.findChild<QWidget*>(QStringLiteral("frmInput"));
-  win.rightColumn()->removeWidget(inputs);
-  win.leftColumn()->insertWidget(1, inputs);
-  auto* table = new QLabel(deflectionTable(), &win);
-  table->setObjectName(QStringLiteral("Image1"));
-  table->setTextFormat(Qt::RichText);
-  win.rightColumn()->insertWidget(win.rightColumn()->count() - 1, table);
-  putFirstInRow(win.control(QStringLiteral("Command4")));
-  // The internal pressure of the pipe is never read: its row stays hidden.
-  win.box(12)->hide();
-  win.label(12)->hide();
 }
 
 void calculateCollapse(CalcWindow&, const Inputs& in, Outputs& out) {
@@ -117,7 +98,13 @@ const WindowDef& collapseDef() {
                  "Critical Collapse Pressure (No Safety Factor) [KPa]", "##0.00", "##0.0"),
         twoDecimals(22, "Safety Factor against Buckling")};
     w.readOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-    w.build = buildCollapse;
+    // The inputs below the project block; the results, the buttons (Clear
+    // first) and the reference table at the right.  The internal pressure
+    // of the pipe is never read: its row stays hidden.
+    w.leftColumn = {{w.projectFrameName}, {w.inputFrameName}};
+    w.buttonRow = {QStringLiteral("Command4")};
+    w.labels = {{QStringLiteral("Image1"), deflectionTable()}};
+    w.hidden = {QStringLiteral("Text1(12)")};
     w.helpTopic = 1680;
     w.calculate = calculateCollapse;
     w.domainErrorTitle = QStringLiteral("HDD Quarvel");

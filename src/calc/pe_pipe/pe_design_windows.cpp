@@ -7,10 +7,8 @@
 // shown in both unit systems.
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 #include <array>
 #include <iterator>
 
@@ -102,54 +100,39 @@ void temperatureChoice(CalcWindow& win, bool wallWindow, const QString& item) {
   writeFull(win, 3, shown, wallWindow ? "#####" : "#,###.0");
 }
 
-QLabel* frameLabel(QWidget* parent, const QString& name, const QString& caption) {
-  auto* l = new QLabel(caption, parent);
-  l->setObjectName(name);
-  return l;
-}
-
 QString materialLabel(bool wallWindow) { return wallWindow ? QStringLiteral("Label5(0)") : QStringLiteral("Label5(1)"); }
 
 // The frame "Pipe and Operational Properties: " with its three frames below
 // the project block; in frmWallThicknessPE the standard-pipe frame below the
 // buttons, hidden until a Calculate shows it.
-void buildFrames(CalcWindow& win, bool wallWindow) {
-  auto* pipe = new QGroupBox(QStringLiteral("Pipe and Operational Properties: "), &win);
-  pipe->setObjectName(QStringLiteral("Frame1"));
-  win.leftColumn()->insertWidget(1, pipe);
-  auto* column = new QVBoxLayout(pipe);
-  auto* line = new QGroupBox(QStringLiteral("Polyethylene Line Pipe  API 15LE"), pipe);
-  line->setObjectName(QStringLiteral("Frame2"));
-  auto* hdb = new QGroupBox(QStringLiteral("Select Hydrostatic Design Basis"), pipe);
-  hdb->setObjectName(QStringLiteral("Frame3"));
-  auto* factor = new QGroupBox(QStringLiteral("Design Factor"), pipe);
-  factor->setObjectName(QStringLiteral("Frame4"));
-  column->addWidget(line);
-  column->addWidget(hdb);
-  column->addWidget(factor);
-
-  QList<QList<QWidget*>> lineRows = {
-      {frameLabel(line, QStringLiteral("Label7"), QStringLiteral("Nominal Pipe Size")), win.combo(QStringLiteral("PECombo1"))}};
-  if (!wallWindow)
-    lineRows << QList<QWidget*>{frameLabel(line, QStringLiteral("Label8"), QStringLiteral("Minimum Wall Thickness")),
-                                win.combo(QStringLiteral("PECombo2"))};
-  win.arrangeRows(line, lineRows);
-  win.arrangeRows(hdb, {{frameLabel(hdb, materialLabel(wallWindow), QStringLiteral("Piping Material Designation:")),
-                         win.combo(QStringLiteral("cboPEMaterial"))},
-                        {frameLabel(hdb, QStringLiteral("lblDesignTemperture"), QString()),
-                         win.combo(QStringLiteral("cboPETemperature"))}});
-  win.arrangeRows(factor, {{win.combo(QStringLiteral("cboDFactor"))}});
-
-  if (wallWindow) {
-    auto* reference = new QGroupBox(QStringLiteral("Reference for Standard Pipe: "), &win);
-    reference->setObjectName(QStringLiteral("Frame6"));
-    auto* text2 = new QLineEdit(reference);
-    text2->setObjectName(QStringLiteral("Text2"));
-    win.arrangeRows(reference, {{frameLabel(reference, QStringLiteral("Label10"), QString()),
-                                 win.combo(QStringLiteral("cboWT")), text2}});
-    win.rightColumn()->insertWidget(3, reference);
-    reference->hide();
-  }
+void addFrames(WindowDef& w, bool wallWindow) {
+  QList<QStringList> lineRows = {{QStringLiteral("Label7"), QStringLiteral("PECombo1")}};
+  if (!wallWindow) lineRows << QStringList{QStringLiteral("Label8"), QStringLiteral("PECombo2")};
+  w.frames = {{QStringLiteral("Frame1"),
+               QStringLiteral("Pipe and Operational Properties: "),
+               {{QStringLiteral("Frame2")}, {QStringLiteral("Frame3")}, {QStringLiteral("Frame4")}}},
+              {QStringLiteral("Frame2"), QStringLiteral("Polyethylene Line Pipe  API 15LE"), lineRows},
+              {QStringLiteral("Frame3"),
+               QStringLiteral("Select Hydrostatic Design Basis"),
+               {{materialLabel(wallWindow), QStringLiteral("cboPEMaterial")},
+                {QStringLiteral("lblDesignTemperture"), QStringLiteral("cboPETemperature")}}},
+              {QStringLiteral("Frame4"), QStringLiteral("Design Factor"), {{QStringLiteral("cboDFactor")}}}};
+  w.labels = {{QStringLiteral("Label7"), QStringLiteral("Nominal Pipe Size")},
+              {materialLabel(wallWindow), QStringLiteral("Piping Material Designation:")},
+              {QStringLiteral("lblDesignTemperture")}};
+  if (!wallWindow) w.labels.push_back({QStringLiteral("Label8"), QStringLiteral("Minimum Wall Thickness")});
+  w.leftColumn = {{w.projectFrameName}, {QStringLiteral("Frame1")}};
+  if (!wallWindow) return;
+  BoxDef standard = inputBox(QStringLiteral("Text2"), {}, {});
+  standard.label = QStringLiteral("-");
+  standard.frame = QStringLiteral("Frame6");
+  standard.selectAll = false;  // only the Text1 boxes select their text
+  w.boxes.push_back(standard);
+  w.frames.push_back({QStringLiteral("Frame6"),
+                      QStringLiteral("Reference for Standard Pipe: "),
+                      {{QStringLiteral("Label10"), QStringLiteral("cboWT"), QStringLiteral("Text2")}}});
+  w.labels.push_back({QStringLiteral("Label10")});
+  w.hidden = {QStringLiteral("Frame6")};
 }
 
 // The standard walls of the size chosen in the list, as a reference beside
@@ -246,7 +229,7 @@ WindowDef peDesignDef(bool wallWindow) {
     w.lists.push_back(standard);
   }
 
-  w.build = [wallWindow](CalcWindow& win) { buildFrames(win, wallWindow); };
+  addFrames(w, wallWindow);
   w.dateReadOnly = true;
   // The first size and the first temperature are chosen as a user's choice
   // would be; the service stays unchosen, so the design factor stays empty.

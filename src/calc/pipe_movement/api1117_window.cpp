@@ -131,17 +131,13 @@ void setUnitTexts(CalcWindow& w) {
 
 // ---- The window's own steps ----------------------------------------------
 
+// The graph is read where the user clicks its curve.
 void build(CalcWindow& w) {
   graphOf(w)->setToolTip(kGraphTip);
   QObject::connect(series(w, kCurve), &QLineSeries::clicked, &w, [&w](const QPointF& at) { readGraph(w, at); });
-  series(w, kCurve)->setPen(QPen(Qt::black, 1));
-  graphOf(w)->chart()->legend()->hide();
   // The deflection is drawn downward and read as the table lists it, a
   // positive depth below the pipe's level.
   setDownward(graphOf(w)->chart()->axes(Qt::Vertical).front());
-  // A line pipe size shows the first grade of its list by picking it.
-  QObject::connect(w.combo(QStringLiteral("APICombo1")), &QComboBox::activated, &w,
-                   [&w] { w.selector()->apiGradeStep(); });
 }
 
 void load(CalcWindow& w) {
@@ -152,7 +148,7 @@ void load(CalcWindow& w) {
   // Each with the inch figure it stands for, as the selector's own items.
   for (const double wall_in : {0.068, 0.095}) {
     if (isEnglish()) walls->addItem(fmt(wall_in, "0.000"), wall_in);
-    if (isMetric()) walls->addItem(fmt(wall_in * 25.4, "0.0"), wall_in);
+    if (isMetric()) walls->addItem(fmt(wall_in * kMmPerIn, "0.0"), wall_in);
   }
   walls->setCurrentIndex(0);
   QComboBox* factors = w.combo(QStringLiteral("cboDF"));
@@ -272,6 +268,8 @@ const WindowDef& api1117Def() {
     graph.series = {kCurve};
     graph.width = 420;
     graph.height = 260;
+    graph.pens = {QPen(Qt::black, 1)};
+    graph.legend = false;
     w.charts = {graph};
     w.buttons = {ButtonDef{QStringLiteral("Command4"), QStringLiteral("Print Graph"),
                            [](CalcWindow& win) { win.printChart(QStringLiteral("Graph1")); }},
@@ -303,6 +301,8 @@ const WindowDef& api1117Def() {
     pipe.smysBox = QStringLiteral("Text1(4)");
     pipe.emptiedOnStandard = boxNames(0, 4) + boxNames(13, 19);
     pipe.lists = SelectorBinding::Lists::PickedSize;
+    // A line pipe size shows the first grade of its list by picking it.
+    pipe.grades = SelectorBinding::Grades::FollowSize;
     w.selectors = {pipe};
 
     ListDef factors;

@@ -31,6 +31,7 @@ const WindowDef& movePipeDef() {
     w.reportButton = QStringLiteral("Command1");
     w.inputFrame = QStringLiteral("Input and Selected Data: ");
     w.resultFrame = QStringLiteral("Results: ");
+    w.boxWidth = kBoxWidthTwips / 15;
     w.boxes = {input(0, "Maximum Deflection at the Pipe End [in.]"),
                input(1, "Nominal Outside Diameter [in.]"),
                input(2, "Nominal Wall Thickness [in.]"),
@@ -58,8 +59,8 @@ const WindowDef& movePipeDef() {
       if (api) win.box(3)->setFixedWidth(kSmysBoxWidthTwips / 15);
     };
     w.selectors = {pipe};
-    // Young's modulus, Text2 with Label4, stands in the pipe frame; it is
-    // neither emptied, saved nor reported.
+    // Young's modulus, Text2 with Label4, stands in the pipe frame above the
+    // selector's own rows; it is neither emptied, saved nor reported.
     w.build = [](CalcWindow& win) {
       QGroupBox* frame = win.findChild<QGroupBox*>(QStringLiteral("frmSelectPipe"));
       auto* grid = new QGridLayout;
@@ -70,7 +71,6 @@ const WindowDef& movePipeDef() {
       grid->addWidget(l, 0, 0);
       grid->addWidget(e, 0, 1);
       qobject_cast<QBoxLayout*>(frame->layout())->insertLayout(0, grid);
-      for (int i = 0; i <= 10; ++i) win.box(i)->setFixedWidth(kBoxWidthTwips / 15);
     };
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
       // The modulus is tested like every other input.

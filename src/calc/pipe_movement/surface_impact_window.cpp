@@ -5,8 +5,6 @@
 // Label1(11).  The formulas are in surface_impact_math.
 
 #include <QComboBox>
-#include <QFont>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <tuple>
@@ -21,9 +19,6 @@
 namespace quarvel::pipe_movement {
 
 namespace {
-
-// The caption label of the coefficient box: it has none, the frame names it.
-constexpr int kNoCaption = 99;
 
 struct ResultRow {
   const char* english;
@@ -64,7 +59,9 @@ const WindowDef& surfaceImpactDef() {
                inputBox(5, QStringLiteral("Shear Wave Velocity of Near Surface Soil [in./sec]"),
                         QStringLiteral("Shear Wave Velocity of Near Surface Soil [mm/sec]")),
                inputBox(6, {}, {})};
-    w.boxes.back().labelIndex = kNoCaption;
+    // The coefficient box joins the soil list in its frame, without a caption.
+    w.boxes.back().label = QStringLiteral("-");
+    w.boxes.back().frame = QStringLiteral("Frame2");
     // The defaults of each unit system with their masks (English, Metric);
     // the Metric ones are conversions, shown through their masks and counted
     // in full (15 ft shows as 4.6 m).
@@ -103,15 +100,8 @@ const WindowDef& surfaceImpactDef() {
     soil.items = {QStringLiteral("Sandy Soil"), QStringLiteral("Soil with Vegetation"), QStringLiteral("Soft Soil")};
     soil.onPick = [](CalcWindow& win, int index, const QString&) { writeCoefficient(win, index); };
     w.lists = {soil};
-    w.build = [](CalcWindow& win) {
-      // The coefficient box joins the soil list in its frame.
-      auto* frame = win.findChild<QGroupBox*>(QStringLiteral("Frame2"));
-      win.arrangeRows(frame, {{win.combo(QStringLiteral("cboPenetration")), win.box(6)}});
-      win.label(kNoCaption)->hide();
-      QFont bold = win.label(11)->font();
-      bold.setBold(true);
-      win.label(11)->setFont(bold);
-    };
+    w.frames = {{QStringLiteral("Frame2"), {}, {{QStringLiteral("cboPenetration"), box(6)}}}};
+    w.boxes[12].boldCaption = true;  // the penetration depth
     w.onClear = [](CalcWindow& win) {
       for (int i : {0, 1, 2, 3, 5}) win.setBoxText(i, QString());
       win.box(0)->setFocus();

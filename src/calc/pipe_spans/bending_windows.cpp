@@ -5,7 +5,6 @@
 // description; the formulas are in span_bending_math and flow_bending_math.
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -38,21 +37,15 @@ BoxDef withCaption(BoxDef b, int labelIndex) {
 }
 
 // The results frame in three groups, each under its heading Label2(i).
-void buildSpan(CalcWindow& win) {
-  auto* results = win.findChild<QGroupBox*>(QStringLiteral("frmResults"));
-  QList<QList<QWidget*>> rows;
+void addSupportGroups(WindowDef& w) {
+  QList<QStringList> rows;
   for (int g = 0; g < 3; ++g) {
-    auto* heading = new QLabel(QLatin1String(kSupports[g].heading), results);
-    heading->setObjectName(indexed("Label2", g));
-    rows << QList<QWidget*>{heading};
-    for (int box : {kSupports[g].stressBox, kSupports[g].deflectionBox}) {
-      const BoxDef* def = nullptr;
-      for (const BoxDef& b : win.def().boxes)
-        if (b.index == box) def = &b;
-      rows << QList<QWidget*>{win.label(def->labelIndex), win.box(box)};
-    }
+    const QString heading = indexed("Label2", g);
+    w.labels.push_back({heading, QLatin1String(kSupports[g].heading)});
+    rows << QStringList{heading} << QStringList{box(kSupports[g].stressBox)}
+         << QStringList{box(kSupports[g].deflectionBox)};
   }
-  win.arrangeRows(results, rows);
+  w.frames = {{w.resultFrameName, {}, rows}};
 }
 
 void calculateSpan(CalcWindow&, const Inputs& in, Outputs& out) {
@@ -123,7 +116,7 @@ const WindowDef& spanDef() {
       if (api) win.emptyBoxes(0, 1);
     };
     w.selectors = {pipe};
-    w.build = buildSpan;
+    addSupportGroups(w);
     w.load = [](CalcWindow& win) { win.combo(QStringLiteral("APICombo2"))->setEditText(QString()); };
     w.afterLoad = [](CalcWindow& win) {
       if (isEnglish()) win.setBoxText(5, fmt(29000000, "#,###,###"));

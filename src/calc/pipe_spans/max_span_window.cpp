@@ -5,16 +5,9 @@
 // deflection on the second.  The calculation is in max_span_math.
 
 #include <QComboBox>
-#include <QDate>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
-#include <QTabWidget>
-#include <QVBoxLayout>
 
 #include "calc/pipe_spans/max_span_math.hpp"
 #include "frame/calc_window.hpp"
@@ -139,20 +132,6 @@ void showHydrotest(CalcWindow& w, bool tested) {
   for (const char* name : {"Label1(7)", "Label1(17)", "Text1(9)", "Text1(10)"})
     w.findChild<QWidget*>(QLatin1String(name))->setVisible(tested);
   w.setText(QStringLiteral("lblHydroText"), tested ? kHydroTested : kNotHydroTested);
-}
-
-// --- Building the window ------------------------------------------------------
-
-// The window's own handlers: the hydrotest answer, also where the loader
-// sets it, and the note that wraps.
-void build(CalcWindow& w) {
-  QObject::connect(option(w, "Option1"), &QRadioButton::toggled, &w, [&w](bool on) {
-    if (on) showHydrotest(w, true);
-  });
-  QObject::connect(option(w, "Option2"), &QRadioButton::toggled, &w, [&w](bool on) {
-    if (on) showHydrotest(w, false);
-  });
-  if (auto* note = w.findChild<QLabel*>(QStringLiteral("lblHydroText"))) note->setWordWrap(true);
 }
 
 // An input box with its captions and its defaults of each unit system.
@@ -476,11 +455,14 @@ const WindowDef& maxSpanDef() {
                 LabelDef{QStringLiteral("Label1(4)"), QStringLiteral("Location Class:")},
                 LabelDef{QStringLiteral("Label1(5)"), QStringLiteral("Operating Temperature [\u00B0F]")},
                 LabelDef{QStringLiteral("Label1(6)"), QStringLiteral("Pipe Hydrotest:")},
-                LabelDef{QStringLiteral("lblHydroText"), kHydroTested}};
+                LabelDef{QStringLiteral("lblHydroText"), kHydroTested, false, 1}};
+    // The hydrotest answer shows or hides its rows, also where the loader sets it.
+    OptionDef tested{QStringLiteral("Option1"), QStringLiteral("Yes"), true};
+    tested.onSet = [](CalcWindow& win) { showHydrotest(win, true); };
+    OptionDef untested{QStringLiteral("Option2"), QStringLiteral("No")};
+    untested.onSet = [](CalcWindow& win) { showHydrotest(win, false); };
     w.options = {OptionDef{QStringLiteral("Option3"), QStringLiteral("Yes"), true},
-                 OptionDef{QStringLiteral("Option4"), QStringLiteral("No")},
-                 OptionDef{QStringLiteral("Option1"), QStringLiteral("Yes"), true},
-                 OptionDef{QStringLiteral("Option2"), QStringLiteral("No")}};
+                 OptionDef{QStringLiteral("Option4"), QStringLiteral("No")}, tested, untested};
     w.pages = pages();
     StepDef step;
     step.button = QStringLiteral("Command1");
@@ -506,7 +488,6 @@ const WindowDef& maxSpanDef() {
                           "Text1(6)", temperatureDeratingOf, "0.000"),
                factorList("cboLimit", {QStringLiteral("L/360"), QStringLiteral("L/240"), QStringLiteral("Other")},
                           "Text1(8)", deflectionDivisorOf, "#,##0")};
-    w.build = build;
     w.onClear = clear;
     w.domainErrorTitle = kSpanTitle;
     w.save.enabled = true;

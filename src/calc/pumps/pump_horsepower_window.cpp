@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include "calc/pumps/centrifugal_pump_math.hpp"
 #include "calc/pumps/pump_frame.hpp"
@@ -55,27 +54,6 @@ void chooseMethod(CalcWindow& win, bool pressure) {
   win.emptyBoxes(0, 5);
   win.findChild<QGroupBox*>(kLiquidFrame)->setVisible(!pressure);
   showMethodCaptions(win, pressure);
-}
-
-void build(CalcWindow& win) {
-  auto* frame = new QGroupBox(QStringLiteral("Select Calculation Method: "), &win);
-  frame->setObjectName(QStringLiteral("Frame3"));
-  auto* v = new QVBoxLayout(frame);
-  auto* head = new QRadioButton(QStringLiteral("Pump Horsepower Calculation Based on Total Head"), frame);
-  head->setObjectName(kHeadOption);
-  auto* pressure = new QRadioButton(QStringLiteral("Pump Horsepower Calculation Based on Differential Pressure"), frame);
-  pressure->setObjectName(kPressureOption);
-  v->addWidget(head);
-  v->addWidget(pressure);
-  head->setChecked(true);
-  // Under the project block, above the liquid list.
-  win.leftColumn()->insertWidget(1, frame);
-  QObject::connect(head, &QRadioButton::toggled, &win, [&win](bool on) {
-    if (on) chooseMethod(win, false);
-  });
-  QObject::connect(pressure, &QRadioButton::toggled, &win, [&win](bool on) {
-    if (on) chooseMethod(win, true);
-  });
 }
 
 // The liquids in stored order; the list shows the second one.
@@ -151,7 +129,14 @@ const WindowDef& pumpHorsepowerDef() {
       win.setBoxText(0, fmt(refdata::liquidGravity(name).value_or(0.0), "#,##0.00"));
     };
     w.lists = {liquids};
-    w.build = build;
+    // The two methods under the project block, above the liquid list.
+    OptionDef head{kHeadOption, QStringLiteral("Pump Horsepower Calculation Based on Total Head"), true};
+    head.onSet = [](CalcWindow& win) { chooseMethod(win, false); };
+    OptionDef pressure{kPressureOption, QStringLiteral("Pump Horsepower Calculation Based on Differential Pressure")};
+    pressure.onSet = [](CalcWindow& win) { chooseMethod(win, true); };
+    w.options = {head, pressure};
+    w.frames = {{QStringLiteral("Frame3"), QStringLiteral("Select Calculation Method: "), {{kHeadOption}, {kPressureOption}}}};
+    w.leftColumn = {{w.projectFrameName}, {QStringLiteral("Frame3")}};
     w.load = load;
     w.calculate = calculate;
     return w;

@@ -5,7 +5,6 @@
 // in reciprocating_pump_math.
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <iterator>
@@ -13,6 +12,7 @@
 #include "calc/pumps/pump_frame.hpp"
 #include "calc/pumps/reciprocating_pump_math.hpp"
 #include "frame/calc_window.hpp"
+#include "frame/window_text.hpp"
 #include "common/globals.hpp"
 
 namespace quarvel::pumps {
@@ -138,14 +138,13 @@ const WindowDef& displacementDef() {
       showRodRow(win, index == 1);
     };
     w.lists = {type};
-    w.build = [](CalcWindow& win) {
-      auto* caption = new QLabel(QStringLiteral("Select Type: "), &win);
-      caption->setObjectName(QStringLiteral("Label2"));
-      QList<QList<QWidget*>> rows{{caption, win.combo(kPumpType)}};
-      for (int i = 0; i <= 5; ++i) rows << QList<QWidget*>{win.label(i), win.box(i)};
-      win.arrangeRows(win.findChild<QGroupBox*>(win.def().inputFrameName), rows);
-      showRodRow(win, false);
-    };
+    // The type list heads the input frame; the rod row shows for a
+    // double-acting pump only.
+    w.labels = {{QStringLiteral("Label2"), QStringLiteral("Select Type: ")}};
+    QList<QStringList> rows{{QStringLiteral("Label2"), kPumpType}};
+    for (int i = 0; i <= 5; ++i) rows << QStringList{box(i)};
+    w.frames = {{w.inputFrameName, {}, rows}};
+    w.hidden = {QStringLiteral("Text1(5)")};
     w.calculate = calculateDisplacement;
     w.report.blocks = displacementReport;
     return w;
@@ -221,13 +220,10 @@ const WindowDef& accelerationHeadDef() {
         win.setBoxText(1, QString::fromLatin1(kKFactors[index]));
     };
     w.lists = {cList, kList};
-    w.build = [](CalcWindow& win) {
-      // The two list frames stand in the input frame, above the boxes.
-      QList<QList<QWidget*>> rows{{win.findChild<QGroupBox*>(QStringLiteral("fraCFactor"))},
-                                  {win.findChild<QGroupBox*>(QStringLiteral("fraKFactor"))}};
-      for (int i = 0; i <= 4; ++i) rows << QList<QWidget*>{win.label(i), win.box(i)};
-      win.arrangeRows(win.findChild<QGroupBox*>(win.def().inputFrameName), rows);
-    };
+    // The two list frames stand in the input frame, above the boxes.
+    QList<QStringList> rows{{QStringLiteral("fraCFactor")}, {QStringLiteral("fraKFactor")}};
+    for (int i = 0; i <= 4; ++i) rows << QStringList{box(i)};
+    w.frames = {{w.inputFrameName, {}, rows}};
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
       out.set(5, accelerationHead(currentUnits(), in[0], in[1], in[2], in[3], in[4]));
     };

@@ -4,11 +4,6 @@
 // the unit system.  The formula, and the velocity and Reynolds-number
 // functions that go with the window, are in discharge_force_math.
 
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-
 #include "calc/relief_valve/discharge_force_math.hpp"
 #include "frame/calc_window.hpp"
 #include "common/globals.hpp"
@@ -58,36 +53,30 @@ const WindowDef& reactiveForceDef() {
                          QStringLiteral("Area of Outlet Pipe [mm") + kSq + QStringLiteral("]"), {}),
                resultBox(6, QStringLiteral("Reactive Force [lbs]"), QStringLiteral("Reactive Force [kN]"), {})};
     // The outside diameter (Text2) only serves the wall-thickness picks.
+    BoxDef od = inputBox(QStringLiteral("Text2"), QStringLiteral("Pipe Outside Diameter[in.]"),
+                         QStringLiteral("Pipe Outside Diameter[mm]"));
+    od.label = QStringLiteral("Label3");
+    od.frame = QStringLiteral("frmInput");
+    od.selectAll = false;  // only the Text1 boxes select their text
+    w.boxes.push_back(od);
+    w.frames = {{QStringLiteral("frmInput"),
+                 {},
+                 {{QStringLiteral("Text1(1)")}, {QStringLiteral("Text2")}, {QStringLiteral("Text1(4)")},
+                  {QStringLiteral("Text1(3)")}}}};
     w.readOrder = {1, 4, 3};
 
     // The hydraulic form of the selector: the outside diameter, and the
-    // inside diameter as the outside diameter less twice the wall.
-    w.selectors = {hydraulicPipeBinding(QStringLiteral("Select Outlet Pipe Dimensions: "))};
-
-    w.build = [](CalcWindow& win) {
-      LiquidSelector::attach(win, liquidBinding());
-      auto* odLabel = new QLabel(&win);
-      odLabel->setObjectName(QStringLiteral("Label3"));
-      auto* od = new QLineEdit(&win);
-      od->setObjectName(QStringLiteral("Text2"));
-      od->setMinimumWidth(110);
-      win.arrangeRows(win.findChild<QGroupBox*>(QStringLiteral("frmInput")),
-                      {{win.label(1), win.box(1)}, {odLabel, od}, {win.label(4), win.box(4)}, {win.label(3), win.box(3)}});
-      // The inside diameters of the tables are listed for reference.
-      win.combo(QStringLiteral("APICombo3"))->setVisible(true);
-      win.findChild<QLabel*>(QStringLiteral("lblAPIID"))->setVisible(true);
-    };
+    // inside diameter as the outside diameter less twice the wall; the
+    // inside diameters of the tables are listed for reference.
+    SelectorBinding pipe = hydraulicPipeBinding(QStringLiteral("Select Outlet Pipe Dimensions: "));
+    pipe.insideDiameterShown = true;
+    w.selectors = {pipe};
+    w.liquid = liquidBinding();
     w.dateReadOnly = true;
     w.load = [](CalcWindow& win) {
       // The first size shown is a pick: its wall thicknesses are listed.
       win.selector()->apiSizeStep();
-      LiquidSelector::of(win)->load();
       if (isMetric()) win.setText(QStringLiteral("lblASTMWT"), QStringLiteral("Wall Thickness [mm.]"));
-    };
-    w.afterLoad = [](CalcWindow& win) {
-      if (isEnglish()) win.setText(QStringLiteral("Label3"), QStringLiteral("Pipe Outside Diameter[in.]"));
-      if (isMetric()) win.setText(QStringLiteral("Label3"), QStringLiteral("Pipe Outside Diameter[mm]"));
-      win.setText(QStringLiteral("Text2"), QString());
     };
 
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {

@@ -6,11 +6,8 @@
 // The sizing is in relief_valve_math.
 
 #include <QComboBox>
-#include <QFont>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 #include <string>
 
 #include "calc/relief_valve/relief_valve_math.hpp"
@@ -169,57 +166,48 @@ void calculate(const Variant& v, CalcWindow& win, const Inputs& in, Outputs& out
   }
 }
 
-QLabel* newLabel(CalcWindow& win, const QString& name, const QString& text = {}) {
-  auto* l = new QLabel(text, &win);
-  l->setObjectName(name);
-  return l;
-}
-
-QLineEdit* newBox(CalcWindow& win, const QString& name) {
-  auto* e = new QLineEdit(&win);
-  e->setObjectName(name);
-  e->setMinimumWidth(110);
-  return e;
-}
-
 // The results frame: the preliminary sizing above the final sizing, each
-// ending in the frame of its next larger standard orifice.
-void buildResults(const Variant& v, CalcWindow& win) {
-  auto* results = win.findChild<QGroupBox*>(QStringLiteral("frmResults"));
-  auto frame = [results](const QString& name, const QString& caption) {
-    auto* f = new QGroupBox(caption, results);
-    f->setObjectName(name);
-    return f;
+// ending in the frame of its next larger standard orifice; the input frame
+// beside the project block.
+void addResultFrames(const Variant& v, WindowDef& w) {
+  auto finalBox = [](int i, const QString& english, const QString& metric, const char* frame) {
+    BoxDef b = resultBox(indexed("Text2", i), english, metric, {});
+    b.label = indexed("Label4", i + 1);
+    b.frame = QLatin1String(frame);
+    b.selectAll = false;  // only the Text1 boxes select their text
+    return b;
   };
-  QGroupBox* preliminary = frame(QStringLiteral("fraPreliminary"), QStringLiteral("Preliminary Sizing - Nonviscous Application: "));
-  QGroupBox* final = frame(QStringLiteral("fraFinal"), QStringLiteral("Final Sizing - Viscous Application"));
-  QGroupBox* orifice1 = frame(QStringLiteral("fraOrifice1"), QStringLiteral("Next Larger Standard Orifice Size: "));
-  QGroupBox* orifice2 = frame(QStringLiteral("fraOrifice2"), QStringLiteral("Next Larger Standard Orifice Size:"));
+  const QString kv = QStringLiteral("Kv - Viscosity Correction Factor");
+  w.boxes.push_back(finalBox(0, kv, kv, "fraFinal"));
+  w.boxes.push_back(finalBox(1, v.flow ? kFlow_en : kArea_en, v.flow ? kFlow_si : kArea_si, "fraFinal"));
+  BoxDef area = finalBox(2, kOrificeArea_en, kOrificeArea_si, "fraOrifice2");
+  area.label = QStringLiteral("Label4(4)");
+  w.boxes.push_back(area);
 
-  QFont bold = win.font();
-  bold.setBold(true);
-  QLabel* label3 = newLabel(win, QStringLiteral("Label3"));
-  QLabel* label6 = newLabel(win, QStringLiteral("Label6"));
-  QLabel* label7 = newLabel(win, QStringLiteral("Label7"));
-  label3->setFont(bold);
-  label6->setFont(bold);
-  for (QLabel* l : {label3, label6, label7}) l->setVisible(false);
-
-  QList<QList<QWidget*>> rows;
-  if (v.chapter46) rows << QList<QWidget*>{win.label(13), win.box(12)};
-  for (int i = 7; i <= 10; ++i) rows << QList<QWidget*>{win.label(i), win.box(i)};
-  rows << QList<QWidget*>{orifice1};
-  win.arrangeRows(preliminary, rows);
-  win.arrangeRows(orifice1, {{newLabel(win, QStringLiteral("Label1(11)"), kDesignation), label3},
-                             {win.label(12), win.box(11)}});
-  win.arrangeRows(final, {{newLabel(win, QStringLiteral("Label4(0)"), QStringLiteral("Calculated Reynolds Number ")), label7},
-                          {newLabel(win, QStringLiteral("Label4(1)"), QStringLiteral("Kv - Viscosity Correction Factor")),
-                           newBox(win, QStringLiteral("Text2(0)"))},
-                          {newLabel(win, QStringLiteral("Label4(2)")), newBox(win, QStringLiteral("Text2(1)"))},
-                          {orifice2}});
-  win.arrangeRows(orifice2, {{newLabel(win, QStringLiteral("Label4(3)"), kDesignation), label6},
-                             {newLabel(win, QStringLiteral("Label4(4)")), newBox(win, QStringLiteral("Text2(2)"))}});
-  win.arrangeRows(results, {{preliminary}, {final}});
+  QList<QStringList> preliminary;
+  if (v.chapter46) preliminary << QStringList{QStringLiteral("Text1(12)")};
+  for (int i = 7; i <= 10; ++i) preliminary << QStringList{box(i)};
+  preliminary << QStringList{QStringLiteral("fraOrifice1")};
+  w.frames = {{QStringLiteral("frmResults"), {}, {{QStringLiteral("fraPreliminary")}, {QStringLiteral("fraFinal")}}},
+              {QStringLiteral("fraPreliminary"), QStringLiteral("Preliminary Sizing - Nonviscous Application: "),
+               preliminary},
+              {QStringLiteral("fraOrifice1"), QStringLiteral("Next Larger Standard Orifice Size: "),
+               {{QStringLiteral("Label1(11)"), QStringLiteral("Label3")}, {QStringLiteral("Text1(11)")}}},
+              {QStringLiteral("fraFinal"), QStringLiteral("Final Sizing - Viscous Application"),
+               {{QStringLiteral("Label4(0)"), QStringLiteral("Label7")},
+                {QStringLiteral("Text2(0)")},
+                {QStringLiteral("Text2(1)")},
+                {QStringLiteral("fraOrifice2")}}},
+              {QStringLiteral("fraOrifice2"), QStringLiteral("Next Larger Standard Orifice Size:"),
+               {{QStringLiteral("Label4(3)"), QStringLiteral("Label6")}, {QStringLiteral("Text2(2)")}}}};
+  w.labels = {{QStringLiteral("Label3"), {}, true},
+              {QStringLiteral("Label6"), {}, true},
+              {QStringLiteral("Label7")},
+              {QStringLiteral("Label1(11)"), kDesignation},
+              {QStringLiteral("Label4(0)"), QStringLiteral("Calculated Reynolds Number ")},
+              {QStringLiteral("Label4(3)"), kDesignation}};
+  w.hidden = {QStringLiteral("Label3"), QStringLiteral("Label6"), QStringLiteral("Label7")};
+  w.leftColumn = {{w.projectFrameName}, {w.inputFrameName}};
 }
 
 ReportPair pairOf(const CalcWindow& win, const QString& label, const QString& box) {
@@ -371,28 +359,13 @@ WindowDef reliefValveDef(const Variant& v) {
   backPressure.onPick = [](CalcWindow& win, int, const QString&) { win.setBoxText(6, QString()); };
   w.lists = {vis, kdList, backPressure};
 
-  w.build = [v](CalcWindow& win) {
-    // The project block above the sizing requirements; the results beside them.
-    auto* input = win.findChild<QGroupBox*>(QStringLiteral("frmInput"));
-    win.rightColumn()->removeWidget(input);
-    win.leftColumn()->insertWidget(1, input);
-    buildResults(v, win);
-    // The 4.5 windows keep the overpressure of the certified capacity.
-    if (!v.chapter46) win.box(5)->setEnabled(false);
-  };
+  // The project block above the sizing requirements; the results beside them.
+  addResultFrames(v, w);
+  // The 4.5 windows keep the overpressure of the certified capacity.
+  w.boxes[5].disabled = !v.chapter46;
   w.dateReadOnly = true;
   w.helpTopic = v.chapter46 ? 1190 : 1180;
   w.load = [v](CalcWindow& win) { win.combo(QStringLiteral("cboKd"))->setCurrentIndex(v.chapter46 ? 13 : 10); };
-  w.afterLoad = [v](CalcWindow& win) {
-    if (isEnglish()) {
-      win.setText(QStringLiteral("Label4(2)"), v.flow ? kFlow_en : kArea_en);
-      win.setText(QStringLiteral("Label4(4)"), kOrificeArea_en);
-    }
-    if (isMetric()) {
-      win.setText(QStringLiteral("Label4(2)"), v.flow ? kFlow_si : kArea_si);
-      win.setText(QStringLiteral("Label4(4)"), kOrificeArea_si);
-    }
-  };
   w.calculate = [v](CalcWindow& win, const Inputs& in, Outputs& out) { calculate(v, win, in, out); };
 
   w.save.enabled = true;

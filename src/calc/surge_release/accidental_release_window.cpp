@@ -6,10 +6,8 @@
 // miles and feet), and its projects lie in the English Reports file.  The
 // formula is in accidental_release_math.
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 #include "calc/surge_release/accidental_release_math.hpp"
 #include "frame/calc_window.hpp"
@@ -20,50 +18,9 @@ namespace quarvel::surge_release {
 
 namespace {
 
-void build(CalcWindow& w) {
-  LiquidSelectorBinding liquid;
-  liquid.frameCaption = QStringLiteral("Select Specific Gravity and Viscosity from Database: ");
-  liquid.frameName = QStringLiteral("Frame1(1)");
-  liquid.chosenAtLoad = 1;
-  liquid.viscosityBox.clear();
-  liquid.viscosityUnitList.clear();
-  LiquidSelector::attach(w, liquid);
-
-  // The outside diameter under the pipe lists.
-  SteelPipeSelector* pipe = w.selector();
-  auto* row = new QHBoxLayout;
-  auto* caption = new QLabel(QStringLiteral("Pipe Outside Diameter[in.]"), pipe);
-  caption->setObjectName(QStringLiteral("Label3"));
-  auto* od = new QLineEdit(pipe);
-  od->setObjectName(QStringLiteral("Text2"));
-  row->addWidget(caption);
-  row->addWidget(od);
-  static_cast<QVBoxLayout*>(pipe->layout())->addLayout(row);
-
-  auto* results = w.findChild<QGroupBox*>(w.def().resultFrameName);
-
-  // The results under their phase headings, the total a little lower.
-  auto heading = [results](const char* name, const char* text) {
-    auto* l = new QLabel(QString::fromLatin1(text), results);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-  };
-  auto* phase1 = heading("Label2", "PHASE 1: INITIAL LEAK PHASE");
-  auto* phase2 = heading("Label5", "PHASE 2: LEAK FREE FLOW PHASE");
-  auto* gap = new QLabel(results);
-  gap->setFixedHeight(12);
-  QList<QList<QWidget*>> rows{{phase1}};
-  for (int i = 12; i <= 17; ++i) rows << QList<QWidget*>{w.label(i), w.box(i)};
-  rows << QList<QWidget*>{phase2};
-  for (int i = 18; i <= 19; ++i) rows << QList<QWidget*>{w.label(i), w.box(i)};
-  rows << QList<QWidget*>{gap} << QList<QWidget*>{w.label(20), w.box(20)};
-  w.arrangeRows(results, rows);
-}
-
 void load(CalcWindow& w) {
   // The first size shown is a pick: its wall thicknesses are listed.
   w.selector()->apiSizeStep();
-  LiquidSelector::of(w)->load();
 }
 
 void calculateRelease(CalcWindow& w, const Inputs& in, Outputs& out) {
@@ -145,13 +102,41 @@ const WindowDef& releaseDef() {
     length.besideBox = QStringLiteral("Text1(6)");
     w.lists = {length};
 
+    // The outside diameter under the pipe lists.
+    BoxDef od = input(-1, QStringLiteral("Pipe Outside Diameter[in.]"));
+    od.array = QStringLiteral("Text2");
+    od.label = QStringLiteral("Label3");
+    od.frame = QStringLiteral("frmSelectPipe");
+    od.selectAll = false;  // only the Text1 boxes select their text
+    w.boxes.push_back(od);
     SelectorBinding pipe = hydraulicPipeBinding(QStringLiteral("Select Pipe Dimensions: "));
     pipe.figures = SelectorBinding::Figures::EnglishUnits;
+    pipe.extraRows = {{QStringLiteral("Text2")}};
     w.selectors = {pipe};
 
-    w.build = build;
+    LiquidSelectorBinding liquid;
+    liquid.frameCaption = QStringLiteral("Select Specific Gravity and Viscosity from Database: ");
+    liquid.frameName = QStringLiteral("Frame1(1)");
+    liquid.chosenAtLoad = 1;
+    liquid.viscosityBox.clear();
+    liquid.viscosityUnitList.clear();
+    w.liquid = liquid;
+
+    // The results under their phase headings, with a gap before the total.
+    w.labels = {{QStringLiteral("Label2"), QStringLiteral("PHASE 1: INITIAL LEAK PHASE")},
+                {QStringLiteral("Label5"), QStringLiteral("PHASE 2: LEAK FREE FLOW PHASE")}};
+    w.parts = {{QStringLiteral("Gap1"), [](CalcWindow& win) {
+                  auto* gap = new QLabel(&win);
+                  gap->setFixedHeight(12);
+                  return static_cast<QWidget*>(gap);
+                }}};
+    QList<QStringList> results{{QStringLiteral("Label2")}};
+    for (int i = 12; i <= 17; ++i) results << QStringList{box(i)};
+    results << QStringList{QStringLiteral("Label5")};
+    for (int i = 18; i <= 19; ++i) results << QStringList{box(i)};
+    results << QStringList{QStringLiteral("Gap1")} << QStringList{box(20)};
+    w.frames = {{w.resultFrameName, {}, results}};
     w.load = load;
-    w.afterLoad = [](CalcWindow& win) { win.setText(QStringLiteral("Text2"), QString()); };
     w.calculate = calculateRelease;
 
     w.save.enabled = true;

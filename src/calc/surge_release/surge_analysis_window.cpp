@@ -7,17 +7,13 @@
 // chart.  The formulas are in surge_analysis_math, the sheets and charts in
 // surge_results.
 
-#include <QBoxLayout>
-#include <QChart>
 #include <QChartView>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPixmap>
-#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <optional>
@@ -251,16 +247,6 @@ QLineEdit* makeBox(QWidget* parent, const QString& name) {
   return e;
 }
 
-// The liquid selector's frame, under the pipe selector on the input page.
-QWidget* liquidFrame(CalcWindow& w) {
-  LiquidSelectorBinding liquid;
-  liquid.frameCaption = QStringLiteral("Select Specific Gravity and Viscosity from Database:");
-  liquid.frameName = QStringLiteral("Frame1(1)");
-  liquid.chosenAtLoad = 1;
-  LiquidSelector::attach(w, liquid);
-  return w.control(liquid.frameName);
-}
-
 // The node pressure page above its sheet: the maximum pressure of the run.
 QWidget* maximumPressure(CalcWindow& w) {
   auto* row = new QWidget(&w);
@@ -295,11 +281,10 @@ QWidget* chartPage(CalcWindow& w, int index, const QString& list, const QString&
   return page;
 }
 
-// The parts the frame does not know: the liquid selector, the sheets over
-// their runs, the maximum pressure row and the chart pages.
+// The parts the frame does not know: the sheets over their runs, the
+// maximum pressure row and the chart pages.
 std::vector<PartDef> parts() {
   return {
-      {QStringLiteral("Frame1(1)"), liquidFrame},
       {kFlowSheet,
        [](CalcWindow& w) { return static_cast<QWidget*>(makeSheet(&w, kFlowSheet, QStringLiteral("Q"), "##0.000")); }},
       {QStringLiteral("fraMaxPressure"), maximumPressure},
@@ -348,15 +333,13 @@ std::vector<PageDef> pages() {
   return p;
 }
 
-// The outside diameter and the wall thickness under the pipe lists.
-void build(CalcWindow& w) {
-  SteelPipeSelector* pipe = w.selector();
-  auto* pipeGrid = new QGridLayout;
-  pipeGrid->addWidget(makeLabel(pipe, QStringLiteral("Label3"), QStringLiteral("Pipe Outside Diameter[in.]")), 0, 0);
-  pipeGrid->addWidget(makeBox(pipe, QStringLiteral("Text2")), 0, 1);
-  pipeGrid->addWidget(makeLabel(pipe, QStringLiteral("Label4"), QStringLiteral("Pipe Wall Thickness [in.]")), 1, 0);
-  pipeGrid->addWidget(makeBox(pipe, QStringLiteral("Text3")), 1, 1);
-  static_cast<QVBoxLayout*>(pipe->layout())->addLayout(pipeGrid);
+// The outside diameter and the wall thickness, in rows under the pipe lists.
+BoxDef pipeBox(const char* name, const char* label, const char* english, const char* metric) {
+  BoxDef b = inputBox(QLatin1String(name), QLatin1String(english), QLatin1String(metric));
+  b.label = QLatin1String(label);
+  b.frame = QStringLiteral("frmSelectPipe");
+  b.selectAll = false;  // only the Text1 boxes select their text
+  return b;
 }
 
 void load(CalcWindow& w) {
@@ -380,7 +363,6 @@ void load(CalcWindow& w) {
   stateOf(w).factors = UnitFactors{};
   // The first size shown is a pick: its wall thicknesses are listed.
   w.selector()->apiSizeStep();
-  LiquidSelector::of(w)->load();
   pickListItem(w, QStringLiteral("cboFlow"), 1);
   pickListItem(w, QStringLiteral("cboLength"), 0);
   pickListItem(w, QStringLiteral("cboViscosity"), 0);
@@ -390,19 +372,15 @@ void afterLoad(CalcWindow& w) {
   if (isEnglish()) {
     w.setBoxText(0, fmt(60, "#,##0.0"));
     w.setBoxText(5, fmt(0.0018, "0.0000"));
-    w.setText(QStringLiteral("Label3"), QStringLiteral("Pipe Outside Diameter[in.]"));
-    w.setText(QStringLiteral("Label4"), QStringLiteral("Pipe Wall Thickness [in.]"));
     w.setText(QStringLiteral("Label6"), QStringLiteral("Maximum Pressure Developed by Surge [psig]"));
   }
   if (isMetric()) {
     w.setBoxText(0, fmt(18, "#,##0.0"));
     w.setBoxText(5, fmt(0.04572, "0.0000"));
-    // The pipe boxes hold millimetres and the maximum pressure MPa.
-    w.setText(QStringLiteral("Label3"), QStringLiteral("Pipe Outside Diameter[mm]"));
-    w.setText(QStringLiteral("Label4"), QStringLiteral("Pipe Wall Thickness [mm]"));
+    // The maximum pressure in MPa.
     w.setText(QStringLiteral("Label6"), QStringLiteral("Maximum Pressure Developed by Surge [MPa]"));
   }
-  for (const char* box : {"Text2", "Text3", "Text4"}) w.setText(QLatin1String(box), QString());
+  w.setText(QStringLiteral("Text4"), QString());
 }
 
 // --- Save, loader and report -----------------------------------------------------------------
@@ -479,11 +457,21 @@ const WindowDef& surgeDef() {
                   QStringLiteral("Average Wave Speed in Rezizuzi [m/sec]"), {})};
     w.lists = unitLists();
 
+    // The pipe boxes hold inches, or millimetres under Metric.
+    w.boxes.push_back(pipeBox("Text2", "Label3", "Pipe Outside Diameter[in.]", "Pipe Outside Diameter[mm]"));
+    w.boxes.push_back(pipeBox("Text3", "Label4", "Pipe Wall Thickness [in.]", "Pipe Wall Thickness [mm]"));
     SelectorBinding pipe = hydraulicPipeBinding(QStringLiteral("Select Pipe Dimensions: "));
     pipe.wtBox = QStringLiteral("Text3");
     pipe.emptiedOnStandard << QStringLiteral("Text3");
     pipe.astmWallMetric = QStringLiteral("Wall Thickness [mm.]");
+    pipe.extraRows = {{QStringLiteral("Text2")}, {QStringLiteral("Text3")}};
     w.selectors = {pipe};
+
+    LiquidSelectorBinding liquid;
+    liquid.frameCaption = QStringLiteral("Select Specific Gravity and Viscosity from Database:");
+    liquid.frameName = QStringLiteral("Frame1(1)");
+    liquid.chosenAtLoad = 1;
+    w.liquid = liquid;
 
     w.state = windowState<SurgeState>();
     w.parts = parts();
@@ -491,7 +479,6 @@ const WindowDef& surgeDef() {
     w.buttons = {{QStringLiteral("Command2"), QStringLiteral("Print"), print}};
     w.buttonRow = {QStringLiteral("Command4"), QStringLiteral("Command3"), QStringLiteral("Command2"),
                    QStringLiteral("Command1")};
-    w.build = build;
     w.load = load;
     w.afterLoad = afterLoad;
     w.calculate = calculateSurge;

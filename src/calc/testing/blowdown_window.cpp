@@ -3,10 +3,8 @@
 // formula is in gas_line_math.
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 #include "calc/testing/gas_line_math.hpp"
 #include "calc/testing/testing_windows.hpp"
@@ -29,23 +27,20 @@ constexpr ChokeEntry kChokes[] = {{"Ideal Nozzle", 1.0},
                                   {"Regular lubricated plug valve", 2.0},
                                   {"Venturi lubricated plug valve", 3.2}};
 
-// The frame of reference values beside the project block.
-void addChokeReference(CalcWindow& win) {
-  QGroupBox* frame =
-      win.addFrame(win.rightColumn(), QStringLiteral("Frame3"), QStringLiteral("Choke Factor - Reference"));
-  win.rightColumn()->removeWidget(frame);
-  win.rightColumn()->insertWidget(0, frame);
-  auto* v = new QVBoxLayout(frame);
+// The frame of reference values at the head of the right column.
+void addChokeReference(WindowDef& w) {
   const std::pair<const char*, const char*> labels[] = {{"Label3", "Ideal nozzle - 1.0"},
                                                         {"Label4", "Through port gate valve - 1.6"},
                                                         {"Label5(1)", "Regular gate valve - 1.8"},
                                                         {"Label6", "Regular lubricated plug valve - 2.0"},
                                                         {"Label7", "Venturi lubricated plug valve - 3.2"}};
+  QList<QStringList> rows;
   for (const auto& [name, text] : labels) {
-    auto* l = new QLabel(QLatin1String(text), frame);
-    l->setObjectName(QLatin1String(name));
-    v->addWidget(l);
+    w.labels.push_back({QLatin1String(name), QLatin1String(text)});
+    rows << QStringList{QLatin1String(name)};
   }
+  w.frames = {{QStringLiteral("Frame3"), QStringLiteral("Choke Factor - Reference"), rows}};
+  w.rightColumn = {{QStringLiteral("Frame3")}};
 }
 
 const WindowDef& blowdownDef() {
@@ -99,7 +94,7 @@ const WindowDef& blowdownDef() {
     w.lists = {choke, length};
 
     w.dateReadOnly = true;
-    w.build = addChokeReference;
+    addChokeReference(w);
     // The length list opens on "miles" ("km").
     w.load = [](CalcWindow& win) {
       QComboBox* unit = win.combo(QStringLiteral("Combo2"));

@@ -4,12 +4,9 @@
 // table f_wt of the English project file under either unit system; the
 // formulas are in hydrotest_math.
 
-#include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlQuery>
-#include <QVBoxLayout>
 
 #include "calc/testing/hydrotest_math.hpp"
 #include "calc/testing/testing_windows.hpp"
@@ -102,19 +99,13 @@ const WindowDef& hydrotestDef() {
     w.selectors = {pipe};
 
     w.dateReadOnly = true;
-    w.build = [](CalcWindow& win) {
-      // The pipe data stand in the left column under the pipe selector.
-      auto* input = win.findChild<QGroupBox*>(QStringLiteral("frmInput"));
-      win.rightColumn()->removeWidget(input);
-      win.leftColumn()->insertWidget(win.leftColumn()->count() - 1, input);
-      // The heading of the five correction factors.
-      auto* results = win.findChild<QGroupBox*>(QStringLiteral("frmResults"));
-      auto* heading = new QLabel(QStringLiteral("Correction Factors for :"), results);
-      heading->setObjectName(QStringLiteral("Label2"));
-      QList<QList<QWidget*>> rows{{heading}};
-      for (int i = 6; i <= 15; ++i) rows.append(QList<QWidget*>{win.label(i), win.box(i)});
-      win.arrangeRows(results, rows);
-    };
+    // The pipe data stand in the left column under the pipe selector; the
+    // five correction factors under their heading.
+    w.leftColumn = {{w.projectFrameName}, {QStringLiteral("frmSelectPipe")}, {w.inputFrameName}};
+    w.labels = {{QStringLiteral("Label2"), QStringLiteral("Correction Factors for :")}};
+    QList<QStringList> results{{QStringLiteral("Label2")}};
+    for (int i = 6; i <= 15; ++i) results << QStringList{box(i)};
+    w.frames = {{w.resultFrameName, {}, results}};
 
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
       const Units units = currentUnits();

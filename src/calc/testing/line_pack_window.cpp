@@ -4,10 +4,8 @@
 // copy of the steel pipe selector fills the inside diameter.  The formula is
 // in gas_line_math.
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 #include "calc/testing/gas_line_math.hpp"
 #include "calc/testing/hydrotest_math.hpp"
@@ -19,21 +17,6 @@
 namespace quarvel::testing {
 
 namespace {
-
-// The selector's hidden outside-diameter box, which nothing reads.
-void addOutsideDiameterBox(CalcWindow& win) {
-  SteelPipeSelector* pipe = win.selector();
-  auto* row = new QHBoxLayout;
-  auto* caption = new QLabel(QStringLiteral("Pipe Outside Diameter[in.]"), pipe);
-  caption->setObjectName(QStringLiteral("Label3"));
-  auto* od = new QLineEdit(pipe);
-  od->setObjectName(QStringLiteral("Text2"));
-  row->addWidget(caption);
-  row->addWidget(od);
-  static_cast<QVBoxLayout*>(pipe->layout())->addLayout(row);
-  caption->setVisible(false);
-  od->setVisible(false);
-}
 
 const WindowDef& linePackDef() {
   static const WindowDef def = [] {
@@ -73,11 +56,19 @@ const WindowDef& linePackDef() {
     pipe.figures = SelectorBinding::Figures::Plain;
     pipe.idMask = QStringLiteral("#,###.###");
     pipe.apiSizes = testingApiSizes();
+    // The selector's outside-diameter box, which nothing reads, stays hidden
+    // under the lists.
+    BoxDef od = input(-1, QStringLiteral("Pipe Outside Diameter[in.]"));
+    od.array = QStringLiteral("Text2");
+    od.label = QStringLiteral("Label3");
+    od.frame = QStringLiteral("frmSelectPipe");
+    od.selectAll = false;
+    w.boxes.push_back(od);
+    pipe.extraRows = {{QStringLiteral("Text2")}};
+    w.hidden = {QStringLiteral("Text2")};
     w.selectors = {pipe};
 
     w.dateReadOnly = true;
-    w.build = addOutsideDiameterBox;
-    w.afterLoad = [](CalcWindow& win) { win.setText(QStringLiteral("Text2"), QString()); };
 
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
       const double perUnit = feetPerLengthUnit(win.text(QStringLiteral("cboLength")).toStdString());

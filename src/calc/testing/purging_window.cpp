@@ -2,12 +2,8 @@
 // rezizuzi section full of air is purged through a blow-off valve of a
 // picked standard size.  The formulas are in purging_math.
 
-#include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "calc/testing/purging_math.hpp"
 #include "calc/testing/testing_windows.hpp"
@@ -28,31 +24,20 @@ const QString kCoefficient_si = QStringLiteral("Blow-off Coefficient is: ");
 // Rows of the input frame: the valve size list and the coefficient's label
 // stand in the coefficient's row, the unit list in the length's row; the
 // results of methods A and B stand side by side in frames of their own.
-void arrangeFrames(CalcWindow& win) {
-  auto* input = win.findChild<QGroupBox*>(win.def().inputFrameName);
-  auto* coefficient = new QLabel(kCoefficient_en, input);
-  coefficient->setObjectName(QStringLiteral("Label3"));
-  QComboBox* size = win.combo(QStringLiteral("Combo1"));
-  QComboBox* unit = win.combo(QStringLiteral("Combo2"));
-  win.arrangeRows(input, {{win.label(0), nullptr, nullptr, win.box(0)},
-                          {win.label(1), size, coefficient, win.box(1)},
-                          {win.label(2), nullptr, nullptr, win.box(2)},
-                          {win.label(3), unit, nullptr, win.box(3)}});
-
-  auto* results = win.findChild<QGroupBox*>(win.def().resultFrameName);
-  auto* methodA = new QGroupBox(QStringLiteral("Calculation Method: A"), results);
-  methodA->setObjectName(QStringLiteral("Frame3"));
-  auto* methodB = new QGroupBox(QStringLiteral("Calculation Method: B"), results);
-  methodB->setObjectName(QStringLiteral("Frame4"));
-  QList<QList<QWidget*>> rowsA, rowsB;
-  for (int i = 7; i <= 10; ++i) rowsA.append(QList<QWidget*>{win.label(i), win.box(i)});
-  for (int i = 11; i <= 14; ++i) rowsB.append(QList<QWidget*>{win.label(i), win.box(i)});
-  win.arrangeRows(methodA, rowsA);
-  win.arrangeRows(methodB, rowsB);
-  QList<QList<QWidget*>> rows;
-  for (int i = 4; i <= 6; ++i) rows.append(QList<QWidget*>{win.label(i), win.box(i)});
-  rows.append(QList<QWidget*>{methodA, methodB});
-  win.arrangeRows(results, rows);
+void arrangeFrames(WindowDef& w) {
+  w.labels = {{QStringLiteral("Label3"), kCoefficient_en}};
+  w.frames = {{w.inputFrameName,
+               {},
+               {{QStringLiteral("Label1(0)"), QString(), QString(), box(0)},
+                {QStringLiteral("Label1(1)"), QStringLiteral("Combo1"), QStringLiteral("Label3"), box(1)},
+                {QStringLiteral("Label1(2)"), QString(), QString(), box(2)},
+                {QStringLiteral("Label1(3)"), QStringLiteral("Combo2"), QString(), box(3)}}},
+              {w.resultFrameName,
+               {},
+               {{box(4)}, {box(5)}, {box(6)}, {QStringLiteral("Frame3"), QStringLiteral("Frame4")}}},
+              {QStringLiteral("Frame3"), QStringLiteral("Calculation Method: A"), {{box(7)}, {box(8)}, {box(9)}, {box(10)}}},
+              {QStringLiteral("Frame4"), QStringLiteral("Calculation Method: B"),
+               {{box(11)}, {box(12)}, {box(13)}, {box(14)}}}};
 }
 
 const WindowDef& purgingDef() {
@@ -119,15 +104,12 @@ const WindowDef& purgingDef() {
     w.lists = {size, unit};
 
     w.dateReadOnly = true;
-    w.build = [](CalcWindow& win) {
-      arrangeFrames(win);
-      // "Cancel" closes the window without a question, after the Save button.
-      auto* cancel = new QPushButton(QStringLiteral("Cancel"), &win);
-      cancel->setObjectName(QStringLiteral("Command3"));
-      for (QBoxLayout* row : win.findChildren<QBoxLayout*>())
-        if (row->indexOf(win.findChild<QPushButton*>(QStringLiteral("Command4"))) >= 0) row->addWidget(cancel);
-      QObject::connect(cancel, &QPushButton::clicked, &win, [name = win.objectName()] { closeWindow(name); });
-    };
+    arrangeFrames(w);
+    // "Cancel" closes the window without a question, at the end of the row.
+    w.buttons = {{QStringLiteral("Command3"), QStringLiteral("Cancel"),
+                  [](CalcWindow& win) { closeWindow(win.objectName()); }}};
+    w.buttonRow = {QStringLiteral("Command4"), QStringLiteral("Command2"), QStringLiteral("Command1"),
+                   QStringLiteral("Command3")};
     w.load = [](CalcWindow& win) {
       if (isMetric()) win.setText(QStringLiteral("Label3"), kCoefficient_si);
     };

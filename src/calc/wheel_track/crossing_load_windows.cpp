@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <array>
 
 #include "calc/wheel_track/track_load_math.hpp"
 #include "calc/wheel_track/wheel_load_math.hpp"
@@ -64,11 +65,17 @@ QString caption(int i) { return QStringLiteral("Label1(%1)").arg(i); }
 // 15.7).
 void writeFull(CalcWindow& w, int i, double value, const char* mask) { w.setValue(box(i), value, fmt(value, mask)); }
 
-// A result box that shows a computed 0 as empty carries this property, until
-// the box is edited: Save takes it as the 0 that Calculate gave.
-constexpr const char* kComputedZero = "computedZero";
+// The track window's stress boxes 28 to 31 whose mask showed a computed 0
+// as empty, until the user edits the box: Save takes it as the 0 that
+// Calculate gave.
+struct TrackState {
+  std::array<bool, 4> computedZero = {};
+};
 bool computedZero(const CalcWindow& w, const QString& name) {
-  return w.text(name).isEmpty() && w.control(name)->property(kComputedZero).toBool();
+  if (!w.text(name).isEmpty()) return false;
+  for (int i = 28; i <= 31; ++i)
+    if (name == box(i)) return w.state<TrackState>().computedZero[static_cast<std::size_t>(i - 28)];
+  return false;
 }
 
 bool bendingIncluded(const CalcWindow& w) {
@@ -206,92 +213,70 @@ struct Shape {
   QStringList tabOrder;
 };
 
-QLabel* symbolLabel(QWidget* parent, int index, const QString& symbol) {
-  auto* l = new QLabel(parent);
-  l->setObjectName(QStringLiteral("imgSymbol(%1)").arg(index));
-  l->setTextFormat(Qt::RichText);
-  l->setText(symbol.left(1).toHtmlEscaped() + QStringLiteral("<sub>") + symbol.mid(1).toHtmlEscaped() +
-             QStringLiteral("</sub>"));
-  return l;
-}
+QString symbolName(int index) { return QStringLiteral("imgSymbol(%1)").arg(index); }
 
-QList<QWidget*> row(CalcWindow& w, const Shape& s, QWidget* frame, int i) {
-  QWidget* symbol = nullptr;
+// The list frames under the pipe lists; the data frame with its symbols,
+// the bending choice ("No" at first, then X and Y), the results with the
+// percent of SMYS beside its formula and the verdict across the foot; Close;
+// the tab order.
+void addShape(WindowDef& w, const Shape& s) {
+  for (const ListDef& l : w.lists) w.selectors.front().extraRows << QStringList{l.frameName};
   for (const auto& [index, text] : s.symbols)
-    if (index == i) symbol = symbolLabel(frame, i, text);
-  return {symbol, w.label(i), w.box(i)};
+    w.labels.push_back({symbolName(index), text.left(1).toHtmlEscaped() + QStringLiteral("<sub>") +
+                                               text.mid(1).toHtmlEscaped() + QStringLiteral("</sub>")});
+  auto rowOf = [&s](int i) {
+    QString symbol;
+    for (const auto& [index, text] : s.symbols)
+      if (index == i) symbol = symbolName(i);
+    return QStringList{symbol, caption(i), box(i)};
+  };
+  QList<QStringList> dataRows;
+  for (int i : s.inputRows) dataRows << rowOf(i);
+  QList<QStringList> resultRows;
+  for (int i : s.resultRows) resultRows << rowOf(i);
+  resultRows << QStringList{QString(), QStringLiteral("imgFormula"), box(s.percentBox)}
+             << QStringList{caption(s.percentBox)};
+  w.labels.push_back({QStringLiteral("imgFormula"), QStringLiteral("Percent of SMYS = (S / SMYS) 100")});
+  w.frames = {{w.inputFrameName, {}, dataRows},
+              {QStringLiteral("fraBending"),
+               s.bendingCaption,
+               {{kYes, kNo}, {caption(s.x), box(s.x)}, {caption(s.y), box(s.y)}}},
+              {w.resultFrameName, {}, resultRows}};
+  w.options = {{kYes, QStringLiteral("Yes")}, {kNo, QStringLiteral("No"), true}};
+  w.buttons = {{QStringLiteral("Command1"), QStringLiteral("Close"),
+                [](CalcWindow& win) { closeWindow(win.objectName()); }}};
+  w.tabOrder = s.tabOrder;
 }
 
+// What the description cannot say: the verdict's look, and the three
+// columns - the data frame in the middle (with the bending frame under it in
+// the track window), the results and the buttons on the right.
 void buildShape(CalcWindow& w, const Shape& s) {
-  // The soil, top layer and construction frames stand inside the pipe frame.
-  SteelPipeSelector* selector = w.selector();
-  for (const char* frame : {"fraSoil", "fraPavement", "fraConstruction"})
-    if (auto* f = w.findChild<QGroupBox*>(QLatin1String(frame))) {
-      w.leftColumn()->removeWidget(f);
-      selector->layout()->addWidget(f);
-    }
-
-  // The data frame with its symbols.
-  auto* data = w.findChild<QGroupBox*>(QStringLiteral("frmInput"));
-  QList<QList<QWidget*>> dataRows;
-  for (int i : s.inputRows) dataRows << row(w, s, data, i);
-
-  // The bending choice: Yes and No side by side ("No" at first), then X and Y.
-  auto* bending = new QGroupBox(s.bendingCaption, &w);
-  bending->setObjectName(QStringLiteral("fraBending"));
-  auto* yes = new QRadioButton(QStringLiteral("Yes"), bending);
-  yes->setObjectName(kYes);
-  auto* no = new QRadioButton(QStringLiteral("No"), bending);
-  no->setObjectName(kNo);
-  no->setChecked(true);
-  w.arrangeRows(bending, {{yes, no}, {w.label(s.x), w.box(s.x)}, {w.label(s.y), w.box(s.y)}});
-  w.arrangeRows(data, dataRows);
-
-  // The results, the percent of SMYS beside its formula, the verdict across the foot.
-  auto* results = w.findChild<QGroupBox*>(QStringLiteral("frmResults"));
-  QList<QList<QWidget*>> resultRows;
-  for (int i : s.resultRows) resultRows << row(w, s, results, i);
-  auto* formula = new QLabel(results);
-  formula->setObjectName(QStringLiteral("imgFormula"));
-  formula->setTextFormat(Qt::RichText);
-  formula->setText(QStringLiteral("Percent of SMYS = (S / SMYS) 100"));
-  resultRows << QList<QWidget*>{nullptr, formula, w.box(s.percentBox)};
   QLabel* verdict = w.label(s.percentBox);
   verdict->setAlignment(Qt::AlignCenter);
   verdict->setAutoFillBackground(true);
   verdict->setStyleSheet(QStringLiteral("QLabel { background-color: rgb(255, 255, 128); font-weight: bold; }"));
   verdict->setMinimumHeight(22);
-  resultRows << QList<QWidget*>{verdict};
-  w.arrangeRows(results, resultRows);
 
-  // Three columns: the data frame in the middle (with the bending frame
-  // under it in the track window), the results and the buttons on the right.
+  QWidget* data = w.control(w.def().inputFrameName);
+  QWidget* bending = w.control(QStringLiteral("fraBending"));
+  QWidget* results = w.control(w.def().resultFrameName);
   auto* top = qobject_cast<QHBoxLayout*>(w.layout());
   auto* right = new QVBoxLayout;
   top->addLayout(right);
   w.rightColumn()->removeWidget(results);
+  w.rightColumn()->removeWidget(bending);
   if (s.bendingOverResults) right->addWidget(bending);
   else w.rightColumn()->insertWidget(w.rightColumn()->indexOf(data) + 1, bending);
   right->addWidget(results);
   auto* buttons = new QHBoxLayout;
-  auto* close = new QPushButton(QStringLiteral("Close"), &w);
-  close->setObjectName(QStringLiteral("Command1"));
-  buttons->addWidget(close);
-  for (const char* name : {"Command2", "Command4", "cmdCalculate"}) {
-    auto* b = w.findChild<QPushButton*>(QLatin1String(name));
+  for (const char* name : {"Command1", "Command2", "Command4", "cmdCalculate"}) {
+    QWidget* b = w.control(QLatin1String(name));
     for (QBoxLayout* l : w.findChildren<QBoxLayout*>()) l->removeWidget(b);
     buttons->addWidget(b);
   }
   right->addLayout(buttons);
   right->addStretch();
-  QObject::connect(close, &QPushButton::clicked, &w, [&w] { closeWindow(w.objectName()); });
-
-  QWidget* previous = nullptr;
-  for (const QString& name : s.tabOrder) {
-    QWidget* next = w.control(name);
-    if (previous && next) QWidget::setTabOrder(previous, next);
-    if (next) previous = next;
-  }
 }
 
 // The load: the first API size shown picks it, which fills the wall
@@ -470,6 +455,7 @@ const WindowDef& wheelLoadDef() {
     w.readOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
     w.lists = {soilList(), topLayerList(), constructionList()};
     w.selectors = {pipeBinding()};
+    addShape(w, wheelShape());
     w.build = [](CalcWindow& win) { buildShape(win, wheelShape()); };
     w.dateReadOnly = true;
     w.load = loadSelector;
@@ -567,7 +553,7 @@ void trackCalculate(CalcWindow& w, const Inputs& in, Outputs& out) {
   for (int i = 0; i < 4; ++i) {
     const QString shown = fmt(stresses[i] * stress, stressMask);
     // "###,###" shows a computed 0 as an empty box.
-    w.box(28 + i)->setProperty(kComputedZero, shown.isEmpty());
+    w.state<TrackState>().computedZero[static_cast<std::size_t>(i)] = shown.isEmpty();
     out.setText(box(28 + i), shown);
   }
   out.setText(box(32), fmt(r.pct_smys, "##0.00"));
@@ -682,11 +668,15 @@ const WindowDef& trackLoadDef() {
     w.lists = {soilList(), constructionList()};
     w.selectors = {pipeBinding()};
     w.dateReadOnly = true;
+    addShape(w, trackShape());
+    w.state = windowState<TrackState>();
+    // The user's edit of a stress box ends its computed 0.
     w.build = [](CalcWindow& win) {
       buildShape(win, trackShape());
       for (int i = 28; i <= 31; ++i)
-        QObject::connect(win.box(i), &QLineEdit::textEdited, &win,
-                         [&win, i] { win.box(i)->setProperty(kComputedZero, false); });
+        QObject::connect(win.box(i), &QLineEdit::textEdited, &win, [&win, i] {
+          win.state<TrackState>().computedZero[static_cast<std::size_t>(i - 28)] = false;
+        });
     };
     w.load = loadSelector;
     w.afterLoad = trackAfterLoad;

@@ -29,8 +29,7 @@ const WindowDef& hostWithBasis() {
     b.gravityBox = QStringLiteral("Text1(0)");
     b.viscosityBox = QStringLiteral("Text1(1)");
     b.chosenAtLoad = 99;  // beyond the list: no liquid chosen
-    w.build = [b](CalcWindow& win) { LiquidSelector::attach(win, b); };
-    w.load = [](CalcWindow& win) { LiquidSelector::of(win)->load(); };
+    w.liquid = b;
     w.calculate = [](CalcWindow&, const Inputs&, Outputs&) {};
     return w;
   }();
@@ -57,8 +56,7 @@ const WindowDef& hostGravityOnly() {
     // A pick goes ahead only while Text1(1) is not "stop".
     b.beforePick = [](CalcWindow& win) { return win.box(1)->text() != QLatin1String("stop"); };
     b.afterPick = [](CalcWindow&, double sg, double) { seenSg = sg; };
-    w.build = [b](CalcWindow& win) { LiquidSelector::attach(win, b); };
-    w.load = [](CalcWindow& win) { LiquidSelector::of(win)->load(); };
+    w.liquid = b;
     w.calculate = [](CalcWindow&, const Inputs&, Outputs&) {};
     return w;
   }();
