@@ -705,7 +705,7 @@ WindowDef crossingWindow(const CrossingDef& c) {
   w.steps = {check};
   w.calculateRefusal = RefusalView::PageOfBox;
 
-  if (c.tabsKeepFocus) w.build = [](CalcWindow& win) { win.setFocusProxy(win.tabs()); };
+  if (c.tabsKeepFocus) w.focus = w.tabControl;
   w.load = [&c](CalcWindow& win) {
     resetDesignPointForCrossingLoad(DesignPoint());
     win.setCell(QStringLiteral("F1Book1"), 1, 1,
