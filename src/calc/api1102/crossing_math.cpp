@@ -5,11 +5,12 @@
 #include "calc/api1102/api1102_math.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 namespace quarvel::api1102 {
 
 namespace {
-constexpr double kKnPerKip = 4.4482216;
+constexpr double kKnPerKip = kKNPerLbf * 1000;
 
 double fahrenheit(double c) { return c * 9.0 / 5.0 + 32.0; }
 

@@ -6,7 +6,7 @@
 namespace quarvel::pipe_spans {
 
 namespace {
-constexpr double kMmPerFoot = 304.8;
+constexpr double kMmPerFoot = kMPerFt * 1000;
 }  // namespace
 
 FixedEndSpan fixedEndSpan(double d_in, double t_in, double l_ft, double e_psi) {
