@@ -14,6 +14,7 @@
 #include "common/database.hpp"
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
+#include "support/main_window_fixture.hpp"
 #include "support/test_support.hpp"
 
 using namespace quarvel;
@@ -26,20 +27,7 @@ QStringList stored() {
          test::rowsOf(QStringLiteral("Units"), QStringLiteral("SELECT Units FROM Units"));
 }
 
-struct SettingsFixture : ::testing::Test {
-  test::ProgramFolder folder;
-  Quarvel16Liquid main;
-  void SetUp() override {
-    QString error;
-    ASSERT_TRUE(main.load(&error)) << error.toStdString();
-    test::services().log.clear();
-    test::services().answers.clear();
-  }
-  void TearDown() override {
-    closeWindow(QStringLiteral("frmUserInfo"));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
+struct SettingsFixture : test::MainWindowTest {
   // Opens the window, chooses a system (nullptr: neither), types the names
   // and saves with the given answer.
   void save(const char* option, const QString& first, const QString& last, Answer answer) {

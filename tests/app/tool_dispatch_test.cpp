@@ -12,6 +12,7 @@
 #include "app/toolbar_layout.hpp"
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
+#include "support/main_window_fixture.hpp"
 #include "support/test_support.hpp"
 
 using namespace quarvel;
@@ -63,23 +64,18 @@ bool showsWindow(const ToolEntry& e) {
          e.action == ToolAction::Settings;
 }
 
-void closeAll() {
-  for (QWidget* w : openWindows()) closeWindow(w->objectName());
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 int instances(const QString& name) {
   int n = 0;
   for (QWidget* w : openWindows()) n += w->objectName() == name;
   return n;
 }
 
-struct MainWindowFixture : ::testing::Test {
-  test::ProgramFolder folder;
-  Quarvel16Liquid main;
+// The main window shown with no window open; the log and the answers are
+// emptied again after showing it and closing what it opened.
+struct MainWindowFixture : test::MainWindowTest {
   void SetUp() override {
-    QString error;
-    ASSERT_TRUE(main.load(&error)) << error.toStdString();
+    MainWindowTest::SetUp();
+    if (HasFatalFailure()) return;
     main.resize(1000, 700);
     main.show();
     closeAll();
@@ -87,7 +83,6 @@ struct MainWindowFixture : ::testing::Test {
     test::services().answers.clear();
     test::services().launchOk = true;
   }
-  void TearDown() override { closeAll(); }
 };
 
 }  // namespace

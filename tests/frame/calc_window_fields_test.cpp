@@ -17,6 +17,7 @@
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
 #include "frame/calc_window.hpp"
+#include "support/main_window_fixture.hpp"
 #include "support/test_support.hpp"
 
 using namespace quarvel;
@@ -29,21 +30,13 @@ using namespace quarvel;
 
 namespace {
 
-struct FieldsTest : ::testing::Test {
-  test::ProgramFolder folder;
-  Quarvel16Liquid main;
+struct FieldsTest : test::MainWindowTest {
+  // The main window shown at a size that lays every window out whole.
   void SetUp() override {
-    QString error;
-    ASSERT_TRUE(main.load(&error)) << error.toStdString();
-    UnitSystem = QStringLiteral("English");
-    test::services().log.clear();
+    MainWindowTest::SetUp();
+    if (HasFatalFailure()) return;
     main.resize(1600, 1000);
     main.show();
-  }
-  void TearDown() override {
-    for (QWidget* w : openWindows()) closeWindow(w->objectName());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    UnitSystem = QStringLiteral("English");
   }
 
   // The window, shown and laid out.

@@ -28,6 +28,7 @@
 #include "common/window_registry.hpp"
 #include "frame/calc_window.hpp"
 #include "support/every_window.hpp"
+#include "support/main_window_fixture.hpp"
 #include "support/test_support.hpp"
 
 using namespace quarvel;
@@ -140,24 +141,17 @@ struct ReportServices : test::RecordingServices {
   }
 };
 
-struct EveryWindowTest : ::testing::Test {
-  test::ProgramFolder folder;
-  Quarvel16Liquid main;
+struct EveryWindowTest : test::MainWindowTest {
   ReportServices services;
 
   void SetUp() override {
-    QString error;
-    ASSERT_TRUE(main.load(&error)) << error.toStdString();
+    MainWindowTest::SetUp();
+    if (HasFatalFailure()) return;
     Services::install(&services);
   }
   void TearDown() override {
-    closeAll();
+    MainWindowTest::TearDown();
     Services::install(&test::services());
-    UnitSystem = QStringLiteral("English");
-  }
-  void closeAll() {
-    for (QWidget* w : openWindows()) closeWindow(w->objectName());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   // Opens a window afresh under a unit system.
   QWidget* open(const QString& name, const QString& units) {

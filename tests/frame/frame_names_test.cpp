@@ -12,6 +12,7 @@
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
 #include "frame/calc_window.hpp"
+#include "support/main_window_fixture.hpp"
 #include "support/test_support.hpp"
 
 using namespace quarvel;
@@ -54,19 +55,7 @@ std::vector<Frame> declaredFrames(const WindowDef& d) {
   return frames;
 }
 
-struct FrameNamesTest : ::testing::Test {
-  test::ProgramFolder folder;
-  Quarvel16Liquid main;
-
-  void SetUp() override {
-    QString error;
-    ASSERT_TRUE(main.load(&error)) << error.toStdString();
-  }
-  void TearDown() override {
-    for (QWidget* w : openWindows()) closeWindow(w->objectName());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-};
+struct FrameNamesTest : test::MainWindowTest {};
 
 TEST_F(FrameNamesTest, EveryWindowShowsTheFramesItsDescriptionNames) {
   int windows = 0;

@@ -11,6 +11,7 @@
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
 #include "frame/calc_window.hpp"
+#include "support/main_window_fixture.hpp"
 #include "support/test_support.hpp"
 
 using namespace quarvel;
@@ -23,20 +24,7 @@ using namespace quarvel;
 
 namespace {
 
-struct SaveRefusalTest : ::testing::Test {
-  test::ProgramFolder folder;
-  Quarvel16Liquid main;
-
-  void SetUp() override {
-    UnitSystem = QStringLiteral("English");
-    QString error;
-    ASSERT_TRUE(main.load(&error)) << error.toStdString();
-  }
-  void TearDown() override {
-    for (QWidget* w : openWindows()) closeWindow(w->objectName());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-};
+struct SaveRefusalTest : test::MainWindowTest {};
 
 TEST_F(SaveRefusalTest, EachRefusalLeavesThePageAndTheFocusWhereTheWindowSays) {
   const QString details = QStringLiteral("Please first complete project details. Project name and location are required.    ");

@@ -16,6 +16,7 @@
 #include "frame/report_builder.hpp"
 #include "frame/verdict.hpp"
 #include "support/every_window.hpp"
+#include "support/main_window_fixture.hpp"
 #include "support/test_support.hpp"
 
 using namespace quarvel;
@@ -90,20 +91,16 @@ const std::vector<VerdictCase> kCases = {
      "Label2", "ACCEPTABLE", "NOT ACCEPTABLE"},
 };
 
-struct VerdictTest : ::testing::Test {
-  ProgramFolder folder;
-  Quarvel16Liquid main;
+struct VerdictTest : MainWindowTest {
   DocumentServices services;
 
   void SetUp() override {
-    QString error;
-    ASSERT_TRUE(main.load(&error)) << error.toStdString();
+    MainWindowTest::SetUp();
+    if (HasFatalFailure()) return;
     Services::install(&services);
-    UnitSystem = QStringLiteral("English");
   }
   void TearDown() override {
-    for (QWidget* w : openWindows()) closeWindow(w->objectName());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    MainWindowTest::TearDown();
     Services::install(&test::services());
   }
   static void enter(CalcWindow& w, const std::vector<Entry>& entries) {

@@ -25,6 +25,7 @@
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
 #include "support/every_window.hpp"
+#include "support/main_window_fixture.hpp"
 #include "support/test_support.hpp"
 
 using namespace quarvel;
@@ -171,24 +172,20 @@ QStringList cutTexts(QWidget* w) {
   return out;
 }
 
-class WholeTexts : public ::testing::Test {
+class WholeTexts : public test::MainWindowTest {
  protected:
-  test::ProgramFolder folder;
-  Quarvel16Liquid main;
   test::RecordingServices services;
 
   void SetUp() override {
-    QString error;
-    ASSERT_TRUE(main.load(&error)) << error.toStdString();
+    MainWindowTest::SetUp();
+    if (HasFatalFailure()) return;
     main.resize(1600, 1000);
     main.show();
     Services::install(&services);
   }
   void TearDown() override {
-    main.area()->closeAllSubWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    MainWindowTest::TearDown();
     Services::install(&test::services());
-    UnitSystem = QStringLiteral("English");
   }
 };
 

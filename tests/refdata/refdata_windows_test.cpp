@@ -14,25 +14,17 @@
 #include "common/window_registry.hpp"
 #include "refdata/reference_lookups.hpp"
 #include "store/store_fixture.hpp"
+#include "support/main_window_fixture.hpp"
 
 using namespace quarvel;
 
 namespace {
 
-struct RefWindows : ::testing::Test {
-  test::ProgramFolder folder;
-  Quarvel16Liquid main;
-
+struct RefWindows : test::MainWindowTest {
   void SetUp() override {
-    QString error;
-    ASSERT_TRUE(main.load(&error)) << error.toStdString();
-    log().clear();
-    test::services().answers.clear();
+    MainWindowTest::SetUp();
+    if (HasFatalFailure()) return;
     test::services().launchOk = true;
-  }
-  void TearDown() override {
-    for (QWidget* w : openWindows()) closeWindow(w->objectName());
-    settle();
   }
   static QStringList& log() { return test::services().log; }
   static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

@@ -10,6 +10,7 @@
 #include "store/loader_registry.hpp"
 #include "store/project_store.hpp"
 #include "store/store_fixture.hpp"
+#include "support/main_window_fixture.hpp"
 
 using namespace quarvel;
 using namespace quarvel::store;
@@ -45,20 +46,15 @@ const bool loaders = [] {
   return true;
 }();
 
-struct ProjectWindows : ::testing::Test {
-  test::StoreFolder store;
-  Quarvel16Liquid main;
-
+// The main window on a store folder, with its own calculation tables.
+struct ProjectWindows : test::MainWindowTestIn<test::StoreFolder> {
   void SetUp() override {
-    QString error;
-    ASSERT_TRUE(main.load(&error)) << error.toStdString();
-    test::services().log.clear();
-    test::services().answers.clear();
+    MainWindowTestIn::SetUp();
+    if (HasFatalFailure()) return;
     loaded().clear();
   }
   void TearDown() override {
-    for (QWidget* w : openWindows()) closeWindow(w->objectName());
-    settle();
+    MainWindowTestIn::TearDown();
     SelectedProject.clear();
   }
   static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

@@ -11,6 +11,7 @@
 #include "app/main_window.hpp"
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
+#include "support/main_window_fixture.hpp"
 #include "support/test_support.hpp"
 
 using namespace quarvel;
@@ -19,20 +20,14 @@ using namespace quarvel;
 
 namespace {
 
-struct UnitsWindowTest : ::testing::Test {
-  test::ProgramFolder folder;
-  Quarvel16Liquid main;
+struct UnitsWindowTest : test::MainWindowTest {
   QWidget* window = nullptr;
   void SetUp() override {
-    QString error;
-    ASSERT_TRUE(main.load(&error)) << error.toStdString();
+    MainWindowTest::SetUp();
+    if (HasFatalFailure()) return;
     window = showWindow(QStringLiteral("frmUnits"));
     ASSERT_NE(window, nullptr);
-    test::services().log.clear();
-  }
-  void TearDown() override {
-    for (QWidget* w : openWindows()) closeWindow(w->objectName());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    test::services().log.clear();  // what opening the window logged
   }
   QLineEdit* box(const char* name) { return window->findChild<QLineEdit*>(QString::fromLatin1(name)); }
 };

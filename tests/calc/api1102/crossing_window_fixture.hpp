@@ -13,6 +13,7 @@
 #include "calc/api1102/factor_chart_windows.hpp"
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
+#include "support/main_window_fixture.hpp"
 #include "support/test_support.hpp"
 
 namespace quarvel::test {
@@ -30,22 +31,14 @@ inline api1102::DesignPointRecord chartPoint(QWidget* crossing, bool byGraphButt
 }
 
 // The program in English units with the crossing window `form` open.
-class CrossingWindowTest : public ::testing::Test {
+class CrossingWindowTest : public MainWindowTest {
  protected:
   explicit CrossingWindowTest(const char* form) : form_(QString::fromLatin1(form)) {}
   void SetUp() override {
-    QString error;
-    ASSERT_TRUE(main.load(&error)) << error.toStdString();
-    UnitSystem = QStringLiteral("English");
-    services().log.clear();
-    services().answers.clear();
+    MainWindowTest::SetUp();
+    if (HasFatalFailure()) return;
     w = showWindow(form_);
     ASSERT_NE(w, nullptr);
-  }
-  void TearDown() override {
-    for (QWidget* open : openWindows()) closeWindow(open->objectName());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    UnitSystem = QStringLiteral("English");
   }
   void type(const char* box, const char* text) {
     w->findChild<QLineEdit*>(QString::fromLatin1(box))->setText(QString::fromLatin1(text));
@@ -53,8 +46,6 @@ class CrossingWindowTest : public ::testing::Test {
   QString text(const char* box) const { return w->findChild<QLineEdit*>(QString::fromLatin1(box))->text(); }
   void click(const char* control) { w->findChild<QAbstractButton*>(QString::fromLatin1(control))->click(); }
 
-  ProgramFolder folder;
-  Quarvel16Liquid main;
   QWidget* w = nullptr;
 
  private:

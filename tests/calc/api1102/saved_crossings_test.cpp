@@ -11,6 +11,7 @@
 #include "app/main_window.hpp"
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
+#include "support/main_window_fixture.hpp"
 #include "support/test_support.hpp"
 
 using namespace quarvel;
@@ -273,11 +274,10 @@ void expectShown(QWidget* w, const char* lines) {
   }
 }
 
-TEST(SavedCrossings, ProjectsSavedByTheCrossingWindowsOpenAsTheyWereSaved) {
-  test::ProgramFolder folder;
-  Quarvel16Liquid main;
+struct SavedCrossings : test::MainWindowTest {};
+
+TEST_F(SavedCrossings, ProjectsSavedByTheCrossingWindowsOpenAsTheyWereSaved) {
   QString error;
-  ASSERT_TRUE(main.load(&error)) << error.toStdString();
   for (const SavedCrossing& c : kSaved) {
     SCOPED_TRACE(c.project);
     UnitSystem = QLatin1String(c.units);
@@ -294,7 +294,6 @@ TEST(SavedCrossings, ProjectsSavedByTheCrossingWindowsOpenAsTheyWereSaved) {
     closeWindow(QLatin1String(c.window));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  UnitSystem = QStringLiteral("English");
 }
 
 }  // namespace

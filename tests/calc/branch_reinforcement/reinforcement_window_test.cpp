@@ -12,6 +12,7 @@
 #include "calc/branch_reinforcement/reinforcement_sketch.hpp"
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
+#include "support/main_window_fixture.hpp"
 #include "support/test_support.hpp"
 
 using namespace quarvel;
@@ -21,25 +22,16 @@ using namespace quarvel;
 
 namespace {
 
-struct ReinforcementWindowTest : ::testing::Test {
-  test::ProgramFolder folder;
-  Quarvel16Liquid main;
+struct ReinforcementWindowTest : test::MainWindowTest {
   QWidget* w = nullptr;
   QTabWidget* tabs = nullptr;
   void SetUp() override {
-    QString error;
-    ASSERT_TRUE(main.load(&error)) << error.toStdString();
-    UnitSystem = QStringLiteral("English");
-    test::services().log.clear();
-    test::services().answers.clear();
+    MainWindowTest::SetUp();
+    if (HasFatalFailure()) return;
     w = showWindow(QStringLiteral("frmReinforcementLiquid"));
     ASSERT_NE(w, nullptr);
     tabs = w->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
     ASSERT_NE(tabs, nullptr);
-  }
-  void TearDown() override {
-    for (QWidget* open : openWindows()) closeWindow(open->objectName());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   QLineEdit* box(int i) const { return w->findChild<QLineEdit*>(QStringLiteral("Text1(%1)").arg(i)); }
   void fillHeader() {

@@ -9,6 +9,7 @@
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
 #include "frame/calc_window.hpp"
+#include "support/main_window_fixture.hpp"
 #include "support/test_support.hpp"
 
 using namespace quarvel;
@@ -19,20 +20,7 @@ using namespace quarvel;
 
 namespace {
 
-struct BuriedPEWindowsTest : ::testing::Test {
-  test::ProgramFolder folder;
-  Quarvel16Liquid main;
-  void SetUp() override {
-    QString error;
-    ASSERT_TRUE(main.load(&error)) << error.toStdString();
-    UnitSystem = QStringLiteral("English");
-    test::services().log.clear();
-  }
-  void TearDown() override {
-    for (QWidget* w : openWindows()) closeWindow(w->objectName());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-};
+struct BuriedPEWindowsTest : test::MainWindowTest {};
 
 // The figure of each multiple-wheel window: the size its layout gives it,
 // and the pipe drawn whole inside it.

@@ -12,6 +12,7 @@
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/window_registry.hpp"
+#include "support/main_window_fixture.hpp"
 #include "support/test_support.hpp"
 
 using namespace quarvel;
@@ -22,21 +23,7 @@ using namespace quarvel;
 
 namespace {
 
-struct FlowEquationRowsTest : ::testing::Test {
-  test::ProgramFolder folder;
-  Quarvel16Liquid main;
-  void SetUp() override {
-    QString error;
-    ASSERT_TRUE(main.load(&error)) << error.toStdString();
-    UnitSystem = QStringLiteral("English");
-    test::services().log.clear();
-    test::services().answers.clear();
-  }
-  void TearDown() override {
-    for (QWidget* w : openWindows()) closeWindow(w->objectName());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-};
+struct FlowEquationRowsTest : test::MainWindowTest {};
 
 QString text(QWidget* window, int box) {
   return window->findChild<QLineEdit*>(QStringLiteral("Text1(%1)").arg(box))->text();

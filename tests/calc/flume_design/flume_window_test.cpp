@@ -13,6 +13,7 @@
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
 #include "store/loader_registry.hpp"
+#include "support/main_window_fixture.hpp"
 #include "support/test_support.hpp"
 
 using namespace quarvel;
@@ -23,22 +24,7 @@ using namespace quarvel;
 
 namespace {
 
-struct FlumeWindowTest : ::testing::Test {
-  test::ProgramFolder folder;
-  Quarvel16Liquid main;
-  void SetUp() override {
-    QString error;
-    ASSERT_TRUE(main.load(&error)) << error.toStdString();
-    UnitSystem = QStringLiteral("English");
-    test::services().log.clear();
-    test::services().answers.clear();
-  }
-  void TearDown() override {
-    for (QWidget* w : openWindows()) closeWindow(w->objectName());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    UnitSystem = QStringLiteral("English");
-  }
-};
+struct FlumeWindowTest : test::MainWindowTest {};
 
 void type(QWidget* w, const QString& box, const QString& text) {
   auto* e = w->findChild<QLineEdit*>(box);

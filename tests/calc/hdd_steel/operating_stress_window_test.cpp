@@ -7,27 +7,14 @@
 #include "app/main_window.hpp"
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
+#include "support/main_window_fixture.hpp"
 #include "support/test_support.hpp"
 
 using namespace quarvel;
 
 namespace {
 
-struct OperatingStressWindowTest : ::testing::Test {
-  test::ProgramFolder folder;
-  Quarvel16Liquid main;
-  void SetUp() override {
-    QString error;
-    ASSERT_TRUE(main.load(&error)) << error.toStdString();
-    test::services().log.clear();
-    test::services().answers.clear();
-  }
-  void TearDown() override {
-    for (QWidget* w : openWindows()) closeWindow(w->objectName());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    UnitSystem = QStringLiteral("English");
-  }
-};
+struct OperatingStressWindowTest : test::MainWindowTest {};
 
 // The row of a check in the file of its unit system: the modulus under the
 // column named poissons_ratio and the ratio under youngs_modulus_of_elasticity,

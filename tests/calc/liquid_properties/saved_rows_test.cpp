@@ -11,6 +11,7 @@
 #include "common/database.hpp"
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
+#include "support/main_window_fixture.hpp"
 #include "support/test_support.hpp"
 
 using namespace quarvel;
@@ -20,21 +21,7 @@ using namespace quarvel;
 
 namespace {
 
-struct SavedRowsTest : ::testing::Test {
-  test::ProgramFolder folder;
-  Quarvel16Liquid main;
-  void SetUp() override {
-    QString error;
-    ASSERT_TRUE(main.load(&error)) << error.toStdString();
-    UnitSystem = QStringLiteral("English");
-    test::services().log.clear();
-    test::services().answers.clear();
-  }
-  void TearDown() override {
-    for (QWidget* w : openWindows()) closeWindow(w->objectName());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-};
+struct SavedRowsTest : test::MainWindowTest {};
 
 void type(QWidget* window, const char* box, const char* text) {
   window->findChild<QLineEdit*>(QString::fromLatin1(box))->setText(QString::fromUtf8(text));

@@ -16,6 +16,7 @@
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
 #include "frame/page_printer.hpp"
+#include "support/main_window_fixture.hpp"
 #include "support/test_support.hpp"
 
 using namespace quarvel;
@@ -38,16 +39,13 @@ struct PreviewServices : test::RecordingServices {
   }
 };
 
-struct Api1117WindowTest : ::testing::Test {
-  test::ProgramFolder folder;
-  Quarvel16Liquid main;
+struct Api1117WindowTest : test::MainWindowTest {
   PreviewServices services;
   QWidget* w = nullptr;
   void SetUp() override {
-    QString error;
-    ASSERT_TRUE(main.load(&error)) << error.toStdString();
+    MainWindowTest::SetUp();
+    if (HasFatalFailure()) return;
     Services::install(&services);
-    UnitSystem = QStringLiteral("English");
     w = showWindow(QStringLiteral("frmAPI1117"));
     ASSERT_NE(w, nullptr);
     const char* worked[][2] = {{"Text1(1)", "12.75"}, {"Text1(2)", "0.375"}, {"Text1(3)", "12.00"},
@@ -57,8 +55,7 @@ struct Api1117WindowTest : ::testing::Test {
     w->findChild<QAbstractButton*>(QStringLiteral("Command1"))->click();
   }
   void TearDown() override {
-    for (QWidget* open : openWindows()) closeWindow(open->objectName());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    MainWindowTest::TearDown();
     services.document.reset();
     Services::install(&test::services());
   }

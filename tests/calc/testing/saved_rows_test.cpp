@@ -7,6 +7,7 @@
 #include "app/main_window.hpp"
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
+#include "support/main_window_fixture.hpp"
 #include "support/test_support.hpp"
 
 using namespace quarvel;
@@ -16,22 +17,7 @@ using namespace quarvel;
 
 namespace {
 
-struct TestingRowsTest : ::testing::Test {
-  test::ProgramFolder folder;
-  Quarvel16Liquid main;
-  void SetUp() override {
-    QString error;
-    ASSERT_TRUE(main.load(&error)) << error.toStdString();
-    UnitSystem = QStringLiteral("English");
-    test::services().log.clear();
-    test::services().answers.clear();
-  }
-  void TearDown() override {
-    for (QWidget* w : openWindows()) closeWindow(w->objectName());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    UnitSystem = QStringLiteral("English");
-  }
-};
+struct TestingRowsTest : test::MainWindowTest {};
 
 void type(QWidget* window, const QString& box, const QString& text) {
   window->findChild<QLineEdit*>(box)->setText(text);
