@@ -439,9 +439,9 @@ double CalcWindow::readNumber(const QString& name) {
   return *v;
 }
 
-void CalcWindow::refuse(const QString& name) {
+void CalcWindow::refuse(const QString& name, const QString& why) {
   QLineEdit* e = lineEdit(name);
-  refused(e);
+  refused(e, why);
   if (!e) return;
   e->clear();
   if (def_.calculateRefusal == RefusalView::PageOfBox) showPageOf(e);

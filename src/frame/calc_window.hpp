@@ -783,8 +783,9 @@ class CalcWindow : public QWidget {
   // numeric is emptied and focused with a beep, and Calculate stops.
   double readNumber(const QString& control);
   // Refuses a box as a step's reading does (beep, emptied, pointed out as
-  // WindowDef::calculateRefusal says); the step then stops with `throw CalcStop{}`.
-  void refuse(const QString& box);
+  // WindowDef::calculateRefusal says, named in the status bar with `why`, by
+  // default "Not a number"); the step then stops with `throw CalcStop{}`.
+  void refuse(const QString& box, const QString& why = QString());
   // Empties the named results and shows the out-of-range message.
   void outOfRange(const QStringList& results);
   void emptyBoxes(int from, int to);

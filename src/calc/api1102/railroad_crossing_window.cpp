@@ -26,14 +26,11 @@ const QString kTracks = QStringLiteral("Text3(4)");
 // written in, before any number is read: a beep, the box emptied and
 // focused on its page, and named in the status bar.
 void checkDate(CalcWindow& w) {
-  QLineEdit* box = w.lineEdit(QStringLiteral("Text5(2)"));
-  const QString date = box->text().trimmed();
+  const QString date = w.text(QStringLiteral("Text5(2)")).trimmed();
   for (const char* form : {"M/d/yyyy", "M/d/yy", "yyyy-MM-dd", "d.M.yyyy"})
     if (QDate::fromString(date, QLatin1String(form)).isValid()) return;
-  w.openPage(0);
-  box->clear();
-  box->setFocus();
-  refused(box, QStringLiteral("Not a date"));
+  // The crossings bring a refused box's page to the front.
+  w.refuse(QStringLiteral("Text5(2)"), QStringLiteral("Not a date"));
   throw CalcStop{};
 }
 

@@ -259,11 +259,8 @@ void calculate(CalcWindow& w, const Inputs&, Outputs&) {
   // earlier run stands beside the inputs of this one.
   emptyResults(w);
   if (!holdsDate(w.text(QStringLiteral("Text5(2)")))) {
-    QLineEdit* date = w.lineEdit(QStringLiteral("Text5(2)"));
     showTab(w, 0);
-    date->clear();
-    date->setFocus();
-    refused(date, QStringLiteral("Not a date"));
+    w.refuse(QStringLiteral("Text5(2)"), QStringLiteral("Not a date"));
     throw CalcStop{};
   }
   MaxSpanInputs in{};
