@@ -6,7 +6,6 @@
 
 #include <QComboBox>
 #include <QDate>
-#include <QLineEdit>
 
 #include "calc/api1102/crossing_window.hpp"
 #include "calc/api1102/railroad_crossing_math.hpp"
