@@ -65,7 +65,13 @@ ProjectListWindow::ProjectListWindow(const QString& caption, const QString& comm
   layout->addLayout(buttons);
   setFixedSize(5100 / kTwipsPerPixel, 4800 / kTwipsPerPixel);
 
-  connect(list1_, &QListWidget::currentRowChanged, this, [this](int r) { listClicked(r); });
+  // Only the user's choice of an entry, by mouse or keyboard, selects it.  The
+  // current row alone is no choice: the list makes its first row current
+  // when it takes the focus, and that must not put a name into the box.
+  connect(list1_, &QListWidget::itemSelectionChanged, this, [this] {
+    const QList<QListWidgetItem*> picked = list1_->selectedItems();
+    if (!picked.isEmpty()) listClicked(list1_->row(picked.first()));
+  });
   connect(list1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { listClicked(list1_->row(item)); });
   connect(command1_, &QPushButton::clicked, this, [this] { command1Clicked(); });
   connect(command2_, &QPushButton::clicked, this, [this] { closeSelf(); });

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -144,6 +147,41 @@ TEST_F(ProjectWindows, ContinueWithoutAChoiceOrWithAnEditedNameOpensNothing) {
     EXPECT_EQ(text1(w)->text(), QString::fromLatin1(c.boxAfter));
     EXPECT_EQ(windows(), QStringList{QStringLiteral("frmOpenProject")});
     closeWindow(QStringLiteral("frmOpenProject"));
+    settle();
+  }
+  EXPECT_TRUE(loaded().isEmpty());
+}
+
+// On a real display the list takes the focus as the window shows, and a
+// list that takes the focus makes its first row current: that is no choice,
+// so the name box stays empty and the button asks for one.  A key the user
+// presses in the list chooses the entry it moves to.
+TEST_F(ProjectWindows, TheListTakingTheFocusChoosesNothingAndAKeyChooses) {
+  index("Projects", "projects_liquid", QStringLiteral("Alpha"), "darcy_weisbach", "frmTestSaverA");
+  index("Projects", "projects_liquid", QStringLiteral("Beta"), "darcy_weisbach", "frmTestSaverA");
+  const struct {
+    const char* window;
+    const char* message;
+  } cases[] = {
+      {"frmOpenProject", "Please first select project from the list!      "},
+      {"frmDeleteProject", "Please first select project you want to delete!      "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.window);
+    QWidget* w = open(c.window);
+    QApplication::setActiveWindow(w->window());
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(list(w), &focusIn);
+    ASSERT_EQ(list(w)->currentRow(), 0);  // what the list does on its own
+    EXPECT_TRUE(text1(w)->text().isEmpty());
+    test::services().log.clear();
+    click(w, "Command1");
+    EXPECT_EQ(test::services().log, (QStringList{QStringLiteral("beep"), QStringLiteral("message Rezizuzi Quarvel | ") +
+                                                                             QLatin1String(c.message)}));
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(list(w), &down);
+    EXPECT_EQ(text1(w)->text(), QStringLiteral("Beta"));
+    closeWindow(QString::fromLatin1(c.window));
     settle();
   }
   EXPECT_TRUE(loaded().isEmpty());
