@@ -349,12 +349,7 @@ QString CalcWindow::text(const QString& name) const {
 void CalcWindow::setText(const QString& name, const QString& value) {
   // What a running step writes is one of its results (or its own input),
   // also where the text stays the same.
-  if (!quiet_)
-    for (const StepDef* r : running_)
-      if (StepState* st = stateOf(*r)) {
-        st->written.insert(name);
-        st->fresh.insert(name);
-      }
+  noteWritten(name);
   if (const std::optional<CellAddress> a = cellAddress(name); a && grid(a->grid)) {
     setCell(a->grid, a->row, a->column, value);
   } else if (QLineEdit* e = lineEdit(name)) {
@@ -494,13 +489,7 @@ QString CalcWindow::cell(const QString& name, int row, int column) const {
 }
 
 void CalcWindow::setCell(const QString& name, int row, int column, const QString& text) {
-  if (!quiet_)
-    for (const StepDef* r : running_)
-      if (StepState* st = stateOf(*r)) {
-        const QString cellName = QStringLiteral("%1(%2,%3)").arg(name).arg(row).arg(column);
-        st->written.insert(cellName);
-        st->fresh.insert(cellName);
-      }
+  if (!running_.empty()) noteWritten(QStringLiteral("%1(%2,%3)").arg(name).arg(row).arg(column));
   QTableWidget* g = grid(name);
   QTableWidgetItem* item = g ? g->item(row - 1, column - 1) : nullptr;
   if (!item) return;
@@ -524,18 +513,20 @@ void replaceSeries(QChart* c, const QString& series, const QList<QPointF>& point
 void CalcWindow::setSeries(const QString& name, const QString& series, const QList<QPointF>& points) {
   QChartView* view = chart(name);
   if (!view) return;
-  noteChartWritten(name);
+  noteWritten(name);
   replaceSeries(view->chart(), series, points);
   fitAxes(view->chart());
 }
 
-// A chart drawn by a running step is among that step's results.
-void CalcWindow::noteChartWritten(const QString& name) {
+// What a running step writes (a box, a cell, a chart) is among that step's
+// results, and the step holds results from then on.
+void CalcWindow::noteWritten(const QString& name) {
   if (quiet_) return;
   for (const StepDef* r : running_)
     if (StepState* st = stateOf(*r)) {
       st->written.insert(name);
       st->fresh.insert(name);
+      st->holding = true;
     }
 }
 
@@ -1212,9 +1203,9 @@ int CalcWindow::pageOf(const QWidget* w) const {
 void CalcWindow::watchInputs() {
   for (const StepDef* st : {&mainStep_}) {
     if (!def_.calculate && !def_.steps.empty()) break;
-    states_.push_back(StepState{st, nullptr, 0, {}, {}, {}, false});
+    states_.push_back(StepState{st});
   }
-  for (const StepDef& st : def_.steps) states_.push_back(StepState{&st, nullptr, 0, {}, {}, {}, false});
+  for (const StepDef& st : def_.steps) states_.push_back(StepState{&st});
   for (StepState& s : states_) {
     s.button = control(s.step->button);
     const int page = pageOf(s.button);
@@ -1230,7 +1221,10 @@ void CalcWindow::watchInputs() {
   for (QComboBox* c : findChildren<QComboBox*>()) {
     if (c->objectName().isEmpty()) continue;
     connect(c, &QComboBox::currentIndexChanged, this, [this, c] { changed(c->objectName(), c); });
-    if (c->isEditable()) connect(c, &QComboBox::editTextChanged, this, [this, c] { changed(c->objectName(), c); });
+    // A text typed into an editable list runs no handler and feeds no step,
+    // unless a step names the list among what it depends on.
+    if (c->isEditable() && typedTextIsRead(c->objectName()))
+      connect(c, &QComboBox::editTextChanged, this, [this, c] { changed(c->objectName(), c); });
   }
   for (QAbstractButton* b : findChildren<QAbstractButton*>())
     if (b->isCheckable() && !b->objectName().isEmpty())
@@ -1239,6 +1233,12 @@ void CalcWindow::watchInputs() {
     connect(t, &QTableWidget::itemChanged, this, [this, t](QTableWidgetItem* item) {
       changed(QStringLiteral("%1(%2,%3)").arg(t->objectName()).arg(item->row() + 1).arg(item->column() + 1), t);
     });
+}
+
+bool CalcWindow::typedTextIsRead(const QString& list) const {
+  for (const StepState& s : states_)
+    if (s.step->dependsOn.contains(list) || s.step->reads.contains(list)) return true;
+  return false;
 }
 
 // A control the user sets: an editable box that is no result, a list, an
@@ -1295,6 +1295,10 @@ bool CalcWindow::ownInput(const StepState& s, QWidget* w) const {
 bool CalcWindow::dependsOn(const StepState& s, const QString& name, QWidget* w) const {
   if (isResultOf(s, name, w)) return false;
   if (s.step->reads.contains(name) || s.read.contains(name) || s.step->dependsOn.contains(name)) return true;
+  // A control that no step reads (a reference list, an option that only
+  // shows figures in labels) is no input; what its handler writes into a
+  // box a step reads still empties that step, as the box's own change.
+  if (def_.notRead.contains(name)) return false;
   // The project block names and dates the calculation; it is no input of it.
   if (def_.projectBlock)
     for (int i = 0; i < 3; ++i)
@@ -1322,8 +1326,10 @@ void CalcWindow::emptyResults(StepState& s, bool keepFresh) {
   if (keepFresh) {
     targets.removeIf([&s](const QString& r) { return s.fresh.contains(r); });
     s.written = s.fresh;
+    s.holding = !s.fresh.isEmpty();
   } else {
     s.written.clear();
+    s.holding = false;
   }
   for (const QString& r : targets) emptyResult(r);
   s.emptying = false;
@@ -1343,6 +1349,7 @@ void CalcWindow::changed(const QString& name, QWidget* w) {
       else {
         s->written.insert(name);
         s->fresh.insert(name);
+        s->holding = true;
       }
     }
   for (StepState& s : states_) {
@@ -1350,9 +1357,10 @@ void CalcWindow::changed(const QString& name, QWidget* w) {
     // A result of the step typed over by the user is still no input of it.
     if (isResultOf(s, name, w)) continue;
     s.written.remove(name);
-    if (dependsOn(s, name, w)) {
-      emptyResults(s);
-    }
+    // A step that holds no results (it has not run since the window loaded,
+    // or its results are gone) has nothing to empty: what the user typed
+    // into its result boxes stays.
+    if (s.holding && dependsOn(s, name, w)) emptyResults(s);
   }
 }
 
@@ -1403,6 +1411,7 @@ void CalcWindow::runStep(const StepDef& step) {
     return;
   }
   writeOutputs(out);
+  if (StepState* s = stateOf(step)) s->holding = true;
   if (step.opensPage >= 0) openPage(step.opensPage);
 }
 
@@ -1413,7 +1422,7 @@ void CalcWindow::writeOutputs(const Outputs& out) {
   QList<QChart*> drawn;
   for (const Outputs::Series& s : out.series())
     if (QChartView* view = chart(s.chart)) {
-      noteChartWritten(s.chart);
+      noteWritten(s.chart);
       replaceSeries(view->chart(), s.series, s.points);
       if (!drawn.contains(view->chart())) drawn << view->chart();
     }
@@ -1649,6 +1658,8 @@ void CalcWindow::fillFromRow(const QSqlRecord& row) {
     }
   }
   if (def_.save.afterLoad) def_.save.afterLoad(*this, row);
+  // The results the row brought stand with the inputs it brought.
+  for (StepState& s : states_) s.holding = true;
 }
 
 void CalcWindow::loadProject(const WindowDef& def) {

@@ -66,15 +66,22 @@
 //   Results stand only with their inputs.  Once a control changes after a
 //   Calculate (typed, chosen, clicked, or written by a selector or another
 //   step), the results of every step that depends on it are emptied.  A step
-//   depends on its `reads`, on its `dependsOn`, and on every input (an
-//   editable box, a list, an option, an editable cell) that stands on its
-//   button's page or an earlier page (in a window without pages: every
-//   input).  Its results are its `results` (for the window's own Calculate:
-//   the result boxes no other step owns) and whatever it wrote when it last
-//   ran beyond its own inputs: boxes, labels, grid cells, charts.  What a step
-//   writes into its own inputs does not empty it; what it writes into a later
-//   step's input empties that step's results.  The load step and the loader
-//   empty nothing, so a reopened project keeps the results it brought.
+//   depends on its `reads`, on its `dependsOn`, on the boxes it read when it
+//   last ran, and on every list, option and editable cell that stands on its
+//   button's page or an earlier page (in a window without pages: every one),
+//   but those the description names in `notRead`; before it has run, on
+//   every input box of those pages too.  A text typed into an editable list
+//   runs no handler and is no input unless a step's `dependsOn` names the
+//   list.  What a control's handler writes into a box the step reads empties
+//   the step as the box's own change does.  Its results are its `results`
+//   (for the window's own Calculate: the result boxes no other step owns)
+//   and whatever it wrote when it last ran beyond its own inputs: boxes,
+//   labels, grid cells, charts.  What a step writes into its own inputs does
+//   not empty it; what it writes into a later step's input empties that
+//   step's results.  A step empties nothing while it holds no results (not
+//   run since the window loaded, or emptied since): what the user typed into
+//   a result box stays.  The load step empties nothing; the loader's results
+//   stand with its inputs until one of them changes.
 //
 //   Values the program writes.  setValue writes a number as a text and keeps
 //   the number: while the box shows that text, Calculate, number() and a
@@ -672,6 +679,11 @@ struct WindowDef {
   // place from page to page; a wider window widens the last column.
   bool steadyPageColumns = false;
   std::vector<StepDef> steps = {};
+  // Controls that no step reads (a reference list, an option or a list that
+  // only shows figures in labels): their change empties no result, while
+  // what their handlers write into a box that a step reads empties that
+  // step all the same.
+  QStringList notRead = {};
   std::vector<FrameDef> frames = {};
   std::vector<LabelDef> labels = {};
   std::vector<OptionDef> options = {};
@@ -843,20 +855,24 @@ class CalcWindow : public QWidget {
   void fillFromRow(const QSqlRecord& row);
   void runStep(const StepDef& step);
   void writeOutputs(const Outputs& out);
-  void noteChartWritten(const QString& chart);
+  void noteWritten(const QString& control);
   // Results that stand only with their inputs.
   struct StepState {
     const StepDef* step = nullptr;
     QWidget* button = nullptr;
     int page = 0;              // the page of its button; every page where none
-    QSet<QString> written;     // controls it wrote when it last ran
-    mutable QSet<QString> read;  // boxes its formula read beyond its reads
-    QSet<QString> fresh;         // what it wrote in the run under way
+    QSet<QString> written = {};     // controls it wrote when it last ran
+    mutable QSet<QString> read = {};  // boxes its formula read beyond its reads
+    QSet<QString> fresh = {};         // what it wrote in the run under way
     bool emptying = false;
+    // Results stand that a run of it or the loader wrote; until then, and
+    // once they are emptied, a change of its inputs has nothing to empty.
+    bool holding = false;
   };
   void watchInputs();
   void changed(const QString& control, QWidget* widget);
   bool isInput(const QString& control, QWidget* widget) const;
+  bool typedTextIsRead(const QString& list) const;
   int pageOf(const QWidget* w) const;
   bool dependsOn(const StepState& s, const QString& control, QWidget* widget) const;
   bool ownInput(const StepState& s, QWidget* widget) const;

@@ -386,3 +386,103 @@ TEST_F(EveryWindowTest, AChangedInputEmptiesTheResultsItMadeStale) {
     }
   }
 }
+
+namespace {
+
+// The results a change may not empty: every result box, label and grid
+// cell that shows a text, by name.
+QStringList emptiedSince(const QHash<QString, QString>& before, const QHash<QString, QString>& now) {
+  QStringList out;
+  for (auto it = before.constBegin(); it != before.constEnd(); ++it)
+    if (!it.value().isEmpty() && now.value(it.key()).isEmpty()) out << it.key() + QStringLiteral(" = ") + it.value();
+  out.sort();
+  return out;
+}
+
+// What no step reads, by the description: the controls it names in
+// notRead, and the text typed into each editable list that no step names.
+QList<Change> unreadChangesOf(CalcWindow* w) {
+  QList<Change> out;
+  for (const Change& c : changesOf(w))
+    if (w->def().notRead.contains(c.what.section(QLatin1Char(' '), 0, 0))) out << c;
+  for (QComboBox* c : w->findChildren<QComboBox*>()) {
+    if (!c->isEditable() || !c->isEnabled() || !shownIn(c, w)) continue;
+    bool named = false;
+    for (const StepDef& s : w->def().steps) named = named || s.dependsOn.contains(c->objectName());
+    if (!named)
+      out << Change{c->objectName() + QStringLiteral(" typed"), [c] { c->setEditText(c->currentText() + QLatin1Char('7')); }};
+  }
+  return out;
+}
+
+}  // namespace
+
+// A control that no Calculate reads (a reference list, an option that only
+// shows figures in labels, a text typed into an editable list) empties no
+// result: the results still stand with every input they came from.
+TEST_F(EveryWindowTest, AControlThatNoCalculationReadsLeavesTheResults) {
+  for (const QString& name : windowNames()) {
+    for (const char* unitsText : kUnitSystems) {
+      const QString units = QString::fromLatin1(unitsText);
+      auto* w = dynamic_cast<CalcWindow*>(open(name, units));
+      if (!w || calculateButtons(w).isEmpty()) continue;
+      SCOPED_TRACE((name + QLatin1Char(' ') + units).toStdString());
+      for (const QString& control : w->def().notRead)
+        EXPECT_TRUE(w->control(control)) << control.toStdString() << " is no control of the window";
+      enterValidInputs(w, units);
+      pressCalculateFirstTime(w, services);
+      if (joined(services.log) != validNote(name, units)) continue;  // the first sweep names it
+      const InputState valid(w);
+      for (const Change& change : unreadChangesOf(w)) {
+        valid.restore();
+        pressCalculate(w);
+        const QHash<QString, QString> before = shownResults(w);
+        change.make();
+        EXPECT_EQ(joined(emptiedSince(before, shownResults(w))), "") << "emptied by " << change.what.toStdString();
+      }
+    }
+  }
+}
+
+// Before any Calculate the window holds no results: what the user types
+// into a result box stays while he types into the inputs.  (A list or an
+// option may empty boxes of its own accord, as its handler says.)
+TEST_F(EveryWindowTest, ATypedResultStandsUntilTheFirstCalculate) {
+  for (const QString& name : windowNames()) {
+    for (const char* unitsText : kUnitSystems) {
+      const QString units = QString::fromLatin1(unitsText);
+      auto* w = dynamic_cast<CalcWindow*>(open(name, units));
+      if (!w || calculateButtons(w).isEmpty()) continue;
+      SCOPED_TRACE((name + QLatin1Char(' ') + units).toStdString());
+      enterValidInputs(w, units);
+      QStringList typed;
+      for (const BoxDef& b : w->def().boxes) {
+        const QString box = b.array.isEmpty() ? QStringLiteral("%1(%2)").arg(w->def().boxArray).arg(b.index)
+                                              : (b.index < 0 ? b.array : QStringLiteral("%1(%2)").arg(b.array).arg(b.index));
+        QLineEdit* e = w->lineEdit(box);
+        if (!b.result || !e || e->isReadOnly() || !e->isEnabled()) continue;
+        e->setText(QStringLiteral("5"));
+        typed << box;
+      }
+      if (typed.isEmpty()) continue;
+      QList<Change> changes;
+      for (const Change& c : changesOf(w))
+        if (w->lineEdit(c.what.section(QLatin1Char(' '), 0, 0))) changes << c;
+      for (QTableWidget* t : w->findChildren<QTableWidget*>())
+        for (int r = 0; r < t->rowCount(); ++r)
+          for (int c = 0; c < t->columnCount(); ++c)
+            if (QTableWidgetItem* item = t->item(r, c); item && (item->flags() & Qt::ItemIsEditable) &&
+                                                        t->editTriggers() != QAbstractItemView::NoEditTriggers)
+              changes << Change{QStringLiteral("%1(%2,%3)").arg(t->objectName()).arg(r + 1).arg(c + 1),
+                                [item] { item->setText(QStringLiteral("2")); }};
+      for (const Change& change : changes) {
+        change.make();
+        QStringList lost;
+        for (const QString& box : typed)
+          if (w->text(box).isEmpty()) lost << box;
+        EXPECT_EQ(joined(lost), "") << "emptied by " << change.what.toStdString();
+        for (const QString& box : typed) w->lineEdit(box)->setText(QStringLiteral("5"));
+      }
+    }
+  }
+}

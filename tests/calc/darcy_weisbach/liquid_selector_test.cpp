@@ -124,13 +124,13 @@ TEST_F(LiquidSelectorTest, AGravityOnlyBindingWithTheWindowsOwnSteps) {
   EXPECT_DOUBLE_EQ(seenSg, 1.025);
   EXPECT_DOUBLE_EQ(LiquidSelector::of(w)->specificGravity(1.025), 1.025);
 
-  // The window's own step stops the pick: nothing is written; the result of
-  // the liquid the list showed before goes with it.
+  // The window's own step stops the pick: nothing is written, not even the
+  // emptied box (before any Calculate the window holds no results to lose).
   w.box(1)->setText(QStringLiteral("stop"));
   w.box(2)->setText(QStringLiteral("1.0"));
   test::pick(&w, QStringLiteral("cboProducts"), QStringLiteral("Methanol"));
   EXPECT_EQ(w.box(0)->text(), QStringLiteral("1.025"));
-  EXPECT_EQ(w.box(2)->text(), QString());
+  EXPECT_EQ(w.box(2)->text(), QStringLiteral("1.0"));
   EXPECT_DOUBLE_EQ(seenSg, 1.025);
 }
 
