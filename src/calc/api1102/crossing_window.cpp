@@ -28,6 +28,17 @@ DesignPointRecord& DesignPoint() {
   return point;
 }
 
+// Emptied results take their design point with them: a chart opened then
+// marks none, as after the window's load, and the burial chart no depth
+// ratio either.  The soil class stays: the soil list set it, not a check.
+void forgetDesignPoint() {
+  DesignPointRecord& point = DesignPoint();
+  const std::string soilClass = point.SoilClass;
+  resetDesignPointForCrossingLoad(point);
+  point.SoilClass = soilClass;
+  point.DepthRatio = 0.0;
+}
+
 const bool chartsRegistered = (registerFactorCharts([]() -> const DesignPointRecord& { return DesignPoint(); }), true);
 
 using Q = CrossingQuantity;
@@ -305,8 +316,10 @@ void describeFrames(const Plan& p, WindowDef& w) {
       if (r.chart) {
         const QString chart = nameOf(r.chart);
         row << indexed("Command7", graph);
-        w.buttons.push_back(
-            {indexed("Command7", graph++), QStringLiteral("Graph"), [chart](CalcWindow&) { showWindow(chart); }});
+        w.buttons.push_back({indexed("Command7", graph++), QStringLiteral("Graph"), [chart](CalcWindow& win) {
+                               if (win.text(QStringLiteral("F1Book1(2,4)")).isEmpty()) forgetDesignPoint();
+                               showWindow(chart);
+                             }});
       }
       frameRows << row;
     }

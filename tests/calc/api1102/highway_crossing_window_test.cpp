@@ -53,15 +53,26 @@ TEST_F(HighwayWindowTest, ACompleteCheckWritesTheDesignPointAndTheCheckTable) {
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 3; ++c) EXPECT_EQ(cell(r + 2, c + 2), QString::fromLatin1(table[r][c])) << r << "," << c;
 
-  // A check stopped by an input leaves the point as it was and empties the
-  // check table, so that a report never prints verdicts of other inputs.
+  // An input changed after the check empties the check table and takes the
+  // design point with it: the chart then marks none, as after the load.
+  type("Text1(2)", "0.5");
+  EXPECT_EQ(cell(2, 4), QString());
+  point = test::chartPoint(w, true);
+  EXPECT_EQ(point.Depth, 0.0);
+  EXPECT_EQ(point.WallRatio, 1e-8);
+
+  // So does a check stopped by an input, so that neither a report nor a
+  // chart pairs other inputs with the verdicts and the point of these.
+  type("Text1(2)", "0.375");
+  click("Command2");
+  EXPECT_DOUBLE_EQ(test::chartPoint(w, true).WallRatio, 0.375 / 12.75);
   type("Text1(2)", "0.156");
   type("Text1(4)", "35000");
   type("Text3(0)", "8");
   click("Command2");
   point = test::chartPoint(w, true);
-  EXPECT_EQ(point.Depth, 6.0);
-  EXPECT_DOUBLE_EQ(point.WallRatio, 0.375 / 12.75);
+  EXPECT_EQ(point.Depth, 0.0);
+  EXPECT_EQ(point.WallRatio, 1e-8);
   for (int r = 2; r <= 5; ++r)
     for (int c = 2; c <= 4; ++c) EXPECT_EQ(cell(r, c), QString()) << r << "," << c;
 }

@@ -33,10 +33,10 @@ TEST_F(RailroadWindowTest, ACheckSetsTheDesignPointAndTheNextLoadResetsIt) {
   EXPECT_DOUBLE_EQ(point.DepthRatio, 96.0 / 14.8);
   EXPECT_DOUBLE_EQ(point.WidthRatio, 14.8 / 12.75);
 
-  // A check that stops changes nothing of the point.
+  // A check that stops empties the results, and their point goes with them.
   type("Text3(0)", "15");
   click("Command2");
-  EXPECT_EQ(test::chartPoint(w, true).Depth, 8.0);
+  EXPECT_EQ(test::chartPoint(w, true).Depth, 0.0);
 
   // The next load: soil class A, E' 0.2, Er 5, tw/D 1e-8, Bd/D, H and D 0;
   // H/Bd and the tracks keep what the check left.
