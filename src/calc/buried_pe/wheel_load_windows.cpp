@@ -22,9 +22,10 @@ void singleWheelCalculate(CalcWindow& win, const Inputs& in, Outputs& out) {
                 QStringLiteral("If the pipe is longer then 3 ft, the usual practice is to asumme a length of 3 ft. "
                                "The pipe length will be set to 3 ft."),
                 Icon::Information);
-    // The box holds exactly 3 ft, so that the next run computes with it.
+    // The box shows the cap as "3" or "0.914" and holds exactly 3 ft, so that
+    // the next run, Save and the report take 3 ft.
     length = units == Units::Metric ? 3.0 * kMPerFt : 3.0;
-    win.setBoxText(15, units == Units::Metric ? QStringLiteral("0.9144") : QStringLiteral("3"));
+    win.setValue(box(15), length, units == Units::Metric ? QStringLiteral("0.914") : QStringLiteral("3"));
   }
   const double impact = win.readNumber(box(16));
   const SingleWheelResults r = singleWheel(units, methodOf(win), {soilOf(in), in[14], length, impact});
