@@ -80,12 +80,12 @@ class FrmLocalPressure : public QWidget {
     if (!english && !metric) return;
     const std::optional<double> value = parseNumber(text1_->text().toStdString());
     if (!value) {
+      refused(text1_);  // the reason is read from the box before it is emptied
       if (!text1_->text().isEmpty()) {
         const QSignalBlocker quiet(text1_);
         text1_->clear();
       }
       text1_->setFocus();
-      refused(text1_);
       return;
     }
     const double elevation_ft = english ? *value : feetFromMetres(*value);

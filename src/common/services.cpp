@@ -93,26 +93,69 @@ class HelpKeyFilter : public QObject {
   int contextId_;
 };
 
-// A box that still holds a number was refused for its value, else for its text.
-QString refusalText(QWidget* box, QString why) {
-  if (why.isEmpty()) {
-    const auto* edit = qobject_cast<const QLineEdit*>(box);
-    const bool number = edit && parseNumber(edit->text().toStdString()).has_value();
-    why = number ? QStringLiteral("Out of range") : QStringLiteral("Not a number");
-  }
-  const QLabel* caption = captionLabel(box);
-  return caption ? why + QStringLiteral(": ") + shownText(caption) : why;
+// Why a box is refused, read before the caller empties it: an empty box is
+// empty, a text that is no number is not a number, and a box that holds a
+// number was refused for its value.
+QString reasonOf(QWidget* box, const QString& why) {
+  if (!why.isEmpty()) return why;
+  const auto* edit = qobject_cast<const QLineEdit*>(box);
+  if (!edit) return QStringLiteral("Not a number");
+  const QString text = edit->text().trimmed();
+  if (text.isEmpty()) return QStringLiteral("Empty");
+  return parseNumber(text.toStdString()) ? QStringLiteral("Out of range") : QStringLiteral("Not a number");
 }
 
+QString refusalText(QWidget* box, const QString& reason) {
+  const QLabel* caption = captionLabel(box);
+  return caption ? reason + QStringLiteral(": ") + shownText(caption) : reason;
+}
+
+// The refused box itself shows it, where the eye is: a red frame and the
+// reason as its tip, until the user next edits it.
+class RefusalMark : public QObject {
+ public:
+  static void put(QLineEdit* box, const QString& text) {
+    if (box->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly)) {
+      box->setToolTip(text);
+      return;
+    }
+    new RefusalMark(box, text);
+  }
+  static inline const QString kName = QStringLiteral("quarvelRefusalMark");
+
+ private:
+  RefusalMark(QLineEdit* box, const QString& text)
+      : QObject(box), styleSheet_(box->styleSheet()), toolTip_(box->toolTip()) {
+    setObjectName(kName);
+    box->setStyleSheet(styleSheet_ + QStringLiteral("QLineEdit { border: 2px solid #d32f2f; border-radius: 2px; }"));
+    box->setToolTip(text);
+    connect(box, &QLineEdit::textEdited, this, [this, box] {
+      box->setStyleSheet(styleSheet_);
+      box->setToolTip(toolTip_);
+      setObjectName(QString());
+      deleteLater();
+    });
+  }
+  QString styleSheet_;
+  QString toolTip_;
+};
+
 }  // namespace
+
+bool showsRefusal(const QWidget* box) {
+  return box && box->findChild<QObject*>(RefusalMark::kName, Qt::FindDirectChildrenOnly);
+}
 
 void refused(QWidget* box, const QString& why) {
   Services::get().beep();
   if (!box) return;
+  const QString reason = reasonOf(box, why);
   // Named once the caller has brought the box's page to the front.
-  QTimer::singleShot(0, box, [box = QPointer<QWidget>(box), why] {
-    if (QMainWindow* main = box ? mainWindowOf(box) : nullptr)
-      main->statusBar()->showMessage(refusalText(box, why), kRefusalShownMs);
+  QTimer::singleShot(0, box, [box = QPointer<QWidget>(box), reason] {
+    if (!box) return;
+    const QString text = refusalText(box, reason);
+    if (auto* edit = qobject_cast<QLineEdit*>(box.data())) RefusalMark::put(edit, text);
+    if (QMainWindow* main = mainWindowOf(box)) main->statusBar()->showMessage(text, kRefusalShownMs);
   });
 }
 

@@ -87,15 +87,20 @@ inline Answer showMessage(const QString& title, const QString& text, Icon icon =
 inline void beep() { Services::get().beep(); }
 
 // A box whose text Calculate cannot take (not a number, out of range,
-// empty): the beep, and, since many desktops sound none, for a few seconds a
-// line in the main window's status bar naming the box by its caption
-// ("Not a number: Operating Pressure [psig]"; "Out of range: ..." where the
-// box keeps a number it was refused for), shown as soon as the caller has
-// emptied and focused the box (and shown its page) as before.
+// empty): the beep, and, since many desktops sound none, a cue naming the
+// box by its caption and the reason ("Not a number: Operating Pressure
+// [psig]"; "Empty: ..." for a box left empty; "Out of range: ..." where the
+// box keeps a number it was refused for): the box shows a red frame with
+// that text as its tip until the user next edits it, and the main window's
+// status bar shows the text for a few seconds.  Both come as soon as the
+// caller has emptied and focused the box (and shown its page) as before;
+// the reason is read from the box as it stands when refused() is called.
 // The caption is the text of the label beside the box: its buddy, else the
 // nearest label to its left on its row, else the one just above it.  `why`
-// replaces the reason for a box that holds no number ("Not a date").
+// replaces the reason ("Not a date").
 void refused(QWidget* box, const QString& why = QString());
+// Whether a box shows the cue of a refusal.
+bool showsRefusal(const QWidget* box);
 
 // Help topics.  A window with a help topic shows it when F1 is pressed
 // anywhere in it (a key that a control leaves unhandled reaches its

@@ -3,12 +3,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QStatusBar>
 
 #include "app/main_window.hpp"
 #include "common/globals.hpp"
+#include "common/services.hpp"
 #include "common/window_registry.hpp"
 #include "support/test_support.hpp"
 
@@ -28,7 +30,7 @@ TEST(RefusalCue, TheStatusBarNamesTheRefusedBoxByItsCaption) {
   } cases[] = {
       {"frmDesignPressureLiquid", "English", "Text1(0)", "twelve", "cmdCalculate",
        "Not a number: Outside Pipe Diameter [in.]"},
-      {"frmDesignPressureLiquid", "Metric", "Text1(0)", "", "cmdCalculate", "Not a number: Outside Pipe Diameter [mm]"},
+      {"frmDesignPressureLiquid", "Metric", "Text1(0)", "", "cmdCalculate", "Empty: Outside Pipe Diameter [mm]"},
       {"frmLiquid_Highway", "English", "Text1(0)", "1e999", "Command2", "Not a number: Operating Pressure [psi]"},
       // On the second page while the first is in front.
       {"frmLiquid_Highway", "English", "Text2(4)", "ten", "Command2", "Not a number: Er - Resilient Modulus [ksi]"},
@@ -55,6 +57,17 @@ TEST(RefusalCue, TheStatusBarNamesTheRefusedBoxByItsCaption) {
     EXPECT_EQ(test::services().log, QStringList{QStringLiteral("beep")});
     EXPECT_EQ(box->text(), QString());
     EXPECT_EQ(main.statusBar()->currentMessage().toStdString(), c.shown);
+    // The box itself shows the cue, with the same words, until the user's
+    // next edit; the program's own writes leave it.
+    EXPECT_TRUE(showsRefusal(box));
+    EXPECT_EQ(box->toolTip().toStdString(), c.shown);
+    box->setText(QStringLiteral("12"));
+    EXPECT_TRUE(showsRefusal(box));
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+    QApplication::sendEvent(box, &key);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(showsRefusal(box));
+    EXPECT_TRUE(box->toolTip().isEmpty());
     main.area()->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
@@ -108,6 +121,17 @@ TEST(RefusalCue, AWindowsOwnRefusalNamesTheBoxAndWhy) {
     EXPECT_EQ(test::services().log, QStringList{QStringLiteral("beep")});
     EXPECT_EQ(box->text().toStdString(), c.kept);
     EXPECT_EQ(main.statusBar()->currentMessage().toStdString(), c.shown);
+    // The box itself shows the cue, with the same words, until the user's
+    // next edit; the program's own writes leave it.
+    EXPECT_TRUE(showsRefusal(box));
+    EXPECT_EQ(box->toolTip().toStdString(), c.shown);
+    box->setText(QStringLiteral("12"));
+    EXPECT_TRUE(showsRefusal(box));
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+    QApplication::sendEvent(box, &key);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(showsRefusal(box));
+    EXPECT_TRUE(box->toolTip().isEmpty());
     main.area()->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
