@@ -749,6 +749,9 @@ class CalcWindow : public QWidget {
   explicit CalcWindow(const WindowDef& def);
 
   const WindowDef& def() const { return def_; }
+  // The window's own Calculate as a step: its reads and the results no
+  // other step owns.
+  const StepDef& mainStep() const { return mainStep_; }
   // The working state the description declares (WindowDef::state).
   template <typename T>
   T& state() {

@@ -8,11 +8,13 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -417,9 +419,18 @@ QList<Change> unreadChangesOf(CalcWindow* w) {
 
 }  // namespace
 
+// The texts of the input boxes, by name.
+QHash<QString, QString> inputTexts(QWidget* w) {
+  QHash<QString, QString> out;
+  for (QLineEdit* e : inputBoxes(w)) out.insert(e->objectName(), e->text());
+  return out;
+}
+
 // A control that no Calculate reads (a reference list, an option that only
 // shows figures in labels, a text typed into an editable list) empties no
-// result: the results still stand with every input they came from.
+// result by its own change.  Where its handler writes a box that a step
+// reads, that step's results go as for the box's own change, and the
+// results of every other step still stand.
 TEST_F(EveryWindowTest, AControlThatNoCalculationReadsLeavesTheResults) {
   for (const QString& name : windowNames()) {
     for (const char* unitsText : kUnitSystems) {
@@ -432,13 +443,33 @@ TEST_F(EveryWindowTest, AControlThatNoCalculationReadsLeavesTheResults) {
       enterValidInputs(w, units);
       pressCalculateFirstTime(w, services);
       if (joined(services.log) != validNote(name, units)) continue;  // the first sweep names it
+      std::vector<const StepDef*> steps;
+      if (w->def().calculate || w->def().steps.empty()) steps.push_back(&w->mainStep());
+      for (const StepDef& s : w->def().steps) steps.push_back(&s);
       const InputState valid(w);
       for (const Change& change : unreadChangesOf(w)) {
         valid.restore();
         pressCalculate(w);
         const QHash<QString, QString> before = shownResults(w);
+        const QHash<QString, QString> inputsBefore = inputTexts(w);
         change.make();
-        EXPECT_EQ(joined(emptiedSince(before, shownResults(w))), "") << "emptied by " << change.what.toStdString();
+        const QHash<QString, QString> inputsAfter = inputTexts(w);
+        QStringList written;
+        for (auto it = inputsBefore.constBegin(); it != inputsBefore.constEnd(); ++it)
+          if (inputsAfter.value(it.key()) != it.value()) written << it.key();
+        // The results of the steps that read none of what the change wrote;
+        // every result where the change wrote nothing.
+        bool anyFed = false;
+        QSet<QString> standing;
+        for (const StepDef* s : steps) {
+          const bool fed = std::any_of(written.begin(), written.end(), [s](const QString& b) { return s->reads.contains(b); });
+          anyFed = anyFed || fed;
+          if (!fed)
+            for (const QString& r : s->results) standing.insert(r);
+        }
+        QStringList lost = emptiedSince(before, shownResults(w));
+        if (anyFed) lost.removeIf([&standing](const QString& r) { return !standing.contains(r.section(QLatin1Char(' '), 0, 0)); });
+        EXPECT_EQ(joined(lost), "") << "emptied by " << change.what.toStdString();
       }
     }
   }

@@ -37,6 +37,9 @@ TEST_F(RailroadWindowTest, ACheckSetsTheDesignPointAndTheNextLoadResetsIt) {
   type("Text3(0)", "15");
   click("Command2");
   EXPECT_EQ(test::chartPoint(w, true).Depth, 0.0);
+  type("Text3(0)", "8");
+  click("Command2");
+  EXPECT_EQ(test::chartPoint(w, true).Depth, 8.0);
 
   // The next load: soil class A, E' 0.2, Er 5, tw/D 1e-8, Bd/D, H and D 0;
   // H/Bd and the tracks keep what the check left.
