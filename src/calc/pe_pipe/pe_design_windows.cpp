@@ -229,6 +229,12 @@ WindowDef peDesignDef(bool wallWindow) {
     w.lists.push_back(standard);
   }
 
+  // The material alone changes nothing until a temperature is chosen (whose
+  // look-up writes the basis box), and the standard walls only show a
+  // reference beside the result: the calculation reads neither.
+  w.notRead = {QStringLiteral("cboPEMaterial")};
+  if (wallWindow) w.notRead << QStringLiteral("cboWT");
+
   addFrames(w, wallWindow);
   w.dateReadOnly = true;
   // The first size and the first temperature are chosen as a user's choice
