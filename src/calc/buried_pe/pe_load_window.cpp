@@ -359,6 +359,13 @@ WindowDef buriedPELoadDef(const BuriedPELoad& k) {
   w.labels = labelsOf(k);
   w.options = optionsOf(k);
   w.lists = listsOf(k);
+  // The HDPE/MDPE choice and the reference lists but the soil's only show
+  // typical values in labels, for the user to type into his boxes: no
+  // calculation reads them, so their change leaves the results standing.
+  w.notRead = {QStringLiteral("Option1"), QStringLiteral("Option2"), QStringLiteral("cboModulusOfElasticity"),
+               QStringLiteral("cboModulusOfElasticity2"), QStringLiteral("cboPipeMaterial"),
+               QStringLiteral("cboPipeSDR")};
+  if (k.impactPanel) w.notRead << QStringLiteral("cboDepth");
   if (k.picture) w.pictures.push_back(PictureDef{QStringLiteral("Image1"), k.picture});
   for (int i = 0; i <= 12; ++i) w.readOrder.push_back(i);
   QStringList loadBoxes;

@@ -51,16 +51,18 @@ void writeFull(CalcWindow& win, int box, double value, const char* mask) {
   win.setValue(QStringLiteral("Text1(%1)").arg(box), value, fmt(value, mask));
 }
 
-// The wall-thickness choice: the wall through the box's mask, counted as the
-// tables hold it (a listed wall) or as it reads.
+// The wall-thickness choice: the item as it reads, through the box's mask,
+// counted as the tables hold it (a listed wall) or as it reads.  Under
+// "Metric" the item is already rounded to 0.01 mm, and the box shows that
+// figure rounded again: 3.048 mm is listed as "3.05" and shown as "3.1".
 void wallChoice(CalcWindow& win, const QString& item) {
   const QComboBox* walls = win.combo(QStringLiteral("PECombo2"));
   const bool listed = walls && walls->currentIndex() >= 0 && walls->itemText(walls->currentIndex()) == item &&
                       walls->currentData().isValid();
   const bool si = isMetric();
-  const double wt = listed ? walls->currentData().toDouble() * (si ? kMmPerIn : 1.0)
-                           : parseNumber(item.toStdString()).value_or(0.0);
-  writeFull(win, 2, wt, si ? "0.0" : "0.000");
+  const double read = parseNumber(item.toStdString()).value_or(0.0);
+  const double wt = listed ? walls->currentData().toDouble() * (si ? kMmPerIn : 1.0) : read;
+  win.setValue(QStringLiteral("Text1(2)"), wt, fmt(read, si ? "0.0" : "0.000"));
 }
 
 // The nominal size choice: the size and its outside diameter (the last row
@@ -228,6 +230,12 @@ WindowDef peDesignDef(bool wallWindow) {
     standard.onPick = [](CalcWindow& win, int, const QString& text) { win.setText(QStringLiteral("Text2"), text); };
     w.lists.push_back(standard);
   }
+
+  // The material alone changes nothing until a temperature is chosen (whose
+  // look-up writes the basis box), and the standard walls only show a
+  // reference beside the result: the calculation reads neither.
+  w.notRead = {QStringLiteral("cboPEMaterial")};
+  if (wallWindow) w.notRead << QStringLiteral("cboWT");
 
   addFrames(w, wallWindow);
   w.dateReadOnly = true;

@@ -437,6 +437,11 @@ const WindowDef& pullForceDef() {
       if (index == 1) win.setBoxText(4, QStringLiteral("0.35"));
     };
     w.lists.push_back(poisson);
+    // The HDPE/MDPE choice and the four lists of typical moduli and pull
+    // stresses only show figures in labels; the calculation reads the boxes
+    // alone (the Poisson list writes its box, which is read).
+    w.notRead = {QStringLiteral("Option1"), QStringLiteral("Option2")};
+    for (const ReferenceList& r : kReferences) w.notRead << QLatin1String(r.list);
 
     w.build = buildPullForce;
     w.helpTopic = 1671;
