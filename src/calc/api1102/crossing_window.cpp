@@ -700,6 +700,7 @@ WindowDef crossingWindow(const CrossingDef& c) {
   w.lists = {weldJointFactorList(QString(), QStringLiteral("Text1(6)"), c.titles.pipeClass, 0, kPipeClassList),
              soilList(c.soilZeroWithoutChoice)};
   w.boxes = boxesOf(*p);
+  w.notRead = c.notRead;
   describeFrames(*p, w);
   describePages(*p, w);
 

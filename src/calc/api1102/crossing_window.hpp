@@ -129,6 +129,8 @@ struct CrossingDef {
   std::vector<FrameDef> frames;
   std::vector<LabelDef> labels;
   std::vector<OptionDef> options;
+  // Its controls that no formula reads (WindowDef::notRead).
+  QStringList notRead = {};
   // Its cyclic results, the fourth group of the results page.
   std::vector<CrossingResult> cyclic;
   // The impact factor's chart, and a label of its own beside the factor.

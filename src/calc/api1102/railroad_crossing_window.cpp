@@ -110,6 +110,9 @@ CrossingDef railroad() {
                {{QStringLiteral("Option1")}, {QStringLiteral("Option2")}, {QStringLiteral("Text3(5)")}}}};
   c.options = {{QStringLiteral("Option1"), QStringLiteral("Cooper E- 80"), true},
                {QStringLiteral("Option2"), QStringLiteral("Other")}};
+  // The rail loading names the load for the record and the report: the
+  // check always takes the surface pressure of Text3(5).
+  c.notRead = {QStringLiteral("Option1"), QStringLiteral("Option2")};
   // The double-track factors keep their caret on focus.
   c.cyclic = {{"Text4(0)", "Label4(0)", "Railroad Double Track Factor for Circumferential Stress",
                "Railroad Double Track Factor for Circumferential Stress", "##0.00", false, "frmNH_Factor", {}, false},

@@ -178,6 +178,8 @@ const WindowDef& anchorDef() {
     pipe.lists = SelectorBinding::Lists::PickedSizeAndWall;
     pipe.grades = SelectorBinding::Grades::Ignored;
     w.selectors = {pipe};
+    // The window has no grade or SMYS box: the grade lists only name the steel.
+    w.notRead = {QStringLiteral("APICombo4"), QStringLiteral("Combo3ASTM")};
     addMaterialBoxes(w,
                      materialBox("Text3", QStringLiteral("Label5"), QStringLiteral("Young's Modulus of Elasticity [psi]"),
                                  QStringLiteral("Young's Modulus of Elasticity [MPa]"), fmt(29000000, "#,###,###"),
@@ -442,8 +444,12 @@ const WindowDef& expansionDef() {
     material.name = QStringLiteral("cboMaterial");
     material.items = {QStringLiteral("Steel"), QStringLiteral("Cast Iron"), QStringLiteral("Plastic"), QStringLiteral("Copper")};
     material.besideBox = QStringLiteral("Text1(1)");
+    // A Metric coefficient is the table's figure per degree Fahrenheit times
+    // 1.8, and counts in full behind its text: Cast Iron's 0.00001188 shows
+    // as 0.0000119.
     material.onPick = [](CalcWindow& win, int, const QString& text) {
-      win.setBoxText(1, fmt(materialCoefficient(currentUnits(), text.toStdString()), "0.0000000"));
+      const double coefficient = materialCoefficient(currentUnits(), text.toStdString());
+      win.setValue(box(1), coefficient, fmt(coefficient, "0.0000000"));
     };
     w.lists = {material};
     w.afterLoad = [](CalcWindow& win) {
