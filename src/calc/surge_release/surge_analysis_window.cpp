@@ -456,6 +456,9 @@ const WindowDef& surgeDef() {
         resultBox(12, QStringLiteral("Average Wave Speed in Rezizuzi [ft/sec]"),
                   QStringLiteral("Average Wave Speed in Rezizuzi [m/sec]"), {})};
     w.lists = unitLists();
+    // The node lists choose which node a chart shows, from the sheets of the
+    // last run; the run itself charts fixed nodes and reads neither list.
+    w.notRead = {kNodeFlow, kNodePressure};
 
     // The pipe boxes hold inches, or millimetres under Metric.
     w.boxes.push_back(pipeBox("Text2", "Label3", "Pipe Outside Diameter[in.]", "Pipe Outside Diameter[mm]"));
