@@ -123,10 +123,12 @@ const WindowDef& pumpHorsepowerDef() {
     liquids.name = QStringLiteral("cboProducts");
     liquids.frameName = kLiquidFrame;
     liquids.frameCaption = QStringLiteral("Select Liquid Specific Gravity from Database: ");
-    // The average specific gravity of the liquid chosen; a liquid without
+    // The average specific gravity of the liquid chosen, shown with two
+    // decimals and counted in full (0.825 shows as 0.83); a liquid without
     // one counts as 0.
     liquids.onPick = [](CalcWindow& win, int, const QString& name) {
-      win.setBoxText(0, fmt(refdata::liquidGravity(name).value_or(0.0), "#,##0.00"));
+      const double sg = refdata::liquidGravity(name).value_or(0.0);
+      win.setValue(QStringLiteral("Text1(0)"), sg, fmt(sg, "#,##0.00"));
     };
     w.lists = {liquids};
     // The two methods under the project block, above the liquid list.

@@ -101,6 +101,9 @@ const WindowDef& releaseDef() {
     length.items = {QStringLiteral("miles"), QStringLiteral("feet")};
     length.besideBox = QStringLiteral("Text1(6)");
     w.lists = {length};
+    // The section length only names its unit in the report: no formula
+    // reads the length or its unit, so a new unit leaves the results.
+    w.notRead = {QStringLiteral("cboLength")};
 
     // The outside diameter under the pipe lists.
     BoxDef od = input(-1, QStringLiteral("Pipe Outside Diameter[in.]"));

@@ -376,7 +376,8 @@ void afterLoad(CalcWindow& w) {
   }
   if (isMetric()) {
     w.setBoxText(0, fmt(18, "#,##0.0"));
-    w.setBoxText(5, fmt(0.04572, "0.0000"));
+    // 0.0018 in shows as 0.0457 mm and counts as the full 0.04572 mm.
+    w.setValue(QStringLiteral("Text1(5)"), 0.04572, fmt(0.04572, "0.0000"));
     // The maximum pressure in MPa.
     w.setText(QStringLiteral("Label6"), QStringLiteral("Maximum Pressure Developed by Surge [MPa]"));
   }
@@ -456,6 +457,9 @@ const WindowDef& surgeDef() {
         resultBox(12, QStringLiteral("Average Wave Speed in Rezizuzi [ft/sec]"),
                   QStringLiteral("Average Wave Speed in Rezizuzi [m/sec]"), {})};
     w.lists = unitLists();
+    // The node lists choose which node a chart shows, from the sheets of the
+    // last run; the run itself charts fixed nodes and reads neither list.
+    w.notRead = {kNodeFlow, kNodePressure};
 
     // The pipe boxes hold inches, or millimetres under Metric.
     w.boxes.push_back(pipeBox("Text2", "Label3", "Pipe Outside Diameter[in.]", "Pipe Outside Diameter[mm]"));
