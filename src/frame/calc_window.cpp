@@ -1235,6 +1235,15 @@ void CalcWindow::watchInputs() {
     });
 }
 
+QStringList CalcWindow::boxesReadBy(const StepDef& step) const {
+  QStringList out = step.reads;
+  for (const StepState& s : states_)
+    if (s.step == &step)
+      for (const QString& box : s.read)
+        if (!out.contains(box)) out << box;
+  return out;
+}
+
 bool CalcWindow::typedTextIsRead(const QString& list) const {
   for (const StepState& s : states_)
     if (s.step->dependsOn.contains(list) || s.step->reads.contains(list)) return true;
@@ -1299,6 +1308,10 @@ bool CalcWindow::dependsOn(const StepState& s, const QString& name, QWidget* w) 
   // shows figures in labels) is no input; what its handler writes into a
   // box a step reads still empties that step, as the box's own change.
   if (def_.notRead.contains(name)) return false;
+  // Nor is a pipe selector's list or option: what a pick writes into the
+  // boxes is the input.
+  for (const SteelPipeSelector* selector : selectors_)
+    if (selector->owns(w)) return false;
   // The project block names and dates the calculation; it is no input of it.
   if (def_.projectBlock)
     for (int i = 0; i < 3; ++i)

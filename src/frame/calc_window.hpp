@@ -752,6 +752,8 @@ class CalcWindow : public QWidget {
   // The window's own Calculate as a step: its reads and the results no
   // other step owns.
   const StepDef& mainStep() const { return mainStep_; }
+  // The boxes a step reads: its `reads` and those it read when it last ran.
+  QStringList boxesReadBy(const StepDef& step) const;
   // The working state the description declares (WindowDef::state).
   template <typename T>
   T& state() {

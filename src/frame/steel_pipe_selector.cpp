@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 #include "frame/calc_window.hpp"
 #include "frame/window_text.hpp"
@@ -189,6 +191,11 @@ SteelPipeSelector::SteelPipeSelector(CalcWindow& host, const SelectorBinding& bi
   connect(astmSize_, &QComboBox::activated, this, [this] { astmSizeStep(); });
   connect(astmWall_, &QComboBox::activated, this, [this] { astmWallStep(); });
   connect(astmGrade_, &QComboBox::activated, this, [this] { astmGradeStep(); });
+}
+
+bool SteelPipeSelector::owns(const QWidget* control) const {
+  const QWidget* own[] = {optionApi_, optionAstm_, apiSize_, apiWall_, apiId_, apiGrade_, astmSize_, astmWall_, astmGrade_};
+  return control && std::find(std::begin(own), std::end(own), control) != std::end(own);
 }
 
 QComboBox* SteelPipeSelector::addList(QWidget* frame, QGridLayout* grid, int row, const QString& name,

@@ -163,6 +163,9 @@ class SteelPipeSelector : public QGroupBox {
   QString apiGrade() const;
   QString astmGrade() const;
   const SelectorBinding& binding() const { return binding_; }
+  // Whether a control is one of the selector's own lists and options.  No
+  // formula reads them: a pick counts through what it writes into the boxes.
+  bool owns(const QWidget* control) const;
 
   // The first inside diameter that the tables list for the picked API size
   // and wall thickness, in the unit of the boxes, with the text its list

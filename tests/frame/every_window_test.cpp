@@ -402,11 +402,16 @@ QStringList emptiedSince(const QHash<QString, QString>& before, const QHash<QStr
 }
 
 // What no step reads, by the description: the controls it names in
-// notRead, and the text typed into each editable list that no step names.
+// notRead, the pipe selectors' lists and options, and the text typed into
+// each editable list that no step names.
 QList<Change> unreadChangesOf(CalcWindow* w) {
   QList<Change> out;
-  for (const Change& c : changesOf(w))
-    if (w->def().notRead.contains(c.what.section(QLatin1Char(' '), 0, 0))) out << c;
+  for (const Change& c : changesOf(w)) {
+    const QString control = c.what.section(QLatin1Char(' '), 0, 0);
+    bool selectors = false;
+    for (int i = 0; w->selector(i); ++i) selectors = selectors || w->selector(i)->owns(w->control(control));
+    if (selectors || w->def().notRead.contains(control)) out << c;
+  }
   for (QComboBox* c : w->findChildren<QComboBox*>()) {
     if (!c->isEditable() || !c->isEnabled() || !shownIn(c, w)) continue;
     bool named = false;
@@ -419,10 +424,11 @@ QList<Change> unreadChangesOf(CalcWindow* w) {
 
 }  // namespace
 
-// The texts of the input boxes, by name.
+// The texts of the boxes, by name: what a change may write.
 QHash<QString, QString> inputTexts(QWidget* w) {
   QHash<QString, QString> out;
-  for (QLineEdit* e : inputBoxes(w)) out.insert(e->objectName(), e->text());
+  for (QLineEdit* e : w->findChildren<QLineEdit*>())
+    if (!insideList(e) && !e->objectName().isEmpty()) out.insert(e->objectName(), e->text());
   return out;
 }
 
@@ -462,7 +468,8 @@ TEST_F(EveryWindowTest, AControlThatNoCalculationReadsLeavesTheResults) {
         bool anyFed = false;
         QSet<QString> standing;
         for (const StepDef* s : steps) {
-          const bool fed = std::any_of(written.begin(), written.end(), [s](const QString& b) { return s->reads.contains(b); });
+          const QStringList reads = w->boxesReadBy(*s);
+          const bool fed = std::any_of(written.begin(), written.end(), [&reads](const QString& b) { return reads.contains(b); });
           anyFed = anyFed || fed;
           if (!fed)
             for (const QString& r : s->results) standing.insert(r);

@@ -79,10 +79,6 @@ SelectorBinding pipeBinding(int lastBox, int factorBox) {
   return pipe;
 }
 
-// Both calculations take no grade and no yield strength: the grade lists of
-// the selector only name the steel.
-const QStringList kGradeLists = {QStringLiteral("APICombo4"), QStringLiteral("Combo3ASTM")};
-
 // ---- Concrete coating ----------------------------------------------------
 
 struct CoatingResultRow {
@@ -135,7 +131,6 @@ const WindowDef& coatingDef() {
       w.boxes.push_back(b);
     }
     w.selectors = {pipeBinding(13, 2)};
-    w.notRead = kGradeLists;
     ListDef coating;
     coating.name = QStringLiteral("Combo1");
     coating.frameName = QStringLiteral("Frame3");
@@ -228,7 +223,6 @@ const WindowDef& weightsDef() {
       w.boxes.push_back(resultBox(6 + i, QLatin1String(results[i]), QLatin1String(results[i]),
                                   QStringLiteral("###,##0.00")));
     w.selectors = {pipeBinding(13, 5)};
-    w.notRead = kGradeLists;
     ListDef coating;
     coating.name = QStringLiteral("Combo1");
     coating.frameName = QStringLiteral("Frame3");

@@ -491,6 +491,10 @@ const WindowDef& flumeDesignDef() {
       win.setText(QStringLiteral("Text5(0)"), QString());
     };
     valued("Combo6", itemsOf(kLiningRoughness), valuesOf(kLiningRoughness), "Text13(10)", 22);
+    // No formula reads a list of roughness: each fills a box (the roughness
+    // estimate's, the lining's n), and the steps read the boxes.
+    w.notRead = {QStringLiteral("Combo1"), QStringLiteral("Combo2"), QStringLiteral("Combo3"), QStringLiteral("Combo4"),
+                 QStringLiteral("Combo5"), QStringLiteral("Combo6")};
 
     // The three pages and their frames.
     w.pages = {{QStringLiteral("1. Estimation of Roughness Coefficient - n        "),

@@ -64,9 +64,6 @@ const WindowDef& waveSpeedDef() {
     // The inside diameters of the tables are listed, though no box takes them.
     pipe.insideDiameterShown = true;
     w.selectors = {pipe};
-    // The grades and the listed inside diameters feed no box: the wave speed
-    // takes the outside diameter and the wall alone.
-    w.notRead = {QStringLiteral("APICombo4"), QStringLiteral("Combo3ASTM"), QStringLiteral("APICombo3")};
     w.liquid = liquidBinding();
     w.dateReadOnly = true;
 

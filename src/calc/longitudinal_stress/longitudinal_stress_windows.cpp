@@ -178,8 +178,6 @@ const WindowDef& anchorDef() {
     pipe.lists = SelectorBinding::Lists::PickedSizeAndWall;
     pipe.grades = SelectorBinding::Grades::Ignored;
     w.selectors = {pipe};
-    // The window has no grade or SMYS box: the grade lists only name the steel.
-    w.notRead = {QStringLiteral("APICombo4"), QStringLiteral("Combo3ASTM")};
     addMaterialBoxes(w,
                      materialBox("Text3", QStringLiteral("Label5"), QStringLiteral("Young's Modulus of Elasticity [psi]"),
                                  QStringLiteral("Young's Modulus of Elasticity [MPa]"), fmt(29000000, "#,###,###"),

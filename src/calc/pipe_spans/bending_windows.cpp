@@ -116,12 +116,6 @@ const WindowDef& spanDef() {
       if (api) win.emptyBoxes(0, 1);
     };
     w.selectors = {pipe};
-    // Neither the grade lists nor the choice of standard feed the formula.
-    // The two options are one group, both marked: the ASTM option only shows
-    // its lists, and the API option's emptying of the pipe boxes empties the
-    // results through those boxes.
-    w.notRead = {QStringLiteral("APICombo4"), QStringLiteral("Combo3ASTM"), QStringLiteral("OptionAPI"),
-                 QStringLiteral("OptionASTM")};
     addSupportGroups(w);
     w.load = [](CalcWindow& win) { win.combo(QStringLiteral("APICombo2"))->setEditText(QString()); };
     w.afterLoad = [](CalcWindow& win) {
@@ -202,10 +196,6 @@ const WindowDef& flowDef() {
     pipe.apiWallInsideDiameter = writeFirstListedInsideDiameter;
     pipe.grades = SelectorBinding::Grades::Hidden;
     w.selectors = {pipe};
-    // A choice of standard only shows the other frame of lists, emptying no
-    // box, and the grade lists, out of sight, feed nothing.
-    w.notRead = {QStringLiteral("OptionAPI"), QStringLiteral("OptionASTM"), QStringLiteral("APICombo4"),
-                 QStringLiteral("Combo3ASTM")};
     w.afterLoad = [](CalcWindow& win) {
       if (isEnglish()) win.setBoxText(0, fmt(62.4, "#,##0.0"));
       if (isMetric()) win.setBoxText(0, fmt(9.81, "#,##0.00"));

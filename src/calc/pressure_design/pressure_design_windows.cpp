@@ -119,9 +119,6 @@ const WindowDef& wallThicknessDef() {
     pipe.beforeEmptying = [](CalcWindow& win, bool api) { refillWeldTypes(win, api); };
     pipe.afterGrade = [](CalcWindow& win, bool) { win.setBoxText(3, QString()); };
     w.selectors = {pipe};
-    // The wall thickness is what this window computes: a wall-thickness
-    // pick, and the inside diameters it lists, feed no box.
-    w.notRead = {QStringLiteral("APICombo2"), QStringLiteral("Combo2ASTM"), QStringLiteral("APICombo3")};
     w.lists = {weldJointFactorList(QStringLiteral("E - Weld Joint Factor:"), QStringLiteral("Text1(3)")),
                designFactorList(QStringLiteral("F - Design Factor, DOT Code, Part 195:"), designFactorItemsLowerCase(),
                                 QStringLiteral("Text1(4)"))};
@@ -180,8 +177,6 @@ const WindowDef& hoopLongitudinalDef() {
     pipe.astmWallDesign = QStringLiteral("Wall Thickness");
     pipe.afterEmptying = [](CalcWindow& win, bool) { win.box(0)->setFocus(); };
     w.selectors = {pipe};
-    // No SMYS box: the grade lists, out of sight, feed nothing.
-    w.notRead = {QStringLiteral("APICombo4"), QStringLiteral("Combo3ASTM")};
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
       const ThinWallStresses s = thinWallStresses(in[1], in[2], in[3]);
       out.set(4, s.hoop);

@@ -71,9 +71,6 @@ const WindowDef& reactiveForceDef() {
     SelectorBinding pipe = hydraulicPipeBinding(QStringLiteral("Select Outlet Pipe Dimensions: "));
     pipe.insideDiameterShown = true;
     w.selectors = {pipe};
-    // The listed inside diameters only stand beside the box the wall pick
-    // writes; the force takes the box.
-    w.notRead = {QStringLiteral("APICombo3")};
     w.liquid = liquidBinding();
     w.dateReadOnly = true;
     w.load = [](CalcWindow& win) {
