@@ -84,7 +84,7 @@ bool Quarvel16Liquid::load(QString* error) {
     Database db(databasePath(QStringLiteral("Projects")), Database::ReadOnly);
     QSqlQuery q = db.exec(QStringLiteral("SELECT first_name, last_name FROM user_info"));
     if (!db.ok() || !q.isActive()) {
-      *error = QStringLiteral("Projects.db: ") + db.error();
+      *error = db.failure();
       return false;
     }
     while (q.next()) {
@@ -97,7 +97,7 @@ bool Quarvel16Liquid::load(QString* error) {
     Database db(databasePath(QStringLiteral("Units")), Database::ReadOnly);
     QSqlQuery q = db.exec(QStringLiteral("SELECT units FROM Units"));
     if (!db.ok() || !q.isActive()) {
-      *error = QStringLiteral("Units.db: ") + db.error();
+      *error = db.failure();
       return false;
     }
     while (q.next()) UnitSystem = q.value(0).toString();

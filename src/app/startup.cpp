@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "app/main_window.hpp"
+#include "common/database.hpp"
 #include "common/globals.hpp"
 #include "common/services.hpp"
 #include "common/window_registry.hpp"
@@ -33,12 +34,18 @@ Quarvel16Liquid* Main() {
   auto* window = new Quarvel16Liquid;
   QString error;
   if (!window->load(&error) || !referenceDatabaseReadable(&error)) {
-    showMessage(kAppTitle,
-                QStringLiteral("Rezizuzi Quarvel cannot start: a file it needs in the program folder "
-                               "is missing or cannot be read (%1). Reinstall the program or restore the "
-                               "file, then start it again.")
-                    .arg(error),
-                Icon::Critical);
+    // A file that another program holds (after the wait) or that a
+    // read-only folder keeps from being repaired is said as it is: nothing
+    // of the installation is broken.
+    if (isInUseOrReadOnly(error))
+      showMessage(kAppTitle, error, Icon::Exclamation);
+    else
+      showMessage(kAppTitle,
+                  QStringLiteral("Rezizuzi Quarvel cannot start: a file it needs in the program folder "
+                                 "is missing or cannot be read (%1). Reinstall the program or restore the "
+                                 "file, then start it again.")
+                      .arg(error),
+                  Icon::Critical);
     Services::get().endProcess(1);
   }
   // The main window fills the available screen, so that the larger

@@ -1,5 +1,6 @@
 #include "common/database.hpp"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
 
@@ -8,8 +9,27 @@
 namespace quarvel {
 
 namespace {
+
 int nextConnection = 0;
-}
+
+// SQLite's primary result codes of the troubles that the user can set right.
+constexpr int kSqliteBusy = 5;
+constexpr int kSqliteReadOnly = 8;
+constexpr int kSqliteIoError = 10;
+constexpr int kSqliteCannotOpen = 14;
+
+constexpr const char* kInUse = " is in use by another program; try again when it has finished";
+constexpr const char* kReadOnlyFolder = " is read-only; make the folder writable and try again";
+
+QString fileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
+QString folderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
+
+// The rollback journal of a file: while it lies beside the file with no
+// connection writing, it holds a change that was interrupted, which the
+// next connection that may write undoes.
+QString journalOf(const QString& path) { return path + QStringLiteral("-journal"); }
+
+}  // namespace
 
 QString errorText(const QSqlError& error) {
   const QString own = error.databaseText().trimmed();
@@ -18,9 +38,13 @@ QString errorText(const QSqlError& error) {
   return driver.isEmpty() ? error.text().trimmed() : driver;
 }
 
+bool isInUseOrReadOnly(const QString& failure) {
+  return failure.contains(QLatin1String(kInUse)) || failure.contains(QLatin1String(kReadOnlyFolder));
+}
+
 QString databasePath(const QString& stem) { return programFile(stem + QStringLiteral(".db")); }
 
-Database::Database(const QString& path, Mode mode) : path_(path) {
+Database::Database(const QString& path, Mode mode) : path_(path), mode_(mode) {
   name_ = QStringLiteral("quarvel-%1").arg(++nextConnection);
   const QFileInfo info(path);
   if (!info.isFile()) {
@@ -29,10 +53,10 @@ Database::Database(const QString& path, Mode mode) : path_(path) {
   }
   db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
   db_.setDatabaseName(path);
-  db_.setConnectOptions(mode == ReadOnly ? QStringLiteral("QSQLITE_OPEN_READONLY")
-                                         : QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+  const QString wait = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
+  db_.setConnectOptions(mode == ReadOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;") + wait : wait);
   if (!db_.open()) {
-    error_ = errorText(db_.lastError());
+    noteError(db_.lastError());
     return;
   }
   ok_ = true;
@@ -46,38 +70,82 @@ Database::~Database() {
   }
 }
 
-QSqlQuery Database::exec(const QString& sql, std::initializer_list<QVariant> values) {
+QString Database::failure() const {
+  switch (trouble_) {
+    case Trouble::Busy: return fileNameOf(path_) + QLatin1String(kInUse);
+    case Trouble::ReadOnlyFolder:
+      return fileNameOf(path_) +
+             QStringLiteral(" holds a change that was interrupted and cannot be undone because the folder ") +
+             QDir::toNativeSeparators(folderOf(path_)) + QLatin1String(kReadOnlyFolder);
+    case Trouble::None:
+    case Trouble::ReadOnly: break;
+  }
+  return fileNameOf(path_) + QStringLiteral(": ") + error_;
+}
+
+void Database::noteError(const QSqlError& error) {
+  error_ = errorText(error);
+  const int code = error.nativeErrorCode().toInt() & 0xff;
+  const bool refused = code == kSqliteReadOnly || code == kSqliteIoError || code == kSqliteCannotOpen;
+  if (code == kSqliteBusy)
+    trouble_ = Trouble::Busy;
+  else if (refused && QFileInfo::exists(journalOf(path_)) && !QFileInfo(folderOf(path_)).isWritable())
+    trouble_ = Trouble::ReadOnlyFolder;
+  else if (code == kSqliteReadOnly)
+    trouble_ = Trouble::ReadOnly;
+  else
+    trouble_ = Trouble::None;
+}
+
+QSqlQuery Database::run(const QString& sql, const QVariantList& values) {
   QSqlQuery q(db_);
   if (!ok_) return q;
   q.setForwardOnly(true);
   if (!q.prepare(sql)) {
-    error_ = errorText(q.lastError());
+    noteError(q.lastError());
     return q;
   }
   for (const QVariant& v : values) q.addBindValue(v);
-  if (!q.exec()) error_ = errorText(q.lastError());
+  if (!q.exec()) noteError(q.lastError());
   return q;
+}
+
+QSqlQuery Database::exec(const QString& sql, std::initializer_list<QVariant> values) {
+  return exec(sql, QVariantList(values));
+}
+
+QSqlQuery Database::exec(const QString& sql, const QVariantList& values) {
+  QSqlQuery q = run(sql, values);
+  // A read-only connection cannot undo an interrupted change and refuses
+  // to read past it; a connection that may write undoes it on its first
+  // read, and the statement runs again.
+  if (!q.isActive() && trouble_ == Trouble::ReadOnly && mode_ == ReadOnly && QFileInfo::exists(journalOf(path_)) &&
+      undoInterruptedChange())
+    q = run(sql, values);
+  return q;
+}
+
+bool Database::undoInterruptedChange() {
+  Database writer(path_, ReadWrite);
+  if (writer.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")).isActive()) return true;
+  error_ = writer.error_;
+  trouble_ = writer.trouble_;
+  return false;
 }
 
 bool Database::attach(const QString& path, const QString& schema) {
   if (!ok_) return false;
   if (!QFileInfo(path).isFile()) {
     error_ = QStringLiteral("the file is missing");
+    trouble_ = Trouble::None;
     return false;
   }
   QSqlQuery q = exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schema), {path});
   return q.isActive();
 }
 
-namespace {
-bool done(bool ok, const QSqlDatabase& db, QString* error) {
-  if (!ok) *error = errorText(db.lastError());
-  return ok;
-}
-}  // namespace
-
-bool Database::transaction() { return ok_ && done(db_.transaction(), db_, &error_); }
-bool Database::commit() { return ok_ && done(db_.commit(), db_, &error_); }
-bool Database::rollback() { return ok_ && done(db_.rollback(), db_, &error_); }
+bool Database::transaction() { return exec(QStringLiteral("BEGIN IMMEDIATE")).isActive(); }
+bool Database::commit() { return exec(QStringLiteral("COMMIT")).isActive(); }
+bool Database::rollback() { return exec(QStringLiteral("ROLLBACK")).isActive(); }
 
 }  // namespace quarvel

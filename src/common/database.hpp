@@ -2,6 +2,10 @@
 // One database file of the program folder, open for one operation: the
 // connection opens in the constructor and closes in the destructor.  Every
 // value that reaches SQL is bound as a parameter.
+//
+// Every connection, read-only ones included, waits the same few seconds for
+// a file that another connection or program holds locked, and then fails
+// as busy; failure() then names the file as in use instead of as damaged.
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -13,10 +17,19 @@ class QSqlError;
 
 namespace quarvel {
 
+// How long a connection waits for a file that another connection or
+// program holds locked.
+constexpr int kBusyTimeoutMs = 3000;
+
 // The words of an error to show the user: the database's own ("database or
 // disk is full"), without those Qt's driver adds ("Unable to fetch row");
 // the driver's words only where the database gave none.
 QString errorText(const QSqlError& error);
+
+// Whether a failure (Database::failure()) tells of a file that another
+// program holds or that a read-only folder keeps from being repaired: the
+// user can set those right, and no file of the program is damaged.
+bool isInUseOrReadOnly(const QString& failure);
 
 class Database {
  public:
@@ -29,12 +42,24 @@ class Database {
   Database& operator=(const Database&) = delete;
 
   bool ok() const { return ok_; }
+  // The last error in the database's own words ("file is not a database").
   const QString& error() const { return error_; }
+  // The last error as the user is told it, naming the file: "<file>:
+  // <error>"; "<file> is in use by another program; try again when it has
+  // finished" when another program held it past the wait; or, when a change
+  // that was interrupted cannot be undone because the folder is read-only,
+  // a sentence that says so.
+  QString failure() const;
+  // Whether the last error was the wait for another program's lock running out.
+  bool busy() const { return trouble_ == Trouble::Busy; }
   const QString& path() const { return path_; }
 
   // Prepares sql, binds the values in order and runs it.  On failure the
-  // returned query is inactive and error() tells why.
+  // returned query is inactive and error() tells why.  A change that a
+  // program left unfinished when it ended is undone first where the folder
+  // allows it, also for a read-only connection.
   QSqlQuery exec(const QString& sql, std::initializer_list<QVariant> values = {});
+  QSqlQuery exec(const QString& sql, const QVariantList& values);
 
   // Attaches another database file to the connection under the schema name
   // `schema` (one of the program's own, never a user's text), so that one
@@ -42,7 +67,10 @@ class Database {
   // and error() tells why, as for a file that is no database.
   bool attach(const QString& path, const QString& schema);
 
-  // On failure error() tells why.
+  // Every transaction of the program writes: it takes the write lock of its
+  // files at its start (BEGIN IMMEDIATE), so that what it reads stays as it
+  // read it until it commits, and another copy of the program saving at the
+  // same moment waits for it.  On failure error() tells why.
   bool transaction();
   bool commit();
   bool rollback();
@@ -50,11 +78,19 @@ class Database {
   QSqlDatabase& connection() { return db_; }
 
  private:
+  enum class Trouble { None, Busy, ReadOnly, ReadOnlyFolder };
+
+  QSqlQuery run(const QString& sql, const QVariantList& values);
+  void noteError(const QSqlError& error);
+  bool undoInterruptedChange();
+
   QString name_;
   QString path_;
+  Mode mode_;
   QSqlDatabase db_;
   bool ok_ = false;
   QString error_;
+  Trouble trouble_ = Trouble::None;
 };
 
 // The path of a database of the program folder by its stem, e.g. "Units".

@@ -1652,11 +1652,16 @@ void CalcWindow::fillFromRow(const QSqlRecord& row) {
         }
         break;
       }
-      case SaveKind::Double:
-        if (v.isNull()) setText(c.control, QString());
-        else if (c.loadMask.isEmpty()) setText(c.control, QString::number(v.toDouble(), 'g', 15));
-        else setText(c.control, formatWithoutLoss(v.toDouble(), c.loadMask));
+      case SaveKind::Double: {
+        // A Null, or a text that is no number (as another program may
+        // write), leaves the box empty rather than showing 0.
+        bool isNumber = false;
+        const double d = v.toDouble(&isNumber);
+        if (v.isNull() || !isNumber) setText(c.control, QString());
+        else if (c.loadMask.isEmpty()) setText(c.control, QString::number(d, 'g', 15));
+        else setText(c.control, formatWithoutLoss(d, c.loadMask));
         break;
+      }
       case SaveKind::Text: {
         const QString t = v.toString();
         const std::optional<double> number = numberOf(t);

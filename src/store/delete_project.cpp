@@ -30,8 +30,13 @@ class FrmDeleteProject : public ProjectListWindow {
     if (a == Answer::Yes) {
       // Only the chosen entry: its index row and its calculation rows.
       QString error;
-      if (!deleteProject(*chosenEntry(), &error))
+      if (!deleteProject(*chosenEntry(), &error)) {
         showMessage(kAppTitle, QStringLiteral("The project could not be deleted: ") + error, Icon::Critical);
+        // Nothing was deleted, so the list still holds; a file that another
+        // program holds is not waited for a second time.
+        nameBox()->clear();
+        return;
+      }
     }
     nameBox()->clear();
     buildList();

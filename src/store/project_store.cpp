@@ -2,7 +2,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
-#include <QSqlError>
+#include <QSet>
 #include <QSqlQuery>
 #include <initializer_list>
 
@@ -148,8 +148,6 @@ bool isIdentifier(const QString& name) {
 
 QString quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
 
-QString fileName(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
-
 QVariant nameValue(const QString& name) {
   return name.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(name);
 }
@@ -159,7 +157,7 @@ QVariant nameValue(const QString& name) {
 bool rowsOfName(Database& db, const QString& table, const QString& name, QList<qint64>* rows, QString* error) {
   QSqlQuery q = db.exec(QStringLiteral("SELECT rowid, project_name_form FROM %1 ORDER BY rowid").arg(quoted(table)));
   if (!q.isActive()) {
-    setError(error, fileName(db.path()) + QStringLiteral(": ") + db.error());
+    setError(error, db.failure());
     return false;
   }
   while (q.next())
@@ -167,17 +165,14 @@ bool rowsOfName(Database& db, const QString& table, const QString& name, QList<q
   return true;
 }
 
-bool run(QSqlQuery& q, const QString& sql, const QVariantList& values, QString* error) {
-  q.setForwardOnly(true);
-  if (!q.prepare(sql)) {
-    setError(error, errorText(q.lastError()));
+// Runs one statement of a transaction; false with the database's reason.
+bool run(Database& db, const QString& sql, const QVariantList& values, QString* error, int* changed = nullptr) {
+  QSqlQuery q = db.exec(sql, values);
+  if (!q.isActive()) {
+    setError(error, db.error());
     return false;
   }
-  for (const QVariant& v : values) q.addBindValue(v);
-  if (!q.exec()) {
-    setError(error, errorText(q.lastError()));
-    return false;
-  }
+  if (changed) *changed = q.numRowsAffected();
   return true;
 }
 
@@ -232,83 +227,79 @@ SaveOutcome saveProject(const QString& formId, const QString& projectName, const
   }
   Database db(storeFile(t->store), Database::ReadWrite);
   if (!db.ok()) {
-    setError(error, fileName(db.path()) + QStringLiteral(": ") + db.error());
+    setError(error, db.failure());
     return SaveOutcome::Failed;
   }
 
-  QList<qint64> same;
-  if (!rowsOfName(db, t->table, projectName, &same, error)) return SaveOutcome::Failed;
-
-  if (!same.isEmpty()) {
-    if (!confirmOverwrite || !confirmOverwrite()) return SaveOutcome::Declined;
-    if (columns.isEmpty()) return SaveOutcome::Overwritten;
-    QStringList sets;
-    QVariantList values;
-    for (const Column& c : columns) {
-      sets << quoted(c.name) + QStringLiteral(" = ?");
-      values << c.value;
-    }
-    values << same.first();
+  // The duplicate test and the write are one write-locking transaction:
+  // another copy of the program saving the same name at the same moment
+  // waits, and then finds this save's row, or this save finds its row.  A
+  // name found ends the transaction before the question, so that no lock is
+  // held while the user answers; a Yes looks for the row again in a new
+  // transaction and writes there (a row that another copy deleted
+  // meanwhile is saved afresh).
+  bool confirmed = false;
+  for (;;) {
     if (!db.transaction()) {
-      setError(error, db.error());
+      setError(error, db.failure());
       return SaveOutcome::Failed;
     }
-    {
-      QSqlQuery q(db.connection());
-      if (!run(
-              q,
-              QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(quoted(t->table), sets.join(QStringLiteral(", "))),
-              values, error)) {
-        q.finish();
-        db.rollback();
-        return SaveOutcome::Failed;
-      }
-    }
-    if (!db.commit()) {
-      setError(error, db.error());
+    QList<qint64> same;
+    if (!rowsOfName(db, t->table, projectName, &same, error)) {
       db.rollback();
       return SaveOutcome::Failed;
     }
-    return SaveOutcome::Overwritten;
-  }
-
-  // A new project: the index row and the calculation row together.
-  if (!db.transaction()) {
-    setError(error, db.error());
-    return SaveOutcome::Failed;
-  }
-  bool ok = true;
-  {
-    QSqlQuery index(db.connection());
-    ok = run(index,
-             QStringLiteral("INSERT INTO %1 (project_name, table_name, form_id) VALUES (?, ?, ?)")
-                 .arg(indexTableName(t->index)),
-             {nameValue(projectName), t->table, formId}, error);
-  }
-  if (ok) {
-    QStringList names{QStringLiteral("project_name_form")};
-    QStringList marks{QStringLiteral("?")};
-    QVariantList values{nameValue(projectName)};
-    for (const Column& c : columns) {
-      names << quoted(c.name);
-      marks << QStringLiteral("?");
-      values << c.value;
+    if (!same.isEmpty() && !confirmed) {
+      db.rollback();
+      if (!confirmOverwrite || !confirmOverwrite()) return SaveOutcome::Declined;
+      confirmed = true;
+      continue;
     }
-    QSqlQuery row(db.connection());
-    ok = run(row,
-             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                 .arg(quoted(t->table), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-             values, error);
+
+    bool ok = true;
+    if (!same.isEmpty()) {
+      // Over the first row of the name: every column but the name.
+      QStringList sets;
+      QVariantList values;
+      for (const Column& c : columns) {
+        sets << quoted(c.name) + QStringLiteral(" = ?");
+        values << c.value;
+      }
+      values << same.first();
+      const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?");
+      if (!columns.isEmpty())
+        ok = run(db, sql.arg(quoted(t->table), sets.join(QStringLiteral(", "))), values, error);
+    } else {
+      // A new project: the index row and the calculation row together.
+      ok = run(db,
+               QStringLiteral("INSERT INTO %1 (project_name, table_name, form_id) VALUES (?, ?, ?)")
+                   .arg(indexTableName(t->index)),
+               {nameValue(projectName), t->table, formId}, error);
+      if (ok) {
+        QStringList names{QStringLiteral("project_name_form")};
+        QStringList marks{QStringLiteral("?")};
+        QVariantList values{nameValue(projectName)};
+        for (const Column& c : columns) {
+          names << quoted(c.name);
+          marks << QStringLiteral("?");
+          values << c.value;
+        }
+        ok = run(db,
+                 QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                     .arg(quoted(t->table), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                 values, error);
+      }
+    }
+    if (ok && !db.commit()) {
+      setError(error, db.failure());
+      ok = false;
+    }
+    if (!ok) {
+      db.rollback();
+      return SaveOutcome::Failed;
+    }
+    return same.isEmpty() ? SaveOutcome::Added : SaveOutcome::Overwritten;
   }
-  if (ok && !db.commit()) {
-    setError(error, db.error());
-    ok = false;
-  }
-  if (!ok) {
-    db.rollback();
-    return SaveOutcome::Failed;
-  }
-  return SaveOutcome::Added;
 }
 
 QList<QSqlRecord> calculationRows(const QString& formId, const QString& projectName, QString* error) {
@@ -319,13 +310,9 @@ QList<QSqlRecord> calculationRows(const QString& formId, const QString& projectN
     return rows;
   }
   Database db(storeFile(t->store), Database::ReadOnly);
-  if (!db.ok()) {
-    setError(error, fileName(db.path()) + QStringLiteral(": ") + db.error());
-    return rows;
-  }
   QSqlQuery q = db.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(quoted(t->table)));
   if (!q.isActive()) {
-    setError(error, fileName(db.path()) + QStringLiteral(": ") + db.error());
+    setError(error, db.failure());
     return rows;
   }
   while (q.next()) {
@@ -338,14 +325,20 @@ QList<QSqlRecord> calculationRows(const QString& formId, const QString& projectN
 
 QList<IndexEntry> listProjects(QString* error) {
   QList<IndexEntry> entries;
+  // A file that could not be read once is not read again for its other
+  // index table: one wait for a file that another program holds, then one
+  // reason.
+  QSet<QString> unreadable;
   // Reads one index table of one file; `keep` says which rows are listed.
-  auto read = [&entries, error](const QString& path, IndexTable index,
-                                const std::function<bool(const QString& table)>& keep) {
+  auto read = [&entries, &unreadable, error](const QString& path, IndexTable index,
+                                             const std::function<bool(const QString& table)>& keep) {
+    if (unreadable.contains(path)) return;
     Database db(path, Database::ReadOnly);
     QSqlQuery q = db.exec(QStringLiteral("SELECT rowid, project_name, table_name, form_id FROM %1 ORDER BY rowid")
                               .arg(indexTableName(index)));
     if (!q.isActive()) {
-      if (error && error->isEmpty()) *error = fileName(path) + QStringLiteral(": ") + db.error();
+      unreadable.insert(path);
+      if (error && error->isEmpty()) *error = db.failure();
       return;
     }
     while (q.next()) {
@@ -382,34 +375,31 @@ bool deleteProject(const IndexEntry& entry, QString* error) {
   }
   Database db(entry.file, Database::ReadWrite);
   if (!db.ok()) {
-    setError(error, fileName(entry.file) + QStringLiteral(": ") + db.error());
+    setError(error, db.failure());
     return false;
   }
+  // The checks and the deletion are one write-locking transaction: the
+  // index row is still there, and the rows of its name are those that stand
+  // when they are deleted.
   if (!db.transaction()) {
-    setError(error, db.error());
+    setError(error, db.failure());
     return false;
   }
-  bool ok = true;
   int removed = 0;
-  {
-    QSqlQuery q(db.connection());
-    ok = run(q,
-             QStringLiteral("DELETE FROM %1 WHERE rowid = ? AND project_name IS ? AND table_name IS ? AND form_id IS ?")
-                 .arg(indexTableName(entry.index)),
-             {entry.rowId, nameValue(entry.projectName), entry.tableName, nameValue(entry.formId)}, error);
-    if (ok) removed = q.numRowsAffected();
-  }
+  const QString sql =
+      QStringLiteral("DELETE FROM %1 WHERE rowid = ? AND project_name IS ? AND table_name IS ? AND form_id IS ?");
+  bool ok = run(db, sql.arg(indexTableName(entry.index)),
+                {entry.rowId, nameValue(entry.projectName), entry.tableName, nameValue(entry.formId)}, error, &removed);
   if (ok && removed > 0) {
     QList<qint64> rows;
     ok = rowsOfName(db, t->table, entry.projectName, &rows, error);
     for (qint64 rowId : rows) {
       if (!ok) break;
-      QSqlQuery q(db.connection());
-      ok = run(q, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(t->table)), {rowId}, error);
+      ok = run(db, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(t->table)), {rowId}, error);
     }
   }
   if (ok && !db.commit()) {
-    setError(error, db.error());
+    setError(error, db.failure());
     ok = false;
   }
   if (!ok) db.rollback();

@@ -55,14 +55,18 @@ struct Column {
 };
 enum class SaveOutcome { Added, Overwritten, Declined, Failed };
 
-// The database half of saving: in the window's file, scans its table for
-// the project name; on a match asks confirmOverwrite() (true = Yes) and
+// The database half of saving: in the window's file, looks in its table
+// for the project name; on a match asks confirmOverwrite() (true = Yes) and
 // rewrites that row's columns; otherwise adds the index row (project_name,
 // table_name, form_id) and the calculation row (project_name_form = name,
-// then the columns in order) in one transaction.  `columns` are all
-// columns after project_name_form: project_location, project_date,
-// project_notes, then the calculation's own, by name.  Failed (with the
-// reason in error) leaves the file unchanged.
+// then the columns in order).  The test and the write are one
+// write-locking transaction, so that of two copies of the program saving
+// one name at the same moment the second finds the first's row and asks;
+// no lock is held while the question is asked.  `columns` are all columns
+// after project_name_form: project_location, project_date, project_notes,
+// then the calculation's own, by name.  Failed (with the reason in error,
+// naming a file that another program holds as in use) leaves the file
+// unchanged.
 SaveOutcome saveProject(const QString& formId, const QString& projectName, const QList<Column>& columns,
                         const std::function<bool()>& confirmOverwrite, QString* error);
 
@@ -84,14 +88,16 @@ struct IndexEntry {
 // `projects` and `projects_liquid` of the Projects file, then of the
 // Reports file, of the current unit system; under Metric then the rows of
 // the windows that save into a fixed English file, from those files.
-// A file that cannot be read adds nothing and, when error is given, its
-// reason.
+// A file that cannot be read adds nothing, is not read again for its other
+// index table (so that a file another program holds is waited for once)
+// and, when error is given, gives its reason.
 QList<IndexEntry> listProjects(QString* error = nullptr);
 
-// Deletes one entry, in one transaction: its index row and the rows of its
-// name in the calculation table it names.  A table name that is not one of
-// the program's own is refused (false, error) and nothing is deleted.  An
-// entry whose index row is gone already deletes nothing and succeeds.
+// Deletes one entry, in one write-locking transaction that also holds the
+// checks: its index row and the rows of its name in the calculation table
+// it names.  A table name that is not one of the program's own is refused
+// (false, error) and nothing is deleted.  An entry whose index row is gone
+// already deletes nothing and succeeds.
 bool deleteProject(const IndexEntry& entry, QString* error);
 
 }  // namespace quarvel::store

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <memory>
+#include <stdexcept>
 
 #include "app/help.hpp"
 #include "app/main_window.hpp"
@@ -168,4 +170,33 @@ TEST(Startup, TheMainWindowFillsTheScreenAndTheSplashShowsWholeInItsMiddle) {
     w->area()->closeAllSubWindows();
     EditionFlag = false;
   }
+}
+
+// A store that another program holds is waited for and then named as in
+// use, and a change that a program left unfinished is undone: neither is
+// told as a broken installation.
+TEST(Startup, AHeldStoreIsNamedAsInUseAndAnInterruptedChangeIsUndone) {
+  auto& log = test::services().log;
+  {
+    test::ProgramFolder folder;
+    const test::HeldFile held(databasePath(QStringLiteral("Projects")));
+    log.clear();
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_THROW(Main(), std::runtime_error);
+    EXPECT_LT(clock.elapsed(), kBusyTimeoutMs + 1500);
+    delete mainWindow();
+    EXPECT_EQ(log, QStringList{QStringLiteral("message Rezizuzi Quarvel | Projects.db is in use by another program; "
+                                              "try again when it has finished")});
+  }
+  test::ProgramFolder folder;
+  test::execIn(QStringLiteral("Projects"), QStringLiteral("UPDATE user_info SET first_name = 'Ann'"));
+  test::leaveInterruptedChange(databasePath(QStringLiteral("Projects")),
+                               QStringLiteral("UPDATE user_info SET first_name = 'Interrupted'"));
+  log.clear();
+  UserFirstName.clear();
+  std::unique_ptr<Quarvel16Liquid> w(Main());
+  EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(UserFirstName, QStringLiteral("Ann"));
+  w->area()->closeAllSubWindows();
 }

@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSet>
+#include <array>
+#include <chrono>
+#include <future>
+#include <optional>
+#include <thread>
 
 #include "store/store_fixture.hpp"
 
@@ -44,6 +51,29 @@ const IndexEntry* entryOf(const QList<IndexEntry>& entries, const QString& formI
     if (e.formId == formId) return &e;
   return nullptr;
 }
+
+// Another copy of the program saving `name` as frmDWD into Projects.db:
+// it holds the write lock with both rows written, and commits after `wait`.
+class OtherCopySaving {
+ public:
+  OtherCopySaving(const QString& name, std::chrono::milliseconds wait) {
+    thread_ = std::thread([this, path = databasePath(QStringLiteral("Projects")), name, wait] {
+      Database db(path);
+      db.transaction();
+      db.exec(QStringLiteral("INSERT INTO projects_liquid VALUES (?, 'darcy_weisbach', 'frmDWD')"), {name});
+      db.exec(QStringLiteral("INSERT INTO darcy_weisbach (project_name_form, d) VALUES (?, 1)"), {name});
+      held_.set_value();
+      std::this_thread::sleep_for(wait);
+      db.commit();
+    });
+    held_.get_future().wait();
+  }
+  ~OtherCopySaving() { thread_.join(); }
+
+ private:
+  std::promise<void> held_;
+  std::thread thread_;
+};
 
 }  // namespace
 
@@ -142,6 +172,96 @@ TEST(SaveProject, ASameNameInAnyLetterCaseAsksBeforeItOverwrites) {
   EXPECT_EQ(save("frmHWD", QStringLiteral("Line 7"), 4.0, true, &asked), SaveOutcome::Added);
   EXPECT_EQ(asked, 2);
   EXPECT_EQ(listed(), (QStringList{QStringLiteral("Line 7|frmDWD"), QStringLiteral("Line 7|frmHWD")}));
+}
+
+// Another copy of the program saves the same name while this save waits
+// for the write lock: the save then finds that row and asks, as for a row
+// it found at once, instead of adding the name a second time.  No lock is
+// held while it asks.
+TEST(SaveProject, ANameAnotherCopySavedWhileThisSaveWaitedIsAskedAbout) {
+  struct Case {
+    bool answer;
+    SaveOutcome outcome;
+    const char* row;
+  } cases[] = {
+      {false, SaveOutcome::Declined, "Line 7|1"},
+      {true, SaveOutcome::Overwritten, "Line 7|2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer ? "Yes" : "No");
+    test::StoreFolder store;
+    int asked = 0;
+    bool lockFree = false;
+    QString error;
+    SaveOutcome outcome;
+    {
+      const OtherCopySaving other(QStringLiteral("Line 7"), std::chrono::milliseconds(400));
+      outcome = saveProject(
+          QStringLiteral("frmDWP1"), QStringLiteral("line 7"), block(QStringLiteral("Here"), 2.0),
+          [&] {
+            ++asked;
+            Database writer(databasePath(QStringLiteral("Projects")));
+            QElapsedTimer clock;
+            clock.start();
+            lockFree = writer.transaction() && clock.elapsed() < 1000;
+            writer.rollback();
+            return c.answer;
+          },
+          &error);
+    }
+    EXPECT_EQ(outcome, c.outcome) << error.toStdString();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(lockFree) << "a lock was held while the question was asked";
+    EXPECT_EQ(test::rowsOf(QStringLiteral("Projects"),
+                           QStringLiteral("SELECT project_name_form, d FROM darcy_weisbach")),
+              QStringList{QString::fromLatin1(c.row)});
+    EXPECT_EQ(test::indexRows(QStringLiteral("Projects")),
+              QStringList{QStringLiteral("projects_liquid|Line 7|darcy_weisbach|frmDWD")});
+  }
+}
+
+// Two copies of the program save the same names into one program folder at
+// the same moment: each name is added once, and for each the other copy
+// asks its question instead of adding the name again.
+TEST(SaveProject, TwoCopiesSavingTheSameNamesAtOnceAddEachNameOnce) {
+  test::StoreFolder store;
+  constexpr int kNames = 50;
+  std::array<QProcess, 2> copies;
+  for (QProcess& copy : copies) {
+    copy.start(QStringLiteral(QUARVEL_SAVE_COPY), {store.folder.path(), QString::number(kNames)});
+    ASSERT_TRUE(copy.waitForReadyRead(10000)) << copy.errorString().toStdString();
+    ASSERT_EQ(copy.readLine().trimmed(), QByteArray("ready"));
+  }
+  // Both begin together.
+  for (QProcess& copy : copies) copy.write("go\n");
+  for (QProcess& copy : copies) copy.waitForBytesWritten(1000);
+  QHash<QString, QStringList> outcomes;  // name: what each copy did
+  for (QProcess& copy : copies) {
+    if (!copy.waitForFinished(20000)) {
+      copy.kill();
+      copy.waitForFinished(1000);
+      FAIL() << "a copy did not finish its saves";
+    }
+    for (const QByteArray& line : copy.readAllStandardOutput().split('\n')) {
+      const QString text = QString::fromUtf8(line);
+      const qsizetype blank = text.indexOf(QLatin1Char(' '), 5);
+      if (blank > 0) outcomes[text.left(blank)] << text.mid(blank + 1);
+    }
+  }
+  ASSERT_EQ(outcomes.size(), kNames);
+  for (auto it = outcomes.cbegin(); it != outcomes.cend(); ++it) {
+    QStringList what = it.value();
+    what.sort();
+    EXPECT_EQ(what, (QStringList{QStringLiteral("added"), QStringLiteral("asked")})) << it.key().toStdString();
+  }
+  EXPECT_TRUE(test::rowsOf(QStringLiteral("Projects"), QStringLiteral("SELECT project_name FROM projects_liquid "
+                                                                      "GROUP BY project_name HAVING count(*) > 1"))
+                  .isEmpty());
+  EXPECT_TRUE(test::rowsOf(QStringLiteral("Projects"), QStringLiteral("SELECT project_name_form FROM darcy_weisbach "
+                                                                      "GROUP BY project_name_form HAVING count(*) > 1"))
+                  .isEmpty());
+  EXPECT_EQ(test::rowsOf(QStringLiteral("Projects"), QStringLiteral("SELECT count(*) FROM darcy_weisbach")),
+            QStringList{QString::number(kNames)});
 }
 
 TEST(SaveProject, AFailureAfterTheIndexRowLeavesNeitherRow) {
@@ -307,4 +427,56 @@ TEST(ListProjects, AMissingFileIsReportedAndTheOthersStillListed) {
   const QList<IndexEntry> entries = listProjects(&error);
   ASSERT_EQ(entries.size(), 1);
   EXPECT_TRUE(error.startsWith(QStringLiteral("Reports.db"))) << error.toStdString();
+}
+
+// A project file that another program holds: each operation waits once,
+// for the one busy timeout, and names the file as in use; nothing changes,
+// and a listing still lists the other file.
+TEST(ProjectStore, AFileHeldByAnotherProgramIsWaitedForOnceAndNamedAsInUse) {
+  test::StoreFolder store;
+  save("frmDWD", QStringLiteral("Line"), 1.0);
+  save("frmPumpHorsepower", QStringLiteral("Pump"), 2.0);
+  const QList<IndexEntry> entries = listProjects();
+  struct Case {
+    const char* what;
+    std::function<void(QString* error)> run;
+  } cases[] = {
+      {"save",
+       [](QString* error) {
+         EXPECT_EQ(saveProject(QStringLiteral("frmDWD"), QStringLiteral("New"), block(QStringLiteral("There"), 3.0),
+                               [] { return true; }, error),
+                   SaveOutcome::Failed);
+       }},
+      {"reopen",
+       [](QString* error) {
+         EXPECT_TRUE(calculationRows(QStringLiteral("frmDWD"), QStringLiteral("Line"), error).isEmpty());
+       }},
+      // Both index tables of the file: one wait.
+      {"list",
+       [](QString* error) {
+         QStringList out;
+         for (const IndexEntry& e : listProjects(error)) out << e.projectName + QLatin1Char('|') + e.formId;
+         EXPECT_EQ(out, QStringList{QStringLiteral("Pump|frmPumpHorsepower")});
+       }},
+      {"delete",
+       [&entries](QString* error) {
+         EXPECT_FALSE(deleteProject(*entryOf(entries, QStringLiteral("frmDWD")), error));
+       }},
+  };
+  {
+    const test::HeldFile held(databasePath(QStringLiteral("Projects")));
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      QString error;
+      QElapsedTimer clock;
+      clock.start();
+      c.run(&error);
+      EXPECT_GE(clock.elapsed(), kBusyTimeoutMs - 100);
+      EXPECT_LT(clock.elapsed(), kBusyTimeoutMs + 1500);
+      EXPECT_EQ(error, QStringLiteral("Projects.db is in use by another program; try again when it has finished"));
+    }
+  }
+  EXPECT_EQ(listed(), (QStringList{QStringLiteral("Line|frmDWD"), QStringLiteral("Pump|frmPumpHorsepower")}));
+  EXPECT_EQ(test::rowsOf(QStringLiteral("Projects"), QStringLiteral("SELECT project_name_form, d FROM darcy_weisbach")),
+            QStringList{QStringLiteral("Line|1")});
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -273,4 +274,34 @@ TEST_F(ProjectWindows, DeleteProjectAsksThenDeletesTheChosenEntryAndStaysOpen) {
             (QStringList{
                 QStringLiteral("beep"),
                 QStringLiteral("message Rezizuzi Quarvel | Please first select project you want to delete!      ")}));
+}
+
+// Projects.db held by another program when Delete is clicked: one wait,
+// one message naming the file as in use, and the list stays as it was
+// without a second wait for the same file.
+TEST_F(ProjectWindows, ADeletionThatFindsTheFileInUseSaysSoOnceAndKeepsTheList) {
+  index("Projects", "projects_liquid", QStringLiteral("Alpha"), "darcy_weisbach", "frmDWD");
+  calculationRow(QStringLiteral("Alpha"));
+  QWidget* w = open("frmDeleteProject");
+  ASSERT_EQ(items(w), QStringList{QStringLiteral("Alpha")});
+  list(w)->setCurrentRow(0);
+  test::services().log.clear();
+  test::services().answers = {Answer::Yes};
+  {
+    const test::HeldFile held(databasePath(QStringLiteral("Projects")));
+    QElapsedTimer clock;
+    clock.start();
+    click(w, "Command1");
+    EXPECT_LT(clock.elapsed(), kBusyTimeoutMs + 1500);
+  }
+  EXPECT_EQ(test::services().log,
+            (QStringList{QStringLiteral("beep"),
+                         QStringLiteral("message Rezizuzi Quarvel | Do you really want to delete project: \"Alpha\" "
+                                        "from the database?"),
+                         QStringLiteral("message Rezizuzi Quarvel | The project could not be deleted: Projects.db is in "
+                                        "use by another program; try again when it has finished")}));
+  EXPECT_EQ(items(w), QStringList{QStringLiteral("Alpha")});
+  EXPECT_TRUE(text1(w)->text().isEmpty());
+  EXPECT_EQ(test::rowsOf(QStringLiteral("Projects"), QStringLiteral("SELECT project_name_form FROM darcy_weisbach")),
+            QStringList{QStringLiteral("Alpha")});
 }

@@ -76,6 +76,40 @@ void execIn(const QString& stem, const QString& sql) {
   db.exec(sql);
 }
 
+HeldFile::HeldFile(const QString& path) : db_(std::make_unique<Database>(path)) {
+  EXPECT_TRUE(db_->exec(QStringLiteral("BEGIN EXCLUSIVE")).isActive()) << db_->error().toStdString();
+}
+
+HeldFile::~HeldFile() { db_->exec(QStringLiteral("ROLLBACK")); }
+
+void leaveInterruptedChange(const QString& path, const QString& change) {
+  const QString journal = path + QStringLiteral("-journal");
+  const QString copy = path + QStringLiteral(".interrupted");
+  {
+    // A cache of one page writes the change into the file before the
+    // commit, after the journal that undoes it is complete on disk.
+    Database db(path);
+    db.exec(QStringLiteral("PRAGMA cache_size = 1"));
+    ASSERT_TRUE(db.transaction()) << db.error().toStdString();
+    ASSERT_TRUE(db.exec(change).isActive()) << db.error().toStdString();
+    ASSERT_TRUE(db.exec(QStringLiteral("CREATE TABLE interrupted_change (x)")).isActive());
+    ASSERT_TRUE(db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+                                       "INSERT INTO interrupted_change SELECT randomblob(3000) FROM n"))
+                    .isActive());
+    // The file and its journal as they stand in the middle of the change.
+    ASSERT_TRUE(QFile::copy(path, copy));
+    ASSERT_TRUE(QFile::copy(journal, copy + QStringLiteral("-journal")));
+    db.rollback();
+  }
+  ASSERT_TRUE(QFile::remove(path));
+  ASSERT_TRUE(QFile::rename(copy, path));
+  ASSERT_TRUE(QFile::rename(copy + QStringLiteral("-journal"), journal));
+  QFile f(journal);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  // A journal whose header is written in full is one to undo.
+  ASSERT_EQ(f.read(8).toHex(), QByteArray("d9d505f920a163d7"));
+}
+
 void pick(QWidget* window, const QString& list, const QString& item) {
   auto* c = window->findChild<QComboBox*>(list);
   ASSERT_NE(c, nullptr) << "no list " << list.toStdString();

@@ -11,8 +11,10 @@
 #include <QTemporaryDir>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "common/database.hpp"
 #include "common/services.hpp"
 
 class QPainter;
@@ -48,6 +50,25 @@ class RecordingServices : public Services {
 QStringList rowsOf(const QString& stem, const QString& sql);
 // Runs a statement on a database of the program folder.
 void execIn(const QString& stem, const QString& sql);
+
+// Another connection holding a file with an exclusive lock for its
+// lifetime, as another program in a long write does: no other connection
+// can read or write the file meanwhile.
+class HeldFile {
+ public:
+  explicit HeldFile(const QString& path);
+  ~HeldFile();
+  HeldFile(const HeldFile&) = delete;
+  HeldFile& operator=(const HeldFile&) = delete;
+
+ private:
+  std::unique_ptr<Database> db_;
+};
+
+// Leaves a database file as a program leaves it that ended in the middle of
+// a change: `change` (a statement) and further pages written into the
+// file, and the journal that undoes them beside it.
+void leaveInterruptedChange(const QString& path, const QString& change);
 
 // Chooses an item of a window's combo box as the user does: the list's
 // choice event runs.

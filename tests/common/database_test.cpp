@@ -1,0 +1,60 @@
+#include "common/database.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+
+#include "support/test_support.hpp"
+
+using namespace quarvel;
+
+// A file that another program holds: every connection, read-only ones as
+// well, waits the one busy timeout and then names the file as in use.
+TEST(Database, AFileHeldByAnotherProgramIsWaitedForOnceAndNamedAsInUse) {
+  struct Case {
+    const char* what;
+    Database::Mode mode;
+    const char* sql;
+  } cases[] = {
+      {"a read", Database::ReadOnly, "SELECT first_name FROM user_info"},
+      {"a write", Database::ReadWrite, "UPDATE user_info SET first_name = 'Ann'"},
+      {"a transaction", Database::ReadWrite, "BEGIN IMMEDIATE"},
+  };
+  test::ProgramFolder folder;
+  const test::HeldFile held(databasePath(QStringLiteral("Projects")));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Database db(databasePath(QStringLiteral("Projects")), c.mode);
+    ASSERT_TRUE(db.ok());
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(db.exec(QString::fromLatin1(c.sql)).isActive());
+    EXPECT_GE(clock.elapsed(), kBusyTimeoutMs - 100);
+    EXPECT_LT(clock.elapsed(), kBusyTimeoutMs + 1500);
+    EXPECT_TRUE(db.busy());
+    EXPECT_EQ(db.failure(), QStringLiteral("Projects.db is in use by another program; try again when it has finished"));
+    EXPECT_TRUE(isInUseOrReadOnly(db.failure()));
+  }
+}
+
+// A program that ended in the middle of a change leaves its journal beside
+// the file.  A read-only connection cannot undo the change and used to
+// refuse the file ("attempt to write a readonly database"); in a folder
+// that may be written the change is undone and the file reads as before it.
+TEST(Database, AnInterruptedChangeIsUndoneAlsoForAReadOnlyConnection) {
+  test::ProgramFolder folder;
+  const QString path = databasePath(QStringLiteral("Projects"));
+  const QStringList before = test::rowsOf(QStringLiteral("Projects"), QStringLiteral("SELECT * FROM user_info"));
+  test::leaveInterruptedChange(path, QStringLiteral("UPDATE user_info SET first_name = 'Interrupted'"));
+  {
+    Database db(path, Database::ReadOnly);
+    QSqlQuery q = db.exec(QStringLiteral("SELECT * FROM user_info"));
+    ASSERT_TRUE(q.isActive()) << db.failure().toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
+  EXPECT_EQ(test::rowsOf(QStringLiteral("Projects"), QStringLiteral("SELECT * FROM user_info")), before);
+  EXPECT_TRUE(test::rowsOf(QStringLiteral("Projects"),
+                           QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'interrupted_change'"))
+                  .isEmpty());
+}

@@ -1,0 +1,47 @@
+// A copy of the program that saves projects, for the tests of two copies
+// saving into one program folder at the same moment:
+//   quarvel-save-copy FOLDER COUNT
+// prints "ready", waits for a line on standard input, then saves "Name 0"
+// to "Name COUNT-1" as frmDWD into FOLDER, answering the overwrite question
+// No, and prints one line per name: "Name i added", "Name i asked" or
+// "Name i failed <why>".
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "common/globals.hpp"
+#include "store/project_store.hpp"
+
+using namespace quarvel;
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  if (argc != 3) return 2;
+  setProgramFolder(QString::fromLocal8Bit(argv[1]));
+  UnitSystem = QStringLiteral("English");
+  const int count = std::atoi(argv[2]);
+  std::puts("ready");
+  std::fflush(stdout);
+  std::string go;
+  std::getline(std::cin, go);
+  for (int i = 0; i < count; ++i) {
+    const QString name = QStringLiteral("Name %1").arg(i);
+    const QList<store::Column> columns{{QStringLiteral("project_location"), QStringLiteral("Here")},
+                                       {QStringLiteral("d"), double(i)}};
+    QString error;
+    const store::SaveOutcome o = store::saveProject(
+        QStringLiteral("frmDWD"), name, columns, [] { return false; }, &error);
+    QString line = name;
+    switch (o) {
+      case store::SaveOutcome::Added: line += QStringLiteral(" added"); break;
+      case store::SaveOutcome::Declined: line += QStringLiteral(" asked"); break;
+      case store::SaveOutcome::Overwritten: line += QStringLiteral(" overwritten"); break;
+      case store::SaveOutcome::Failed: line += QStringLiteral(" failed ") + error; break;
+    }
+    std::puts(line.toUtf8().constData());
+  }
+  std::fflush(stdout);
+  return 0;
+}
