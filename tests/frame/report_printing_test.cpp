@@ -1,13 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "common/globals.hpp"
+#include "common/window_registry.hpp"
+#include "frame/calc_window.hpp"
 #include "frame/page_printer.hpp"
 #include "frame/report_builder.hpp"
 #include "frame/sheet_printer.hpp"
+#include "support/main_window_fixture.hpp"
 #include "support/test_support.hpp"
 
 using namespace quarvel;
@@ -36,6 +48,13 @@ ReportContent form(int inputs, int calculations) {
 }
 
 int pageCount(PrintDocument& d) { return d.layOut(kArea); }
+
+// Notes of `lines` lines, "Note line 0001" and on.
+QString noteLines(int lines) {
+  QStringList l;
+  for (int i = 1; i <= lines; ++i) l << QStringLiteral("Note line %1").arg(i, 4, 10, QLatin1Char('0'));
+  return l.join(QLatin1Char('\n'));
+}
 
 // Every page of a long report, on the screen and in its PDF, begins with the
 // project block and ends with the footer row, and its pages are numbered.
@@ -86,25 +105,90 @@ TEST(ReportPages, AHeadingStaysWithItsBlock) {
   EXPECT_GT(broken, 0) << "no length put the heading near the foot of a page";
 }
 
-// The notes and the reference line stand near the foot of the last page,
-// above the footer row, as the form has them.
+// Notes that fit on a page stand whole with the reference line under them
+// near the foot of the last page, above the footer row, as the form has
+// them: on a page of their own where the pairs leave too little room.
 TEST(ReportPages, NotesAndReferenceStandAtTheFootOfTheLastPage) {
-  for (int inputs : {3, 80}) {
-    SCOPED_TRACE(inputs);
-    const auto document = reportDocument(form(inputs, 3));
+  struct Case {
+    int inputs, noteLines;
+  } cases[] = {{3, 0}, {80, 0}, {3, 30}, {60, 40}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.inputs << " inputs, " << c.noteLines << " lines of notes");
+    ReportContent content = form(c.inputs, 3);
+    content.notes = noteLines(c.noteLines);
+    const auto document = reportDocument(content);
     const int last = pageCount(*document) - 1;
     double notes = -1, reference = -1, pairs = 0, footer = -1;
+    int lines = 0;
     for (const test::PaintedText& t : test::paintedTexts(*document, kArea, last)) {
       if (t.text.startsWith(QLatin1String("Notes:"))) notes = t.box.top();
+      if (t.text.contains(QLatin1String("Note line "))) ++lines;
       if (t.text == QLatin1String("Reference: a handbook")) reference = t.box.bottom();
       if (t.text.startsWith(QLatin1String("Design value "))) pairs = std::max(pairs, t.box.bottom());
       if (t.text == QLatin1String("Prepared By")) footer = t.box.top();
     }
+    EXPECT_EQ(lines, c.noteLines);
     EXPECT_GT(notes, pairs);
     EXPECT_GT(reference, notes);
     EXPECT_LT(reference, footer);
     EXPECT_GT(reference, kArea.height() * 0.85);
   }
+}
+
+// Notes longer than a page flow on over the pages like any long text: in
+// the PDF every line stands once and in order, every page has the header
+// and the footer, the reference line follows the last line, and the pages
+// are as many as the lines need (some fifty lines a page).
+TEST(ReportPages, LongNotesFlowOverThePages) {
+  const QRegularExpression noteLine(QStringLiteral("Note line (\\d+)"));
+  for (int lines : {200, 2000}) {
+    SCOPED_TRACE(lines);
+    ReportContent c = form(3, 3);
+    c.notes = noteLines(lines);
+    const auto document = reportDocument(c);
+    const int pages = pageCount(*document);
+    EXPECT_LE(pages, lines / 40 + 2);
+    EXPECT_GE(pages, lines / 60 + 1);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("notes.pdf"));
+    ASSERT_TRUE(writePdf(*document, pdf));
+    const QStringList pdfPages = test::pdfPages(pdf);
+    ASSERT_EQ(pdfPages.size(), pages);
+    QList<int> numbers;
+    for (int page = 0; page < pages; ++page) {
+      SCOPED_TRACE(page + 1);
+      for (const char* expected : {"Creek Crossing", "Mile 12", "3/7/2025", "Prepared By", "Approved By",
+                                   "Revision: 10.0.0"})
+        EXPECT_TRUE(pdfPages[page].contains(QLatin1String(expected))) << expected;
+      for (auto m = noteLine.globalMatch(pdfPages[page]); m.hasNext();) numbers << m.next().captured(1).toInt();
+    }
+    QList<int> expected;
+    for (int i = 1; i <= lines; ++i) expected << i;
+    EXPECT_EQ(numbers, expected);
+    EXPECT_GT(pdfPages.back().indexOf(QStringLiteral("Reference: a handbook")),
+              pdfPages.back().indexOf(QStringLiteral("Note line %1").arg(lines)));
+  }
+}
+
+// Wherever long notes begin, their first line, with "Notes:", stands on
+// the page of the line after it.
+TEST(ReportPages, TheFirstLineOfLongNotesStaysWithTheNext) {
+  int nearFoot = 0;
+  for (int inputs = 30; inputs <= 75; ++inputs) {
+    ReportContent c = form(inputs, 3);
+    c.notes = noteLines(200);
+    const auto document = reportDocument(c);
+    const int pages = pageCount(*document);
+    for (int page = 0; page < pages; ++page) {
+      const QStringList painted = test::paintedStrings(*document, kArea, page);
+      if (!painted.contains(QStringLiteral("Notes: Note line 0001"))) continue;
+      EXPECT_TRUE(painted.contains(QStringLiteral("Note line 0002"))) << inputs << " inputs, page " << page + 1;
+      const auto lines = std::count_if(painted.begin(), painted.end(),
+                                       [](const QString& t) { return t.contains(QLatin1String("Note line ")); });
+      if (lines <= 3) ++nearFoot;  // the case this test is about was met
+    }
+  }
+  EXPECT_GT(nearFoot, 0) << "no length put the notes' beginning near the foot of a page";
 }
 
 // A report's picture goes on a page of its own under the header.
