@@ -12,6 +12,7 @@
 
 #include "common/globals.hpp"
 #include "common/services.hpp"
+#include "common/text_routines.hpp"
 #include "frame/page_printer.hpp"
 #include "frame/verdict.hpp"
 
@@ -66,11 +67,15 @@ void drawVerdictAware(QPainter& p, const QFont& font, const QRectF& rect, int fl
   p.restore();
 }
 
-// The lines of a paragraph broken to a width.
+// The lines of a paragraph broken to a width: at word boundaries, a word
+// wider than the line where the line ends.
 QStringList brokenLines(const QFont& font, double width, const QString& text) {
   QStringList out;
   for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
     QTextLayout layout(paragraph, font);
+    QTextOption option;
+    option.setWrapMode(wrapModeFor(paragraph));
+    layout.setTextOption(option);
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
       line.setLineWidth(width);

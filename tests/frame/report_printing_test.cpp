@@ -257,4 +257,86 @@ TEST(SheetPages, AWideSheetFitsThePageAndCarriesItsFooter) {
   EXPECT_EQ(lines.last(), QStringLiteral("Page 1"));
 }
 
+// Ordinary notes of `length` characters: words of six letters.
+QString ordinaryText(int length) {
+  QString text(length, QLatin1Char('x'));
+  for (int i = 6; i < length; i += 7) text[i] = QLatin1Char(' ');
+  return text;
+}
+
+// The shortest time of three runs, in milliseconds.
+double fastest(const std::function<void()>& run) {
+  double best = 1e9;
+  for (int i = 0; i < 3; ++i) {
+    QElapsedTimer timer;
+    timer.start();
+    run();
+    best = std::min(best, timer.nsecsElapsed() / 1e6);
+  }
+  return best;
+}
+
+struct LongWordTest : test::MainWindowTest {};
+
+// A word of 100,000 characters in the notes is laid out, in the notes box
+// and in the report, about as fast as ordinary text of the same length
+// (breaking it at word boundaries took seconds, growing with the square of
+// its length).  The report breaks it over lines within the page, every
+// character once; ordinary notes still break at word boundaries.
+TEST_F(LongWordTest, ALongWordIsLaidOutAsFastAsOrdinaryText) {
+  main.resize(1600, 1000);
+  main.show();
+  auto* window = dynamic_cast<CalcWindow*>(showWindow(QStringLiteral("frmDesignPressureLiquid")));
+  ASSERT_NE(window, nullptr);
+  QCoreApplication::processEvents();
+  QTextEdit* box = window->notes();
+  auto report = [](const QString& notes) {
+    ReportContent c = form(3, 3);
+    c.notes = notes;
+    return reportDocument(c);
+  };
+  struct Subject {
+    const char* name;
+    std::function<void(const QString&)> layOut;
+  } subjects[] = {
+      {"notes box",
+       [box](const QString& t) {
+         box->setPlainText(t);
+         box->document()->size();  // laid out whole
+       }},
+      {"report", [&report](const QString& t) { report(t)->layOut(kArea); }},
+  };
+  const QString word(100000, QLatin1Char('x'));
+  const QString text = ordinaryText(100000);
+  for (const Subject& s : subjects) {
+    const double wordMs = fastest([&] { s.layOut(word); });
+    const double textMs = fastest([&] { s.layOut(text); });
+    EXPECT_LT(wordMs, 8 * textMs + 20) << s.name << ": the word " << wordMs << " ms, ordinary text " << textMs << " ms";
+  }
+
+  for (const QString& notes : {word, text}) {
+    SCOPED_TRACE(notes == word ? "the word" : "ordinary text");
+    const auto document = report(notes);
+    const int pages = document->layOut(kArea);
+    QStringList lines;
+    double right = 0;
+    for (int page = 0; page < pages; ++page)
+      for (const test::PaintedText& t : test::paintedTexts(*document, kArea, page))
+        if (t.text.startsWith(QLatin1String("Notes: ")) || t.text.startsWith(QLatin1Char('x'))) {
+          right = std::max(right, t.box.right());
+          lines << t.text;
+        }
+    EXPECT_LE(right, kArea.width() + 1);
+    ASSERT_GT(lines.size(), 100);
+    EXPECT_EQ(lines.join(QString()), QStringLiteral("Notes: ") + notes);
+    if (notes == text) {
+      for (qsizetype i = 0; i + 1 < lines.size(); ++i) EXPECT_TRUE(lines[i].endsWith(QLatin1Char(' '))) << i;
+    }
+  }
+  box->setPlainText(text);
+  const QTextLayout* layout = box->document()->firstBlock().layout();
+  ASSERT_GT(layout->lineCount(), 10);
+  for (int i = 1; i < layout->lineCount(); ++i) EXPECT_EQ(text[layout->lineAt(i).textStart() - 1], QLatin1Char(' ')) << i;
+}
+
 }  // namespace
