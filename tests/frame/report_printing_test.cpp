@@ -220,6 +220,32 @@ TEST(ReportPages, ProposedFileNameIsTheProjectAndTheWindowCaption) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(proposedFileName(QString::fromUtf8(c.project), QString::fromUtf8(c.caption)), QString::fromUtf8(c.name));
+  // A name too long for a file name is cut between two characters, as
+  // near its limit as they fall, so that with ".pdf" it takes 255 bytes of
+  // UTF-8 at most; it never ends on the blanks or the dash between the
+  // project and the caption.
+  const QString caption = QStringLiteral("Allowable Length of Corrosion - ASME B31G");
+  const QString longProjects[] = {
+      QString(210, QLatin1Char('P')),
+      QString(105, QChar(0x0416)),                            // Cyrillic, two bytes each
+      QString::fromUtf8("\xF0\x9F\x9B\xA2").repeated(70),    // four bytes, two halves each
+      QString::fromUtf8("e\xCC\x81").repeated(150),           // a letter with its accent
+      QString(249, QLatin1Char('P')),                         // the cut falls on " - "
+      QString(32767, QLatin1Char('x')),
+  };
+  for (const QString& project : longProjects) {
+    SCOPED_TRACE(testing::Message() << project.size() << " characters of " << project.left(1).toStdString());
+    const QString whole = project + QStringLiteral(" - ") + caption;
+    const QString name = proposedFileName(project, caption + QStringLiteral(" (Revision: 10.0.0)"));
+    const qsizetype bytes = name.toUtf8().size();
+    EXPECT_LE(bytes, 255 - 4);
+    EXPECT_GT(bytes, 255 - 4 - 4);
+    EXPECT_TRUE(whole.startsWith(name));
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, whole);
+    characters.setPosition(name.size());
+    EXPECT_TRUE(characters.isAtBoundary());
+    EXPECT_FALSE(name.endsWith(QLatin1Char(' ')) || name.endsWith(QLatin1Char('-')));
+  }
   test::services().reportFileName.clear();
   showReport(form(2, 2));
   EXPECT_EQ(test::services().reportFileName, QStringLiteral("Creek Crossing - Flume Design"));
