@@ -27,6 +27,22 @@
 
 namespace quarvel {
 
+namespace {
+
+// The name of a file as a message names it: without its folder, and with the
+// middle of a long name left out.
+QString shortName(const QString& file) {
+  constexpr qsizetype kHalf = 40;
+  const QString name = QFileInfo(file).fileName();
+  if (name.size() <= 2 * kHalf + 1) return name;
+  qsizetype head = kHalf, tail = name.size() - kHalf;
+  if (name[head].isLowSurrogate()) --head;  // never half a character
+  if (name[tail].isLowSurrogate()) ++tail;
+  return name.left(head) + QChar(0x2026) + name.mid(tail);
+}
+
+}  // namespace
+
 // The pages one under another on a grey ground, each drawn once at the
 // current zoom and kept while it is near the view.
 class PageView : public QAbstractScrollArea {
@@ -291,7 +307,7 @@ void ReportViewer::saveAsPdf() {
   const bool saved = writePdf(*document_, file, layout_);
   QApplication::restoreOverrideCursor();
   if (!saved)
-    showMessage(windowTitle(), QStringLiteral("The report could not be saved as %1.").arg(QDir::toNativeSeparators(file)),
+    showMessage(windowTitle(), QStringLiteral("The report could not be saved as %1.").arg(shortName(file)),
                 Icon::Exclamation);
 }
 

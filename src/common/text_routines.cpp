@@ -1,7 +1,9 @@
 #include "common/text_routines.hpp"
 
 #include <QLineEdit>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include "common/globals.hpp"
@@ -17,6 +19,30 @@ void SelectAllText(QTextEdit* box) {
   QTextCursor c = box->textCursor();
   c.select(QTextCursor::Document);
   box->setTextCursor(c);
+}
+
+QTextOption::WrapMode wrapModeFor(QStringView text) {
+  constexpr qsizetype kLongWord = 1000;
+  qsizetype run = 0;
+  for (const QChar c : text) {
+    run = c.isSpace() ? 0 : run + 1;
+    if (run > kLongWord) return QTextOption::WrapAnywhere;
+  }
+  return QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
+void wrapLongWordsAnywhere(QTextEdit* box) {
+  QTextDocument* document = box->document();
+  auto follow = [box, document] {
+    QTextOption::WrapMode mode = QTextOption::WrapAtWordBoundaryOrAnywhere;
+    for (QTextBlock b = document->begin(); b.isValid() && mode != QTextOption::WrapAnywhere; b = b.next())
+      mode = wrapModeFor(b.text());
+    if (box->wordWrapMode() != mode) box->setWordWrapMode(mode);
+  };
+  // The document tells of a change before it lays the changed text out, so
+  // that the new text is laid out once, in the mode that suits it.
+  QObject::connect(document, &QTextDocument::contentsChange, box, follow);
+  follow();
 }
 
 QString AppFolderPath() {

@@ -2,6 +2,8 @@
 // Text and path routines shared by many windows.
 
 #include <QString>
+#include <QStringView>
+#include <QTextOption>
 
 class QLineEdit;
 class QTextEdit;
@@ -11,6 +13,16 @@ namespace quarvel {
 // Selects the whole text of a box, so that typing replaces it.
 void SelectAllText(QLineEdit* box);
 void SelectAllText(QTextEdit* box);
+
+// How a text of several lines wraps: at word boundaries, a word wider than
+// a line broken where the line ends; anywhere when the text holds a word of
+// more than a thousand characters.  Breaking at word boundaries looks for
+// each line's last boundary through the whole rest of such a word, which
+// takes seconds for a word of 100,000 characters and minutes for one of a
+// million; broken anywhere it takes a blink.
+QTextOption::WrapMode wrapModeFor(QStringView text);
+// Keeps a text box wrapping as wrapModeFor says of its text, as it changes.
+void wrapLongWordsAnywhere(QTextEdit* box);
 
 // The program folder with a trailing separator.
 QString AppFolderPath();

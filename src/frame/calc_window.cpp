@@ -640,6 +640,7 @@ void CalcWindow::buildWindow() {
         notes_->setObjectName(QStringLiteral("RichTextBox1"));
         notes_->setAcceptRichText(false);
         notes_->setFixedHeight(60);
+        wrapLongWordsAnywhere(notes_);
         if (def_.selectAll == SelectAll::AllBoxes) notes_->installEventFilter(selectAllFilter());
         g->addWidget(notes_, gridRow, 1, 1, 2);
       }

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 
 #include "common/globals.hpp"
@@ -148,6 +149,18 @@ QString proposedFileName(const QString& projectName, const QString& windowCaptio
   QString name = projectName.trimmed().isEmpty() ? caption.trimmed()
                                                   : projectName.trimmed() + QStringLiteral(" - ") + caption.trimmed();
   name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]")), QStringLiteral("_"));
+  if (name.toUtf8().size() <= kMostProposedNameBytes) return name;
+  // A file name takes 255 bytes at most: as many whole characters as fit,
+  // without the blanks or the dash of " - " they end on.
+  QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, name);
+  qsizetype cut = 0, bytes = 0;
+  for (qsizetype next = characters.toNextBoundary(); next > 0; next = characters.toNextBoundary()) {
+    bytes += QStringView(name).sliced(cut, next - cut).toUtf8().size();
+    if (bytes > kMostProposedNameBytes) break;
+    cut = next;
+  }
+  name.truncate(cut);
+  name.remove(QRegularExpression(QStringLiteral("(\\s+-)?\\s*$")));
   return name;
 }
 

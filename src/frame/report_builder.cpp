@@ -12,6 +12,7 @@
 
 #include "common/globals.hpp"
 #include "common/services.hpp"
+#include "common/text_routines.hpp"
 #include "frame/page_printer.hpp"
 #include "frame/verdict.hpp"
 
@@ -66,11 +67,15 @@ void drawVerdictAware(QPainter& p, const QFont& font, const QRectF& rect, int fl
   p.restore();
 }
 
-// The lines of a paragraph broken to a width.
+// The lines of a paragraph broken to a width: at word boundaries, a word
+// wider than the line where the line ends.
 QStringList brokenLines(const QFont& font, double width, const QString& text) {
   QStringList out;
   for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
     QTextLayout layout(paragraph, font);
+    QTextOption option;
+    option.setWrapMode(wrapModeFor(paragraph));
+    layout.setTextOption(option);
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
       line.setLineWidth(width);
@@ -142,16 +147,19 @@ class FormDocument : public PrintDocument {
     if (area == area_ && !placed_.empty()) return static_cast<int>(placed_.size()) + pictureBit();
     area_ = area;
     const QRectF body = pages_.body(area);
-    buildRows(body.width());
+    buildRows(body.width(), body.height());
+    // What each row needs on its page: itself with the rows it keeps with, up
+    // to the first that does not.
+    std::vector<double> needs(rows_.size());
+    for (std::size_t i = rows_.size(); i-- > 0;) {
+      needs[i] = rows_[i].spaceBefore + rows_[i].height;
+      if (rows_[i].keepWithNext && i + 1 < rows_.size()) needs[i] += needs[i + 1];
+    }
     placed_.assign(1, {});
     double y = 0;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
       const Row& r = rows_[i];
-      // The row with the rows it keeps with, up to the first that does not.
-      double need = r.spaceBefore + r.height;
-      for (std::size_t k = i; rows_[k].keepWithNext && k + 1 < rows_.size(); ++k)
-        need += rows_[k + 1].spaceBefore + rows_[k + 1].height;
-      const bool fits = y + std::min(need, body.height()) <= body.height();
+      const bool fits = y + std::min(needs[i], body.height()) <= body.height();
       if (!fits && !placed_.back().empty()) {
         placed_.emplace_back();
         y = 0;
@@ -161,7 +169,8 @@ class FormDocument : public PrintDocument {
       y += r.height;
     }
     // The notes and the reference line stand at the foot of the last page,
-    // as the form has them, where they all fall on it.
+    // as the form has them, where they all fall on it (notes that flow over
+    // pages begin on an earlier one).
     auto& last = placed_.back();
     const auto foot = std::find_if(last.begin(), last.end(), [this](const auto& row) { return row.first == footFrom_; });
     if (foot != last.end() && y < body.height())
@@ -213,7 +222,7 @@ class FormDocument : public PrintDocument {
     }
   }
 
-  void buildRows(double width) {
+  void buildRows(double width, double pageHeight) {
     rows_.clear();
     const QFont title = printFont(14, true);
     const QFont plain = printFont(10);
@@ -243,12 +252,19 @@ class FormDocument : public PrintDocument {
       for (const ReportPair& pair : b.pairs) addPair(pair, width, fieldX, fieldWidth, plain, bold, lineHeight);
       addTable(b.table, width, plain);
     }
-    // The notes and the reference line stand together.
+    // The notes and the reference line stand together where they fit on a
+    // page.  Longer notes flow on over the pages like any long text: only
+    // their first line, with "Notes:", stays with the line under it.
     footFrom_ = rows_.size();
     addParagraph(plain, width, QStringLiteral("Notes: ") + c_.notes, dotsOf(14), true);
+    const std::size_t referenceFrom = rows_.size();
     QFont italic = plain;
     italic.setItalic(true);
     addParagraph(italic, width, c_.reference, dotsOf(8), false);
+    double block = -rows_[footFrom_].spaceBefore;  // dropped at the top of a page
+    for (std::size_t i = footFrom_; i < rows_.size(); ++i) block += rows_[i].spaceBefore + rows_[i].height;
+    if (block > pageHeight)
+      for (std::size_t i = footFrom_ + 1; i < referenceFrom; ++i) rows_[i].keepWithNext = false;
   }
 
   void addPair(const ReportPair& pair, double width, double fieldX, double fieldWidth, const QFont& plain,

@@ -5,7 +5,7 @@
 // A report is filled from a window's texts as they stand and shown in the
 // print preview.  A report longer than a page goes on over further pages,
 // each with the header and the footer; a heading never stands alone at the
-// foot of a page.
+// foot of a page, and notes longer than a page flow on from page to page.
 
 #include <QImage>
 #include <QList>

@@ -8,6 +8,7 @@
 #include <QToolBar>
 
 #include "app/report_viewer.hpp"
+#include "frame/page_printer.hpp"
 #include "frame/report_builder.hpp"
 #include "frame/sheet_printer.hpp"
 #include "support/test_support.hpp"
@@ -56,6 +57,42 @@ TEST(ReportViewer, SaveAsPdfProposesTheReportsNameInTheDocumentsFolder) {
   tool(viewer, "Save as PDF")->trigger();
   EXPECT_EQ(services.log.size(), 1);
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("copy.pdf")});
+}
+
+// A report of a long project name is offered under a name the file system
+// takes, and is saved under it; a file that cannot be written is named in a
+// short message (its name with the middle left out), not by its whole path.
+TEST(ReportViewer, SaveAsPdfOffersANameTheFileSystemTakesAndNamesAFailureShortly) {
+  ReportView report = sheetView(5);
+  report.fileName = proposedFileName(QString(105, QChar(0x0416)),
+                                     QStringLiteral("Allowable Length of Corrosion - ASME B31G (Revision: 10.0.0)"));
+  ReportViewer viewer(report, nullptr);
+  test::RecordingServices& services = test::services();
+  services.log.clear();
+  tool(viewer, "Save as PDF")->trigger();  // cancelled, to read the name offered
+  ASSERT_EQ(services.log.size(), 1);
+  const QString offered = QFileInfo(services.log[0].mid(QStringLiteral("save dialog ").size())).fileName();
+  EXPECT_TRUE(offered.endsWith(QLatin1String(".pdf")));
+  EXPECT_TRUE(offered.startsWith(QString(105, QChar(0x0416))));
+  QTemporaryDir folder;
+  services.log.clear();
+  services.saveAnswer = folder.filePath(offered);
+  tool(viewer, "Save as PDF")->trigger();
+  EXPECT_EQ(services.log.size(), 1) << services.log.join(QLatin1Char('\n')).left(500).toStdString();
+  EXPECT_EQ(test::pdfPages(folder.filePath(offered)).size(), viewer.pageCount());
+
+  const QString tooLong = QString(30000, QLatin1Char('x')) + QStringLiteral(".pdf");
+  services.log.clear();
+  services.saveAnswer = folder.filePath(tooLong);
+  tool(viewer, "Save as PDF")->trigger();
+  ASSERT_EQ(services.log.size(), 2);
+  const QString message = services.log[1];
+  EXPECT_LT(message.size(), 200) << message.left(500).toStdString();
+  EXPECT_TRUE(message.startsWith(QStringLiteral("message Rezizuzi Quarvel - Table | The report could not be saved as ") +
+                                 QString(40, QLatin1Char('x'))))
+      << message.left(500).toStdString();
+  EXPECT_TRUE(message.endsWith(QStringLiteral("x.pdf."))) << message.right(100).toStdString();
+  EXPECT_FALSE(message.contains(folder.path()));
 }
 
 // The pages follow the paper: a landscape page holds fewer rows.

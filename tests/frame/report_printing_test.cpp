@@ -1,13 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "common/globals.hpp"
+#include "common/window_registry.hpp"
+#include "frame/calc_window.hpp"
 #include "frame/page_printer.hpp"
 #include "frame/report_builder.hpp"
 #include "frame/sheet_printer.hpp"
+#include "support/main_window_fixture.hpp"
 #include "support/test_support.hpp"
 
 using namespace quarvel;
@@ -36,6 +48,13 @@ ReportContent form(int inputs, int calculations) {
 }
 
 int pageCount(PrintDocument& d) { return d.layOut(kArea); }
+
+// Notes of `lines` lines, "Note line 0001" and on.
+QString noteLines(int lines) {
+  QStringList l;
+  for (int i = 1; i <= lines; ++i) l << QStringLiteral("Note line %1").arg(i, 4, 10, QLatin1Char('0'));
+  return l.join(QLatin1Char('\n'));
+}
 
 // Every page of a long report, on the screen and in its PDF, begins with the
 // project block and ends with the footer row, and its pages are numbered.
@@ -86,25 +105,90 @@ TEST(ReportPages, AHeadingStaysWithItsBlock) {
   EXPECT_GT(broken, 0) << "no length put the heading near the foot of a page";
 }
 
-// The notes and the reference line stand near the foot of the last page,
-// above the footer row, as the form has them.
+// Notes that fit on a page stand whole with the reference line under them
+// near the foot of the last page, above the footer row, as the form has
+// them: on a page of their own where the pairs leave too little room.
 TEST(ReportPages, NotesAndReferenceStandAtTheFootOfTheLastPage) {
-  for (int inputs : {3, 80}) {
-    SCOPED_TRACE(inputs);
-    const auto document = reportDocument(form(inputs, 3));
+  struct Case {
+    int inputs, noteLines;
+  } cases[] = {{3, 0}, {80, 0}, {3, 30}, {60, 40}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.inputs << " inputs, " << c.noteLines << " lines of notes");
+    ReportContent content = form(c.inputs, 3);
+    content.notes = noteLines(c.noteLines);
+    const auto document = reportDocument(content);
     const int last = pageCount(*document) - 1;
     double notes = -1, reference = -1, pairs = 0, footer = -1;
+    int lines = 0;
     for (const test::PaintedText& t : test::paintedTexts(*document, kArea, last)) {
       if (t.text.startsWith(QLatin1String("Notes:"))) notes = t.box.top();
+      if (t.text.contains(QLatin1String("Note line "))) ++lines;
       if (t.text == QLatin1String("Reference: a handbook")) reference = t.box.bottom();
       if (t.text.startsWith(QLatin1String("Design value "))) pairs = std::max(pairs, t.box.bottom());
       if (t.text == QLatin1String("Prepared By")) footer = t.box.top();
     }
+    EXPECT_EQ(lines, c.noteLines);
     EXPECT_GT(notes, pairs);
     EXPECT_GT(reference, notes);
     EXPECT_LT(reference, footer);
     EXPECT_GT(reference, kArea.height() * 0.85);
   }
+}
+
+// Notes longer than a page flow on over the pages like any long text: in
+// the PDF every line stands once and in order, every page has the header
+// and the footer, the reference line follows the last line, and the pages
+// are as many as the lines need (some fifty lines a page).
+TEST(ReportPages, LongNotesFlowOverThePages) {
+  const QRegularExpression noteLine(QStringLiteral("Note line (\\d+)"));
+  for (int lines : {200, 2000}) {
+    SCOPED_TRACE(lines);
+    ReportContent c = form(3, 3);
+    c.notes = noteLines(lines);
+    const auto document = reportDocument(c);
+    const int pages = pageCount(*document);
+    EXPECT_LE(pages, lines / 40 + 2);
+    EXPECT_GE(pages, lines / 60 + 1);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("notes.pdf"));
+    ASSERT_TRUE(writePdf(*document, pdf));
+    const QStringList pdfPages = test::pdfPages(pdf);
+    ASSERT_EQ(pdfPages.size(), pages);
+    QList<int> numbers;
+    for (int page = 0; page < pages; ++page) {
+      SCOPED_TRACE(page + 1);
+      for (const char* expected : {"Creek Crossing", "Mile 12", "3/7/2025", "Prepared By", "Approved By",
+                                   "Revision: 10.0.0"})
+        EXPECT_TRUE(pdfPages[page].contains(QLatin1String(expected))) << expected;
+      for (auto m = noteLine.globalMatch(pdfPages[page]); m.hasNext();) numbers << m.next().captured(1).toInt();
+    }
+    QList<int> expected;
+    for (int i = 1; i <= lines; ++i) expected << i;
+    EXPECT_EQ(numbers, expected);
+    EXPECT_GT(pdfPages.back().indexOf(QStringLiteral("Reference: a handbook")),
+              pdfPages.back().indexOf(QStringLiteral("Note line %1").arg(lines)));
+  }
+}
+
+// Wherever long notes begin, their first line, with "Notes:", stands on
+// the page of the line after it.
+TEST(ReportPages, TheFirstLineOfLongNotesStaysWithTheNext) {
+  int nearFoot = 0;
+  for (int inputs = 30; inputs <= 75; ++inputs) {
+    ReportContent c = form(inputs, 3);
+    c.notes = noteLines(200);
+    const auto document = reportDocument(c);
+    const int pages = pageCount(*document);
+    for (int page = 0; page < pages; ++page) {
+      const QStringList painted = test::paintedStrings(*document, kArea, page);
+      if (!painted.contains(QStringLiteral("Notes: Note line 0001"))) continue;
+      EXPECT_TRUE(painted.contains(QStringLiteral("Note line 0002"))) << inputs << " inputs, page " << page + 1;
+      const auto lines = std::count_if(painted.begin(), painted.end(),
+                                       [](const QString& t) { return t.contains(QLatin1String("Note line ")); });
+      if (lines <= 3) ++nearFoot;  // the case this test is about was met
+    }
+  }
+  EXPECT_GT(nearFoot, 0) << "no length put the notes' beginning near the foot of a page";
 }
 
 // A report's picture goes on a page of its own under the header.
@@ -136,6 +220,32 @@ TEST(ReportPages, ProposedFileNameIsTheProjectAndTheWindowCaption) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(proposedFileName(QString::fromUtf8(c.project), QString::fromUtf8(c.caption)), QString::fromUtf8(c.name));
+  // A name too long for a file name is cut between two characters, as
+  // near its limit as they fall, so that with ".pdf" it takes 255 bytes of
+  // UTF-8 at most; it never ends on the blanks or the dash between the
+  // project and the caption.
+  const QString caption = QStringLiteral("Allowable Length of Corrosion - ASME B31G");
+  const QString longProjects[] = {
+      QString(210, QLatin1Char('P')),
+      QString(105, QChar(0x0416)),                            // Cyrillic, two bytes each
+      QString::fromUtf8("\xF0\x9F\x9B\xA2").repeated(70),    // four bytes, two halves each
+      QString::fromUtf8("e\xCC\x81").repeated(150),           // a letter with its accent
+      QString(249, QLatin1Char('P')),                         // the cut falls on " - "
+      QString(32767, QLatin1Char('x')),
+  };
+  for (const QString& project : longProjects) {
+    SCOPED_TRACE(testing::Message() << project.size() << " characters of " << project.left(1).toStdString());
+    const QString whole = project + QStringLiteral(" - ") + caption;
+    const QString name = proposedFileName(project, caption + QStringLiteral(" (Revision: 10.0.0)"));
+    const qsizetype bytes = name.toUtf8().size();
+    EXPECT_LE(bytes, 255 - 4);
+    EXPECT_GT(bytes, 255 - 4 - 4);
+    EXPECT_TRUE(whole.startsWith(name));
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, whole);
+    characters.setPosition(name.size());
+    EXPECT_TRUE(characters.isAtBoundary());
+    EXPECT_FALSE(name.endsWith(QLatin1Char(' ')) || name.endsWith(QLatin1Char('-')));
+  }
   test::services().reportFileName.clear();
   showReport(form(2, 2));
   EXPECT_EQ(test::services().reportFileName, QStringLiteral("Creek Crossing - Flume Design"));
@@ -171,6 +281,88 @@ TEST(SheetPages, AWideSheetFitsThePageAndCarriesItsFooter) {
   const QStringList lines = document->lines();
   EXPECT_EQ(lines.size(), 2 + 400 + 1);
   EXPECT_EQ(lines.last(), QStringLiteral("Page 1"));
+}
+
+// Ordinary notes of `length` characters: words of six letters.
+QString ordinaryText(int length) {
+  QString text(length, QLatin1Char('x'));
+  for (int i = 6; i < length; i += 7) text[i] = QLatin1Char(' ');
+  return text;
+}
+
+// The shortest time of three runs, in milliseconds.
+double fastest(const std::function<void()>& run) {
+  double best = 1e9;
+  for (int i = 0; i < 3; ++i) {
+    QElapsedTimer timer;
+    timer.start();
+    run();
+    best = std::min(best, timer.nsecsElapsed() / 1e6);
+  }
+  return best;
+}
+
+struct LongWordTest : test::MainWindowTest {};
+
+// A word of 100,000 characters in the notes is laid out, in the notes box
+// and in the report, about as fast as ordinary text of the same length
+// (breaking it at word boundaries took seconds, growing with the square of
+// its length).  The report breaks it over lines within the page, every
+// character once; ordinary notes still break at word boundaries.
+TEST_F(LongWordTest, ALongWordIsLaidOutAsFastAsOrdinaryText) {
+  main.resize(1600, 1000);
+  main.show();
+  auto* window = dynamic_cast<CalcWindow*>(showWindow(QStringLiteral("frmDesignPressureLiquid")));
+  ASSERT_NE(window, nullptr);
+  QCoreApplication::processEvents();
+  QTextEdit* box = window->notes();
+  auto report = [](const QString& notes) {
+    ReportContent c = form(3, 3);
+    c.notes = notes;
+    return reportDocument(c);
+  };
+  struct Subject {
+    const char* name;
+    std::function<void(const QString&)> layOut;
+  } subjects[] = {
+      {"notes box",
+       [box](const QString& t) {
+         box->setPlainText(t);
+         box->document()->size();  // laid out whole
+       }},
+      {"report", [&report](const QString& t) { report(t)->layOut(kArea); }},
+  };
+  const QString word(100000, QLatin1Char('x'));
+  const QString text = ordinaryText(100000);
+  for (const Subject& s : subjects) {
+    const double wordMs = fastest([&] { s.layOut(word); });
+    const double textMs = fastest([&] { s.layOut(text); });
+    EXPECT_LT(wordMs, 8 * textMs + 20) << s.name << ": the word " << wordMs << " ms, ordinary text " << textMs << " ms";
+  }
+
+  for (const QString& notes : {word, text}) {
+    SCOPED_TRACE(notes == word ? "the word" : "ordinary text");
+    const auto document = report(notes);
+    const int pages = document->layOut(kArea);
+    QStringList lines;
+    double right = 0;
+    for (int page = 0; page < pages; ++page)
+      for (const test::PaintedText& t : test::paintedTexts(*document, kArea, page))
+        if (t.text.startsWith(QLatin1String("Notes: ")) || t.text.startsWith(QLatin1Char('x'))) {
+          right = std::max(right, t.box.right());
+          lines << t.text;
+        }
+    EXPECT_LE(right, kArea.width() + 1);
+    ASSERT_GT(lines.size(), 100);
+    EXPECT_EQ(lines.join(QString()), QStringLiteral("Notes: ") + notes);
+    if (notes == text) {
+      for (qsizetype i = 0; i + 1 < lines.size(); ++i) EXPECT_TRUE(lines[i].endsWith(QLatin1Char(' '))) << i;
+    }
+  }
+  box->setPlainText(text);
+  const QTextLayout* layout = box->document()->firstBlock().layout();
+  ASSERT_GT(layout->lineCount(), 10);
+  for (int i = 1; i < layout->lineCount(); ++i) EXPECT_EQ(text[layout->lineAt(i).textStart() - 1], QLatin1Char(' ')) << i;
 }
 
 }  // namespace
