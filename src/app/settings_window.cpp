@@ -50,7 +50,8 @@ bool storeFirstRow(Database& db, const QString& table, const QString& set, const
 bool storeSettings(const QString& first, const QString& last, const QString& system, QString* error) {
   Database db(databasePath(QStringLiteral("Projects")));
   auto failed = [&db, error](const QString& file) {
-    *error = file + QStringLiteral(": ") + db.error();
+    // The connection names no attached file: the file at hand is named here.
+    *error = db.busy() ? inUseFailure(file) : file + QStringLiteral(": ") + db.error();
     return false;
   };
   // Projects.db is read before the others are attached to it, so that a

@@ -19,7 +19,7 @@ namespace {
 bool referenceDatabaseReadable(QString* error) {
   QString reason;
   if (refdata::referenceDatabaseReadable(&reason)) return true;
-  *error = QStringLiteral("Quarvel.db: ") + reason;
+  *error = isInUseOrReadOnly(reason) ? reason : QStringLiteral("Quarvel.db: ") + reason;
   return false;
 }
 

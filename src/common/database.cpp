@@ -42,6 +42,8 @@ bool isInUseOrReadOnly(const QString& failure) {
   return failure.contains(QLatin1String(kInUse)) || failure.contains(QLatin1String(kReadOnlyFolder));
 }
 
+QString inUseFailure(const QString& fileName) { return fileName + QLatin1String(kInUse); }
+
 QString databasePath(const QString& stem) { return programFile(stem + QStringLiteral(".db")); }
 
 Database::Database(const QString& path, Mode mode) : path_(path), mode_(mode) {
@@ -72,7 +74,7 @@ Database::~Database() {
 
 QString Database::failure() const {
   switch (trouble_) {
-    case Trouble::Busy: return fileNameOf(path_) + QLatin1String(kInUse);
+    case Trouble::Busy: return inUseFailure(fileNameOf(path_));
     case Trouble::ReadOnlyFolder:
       return fileNameOf(path_) +
              QStringLiteral(" holds a change that was interrupted and cannot be undone because the folder ") +

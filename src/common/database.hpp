@@ -30,6 +30,8 @@ QString errorText(const QSqlError& error);
 // program holds or that a read-only folder keeps from being repaired: the
 // user can set those right, and no file of the program is damaged.
 bool isInUseOrReadOnly(const QString& failure);
+// "<file> is in use by another program; try again when it has finished".
+QString inUseFailure(const QString& fileName);
 
 class Database {
  public:

@@ -228,8 +228,15 @@ bool referenceDatabaseReadable(QString* reason) {
                                         "FiberGlass_C",  "FiberGlass_D",  "Custom_Pipes",  "Applications",
                                         "Documents"};
   Database db(referenceFile(), Database::ReadOnly);
+  // A file that another program holds, or that a read-only folder keeps
+  // from being repaired, is told as such, file and all: nothing is damaged.
+  auto held = [&db, reason] {
+    if (!isInUseOrReadOnly(db.failure())) return false;
+    *reason = db.failure();
+    return true;
+  };
   if (!db.ok()) {
-    *reason = db.error();
+    if (!held()) *reason = db.error();
     return false;
   }
   // A file cut short fails here rather than in the middle of a look-up: by
@@ -243,7 +250,7 @@ bool referenceDatabaseReadable(QString* reason) {
   if (length == Length::Unknown) {
     QSqlQuery check = db.exec(QStringLiteral("PRAGMA quick_check"));
     if (!check.isActive()) {
-      *reason = reasonOf(check);
+      if (!held()) *reason = reasonOf(check);
       return false;
     }
     if (!check.next() || check.value(0).toString() != QLatin1String("ok")) {
@@ -254,7 +261,7 @@ bool referenceDatabaseReadable(QString* reason) {
   // An overwritten file is not a database: its list of tables cannot be read.
   QSqlQuery q = db.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
   if (!q.isActive()) {
-    *reason = reasonOf(q);
+    if (!held()) *reason = reasonOf(q);
     return false;
   }
   QSet<QString> tables;

@@ -119,6 +119,22 @@ TEST_F(SettingsFixture, AFailedStoreIsReportedAndTheChoiceStillTakesEffect) {
   EXPECT_EQ(main.layoutName(), QStringLiteral("SolvaneLiquidMetric.json"));
 }
 
+// A file another program holds is waited for and then named as in use,
+// also where it is one of the files attached to the first.
+TEST_F(SettingsFixture, AFileHeldByAnotherProgramIsNamedAsInUse) {
+  for (const char* file : {"Projects.db", "Units.db"}) {
+    SCOPED_TRACE(file);
+    const test::HeldFile held(folder.file(QString::fromLatin1(file)));
+    test::services().log.clear();
+    save("Option2", QStringLiteral("Ann"), QStringLiteral("Lee"), Answer::Yes);
+    ASSERT_EQ(test::services().log.size(), 2);
+    EXPECT_EQ(test::services().log[1].toStdString(),
+              "message Rezizuzi Quarvel | The changes could not be saved (" + std::string(file) +
+                  " is in use by another program; try again when it has finished). They apply until the program ends.");
+    UnitSystem = QStringLiteral("English");
+  }
+}
+
 // The three files change together or not at all: a file that cannot be
 // written leaves the others as they were, so that the next start does not
 // pair the new name with the old unit system.  A read-only file is one whose

@@ -177,17 +177,20 @@ TEST(Startup, TheMainWindowFillsTheScreenAndTheSplashShowsWholeInItsMiddle) {
 // told as a broken installation.
 TEST(Startup, AHeldStoreIsNamedAsInUseAndAnInterruptedChangeIsUndone) {
   auto& log = test::services().log;
-  {
+  // The project store, and the reference database read after it.
+  for (const char* stem : {"Projects", "Quarvel"}) {
+    SCOPED_TRACE(stem);
     test::ProgramFolder folder;
-    const test::HeldFile held(databasePath(QStringLiteral("Projects")));
+    const test::HeldFile held(databasePath(QString::fromLatin1(stem)));
     log.clear();
     QElapsedTimer clock;
     clock.start();
     EXPECT_THROW(Main(), std::runtime_error);
     EXPECT_LT(clock.elapsed(), kBusyTimeoutMs + 1500);
     delete mainWindow();
-    EXPECT_EQ(log, QStringList{QStringLiteral("message Rezizuzi Quarvel | Projects.db is in use by another program; "
-                                              "try again when it has finished")});
+    EXPECT_EQ(log, QStringList{QStringLiteral("message Rezizuzi Quarvel | %1.db is in use by another program; "
+                                              "try again when it has finished")
+                                   .arg(QLatin1String(stem))});
   }
   test::ProgramFolder folder;
   test::execIn(QStringLiteral("Projects"), QStringLiteral("UPDATE user_info SET first_name = 'Ann'"));
