@@ -11,10 +11,12 @@
 #include <QSet>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSqlRecord>
 #include <QTableWidget>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -29,6 +31,7 @@
 #include "common/numtext_math.hpp"
 #include "common/window_registry.hpp"
 #include "frame/calc_window.hpp"
+#include "store/project_store.hpp"
 #include "support/every_window.hpp"
 #include "support/main_window_fixture.hpp"
 #include "support/test_support.hpp"
@@ -523,4 +526,67 @@ TEST_F(EveryWindowTest, ATypedResultStandsUntilTheFirstCalculate) {
       }
     }
   }
+}
+
+// Once an input change has emptied the results, Save and Report never pair
+// the new inputs with the old results: Save refuses or stores no result,
+// and the report prints none of the old figures.
+TEST_F(EveryWindowTest, EmptiedResultsAreNeitherSavedNorReported) {
+  int windows = 0;
+  for (const QString& name : windowNames()) {
+    for (const char* unitsText : kUnitSystems) {
+      const QString units = QString::fromLatin1(unitsText);
+      auto* w = dynamic_cast<CalcWindow*>(open(name, units));
+      if (!w || calculateButtons(w).isEmpty() || (!w->def().save.enabled && !w->def().report.enabled)) continue;
+      SCOPED_TRACE((name + QLatin1Char(' ') + units).toStdString());
+      enterValidInputs(w, units);
+      pressCalculateFirstTime(w, services);
+      if (joined(services.log) != validNote(name, units)) continue;  // the first sweep names it
+      // The first change of a box that empties a result.
+      const InputState valid(w);
+      QStringList old;
+      for (const Change& change : changesOf(w)) {
+        if (!w->lineEdit(change.what.section(QLatin1Char(' '), 0, 0))) continue;
+        valid.restore();
+        pressCalculate(w);
+        const QHash<QString, QString> before = shownResults(w);
+        change.make();
+        const QHash<QString, QString> now = shownResults(w);
+        for (auto it = before.constBegin(); it != before.constEnd(); ++it)
+          if (it.value().size() >= 3 && now.value(it.key()).isEmpty()) old << it.value();
+        if (!old.isEmpty()) break;
+      }
+      if (old.isEmpty()) continue;
+      // What the window still shows is not an old figure, whatever its text.
+      for (QLineEdit* e : w->findChildren<QLineEdit*>()) old.removeAll(e->text());
+      for (QLabel* l : w->findChildren<QLabel*>()) old.removeAll(l->text());
+      if (old.isEmpty()) continue;
+      ++windows;
+      const QString project = QStringLiteral("Stale %1 %2").arg(name, units);
+      const std::array<int, 3>& details = w->def().projectBoxIndex;
+      const char* const detailTexts[] = {"", "Yard", "1/2/2026"};
+      for (int i = 0; i < 3; ++i)
+        if (QLineEdit* e = w->lineEdit(QStringLiteral("Text5(%1)").arg(details[static_cast<std::size_t>(i)])))
+          e->setText(i == 0 ? project : QLatin1String(detailTexts[i]));
+      if (w->def().save.enabled) {
+        services.log.clear();
+        services.answers = {Answer::Yes};
+        w->save();
+        QString error;
+        for (const QSqlRecord& row : store::calculationRows(name, project, &error))
+          for (int c = 0; c < row.count(); ++c)
+            if (const QString v = row.value(c).toString(); !v.isEmpty() && old.contains(v))
+              ADD_FAILURE() << "Save stored the old " << row.fieldName(c).toStdString() << " = " << v.toStdString();
+      }
+      if (QPushButton* report = reportButton(w)) {
+        services.lines.clear();
+        report->click();
+        for (const QString& line : std::as_const(services.lines))
+          for (const QString& v : std::as_const(old))
+            if (line.endsWith(QStringLiteral(" = ") + v) || line.contains(QStringLiteral(" = ") + v + QLatin1Char(' ')))
+              ADD_FAILURE() << "the report prints the old " << line.toStdString();
+      }
+    }
+  }
+  EXPECT_GT(windows, 0);
 }
