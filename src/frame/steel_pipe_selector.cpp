@@ -234,10 +234,10 @@ void SteelPipeSelector::write(const QString& box, double value, const QString& t
 }
 
 bool SteelPipeSelector::metricUnits() const {
-  return binding_.figures == SelectorBinding::Figures::UnitSystem && isMetric();
+  return binding_.figures == SelectorBinding::Figures::ByUnitSystem && isMetric();
 }
 bool SteelPipeSelector::englishUnits() const {
-  return binding_.figures != SelectorBinding::Figures::UnitSystem || isEnglish();
+  return binding_.figures != SelectorBinding::Figures::ByUnitSystem || isEnglish();
 }
 
 QString SteelPipeSelector::listedLength(double inches, const char* englishMask) const {
@@ -270,9 +270,9 @@ void SteelPipeSelector::writeWall(const QComboBox* list, bool api) {
   const std::optional<double> shown = numberOf(list->currentText());
   if (!shown) return;
   const bool metric = metricUnits();
-  const QVariant data = list->currentData();
-  const bool listed = data.isValid() && list->currentText() == list->itemText(list->currentIndex());
-  const double wall = listed && metric ? data.toDouble() * kMmPerIn : listed ? data.toDouble() : *shown;
+  const QVariant stored = list->currentData();
+  const bool listed = stored.isValid() && list->currentText() == list->itemText(list->currentIndex());
+  const double wall = listed && metric ? stored.toDouble() * kMmPerIn : listed ? stored.toDouble() : *shown;
   if (!plainFigures()) write(binding_.wtBox, wall, fmt(*shown, metric ? "0.0" : "0.000"));
   if (!api || !binding_.apiWallInsideDiameter) writeInsideDiameter(wall);
 }
@@ -359,11 +359,11 @@ void SteelPipeSelector::apiWallStep() {
   const bool metric = metricUnits();
   // The look-up is by the inch value the item was made from, never by its
   // rounded millimetre text.
-  const QVariant data = apiWall_->currentData();
+  const QVariant stored = apiWall_->currentData();
   const std::optional<double> shown = numberOf(apiWall_->currentText());
   std::optional<double> wall_in;
-  if (data.isValid() && apiWall_->currentText() == apiWall_->itemText(apiWall_->currentIndex()))
-    wall_in = data.toDouble();
+  if (stored.isValid() && apiWall_->currentText() == apiWall_->itemText(apiWall_->currentIndex()))
+    wall_in = stored.toDouble();
   else if (shown)
     wall_in = metric ? *shown / kMmPerIn : *shown;
   QList<double> ids;

@@ -69,7 +69,7 @@ struct SelectorBinding {
   enum class Figures {
     // Inches and psi under "English", millimetres and MPa under "Metric",
     // each in its fixed format.
-    UnitSystem,
+    ByUnitSystem,
     // Inches and psi in the English formats whatever the unit system.
     EnglishUnits,
     // Inches and psi whatever the unit system, as the tables hold them,
@@ -80,7 +80,7 @@ struct SelectorBinding {
     // diameter of the last size pick as the table holds it.
     Plain,
   };
-  Figures figures = Figures::UnitSystem;
+  Figures figures = Figures::ByUnitSystem;
 
   // What the grade lists do.
   enum class Grades {

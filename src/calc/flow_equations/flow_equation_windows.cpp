@@ -123,7 +123,7 @@ void addCoefficientLists(WindowDef& w, Unknown unknown) {
 }
 
 const FamilyDef& hazenWilliams() {
-  static const FamilyDef f = [] {
+  static const FamilyDef family = [] {
     FamilyDef f;
     f.equation = Equation::HazenWilliams;
     f.stem = QStringLiteral("HW");
@@ -151,13 +151,13 @@ const FamilyDef& hazenWilliams() {
     f.readOwn = [](LineInputs& line, Unknown, const Inputs& in) { line.hw_coefficient = in[6]; };
     return f;
   }();
-  return f;
+  return family;
 }
 
 // --- T.R. Aude ------------------------------------------------------------------
 
 const FamilyDef& aude() {
-  static const FamilyDef f = [] {
+  static const FamilyDef family = [] {
     FamilyDef f;
     f.equation = Equation::Aude;
     f.stem = QStringLiteral("Aude");
@@ -186,13 +186,13 @@ const FamilyDef& aude() {
     f.readOwn = [](LineInputs& line, Unknown, const Inputs& in) { line.viscosity = in[6]; };
     return f;
   }();
-  return f;
+  return family;
 }
 
 // --- Heltzel ----------------------------------------------------------------------
 
 const FamilyDef& heltzel() {
-  static const FamilyDef f = [] {
+  static const FamilyDef family = [] {
     FamilyDef f;
     f.equation = Equation::Heltzel;
     f.stem = QStringLiteral("Heltzel");
@@ -223,7 +223,7 @@ const FamilyDef& heltzel() {
     f.readOwn = [](LineInputs& line, Unknown, const Inputs& in) { line.viscosity = in[6]; };
     return f;
   }();
-  return f;
+  return family;
 }
 
 // --- Shell/MIT --------------------------------------------------------------------
@@ -234,7 +234,7 @@ const FamilyDef& heltzel() {
 bool takesReynoldsEstimate(Unknown u) { return u == Unknown::Flow || u == Unknown::Diameter; }
 
 const FamilyDef& shellMit() {
-  static const FamilyDef f = [] {
+  static const FamilyDef family = [] {
     FamilyDef f;
     f.equation = Equation::ShellMit;
     f.stem = QStringLiteral("ShellMIT");
@@ -280,7 +280,7 @@ const FamilyDef& shellMit() {
     };
     return f;
   }();
-  return f;
+  return family;
 }
 
 template <const FamilyDef& (*Family)(), Unknown U>

@@ -153,8 +153,8 @@ const WindowDef& volumeCorrectionDef() {
     w.report.reference =
         QStringLiteral("Reference: API 2540 Manual of Petroleum Measurement Standards, Chapter 11.1 - Volume Correction Factors");
     w.report.blocks = [](const CalcWindow& win) {
-      auto pair = [&win](int label, int box) {
-        return ReportPair{win.label(label)->text(), win.box(box)->text()};
+      auto pair = [&win](int label, int index) {
+        return ReportPair{win.label(label)->text(), win.box(index)->text()};
       };
       QString included;
       if (win.findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked()) included = QStringLiteral("YES");

@@ -155,10 +155,10 @@ const WindowDef& hydrotestDef() {
       for (int i = 0; i <= 5; ++i)
         inputs.pairs << ReportPair{i == 5 ? captionWithUnit(win, 5, QStringLiteral("cboLength")) : win.label(i)->text(),
                                    win.box(i)->text()};
-      ReportBlock results{QStringLiteral("RESULTS OF CALCULATION:"), {}};
-      results.pairs << ReportPair{QStringLiteral("Correction Factors for:"), {}, true};
-      for (int i = 6; i <= 15; ++i) results.pairs << ReportPair{win.label(i)->text(), win.box(i)->text()};
-      return QList<ReportBlock>{inputs, results};
+      ReportBlock factors{QStringLiteral("RESULTS OF CALCULATION:"), {}};
+      factors.pairs << ReportPair{QStringLiteral("Correction Factors for:"), {}, true};
+      for (int i = 6; i <= 15; ++i) factors.pairs << ReportPair{win.label(i)->text(), win.box(i)->text()};
+      return QList<ReportBlock>{inputs, factors};
     };
     return w;
   }();

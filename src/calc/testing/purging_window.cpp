@@ -121,9 +121,9 @@ const WindowDef& purgingDef() {
 
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
       const Units units = currentUnits();
-      const std::string unit = win.text(QStringLiteral("Combo2")).toStdString();
+      const std::string lengthUnit = win.text(QStringLiteral("Combo2")).toStdString();
       const double valve_in = parseNumber(win.text(QStringLiteral("Combo1")).toStdString()).value_or(0);
-      const PurgingResult r = purging(units, PurgingInputs{in[0], in[1], in[2], in[3], unit, valve_in});
+      const PurgingResult r = purging(units, PurgingInputs{in[0], in[1], in[2], in[3], lengthUnit, valve_in});
       if (r.status == PurgingStatus::ValveBiggerThanPipe) {
         beep();
         win.box(2)->setFocus();
