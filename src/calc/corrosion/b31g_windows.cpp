@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "calc/corrosion/b31g_math.hpp"
-#include "calc/gptc/gas_design_factors_math.hpp"
+#include "common/gas_design_factors_math.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/window_text.hpp"
 
@@ -37,7 +37,7 @@ QString textOf(std::string_view s) { return QString::fromUtf8(s.data(), static_c
 const std::vector<Factor>& designFactors() {
   static const std::vector<Factor> t = [] {
     std::vector<Factor> v;
-    for (const gptc::LocationClassFactor& r : gptc::kDesignFactors)
+    for (const LocationClassFactor& r : kDesignFactors)
       v.push_back({QStringLiteral("Location Class %1").arg(r.locationClass), fmt(r.f, "0.00")});
     return v;
   }();
@@ -47,7 +47,7 @@ const std::vector<Factor>& designFactors() {
 const std::vector<Factor>& temperatureFactors() {
   static const std::vector<Factor> t = [] {
     std::vector<Factor> v;
-    for (const gptc::TemperatureDerating& r : gptc::kTemperatureDerating)
+    for (const TemperatureDerating& r : kTemperatureDerating)
       v.push_back({textOf(r.fahrenheit), fmt(r.t, "0.000")});
     return v;
   }();
@@ -59,13 +59,13 @@ const std::vector<Factor>& temperatureFactors() {
 const std::vector<Factor>& jointFactors() {
   static const std::vector<Factor> t = [] {
     std::vector<Factor> v;
-    for (const gptc::JointFactor& r : gptc::kJointFactors)
+    for (const JointFactor& r : kJointFactors)
       v.push_back({textOf(r.pipeClass), r.e == 0 ? QString() : fmt(r.e, "0.0")});
     return v;
   }();
   return t;
 }
-constexpr std::size_t kApiJointItems = gptc::kApiJointFactors;
+constexpr std::size_t kApiJointItems = kApiJointFactors;
 
 QStringList itemsOf(const std::vector<Factor>& table, std::size_t from = 0, std::size_t to = SIZE_MAX) {
   QStringList items;

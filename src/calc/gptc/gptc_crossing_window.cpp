@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/gptc/gas_design_factors_math.hpp"
+#include "common/gas_design_factors_math.hpp"
 #include "calc/gptc/gptc_crossing_math.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"

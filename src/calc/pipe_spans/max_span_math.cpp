@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "calc/gptc/gas_design_factors_math.hpp"
+#include "common/gas_design_factors_math.hpp"
 #include "common/shared_routines_math.hpp"
 #include "common/units_math.hpp"
 
@@ -24,19 +24,19 @@ double lookUp(const std::pair<const char*, double> (&table)[N], const std::strin
 
 // The list factors of the gas design tables.
 double designFactorOfClass(const std::string& locationClass) {
-  for (const gptc::LocationClassFactor& r : gptc::kDesignFactors)
+  for (const LocationClassFactor& r : kDesignFactors)
     if (locationClass == std::to_string(r.locationClass)) return r.f;
   return 0.0;
 }
 
 double jointFactorOf(const std::string& pipeClass) {
-  for (const gptc::JointFactor& r : gptc::kJointFactors)
+  for (const JointFactor& r : kJointFactors)
     if (pipeClass == r.pipeClass) return r.e;
   return 0.0;
 }
 
 double temperatureDeratingOf(const std::string& temperature) {
-  for (const gptc::TemperatureDerating& r : gptc::kTemperatureDerating)
+  for (const TemperatureDerating& r : kTemperatureDerating)
     if (temperature == r.fahrenheit) return r.t;
   return 0.0;
 }

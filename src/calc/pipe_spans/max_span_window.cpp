@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "calc/pipe_spans/max_span_math.hpp"
+#include "common/gas_design_factors_math.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/window_text.hpp"
 #include "common/globals.hpp"
@@ -94,28 +95,29 @@ const ResultRow kResults[] = {
     {"MAXIMUM ALLOWABLE PIPE SPAN LENGTH [ft]", "MAXIMUM ALLOWABLE PIPE SPAN LENGTH [m]", "#,##0.00", "#,##0.00"},
 };
 
-const QStringList kApiPipeClasses = {QStringLiteral("API 5L  Seamless"),
-                                     QStringLiteral("API 5L  Electric Resistance Welded"),
-                                     QStringLiteral("API 5L  Electric Flash Welded"),
-                                     QStringLiteral("API 5L  Submerged Arc Welded"),
-                                     QStringLiteral("API 5L  Furnace Butt Welded")};
-const QStringList kAstmPipeClasses = {QStringLiteral("ASTM A53  Seamless"),
-                                      QStringLiteral("ASTM A53  Electric Resistance Welded"),
-                                      QStringLiteral("ASTM A53  Furnace Butt Welded"),
-                                      QStringLiteral("ASTM A106  Seamless"),
-                                      QStringLiteral("ASTM A134  Electric Fusion Arc Welded"),
-                                      QStringLiteral("ASTM A135  Electric Resistance Welded"),
-                                      QStringLiteral("ASTM A139  Electric Fusion Welded"),
-                                      QStringLiteral("ASTM A211  Spiral Welded Steel Pipe"),
-                                      QStringLiteral("ASTM A333  Seamless"),
-                                      QStringLiteral("ASTM A333  Electric Resistance Welded"),
-                                      QStringLiteral("ASTM A381  Double Submerged-Arc-Welded"),
-                                      QStringLiteral("ASTM A671  Electric Fusion Welded"),
-                                      QStringLiteral("ASTM A671  EFW - Classes 13,23,33,43,53"),
-                                      QStringLiteral("ASTM A671  EFW - Classes 12,22,32,42,52"),
-                                      QStringLiteral("ASTM A672  Electric Fusion Welded"),
-                                      QStringLiteral("ASTM A672  EFW - Classes 13,23,33,43,53"),
-                                      QStringLiteral("ASTM A672  EFW - Classes 12,22,32,42,52")};
+// The list items of the gas design tables, as the tables hold them.
+QString itemText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QStringList pipeClasses(std::size_t from, std::size_t to) {
+  QStringList items;
+  for (std::size_t i = from; i < to; ++i) items << itemText(kJointFactors[i].pipeClass);
+  return items;
+}
+
+const QStringList kApiPipeClasses = pipeClasses(0, kApiJointFactors);
+const QStringList kAstmPipeClasses = pipeClasses(kApiJointFactors, kJointFactors.size());
+
+QStringList locationClasses() {
+  QStringList items;
+  for (const LocationClassFactor& r : kDesignFactors) items << QString::number(r.locationClass);
+  return items;
+}
+
+QStringList gasTemperatures() {
+  QStringList items;
+  for (const TemperatureDerating& r : kTemperatureDerating) items << itemText(r.fahrenheit);
+  return items;
+}
 
 QRadioButton* option(const CalcWindow& w, const char* name) {
   return w.findChild<QRadioButton*>(QLatin1String(name));
@@ -477,12 +479,8 @@ const WindowDef& maxSpanDef() {
     pipe.beforeEmptying = refillPipeClasses;
     w.selectors = {pipe};
     w.lists = {factorList("cboEFactor", kApiPipeClasses, "Text1(5)", jointFactorOf, "0.0"),
-               factorList("cboFFactor", {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
-                          "Text1(4)", designFactorOfClass, "0.00"),
-               factorList("cboTFactor",
-                          {QStringLiteral("250 or less"), QStringLiteral("300"), QStringLiteral("350"),
-                           QStringLiteral("400"), QStringLiteral("450")},
-                          "Text1(6)", temperatureDeratingOf, "0.000"),
+               factorList("cboFFactor", locationClasses(), "Text1(4)", designFactorOfClass, "0.00"),
+               factorList("cboTFactor", gasTemperatures(), "Text1(6)", temperatureDeratingOf, "0.000"),
                factorList("cboLimit", {QStringLiteral("L/360"), QStringLiteral("L/240"), QStringLiteral("Other")},
                           "Text1(8)", deflectionDivisorOf, "#,##0")};
     w.onClear = clear;

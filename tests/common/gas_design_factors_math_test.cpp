@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "calc/gptc/gas_design_factors_math.hpp"
+#include "common/gas_design_factors_math.hpp"
 
-using namespace quarvel::gptc;
+using namespace quarvel;
 
 namespace {
 

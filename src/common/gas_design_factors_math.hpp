@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace quarvel::gptc {
+namespace quarvel {
 
 struct LocationClassFactor {
   int locationClass;
@@ -64,4 +64,4 @@ inline constexpr std::array<TemperatureDerating, 5> kTemperatureDerating{{{"250 
                                                                           {"400", "204", 0.900},
                                                                           {"450", "232", 0.867}}};
 
-}  // namespace quarvel::gptc
+}  // namespace quarvel
