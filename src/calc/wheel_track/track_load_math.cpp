@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "calc/wheel_track/vehicle_load_math.hpp"
-#include "common/shared_routines_math.hpp"
-#include "common/units_math.hpp"
 
 namespace quarvel::wheel_track {
 
@@ -45,17 +43,6 @@ int gridIndex(double tenths, bool withFive) {
 
 }  // namespace
 
-TrackLoadInputs trackLoadInputs(Units units, const TrackLoadBoxes& b) {
-  if (units == Units::English)
-    return {b.D, b.t, b.smys, b.combined_pct, b.K, b.w, b.Fi, b.W, b.b, b.L, b.Kb, b.Kz, b.p, b.H, b.B,
-            b.bending, b.X, b.Y};
-  auto in = [](double v, double factor) { return finite(v / factor); };
-  return {in(b.D, kMmPerIn), in(b.t, kMmPerIn), in(b.smys, kMPaPerPsi), b.combined_pct, b.K,
-          in(b.w, kKNm3PerLbFt3), b.Fi, in(b.W, kKNPerLbf), in(b.b, kMmPerIn), in(b.L, kMPerFt), b.Kb, b.Kz,
-          in(b.p, kMPaPerPsi), in(b.H, kMPerFt), in(b.B, kMPerFt), b.bending, in(b.X, kMPerFt),
-          in(b.Y, kMmPerIn)};
-}
-
 double roundToTenth(double v) {
   const double scaled = v * 10.0;
   // From 2^52 on every double is a whole number of tenths already.
@@ -74,25 +61,16 @@ double influenceCoefficient(double m, double n) {
 }
 
 std::optional<TrackLoadResults> trackLoad(const TrackLoadInputs& in) {
-  if (in.bending && in.X_ft == 0.0) return std::nullopt;
-  TrackLoadResults r{};
-  r.Sl_psi = in.bending ? LongBendingStress(kSteelModulus_psi, in.D_in, in.X_ft, in.Y_in) : 0.0;
-  r.Cd = TrenchLoadCoefficient(in.B_ft, in.H_ft, in.K);
-  r.We_lb_in = OverburdenLoad(in.B_ft, in.H_ft, in.w_lb_ft3, in.K);
+  const CrossingLoadInputs& c = in.common;
+  if (makesNoCheck(c)) return std::nullopt;
+  TrackLoadResults r{.common = earthLoadAndBending(c)};
   // The rounded factors choose the cell and are what the window shows.
-  r.m = roundToTenth(InfluenceM(in.b_in, in.H_ft));
-  r.n = roundToTenth(InfluenceN(in.L_ft, in.H_ft));
+  r.m = roundToTenth(InfluenceM(in.b_in, c.H_ft));
+  r.n = roundToTenth(InfluenceN(in.L_ft, c.H_ft));
   r.f = influenceCoefficient(r.m, r.n);
   r.q_lb_ft2 = TrackPressure(in.W_lb, in.b_in, in.L_ft, r.f);
-  r.Wt_lb_in = TrackLoadPerInch(in.Fi, r.q_lb_ft2, in.D_in);
-  r.W_lb_in = finite(r.Wt_lb_in + r.We_lb_in);
-  r.Sc_psi = SpanglerStress(in.D_in, kSteelModulus_psi, in.Kb, in.Kz, in.p_psi, in.t_in, r.We_lb_in, r.Wt_lb_in);
-  r.Sh_psi = BarlowHoopStress(in.p_psi, in.D_in, in.t_in);
-  r.Stc_psi = AddStresses(r.Sh_psi, r.Sc_psi);
-  r.Seq_psi = CombinedStress(r.Stc_psi, r.Sl_psi);
-  if (in.smys_psi == 0.0) throw DomainError();
-  r.pct_smys = finite(r.Seq_psi / in.smys_psi * 100.0);
-  r.safe = r.pct_smys <= in.combined_pct;
+  r.Wt_lb_in = TrackLoadPerInch(c.Fi, r.q_lb_ft2, c.D_in);
+  stressesUnder(c, r.Wt_lb_in, r.common);
   return r;
 }
 

@@ -17,28 +17,61 @@ namespace {
 
 // 12.75 x 0.375 X52 at 1,000 psi, 4 ft of granular cover in a 3 ft trench,
 // a 50,000 lb machine on 24 in shoes 10 ft long, impact 1.5, no bending.
-TrackLoadBoxes englishCase() {
-  return {12.75, 0.375, 52000, 72, 80, 0.192, 100, 1.5, 50000, 24, 10, 0.294, 0.11, 1000, 4, 3, false, 0, 0};
+TrackLoadInputs englishCase() {
+  return {.common = {.D_in = 12.75, .t_in = 0.375, .smys_psi = 52000, .combined_pct = 80, .K = 0.192,
+                     .w_lb_ft3 = 100, .Fi = 1.5, .Kb = 0.294, .Kz = 0.11, .p_psi = 1000, .H_ft = 4, .B_ft = 3},
+          .W_lb = 50000,
+          .b_in = 24,
+          .L_ft = 10};
 }
 
 // An 80,000 lb machine on 20 in shoes 12 ft long over 3 ft of cover, with
 // a deflection of 0.5 in over 20 ft.
-TrackLoadBoxes secondCase() {
-  return {12.75, 0.375, 52000, 72, 80, 0.192, 100, 1.5, 80000, 20, 12, 0.294, 0.11, 1000, 3, 3, true, 20, 0.5};
+TrackLoadInputs secondCase() {
+  TrackLoadInputs in = englishCase();
+  in.common.H_ft = 3;
+  in.common.bending = true;
+  in.common.X_ft = 20;
+  in.common.Y_in = 0.5;
+  in.W_lb = 80000;
+  in.b_in = 20;
+  in.L_ft = 12;
+  return in;
 }
 
+// The second case typed under Metric, each value read as the window reads it.
+TrackLoadInputs metricCase() {
+  auto in = [](Quantity q, double typed) { return workingValue(Units::Metric, q, typed); };
+  TrackLoadInputs m = secondCase();
+  m.common.D_in = in(Quantity::Inches, 323.85);
+  m.common.t_in = in(Quantity::Inches, 9.525);
+  m.common.smys_psi = in(Quantity::Psi, 358.527364);
+  m.common.w_lb_ft3 = in(Quantity::UnitWeight, 15.7087);
+  m.common.p_psi = in(Quantity::Psi, 6.894757);
+  m.common.H_ft = in(Quantity::Feet, 0.9144);
+  m.common.B_ft = in(Quantity::Feet, 0.9144);
+  m.common.X_ft = in(Quantity::Feet, 6.096);
+  m.common.Y_in = in(Quantity::Inches, 12.7);
+  m.W_lb = in(Quantity::Pounds, 355.857728);
+  m.b_in = in(Quantity::Inches, 508);
+  m.L_ft = in(Quantity::Feet, 3.6576);
+  return m;
+}
+
+// The results as the window shows them.
 std::vector<std::string> shown(Units units, const TrackLoadResults& r) {
   const bool metric = units == Units::Metric;
-  const double load = metric ? 0.175127 : 1.0;
-  const double stress = metric ? 0.006894757 : 1.0;
-  std::vector<std::string> out{formatMask(r.Cd, "##0.000"), formatMask(r.We_lb_in * load, "###,##0.00"),
-                               formatMask(r.m, "0.0"), formatMask(r.n, "0.0"), formatMask(r.f, "0.000"),
-                               formatMask(r.q_lb_ft2 * (metric ? 0.04788 : 1.0), "###,##0.00"),
-                               formatMask(r.Wt_lb_in * load, "#,##0.00"), formatMask(r.W_lb_in * load, "#,##0.00"),
-                               formatMask(r.Sl_psi * stress, metric ? "###,##0.0" : "###,##0")};
-  for (double v : {r.Sc_psi, r.Sh_psi, r.Stc_psi, r.Seq_psi})
-    out.push_back(formatMask(v * stress, metric ? "###,###.0" : "###,###"));
-  out.push_back(formatMask(r.pct_smys, "##0.00"));
+  auto as = [units](Quantity q, double v, const char* mask) { return formatMask(shownValue(units, q, v), mask); };
+  const CrossingLoadResults& c = r.common;
+  std::vector<std::string> out{as(Quantity::None, c.Cd, "##0.000"), as(Quantity::LoadPerInch, c.We_lb_in, "###,##0.00"),
+                               as(Quantity::None, r.m, "0.0"),       as(Quantity::None, r.n, "0.0"),
+                               as(Quantity::None, r.f, "0.000"),     as(Quantity::Psf, r.q_lb_ft2, "###,##0.00"),
+                               as(Quantity::LoadPerInch, r.Wt_lb_in, "#,##0.00"),
+                               as(Quantity::LoadPerInch, c.W_lb_in, "#,##0.00"),
+                               as(Quantity::Psi, c.Sl_psi, metric ? "###,##0.0" : "###,##0")};
+  for (double v : {c.Sc_psi, c.Sh_psi, c.Stc_psi, c.S_psi})
+    out.push_back(as(Quantity::Psi, v, metric ? "###,###.0" : "###,###"));
+  out.push_back(as(Quantity::None, c.pct_smys, "##0.00"));
   return out;
 }
 
@@ -46,7 +79,7 @@ TEST(TrackLoadTest, WorkedCases) {
   struct Case {
     const char* what;
     Units units;
-    TrackLoadBoxes boxes;
+    TrackLoadInputs in;
     std::vector<std::string> results;
     bool safe;
   } cases[] = {
@@ -59,17 +92,15 @@ TEST(TrackLoadTest, WorkedCases) {
        {"0.830", "62.25", "0.3", "2.0", "0.355", "710.00", "94.30", "156.55", "9,629", "8,650", "17,000", "25,650",
         "31,585", "60.74"},
        true},
-      {"with bending, Metric", Units::Metric,
-       {323.85, 9.525, 358.527364, 72, 80, 0.192, 15.7087, 1.5, 355.857728, 508, 3.6576, 0.294, 0.11, 6.894757,
-        0.9144, 0.9144, true, 6.096, 12.7},
+      {"with bending, Metric", Units::Metric, metricCase(),
        {"0.830", "10.90", "0.3", "2.0", "0.355", "33.99", "16.51", "27.42", "66.4", "59.6", "117.2", "176.9", "217.8",
         "60.74"},
        true},
   };
   for (const Case& c : cases) {
-    const TrackLoadResults r = trackLoad(trackLoadInputs(c.units, c.boxes)).value();
+    const TrackLoadResults r = trackLoad(c.in).value();
     EXPECT_EQ(shown(c.units, r), c.results) << c.what;
-    EXPECT_EQ(r.safe, c.safe) << c.what;
+    EXPECT_EQ(r.common.safe, c.safe) << c.what;
   }
 }
 
@@ -104,47 +135,48 @@ TEST(TrackLoadTest, TheInfluenceCellIsTheGridPointAtOrBelow) {
 }
 
 TEST(TrackLoadTest, APercentEqualToTheAllowableIsSafe) {
-  TrackLoadInputs in = trackLoadInputs(Units::English, englishCase());
-  in.combined_pct = trackLoad(in).value().pct_smys;
-  EXPECT_TRUE(trackLoad(in).value().safe);
-  in.combined_pct = std::nextafter(in.combined_pct, 0.0);
-  EXPECT_FALSE(trackLoad(in).value().safe);
+  TrackLoadInputs in = englishCase();
+  in.common.combined_pct = trackLoad(in).value().common.pct_smys;
+  EXPECT_TRUE(trackLoad(in).value().common.safe);
+  in.common.combined_pct = std::nextafter(in.common.combined_pct, 0.0);
+  EXPECT_FALSE(trackLoad(in).value().common.safe);
 }
 
 TEST(TrackLoadTest, FaultyInputs) {
   struct Case {
     const char* what;
-    std::function<void(TrackLoadBoxes&)> change;
+    std::function<void(TrackLoadInputs&)> change;
   } cases[] = {
-      {"H 0", [](TrackLoadBoxes& b) { b.H = 0; }},
-      {"B 0", [](TrackLoadBoxes& b) { b.B = 0; }},
-      {"K 0", [](TrackLoadBoxes& b) { b.K = 0; }},
-      {"no shoe", [](TrackLoadBoxes& b) { b.b = 0; }},
-      {"no track", [](TrackLoadBoxes& b) { b.L = 0; }},
-      {"t 0", [](TrackLoadBoxes& b) { b.t = 0; }},
-      {"SMYS 0", [](TrackLoadBoxes& b) { b.smys = 0; }},
+      {"H 0", [](TrackLoadInputs& in) { in.common.H_ft = 0; }},
+      {"B 0", [](TrackLoadInputs& in) { in.common.B_ft = 0; }},
+      {"K 0", [](TrackLoadInputs& in) { in.common.K = 0; }},
+      {"no shoe", [](TrackLoadInputs& in) { in.b_in = 0; }},
+      {"no track", [](TrackLoadInputs& in) { in.L_ft = 0; }},
+      {"t 0", [](TrackLoadInputs& in) { in.common.t_in = 0; }},
+      {"SMYS 0", [](TrackLoadInputs& in) { in.common.smys_psi = 0; }},
   };
   for (const Case& c : cases) {
-    TrackLoadBoxes b = englishCase();
-    c.change(b);
-    EXPECT_THROW(trackLoad(trackLoadInputs(Units::English, b)), DomainError) << c.what;
+    TrackLoadInputs in = englishCase();
+    c.change(in);
+    EXPECT_THROW(trackLoad(in), DomainError) << c.what;
   }
-  TrackLoadBoxes b = englishCase();
-  b.W = 1e308;
-  EXPECT_THROW(trackLoadInputs(Units::Metric, b), DomainError);
 }
 
 // With bending an X of 0 makes no check at all: no result and no domain
-// error, in both unit systems; without bending X counts for nothing.
+// error, also where the check would fault; without bending X counts for
+// nothing.
 TEST(TrackLoadTest, BendingOverXOfZeroMakesNoCheck) {
-  TrackLoadBoxes b = englishCase();
-  b.X = 0;
-  b.Y = 5;
-  EXPECT_EQ(trackLoad(trackLoadInputs(Units::English, b)).value().Sl_psi, 0.0);
-  b.bending = true;
-  for (Units u : {Units::English, Units::Metric}) EXPECT_FALSE(trackLoad(trackLoadInputs(u, b)).has_value());
-  b.X = 1e-9;
-  EXPECT_TRUE(trackLoad(trackLoadInputs(Units::English, b)).has_value());
+  TrackLoadInputs in = englishCase();
+  in.common.X_ft = 0;
+  in.common.Y_in = 5;
+  EXPECT_EQ(trackLoad(in).value().common.Sl_psi, 0.0);
+  in.common.bending = true;
+  EXPECT_FALSE(trackLoad(in).has_value());
+  in.common.H_ft = 0;
+  EXPECT_FALSE(trackLoad(in).has_value());
+  in.common.H_ft = 4;
+  in.common.X_ft = 1e-9;
+  EXPECT_TRUE(trackLoad(in).has_value());
 }
 
 }  // namespace

@@ -1,0 +1,592 @@
+#include "calc/wheel_track/crossing_load_window.hpp"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSet>
+#include <algorithm>
+#include <memory>
+#include <type_traits>
+
+#include "common/globals.hpp"
+#include "common/services.hpp"
+#include "common/window_registry.hpp"
+#include "frame/window_text.hpp"
+
+namespace quarvel::wheel_track {
+
+namespace {
+
+const QString kInvalidInput = QStringLiteral("Invalid or unrealistic data input!    ");
+const QString kSafe = QStringLiteral("SAFE TO CROSS REZIZUZI");
+const QString kNotSafe = QStringLiteral("NOT SAFE TO CROSS REZIZUZI");
+const QString kYes = QStringLiteral("Option1");
+const QString kNo = QStringLiteral("Option2");
+const QString kSoilList = QStringLiteral("Combo2");
+const QString kTopLayerList = QStringLiteral("Combo3");
+const QString kConstructionList = QStringLiteral("Combo4");
+const QString kFormula = QStringLiteral("imgFormula");
+const QString kReference = QStringLiteral(
+    "Reference: ASME B31.8 and \"Evaluation of Buried Pipe Encroachments\", Battelle Petroleum Technology ");
+
+QString caption(int i) { return indexed(QStringLiteral("Label1"), i); }
+QString symbolName(int i) { return indexed(QStringLiteral("imgSymbol"), i); }
+
+bool bendingIncluded(const CalcWindow& w) {
+  auto* yes = w.findChild<QRadioButton*>(kYes);
+  return yes && yes->isChecked();
+}
+
+// A looked-up value or a Metric default, shown through its mask and counted
+// in full (the friction coefficient 0.1924 shows as 0.192, 15.7087 kN/m³ as
+// 15.7).
+void writeFull(CalcWindow& w, int i, double value, const char* mask) { w.setValue(box(i), value, fmt(value, mask)); }
+
+// A looked-up figure in the unit system shown: under English as its mask
+// shows it, under Metric converted and counted in full.
+void writeFigure(CalcWindow& w, int i, double english, Quantity q, const char* englishMask, const char* metricMask) {
+  if (isEnglish()) w.setText(box(i), fmt(english, englishMask));
+  if (isMetric()) writeFull(w, i, shownValue(Units::Metric, q, english), metricMask);
+}
+
+// --- The boxes ----------------------------------------------------------------
+
+// The inputs both checks read: the pipe and backfill boxes 0 to 7 and the
+// coefficients and pressure 12 to 14 in both windows, the depth, trench
+// width and bending boxes where the window puts them.
+std::vector<CrossingLoadInput> sharedInputs(const CrossingLoad& k) {
+  using I = CrossingLoadInputs;
+  using Q = Quantity;
+  return {
+      {.box = 0, .english = "Pipe Outside Diameter [in.]", .metric = "Pipe Outside Diameter [mm]", .quantity = Q::Inches,
+       .column = "pipe_outside_diameter", .loadMask = "##0.00", .field = &I::D_in},
+      {.box = 1, .english = "Pipe Wall Thickness [in.]", .metric = "Pipe Wall Thickness [mm]", .quantity = Q::Inches,
+       .column = "pipe_wall_thickness", .loadMask = "##0.000", .field = &I::t_in},
+      {.box = 2, .english = "Specified Minimum Yield Strength [psi]", .metric = "Specified Minimum Yield Strength [MPa]",
+       .quantity = Q::Psi, .column = "pipe_smys", .loadMask = "#,##0", .field = &I::smys_psi},
+      {.box = 3, .english = "Maximum Allowable Internal Stress [%]", .defaultText = "72",
+       .column = "max_internal_stress", .loadMask = "#,##0"},
+      {.box = 4, .english = "Maximum Allowable Combined Stress [%]", .defaultText = "80",
+       .column = "max_combined_stress", .loadMask = "#,##0", .field = &I::combined_pct},
+      {.box = 5, .english = "Friction Force Coefficient", .defaultText = "0.192",
+       .column = "friction_force_coefficient", .loadMask = "0.0000", .symbol = "K\u03BC", .field = &I::K},
+      {.box = 6, .english = "Weight per Unit of Backfill [lbs/ft\u00B3]",
+       .metric = "Weight per Unit of Backfill [kN/m\u00B3]", .quantity = Q::UnitWeight, .defaultText = "100",
+       .metricDefault = "15.7", .metricDefaultValue = 15.7087, .column = "unit_weight_of_backfill",
+       .loadMask = "#,##0.0", .field = &I::w_lb_ft3},
+      {.box = 7, .english = "Impact Factor", .defaultText = "1.5", .column = "impact_factor", .loadMask = "0.00",
+       .field = &I::Fi},
+      {.box = 12, .english = "Bending Coefficient", .defaultText = "0.294", .column = "bending_coefficient",
+       .loadMask = "#,##0.000", .symbol = "Kb", .field = &I::Kb},
+      {.box = 13, .english = "Deflection Coefficient", .defaultText = "0.110", .column = "deflection_coefficient",
+       .loadMask = "#,##0.000", .symbol = "Kz", .field = &I::Kz},
+      {.box = 14, .english = "Pipe Internal Pressure [psi]", .metric = "Pipe Internal Pressure [MPa]",
+       .quantity = Q::Psi, .column = "pipe_internal_pressure", .loadMask = "#,##0.0", .field = &I::p_psi},
+      {.box = k.depthBox, .english = "H - Vertical Depth of the Soil Cover [ft.]",
+       .metric = "H - Vertical Depth of the Soil Cover [m]", .quantity = Q::Feet, .column = "depth_of_soil_cover",
+       .loadMask = "#,##0.0", .field = &I::H_ft},
+      {.box = k.trenchBox, .english = "B - Trench Width [ft.]", .metric = "B - Trench Width [m]", .quantity = Q::Feet,
+       .column = "trench_width", .loadMask = "#,##0.0", .field = &I::B_ft},
+      {.box = k.xBox, .english = "X - Longitudinal Distance [ft.]", .metric = "X - Longitudinal Distance [m]",
+       .quantity = Q::Feet, .defaultText = "0.0", .column = "longitudinal_distance", .loadMask = "#,##0.0",
+       .field = &I::X_ft, .bending = true},
+      {.box = k.yBox, .english = "Y - Vertical Deflection [in.]", .metric = "Y - Vertical Deflection [mm]",
+       .quantity = Q::Inches, .defaultText = "0.0", .column = "vertical_deflection", .loadMask = "#,##0.0",
+       .field = &I::Y_in, .bending = true},
+  };
+}
+
+CrossingLoadResult stressResult(int box, const char* what, const char* column, const char* symbol,
+                                double CrossingLoadResults::*value) {
+  return {.box = box, .english = QLatin1String(what) + QStringLiteral(" [psi]"),
+          .metric = QLatin1String(what) + QStringLiteral(" [MPa]"), .quantity = Quantity::Psi, .mask = "###,##0",
+          .metricMask = "###,##0.0", .column = column, .loadMask = "#,##0", .symbol = symbol, .value = value};
+}
+
+// The results: the load coefficient and the load due to overburden in the
+// two boxes before the window's own, the total load, the stresses and the
+// percent of SMYS (its caption label is the verdict) in the boxes after them.
+std::vector<CrossingLoadResult> resultsOf(const CrossingLoad& k) {
+  using R = CrossingLoadResults;
+  const int before = k.results.front().box;
+  const int after = k.results.back().box + 1;
+  std::vector<CrossingLoadResult> r = {
+      {.box = before - 2, .english = "Load Coefficient", .mask = "##0.000", .column = "load_coefficient",
+       .loadMask = "#,##0.000", .symbol = "Cd", .value = &R::Cd},
+      {.box = before - 1, .english = "Load due to Overburden [lbs/in.]", .metric = "Load due to Overburden [kN/m]",
+       .quantity = Quantity::LoadPerInch, .mask = "###,##0.00", .column = "load_due_to_overburden",
+       .loadMask = "#,##0.00", .symbol = "Wc", .value = &R::We_lb_in}};
+  r.insert(r.end(), k.results.begin(), k.results.end());
+  r.insert(r.end(), {
+      {.box = after, .english = "Total Load [lbs/in.]", .metric = "Total Load [kN/m]", .quantity = Quantity::LoadPerInch,
+       .mask = "###,##0.00", .column = "total_load", .loadMask = "#,##0.00", .symbol = "WT", .value = &R::W_lb_in},
+      stressResult(after + 1, "Longitudinal Bending Stress", "longitudinal_bending_stress", "Sb", &R::Sl_psi),
+      stressResult(after + 2, "Circumferential Stress", "circumferential_stress", "Sc", &R::Sc_psi),
+      stressResult(after + 3, "Hoop Stress", "hoop_stress", "Sh", &R::Sh_psi),
+      stressResult(after + 4, "Total Circumferential Stress", "total_circumferential_stress", "St", &R::Stc_psi),
+      stressResult(after + 5, "Total Combined Stress", "total_combined_stress", "S", &R::S_psi),
+      {.box = after + 6, .mask = "##0.00", .column = "percent_of_smys", .loadMask = "#,##0.00", .value = &R::pct_smys},
+  });
+  return r;
+}
+
+template <typename Row>
+void reword(std::vector<Row>& rows, const CrossingLoadWording& w) {
+  for (Row& r : rows) {
+    if (r.box != w.box) continue;
+    if (!w.metric.isEmpty()) r.metric = w.metric;
+    if (w.loadMask) r.loadMask = w.loadMask;
+    if constexpr (std::is_same_v<Row, CrossingLoadResult>) {
+      if (w.mask) r.mask = w.mask;
+      if (w.metricMask) r.metricMask = w.metricMask;
+    }
+  }
+}
+
+// The window's boxes in index order, shared and its own, as it words them.
+struct Plan {
+  explicit Plan(const CrossingLoad& k) : def(k), inputs(sharedInputs(k)), results(resultsOf(k)) {
+    inputs.insert(inputs.end(), k.inputs.begin(), k.inputs.end());
+    for (const CrossingLoadWording& w : k.wording) {
+      reword(inputs, w);
+      reword(results, w);
+    }
+    auto byBox = [](const auto& a, const auto& b) { return a.box < b.box; };
+    std::sort(inputs.begin(), inputs.end(), byBox);
+    std::sort(results.begin(), results.end(), byBox);
+  }
+  const CrossingLoad& def;
+  std::vector<CrossingLoadInput> inputs;
+  std::vector<CrossingLoadResult> results;
+
+  int percentBox() const { return results.back().box; }
+  // The inputs of the data frame, and the bending boxes, in index order.
+  std::vector<int> dataBoxes() const { return boxesWhere(false); }
+  std::vector<int> bendingBoxes() const { return boxesWhere(true); }
+  std::vector<int> boxesWhere(bool bending) const {
+    std::vector<int> boxes;
+    for (const CrossingLoadInput& i : inputs)
+      if (i.bending == bending) boxes.push_back(i.box);
+    return boxes;
+  }
+  bool isDataBox(const QString& name) const {
+    for (int i : dataBoxes())
+      if (box(i) == name) return true;
+    return false;
+  }
+};
+
+std::vector<BoxDef> boxesOf(const Plan& p) {
+  std::vector<BoxDef> boxes;
+  for (bool bending : {false, true})
+    for (const CrossingLoadInput& i : p.inputs) {
+      if (i.bending != bending) continue;
+      BoxDef b = input(i.box, i.english, i.metric, i.defaultText);
+      b.metricDefault = i.metricDefault;
+      b.metricDefaultValue = i.metricDefaultValue;
+      boxes.push_back(b);
+    }
+  for (const CrossingLoadResult& r : p.results) {
+    BoxDef b = result(r.box, r.english, r.metric, QLatin1String(r.mask));
+    b.metricMask = QLatin1String(r.metricMask);
+    boxes.push_back(b);
+  }
+  return boxes;
+}
+
+// --- The pick lists ---------------------------------------------------------
+
+struct Soil {
+  const char* name;
+  double K;
+  double w_lb_ft3;
+};
+constexpr Soil kSoils[] = {{"Granular Materials without Cohesion", 0.1924, 100},
+                           {"Sand and Gravel", 0.165, 120},
+                           {"Saturated Top Soil", 0.15, 120},
+                           {"Clay", 0.13, 120},
+                           {"Saturated Clay", 0.110, 130}};
+
+struct TopLayer {
+  const char* name;
+  double Fi;
+  double E_psi;
+  double nu;
+};
+constexpr TopLayer kTopLayers[] = {{.name = "No Pavement", .Fi = 1.5, .E_psi = 15000, .nu = 0.35},
+                                   {.name = "Asphalt", .Fi = 1.3, .E_psi = 100000, .nu = 0.4},
+                                   {.name = "Timber Mats ( 2\" x 12\" Minimum )", .Fi = 1.2, .E_psi = 1200000, .nu = 0.25},
+                                   {.name = "Concrete", .Fi = 1.0, .E_psi = 2000000, .nu = 0.15}};
+
+struct Construction {
+  const char* name;
+  double Kb;
+  double Kz;
+};
+constexpr Construction kConstructions[] = {
+    {"Open Cut-Rock", 0.294, 0.110}, {"Open Cut", 0.235, 0.108}, {"Bored", 0.157, 0.096}};
+
+// A list of a table's items in its own frame: a choice of an item, which
+// is recognised by its text, writes what the item stands for.
+template <typename T, std::size_t N>
+ListDef tableList(const QString& name, const char* frame, const char* caption, const T (&table)[N],
+                  std::type_identity_t<void (*)(CalcWindow&, const T&)> write) {
+  ListDef l;
+  l.name = name;
+  l.frameName = QLatin1String(frame);
+  l.frameCaption = QLatin1String(caption);
+  for (const T& t : table) l.items << QString::fromUtf8(t.name);
+  l.onPick = [&table, write](CalcWindow& w, int, const QString& text) {
+    for (const T& t : table)
+      if (text == QString::fromUtf8(t.name)) return write(w, t);
+  };
+  return l;
+}
+
+ListDef soilList() {
+  return tableList(kSoilList, "fraSoil", "Soil Type", kSoils, [](CalcWindow& w, const Soil& s) {
+    writeFull(w, 5, s.K, "0.000");
+    writeFigure(w, 6, s.w_lb_ft3, Quantity::UnitWeight, "#,###", "#,###.0");
+  });
+}
+
+// The soil cover's own modulus and ratio (boxes 9 and 11) stay as they are.
+ListDef topLayerList() {
+  return tableList(kTopLayerList, "fraPavement", "Top Layer/Pavement Type && Material", kTopLayers,
+                   [](CalcWindow& w, const TopLayer& t) {
+                     w.setText(box(7), fmt(t.Fi, "0.0"));
+                     writeFigure(w, 8, t.E_psi, Quantity::Psi, "#,###,###", "#,###.0");
+                     w.setText(box(10), fmt(t.nu, "0.00"));
+                   });
+}
+
+// An editable list: only a choice from the list writes the coefficients.
+ListDef constructionList() {
+  ListDef l = tableList(kConstructionList, "fraConstruction", "Crossing Construction Type", kConstructions,
+                        [](CalcWindow& w, const Construction& c) {
+                          w.setText(box(12), fmt(c.Kb, "0.000"));
+                          w.setText(box(13), fmt(c.Kz, "0.000"));
+                        });
+  l.editable = true;
+  return l;
+}
+
+// The lists with the captions of their report rows.
+std::vector<std::pair<ListDef, const char*>> listsOf(const CrossingLoad& k) {
+  std::vector<std::pair<ListDef, const char*>> lists{{soilList(), "Soil Type:"}};
+  if (k.topLayerList) lists.emplace_back(topLayerList(), "Pavement Type:");
+  lists.emplace_back(constructionList(), "Construction Type:");
+  return lists;
+}
+
+// The pipe selector: outside diameter, wall thickness and SMYS; an API grade
+// writes the SMYS alone; a choice of standard empties the pipe, both stress
+// limits, the soil values, the impact factor and box 8.  The API size pick
+// shows the first grade of the size and so picks it: the SMYS follows.  A
+// Metric outside diameter is the tables' figure at every size.
+SelectorBinding pipeBinding() {
+  SelectorBinding pipe;
+  pipe.odBox = box(0);
+  pipe.wtBox = box(1);
+  pipe.smysBox = box(2);
+  pipe.emptiedOnStandard = boxNames(0, 8);
+  pipe.lists = SelectorBinding::Lists::FixedSize;
+  pipe.afterSize = [](CalcWindow& w, bool api) {
+    if (api) w.selector()->apiGradeStep();
+  };
+  return pipe;
+}
+
+// --- The shape of the window ------------------------------------------------
+
+// The list frames under the pipe lists; the data frame with its symbols,
+// the bending choice ("No" at first, then X and Y), the results with the
+// percent of SMYS beside its formula and the verdict across the foot; Close;
+// the tab order.
+void addShape(WindowDef& w, const Plan& p) {
+  const CrossingLoad& k = p.def;
+  for (const ListDef& l : w.lists) w.selectors.front().extraRows << QStringList{l.frameName};
+  std::vector<std::pair<int, QString>> symbols;
+  for (const CrossingLoadInput& i : p.inputs)
+    if (!i.symbol.isEmpty()) symbols.emplace_back(i.box, i.symbol);
+  for (const CrossingLoadResult& r : p.results)
+    if (!r.symbol.isEmpty()) symbols.emplace_back(r.box, r.symbol);
+  std::sort(symbols.begin(), symbols.end());
+  // The letters after the first are a subscript.
+  for (const auto& [index, text] : symbols)
+    w.labels.push_back({symbolName(index), text.left(1).toHtmlEscaped() + QStringLiteral("<sub>") +
+                                               text.mid(1).toHtmlEscaped() + QStringLiteral("</sub>")});
+  auto rowOf = [&symbols](int i) {
+    QString symbol;
+    for (const auto& [index, text] : symbols)
+      if (index == i) symbol = symbolName(i);
+    return QStringList{symbol, caption(i), box(i)};
+  };
+  QList<QStringList> dataRows;
+  for (int i : p.dataBoxes()) dataRows << rowOf(i);
+  QList<QStringList> resultRows;
+  for (const CrossingLoadResult& r : p.results)
+    if (r.box != p.percentBox()) resultRows << rowOf(r.box);
+  resultRows << QStringList{QString(), kFormula, box(p.percentBox())} << QStringList{caption(p.percentBox())};
+  w.labels.push_back({kFormula, QStringLiteral("Percent of SMYS = (S / SMYS) 100")});
+  const int x = p.bendingBoxes().at(0);
+  const int y = p.bendingBoxes().at(1);
+  w.frames = {{w.inputFrameName, {}, dataRows},
+              {QStringLiteral("fraBending"),
+               QLatin1String(k.bendingCaption),
+               {{kYes, kNo}, {caption(x), box(x)}, {caption(y), box(y)}}},
+              {w.resultFrameName, {}, resultRows}};
+  w.options = {{kYes, QStringLiteral("Yes")}, {kNo, QStringLiteral("No"), true}};
+  w.buttons = {{QStringLiteral("Command1"), QStringLiteral("Close"),
+                [](CalcWindow& win) { closeWindow(win.objectName()); }}};
+  w.tabOrder = {QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("RichTextBox1")};
+  for (int i : p.dataBoxes()) w.tabOrder << box(i);
+  w.tabOrder << QStringLiteral("cmdCalculate");
+  const QStringList bendingBoxes{box(x), box(y)};
+  const QString date = QStringLiteral("Text5(2)");
+  w.tabOrder << (k.dateBeforeBendingBoxes ? QStringList{date} + bendingBoxes : bendingBoxes + QStringList{date});
+  w.tabOrder << kYes << kNo;
+}
+
+// What the description cannot say: the verdict's look, and the three
+// columns - the data frame in the middle (with the bending frame under it
+// where the results do not stand under it), the results and the buttons on
+// the right.
+void buildShape(CalcWindow& w, const Plan& p) {
+  QLabel* verdict = w.label(p.percentBox());
+  verdict->setAlignment(Qt::AlignCenter);
+  verdict->setAutoFillBackground(true);
+  verdict->setStyleSheet(QStringLiteral("QLabel { background-color: rgb(255, 255, 128); font-weight: bold; }"));
+  verdict->setMinimumHeight(22);
+
+  QWidget* data = w.control(w.def().inputFrameName);
+  QWidget* bending = w.control(QStringLiteral("fraBending"));
+  QWidget* results = w.control(w.def().resultFrameName);
+  auto* top = qobject_cast<QHBoxLayout*>(w.layout());
+  auto* right = new QVBoxLayout;
+  top->addLayout(right);
+  w.rightColumn()->removeWidget(results);
+  w.rightColumn()->removeWidget(bending);
+  if (p.def.bendingOverResults) right->addWidget(bending);
+  else w.rightColumn()->insertWidget(w.rightColumn()->indexOf(data) + 1, bending);
+  right->addWidget(results);
+  auto* buttons = new QHBoxLayout;
+  for (const char* name : {"Command1", "Command2", "Command4", "cmdCalculate"}) {
+    QWidget* b = w.control(QLatin1String(name));
+    for (QBoxLayout* l : w.findChildren<QBoxLayout*>()) l->removeWidget(b);
+    buttons->addWidget(b);
+  }
+  right->addLayout(buttons);
+  right->addStretch();
+}
+
+// --- Calculate ----------------------------------------------------------------
+
+// The result boxes whose mask showed what the last Calculate gave as
+// nothing ("###,###" shows 0 as an empty box), until the user edits the
+// box: Save takes such a box as the 0 that Calculate gave.
+struct CrossingState {
+  QSet<QString> shownEmpty;
+};
+bool computedZero(const CalcWindow& w, const QString& name) {
+  return w.text(name).isEmpty() && w.state<CrossingState>().shownEmpty.contains(name);
+}
+
+// Any fault of the arithmetic: a beep and the window's message; the results
+// and the verdict are emptied, so that no earlier result stands as if new.
+[[noreturn]] void invalidInput(CalcWindow& w, int verdictLabel) {
+  beep();
+  w.setText(caption(verdictLabel), QString());
+  throw CalcMessage{.title = kAppTitle, .text = kInvalidInput};
+}
+
+// The frame reads the inputs up to the first bending box; Calculate reads
+// the rest in index order, the bending boxes only with bending.  The values
+// are converted and checked once all are read.
+std::vector<int> readByFrame(const Plan& p) {
+  std::vector<int> boxes;
+  for (const CrossingLoadInput& i : p.inputs) {
+    if (i.bending) break;
+    boxes.push_back(i.box);
+  }
+  return boxes;
+}
+
+void calculate(const Plan& p, CalcWindow& w, const Inputs& in, Outputs& out) {
+  const std::size_t frameReads = readByFrame(p).size();
+  const bool bending = bendingIncluded(w);
+  std::map<int, double> typed;
+  for (std::size_t k = 0; k < p.inputs.size(); ++k) {
+    const CrossingLoadInput& i = p.inputs[k];
+    if (i.bending && !bending) continue;
+    typed[i.box] = k < frameReads ? in[i.box] : w.readNumber(box(i.box));
+  }
+  const Units units = currentUnits();
+  std::optional<CrossingLoadOutcome> outcome;
+  try {
+    CrossingLoadInputs common{.bending = bending};
+    OwnInputs own;
+    for (const CrossingLoadInput& i : p.inputs) {
+      if (!typed.contains(i.box)) continue;
+      const double v = workingValue(units, i.quantity, typed[i.box]);
+      if (i.field) common.*i.field = v;
+      else own[i.box] = v;
+    }
+    outcome = p.def.check(common, own);
+  } catch (const DomainError&) {
+    invalidInput(w, p.percentBox());
+  }
+  // Bending over X = 0: the run ends silently and writes nothing.
+  if (!outcome) throw CalcStop{};
+  out.setText(caption(p.percentBox()), outcome->common.safe ? kSafe : kNotSafe);
+  if (!isMetric() && !isEnglish()) return;
+  QSet<QString>& shownEmpty = w.state<CrossingState>().shownEmpty;
+  shownEmpty.clear();
+  std::size_t own = 0;
+  for (const CrossingLoadResult& r : p.results) {
+    const double v = shownValue(units, r.quantity, r.value ? outcome->common.*r.value : outcome->own.at(own++));
+    out.set(box(r.box), v);
+    const char* mask = isMetric() && *r.metricMask ? r.metricMask : r.mask;
+    if (fmt(v, mask).isEmpty()) shownEmpty.insert(box(r.box));
+  }
+}
+
+// --- Save ---------------------------------------------------------------------
+
+// Every box in index order, the bending boxes only with bending, but a
+// result that shows a computed 0 as nothing.
+QStringList requiredBoxes(const Plan& p, const CalcWindow& w) {
+  std::vector<int> boxes;
+  for (const CrossingLoadInput& i : p.inputs)
+    if (!i.bending || bendingIncluded(w)) boxes.push_back(i.box);
+  for (const CrossingLoadResult& r : p.results)
+    if (!computedZero(w, box(r.box))) boxes.push_back(r.box);
+  std::sort(boxes.begin(), boxes.end());
+  QStringList names;
+  for (int i : boxes) names << box(i);
+  return names;
+}
+
+// Save's checks where the window points out an empty project box or input
+// of the data frame by the focus, before the frame's Save writes the row.
+void saveFocusingMissing(const Plan& p, CalcWindow& w) {
+  auto missing = [&w](const QString& name, const QString& text, bool focus) {
+    if (!w.text(name).isEmpty()) return false;
+    beep();
+    if (focus) w.control(name)->setFocus();
+    showMessage(kAppTitle, text, Icon::Exclamation);
+    return true;
+  };
+  const QString project =
+      QStringLiteral("Please first complete project details. Project name and location are required.    ");
+  const QString procedure = QStringLiteral("Please first complete calculation procedure. ");
+  for (const QString& name : boxNames(0, 2, QStringLiteral("Text5")))
+    if (missing(name, project, true)) return;
+  for (const QString& name : requiredBoxes(p, w))
+    if (missing(name, procedure, p.isDataBox(name))) return;
+  w.save();
+}
+
+// The inputs of the data frame, the bending choice and its boxes, the
+// results (a result that shows a computed 0 as nothing stores 0), the verdict.
+std::vector<SaveColumn> columnsOf(const Plan& p) {
+  auto column = [](int i, const char* name, const char* loadMask) {
+    return doubleColumn(QLatin1String(name), box(i), QLatin1String(loadMask));
+  };
+  auto input = [&p, &column](int i) {
+    for (const CrossingLoadInput& r : p.inputs)
+      if (r.box == i) return column(i, r.column, r.loadMask);
+    return SaveColumn{};
+  };
+  std::vector<SaveColumn> columns;
+  for (int i : p.dataBoxes()) columns.push_back(input(i));
+  columns.push_back(SaveColumn{.name = QStringLiteral("longitudinal_bending_stress_included"),
+                               .control = {},
+                               .kind = SaveKind::OptionFlag,
+                               .loadMask = {},
+                               .options = {{kYes, 1}, {kNo, 0}}});
+  for (int i : p.bendingBoxes()) columns.push_back(input(i));
+  for (const CrossingLoadResult& r : p.results) {
+    SaveColumn c = column(r.box, r.column, r.loadMask);
+    c.saveValue = [name = c.control](const CalcWindow& w) { return computedZero(w, name) ? QVariant(0.0) : QVariant(); };
+    columns.push_back(c);
+  }
+  columns.push_back(textColumn(QStringLiteral("Status"), caption(p.percentBox())));
+  return columns;
+}
+
+// --- Report -------------------------------------------------------------------
+
+// The first five inputs, the lists, the other inputs of the data frame, the
+// bending choice and its boxes; the results, the percent of SMYS and the
+// verdict.
+QList<ReportBlock> reportOf(const Plan& p, const QList<QPair<QString, QString>>& lists, const CalcWindow& w) {
+  auto pairOf = [&w](int i) { return ReportPair{w.label(i)->text(), w.box(i)->text()}; };
+  ReportBlock in{QStringLiteral("PIPE AND OPERATIONAL DATA:"), {}};
+  const std::vector<int> data = p.dataBoxes();
+  for (std::size_t k = 0; k < data.size(); ++k) {
+    if (k == 5)  // after the combined stress limit, box 4
+      for (const auto& [label, list] : lists) in.pairs << ReportPair{label, w.text(list)};
+    in.pairs << pairOf(data[k]);
+  }
+  in.pairs << ReportPair{QStringLiteral("Longitudinal Bending Stress Included: "),
+                         bendingIncluded(w) ? QStringLiteral("Yes") : QStringLiteral("No")};
+  for (int i : p.bendingBoxes()) in.pairs << pairOf(i);
+  ReportBlock results{QStringLiteral("RESULTS OF CALCULATION:"), {}};
+  for (const CrossingLoadResult& r : p.results)
+    if (r.box != p.percentBox()) results.pairs << pairOf(r.box);
+  results.pairs << ReportPair{QStringLiteral("Percent of SMYS"), w.box(p.percentBox())->text()}
+                << ReportPair{.label = w.label(p.percentBox())->text(), .field = {}, .labelOnly = true};
+  return {in, results};
+}
+
+}  // namespace
+
+WindowDef crossingLoadWindow(const CrossingLoad& k) {
+  const auto p = std::make_shared<const Plan>(k);
+  WindowDef w;
+  w.name = QLatin1String(k.name);
+  w.caption = QLatin1String(k.caption);
+  w.topTwips = 0;
+  w.projectLabelIndex = k.projectLabels;
+  w.saveButton = QStringLiteral("Command2");
+  w.reportButton = QStringLiteral("Command4");
+  w.inputFrame = QLatin1String(k.dataFrame);
+  w.resultFrame = QStringLiteral("Results: ");
+  w.boxes = boxesOf(*p);
+  for (int i : readByFrame(*p)) w.readOrder.push_back(i);
+  QList<QPair<QString, QString>> reportedLists;
+  for (const auto& [list, label] : listsOf(k)) {
+    w.lists.push_back(list);
+    reportedLists << qMakePair(QLatin1String(label), list.name);
+  }
+  w.selectors = {pipeBinding()};
+  w.dateReadOnly = true;
+  addShape(w, *p);
+  w.state = windowState<CrossingState>();
+  // The user's edit of a result box ends its computed 0.
+  w.build = [p](CalcWindow& win) {
+    buildShape(win, *p);
+    for (const CrossingLoadResult& r : p->results)
+      QObject::connect(win.box(r.box), &QLineEdit::textEdited, &win,
+                       [&win, name = box(r.box)] { win.state<CrossingState>().shownEmpty.remove(name); });
+  };
+  // The first API size shown picks it, which fills the wall thicknesses of
+  // that size (the boxes it writes are emptied again after).
+  w.load = [](CalcWindow& win) { win.selector()->apiSizeStep(); };
+  w.calculate = [p](CalcWindow& win, const Inputs& in, Outputs& out) { calculate(*p, win, in, out); };
+
+  w.save.enabled = true;
+  w.save.requiredNow = [p](const CalcWindow& win) { return requiredBoxes(*p, win); };
+  if (k.saveFocusesMissingInput) w.save.step = [p](CalcWindow& win) { saveFocusingMissing(*p, win); };
+  w.save.columns = columnsOf(*p);
+
+  w.report.enabled = true;
+  w.report.title = QLatin1String(k.caption);
+  w.report.reference = kReference + QLatin1String(k.referenceEnd);
+  w.report.blocks = [p, reportedLists](const CalcWindow& win) { return reportOf(*p, reportedLists, win); };
+  return w;
+}
+
+}  // namespace quarvel::wheel_track
