@@ -110,12 +110,13 @@ TEST(SurgeChart, ASheetWithoutRowsKeepsThePointsAndMovesTheFirstBeforeTimeZero) 
 }
 
 // The printed sheet carries every row and every cell exactly as the sheet
-// shows them, and every page its title block, heading and column headings.
-TEST_F(MaximumRun, PrintedPressureSheetHoldsEveryCellAndTheTitleBlockOnEveryPage) {
+// shows them, and every page its title block, footer row, heading and
+// column headings.
+TEST_F(MaximumRun, PrintedPressureSheetHoldsEveryCellAndThePageFrameOnEveryPage) {
   const QString heading = QStringLiteral("SURGE ANALYSIS: H(i) - NODE PRESSURES ");
   quarvel::PrintedSheet printed = pressureSheet().printed(heading);
-  printed.titleBlock = quarvel::titleBlock(QStringLiteral("Long Line"), QStringLiteral("Station 9"),
-                                           QStringLiteral("3/7/2025"));
+  printed.frame.titleBlock = quarvel::titleBlock(QStringLiteral("Long Line"), QStringLiteral("Station 9"),
+                                                 QStringLiteral("3/7/2025"));
   auto document = quarvel::sheetDocument(printed);
   QTemporaryDir folder;
   const QString pdf = folder.filePath(QStringLiteral("pressures.pdf"));
@@ -131,7 +132,8 @@ TEST_F(MaximumRun, PrintedPressureSheetHoldsEveryCellAndTheTitleBlockOnEveryPage
     ++page;
     SCOPED_TRACE(page);
     for (const char* expected : {"SURGE ANALYSIS: H(i) - NODE PRESSURES", "Time [sec.]", "P( 1 )", "P( 11 )",
-                                 "Project", "Long Line", "Location", "Station 9", "Date", "3/7/2025"})
+                                 "Project", "Long Line", "Location", "Station 9", "Date", "3/7/2025", "Prepared By",
+                                 "Approved By", "Revision: 10.0.0"})
       EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected;
     EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of %2").arg(page).arg(pages.size())));
     for (const QString& line : text.split(QLatin1Char('\n')))
