@@ -80,7 +80,8 @@ TEST_F(MaximumRun, ChartPointsAreTheNumbersTheCellsShow) {
 }
 
 // The time axis of a run starts with the steady state just before time 0
-// and ends within a step of the run's last time; its first tick is 0 s.
+// and ends at the first tick past the run's last time, so that its labels
+// show the whole run; its first tick is 0 s.
 TEST_F(MaximumRun, TheTimeAxisSpansTheRun) {
   std::unique_ptr<QChartView> chart(
       quarvel::makePropertyChart(nullptr, QStringLiteral("Graph1(0)"), QStringLiteral("P")));
@@ -96,6 +97,7 @@ TEST_F(MaximumRun, TheTimeAxisSpansTheRun) {
   EXPECT_DOUBLE_EQ(time->endValue(ticks.front()), 0.0);
   EXPECT_GE(time->max(), last);
   EXPECT_LT(time->max() - last, step);
+  EXPECT_DOUBLE_EQ(time->endValue(ticks.back()), time->max());
 }
 
 TEST(SurgeChart, ASheetWithoutRowsKeepsThePointsAndMovesTheFirstBeforeTimeZero) {

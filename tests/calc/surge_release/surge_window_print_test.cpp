@@ -60,7 +60,8 @@ TEST_F(SurgePrintTest, SheetsAndChartsPrintInTheWindowsPageFrame) {
   } cases[] = {
       {2, 5, {"SURGE ANALYSIS: H(i) - NODE PRESSURES", "Time [sec.]", "P( 11 )"}},
       {1, 5, {"SURGE ANALYSIS: Q(i) - NODES FLOW RATES", "Q( 11 )"}},
-      {4, 1, {"SURGE ANALYSIS - Time v.s. Pressure", "Node 11 (valve)", "600"}},
+      // The time axis ends at the tick after the run's last step.
+      {4, 1, {"SURGE ANALYSIS - Time v.s. Pressure", "Node 11 (valve)", "600", "700"}},
       {3, 1, {"SURGE ANALYSIS - Time v.s. Flowrate", "Node 3\n"}},
   };
   for (const Case& c : cases) {
