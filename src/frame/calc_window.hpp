@@ -123,7 +123,7 @@
 //   setSeries() fill a series, the axes fit the points on round ticks; a
 //   chart name among a step's results clears it.  The driver's `chart`
 //   command reads it; `printButton` (or printChart()) prints it as drawn, in
-//   lines and texts under the title block; ReportDef::chart prints it as the
+//   lines and texts in the window's page frame; ReportDef::chart prints it as the
 //   report's picture page.  `pens` draws the series in pens of their own,
 //   `legend = false` leaves the series' names out.
 //

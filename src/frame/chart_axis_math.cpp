@@ -17,6 +17,7 @@ AxisScale axisScale(double lo, double hi, int mostIntervals) {
   mostIntervals = std::max(mostIntervals, 2);
   const double span = hi - lo;
   const double tolerance = 0.05;
+  constexpr double kRounding = 1e-9;
   // The smallest round step whose ticks around the values are at most
   // mostIntervals apart.
   const int exponent = static_cast<int>(std::floor(std::log10(span / mostIntervals)));
@@ -26,8 +27,13 @@ AxisScale axisScale(double lo, double hi, int mostIntervals) {
     bool found = false;
     for (double m : kMantissas) {
       const double step = m * std::pow(10.0, e);
-      const double first = std::floor(lo / step + tolerance);
-      const double last = std::ceil(hi / step - tolerance);
+      // The ticks around the values (a value on a tick within rounding
+      // ends the axis there); a value nudged off the origin by no more than
+      // the tolerance adds no tick beyond 0.
+      double first = std::floor(lo / step + kRounding);
+      double last = std::ceil(hi / step - kRounding);
+      if (first == -1.0 && lo / step >= -tolerance) first = 0.0;
+      if (last == 1.0 && hi / step <= tolerance) last = 0.0;
       if (last - first > mostIntervals) continue;
       s.step = step;
       s.ticks.clear();

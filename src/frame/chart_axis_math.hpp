@@ -18,11 +18,12 @@ struct AxisScale {
 
 // The scale over the values from lo to hi: ticks at a round step, at most
 // `mostIntervals` steps apart from the first to the last.  The axis ends at
-// the ticks around the values, except where a value stands out past its
-// nearest tick by a twentieth of a step or less (a point drawn just before
-// time 0): there the axis ends at the value, with no further tick.  An empty
-// or undefined span gets a range around its value.
-AxisScale axisScale(double lo, double hi, int mostIntervals = 6);
+// the ticks around the values, so that its labels show that it holds every
+// value, except where a value is nudged off the origin by a twentieth of a
+// step or less (a point drawn just before time 0, just above the ground):
+// there the axis ends at the value, with no tick beyond 0.  An empty or
+// undefined span gets a range around its value.
+AxisScale axisScale(double lo, double hi, int mostIntervals = 7);
 
 // A tick's label: `decimals` places, never "-0", thousands grouped with ","
 // ("12,000", as the display masks group them).

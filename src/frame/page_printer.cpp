@@ -23,6 +23,16 @@ constexpr double kRule = dotsOf(0.75);
 constexpr double kLogoColumn = 0.658;
 constexpr double kDateColumn = 0.504;
 constexpr double kPad = dotsOf(4);
+// The page frame: the contents inside the box, and the footer row under it
+// with its cells as fractions of the width (the user's name from 0.111,
+// Approved By from 0.538, the revision from 0.837).
+constexpr double kBodyMargin = dotsOf(18);
+constexpr double kFooterHeight = dotsOf(22);
+constexpr double kNameColumn = 0.111;
+constexpr double kApprovedColumn = 0.538;
+constexpr double kRevisionColumn = 0.837;
+
+double pageNumberHeight() { return QFontMetricsF(printFont(8)).height(); }
 
 }  // namespace
 
@@ -76,14 +86,82 @@ TitleBlock titleBlock(const QString& projectName, const QString& location, const
   return TitleBlock{projectName, location, date, LogoPath.isEmpty() ? QImage() : QImage(LogoPath)};
 }
 
+namespace {
+
+const CalcWindow* calcWindowOf(const QWidget* widget) {
+  for (const QWidget* w = widget; w; w = w->parentWidget())
+    if (const auto* window = dynamic_cast<const CalcWindow*>(w)) return window;
+  return nullptr;
+}
+
+}  // namespace
+
 TitleBlock titleBlockOf(const QWidget* widget) {
-  const CalcWindow* window = nullptr;
-  for (const QWidget* w = widget; w && !window; w = w->parentWidget()) window = dynamic_cast<const CalcWindow*>(w);
+  const CalcWindow* window = calcWindowOf(widget);
   if (!window) return titleBlock({}, {}, {});
   auto box = [window](int i) {
     return window->text(QStringLiteral("Text5(%1)").arg(window->def().projectBoxIndex[static_cast<std::size_t>(i)]));
   };
   return titleBlock(box(0), box(1), box(2));
+}
+
+QString preparerName() { return UserFirstName + QLatin1Char(' ') + UserLastName; }
+
+QRectF PageFrame::body(QSizeF area) const {
+  const double top = TitleBlock::height() + kPad;
+  const double bottom = area.height() - kFooterHeight - kPad - pageNumberHeight();
+  return QRectF(kBodyMargin, top, area.width() - 2 * kBodyMargin, bottom - top);
+}
+
+void PageFrame::paint(QPainter& p, QSizeF area, int index, int count) const {
+  const double w = area.width();
+  const double frameBottom = area.height() - kFooterHeight;
+  titleBlock.paint(p, w);
+  p.save();
+  p.setPen(QPen(Qt::black, kRule));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(0, 0, w, frameBottom));
+  const double nameX = w * kNameColumn, approvedX = w * kApprovedColumn, revisionX = w * kRevisionColumn;
+  p.drawLine(QPointF(approvedX, frameBottom), QPointF(approvedX, area.height()));
+  p.drawLine(QPointF(revisionX, frameBottom), QPointF(revisionX, area.height()));
+  const QFont bold = printFont(9, true), plain = printFont(9);
+  auto cell = [&p, frameBottom](double x0, double x1, const QFont& f, const QString& t) {
+    p.setFont(f);
+    drawFitted(p, QRectF(x0 + kPad, frameBottom, x1 - x0 - 2 * kPad, kFooterHeight), Qt::AlignLeft | Qt::AlignVCenter, t);
+  };
+  cell(0, nameX, bold, preparedByLabel);
+  cell(nameX, approvedX, plain, preparerName());
+  cell(approvedX, revisionX, bold, QStringLiteral("Approved By"));
+  cell(revisionX, w, plain, revisionLabel);
+  // The page number at the foot of the box, at its right.
+  const QString number = !pageNumber.isEmpty() ? pageNumber.arg(index + 1)
+                         : count > 1           ? QStringLiteral("Page %1 of %2").arg(index + 1).arg(count)
+                                               : QString();
+  if (!number.isEmpty()) {
+    p.setFont(printFont(8));
+    const double h = pageNumberHeight();
+    p.drawText(QRectF(0, frameBottom - kPad - h, w - kPad, h), Qt::AlignRight | Qt::AlignBottom, number);
+  }
+  p.restore();
+}
+
+QStringList PageFrame::headLines() const {
+  return {QStringLiteral("Project = ") + titleBlock.projectName, QStringLiteral("Location = ") + titleBlock.location,
+          QStringLiteral("Date = ") + titleBlock.date};
+}
+
+QStringList PageFrame::footLines() const {
+  return {preparedByLabel + QStringLiteral(" = ") + preparerName(), QStringLiteral("Approved By = "), revisionLabel};
+}
+
+PageFrame pageFrameOf(const QWidget* widget) {
+  PageFrame frame;
+  frame.titleBlock = titleBlockOf(widget);
+  if (const CalcWindow* window = calcWindowOf(widget)) {
+    frame.preparedByLabel = window->def().report.preparedByLabel;
+    frame.revisionLabel = window->def().report.revisionLabel;
+  }
+  return frame;
 }
 
 void drawFitted(QPainter& p, const QRectF& rect, int flags, const QString& text) {
@@ -98,17 +176,6 @@ void drawFitted(QPainter& p, const QRectF& rect, int flags, const QString& text)
   p.setFont(smaller);
   p.drawText(rect, flags, QFontMetricsF(smaller).elidedText(text, Qt::ElideRight, rect.width()));
   p.setFont(font);
-}
-
-void paintPageNumber(QPainter& p, QSizeF area, int index, int count) {
-  if (count < 2) return;
-  p.save();
-  p.setFont(printFont(8));
-  p.setPen(Qt::black);
-  const double h = QFontMetricsF(p.font()).height();
-  p.drawText(QRectF(0, area.height() - h, area.width(), h), Qt::AlignRight | Qt::AlignBottom,
-             QStringLiteral("Page %1 of %2").arg(index + 1).arg(count));
-  p.restore();
 }
 
 QPageLayout defaultPageLayout() {

@@ -2,14 +2,17 @@
 // What every printed page of the program shares, and printing a document on
 // paper or into a PDF file.  Reports, sheets and charts are documents that
 // lay themselves out page by page (common/print_document.hpp); each page
-// carries the title block of the window's project at its top.  Sizes are in
-// dots of 1/1200 inch.
+// stands in the same page frame: the title block of the window's project at
+// its top, the footer row (prepared by, approved by, revision) at its foot
+// and the page number.  Sizes are in dots of 1/1200 inch.
 
 #include <QFont>
 #include <QImage>
 #include <QPageLayout>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "common/print_document.hpp"
@@ -42,15 +45,45 @@ struct TitleBlock {
 // empty).
 TitleBlock titleBlock(const QString& projectName, const QString& location, const QString& date);
 // The title block of the calculation window that holds `widget`: its
-// project, location and date boxes.
+// project, location and date boxes; empty outside a calculation window.
 TitleBlock titleBlockOf(const QWidget* widget);
+
+// The user's name as a printed page names the preparer.
+QString preparerName();
+
+// The frame of every printed page: a box round the page with the title
+// block at its top, the footer row under it (the preparer's label and the
+// user's name, "Approved By" with nothing beside it, the revision), and the
+// page number at the foot of the box.
+struct PageFrame {
+  TitleBlock titleBlock;
+  QString preparedByLabel = QStringLiteral("Prepared By");
+  QString revisionLabel = QStringLiteral("Revision: 10.0.0");
+  // The page number with %1 for the number ("Page %1"), on every page; by
+  // default "Page n of N" on a document of more than one page.
+  QString pageNumber = {};
+
+  // The room for the page's contents: inside the box, under the title block
+  // and above the page number.
+  QRectF body(QSizeF area) const;
+  // Paints the frame of page `index` (from 0) of `count` on an area of `area`.
+  void paint(QPainter& painter, QSizeF area, int index, int count) const;
+  // The frame's texts as a document's lines read them: "Project = name",
+  // "Location = ...", "Date = ..." before the contents, and
+  // "Prepared By = First Last", "Approved By = ", the revision after them.
+  QStringList headLines() const;
+  QStringList footLines() const;
+};
+
+// The page frame of the calculation window that holds `widget`: its title
+// block, and the footer of its reports (their preparer's label and
+// revision).  Outside a calculation window, an empty title block over the
+// common footer.
+PageFrame pageFrameOf(const QWidget* widget);
 
 // Draws `text` in `rect` with `flags`, in a smaller size of the painter's
 // font where it is too wide (down to two thirds), elided beyond that.
 void drawFitted(QPainter& painter, const QRectF& rect, int flags, const QString& text);
-
-// "Page n of N" at the foot of a page of a document of more than one page.
-void paintPageNumber(QPainter& painter, QSizeF area, int index, int count);
 
 // The paper of the preview and of saved PDF files: Letter, portrait, with
 // margins of half an inch.

@@ -4,6 +4,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QLayout>
 #include <QGraphicsScene>
@@ -11,6 +12,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
+#include <QScatterSeries>
 #include <QValueAxis>
 #include <algorithm>
 #include <array>
@@ -193,7 +195,16 @@ QChart* copyOf(const QChart* from) {
   for (const QAbstractSeries* s : from->series()) {
     const auto* xy = qobject_cast<const QXYSeries*>(s);
     if (!xy) continue;
-    auto* line = new QLineSeries;
+    QXYSeries* line = nullptr;
+    if (const auto* marks = qobject_cast<const QScatterSeries*>(xy)) {
+      auto* scatter = new QScatterSeries;
+      scatter->setMarkerShape(marks->markerShape());
+      scatter->setMarkerSize(marks->markerSize());
+      scatter->setBrush(marks->brush());
+      line = scatter;
+    } else {
+      line = new QLineSeries;
+    }
     line->setName(xy->name());
     line->setPen(xy->pen());
     line->replace(xy->points());
@@ -206,14 +217,15 @@ QChart* copyOf(const QChart* from) {
   return to;
 }
 
-// A chart on a page of its own under the title block, drawn as lines and
-// texts at the paper's resolution.
+// A chart on a page of its own in the page frame, drawn as lines and texts
+// at the paper's resolution, with what it plots named under it.
 class ChartDocument : public PrintDocument {
  public:
-  ChartDocument(TitleBlock block, const QChart* chart, QStringList lines)
-      : block_(std::move(block)), lines_(std::move(lines)) {
+  ChartDocument(PageFrame frame, const QChart* chart, QStringList lines, QString plotted)
+      : frame_(std::move(frame)), lines_(std::move(lines)), plotted_(std::move(plotted)) {
     chart_ = copyOf(chart);
     scene_.addItem(chart_);
+    if (!plotted_.isEmpty()) lines_ << plotted_;
   }
 
   int layOut(QSizeF area) override {
@@ -222,29 +234,39 @@ class ChartDocument : public PrintDocument {
   }
   void paintPage(QPainter& p, int index) override {
     if (index != 0) return;
-    block_.paint(p, area_.width());
-    const double top = TitleBlock::height() + dotsOf(12);
-    // The chart is laid out in the page's proportions (at most four by
-    // three) as wide as the page is at the screen's 96 pixels per inch, so
+    frame_.paint(p, area_, 0, 1);
+    const QRectF body = frame_.body(area_);
+    const QFont captionFont = printFont(10);
+    const double caption = plotted_.isEmpty() ? 0.0 : QFontMetricsF(captionFont).height() + dotsOf(6);
+    const double top = body.top() + dotsOf(8);
+    // The chart is laid out in the body's proportions (at most four by
+    // three) as wide as the body is at the screen's 96 pixels per inch, so
     // that its texts print at the size they show.
-    const QSizeF room(area_.width(), std::min(area_.height() - top, area_.width() * 3.0 / 4.0));
-    const double width = area_.width() / kPrintDpi * 96.0;
+    const QSizeF room(body.width(), std::min(body.bottom() - top - caption, body.width() * 3.0 / 4.0));
+    const double width = room.width() / kPrintDpi * 96.0;
     const QSizeF size(width, width * room.height() / room.width());
     chart_->resize(size);
     if (QGraphicsLayout* l = chart_->layout()) l->activate();
     scene_.setSceneRect(QRectF(QPointF(0, 0), size));
     p.save();
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    scene_.render(&p, QRectF(QPointF(0, top), room), QRectF(QPointF(0, 0), size), Qt::KeepAspectRatio);
+    scene_.render(&p, QRectF(QPointF(body.left(), top), room), QRectF(QPointF(0, 0), size), Qt::KeepAspectRatio);
+    if (!plotted_.isEmpty()) {
+      p.setPen(Qt::black);
+      p.setFont(captionFont);
+      drawFitted(p, QRectF(body.left(), top + room.height() + dotsOf(6), body.width(), caption - dotsOf(6)),
+                 Qt::AlignHCenter | Qt::AlignVCenter, plotted_);
+    }
     p.restore();
   }
   QStringList lines() const override { return lines_; }
 
  private:
-  TitleBlock block_;
+  PageFrame frame_;
   QGraphicsScene scene_;
   QChart* chart_ = nullptr;  // owned by the scene
   QStringList lines_;
+  QString plotted_;
   QSizeF area_;
 };
 
@@ -352,16 +374,19 @@ void resetChartPoints(QChartView* view) {
   setChartPoints(view, x, y);
 }
 
-void printChart(QChartView* view, const QString& previewCaption) {
+void printChart(QChartView* view, const QString& previewCaption, const PageFrame& frame, const QString& plotted) {
   QChart* c = view->chart();
   QStringList lines{c->title()};
   for (QAbstractAxis* a : c->axes(Qt::Horizontal)) lines << a->titleText();
   for (QAbstractAxis* a : c->axes(Qt::Vertical)) lines << a->titleText();
-  TitleBlock block = titleBlockOf(view);
   const QString prefix = QStringLiteral("Rezizuzi Quarvel - ");
   const QString caption = previewCaption.startsWith(prefix) ? previewCaption.mid(prefix.size()) : previewCaption;
-  const QString fileName = proposedFileName(block.projectName, caption);
-  showDocument(std::make_shared<ChartDocument>(std::move(block), c, std::move(lines)), previewCaption, fileName);
+  const QString fileName = proposedFileName(frame.titleBlock.projectName, caption);
+  showDocument(std::make_shared<ChartDocument>(frame, c, std::move(lines), plotted), previewCaption, fileName);
+}
+
+void printChart(QChartView* view, const QString& previewCaption, const QString& plotted) {
+  printChart(view, previewCaption, pageFrameOf(view), plotted);
 }
 
 }  // namespace quarvel

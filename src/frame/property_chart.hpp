@@ -2,7 +2,7 @@
 // The program's charts: line series over value axes whose scales fit the
 // points drawn (round ticks, see chart_axis_math), in a view that is large
 // enough for its titles and grows with its window, printed as vector
-// graphics under the title block of its window.
+// graphics in the page frame of its window (title block, footer row).
 //
 // The chart of the liquid property windows (viscosity-temperature line,
 // bulk modulus curve) and of the surge analysis is a property chart: one
@@ -12,6 +12,8 @@
 #include <QSize>
 #include <QString>
 #include <span>
+
+#include "frame/page_printer.hpp"
 
 class QAbstractAxis;
 class QAbstractSeries;
@@ -53,10 +55,14 @@ void setChartPoints(QChartView* view, std::span<const float> x, std::span<const 
 // x = -0.01 to x = 350.
 void resetChartPoints(QChartView* view);
 
-// Shows the chart as it is drawn, on a page of its own under the title
-// block of its window, in the print preview under `previewCaption`.  The
-// preview holds a copy: a later calculation or a closed window leaves it as
-// it was.  The document's lines are the chart's title and axis titles.
-void printChart(QChartView* view, const QString& previewCaption);
+// Shows the chart as it is drawn, on a page of its own in the page frame
+// `frame`, in the print preview under `previewCaption`; `plotted` names
+// under the chart what it plots (a node, a design point).  The preview
+// holds a copy: a later calculation or a closed window leaves it as it was.
+// The document's lines are the chart's title and axis titles, then
+// `plotted` where there is one.
+void printChart(QChartView* view, const QString& previewCaption, const PageFrame& frame, const QString& plotted = {});
+// The same in the page frame of the window that holds the view.
+void printChart(QChartView* view, const QString& previewCaption, const QString& plotted = {});
 
 }  // namespace quarvel

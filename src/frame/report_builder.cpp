@@ -20,8 +20,6 @@ namespace quarvel {
 
 namespace {
 
-QString preparer() { return UserFirstName + QLatin1Char(' ') + UserLastName; }
-
 // The window's caption, from the preview's caption "Rezizuzi Quarvel - ...".
 QString windowCaptionOf(const QString& previewCaption) {
   const QString prefix = kAppTitle + QStringLiteral(" - ");
@@ -30,9 +28,12 @@ QString windowCaptionOf(const QString& previewCaption) {
 
 constexpr double kRule = dotsOf(0.75);
 constexpr double kPad = dotsOf(4);
-constexpr double kBodyMargin = dotsOf(18);   // the body inside the page frame
-constexpr double kFooterHeight = dotsOf(22);  // the row of Prepared By, Approved By and the revision
 constexpr double kCellPad = dotsOf(3);
+
+// The page frame of a report: its project block and its footer.
+PageFrame pageFrameOf(const ReportContent& c) {
+  return PageFrame{titleBlock(c.projectName, c.location, c.date), c.preparedByLabel, c.revisionLabel};
+}
 
 // A piece of the form's body that is never split across pages: a title, a
 // heading, a pair, a table row, a line of a paragraph.
@@ -87,66 +88,15 @@ QStringList brokenLines(const QFont& font, double width, const QString& text) {
   return out;
 }
 
-// The page furniture of the report form: the frame with the title block at
-// its top, the footer row under it and the page number.
-class FormPages {
- public:
-  FormPages(TitleBlock block, QString preparedByLabel, QString revisionLabel)
-      : block_(std::move(block)), preparedBy_(std::move(preparedByLabel)), revision_(std::move(revisionLabel)) {}
-
-  QRectF body(QSizeF area) const {
-    const double top = TitleBlock::height() + kPad;
-    const double bottom = area.height() - kFooterHeight - kPad - QFontMetricsF(printFont(8)).height();
-    return QRectF(kBodyMargin, top, area.width() - 2 * kBodyMargin, bottom - top);
-  }
-
-  void paint(QPainter& p, QSizeF area, int index, int count) const {
-    const double w = area.width();
-    const double frameBottom = area.height() - kFooterHeight;
-    block_.paint(p, w);
-    p.save();
-    p.setPen(QPen(Qt::black, kRule));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(0, 0, w, frameBottom));
-    // The footer row: Prepared By with the user's name, Approved By with
-    // nothing beside it, the revision.
-    const double approvedX = w * 0.538, revisionX = w * 0.837;
-    p.drawLine(QPointF(approvedX, frameBottom), QPointF(approvedX, area.height()));
-    p.drawLine(QPointF(revisionX, frameBottom), QPointF(revisionX, area.height()));
-    const QFont bold = printFont(9, true), plain = printFont(9);
-    auto text = [&p, frameBottom](double x0, double x1, const QFont& f, const QString& t) {
-      p.setFont(f);
-      drawFitted(p, QRectF(x0 + kPad, frameBottom, x1 - x0 - 2 * kPad, kFooterHeight), Qt::AlignLeft | Qt::AlignVCenter, t);
-    };
-    const double nameX = w * 0.111;
-    text(0, nameX, bold, preparedBy_);
-    text(nameX, approvedX, plain, preparer());
-    text(approvedX, revisionX, bold, QStringLiteral("Approved By"));
-    text(revisionX, w, plain, revision_);
-    p.restore();
-    p.save();
-    p.translate(0, -kFooterHeight - kPad);
-    p.translate(-kPad, 0);
-    paintPageNumber(p, area, index, count);
-    p.restore();
-  }
-
- private:
-  TitleBlock block_;
-  QString preparedBy_;
-  QString revision_;
-};
-
 class FormDocument : public PrintDocument {
  public:
   explicit FormDocument(ReportContent c)
-      : c_(std::move(c)),
-        pages_(titleBlock(c_.projectName, c_.location, c_.date), c_.preparedByLabel, c_.revisionLabel) {}
+      : c_(std::move(c)), frame_(pageFrameOf(c_)) {}
 
   int layOut(QSizeF area) override {
     if (area == area_ && !placed_.empty()) return static_cast<int>(placed_.size()) + pictureBit();
     area_ = area;
-    const QRectF body = pages_.body(area);
+    const QRectF body = frame_.body(area);
     buildRows(body.width(), body.height());
     // What each row needs on its page: itself with the rows it keeps with, up
     // to the first that does not.
@@ -181,8 +131,8 @@ class FormDocument : public PrintDocument {
   void paintPage(QPainter& p, int index) override {
     const int count = static_cast<int>(placed_.size()) + pictureBit();
     if (index < 0 || index >= count) return;
-    pages_.paint(p, area_, index, count);
-    const QRectF body = pages_.body(area_);
+    frame_.paint(p, area_, index, count);
+    const QRectF body = frame_.body(area_);
     p.save();
     p.setPen(Qt::black);
     if (index < static_cast<int>(placed_.size())) {
@@ -353,7 +303,7 @@ class FormDocument : public PrintDocument {
   }
 
   ReportContent c_;
-  FormPages pages_;
+  PageFrame frame_;
   QSizeF area_;
   std::vector<Row> rows_;
   std::size_t footFrom_ = 0;  // the first row of the notes
@@ -364,9 +314,9 @@ class FormDocument : public PrintDocument {
 }  // namespace
 
 QStringList reportLines(const ReportContent& c) {
-  QStringList lines;
-  lines << QStringLiteral("Project = ") + c.projectName << QStringLiteral("Location = ") + c.location
-        << QStringLiteral("Date = ") + c.date << c.title;
+  const PageFrame frame = pageFrameOf(c);
+  QStringList lines = frame.headLines();
+  lines << c.title;
   for (const ReportBlock& b : c.blocks) {
     if (!b.heading.isEmpty()) lines << b.heading;
     for (const ReportPair& p : b.pairs)
@@ -375,8 +325,7 @@ QStringList reportLines(const ReportContent& c) {
                                    : p.label + QStringLiteral(" = ") + p.field + QLatin1Char(' ') + p.note);
     for (const QStringList& row : b.table) lines << row.join(QStringLiteral(" | "));
   }
-  lines << QStringLiteral("Notes: ") + c.notes << c.reference << c.preparedByLabel + QStringLiteral(" = ") + preparer()
-        << QStringLiteral("Approved By = ") << c.revisionLabel;
+  lines << QStringLiteral("Notes: ") + c.notes << c.reference << frame.footLines();
   if (!c.picture.isNull()) lines << c.pictureTitle;
   return lines;
 }

@@ -26,6 +26,7 @@ class SheetDocument : public PrintDocument {
   int layOut(QSizeF area) override {
     if (area == area_ && pages_ > 0) return pages_;
     area_ = area;
+    body_ = s_.frame.body(area);
     const int columns = static_cast<int>(s_.columnHeadings.size());
 
     // The width of each column in the cell size: its widest text and its
@@ -62,9 +63,9 @@ class SheetDocument : public PrintDocument {
       return t;
     };
     std::vector<double> widths = widthsWith(whole);
-    if (sum(widths) > area.width()) widths = widthsWith(words);
+    if (sum(widths) > body_.width()) widths = widthsWith(words);
     const double total = sum(widths);
-    double factor = total > 0 ? area.width() / total : 1;
+    double factor = total > 0 ? body_.width() / total : 1;
     // Sizes in whole dots measure a little wider than their share.
     const double points = factor < 1 ? kCellPoints * factor * 0.97 : kCellPoints;
     factor = std::min(factor, kMostWidening);
@@ -89,21 +90,20 @@ class SheetDocument : public PrintDocument {
       advances_[ch] = ch >= 32 && ch < 127 ? fm.horizontalAdvance(QChar(static_cast<char16_t>(ch))) : -1;
 
     headingHeight_ = QFontMetricsF(printFont(10, true)).height();
-    firstRowTop_ = TitleBlock::height() + kGap + headingHeight_ + kGap / 2 + headHeight_;
-    footerHeight_ = QFontMetricsF(printFont(8)).height() + kGap;
-    rowsPerPage_ = std::max(1, static_cast<int>((area.height() - firstRowTop_ - footerHeight_) / rowHeight_));
+    firstRowTop_ = kGap / 2 + headingHeight_ + kGap / 2 + headHeight_;
+    rowsPerPage_ = std::max(1, static_cast<int>((body_.height() - firstRowTop_) / rowHeight_));
     pages_ = std::max(1, (s_.rows + rowsPerPage_ - 1) / rowsPerPage_);
     return pages_;
   }
 
   void paintPage(QPainter& p, int index) override {
     if (pages_ == 0 || index < 0 || index >= pages_) return;
-    s_.titleBlock.paint(p, area_.width());
+    s_.frame.paint(p, area_, index, pages_);
     p.save();
+    p.translate(body_.topLeft());
     p.setPen(Qt::black);
-    double y = TitleBlock::height() + kGap;
     p.setFont(printFont(10, true));
-    p.drawText(QRectF(0, y, area_.width(), headingHeight_), Qt::AlignLeft | Qt::AlignVCenter, s_.heading);
+    p.drawText(QRectF(0, kGap / 2, body_.width(), headingHeight_), Qt::AlignLeft | Qt::AlignVCenter, s_.heading);
 
     const int first = index * rowsPerPage_;
     const int last = std::min(s_.rows, first + rowsPerPage_);  // one past
@@ -143,14 +143,6 @@ class SheetDocument : public PrintDocument {
     for (int r = 0; r <= last - first; ++r)
       p.drawLine(QPointF(0, firstRowTop_ + r * rowHeight_), QPointF(right, firstRowTop_ + r * rowHeight_));
     for (double x : edges_) p.drawLine(QPointF(x, top), QPointF(x, bottom));
-
-    if (!s_.pageFooter.isEmpty()) {
-      p.setFont(printFont(8));
-      p.drawText(QRectF(0, area_.height() - footerHeight_, area_.width(), footerHeight_), Qt::AlignHCenter | Qt::AlignBottom,
-                 s_.pageFooter.arg(index + 1));
-    } else {
-      paintPageNumber(p, area_, index, pages_);
-    }
     p.restore();
   }
 
@@ -162,7 +154,7 @@ class SheetDocument : public PrintDocument {
       for (int c = 0; c < static_cast<int>(s_.columnHeadings.size()); ++c) cells << s_.cell(r, c);
       out << cells.join(QStringLiteral(" | "));
     }
-    if (!s_.pageFooter.isEmpty()) out << s_.pageFooter.arg(1);
+    if (!s_.frame.pageNumber.isEmpty()) out << s_.frame.pageNumber.arg(1);
     return out;
   }
 
@@ -188,11 +180,13 @@ class SheetDocument : public PrintDocument {
 
   PrintedSheet s_;
   QSizeF area_;
+  QRectF body_;  // the page's contents, inside its frame
   int pages_ = 0;
   QFont cellFont_, headFont_;
   std::vector<double> edges_;  // the columns' left edges and the right edge of the last
   std::array<double, 128> advances_{};
-  double ascent_ = 0, rowHeight_ = 0, headHeight_ = 0, headingHeight_ = 0, firstRowTop_ = 0, footerHeight_ = 0;
+  double ascent_ = 0, rowHeight_ = 0, headHeight_ = 0, headingHeight_ = 0;
+  double firstRowTop_ = 0;  // from the top of the body
   int rowsPerPage_ = 1;
 };
 

@@ -1,10 +1,11 @@
 #pragma once
-// Printing a sheet (a grid of result texts) page by page: every page carries
-// the title block, the sheet's heading, the column headings and as many rows
-// as fit, with grid lines, the rows' numbers at the left where the sheet
-// prints them, and a footer.  Nothing is laid out as text: the rows are
-// counted onto pages and a page's cells are drawn when the page is painted,
-// so that a sheet of 10,000 rows previews at once.
+// Printing a sheet (a grid of result texts) page by page: every page stands
+// in the page frame of its window (title block, footer row, page number) and
+// carries the sheet's heading, the column headings and as many rows as fit,
+// with grid lines and the rows' numbers at the left where the sheet prints
+// them.  Nothing is laid out as text: the rows are counted onto pages and a
+// page's cells are drawn when the page is painted, so that a sheet of 10,000
+// rows previews at once.
 
 #include <QString>
 #include <QStringList>
@@ -27,15 +28,12 @@ struct PrintedSheet {
   // cell of the column is measured.
   std::function<QStringList(int column)> widest = {};
   bool rowNumbers = false;      // the rows' numbers, from 1, before the first column
-  // The footer of every page with %1 for the page number ("Page %1"); by
-  // default "Page n of N" on a sheet of more than one page.
-  QString pageFooter = {};
-  TitleBlock titleBlock = {};
+  PageFrame frame = {};
 };
 
 // The sheet as a document.  Its lines: the heading, the column headings and
-// each row, cells joined by " | ", then the footer of the first page where
-// the sheet has a footer of its own.
+// each row, cells joined by " | ", then the page number of the first page
+// where the sheet numbers its pages in a text of its own.
 std::shared_ptr<PrintDocument> sheetDocument(PrintedSheet sheet);
 
 // A grid as its window shows it: its column headings and every cell's text.

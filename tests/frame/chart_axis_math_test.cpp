@@ -12,9 +12,8 @@ using quarvel::AxisScale;
 using quarvel::tickLabel;
 
 // The scale of a chart axis: it holds every value drawn, ends at round
-// ticks around them unless a value stands out past its nearest tick by a
-// twentieth of a step or less, and labels its ticks with the decimals the
-// step needs.
+// ticks around them unless a value is nudged off the origin by a twentieth
+// of a step or less, and labels its ticks with the decimals the step needs.
 TEST(AxisScale, FitsTheValuesOnRoundTicks) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   struct Case {
@@ -25,7 +24,10 @@ TEST(AxisScale, FitsTheValuesOnRoundTicks) {
   } cases[] = {
       // The steady state drawn just before time 0 adds no tick before 0.
       {"surge run of 200 s", -0.001, 200, -0.001, 200, 0, 50, 5, 0},
-      {"surge run of 201 s", -0.001, 201, -0.001, 201, 0, 50, 5, 0},
+      // A run's last step past a round time ends the axis at the next tick.
+      {"surge run of 201 s", -0.001, 201, -0.001, 250, 0, 50, 6, 0},
+      {"surge run of 601.9 s", -0.001, 601.878, -0.001, 700, 0, 100, 8, 0},
+      {"value on a tick", 0.7, 1.4, 0.7, 1.4, 0.7, 0.1, 8, 1},
       {"surge run of 10.3 s", -0.001, 10.3, -0.001, 12, 0, 2, 7, 0},
       // A trench profile 2 ft deep, its first point at 0.01 ft above ground.
       {"trench profile", -1.9992, 0.01, -2, 0.01, -2, 0.5, 5, 1},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QChartView>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -10,13 +11,16 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/page_printer.hpp"
+#include "frame/property_chart.hpp"
 #include "frame/report_builder.hpp"
 #include "frame/sheet_printer.hpp"
 #include "support/main_window_fixture.hpp"
@@ -259,7 +263,7 @@ TEST(SheetPages, AWideSheetFitsThePageAndCarriesItsFooter) {
   for (int c = 1; c <= 24; ++c) s.columnHeadings << QStringLiteral("Heading of column %1").arg(c);
   s.rows = 400;
   s.cell = [](int row, int column) { return QStringLiteral("%1,%2.25").arg(row * 1000 + column).arg(column); };
-  s.pageFooter = QStringLiteral("Page %1");
+  s.frame.pageNumber = QStringLiteral("Page %1");
   const auto document = sheetDocument(s);
   const int pages = document->layOut(kArea);
   ASSERT_GE(pages, 2);
@@ -281,6 +285,78 @@ TEST(SheetPages, AWideSheetFitsThePageAndCarriesItsFooter) {
   const QStringList lines = document->lines();
   EXPECT_EQ(lines.size(), 2 + 400 + 1);
   EXPECT_EQ(lines.last(), QStringLiteral("Page 1"));
+}
+
+// Every printed page of the program stands in one page frame: each page of
+// a chart print and of a long sheet carries, in its PDF, the project block
+// and the footer row of a report (Prepared By with the user's name,
+// Approved By, the revision) and its number, painted where a report paints
+// them; a chart print names what it plots under the chart.
+TEST(PageFrames, ChartsAndLongSheetsStandInTheFrameOfTheReports) {
+  const QString savedFirst = UserFirstName, savedLast = UserLastName;
+  UserFirstName = QStringLiteral("Ada");
+  UserLastName = QStringLiteral("Lovelace");
+  const PageFrame frame{titleBlock(QStringLiteral("Creek Crossing"), QStringLiteral("Mile 12"), QStringLiteral("3/7/2025")),
+                        QStringLiteral("Prepared By"), QStringLiteral("Revision: 10.0.0")};
+  PrintedSheet sheet;
+  sheet.heading = QStringLiteral("Stations");
+  sheet.columnHeadings = {QStringLiteral("Station [ft]"), QStringLiteral("Depth [ft]")};
+  sheet.rows = 400;
+  sheet.cell = [](int row, int column) { return QString::number(row * 5 + column * 0.25, 'f', 2); };
+  sheet.frame = frame;
+  std::unique_ptr<QChartView> view(makePropertyChart(nullptr, QStringLiteral("Graph1"), QStringLiteral("Pressure")));
+  setChartTitles(view.get(), QStringLiteral("Time v.s. Pressure"), QStringLiteral("Time [sec]"), QStringLiteral("Pressure [psig]"));
+  const std::array<float, 3> x{0, 300, 601.9f}, y{390, 660, 515};
+  setChartPoints(view.get(), x, y);
+  printChart(view.get(), QStringLiteral("Rezizuzi Quarvel - Surge Analysis - Water Hammer (Revision: 10.0.0)"), frame,
+             QStringLiteral("Node 11 (valve)"));
+  const std::shared_ptr<PrintDocument> chart = test::services().document;
+  test::services().document.reset();
+  ASSERT_NE(chart, nullptr);
+
+  const QStringList frameTexts{QStringLiteral("Project"),     QStringLiteral("Creek Crossing"), QStringLiteral("Location"),
+                               QStringLiteral("Mile 12"),     QStringLiteral("Date"),           QStringLiteral("3/7/2025"),
+                               QStringLiteral("Prepared By"), QStringLiteral("Ada Lovelace"),   QStringLiteral("Approved By"),
+                               QStringLiteral("Revision: 10.0.0")};
+  auto framePlaces = [&frameTexts](PrintDocument& d, int page) {
+    std::map<QString, QRectF> places;
+    for (const test::PaintedText& t : test::paintedTexts(d, kArea, page))
+      if (frameTexts.contains(t.text)) places[t.text] = t.box;
+    return places;
+  };
+  const auto report = reportDocument(form(150, 40));
+  const std::map<QString, QRectF> reportPlaces = framePlaces(*report, 0);
+  ASSERT_EQ(static_cast<qsizetype>(reportPlaces.size()), frameTexts.size());
+
+  struct Case {
+    const char* what;
+    std::shared_ptr<PrintDocument> document;
+    int leastPages;
+    const char* plotted;
+  } cases[] = {{"report", report, 3, nullptr}, {"sheet", sheetDocument(sheet), 5, nullptr}, {"chart", chart, 1, "Node 11 (valve)"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int pages = c.document->layOut(kArea);
+    ASSERT_GE(pages, c.leastPages);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("print.pdf"));
+    ASSERT_TRUE(writePdf(*c.document, pdf));
+    const QStringList texts = test::pdfPages(pdf);
+    ASSERT_EQ(texts.size(), pages);
+    for (int page = 0; page < pages; ++page) {
+      SCOPED_TRACE(page + 1);
+      for (const QString& t : frameTexts) EXPECT_TRUE(texts[page].contains(t)) << t.toStdString();
+      if (pages > 1) {
+        EXPECT_TRUE(texts[page].contains(QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages)));
+      }
+      if (c.plotted) {
+        EXPECT_TRUE(texts[page].contains(QLatin1String(c.plotted)));
+      }
+      EXPECT_EQ(framePlaces(*c.document, page), reportPlaces);
+    }
+  }
+  UserFirstName = savedFirst;
+  UserLastName = savedLast;
 }
 
 // Ordinary notes of `length` characters: words of six letters.

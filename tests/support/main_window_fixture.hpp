@@ -36,6 +36,7 @@ struct MainWindowTestIn : ::testing::Test {
   void TearDown() override {
     closeAll();
     UnitSystem = QStringLiteral("English");
+    test::services().document.reset();
   }
 
   // Closes every open window and delivers the deletes the closing posted.

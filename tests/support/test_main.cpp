@@ -9,5 +9,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   quarvel::Services::install(&quarvel::test::services());
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int failed = RUN_ALL_TESTS();
+  // A preview's document goes with the application that drew it.
+  quarvel::test::services().document.reset();
+  return failed;
 }

@@ -46,6 +46,7 @@ void RecordingServices::showReport(const ReportView& report) {
   log << QStringLiteral("report ") + report.title;
   reportLines = report.lines();
   reportFileName = report.fileName;
+  document = report.document;
 }
 
 QString RecordingServices::saveFileName(QWidget*, const QString&, const QString& proposed, const QString&) {

@@ -28,6 +28,7 @@ class RecordingServices : public Services {
   std::deque<Answer> answers;  // next answers to message boxes
   QStringList reportLines;     // the text of the last report shown
   QString reportFileName;      // the name proposed for a PDF copy of it
+  std::shared_ptr<PrintDocument> document;  // its document, kept until a test lets it go
   bool launchOk = true;
   QString saveAnswer;          // the path the next save dialog answers
 

@@ -318,7 +318,11 @@ void describeFrames(const Plan& p, WindowDef& w) {
         row << indexed("Command7", graph);
         w.buttons.push_back({indexed("Command7", graph++), QStringLiteral("Graph"), [chart](CalcWindow& win) {
                                if (win.text(QStringLiteral("F1Book1(2,4)")).isEmpty()) forgetDesignPoint();
-                               showWindow(chart);
+                               // A chart that opens prints this crossing's project
+                               // beside its design point; one already open keeps both.
+                               const bool opening = !findWindow(chart);
+                               if (auto* shown = dynamic_cast<FactorChartWindow*>(showWindow(chart)); shown && opening)
+                                 shown->setProject(titleBlockOf(&win));
                              }});
       }
       frameRows << row;
@@ -623,7 +627,7 @@ void report(const Plan& p, CalcWindow& w) {
   r.date = w.text(QStringLiteral("Text5(2)"));
   r.notes = w.notes()->toPlainText();
   r.reference = QStringLiteral("Reference: API RP 1102 \"Steel Rezizuzis Crossing Railroads and Highways\"");
-  r.revisionLabel = c.revision.mid(2).chopped(1);
+  r.revisionLabel = w.def().report.revisionLabel;
 
   ReportBlock pipe{QStringLiteral("PIPE AND OPERATIONAL DATA:"), {}};
   for (const SharedInput& b : p.frame("Frame1").boxes) pipe.pairs << pairOf(w, b.label, b.box);
@@ -741,6 +745,7 @@ WindowDef crossingWindow(const CrossingDef& c) {
   w.save.columns = columnsOf(*p);
   w.save.step = c.save;
   w.report.enabled = true;
+  w.report.revisionLabel = c.revision.mid(2).chopped(1);  // "Revision: 13.0.1"
   w.report.step = [p](CalcWindow& win) { report(*p, win); };
   return w;
 }

@@ -13,6 +13,7 @@
 #include <QLineSeries>
 #include <QPen>
 #include <QPushButton>
+#include <QScatterSeries>
 #include <QValueAxis>
 #include <QWidget>
 #include <algorithm>
@@ -84,8 +85,17 @@ constexpr ChartWindow kWindows[] = {
 };
 
 constexpr int kTwipsPerPixel = 15;
+const QString kRevision = QStringLiteral("Revision: 10.0.0");
 
 QColor colourOf(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+// The pen of a design line: a centre line (long dash, gap, dot, gap),
+// thinner than a curve's solid pen.
+QPen designPen(Rgb colour) {
+  QPen pen(colourOf(colour), 1.5, Qt::CustomDashLine);
+  pen.setDashPattern({8, 3, 1, 3});
+  return pen;
+}
 
 QLineSeries* addSeries(QChart* chart, const QString& name, QPen pen, QAbstractAxis* x, QAbstractAxis* y) {
   auto* s = new QLineSeries(chart);
@@ -101,7 +111,7 @@ class FrmFactorChart : public FactorChartWindow {
  public:
   FrmFactorChart(const ChartWindow& w, const DesignPointRecord& point) : FactorChartWindow(point) {
     setObjectName(QLatin1String(w.name));
-    setWindowTitle(QLatin1String(w.caption) + QStringLiteral(" (Revision: 10.0.0)"));
+    setWindowTitle(QLatin1String(w.caption) + QStringLiteral(" (") + kRevision + QLatin1Char(')'));
     auto* grid = new QGridLayout(this);
     const QSize design = w.impact ? QSize(5775, 7455) / kTwipsPerPixel : QSize(8895, 6615) / kTwipsPerPixel;
     view_ = makeChartView(new QChart, this, QStringLiteral("Graph1"), design);
@@ -115,7 +125,14 @@ class FrmFactorChart : public FactorChartWindow {
       grid->addWidget(view_, 0, 0);
       grid->addWidget(print, 1, 0, Qt::AlignRight);
     }
-    connect(print, &QPushButton::clicked, this, [this] { quarvel::printChart(view_, windowTitle()); });
+    connect(print, &QPushButton::clicked, this, [this] {
+      // The project of the crossing that opened the chart, over the footer
+      // of the chart's own revision.
+      PageFrame frame;
+      frame.titleBlock = titleBlock(project().projectName, project().location, project().date);
+      frame.revisionLabel = kRevision;
+      quarvel::printChart(view_, windowTitle(), frame, designPoint_);
+    });
     draw(w);
   }
 
@@ -159,27 +176,37 @@ class FrmFactorChart : public FactorChartWindow {
     const double x0 = static_cast<QValueAxis*>(x)->min(), x1 = static_cast<QValueAxis*>(x)->max();
     const double y0 = static_cast<QValueAxis*>(y)->min(), y1 = static_cast<QValueAxis*>(y)->max();
 
-    // The design lines are dashed, so that they stand apart from a curve
-    // of their colour.
+    // The design lines are thin centre lines (long dash, dot) and their
+    // crossing is ringed, so that they stand apart from the solid curves,
+    // also from a curve of their colour.
     const DesignLines& l = data.lines;
-    auto dashed = [](Rgb colour) {
-      QPen pen(colourOf(colour), 1.5, Qt::DashLine);
-      pen.setDashPattern({6, 4});
-      return pen;
-    };
-    QLineSeries* horizontal = addSeries(chart, QStringLiteral("Horizontal line"), dashed(l.horizontalColour), x, y);
-    QLineSeries* vertical = addSeries(chart, QStringLiteral("Vertical line"), dashed(l.verticalColour), x, y);
+    QLineSeries* horizontal = addSeries(chart, QStringLiteral("Horizontal line"), designPen(l.horizontalColour), x, y);
+    QLineSeries* vertical = addSeries(chart, QStringLiteral("Vertical line"), designPen(l.verticalColour), x, y);
     // A design value that is not a number (a design point no crossing has
     // set) draws no line.
     if (std::isfinite(l.y)) horizontal->replace({QPointF(x0, l.y), QPointF(x1, l.y)});
     if (std::isfinite(l.x)) vertical->replace({QPointF(l.x, y0), QPointF(l.x, y1)});
-    for (QLineSeries* s : {horizontal, vertical}) hideFromLegend(chart, s);
+    auto* ring = new QScatterSeries(chart);
+    ring->setName(QStringLiteral("Design point"));
+    ring->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    ring->setMarkerSize(11);
+    ring->setPen(QPen(colourOf(l.verticalColour), 2));
+    ring->setBrush(Qt::NoBrush);
+    chart->addSeries(ring);
+    ring->attachAxis(x);
+    ring->attachAxis(y);
+    if (data.calculated) ring->replace({QPointF(l.x, l.y)});
+    for (QXYSeries* s : {static_cast<QXYSeries*>(horizontal), static_cast<QXYSeries*>(vertical),
+                         static_cast<QXYSeries*>(ring)})
+      hideFromLegend(chart, s);
+    designPoint_ = QString::fromStdString(data.designPoint);
     // A chart whose curves carry no label has no legend.
     if (std::all_of(data.curves.begin(), data.curves.end(), [](const ChartCurve& c) { return c.label.empty(); }))
       chart->legend()->hide();
   }
 
   QChartView* view_ = nullptr;
+  QString designPoint_;  // as the print names it
 };
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "calc/api1102/factor_charts_math.hpp"
 
+#include <cmath>
 #include <functional>
+
+#include "common/numtext_math.hpp"
 
 namespace quarvel::api1102 {
 
@@ -83,6 +86,49 @@ std::vector<ChartCurve> railroadCurves(const std::function<double(double, double
     first = false;
   }
   return curves;
+}
+
+std::string shown(const char* symbol, double value, const char* mask, const char* unit = "") {
+  std::string s = std::string(symbol) + " = " + formatMask(value, mask);
+  if (*unit) s += std::string(" ") + unit;
+  return s;
+}
+
+// The design point the lines of a chart cross at, with the family
+// parameter that picks its curve.
+std::string designPointText(FactorChart chart, const DesignPointRecord& p, const DesignLines& l) {
+  constexpr const char* kFactor = "#,##0.000";
+  const std::string wall = shown("tw/D", l.x, "0.0000");
+  const std::string er = shown("Er", p.ResilientModulus, "#,##0.0", "ksi");
+  const std::string depth = shown("H", p.Depth, "#,##0.0", "ft");
+  const std::string diameter = shown("D", l.x, "#,##0.00", "in.");
+  const std::string tracks = p.Tracks == 1 ? "1 track" : std::to_string(p.Tracks) + " tracks";
+  std::vector<std::string> parts;
+  switch (chart) {
+    case FactorChart::KHe:
+      parts = {shown("E'", p.SoilModulus, "#,##0.0", "ksi"), wall, shown("KHe", l.y, kFactor)};
+      break;
+    case FactorChart::Be:
+      parts = {marstonCoefficient(p.SoilClass) == 0.165 ? "Soil Type - A" : "Soil Type - B",
+               shown("H/Bd", l.x, "#,##0.00"), shown("Be", l.y, kFactor)};
+      break;
+    case FactorChart::Ee: parts = {shown("Bd/D", l.x, "#,##0.000"), shown("Ee", l.y, kFactor)}; break;
+    case FactorChart::Fih:
+    case FactorChart::Fir: parts = {shown("H", -l.y, "#,##0.0", "ft"), shown("Fi", l.x, kFactor)}; break;
+    case FactorChart::KHh: parts = {er, wall, shown("KHh", l.y, kFactor)}; break;
+    case FactorChart::KLh: parts = {er, wall, shown("KLh", l.y, kFactor)}; break;
+    case FactorChart::KHr: parts = {er, wall, shown("KHr", l.y, kFactor)}; break;
+    case FactorChart::KLr: parts = {er, wall, shown("KLr", l.y, kFactor)}; break;
+    case FactorChart::GHh: parts = {depth, diameter, shown("GHh", l.y, kFactor)}; break;
+    case FactorChart::GLh: parts = {depth, diameter, shown("GLh", l.y, kFactor)}; break;
+    case FactorChart::GHr: parts = {depth, diameter, shown("GHr", l.y, kFactor)}; break;
+    case FactorChart::GLr: parts = {depth, diameter, shown("GLr", l.y, kFactor)}; break;
+    case FactorChart::NH: parts = {depth, diameter, tracks, shown("NH", l.y, kFactor)}; break;
+    case FactorChart::NL: parts = {depth, diameter, tracks, shown("NL", l.y, kFactor)}; break;
+  }
+  std::string text = "Design point: ";
+  for (std::size_t i = 0; i < parts.size(); ++i) text += (i ? ", " : "") + parts[i];
+  return text;
 }
 
 }  // namespace
@@ -185,6 +231,8 @@ ChartData factorChart(FactorChart chart, const DesignPointRecord& p) {
       l.x = d;
       break;
   }
+  c.calculated = p.Diameter > 0.0 && std::isfinite(l.x) && std::isfinite(l.y);
+  c.designPoint = c.calculated ? designPointText(chart, p, l) : "Design point: none calculated";
   return c;
 }
 

@@ -43,6 +43,15 @@ struct DesignLines {
 struct ChartData {
   std::vector<ChartCurve> curves;
   DesignLines lines;
+  // The record holds a crossing's calculation (a diameter above 0: a
+  // crossing window's load and its emptied results reset it to 0) and both
+  // lines stand at numbers: they cross at the design point.
+  bool calculated = false;
+  // The design point as a print names it: the family parameter, the
+  // abscissa and the factor the lines cross at ("Design point: Er =
+  // 10.0 ksi, tw/D = 0.0294, KHh = 10.717"), or "Design point: none
+  // calculated".
+  std::string designPoint;
 };
 
 // The curves of a chart and its lines at the design point.

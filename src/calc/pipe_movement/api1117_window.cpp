@@ -106,13 +106,13 @@ void setCell(QTableWidget* sheet, int row, int column, const QString& text) {
 }
 
 // The table printed with its name as the page header and the page number
-// as the footer.
+// as the footer, in the window's page frame.
 void printTable(CalcWindow& w) {
   PrintedSheet sheet = sheetOfGrid(sheetOf(w));
   sheet.heading = kSheetName;
-  sheet.pageFooter = QStringLiteral("Page %1");
-  sheet.titleBlock = titleBlockOf(&w);
-  const QString fileName = proposedFileName(sheet.titleBlock.projectName, kSheetName);
+  sheet.frame = pageFrameOf(&w);
+  sheet.frame.pageNumber = QStringLiteral("Page %1");
+  const QString fileName = proposedFileName(sheet.frame.titleBlock.projectName, kSheetName);
   printSheet(std::move(sheet), kSheetName, fileName);
 }
 

@@ -222,12 +222,11 @@ void calculateSurge(CalcWindow& w, const Inputs& in, Outputs&) {
 // --- Print ---------------------------------------------------------------------------------
 
 void print(CalcWindow& w) {
-  const QString caption = QStringLiteral("Rezizuzi Quarvel - ") + w.windowTitle();
   switch (w.tabs()->currentIndex()) {
     case 1: printSheet(sheet(w, kFlowSheet), QStringLiteral("SURGE ANALYSIS: Q(i) - NODES FLOW RATES "), &w); break;
     case 2: printSheet(sheet(w, kPressureSheet), QStringLiteral("SURGE ANALYSIS: H(i) - NODE PRESSURES "), &w); break;
-    case 3: printChart(chart(w, kFlowChart), caption); break;
-    case 4: printChart(chart(w, kPressureChart), caption); break;
+    case 3: printNodeChart(chart(w, kFlowChart), &w); break;
+    case 4: printNodeChart(chart(w, kPressureChart), &w); break;
     default: break;
   }
 }

@@ -3,14 +3,33 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+
+#include "common/numtext_math.hpp"
 
 using namespace quarvel::api1102;
+using quarvel::formatMask;
 
 namespace {
 
 DesignPointRecord resetPoint() {
   DesignPointRecord p;
   resetDesignPointForCrossingLoad(p);
+  return p;
+}
+
+// A design point of a crossing's calculation: a 36 in. pipe 8 ft deep.
+DesignPointRecord calculatedPoint() {
+  DesignPointRecord p = resetPoint();
+  p.Depth = 8;
+  p.Diameter = 36;
+  p.WallRatio = 0.0294118;
+  p.SoilModulus = 0.5;
+  p.ResilientModulus = 10;
+  p.DepthRatio = 4.8814;
+  p.WidthRatio = 1.15686;
+  p.SoilClass = "B";
+  p.Tracks = 2;
   return p;
 }
 
@@ -100,16 +119,7 @@ TEST(FactorChartsTest, LinesAtTheResetDesignPoint) {
 }
 
 TEST(FactorChartsTest, LinesAtACalculatedDesignPoint) {
-  DesignPointRecord p = resetPoint();
-  p.Depth = 8;
-  p.Diameter = 36;
-  p.WallRatio = 0.0294118;
-  p.SoilModulus = 0.5;
-  p.ResilientModulus = 10;
-  p.DepthRatio = 4.8814;
-  p.WidthRatio = 1.15686;
-  p.SoilClass = "B";
-  p.Tracks = 2;
+  DesignPointRecord p = calculatedPoint();
   struct Case {
     FactorChart chart;
     double y, x;
@@ -135,6 +145,38 @@ TEST(FactorChartsTest, LinesAtACalculatedDesignPoint) {
   EXPECT_EQ(factorChart(FactorChart::NL, p).lines.y, 1.0001);
   p.Diameter = 0;
   EXPECT_EQ(factorChart(FactorChart::NL, p).lines.y, 0.0);
+}
+
+// A print names the design point the lines cross at, with the family
+// parameter that picks its curve; a record without a crossing's
+// calculation names none.
+TEST(FactorChartsTest, TheDesignPointAsAPrintNamesIt) {
+  DesignPointRecord p = resetPoint();
+  for (FactorChart chart : {FactorChart::KHe, FactorChart::Fih, FactorChart::GHh, FactorChart::NL}) {
+    const ChartData d = factorChart(chart, p);
+    EXPECT_FALSE(d.calculated) << static_cast<int>(chart);
+    EXPECT_EQ(d.designPoint, "Design point: none calculated") << static_cast<int>(chart);
+  }
+  p = calculatedPoint();
+  struct Case {
+    FactorChart chart;
+    std::string text;
+  } cases[] = {
+      {FactorChart::KHe, "E' = 0.5 ksi, tw/D = 0.0294, KHe = " + formatMask(KHe_Factor(0.5, 0.0294118), "#,##0.000")},
+      {FactorChart::Be, "Soil Type - B, H/Bd = 4.88, Be = " + formatMask(Be_Factor(0.192, 4.8814), "#,##0.000")},
+      {FactorChart::Ee, "Bd/D = 1.157, Ee = " + formatMask(Ee_Factor(1.15686), "#,##0.000")},
+      {FactorChart::Fir, "H = 8.0 ft, Fi = 1.660"},
+      {FactorChart::KLr, "Er = 10.0 ksi, tw/D = 0.0294, KLr = " + formatMask(KLr_Factor(10, 0.0294118), "#,##0.000")},
+      {FactorChart::GLh, "H = 8.0 ft, D = 36.00 in., GLh = " + formatMask(GLh_Factor(8, 36), "#,##0.000")},
+      {FactorChart::NH, "H = 8.0 ft, D = 36.00 in., 2 tracks, NH = 1.296"},
+  };
+  for (const Case& c : cases) {
+    const ChartData d = factorChart(c.chart, p);
+    EXPECT_TRUE(d.calculated) << c.text;
+    EXPECT_EQ(d.designPoint, "Design point: " + c.text);
+  }
+  p.Tracks = 1;
+  EXPECT_EQ(factorChart(FactorChart::NL, p).designPoint, "Design point: H = 8.0 ft, D = 36.00 in., 1 track, NL = 1.000");
 }
 
 }  // namespace

@@ -1,16 +1,22 @@
 #include <QAbstractButton>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QTableWidget>
+#include <QTemporaryDir>
+#include <QXYSeries>
 
 #include "calc/api1102/crossing_window_fixture.hpp"
+#include "common/numtext_math.hpp"
 #include "common/window_registry.hpp"
+#include "frame/page_printer.hpp"
 
 using namespace quarvel;
 
 // What the highway crossing window leaves where the driver cannot look:
-// the design point a factor chart is handed, the check table and the saved
-// row.
+// the design point a factor chart is handed, how the chart marks and prints
+// it, the check table and the saved row.
 
 namespace {
 
@@ -118,6 +124,83 @@ TEST_F(HighwayWindowTest, TheRowKeepsAUserImpactFactorItsMethodNoLongerUses) {
   EXPECT_EQ(w->findChild<QComboBox*>(QStringLiteral("cboWJF"))->currentText(), QStringLiteral("Electric Fusion Welded"));
   EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("Text1(6)"))->text(), QStringLiteral("0.800"));
   EXPECT_TRUE(test::services().log.isEmpty()) << test::services().log.join(QLatin1Char('\n')).toStdString();
+}
+
+// The design lines of every chart stand apart from its solid curves, also
+// from a curve of their colour (E' = 2.0 on the KHe chart is red as they
+// are): they are drawn in a broken pen no curve has, and a ring marks
+// where they cross.
+TEST_F(HighwayWindowTest, EveryChartTellsItsDesignPointFromItsCurves) {
+  enterCase();
+  click("Command2");
+  for (int graph = 0; graph <= 7; ++graph) {
+    SCOPED_TRACE(graph);
+    click(QStringLiteral("Command7(%1)").arg(graph).toLatin1().constData());
+    QWidget* window = openWindows().value(0);
+    ASSERT_TRUE(window && window->objectName().endsWith(QLatin1String("_Factor")));
+    const QList<QAbstractSeries*> all = window->findChild<QChartView*>(QStringLiteral("Graph1"))->chart()->series();
+    QList<QPen> curves;
+    QXYSeries *horizontal = nullptr, *vertical = nullptr, *ring = nullptr;
+    for (QAbstractSeries* s : all) {
+      auto* xy = qobject_cast<QXYSeries*>(s);
+      ASSERT_NE(xy, nullptr);
+      if (s->name() == QLatin1String("Horizontal line")) horizontal = xy;
+      else if (s->name() == QLatin1String("Vertical line")) vertical = xy;
+      else if (s->name() == QLatin1String("Design point")) ring = xy;
+      else curves << xy->pen();
+    }
+    ASSERT_TRUE(horizontal && vertical && ring && !curves.isEmpty());
+    for (const QPen& curve : curves) {
+      EXPECT_EQ(curve.style(), Qt::SolidLine);
+      for (const QXYSeries* line : {horizontal, vertical})
+        EXPECT_FALSE(line->pen().style() == curve.style() && line->pen().color() == curve.color());
+    }
+    EXPECT_EQ(ring->type(), QAbstractSeries::SeriesTypeScatter);
+    EXPECT_EQ(ring->points(), QList<QPointF>{QPointF(vertical->at(0).x(), horizontal->at(0).y())});
+    closeWindow(window->objectName());
+  }
+}
+
+// A chart's print carries, on its page, the project block of the crossing
+// window that opened it as it stood then (beside the design point of that
+// moment), the footer of the program's reports and the design point it
+// marks; a chart opened otherwise prints an empty project block.
+TEST_F(HighwayWindowTest, AChartPrintsTheProjectOfTheCrossingThatOpenedIt) {
+  type("Text5(0)", "Route 9 crossing");
+  type("Text5(1)", "Tulsa");
+  enterCase();
+  click("Command2");
+  auto printedChart = []() -> QString {
+    test::services().document.reset();
+    findWindow(QStringLiteral("frmKHe_Factor"))->findChild<QAbstractButton*>(QStringLiteral("Command1"))->click();
+    if (!test::services().document) return {};
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("chart.pdf"));
+    if (!writePdf(*test::services().document, pdf)) return {};
+    return test::pdfPages(pdf).join(QLatin1Char('\f'));
+  };
+  const QString designPoint =
+      QStringLiteral("Design point: E' = 0.5 ksi, tw/D = 0.0294, KHe = ") +
+      QString::fromStdString(formatMask(api1102::KHe_Factor(0.5, 0.375 / 12.75), "#,##0.000"));
+  click("Command7(0)");
+  type("Text5(0)", "Another crossing");
+  click("Command7(0)");  // brings the open chart to the front as it is
+  QString page = printedChart();
+  for (const QString& text : {QStringLiteral("Project"), QStringLiteral("Route 9 crossing"), QStringLiteral("Tulsa"),
+                              QStringLiteral("3/7/2025"), QStringLiteral("Prepared By"), QStringLiteral("Approved By"),
+                              QStringLiteral("Revision: 10.0.0"), designPoint})
+    EXPECT_TRUE(page.contains(text)) << text.toStdString() << "\n" << page.toStdString();
+  EXPECT_FALSE(page.contains(QStringLiteral("Another crossing")));
+  EXPECT_FALSE(page.contains(QLatin1Char('\f'))) << "one page";
+
+  closeWindow(QStringLiteral("frmKHe_Factor"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  showWindow(QStringLiteral("frmKHe_Factor"));
+  page = printedChart();
+  EXPECT_TRUE(page.contains(designPoint)) << page.toStdString();
+  EXPECT_TRUE(page.contains(QStringLiteral("Approved By")));
+  EXPECT_FALSE(page.contains(QStringLiteral("crossing")));
+  EXPECT_FALSE(page.contains(QStringLiteral("Tulsa")));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QValueAxis>
+#include <vector>
 
 #include "app/main_window.hpp"
 #include "common/globals.hpp"
@@ -25,27 +26,16 @@ using namespace quarvel;
 // reads: a click on the curve marks the nearest point of the curve with a
 // red horizontal and a red vertical line across the plot (a further click
 // moves the same two lines, a new calculation takes them away); the graph
-// reads its deflections as the table lists them; Print Graph prints it as
-// lines and texts under the window's title block.
+// reads its deflections as the table lists them; Print Graph and Print
+// Table print in the window's page frame.
 
 namespace {
 
-// Services that keep the document of the last print preview.
-struct PreviewServices : test::RecordingServices {
-  std::shared_ptr<PrintDocument> document;
-  void showReport(const ReportView& report) override {
-    RecordingServices::showReport(report);
-    document = report.document;
-  }
-};
-
 struct Api1117WindowTest : test::MainWindowTest {
-  PreviewServices services;
   QWidget* w = nullptr;
   void SetUp() override {
     MainWindowTest::SetUp();
     if (HasFatalFailure()) return;
-    Services::install(&services);
     w = showWindow(QStringLiteral("frmAPI1117"));
     ASSERT_NE(w, nullptr);
     const char* worked[][2] = {{"Text1(1)", "12.75"}, {"Text1(2)", "0.375"}, {"Text1(3)", "12.00"},
@@ -53,11 +43,6 @@ struct Api1117WindowTest : test::MainWindowTest {
                                {"Text1(9)", "70"},     {"Text1(10)", "50"},   {"Text1(11)", "0.72"}};
     for (const auto& [box, text] : worked) w->findChild<QLineEdit*>(QLatin1String(box))->setText(QLatin1String(text));
     w->findChild<QAbstractButton*>(QStringLiteral("Command1"))->click();
-  }
-  void TearDown() override {
-    MainWindowTest::TearDown();
-    services.document.reset();
-    Services::install(&test::services());
   }
   QChart* chart() const { return w->findChild<QChartView*>(QStringLiteral("Graph1"))->chart(); }
   QLineSeries* series(const char* name) const {
@@ -126,24 +111,66 @@ TEST_F(Api1117WindowTest, TheGraphReadsTheDeflectionsAsTheTableListsThem) {
 }
 
 // Print Graph previews the chart drawn as lines and texts (its titles and
-// tick labels are text of the PDF, no picture of the screen), under the
-// title block of the window's project.
-TEST_F(Api1117WindowTest, PrintGraphDrawsTheChartAsLinesAndTextsUnderTheTitleBlock) {
-  w->findChild<QLineEdit*>(QStringLiteral("Text5(0)"))->setText(QStringLiteral("Route 9 lowering"));
+// tick labels are text of the PDF, no picture of the screen), Print Table
+// the table under its name with "Page n" on every page; both in the page
+// frame of the window's reports: its project block over the footer of
+// Prepared By, Approved By and the report's revision.
+TEST_F(Api1117WindowTest, PrintGraphAndPrintTableStandInTheReportsPageFrame) {
+  const char* project[][2] = {{"Text5(0)", "Route 9 lowering"}, {"Text5(1)", "Mile 14"}, {"Text5(2)", "4/1/2025"}};
+  for (const auto& [box, text] : project) w->findChild<QLineEdit*>(QLatin1String(box))->setText(QLatin1String(text));
+  // A long profile: a table of several pages.
+  const QString savedFirst = UserFirstName, savedLast = UserLastName;
+  UserFirstName = QStringLiteral("Ada");
+  UserLastName = QStringLiteral("Lovelace");
+  w->findChild<QLineEdit*>(QStringLiteral("Text1(7)"))->setText(QStringLiteral("40"));
+  w->findChild<QAbstractButton*>(QStringLiteral("Command1"))->click();
+  struct Case {
+    const char* button;
+    std::vector<const char*> texts;  // (the text extraction reads "fi" and "fl" as ligatures: "Proﬁle")
+    bool numbered;                   // "Page n" on every page
+  } cases[] = {{"Command4", {"Preferred Trench Pro", "Trench Length [ft]"}, false},
+               {"Command5", {"Lowering Pro", "Station-x [ft]"}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    test::services().document.reset();
+    w->findChild<QAbstractButton*>(QLatin1String(c.button))->click();
+    ASSERT_NE(test::services().document, nullptr);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("print.pdf"));
+    ASSERT_TRUE(writePdf(*test::services().document, pdf));
+    const QStringList pages = test::pdfPages(pdf);
+    ASSERT_EQ(pages.size() > 1, c.numbered);
+    for (int page = 0; page < pages.size(); ++page) {
+      SCOPED_TRACE(page + 1);
+      std::vector<const char*> texts = c.texts;
+      for (const char* frame : {"Project", "Route 9 lowering", "Location", "Mile 14", "Date", "4/1/2025",
+                                "Prepared By", "Ada Lovelace", "Approved By", "Revision:10.0.0"})
+        texts.push_back(frame);
+      for (const char* text : texts)
+        EXPECT_TRUE(pages[page].contains(QLatin1String(text))) << text << "\n" << pages[page].toStdString();
+      if (c.numbered) {
+        EXPECT_TRUE(pages[page].contains(QStringLiteral("Page %1\n").arg(page + 1)));
+      }
+    }
+  }
+  UserFirstName = savedFirst;
+  UserLastName = savedLast;
+
+  // The graph of the worked case, its only picture the logo of the title
+  // block; the preview keeps its copy when the window goes.
+  w->findChild<QLineEdit*>(QStringLiteral("Text1(7)"))->setText(QStringLiteral("2"));
+  w->findChild<QAbstractButton*>(QStringLiteral("Command1"))->click();
   w->findChild<QAbstractButton*>(QStringLiteral("Command4"))->click();
-  ASSERT_NE(services.document, nullptr);
-  // The preview keeps its copy when the window goes.
-  for (QWidget* open : openWindows()) closeWindow(open->objectName());
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  std::shared_ptr<PrintDocument> graph = test::services().document;
+  ASSERT_NE(graph, nullptr);
+  closeAll();
   QTemporaryDir dir;
   const QString pdf = dir.filePath(QStringLiteral("graph.pdf"));
-  ASSERT_TRUE(writePdf(*services.document, pdf));
+  ASSERT_TRUE(writePdf(*graph, pdf));
   const QStringList pages = test::pdfPages(pdf);
   ASSERT_EQ(pages.size(), 1);
-  // (The text extraction reads some letter pairs as ligatures: "Proﬁle".)
-  for (const char* text : {"Route 9 lowering", "Preferred Trench Pro", "Trench Length [ft]", "250", "2.0"})
+  for (const char* text : {"Route 9 lowering", "Preferred Trench Pro", "250", "2.0"})
     EXPECT_TRUE(pages[0].contains(QLatin1String(text))) << text << "\n" << pages[0].toStdString();
-  // Its only picture is the logo of the title block.
   QFile file(pdf);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_LE(file.readAll().count("/Subtype /Image"), 1);

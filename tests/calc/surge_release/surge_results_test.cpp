@@ -80,7 +80,8 @@ TEST_F(MaximumRun, ChartPointsAreTheNumbersTheCellsShow) {
 }
 
 // The time axis of a run starts with the steady state just before time 0
-// and ends within a step of the run's last time; its first tick is 0 s.
+// and ends at the first tick past the run's last time, so that its labels
+// show the whole run; its first tick is 0 s.
 TEST_F(MaximumRun, TheTimeAxisSpansTheRun) {
   std::unique_ptr<QChartView> chart(
       quarvel::makePropertyChart(nullptr, QStringLiteral("Graph1(0)"), QStringLiteral("P")));
@@ -96,6 +97,7 @@ TEST_F(MaximumRun, TheTimeAxisSpansTheRun) {
   EXPECT_DOUBLE_EQ(time->endValue(ticks.front()), 0.0);
   EXPECT_GE(time->max(), last);
   EXPECT_LT(time->max() - last, step);
+  EXPECT_DOUBLE_EQ(time->endValue(ticks.back()), time->max());
 }
 
 TEST(SurgeChart, ASheetWithoutRowsKeepsThePointsAndMovesTheFirstBeforeTimeZero) {
@@ -110,12 +112,13 @@ TEST(SurgeChart, ASheetWithoutRowsKeepsThePointsAndMovesTheFirstBeforeTimeZero) 
 }
 
 // The printed sheet carries every row and every cell exactly as the sheet
-// shows them, and every page its title block, heading and column headings.
-TEST_F(MaximumRun, PrintedPressureSheetHoldsEveryCellAndTheTitleBlockOnEveryPage) {
+// shows them, and every page its title block, footer row, heading and
+// column headings.
+TEST_F(MaximumRun, PrintedPressureSheetHoldsEveryCellAndThePageFrameOnEveryPage) {
   const QString heading = QStringLiteral("SURGE ANALYSIS: H(i) - NODE PRESSURES ");
   quarvel::PrintedSheet printed = pressureSheet().printed(heading);
-  printed.titleBlock = quarvel::titleBlock(QStringLiteral("Long Line"), QStringLiteral("Station 9"),
-                                           QStringLiteral("3/7/2025"));
+  printed.frame.titleBlock = quarvel::titleBlock(QStringLiteral("Long Line"), QStringLiteral("Station 9"),
+                                                 QStringLiteral("3/7/2025"));
   auto document = quarvel::sheetDocument(printed);
   QTemporaryDir folder;
   const QString pdf = folder.filePath(QStringLiteral("pressures.pdf"));
@@ -131,7 +134,8 @@ TEST_F(MaximumRun, PrintedPressureSheetHoldsEveryCellAndTheTitleBlockOnEveryPage
     ++page;
     SCOPED_TRACE(page);
     for (const char* expected : {"SURGE ANALYSIS: H(i) - NODE PRESSURES", "Time [sec.]", "P( 1 )", "P( 11 )",
-                                 "Project", "Long Line", "Location", "Station 9", "Date", "3/7/2025"})
+                                 "Project", "Long Line", "Location", "Station 9", "Date", "3/7/2025", "Prepared By",
+                                 "Approved By", "Revision: 10.0.0"})
       EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected;
     EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of %2").arg(page).arg(pages.size())));
     for (const QString& line : text.split(QLatin1Char('\n')))
