@@ -38,6 +38,8 @@ configure_and_build() {
   [ $# -gt 0 ] && shift
   if [ ! -f "$dir/build.ninja" ]; then
     if [ $# -eq 0 ]; then set -- -DCMAKE_BUILD_TYPE=RelWithDebInfo; fi
+    # QUARVEL_WERROR=ON in the environment (CI sets it) makes every warning an error.
+    if [ "${QUARVEL_WERROR:-OFF}" = "ON" ]; then set -- "$@" -DQUARVEL_WERROR=ON; fi
     cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
   fi
   cmake --build "$dir" --parallel "$(nproc)"

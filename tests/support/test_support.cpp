@@ -129,10 +129,10 @@ class RecordingEngine : public QPaintEngine {
   PaintedParts parts;
   bool begin(QPaintDevice*) override { return true; }
   bool end() override { return true; }
-  void updateState(const QPaintEngineState& state) override {
-    if (state.state() & QPaintEngine::DirtyTransform) transform_ = state.transform();
-    if (state.state() & QPaintEngine::DirtyPen) pen_ = state.pen();
-    if (state.state() & QPaintEngine::DirtyBrush) filled_ = state.brush().style() != Qt::NoBrush;
+  void updateState(const QPaintEngineState& change) override {
+    if (change.state() & QPaintEngine::DirtyTransform) transform_ = change.transform();
+    if (change.state() & QPaintEngine::DirtyPen) pen_ = change.pen();
+    if (change.state() & QPaintEngine::DirtyBrush) filled_ = change.brush().style() != Qt::NoBrush;
   }
   void drawLines(const QLineF* lines, int count) override {
     for (int i = 0; i < count; ++i) parts.lines.push_back(transform_.map(lines[i]));

@@ -153,9 +153,9 @@ class FrmFactorChart : public FactorChartWindow {
     // reads depths.
     if (w.impact) setDownward(y);
 
-    const ChartData data = factorChart(w.chart, point());
+    const ChartData plot = factorChart(w.chart, point());
     double xlo = std::numeric_limits<double>::max(), xhi = -xlo, ylo = xlo, yhi = -xlo;
-    for (const ChartCurve& c : data.curves) {
+    for (const ChartCurve& c : plot.curves) {
       QLineSeries* s = addSeries(chart, QString::fromStdString(c.label), QPen(colourOf(c.colour), 2), x, y);
       QList<QPointF> points;
       points.reserve(static_cast<qsizetype>(c.x.size()));
@@ -179,7 +179,7 @@ class FrmFactorChart : public FactorChartWindow {
     // The design lines are thin centre lines (long dash, dot) and their
     // crossing is ringed, so that they stand apart from the solid curves,
     // also from a curve of their colour.
-    const DesignLines& l = data.lines;
+    const DesignLines& l = plot.lines;
     QLineSeries* horizontal = addSeries(chart, QStringLiteral("Horizontal line"), designPen(l.horizontalColour), x, y);
     QLineSeries* vertical = addSeries(chart, QStringLiteral("Vertical line"), designPen(l.verticalColour), x, y);
     // A design value that is not a number (a design point no crossing has
@@ -195,13 +195,13 @@ class FrmFactorChart : public FactorChartWindow {
     chart->addSeries(ring);
     ring->attachAxis(x);
     ring->attachAxis(y);
-    if (data.calculated) ring->replace({QPointF(l.x, l.y)});
+    if (plot.calculated) ring->replace({QPointF(l.x, l.y)});
     for (QXYSeries* s : {static_cast<QXYSeries*>(horizontal), static_cast<QXYSeries*>(vertical),
                          static_cast<QXYSeries*>(ring)})
       hideFromLegend(chart, s);
-    designPoint_ = QString::fromStdString(data.designPoint);
+    designPoint_ = QString::fromStdString(plot.designPoint);
     // A chart whose curves carry no label has no legend.
-    if (std::all_of(data.curves.begin(), data.curves.end(), [](const ChartCurve& c) { return c.label.empty(); }))
+    if (std::all_of(plot.curves.begin(), plot.curves.end(), [](const ChartCurve& c) { return c.label.empty(); }))
       chart->legend()->hide();
   }
 

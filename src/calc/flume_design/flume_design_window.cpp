@@ -515,8 +515,8 @@ const WindowDef& flumeDesignDef() {
                 {},
                 true,
                 QStringLiteral("Text12(0)")}};
-    auto listRow = [](const char* frame, const char* caption, const char* list, const char* box) {
-      return FrameDef{QLatin1String(frame), QString::fromUtf8(caption), {{QLatin1String(list), QLatin1String(box)}}};
+    auto listRow = [](const char* frame, const char* caption, const char* listName, const char* box) {
+      return FrameDef{QLatin1String(frame), QString::fromUtf8(caption), {{QLatin1String(listName), QLatin1String(box)}}};
     };
     QList<QStringList> geometryRows{{QStringLiteral("Image1"), QStringLiteral("Label18")}, {QStringLiteral("Label17")}};
     for (int i = 0; i < 4; ++i) geometryRows << QStringList{indexed("Text1", i)};
