@@ -6,7 +6,65 @@
 // out-of-range trap, Save, reopening a saved project and the report.
 //
 // A window's own code is its description and its formula; the formula lives
-// in a file of its calculation that includes no Qt header.
+// in a file of its calculation (`*_math.hpp/.cpp`) that includes no Qt header.
+//
+// A complete window, four inputs and one result, saved and reported:
+//
+//   #include "calc/relief_valve/discharge_force_math.hpp"
+//   #include "frame/calc_window.hpp"
+//   namespace quarvel::relief_valve {
+//   namespace {
+//   const WindowDef& thrustDef() {
+//     static const WindowDef def = [] {
+//       WindowDef w;
+//       w.name = QStringLiteral("frmThrustAtBlowOff");
+//       w.caption = QStringLiteral("Thrust at Blow-Off");
+//       w.calculateButton = QStringLiteral("Command2");
+//       w.reportButton = QStringLiteral("Command1");
+//       w.saveButton = QStringLiteral("Command3");
+//       w.boxes = {inputBox(0, "Flowrate [MCFH]", "Flowrate [MCFH]"), ...,
+//                  resultBox(4, "Thrust Force [lbs]", "Thrust Force [lbs]", "########.00")};
+//       w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+//         out.set("Text1(4)", ThrustAtBlowOff(in["Text1(0)"], in["Text1(1)"], in["Text1(2)"], in["Text1(3)"]));
+//       };
+//       w.save.enabled = true;
+//       w.save.required = boxNames(0, 4);
+//       w.save.columns = {doubleColumn("flowrate", "Text1(0)", "#,##0.0"), ...,
+//                         doubleColumn("thrust_force", "Text1(4)", "#,##0.00")};
+//       w.report.enabled = true;
+//       w.report.title = QStringLiteral("Thrust at Blow-Off");
+//       w.report.reference = QStringLiteral("Reference: DOT Office of Rezizuzi Safety, Handbook");
+//       return w;
+//     }();
+//     return def;
+//   }
+//   const CalcWindowRegistration reg("frmThrustAtBlowOff", &thrustDef);
+//   }  // namespace
+//   }  // namespace quarvel::relief_valve
+//
+// (src/calc/relief_valve/thrust_at_blowoff_window.cpp is this window in full.)
+// Adding a window takes, besides its description and formula:
+//   - registration: the CalcWindowRegistration above (common/window_registry)
+//     makes the window known to the toolbar, the menus, Open Project and the
+//     driver by its name; any .cpp under src/ is built without a list to edit;
+//   - its menu entry: a `window(caption, name)` row of its category in
+//     src/app/category_menu.cpp, or a toolbar tool in data/layout/SolvaneLiquid.json
+//     with its action in src/app/tool_dispatch.cpp;
+//   - its store table: an `add(table, file, index, {window names})` line in
+//     src/store/project_store.cpp and the table's CREATE TABLE in
+//     data/store/projects/<table>.sql (project_name_form, project_location,
+//     project_date, project_notes, then the SaveDef::columns in order; the
+//     saved-columns test checks the two against each other);
+//   - its tests: formula cases in tests/calc/<folder>/*_math_test.cpp and a
+//     driver script in tests/driver/scripts/<folder>/ (every .qdt there runs
+//     as a test).
+// Families of like windows start from a builder rather than from WindowDef:
+//   frame/single_formula_window (one formula, Frame8/Frame1/Frame2: the
+//   cathodic-protection and corrosion-cell windows), darcy_weisbach/line_windows
+//   (the line solvers, also Colebrook-White's), flow_equations/flow_equation_window,
+//   pumps/pump_frame, testing/testing_windows, buried_pe/pe_load_window,
+//   api1102/crossing_window (the highway and railroad crossings) and
+//   wheel_track/crossing_load_window (the wheel and track loads).
 //
 // Tabbed windows.  A larger window is a description too; the frame builds
 // its tab control and what stands on its pages:
@@ -146,8 +204,11 @@
 //   BoxDef b = resultBox(20, "Pipe Weight in Air [lbs/ft]", "Pipe Weight in Air [kN/m]", "#,##0.00");
 //   b.metricMask = "#,##0.000";
 // `englishCaptions` keeps the English captions under every unit system.
-// Calculate converts: the formula works in one unit system and the window
-// writes the value of the unit system shown.
+// Units are converted in one place, the math: a formula takes its inputs as
+// the user typed them together with the unit system (an adapter such as
+// calcWaveSpeed(Units, ...) converts Metric inputs on entry and its results
+// on the way out, with the factors of common/units_math.hpp), so that the
+// window passes boxes in and writes results out and converts nothing.
 //
 // Pipe selectors.  A SelectorBinding in `selectors` builds the frame
 // frmSelectPipe with the API 5L and ASTM lists (named as the binding's
