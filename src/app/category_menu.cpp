@@ -293,13 +293,6 @@ class ChoiceList : public QListWidget {
   std::function<void()> choice_;
 };
 
-// The menus' lists hold long titles in a narrow window: a small font.
-QFont listFont() {
-  QFont f = QApplication::font();
-  f.setPointSizeF(8);
-  return f;
-}
-
 // The size in pixels a list needs to show all its items whole.
 QSize wholeItemsSize(const QListWidget* list) {
   int height = 0;
@@ -354,7 +347,7 @@ struct MenuFrame {
 MenuFrame buildFrame(QWidget* w, int widthTwips, int heightTwips, int leftTwips, const QString& bandName,
                      const QString& title) {
   w->setFixedSize(px(widthTwips), px(heightTwips));
-  const int cancelW = 1215, cancelH = 375, margin = 120, gap = 90;
+  const int cancelH = 375, margin = 120, gap = 90;
   const int frameW = widthTwips - 2 * leftTwips;
   const int frameH = heightTwips - margin - gap - cancelH - gap;
   auto* frame = new QGroupBox(w);
@@ -367,7 +360,10 @@ MenuFrame buildFrame(QWidget* w, int widthTwips, int heightTwips, int leftTwips,
   auto* cancel = new QPushButton(QStringLiteral("Cancel"), w);
   cancel->setObjectName(QStringLiteral("cmdCancel"));
   cancel->setAutoDefault(true);
-  cancel->setGeometry(px(leftTwips + frameW - cancelW), px(margin + frameH + gap), px(cancelW), px(cancelH));
+  // As wide as its caption needs in the program's type, as the buttons of the
+  // calculation windows are.
+  const int cancelWidth = cancel->sizeHint().width();
+  cancel->setGeometry(px(leftTwips + frameW) - cancelWidth, px(margin + frameH + gap), cancelWidth, px(cancelH));
   QObject::connect(cancel, &QPushButton::clicked, w, [w] { closeMenu(w); });
   return MenuFrame{frame, cancel, frameW, frameH};
 }
@@ -381,7 +377,6 @@ class CategoryMenu : public MenuWindow {
     const int left = def.wideMargin ? 240 : 120;
     list_ = new ChoiceList(this);
     list_->setObjectName(QStringLiteral("List1"));
-    list_->setFont(listFont());
     for (const MenuItem& item : menuItemsFor(def, UnitSystem)) list_->addItem(item.text);
     // The menu keeps its designed size unless its items would not show whole
     // in it (this desktop's type is wider than the one it was designed for):
@@ -480,7 +475,6 @@ class FlowEquationMenu : public MenuWindow {
     list1_ = new QListWidget(f.frame);
     list1_->setObjectName(QStringLiteral("List1"));
     list1_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list1_->setFont(listFont());
     list1_->setGeometry(px(120), px(690), px(innerW), px(1020));
     list1_->addItems(flowQuantities());
     auto* head1 = new QLabel(QStringLiteral("     Select Flow Equation:"), f.frame);
@@ -489,7 +483,6 @@ class FlowEquationMenu : public MenuWindow {
     styleSubHeading(head1);
     list2_ = new ChoiceList(f.frame);
     list2_->setObjectName(QStringLiteral("List2"));
-    list2_->setFont(listFont());
     list2_->setGeometry(px(120), px(2040), px(innerW), px(f.frameHeight - 2040 - 90));
     list2_->addItems(flowEquations(UnitSystem));
     list2_->onChoice([this] { choose(); });

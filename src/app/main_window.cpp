@@ -12,6 +12,7 @@
 #include <QStatusBar>
 
 #include "app/help.hpp"
+#include "app/program_style.hpp"
 #include "app/tool_dispatch.hpp"
 #include "app/toolbar_layout.hpp"
 #include "common/database.hpp"
@@ -39,6 +40,8 @@ QIcon programIcon() { return QIcon(QStringLiteral(":/icons/quarvel.svg")); }
 
 Quarvel16Liquid::Quarvel16Liquid() : area_(new QMdiArea(this)) {
   setObjectName(QStringLiteral("Quarvel16Liquid"));
+  // The look of every window the program shows inside this one.
+  useProgramStyle();
   setWindowTitle(kMainCaption);
   // The program's picture for this window and, through the application,
   // for every child window and message box.

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QTimer>
 #include <algorithm>
 #include <array>
@@ -108,6 +110,23 @@ QStringList itemsOf(const GroupDef& g, bool fromList) {
   return l;
 }
 
+// The frame of a group whose caption lies under the opaque title label at
+// its top: drawn as a frame with its caption, less the caption's text, so
+// that no end of the caption shows beside the label, whatever the type.
+class CaptionUnderLabel : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    option.subControls &= ~QStyle::SC_GroupBoxLabel;
+    painter.drawComplexControl(QStyle::CC_GroupBox, option);
+  }
+};
+
 struct Group {
   QGroupBox* frame = nullptr;
   QRadioButton* option = nullptr;
@@ -166,6 +185,8 @@ class FrmUnits : public QWidget {
   // horizontal scale.
   void place(QWidget* w, int left, int top, int width, int height) const {
     w->setGeometry(across(left), top / kTwips, across(width), height / kTwips);
+    // A list that fits itself to its items keeps at least its designed width.
+    if (qobject_cast<QComboBox*>(w)) w->setMinimumWidth(w->width());
   }
   int across(int twips) const { return static_cast<int>(std::lround(twips * scale_ / kTwips)); }
 
@@ -231,10 +252,8 @@ class FrmUnits : public QWidget {
   }
 
   void build() {
-    QFont small = font();
-    small.setPointSizeF(8.25);
-    setFont(small);
-    scale_ = scaleFor(small);
+    // The window's type is the program's, as in the calculation windows.
+    scale_ = scaleFor(font());
     setFixedSize(across(7335), 5880 / kTwips);
 
     auto* selector = new QGroupBox(this);
@@ -242,17 +261,14 @@ class FrmUnits : public QWidget {
     place(selector, 120, 120, 7095, 1095);
     titleLabel(selector, "Label7", QStringLiteral("English/Metric Units Conversion"), 3975);
 
-    // The two groups' own captions start under their title labels, which
+    // The two groups' own captions lie under their title labels, which
     // hide them.
-    const QString titleUnderLabel = QStringLiteral("QGroupBox::title { subcontrol-origin: margin; left: 12px; }");
-    auto* oil = new QGroupBox(QStringLiteral("Natural Gas Conversion"), this);
-    oil->setStyleSheet(titleUnderLabel);
+    auto* oil = new CaptionUnderLabel(QStringLiteral("Natural Gas Conversion"), this);
     oil->setObjectName(QStringLiteral("Frame2"));
     place(oil, 120, 2400, 7095, 1335);
     titleLabel(oil, "Label5", QStringLiteral(" Units  Conversion - Oil Volume"), 4095);
-    auto* gas = new QGroupBox(QStringLiteral("Gas Standard Volume Units Conversion"), this);
+    auto* gas = new CaptionUnderLabel(QStringLiteral("Gas Standard Volume Units Conversion"), this);
     gas->setObjectName(QStringLiteral("Frame1"));
-    gas->setStyleSheet(titleUnderLabel);
     place(gas, 120, 3840, 7095, 1935);
     titleLabel(gas, "Label6", QStringLiteral("Gas Standard Volume Units Conversion"), 4095);
     label3_ = new QLabel(gas);

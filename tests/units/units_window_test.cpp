@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,4 +105,61 @@ TEST_F(UnitsWindowTest, EveryCaptionAndUnitShowsWhole) {
     if (whole.sizeHint().width() > c->width()) cut << c->objectName();
   }
   EXPECT_EQ(cut.join(QStringLiteral(", ")).toStdString(), "");
+}
+
+// The twelve groups are drawn alike: each control of a group as large as its
+// fellows in the other groups, in the window's type (the two groups always
+// shown included), and the lists at their designed widths whatever their units.
+TEST_F(UnitsWindowTest, EveryGroupIsDrawnAlike) {
+  const struct Role {
+    const char* what;
+    QStringList names;
+    int leastWidthTwips;
+  } roles[] = {
+      {"button",
+       {"cmdLength", "cmdArea", "cmdVolume", "cmdMass", "cmdDensity", "cmdForce", "cmdPressure", "cmdEnergy",
+        "cmdPower", "cmdTemperature", "Command1", "Command2"},
+       1095},
+      {"from-list",
+       {"cbo3", "cbo5", "cbo7", "cbo9", "cbo11", "cbo13", "cbo1", "cbo15", "cbo17", "cbo19", "Combo1", "Combo3"},
+       2535},
+      {"to-list",
+       {"cbo4", "cbo6", "cbo8", "cbo10", "cbo12", "cbo14", "cbo2", "cbo16", "cbo18", "cbo20", "Combo2", "Combo4"},
+       2655},
+  };
+  // The lists fit themselves to their items a moment after they show.
+  QElapsedTimer shown;
+  shown.start();
+  while (shown.elapsed() < 100) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  for (const Role& role : roles) {
+    const QWidget* first = window->findChild<QWidget*>(role.names.first());
+    ASSERT_NE(first, nullptr) << role.what;
+    EXPECT_GE(first->width(), role.leastWidthTwips / 15) << role.what;
+    for (const QString& name : role.names) {
+      const QWidget* w = window->findChild<QWidget*>(name);
+      ASSERT_NE(w, nullptr) << name.toStdString();
+      EXPECT_EQ(w->width(), first->width()) << name.toStdString();
+      EXPECT_EQ(w->height(), first->height()) << name.toStdString();
+      EXPECT_EQ(w->font().toString().toStdString(), window->font().toString().toStdString()) << name.toStdString();
+    }
+  }
+  EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("cmdLength"))->height(), 375 / 15);
+}
+
+// The gas and oil frames' own captions lie under their title labels: no
+// stroke of them shows beside a label ("Natural Gas Conversion" never shows).
+TEST_F(UnitsWindowTest, NoFrameCaptionShowsBesideItsTitle) {
+  for (const auto& [frame, title] : {std::pair{"Frame1", "Label6"}, std::pair{"Frame2", "Label5"}}) {
+    auto* f = window->findChild<QGroupBox*>(QString::fromLatin1(frame));
+    ASSERT_NE(f, nullptr) << frame;
+    auto* label = f->findChild<QLabel*>(QString::fromLatin1(title));
+    ASSERT_NE(label, nullptr) << title;
+    ASSERT_FALSE(f->title().isEmpty()) << frame;
+    const QImage drawn = f->grab().toImage();
+    int strokes = 0;
+    for (int y = 0; y < label->height(); ++y)
+      for (int x = 0; x < drawn.width(); ++x)
+        if ((x < label->x() || x > label->geometry().right()) && qGray(drawn.pixel(x, y)) < 80) ++strokes;
+    EXPECT_EQ(strokes, 0) << frame;
+  }
 }
