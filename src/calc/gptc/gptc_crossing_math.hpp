@@ -3,10 +3,36 @@
 // guide, appendix G-192-15: the MAOP of the pipe, the earth-load coefficient
 // over the ratio of cover to trench width, the external load of earth and
 // wheel per inch of pipe and the hoop stresses.  US customary units
-// throughout (in, ft, psi, lbf, lb/ft3).  A zero divisor or a result that is
-// not a finite number raises DomainError.
+// throughout (in, ft, psi, lbf, lb/ft3); under Metric the window's values
+// are converted on entry and its results on display (workingValue,
+// shownValue).  A zero divisor or a result that is not a finite number
+// raises DomainError.
+
+#include "common/units_math.hpp"
 
 namespace quarvel::gptc {
+
+// What a value of the window measures: the US customary unit the formulas
+// work in, then the unit a box shows under Metric.
+enum class Quantity {
+  None,         // a factor or a parameter: the same in both systems
+  Inches,       // in; mm
+  Feet,         // ft; m
+  Psi,          // psi; MPa
+  UnitWeight,   // lb/ft3; kN/m3
+  Pounds,       // lbf; kN
+  LoadPerInch,  // lb per inch of pipe; kN per metre of pipe
+};
+
+// A typed value in its working unit: under Metric divided by its factor
+// (25.4 mm per in, 0.3048 m per ft, 0.006894757 MPa per psi, 0.157087
+// kN/m3 per lb/ft3, 0.0044482216 kN per lbf, 0.175127 kN/m per lb/in);
+// else as typed.
+double workingValue(Units units, Quantity q, double typed);
+
+// A working value as the unit system shows it: under Metric multiplied by
+// its factor; else as it is.
+double shownValue(Units units, Quantity q, double working);
 
 // MAOP [psi] = 2 S t F E T / D, rounded to a whole number, halves to even.
 double maop(double smys, double t, double f, double e, double temp, double d);
@@ -18,18 +44,18 @@ double maop(double smys, double t, double f, double e, double temp, double d);
 double loadCoefficient(double r, int soil);
 
 struct CrossingInputs {
-  double d;    // outside diameter [in]
-  double t;    // wall thickness [in]
-  double es;   // modulus of elasticity of steel [psi]
-  double w;    // unit weight of soil [lb/ft3]
-  double kz;   // deflection parameter
-  double kb;   // bending parameter
-  double fi;   // impact factor
-  double p;    // internal pressure [psig]
-  double wheel;  // wheel load [lbf]
-  double bd;   // trench width or bore diameter [ft]
-  double h;    // height of soil over the pipe [ft]
-  int soil;    // soil column of the load-coefficient table
+  double d = 0;      // outside diameter [in]
+  double t = 0;      // wall thickness [in]
+  double es = 0;     // modulus of elasticity of steel [psi]
+  double w = 0;      // unit weight of soil [lb/ft3]
+  double kz = 0;     // deflection parameter
+  double kb = 0;     // bending parameter
+  double fi = 0;     // impact factor
+  double p = 0;      // internal pressure [psig]
+  double wheel = 0;  // wheel load [lbf]
+  double bd = 0;     // trench width or bore diameter [ft]
+  double h = 0;      // height of soil over the pipe [ft]
+  int soil = 0;      // soil column of the load-coefficient table
 };
 
 struct CrossingResults {

@@ -19,7 +19,6 @@
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
-#include "common/units_math.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/window_text.hpp"
 
@@ -151,70 +150,78 @@ void load(CalcWindow& w) {
   if (isMetric()) w.setText(QStringLiteral("Label4"), QStringLiteral("Temperature [") + kDeg + QStringLiteral("C]"));
 }
 
-// Defaults of the unit system; any other value writes none.
+// The name box takes the focus once the defaults stand.
 void afterLoad(CalcWindow& w) {
-  if (isEnglish()) {
-    w.setBoxText(8, fmt(30000000, "#,###,###"));
-    w.setBoxText(9, fmt(120, "#,###"));
-  }
-  if (isMetric()) {
-    w.setBoxText(8, fmt(207000, "#,###,###"));
-    w.setValue(box(9), 120 * kKNm3PerLbFt3, fmt(120 * kKNm3PerLbFt3, "#,###"));
-  }
-  if (isEnglish() || isMetric()) {
-    w.setBoxText(5, QStringLiteral("0.72"));
-    w.setBoxText(6, QStringLiteral("1.0"));
-    w.setBoxText(7, QStringLiteral("1.000"));
-    w.setBoxText(10, QStringLiteral("0.110"));
-    w.setBoxText(11, QStringLiteral("0.294"));
-    w.setBoxText(12, QStringLiteral("1.5"));
-  }
   if (QLineEdit* name = w.lineEdit(QStringLiteral("Text5(0)"))) name->setFocus();
+}
+
+// The defaults of the load step: the same texts under both unit systems
+// (none under any other), but for the modulus, which has a Metric figure of
+// its own, and the unit weight of soil, whose Metric default is 120 lb/ft³
+// converted, shown as "19" and counted in full.
+void addDefaults(std::vector<BoxDef>& boxes) {
+  const auto both = [](BoxDef& b, const QString& text) { b.defaultText = b.metricDefault = text; };
+  both(boxes[5], QStringLiteral("0.72"));
+  both(boxes[6], QStringLiteral("1.0"));
+  both(boxes[7], QStringLiteral("1.000"));
+  boxes[8].defaultText = fmt(30000000, "#,###,###");
+  boxes[8].metricDefault = fmt(207000, "#,###,###");
+  const double soil_kN_m3 = shownValue(Units::Metric, Quantity::UnitWeight, 120);
+  boxes[9].defaultText = fmt(120, "#,###");
+  boxes[9].metricDefault = fmt(soil_kN_m3, "#,###");
+  boxes[9].metricDefaultValue = soil_kN_m3;
+  both(boxes[10], QStringLiteral("0.110"));
+  both(boxes[11], QStringLiteral("0.294"));
+  both(boxes[12], QStringLiteral("1.5"));
 }
 
 CalcMessage message(const QString& text) { return CalcMessage{kTitle, text, true, Icon::Exclamation}; }
 
-void calculate(CalcWindow& w, const Inputs& in) {
-  const bool metric = isMetric();
-  if (!metric && !isEnglish()) return;
-  // Under Metric each input is brought to US customary units as it is read.
-  auto conv = [metric](double v, double factor) { return metric ? v / factor : v; };
-  const double d = conv(in[1], kMmPerIn);
-  const double t = conv(in[2], kMmPerIn);
-  const double s = conv(in[4], kMPaPerPsi);
-  const double es = conv(in[8], kMPaPerPsi);
-  const double unitWeight = conv(in[9], kKNm3PerLbFt3);
-  const double limit = maop(s, t, in[5], in[6], in[7], d);
+// The boxes are read in stages, each test before the boxes after it, and
+// each value brought to US customary units as it is read.
+void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
+  // Under a unit system of neither name nothing is computed.
+  if (!isMetric() && !isEnglish()) return;
+  using Q = Quantity;
+  const Units units = currentUnits();
+  const auto working = [units](Q q, double typed) { return workingValue(units, q, typed); };
+  const auto read = [&w, &working](int i, Q q) { return working(q, w.readNumber(box(i))); };
+  CrossingInputs c{.d = working(Q::Inches, in[box(1)]),
+                   .t = working(Q::Inches, in[box(2)]),
+                   .es = working(Q::Psi, in[box(8)]),
+                   .w = working(Q::UnitWeight, in[box(9)]),
+                   .kz = in[box(10)],
+                   .kb = in[box(11)],
+                   .fi = in[box(12)]};
+  const double limit = maop(working(Q::Psi, in[box(4)]), c.t, in[box(5)], in[box(6)], in[box(7)], c.d);
 
-  const double p = conv(w.readNumber(box(13)), kMPaPerPsi);
-  if (p > limit) {
+  c.p = read(13, Q::Psi);
+  if (c.p > limit) {
     beep();
     w.box(13)->setFocus();
     throw message(QStringLiteral("Internal rezizuzi pressure can not exceed the MAOP determined in accordance with the "
                                  "regulations.") +
-                  QStringLiteral(" In this case MAOP = ") +
-                  (metric ? fmt(limit * kMPaPerPsi, "#,###") + QStringLiteral(" [MPa].     ")
-                          : fmt(limit, "#,###") + QStringLiteral(" [psig].     ")));
+                  QStringLiteral(" In this case MAOP = ") + fmt(shownValue(units, Q::Psi, limit), "#,###") +
+                  (isMetric() ? QStringLiteral(" [MPa].     ") : QStringLiteral(" [psig].     ")));
   }
-  const double wheel = conv(w.readNumber(box(14)), kKNPerLbf);
-  const double bd = conv(w.readNumber(box(15)), kMPerFt);
-  if (d / 12 >= bd) {
+  c.wheel = read(14, Q::Pounds);
+  c.bd = read(15, Q::Feet);
+  if (c.d / 12 >= c.bd) {
     w.box(15)->setFocus();
     throw message(
         QStringLiteral("Trench width or bore diameter is smaller then pipe diameter, further calculation aborted.  "));
   }
-  const double h = conv(w.readNumber(box(16)), kMPerFt);
-  if (!(h / bd >= 0.5))
+  c.h = read(16, Q::Feet);
+  if (!(c.h / c.bd >= 0.5))
     throw message(QStringLiteral("The ratio of the rezizuzi depth and the trench width or the bore diameter is less "
                                  "then 0.5. Further calculation aborted."));
-  const int soil = w.combo(kSoilList)->currentIndex();
-  const CrossingResults r =
-      crossing(CrossingInputs{d, t, es, unitWeight, in[10], in[11], in[12], p, wheel, bd, h, soil});
-  w.setBoxText(17, fmt(r.cd, "0.000"));
-  w.setBoxText(18, metric ? fmt(r.load * kKNPerMPerLbPerIn, "#,##0.00") : fmt(r.load, "#,##0.0"));
-  const double stresses[] = {r.shp, r.she, r.sc};
-  for (int i = 0; i < 3; ++i)
-    w.setBoxText(19 + i, metric ? fmt(stresses[i] * kMPaPerPsi, "#,###.0") : fmt(stresses[i], "#,###"));
+  c.soil = w.combo(kSoilList)->currentIndex();
+  const CrossingResults r = crossing(c);
+  out.set(box(17), r.cd);
+  out.set(box(18), shownValue(units, Q::LoadPerInch, r.load));
+  out.set(box(19), shownValue(units, Q::Psi, r.shp));
+  out.set(box(20), shownValue(units, Q::Psi, r.she));
+  out.set(box(21), shownValue(units, Q::Psi, r.sc));
 }
 
 // The stored crossing condition is chosen again, and the parameters saved
@@ -278,15 +285,19 @@ const WindowDef& gptcDef() {
         inputBox(15, QStringLiteral("Width of Pipe Trench or Diameter of Bore [ft.]"),
                  QStringLiteral("Width of Pipe Trench or Diameter of Bore [m]")),
         inputBox(16, QStringLiteral("Height of Soil over Pipe [ft.]"), QStringLiteral("Height of Soil over Pipe [m]")),
-        resultBox(17, QStringLiteral("Load Coefficient"), QStringLiteral("Load Coefficient"), {}),
+        resultBox(17, QStringLiteral("Load Coefficient"), QStringLiteral("Load Coefficient"), QStringLiteral("0.000")),
         resultBox(18, QStringLiteral("Total External Load [lbs/lineal inch of pipe]"),
-                  QStringLiteral("Total External Load [kN/lineal m of pipe]"), {}),
+                  QStringLiteral("Total External Load [kN/lineal m of pipe]"), QStringLiteral("#,##0.0")),
         resultBox(19, QStringLiteral("Hoop Stress due to Internal Pressure [psi]"),
-                  QStringLiteral("Hoop Stress due to Internal Pressure [MPa]"), {}),
+                  QStringLiteral("Hoop Stress due to Internal Pressure [MPa]"), QStringLiteral("#,###")),
         resultBox(20, QStringLiteral("Hoop Stress due to External Loading [psi]"),
-                  QStringLiteral("Hoop Stress due to External Loading [MPa]"), {}),
+                  QStringLiteral("Hoop Stress due to External Loading [MPa]"), QStringLiteral("#,###")),
         resultBox(21, QStringLiteral("Total Calculated Combined Stress [psi]"),
-                  QStringLiteral("Total Calculated Combined Stress [MPa]"), {})};
+                  QStringLiteral("Total Calculated Combined Stress [MPa]"), QStringLiteral("#,###"))};
+    // The load in kN/m with two decimals, the stresses in MPa with one.
+    w.boxes[18].metricMask = QStringLiteral("#,##0.00");
+    for (int i = 19; i <= 21; ++i) w.boxes[static_cast<std::size_t>(i)].metricMask = QStringLiteral("#,###.0");
+    addDefaults(w.boxes);
     w.boxes[3].width = 855 / 15;
     w.boxes[21].boldCaption = true;
     // Calculate is a step of its own: a result never outlives the inputs it
@@ -294,7 +305,7 @@ const WindowDef& gptcDef() {
     // them.
     StepDef calculateStep{w.calculateButton};
     for (int i : {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12}) calculateStep.reads << box(i);
-    calculateStep.calculate = [](CalcWindow& win, const Inputs& in, Outputs&) { calculate(win, in); };
+    calculateStep.calculate = calculate;
     calculateStep.results = boxNames(17, 21);
     calculateStep.dependsOn = boxNames(0, 16);
     w.steps = {calculateStep};

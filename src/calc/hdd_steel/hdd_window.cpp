@@ -14,13 +14,14 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <array>
+#include <cmath>
+#include <vector>
 
 #include "calc/hdd_steel/pull_force_math.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/services.hpp"
 #include "common/shared_routines_math.hpp"
-#include "common/units_math.hpp"
 #include "common/window_registry.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/report_builder.hpp"
@@ -35,65 +36,64 @@ const QString kReference = QStringLiteral(
     "Reference: \"Installation of Rezizuzis by Horizontal Directional Drilling\", PRCI Report PR-227-9424");
 const QString kDeg = QStringLiteral("\u00B0");
 const QString kCubed = QStringLiteral("\u00B3");
-constexpr double kCm3CmPerFt3Ft = 929;
 
 QString grid(int n) { return QStringLiteral("F1Book1(%1)").arg(n); }
 
 // --- The inputs ---------------------------------------------------------------
 
-// An input: captions, and the default of each unit system with its mask
-// (Calculate's reading has factors of its own, in hddInputs).
-struct InputSpec {
-  QString english, metric;
-  double value;
-  const char* englishMask;
-  double metricValue;
-  const char* metricMask;
-};
-
-BoxDef inputOf(int i, const InputSpec& s) {
-  // Each default counts in full behind its text (89.76 lb/ft³ shows as
-  // 89.8; a Metric conversion, 323.85 mm, as 323.9).
-  BoxDef b = inputBox(i, s.english, s.metric, fmt(s.value, s.englishMask));
-  b.defaultValue = s.value;
-  b.metricDefault = fmt(s.metricValue, s.metricMask);
-  b.metricDefaultValue = s.metricValue;
+// A box with its defaults of both unit systems, each shown through its mask
+// and counted in full behind its text (89.76 lb/ft³ shows as 89.8; a Metric
+// conversion, 323.85 mm, as 323.9).
+BoxDef withDefaults(BoxDef b, double english, const char* mask, double metric, const char* metricMask) {
+  b.defaultText = fmt(english, mask);
+  b.defaultValue = english;
+  b.metricDefault = fmt(metric, metricMask);
+  b.metricDefaultValue = metric;
   return b;
 }
 
-const std::array<InputSpec, 20>& inputs() {
+// The twenty inputs: their captions and defaults.  A Metric default is the
+// English one converted, but for Young's modulus and the water, which have
+// figures of their own.
+std::vector<BoxDef> inputBoxes() {
+  using Q = Quantity;
+  const auto converted = [](int i, const QString& english, const QString& metric, double value, const char* mask,
+                            Q q, const char* metricMask) {
+    return withDefaults(inputBox(i, english, metric), value, mask, shownValue(Units::Metric, q, value), metricMask);
+  };
   const QString length_ft = QStringLiteral("Measured Length [ft]");
   const QString length_m = QStringLiteral("Measured Length [m]");
   const QString angle = QStringLiteral("Angle of Inclination [") + kDeg + QLatin1Char(']');
   const QString half = QStringLiteral("Half of the Angle of Inclination [") + kDeg + QLatin1Char(']');
   const QString radius_ft = QStringLiteral("Radius of Curvature [ft]");
   const QString radius_m = QStringLiteral("Radius of Curvature [m]");
-  static const std::array<InputSpec, 20> b = {{
-      {"Pipe Outside Diameter [in.]", "Pipe Outside Diameter [mm]", 12.75, "0.00", 12.75 * kMmPerIn, "0.0"},
-      {"Pipe Wall Thickness [in.]", "Pipe Wall Thickness [mm]", 0.25, "0.000", 0.25 * kMmPerIn, "0.000"},
-      {"Specified Minimum Yield Strength [psi]", "Specified Minimum Yield Strength [MPa]", 35000, "#,###,##0",
-       35000 * kMPaPerPsi, "#,###,##0.0"},
-      {"Young's Modulus for Steel [ksi]", "Young's Modulus for Steel [Mpa]", 30000, "#,###,##0", 207000, "#,###,##0"},
-      {"Poisson's Ratio for Steel", "Poisson's Ratio for Steel", 0.3, "0.00", 0.3, "0.00"},
-      {QStringLiteral("Mud Weight [lbs/ft") + kCubed + QLatin1Char(']'),
-       QStringLiteral("Mud Weight [kN/m") + kCubed + QLatin1Char(']'), 89.76, "0.0", 89.76 * kKNm3PerLbFt3, "0.0"},
-      {"Soil Friction Coefficient", "Soil Friction Coefficient", 0.3, "0.00", 0.3, "0.00"},
-      {"Fluid Drag Coefficient [psi]", "Fluid Drag Coefficient [kPa]", 0.05, "0.00", 0.05 * kKPaPerPsi, "0.00"},
-      {QStringLiteral("Water Density [lbs/ft") + kCubed + QLatin1Char(']'),
-       QStringLiteral("Water Weight [kN/m") + kCubed + QLatin1Char(']'), 62.4, "0.00", 9.81, "0.00"},
-      {length_ft, length_m, 116.1, "0.0", 116.1 * kMPerFt, "0.0"},
-      {angle, angle, 20, "0.0", 20, "0.0"},
-      {length_ft, length_m, 349.1, "0.0", 349.1 * kMPerFt, "0.0"},
-      {half, half, 10, "0.0", 10, "0.0"},
-      {radius_ft, radius_m, 1000, "0.0", 1000 * kMPerFt, "0.0"},
-      {length_ft, length_m, 500.3, "0.0", 500.3 * kMPerFt, "0.0"},
-      {length_ft, length_m, 293.2, "0.0", 293.2 * kMPerFt, "0.0"},
-      {half, half, 7, "0.0", 7, "0.0"},
-      {radius_ft, radius_m, 1200, "0.0", 1200 * kMPerFt, "0.0"},
-      {length_ft, length_m, 266.2, "0.0", 266.2 * kMPerFt, "0.0"},
-      {angle, angle, 14, "0.0", 14, "0.0"},
-  }};
-  return b;
+  return {
+      converted(0, "Pipe Outside Diameter [in.]", "Pipe Outside Diameter [mm]", 12.75, "0.00", Q::Inches, "0.0"),
+      converted(1, "Pipe Wall Thickness [in.]", "Pipe Wall Thickness [mm]", 0.25, "0.000", Q::Inches, "0.000"),
+      converted(2, "Specified Minimum Yield Strength [psi]", "Specified Minimum Yield Strength [MPa]", 35000,
+                "#,###,##0", Q::Psi, "#,###,##0.0"),
+      withDefaults(inputBox(3, "Young's Modulus for Steel [ksi]", "Young's Modulus for Steel [Mpa]"), 30000,
+                   "#,###,##0", 207000, "#,###,##0"),
+      converted(4, "Poisson's Ratio for Steel", "Poisson's Ratio for Steel", 0.3, "0.00", Q::None, "0.00"),
+      converted(5, QStringLiteral("Mud Weight [lbs/ft") + kCubed + QLatin1Char(']'),
+                QStringLiteral("Mud Weight [kN/m") + kCubed + QLatin1Char(']'), 89.76, "0.0", Q::UnitWeight, "0.0"),
+      converted(6, "Soil Friction Coefficient", "Soil Friction Coefficient", 0.3, "0.00", Q::None, "0.00"),
+      converted(7, "Fluid Drag Coefficient [psi]", "Fluid Drag Coefficient [kPa]", 0.05, "0.00", Q::DragPsi, "0.00"),
+      withDefaults(inputBox(8, QStringLiteral("Water Density [lbs/ft") + kCubed + QLatin1Char(']'),
+                            QStringLiteral("Water Weight [kN/m") + kCubed + QLatin1Char(']')),
+                   62.4, "0.00", 9.81, "0.00"),
+      converted(9, length_ft, length_m, 116.1, "0.0", Q::Feet, "0.0"),
+      converted(10, angle, angle, 20, "0.0", Q::None, "0.0"),
+      converted(11, length_ft, length_m, 349.1, "0.0", Q::Feet, "0.0"),
+      converted(12, half, half, 10, "0.0", Q::None, "0.0"),
+      converted(13, radius_ft, radius_m, 1000, "0.0", Q::Feet, "0.0"),
+      converted(14, length_ft, length_m, 500.3, "0.0", Q::Feet, "0.0"),
+      converted(15, length_ft, length_m, 293.2, "0.0", Q::Feet, "0.0"),
+      converted(16, half, half, 7, "0.0", Q::None, "0.0"),
+      converted(17, radius_ft, radius_m, 1200, "0.0", Q::Feet, "0.0"),
+      converted(18, length_ft, length_m, 266.2, "0.0", Q::Feet, "0.0"),
+      converted(19, angle, angle, 14, "0.0", Q::None, "0.0"),
+  };
 }
 
 // The five sections: their frames on the input and result tabs, their
@@ -188,32 +188,39 @@ void afterLoad(CalcWindow& w) {
 
 // --- Calculate ----------------------------------------------------------------
 
-// A result in the unit system shown, through its box's mask: as computed
-// under English, by its factor under Metric, nothing under any other.
-void show(Outputs& out, int i, double value, double metricFactor) {
-  if (isEnglish()) out.set(i, value);
-  if (isMetric()) out.set(i, value * metricFactor);
-}
+// A result box, what its value measures, and the value.
+struct Result {
+  int box;
+  Quantity quantity;
+  double value;
+};
 
-void showForce(Outputs& out, int i, double lb) { show(out, i, lb, kKNPerLbf); }
-
-void showStraight(Outputs& out, int first, const StraightForces& s) {
-  showForce(out, first, std::fabs(s.friction_lb));
-  showForce(out, first + 1, s.drag_lb);
-  showForce(out, first + 2, s.tension_lb);
-  showForce(out, first + 3, s.load_lb);
-}
-
-void showCurve(Outputs& out, int first, const CurveForces& c) {
-  showForce(out, first, c.normal_lb);
-  showForce(out, first + 1, std::fabs(c.friction_lb));
-  showForce(out, first + 2, c.drag_lb);
-  showForce(out, first + 3, c.tension_lb);
-  showForce(out, first + 4, c.load_lb);
+// The weights, the forces of the five sections (friction as its magnitude)
+// and the total pull force, box by box.
+std::vector<Result> resultsOf(const PullForce& r) {
+  using Q = Quantity;
+  constexpr Q lb = Q::Pounds;
+  return {{20, Q::WeightPerFoot, r.wa_lb_ft},       {21, Q::VolumePerFoot, r.ae_ft3_ft},
+          {22, Q::VolumePerFoot, r.ai_ft3_ft},      {23, Q::WeightPerFoot, r.ww_lb_ft},
+          {24, Q::WeightPerFoot, r.wm_lb_ft},       {25, Q::WeightPerFoot, r.ws_lb_ft},
+          {26, lb, std::fabs(r.ab.friction_lb)},   {27, lb, r.ab.drag_lb},
+          {28, lb, r.ab.tension_lb},               {29, lb, r.ab.load_lb},
+          {30, lb, r.bc.normal_lb},                {31, lb, std::fabs(r.bc.friction_lb)},
+          {32, lb, r.bc.drag_lb},                  {33, lb, r.bc.tension_lb},
+          {34, lb, r.bc.load_lb},                  {35, lb, std::fabs(r.cd.friction_lb)},
+          {36, lb, r.cd.drag_lb},                  {37, lb, r.cd.tension_lb},
+          {38, lb, r.cd.load_lb},                  {39, lb, r.de.normal_lb},
+          {40, lb, std::fabs(r.de.friction_lb)},   {41, lb, r.de.drag_lb},
+          {42, lb, r.de.tension_lb},               {43, lb, r.de.load_lb},
+          {44, lb, std::fabs(r.ef.friction_lb)},   {45, lb, r.ef.drag_lb},
+          {46, lb, r.ef.tension_lb},               {47, lb, r.ef.load_lb},
+          {48, lb, r.total_lb}};
 }
 
 QString verdict(const StressCheck& c) { return c.pass ? QStringLiteral("Pass") : QStringLiteral("Fail"); }
 
+// The stresses in psi under English, in MPa under Metric, none under any
+// other unit system; the interaction values and the verdicts always.
 void showStresses(Outputs& out, const InstallationStresses& s) {
   for (int n = 0; n < 5; ++n) {
     const PointStresses& p = s.points[static_cast<std::size_t>(n)];
@@ -227,9 +234,10 @@ void showStresses(Outputs& out, const InstallationStresses& s) {
         out.setText(cellName(n, row, 3), fmt(allowable, "#,##0"));
       }
       if (isMetric()) {
-        out.setText(cellName(n, row, 2), fmt(check->value * kMPaPerPsi, "#,##0.0"));
+        const auto mpa = [](double psi) { return shownValue(Units::Metric, Quantity::Psi, psi); };
+        out.setText(cellName(n, row, 2), fmt(mpa(check->value), "#,##0.0"));
         // The point D grid shows its hoop allowable without a leading zero.
-        out.setText(cellName(n, row, 3), fmt(allowable * kMPaPerPsi, n == 2 && row == 4 ? "#,##.0" : "#,##0.0"));
+        out.setText(cellName(n, row, 3), fmt(mpa(allowable), n == 2 && row == 4 ? "#,##.0" : "#,##0.0"));
       }
       out.setText(cellName(n, row, 4), verdict(*check));
     }
@@ -245,9 +253,29 @@ void showStresses(Outputs& out, const InstallationStresses& s) {
 // its unrounded loads.  A press that fails leaves no result of either.
 void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
   const bool filled = w.findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked();
-  std::array<double, 20> boxes{};
-  for (int i = 0; i < 20; ++i) boxes[static_cast<std::size_t>(i)] = in[i];
-  const HddInputs hdd = hddInputs(currentUnits(), boxes, filled);
+  const Units units = currentUnits();
+  const HddInputs hdd = hddInputs(units,
+                                  {.od = in[box(0)],
+                                   .wt = in[box(1)],
+                                   .smys = in[box(2)],
+                                   .modulus = in[box(3)],
+                                   .poisson = in[box(4)],
+                                   .mud = in[box(5)],
+                                   .soil_friction = in[box(6)],
+                                   .mud_drag = in[box(7)],
+                                   .water = in[box(8)],
+                                   .l_ab = in[box(9)],
+                                   .theta_ab = in[box(10)],
+                                   .l_bc = in[box(11)],
+                                   .beta_bc = in[box(12)],
+                                   .r_bc = in[box(13)],
+                                   .l_cd = in[box(14)],
+                                   .l_de = in[box(15)],
+                                   .beta_de = in[box(16)],
+                                   .r_de = in[box(17)],
+                                   .l_ef = in[box(18)],
+                                   .theta_ef = in[box(19)]},
+                                  filled);
   PullForce r;
   InstallationStresses s;
   try {
@@ -257,18 +285,10 @@ void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
     emptyGrids(w);
     throw;
   }
-  show(out, 20, r.wa_lb_ft, kKNPerMPerLbPerFt);
-  show(out, 21, r.ae_ft3_ft, kCm3CmPerFt3Ft);
-  show(out, 22, r.ai_ft3_ft, kCm3CmPerFt3Ft);
-  show(out, 23, r.ww_lb_ft, kKNPerMPerLbPerFt);
-  show(out, 24, r.wm_lb_ft, kKNPerMPerLbPerFt);
-  show(out, 25, r.ws_lb_ft, kKNPerMPerLbPerFt);
-  showStraight(out, 26, r.ab);
-  showCurve(out, 30, r.bc);
-  showStraight(out, 35, r.cd);
-  showCurve(out, 39, r.de);
-  showStraight(out, 44, r.ef);
-  showForce(out, 48, r.total_lb);
+  // Under a unit system of neither name the result boxes stay as they were.
+  if (isEnglish() || isMetric())
+    for (const Result& result : resultsOf(r))
+      out.set(box(result.box), shownValue(units, result.quantity, result.value));
   showStresses(out, s);
   // The stress tab opens with the pull-force tab, which the step brings forward.
   w.tabs()->setTabEnabled(3, true);
@@ -385,8 +405,7 @@ const WindowDef& hddDef() {
     w.selectAll = SelectAll::AllButNotes;
     w.calculateButton = QStringLiteral("Command2");
     w.saveButton = QStringLiteral("Command3");
-    const std::array<InputSpec, 20>& specs = inputs();
-    for (int i = 0; i < 20; ++i) w.boxes.push_back(inputOf(i, specs[static_cast<std::size_t>(i)]));
+    w.boxes = inputBoxes();
     const auto result = [&w](int i, const char* english, const char* metric, const char* mask, const char* metricMask) {
       BoxDef b = resultBox(i, QString::fromUtf8(english), QString::fromUtf8(metric), QLatin1String(mask));
       b.metricMask = QLatin1String(metricMask);

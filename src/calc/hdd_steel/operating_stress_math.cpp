@@ -1,7 +1,6 @@
 #include "calc/hdd_steel/operating_stress_math.hpp"
 
 #include "common/shared_routines_math.hpp"
-#include "common/units_math.hpp"
 
 namespace quarvel::hdd_steel {
 
@@ -13,11 +12,21 @@ double fahrenheit(double c) { return c * 9.0 / 5.0 + 32.0; }
 }  // namespace
 
 OperatingInputs operatingInputs(Units units, const OperatingBoxes& b) {
-  if (units == Units::English)
-    return {b.p, b.d, b.t, b.smys, b.ti, b.to, b.h, b.hw, b.r, b.modulus * 1000.0, b.nu, b.alpha};
-  return {b.p / kMPaPerPsi,  b.d / kMmPerIn, b.t / kMmPerIn, b.smys / kMPaPerPsi,
-          fahrenheit(b.ti),  fahrenheit(b.to), b.h / kMPerFt,  b.hw / kMPerFt,
-          b.r / kMPerFt,   b.modulus / kMPaPerPsi, b.nu,       b.alpha / kFPerC};
+  using Q = Quantity;
+  const bool metric = units == Units::Metric;
+  auto in = [units](Q q, double typed) { return workingValue(units, q, typed); };
+  return {.p_psi = in(Q::Psi, b.p),
+          .d_in = in(Q::Inches, b.d),
+          .t_in = in(Q::Inches, b.t),
+          .smys_psi = in(Q::Psi, b.smys),
+          .ti_F = metric ? fahrenheit(b.ti) : b.ti,
+          .to_F = metric ? fahrenheit(b.to) : b.to,
+          .h_ft = in(Q::Feet, b.h),
+          .hw_ft = in(Q::Feet, b.hw),
+          .r_ft = in(Q::Feet, b.r),
+          .e_psi = metric ? in(Q::Psi, b.modulus) : b.modulus * 1000.0,
+          .nu = b.nu,
+          .alpha_perF = metric ? b.alpha / kFPerC : b.alpha};
 }
 
 OperatingStresses operatingStresses(const OperatingInputs& in) {
@@ -34,6 +43,12 @@ OperatingStresses operatingStresses(const OperatingInputs& in) {
   s.allowable_psi = finite(0.45 * in.smys_psi);
   s.acceptable = s.shear_psi < s.allowable_psi;
   return s;
+}
+
+OperatingShown operatingShown(Units units, const OperatingStresses& s) {
+  auto shown = [units](double psi) { return shownValue(units, Quantity::Psi, psi); };
+  return {shown(s.bending_psi),      shown(s.hoop_psi),  shown(s.thermal_psi),
+          shown(s.longitudinal_psi), shown(s.shear_psi), shown(s.allowable_psi)};
 }
 
 }  // namespace quarvel::hdd_steel

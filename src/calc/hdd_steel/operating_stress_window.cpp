@@ -10,7 +10,6 @@
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
-#include "common/units_math.hpp"
 
 namespace quarvel::hdd_steel {
 
@@ -20,55 +19,61 @@ const QString kDeg = QStringLiteral("\u00B0");
 const QString kVerdict = QStringLiteral("Label2");
 const QString kStress = QStringLiteral("#,###,##0");
 
-// The steel constants beside the selector: box, caption label, captions,
-// defaults and the display format of the default.
-struct SteelBox {
-  const char* box;
-  const char* label;
-  QString english, metric;
-  double englishDefault, metricDefault;
-  const char* mask;
-};
-
-const std::vector<SteelBox>& steelBoxes() {
-  static const std::vector<SteelBox> b = {
-      {"Text2", "Label4(0)", "Young's Modulus for Steel [ksi]", "Young's Modulus for Steel [MPa]", 30000, 207000,
-       "#,###,###"},
-      {"Text3", "Label5", "Poisson's Ratio for Steel", "Poisson's Ratio for Steel", 0.3, 0.3, "0.0"},
-      {"Text4", "Label6", "Coefficient of Thermal Expansion [per" + kDeg + "F]",
-       "Coefficient of Thermal Expansion [per" + kDeg + "C]", 0.0000065, 0.0000117, "0.0000000"},
-  };
-  return b;
-}
-
-// A steel constant in a row under the pipe lists, each default shown
-// through its mask and counted in full.
-BoxDef steelBoxDef(const SteelBox& s) {
-  BoxDef b = inputBox(QLatin1String(s.box), s.english, s.metric, fmt(s.englishDefault, s.mask));
-  b.label = QLatin1String(s.label);
+// The steel constants beside the selector, each in a row under the pipe
+// lists, with its caption label; each default shown through its mask and
+// counted in full.
+BoxDef steelBox(const char* name, const char* label, const QString& english, const QString& metric,
+                double englishDefault, double metricDefault, const char* mask) {
+  BoxDef b = inputBox(QLatin1String(name), english, metric, fmt(englishDefault, mask));
+  b.label = QLatin1String(label);
   b.frame = QStringLiteral("frmSelectPipe");
-  b.defaultValue = s.englishDefault;
-  b.metricDefault = fmt(s.metricDefault, s.mask);
-  b.metricDefaultValue = s.metricDefault;
+  b.defaultValue = englishDefault;
+  b.metricDefault = fmt(metricDefault, mask);
+  b.metricDefaultValue = metricDefault;
   b.selectAll = false;  // only the Text1 boxes select their text
   return b;
 }
 
+const std::vector<BoxDef>& steelBoxes() {
+  static const std::vector<BoxDef> b = {
+      steelBox("Text2", "Label4(0)", "Young's Modulus for Steel [ksi]", "Young's Modulus for Steel [MPa]", 30000,
+               207000, "#,###,###"),
+      steelBox("Text3", "Label5", "Poisson's Ratio for Steel", "Poisson's Ratio for Steel", 0.3, 0.3, "0.0"),
+      steelBox("Text4", "Label6", "Coefficient of Thermal Expansion [per" + kDeg + "F]",
+               "Coefficient of Thermal Expansion [per" + kDeg + "C]", 0.0000065, 0.0000117, "0.0000000"),
+  };
+  return b;
+}
+
 void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
-  OperatingBoxes boxes{in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7], in[8], 0, 0, 0};
-  boxes.modulus = w.readNumber(QStringLiteral("Text2"));
-  boxes.nu = w.readNumber(QStringLiteral("Text3"));
-  boxes.alpha = w.readNumber(QStringLiteral("Text4"));
+  // The steel constants are read after the boxes of the box array, in this order.
+  const OperatingBoxes boxes{.p = in[box(0)],
+                             .d = in[box(1)],
+                             .t = in[box(2)],
+                             .smys = in[box(3)],
+                             .ti = in[box(4)],
+                             .to = in[box(5)],
+                             .h = in[box(6)],
+                             .hw = in[box(7)],
+                             .r = in[box(8)],
+                             .modulus = w.readNumber(QStringLiteral("Text2")),
+                             .nu = w.readNumber(QStringLiteral("Text3")),
+                             .alpha = w.readNumber(QStringLiteral("Text4"))};
+  const Units units = currentUnits();
   OperatingStresses s;
   try {
-    s = operatingStresses(operatingInputs(currentUnits(), boxes));
+    s = operatingStresses(operatingInputs(units, boxes));
   } catch (const DomainError&) {
     w.setText(kVerdict, QString());
     throw;
   }
-  const double results[] = {s.bending_psi, s.hoop_psi, s.thermal_psi, s.longitudinal_psi, s.shear_psi,
-                            s.allowable_psi};
-  for (int i = 0; i < 6; ++i) out.set(9 + i, isMetric() ? results[i] * kMPaPerPsi : results[i]);
+  const OperatingShown shown = operatingShown(units, s);
+  out.set(box(9), shown.bending);
+  out.set(box(10), shown.hoop);
+  out.set(box(11), shown.thermal);
+  out.set(box(12), shown.longitudinal);
+  out.set(box(13), shown.shear);
+  out.set(box(14), shown.allowable);
   out.setText(kVerdict, s.acceptable ? QStringLiteral("ACCEPTABLE") : QStringLiteral("NOT ACCEPTABLE"));
   w.control(kVerdict)->setVisible(true);
 }
@@ -76,7 +81,7 @@ void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
 QList<ReportBlock> reportBlocks(const CalcWindow& w) {
   auto pair = [&w](const QString& label, const QString& field) { return ReportPair{w.text(label), w.text(field)}; };
   ReportBlock inputs{QStringLiteral("PIPE AND OPERATIONAL DATA:"), {}};
-  for (const SteelBox& b : steelBoxes()) inputs.pairs << pair(QLatin1String(b.label), QLatin1String(b.box));
+  for (const BoxDef& b : steelBoxes()) inputs.pairs << pair(b.label, b.array);
   for (int i = 0; i <= 8; ++i) inputs.pairs << pair(QStringLiteral("Label1(%1)").arg(i), QStringLiteral("Text1(%1)").arg(i));
   ReportBlock results{QStringLiteral("RESULTS OF CALCULATION:"), {}};
   for (int i = 9; i <= 14; ++i)
@@ -173,9 +178,9 @@ const WindowDef& operatingStressDef() {
     for (QString* caption : {&pipe.apiWallDesign, &pipe.astmWallDesign, &pipe.apiWallEnglish, &pipe.astmWallEnglish,
                              &pipe.apiWallMetric, &pipe.astmWallMetric})
       *caption = QStringLiteral("Wall Thickness");
-    for (const SteelBox& b : steelBoxes()) {
-      w.boxes.push_back(steelBoxDef(b));
-      pipe.extraRows << QStringList{QLatin1String(b.box)};
+    for (const BoxDef& b : steelBoxes()) {
+      w.boxes.push_back(b);
+      pipe.extraRows << QStringList{b.array};
     }
     w.selectors = {pipe};
     // The verdict row under the results, hidden until a Calculate.

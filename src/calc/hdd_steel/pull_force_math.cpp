@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "common/shared_routines_math.hpp"
-#include "common/units_math.hpp"
 
 namespace quarvel::hdd_steel {
 
@@ -63,18 +62,30 @@ CurveForces curve(const HddInputs& in, double ws, double l_ft, double beta_deg, 
 
 }  // namespace
 
-HddInputs hddInputs(Units units, const std::array<double, 20>& boxes, bool filled) {
-  constexpr double kMm = kMmPerIn, kMpa = kMPaPerPsi, kKnM3 = kKNm3PerLbFt3, kKpa = kKPaPerPsi, kM = kMPerFt;
-  // The Metric factor of each box; 0: the box is read as it stands.
-  static constexpr std::array<double, 20> kMetric = {kMm, kMm, kMpa, kMpa, 0, kKnM3, 0, kKpa, kKnM3, kM,
-                                                     0,   kM,  0,    kM,   kM, kM,    0, kM,   kM,    0};
-  std::array<double, 20> v = boxes;
-  if (units == Units::English) v[3] *= 1000.0;
-  if (units == Units::Metric)
-    for (std::size_t i = 0; i < v.size(); ++i)
-      if (kMetric[i] != 0) v[i] /= kMetric[i];
-  return {v[0],  v[1],  v[2],  v[3],  v[4],  v[5],  v[6],  v[7],  v[8],  filled, v[9],
-          v[10], v[11], v[12], v[13], v[14], v[15], v[16], v[17], v[18], v[19]};
+HddInputs hddInputs(Units units, const HddBoxes& b, bool filled) {
+  using Q = Quantity;
+  auto in = [units](Q q, double typed) { return workingValue(units, q, typed); };
+  return {.od_in = in(Q::Inches, b.od),
+          .wt_in = in(Q::Inches, b.wt),
+          .smys_psi = in(Q::Psi, b.smys),
+          .e_psi = units == Units::English ? b.modulus * 1000.0 : in(Q::Psi, b.modulus),
+          .poisson = b.poisson,
+          .mud_lb_ft3 = in(Q::UnitWeight, b.mud),
+          .soil_friction = b.soil_friction,
+          .mud_drag_psi = in(Q::DragPsi, b.mud_drag),
+          .water_lb_ft3 = in(Q::UnitWeight, b.water),
+          .filled = filled,
+          .l_ab_ft = in(Q::Feet, b.l_ab),
+          .theta_ab_deg = b.theta_ab,
+          .l_bc_ft = in(Q::Feet, b.l_bc),
+          .beta_bc_deg = b.beta_bc,
+          .r_bc_ft = in(Q::Feet, b.r_bc),
+          .l_cd_ft = in(Q::Feet, b.l_cd),
+          .l_de_ft = in(Q::Feet, b.l_de),
+          .beta_de_deg = b.beta_de,
+          .r_de_ft = in(Q::Feet, b.r_de),
+          .l_ef_ft = in(Q::Feet, b.l_ef),
+          .theta_ef_deg = b.theta_ef};
 }
 
 double Friction(double ws_lb_ft, double l_ft, double theta_deg, double soil_friction) {

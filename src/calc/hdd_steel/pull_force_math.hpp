@@ -9,7 +9,7 @@
 
 #include <array>
 
-#include "common/units_math.hpp"
+#include "calc/hdd_steel/hdd_units_math.hpp"
 
 namespace quarvel::hdd_steel {
 
@@ -34,13 +34,25 @@ struct HddInputs {
   double l_ef_ft, theta_ef_deg;               // E-F length, angle of inclination
 };
 
-// The twenty input boxes Text1(0) .. Text1(19) as the window reads them, in
-// index order, brought to the units above.  English: the modulus box holds
-// ksi.  Metric: every box is divided by its factor as it is read: D and t
+// The twenty inputs as the boxes hold them, in the units of the unit
+// system shown: English as HddInputs but the modulus in ksi; Metric in mm,
+// MPa, kN/m³, kPa (the drag coefficient) and m.  The angles, Poisson's
+// ratio and the friction coefficient have no unit.
+struct HddBoxes {
+  double od, wt, smys, modulus, poisson, mud, soil_friction, mud_drag, water;
+  double l_ab, theta_ab;
+  double l_bc, beta_bc, r_bc;
+  double l_cd;
+  double l_de, beta_de, r_de;
+  double l_ef, theta_ef;
+};
+
+// The boxes brought to the units above.  English: the modulus times 1000.
+// Metric: every box divided by its factor (hdd_units_math): D and t
 // mm / 25.4, SMYS and E MPa / 0.006894757, the mud and the water kN/m³ /
 // 0.157087, the drag coefficient kPa / 6.894757, lengths and radii
-// m / 0.3048; Poisson's ratio, the friction coefficient and the angles stay.
-HddInputs hddInputs(Units units, const std::array<double, 20>& boxes, bool filled);
+// m / 0.3048.
+HddInputs hddInputs(Units units, const HddBoxes& boxes, bool filled);
 
 // The forces of a straight section [lb]: friction signed, the tension the
 // section adds and the cumulative pull load at its end.

@@ -37,4 +37,8 @@ std::optional<int> hdbTemperature_F(Units units, std::string_view item) {
   return std::nullopt;
 }
 
+double shownLength(Units units, double in) { return units == Units::Metric ? in * kMmPerIn : in; }
+
+double shownHdb(Units units, double psi) { return units == Units::Metric ? psi * kKPaPerPsi : psi; }
+
 }  // namespace quarvel::pe_pipe

@@ -25,4 +25,11 @@ double peMinimumWallThickness(double od, double p, double hdb, double f);
 // "49" 120, "60" 140).  No value for a text that is none of these.
 std::optional<int> hdbTemperature_F(Units units, std::string_view item);
 
+// The figures of the reference tables as the windows show them: a diameter
+// or a wall of the API 15LE table (inches) in millimetres under "Metric"
+// (x 25.4), a hydrostatic design basis of the material table (psi) in kPa
+// (x 6.894757); under "English" as the tables hold them.
+double shownLength(Units units, double in);
+double shownHdb(Units units, double psi);
+
 }  // namespace quarvel::pe_pipe

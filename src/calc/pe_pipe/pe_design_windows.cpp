@@ -17,7 +17,6 @@
 #include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
-#include "common/units_math.hpp"
 #include "refdata/reference_lookups.hpp"
 
 namespace quarvel::pe_pipe {
@@ -59,24 +58,25 @@ void wallChoice(CalcWindow& win, const QString& item) {
   const QComboBox* walls = win.combo(QStringLiteral("PECombo2"));
   const bool listed = walls && walls->currentIndex() >= 0 && walls->itemText(walls->currentIndex()) == item &&
                       walls->currentData().isValid();
-  const bool si = isMetric();
   const double read = parseNumber(item.toStdString()).value_or(0.0);
-  const double wt = listed ? walls->currentData().toDouble() * (si ? kMmPerIn : 1.0) : read;
-  win.setValue(QStringLiteral("Text1(2)"), wt, fmt(read, si ? "0.0" : "0.000"));
+  const double wt = listed ? shownLength(currentUnits(), walls->currentData().toDouble()) : read;
+  win.setValue(QStringLiteral("Text1(2)"), wt, fmt(read, isMetric() ? "0.0" : "0.000"));
 }
 
 // The nominal size choice: the size and its outside diameter (the last row
 // of the size decides); in frmDesignPressurePE also the list of its walls,
 // with the first wall chosen.
 void nominalSizeChoice(CalcWindow& win, bool wallWindow, const QString& size) {
+  const Units u = currentUnits();
   const bool si = isMetric();
   QComboBox* walls = wallWindow ? nullptr : win.combo(QStringLiteral("PECombo2"));
   if (walls) walls->clear();
   const QList<refdata::WallRow> rows = refdata::peWallThicknesses(size);
   double od = 0.0;
   for (const refdata::WallRow& r : rows) {
-    od = si ? r.od_in * kMmPerIn : r.od_in;
-    if (walls) walls->addItem(si ? fmt(r.wall_in * kMmPerIn, "0.00") : QString::number(r.wall_in, 'g', 15), r.wall_in);
+    od = shownLength(u, r.od_in);
+    if (walls)
+      walls->addItem(si ? fmt(shownLength(u, r.wall_in), "0.00") : QString::number(r.wall_in, 'g', 15), r.wall_in);
   }
   if (walls && walls->count() > 0) {
     walls->setCurrentIndex(0);
@@ -98,8 +98,7 @@ void temperatureChoice(CalcWindow& win, bool wallWindow, const QString& item) {
     win.setBoxText(3, QString());
     return;
   }
-  const double shown = u == Units::Metric ? *hdb_psi * kKPaPerPsi : *hdb_psi;
-  writeFull(win, 3, shown, wallWindow ? "#####" : "#,###.0");
+  writeFull(win, 3, shownHdb(u, *hdb_psi), wallWindow ? "#####" : "#,###.0");
 }
 
 QString materialLabel(bool wallWindow) { return wallWindow ? QStringLiteral("Label5(0)") : QStringLiteral("Label5(1)"); }
@@ -140,11 +139,12 @@ void addFrames(WindowDef& w, bool wallWindow) {
 // The standard walls of the size chosen in the list, as a reference beside
 // the computed minimum; the first is shown in Text2.
 void fillStandardWalls(CalcWindow& win) {
-  const bool si = isMetric();
+  const Units u = currentUnits();
+  const char* mask = isMetric() ? "0.00" : "0.000";
   QComboBox* walls = win.combo(QStringLiteral("cboWT"));
   walls->clear();
   for (const refdata::WallRow& r : refdata::peWallThicknesses(win.text(QStringLiteral("PECombo1"))))
-    walls->addItem(si ? fmt(r.wall_in * kMmPerIn, "0.00") : fmt(r.wall_in, "0.000"));
+    walls->addItem(fmt(shownLength(u, r.wall_in), mask));
   if (walls->count() > 0) {
     walls->setCurrentIndex(0);
     win.setText(QStringLiteral("Text2"), walls->itemText(0));
@@ -255,12 +255,12 @@ WindowDef peDesignDef(bool wallWindow) {
     };
   if (wallWindow)
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
-      out.set(5, peMinimumWallThickness(in[1], in[2], in[3], in[4]));
+      out.set(box(5), peMinimumWallThickness(in[box(1)], in[box(2)], in[box(3)], in[box(4)]));
       fillStandardWalls(win);
     };
   else
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set(5, peDesignPressure(in[1], in[2], in[3], in[4]));
+      out.set(box(5), peDesignPressure(in[box(1)], in[box(2)], in[box(3)], in[box(4)]));
     };
 
   w.save.enabled = true;

@@ -17,7 +17,6 @@
 #include <QTransform>
 #include <QVBoxLayout>
 #include <array>
-#include <iterator>
 #include <utility>
 
 #include "calc/pe_pipe/pe_hdd_math.hpp"
@@ -109,42 +108,41 @@ QImage reportSketch(const CalcWindow&) { return profileSketch().transformed(QTra
 
 // --- Boxes, captions and reference values -------------------------------
 
-struct ResultDef {
-  int index;
-  const char* english;
-  const char* metric;
-  const char* englishMask;
-  const char* metricMask;
-};
-constexpr ResultDef kResults[] = {
-    {17, "Average Radius of Curvature for Path at Pipe Entry [ft]", "Average Radius of Curvature for Path at Pipe Entry [m]", "#,##0.0", "#,##0.0"},
-    {18, "Average Radius of Curvature for Path at Pipe Exit [ft]", "Average Radius of Curvature for Path at Pipe Exit [m]", "#,##0.0", "#,##0.0"},
-    {19, "L2 - Horizontal Distance to Achive Desired Depth [ft]", "L2 - Horizontal Distance to Achive Desired Depth [m]", "#,##0.00", "#,##0.00"},
-    {20, "L4 - Horizontal Distance to Achive Rise to the Surface [ft]", "L4 - Horizontal Distance to Achive Rise to the Surface [m]", "#,##0.00", "#,##0.00"},
-    {21, "L3 - Additional Distance Traversed at Desired Depth [ft]", "L3 - Additional Distance Traversed at Desired Depth [m]", "#,##0.00", "#,##0.00"},
-    {22, "Bending Strain [in/in]", "Bending Strain [mm/mm]", "#,##0.000000", "#,##0.000000"},
-    {23, "Bending Stress [psi]", "Bending Stress [kPa]", "#,##0.00", "#,##0.00"},
-    {24, "Weight of Empty Pipe [lbf/ft]", "Weight of Empty Pipe [kN/m]", "#,##0.00", "#,##0.00"},
-    {25, "Net Upward Buoyant Force on Empty Pipe [lbf/ft]", "Net Upward Buoyant Force on Empty Pipe [kN/m]", "#,##0.00", "#,##0.00"},
-    {26, "Pull Force on Pipe at Point A [lbf]", "Pull Force on Pipe at Point A [kN]", "#,##0.00", "#,##0.00"},
-    {27, "Pull Force on Pipe at Point B [lbf]", "Pull Force on Pipe at Point B [kN]", "#,##0.00", "#,##0.00"},
-    {28, "Pull Force on Pipe at Point C [lbf]", "Pull Force on Pipe at Point C [kN]", "#,##0.00", "#,##0.00"},
-    {29, "Pull Force on Pipe at Point D [lbf]", "Pull Force on Pipe at Point D [kN]", "#,##0.00", "#,##0.00"},
-    {30, "Allowable/Safe Tensile Stress [psi]", "Allowable/Safe Tensile Stress [kPa]", "#,##0.00", "#,##0.0"},
-    {31, "Axial Tensile Stress at Point A [psi]", "Axial Tensile Stress at Point A [kPa]", "#,##0.00", "#,##0.0"},
-    {32, "Axial Tensile Stress at Point B [psi]", "Axial Tensile Stress at Point B [kPa]", "#,##0.00", "#,##0.0"},
-    {33, "Axial Tensile Stress at Point C [psi]", "Axial Tensile Stress at Point C [kPa]", "#,##0.00", "#,##0.0"},
-    {34, "Axial Tensile Stress at Point D [psi]", "Axial Tensile Stress at Point D [kPa]", "#,##0.00", "#,##0.0"},
-    {35, "Breakaway Links Settings [lbf]", "Breakaway Links Settings [kN]", "#,##0.0", "#,##0.0"},
-    {36, "Static Head Pressure [psi]", "Static Head Pressure [kPa]", "#,##0.00", "#,##0.0"},
-    {37, "Maximum Pressure During Pullback [psi]", "Maximum Pressure During Pullback [kPa]", "#,##0.00", "#,##0.0"},
-    {38, "Ovality Compensation Factor", "Ovality Compensation Factor", "#,##0.00", "#,##0.00"},
-    {39, "Tensile Reduction Factor", "Tensile Reduction Factor", "#,##0.00", "#,##0.00"},
-    {40, "Critical Collapse Pressure [psi]", "Critical Collapse Pressure [kPa]", "#,##0.00", "#,##0.0"},
-    {41, "Safety Factor Against Collapse", "Safety Factor Against Collapse", "#,##0.00", "#,##0.00"},
-};
-
-static_assert(std::size(kResults) == 25, "one mask for each result box Text1(17) to Text1(41)");
+// The results, Text1(17) to Text1(41): captions and masks.
+std::vector<BoxDef> resultBoxes() {
+  const auto result = [](int i, const char* english, const char* metric, const char* mask, const char* metricMask) {
+    BoxDef b = resultBox(i, QString::fromUtf8(english), QString::fromUtf8(metric), QLatin1String(mask));
+    b.metricMask = QLatin1String(metricMask);
+    return b;
+  };
+  return {
+      result(17, "Average Radius of Curvature for Path at Pipe Entry [ft]", "Average Radius of Curvature for Path at Pipe Entry [m]", "#,##0.0", "#,##0.0"),
+      result(18, "Average Radius of Curvature for Path at Pipe Exit [ft]", "Average Radius of Curvature for Path at Pipe Exit [m]", "#,##0.0", "#,##0.0"),
+      result(19, "L2 - Horizontal Distance to Achive Desired Depth [ft]", "L2 - Horizontal Distance to Achive Desired Depth [m]", "#,##0.00", "#,##0.00"),
+      result(20, "L4 - Horizontal Distance to Achive Rise to the Surface [ft]", "L4 - Horizontal Distance to Achive Rise to the Surface [m]", "#,##0.00", "#,##0.00"),
+      result(21, "L3 - Additional Distance Traversed at Desired Depth [ft]", "L3 - Additional Distance Traversed at Desired Depth [m]", "#,##0.00", "#,##0.00"),
+      result(22, "Bending Strain [in/in]", "Bending Strain [mm/mm]", "#,##0.000000", "#,##0.000000"),
+      result(23, "Bending Stress [psi]", "Bending Stress [kPa]", "#,##0.00", "#,##0.00"),
+      result(24, "Weight of Empty Pipe [lbf/ft]", "Weight of Empty Pipe [kN/m]", "#,##0.00", "#,##0.00"),
+      result(25, "Net Upward Buoyant Force on Empty Pipe [lbf/ft]", "Net Upward Buoyant Force on Empty Pipe [kN/m]", "#,##0.00", "#,##0.00"),
+      result(26, "Pull Force on Pipe at Point A [lbf]", "Pull Force on Pipe at Point A [kN]", "#,##0.00", "#,##0.00"),
+      result(27, "Pull Force on Pipe at Point B [lbf]", "Pull Force on Pipe at Point B [kN]", "#,##0.00", "#,##0.00"),
+      result(28, "Pull Force on Pipe at Point C [lbf]", "Pull Force on Pipe at Point C [kN]", "#,##0.00", "#,##0.00"),
+      result(29, "Pull Force on Pipe at Point D [lbf]", "Pull Force on Pipe at Point D [kN]", "#,##0.00", "#,##0.00"),
+      result(30, "Allowable/Safe Tensile Stress [psi]", "Allowable/Safe Tensile Stress [kPa]", "#,##0.00", "#,##0.0"),
+      result(31, "Axial Tensile Stress at Point A [psi]", "Axial Tensile Stress at Point A [kPa]", "#,##0.00", "#,##0.0"),
+      result(32, "Axial Tensile Stress at Point B [psi]", "Axial Tensile Stress at Point B [kPa]", "#,##0.00", "#,##0.0"),
+      result(33, "Axial Tensile Stress at Point C [psi]", "Axial Tensile Stress at Point C [kPa]", "#,##0.00", "#,##0.0"),
+      result(34, "Axial Tensile Stress at Point D [psi]", "Axial Tensile Stress at Point D [kPa]", "#,##0.00", "#,##0.0"),
+      result(35, "Breakaway Links Settings [lbf]", "Breakaway Links Settings [kN]", "#,##0.0", "#,##0.0"),
+      result(36, "Static Head Pressure [psi]", "Static Head Pressure [kPa]", "#,##0.00", "#,##0.0"),
+      result(37, "Maximum Pressure During Pullback [psi]", "Maximum Pressure During Pullback [kPa]", "#,##0.00", "#,##0.0"),
+      result(38, "Ovality Compensation Factor", "Ovality Compensation Factor", "#,##0.00", "#,##0.00"),
+      result(39, "Tensile Reduction Factor", "Tensile Reduction Factor", "#,##0.00", "#,##0.00"),
+      result(40, "Critical Collapse Pressure [psi]", "Critical Collapse Pressure [kPa]", "#,##0.00", "#,##0.0"),
+      result(41, "Safety Factor Against Collapse", "Safety Factor Against Collapse", "#,##0.00", "#,##0.00"),
+  };
+}
 
 // The Text2 boxes: ovality, borehole diameter, hydrokinetic pressure.
 constexpr const char* kText2English[] = {"Percent of Pipe Ovality [%]", "Backreamed Borehole Diameter [in]",
@@ -248,24 +246,35 @@ void clearPullForce(CalcWindow& win) {
 }
 
 void calculatePullForce(CalcWindow& win, const Inputs& in, Outputs& out) {
-  // The inputs after the first eight, in the order of the screen.
-  const double ovality = win.readNumber(QStringLiteral("Text2(0)"));
-  std::array<double, 5> path{};
-  for (int i = 0; i < 5; ++i) path[static_cast<std::size_t>(i)] = win.readNumber(indexed("Text1", 8 + i));
-  const double borehole = win.readNumber(QStringLiteral("Text2(1)"));
-  std::array<double, 4> fluids{};
-  for (int i = 0; i < 4; ++i) fluids[static_cast<std::size_t>(i)] = win.readNumber(indexed("Text1", 13 + i));
-  const double hydrokinetic = win.readNumber(QStringLiteral("Text2(2)"));
+  // The inputs after the first eight are read in the order of the screen,
+  // as the fields stand.
+  const auto read = [&win](const QString& name) { return win.readNumber(name); };
+  const PullForceInputs inputs{.pipe_od = in[box(0)],
+                               .wall = in[box(1)],
+                               .dr = in[box(2)],
+                               .pipe_sg = in[box(3)],
+                               .poisson = in[box(4)],
+                               .modulus_24h = in[box(6)],
+                               .safe_pull_stress = in[box(7)],
+                               .ovality_pct = read(QStringLiteral("Text2(0)")),
+                               .depth = read(box(8)),
+                               .entry_angle = read(box(9)),
+                               .exit_angle = read(box(10)),
+                               .surface_drag = read(box(11)),
+                               .crossing_length = read(box(12)),
+                               .borehole_d = read(QStringLiteral("Text2(1)")),
+                               .water_weight = read(box(13)),
+                               .mud_sg = read(box(14)),
+                               .surface_friction = read(box(15)),
+                               .borehole_friction = read(box(16)),
+                               .hydrokinetic_p = read(QStringLiteral("Text2(2)"))};
 
   const Units u = currentUnits();
-  if (!pipeFitsBorehole(u, in[0], borehole))
+  if (!pipeFitsBorehole(u, inputs.pipe_od, inputs.borehole_d))
     throw CalcMessage{QStringLiteral("Rezizuzi Quarvel"),
                       QStringLiteral("Please check input numerical values for pipe outside diameter and borehole "
                                      "diameter! "),
                       false};
-  const PullForceInputs inputs{in[0],     in[1],     in[2],     in[3],     in[4],     in[6],     in[7],
-                               ovality,   path[0],   path[1],   path[2],   path[3],   path[4],   borehole,
-                               fluids[0], fluids[1], fluids[2], fluids[3], hydrokinetic};
   PullForceResults r;
   try {
     r = pullForce(u, inputs);
@@ -274,16 +283,17 @@ void calculatePullForce(CalcWindow& win, const Inputs& in, Outputs& out) {
     for (int i = 0; i < 4; ++i) win.setText(indexed("Label2", i), QString());
     throw;
   }
-  const std::array<double, 25> shown{r.entry_radius,     r.exit_radius,     r.l2,
-                                     r.l4,               r.l3,              r.bending_strain,
-                                     r.bending_stress,   r.empty_weight,    r.buoyant_force,
-                                     r.pull_force[0],    r.pull_force[1],   r.pull_force[2],
-                                     r.pull_force[3],    r.allowable_stress, r.axial_stress[0],
-                                     r.axial_stress[1],  r.axial_stress[2], r.axial_stress[3],
-                                     r.breakaway_link,   r.static_head,     r.max_pressure,
-                                     r.ovality_factor,   r.tensile_reduction, r.collapse_pressure,
-                                     r.safety_factor};
-  for (std::size_t k = 0; k < shown.size(); ++k) out.set(kResults[k].index, shown[k]);
+  const std::pair<int, double> results[] = {
+      {17, r.entry_radius},     {18, r.exit_radius},      {19, r.l2},
+      {20, r.l4},               {21, r.l3},               {22, r.bending_strain},
+      {23, r.bending_stress},   {24, r.empty_weight},     {25, r.buoyant_force},
+      {26, r.pull_force[0]},    {27, r.pull_force[1]},    {28, r.pull_force[2]},
+      {29, r.pull_force[3]},    {30, r.allowable_stress}, {31, r.axial_stress[0]},
+      {32, r.axial_stress[1]},  {33, r.axial_stress[2]},  {34, r.axial_stress[3]},
+      {35, r.breakaway_link},   {36, r.static_head},      {37, r.max_pressure},
+      {38, r.ovality_factor},   {39, r.tensile_reduction}, {40, r.collapse_pressure},
+      {41, r.safety_factor}};
+  for (const auto& [i, value] : results) out.set(box(i), value);
   for (std::size_t i = 0; i < 4; ++i)
     out.setText(indexed("Label2", static_cast<int>(i)), r.fails[i] ? QStringLiteral("FAIL") : QStringLiteral("PASS"));
 }
@@ -347,12 +357,7 @@ const WindowDef& pullForceDef() {
         input(14, QStringLiteral("Specific Gravity of the Mud Slurry")),
         input(15, QStringLiteral("Coefficient of Friction at the Surface")),
         input(16, QStringLiteral("Coefficient of Friction within Borehole"))};
-    for (const ResultDef& d : kResults) {
-      BoxDef b =
-          resultBox(d.index, QString::fromUtf8(d.english), QString::fromUtf8(d.metric), QLatin1String(d.englishMask));
-      b.metricMask = QLatin1String(d.metricMask);
-      w.boxes.push_back(b);
-    }
+    for (const BoxDef& b : resultBoxes()) w.boxes.push_back(b);
     for (int i = 0; i < 3; ++i) {
       BoxDef b = inputBox(indexed("Text2", i), QLatin1String(kText2English[i]), QLatin1String(kText2Metric[i]));
       b.label = indexed("Label3", i);

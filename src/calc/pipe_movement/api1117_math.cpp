@@ -25,21 +25,31 @@ int wholeNumber(double v) {
 Api1117Inputs api1117Inputs(Units units, const Api1117Boxes& b) {
   if (units == Units::Metric) {
     auto fahrenheit = [](double c) { return c * 9 / 5 + 32; };
-    return {b.od / kMmPerIn,
-            b.wt / kMmPerIn,
-            b.id / kMmPerIn,
-            wholeNumber(wholeNumber(b.smys) / kMPaPerPsi),
-            b.modulus / kMPaPerPsi,
-            b.poisson,
-            b.deflection / kMPerFt,
-            b.pressure / kMPaPerPsi,
-            fahrenheit(b.t_install),
-            fahrenheit(b.t_operate),
-            b.design_factor,
-            b.sc / kMPaPerPsi};
+    return {.d_in = b.od / kMmPerIn,
+            .t_in = b.wt / kMmPerIn,
+            .di_in = b.id / kMmPerIn,
+            .smys_psi = wholeNumber(wholeNumber(b.smys) / kMPaPerPsi),
+            .e_psi = b.modulus / kMPaPerPsi,
+            .nu = b.poisson,
+            .d_ft = b.deflection / kMPerFt,
+            .p_psi = b.pressure / kMPaPerPsi,
+            .t1_F = fahrenheit(b.t_install),
+            .t2_F = fahrenheit(b.t_operate),
+            .f = b.design_factor,
+            .sc_psi = b.sc / kMPaPerPsi};
   }
-  return {b.od,         b.wt,       b.id,        wholeNumber(b.smys), b.modulus,       b.poisson,
-          b.deflection, b.pressure, b.t_install, b.t_operate,         b.design_factor, b.sc};
+  return {.d_in = b.od,
+          .t_in = b.wt,
+          .di_in = b.id,
+          .smys_psi = wholeNumber(b.smys),
+          .e_psi = b.modulus,
+          .nu = b.poisson,
+          .d_ft = b.deflection,
+          .p_psi = b.pressure,
+          .t1_F = b.t_install,
+          .t2_F = b.t_operate,
+          .f = b.design_factor,
+          .sc_psi = b.sc};
 }
 
 Api1117Results api1117(const Api1117Inputs& in) {
@@ -77,10 +87,20 @@ Api1117Results api1117(const Api1117Inputs& in) {
 }
 
 Api1117Shown api1117Shown(Units units, const Api1117Results& r) {
-  if (units == Units::Metric)
-    return {r.sp_psi * kMPaPerPsi, r.st_psi * kMPaPerPsi, r.se_psi * kMPaPerPsi, r.trench_ft * kMPerFt,
-            r.ss_psi * kMPaPerPsi, r.sa_psi * kMPaPerPsi, r.spacing_ft * kMPerFt};
-  return {r.sp_psi, r.st_psi, r.se_psi, r.trench_ft, r.ss_psi, r.sa_psi, r.spacing_ft};
+  const auto length = [units](double ft) { return units == Units::Metric ? ft * kMPerFt : ft; };
+  return {.sp = shownStress(units, r.sp_psi),
+          .st = shownStress(units, r.st_psi),
+          .se = shownStress(units, r.se_psi),
+          .trench = length(r.trench_ft),
+          .ss = shownStress(units, r.ss_psi),
+          .sa = shownStress(units, r.sa_psi),
+          .spacing = length(r.spacing_ft)};
+}
+
+double shownStress(Units units, double psi) { return units == Units::Metric ? psi * kMPaPerPsi : psi; }
+
+std::string wallText(Units units, double wall_in) {
+  return units == Units::Metric ? formatMask(wall_in * kMmPerIn, "0.0") : formatMask(wall_in, "0.000");
 }
 
 std::string stationText(Units units, double x_ft) {

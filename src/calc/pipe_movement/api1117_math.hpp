@@ -71,6 +71,14 @@ struct Api1117Shown {
 };
 Api1117Shown api1117Shown(Units units, const Api1117Results& r);
 
+// A stress as the window shows it: psi, or MPa under Metric
+// (x 0.006894757).
+double shownStress(Units units, double psi);
+
+// A wall thickness of the standard pipe list as the list shows it: inches
+// through "0.000", or millimetres through "0.0" under Metric.
+std::string wallText(Units units, double wall_in);
+
 // The cells of the profile sheet: a station and its deflection under the
 // sheet's masks, and the last row's trench length as a plain number.
 std::string stationText(Units units, double x_ft);

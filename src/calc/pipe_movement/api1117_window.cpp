@@ -18,7 +18,6 @@
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/services.hpp"
-#include "common/units_math.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/property_chart.hpp"
 #include "frame/report_builder.hpp"
@@ -145,11 +144,10 @@ void load(CalcWindow& w) {
   // the two of the design.
   QComboBox* walls = w.combo(QStringLiteral("Combo2ASTM"));
   w.selector()->astmSizeStep();
-  // Each with the inch figure it stands for, as the selector's own items.
-  for (const double wall_in : {0.068, 0.095}) {
-    if (isEnglish()) walls->addItem(fmt(wall_in, "0.000"), wall_in);
-    if (isMetric()) walls->addItem(fmt(wall_in * kMmPerIn, "0.0"), wall_in);
-  }
+  // Each with the inch figure it stands for, as the selector's own items;
+  // under a unit system of neither name the list gains none.
+  if (isEnglish() || isMetric())
+    for (const double wall_in : {0.068, 0.095}) walls->addItem(q(wallText(currentUnits(), wall_in)), wall_in);
   walls->setCurrentIndex(0);
   QComboBox* factors = w.combo(QStringLiteral("cboDF"));
   factors->setCurrentIndex(10);
@@ -160,20 +158,28 @@ void load(CalcWindow& w) {
   sheetOf(w)->setRowCount(0);
 }
 
-void afterLoad(CalcWindow& w) {
-  if (isEnglish()) w.setBoxText(5, fmt(29000000, "###,###,###"));
-  if (isMetric()) w.setValue(QStringLiteral("Text1(5)"), 29000000 * kMPaPerPsi, fmt(29000000 * kMPaPerPsi, "###,###,###.0"));
-  w.setBoxText(6, fmt(0.3, "##0.0"));
-  w.setBoxText(12, fmt(0, "##0.0"));
-}
-
 void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
   const Units units = currentUnits();
-  const Api1117Results r = api1117(api1117Inputs(
-      units, {in[1], in[2], in[3], in[4], in[5], in[6], in[7], in[8], in[9], in[10], in[11], in[12]}));
+  const Api1117Results r = api1117(api1117Inputs(units, {.od = in[box(1)],
+                                                        .wt = in[box(2)],
+                                                        .id = in[box(3)],
+                                                        .smys = in[box(4)],
+                                                        .modulus = in[box(5)],
+                                                        .poisson = in[box(6)],
+                                                        .deflection = in[box(7)],
+                                                        .pressure = in[box(8)],
+                                                        .t_install = in[box(9)],
+                                                        .t_operate = in[box(10)],
+                                                        .design_factor = in[box(11)],
+                                                        .sc = in[box(12)]}));
   const Api1117Shown s = api1117Shown(units, r);
-  const double shown[] = {s.sp, s.st, s.se, s.trench, s.ss, s.sa, s.spacing};
-  for (int i = 0; i < 7; ++i) out.set(13 + i, shown[i]);
+  out.set(box(13), s.sp);
+  out.set(box(14), s.st);
+  out.set(box(15), s.se);
+  out.set(box(16), s.trench);
+  out.set(box(17), s.ss);
+  out.set(box(18), s.sa);
+  out.set(box(19), s.spacing);
 
   QTableWidget* sheet = sheetOf(w);
   const int n = static_cast<int>(r.x_ft.size());
@@ -234,6 +240,15 @@ const WindowDef& api1117Def() {
                   QStringLiteral("Sa - Longitudinal Stress Available for the Bending [MPa]"), {}),
         resultBox(19, QStringLiteral("Ls - Maximum Allowable Support Spacing [ft]"),
                   QStringLiteral("Ls - Maximum Allowable Support Spacing [m]"), {})};
+    // The defaults: the modulus of steel, 29,000,000 psi, under Metric in
+    // MPa (199,948.0) and counted in full; Poisson's ratio 0.3 and Sc 0
+    // under every unit system.
+    const double modulus_MPa = shownStress(Units::Metric, 29000000);
+    w.boxes[5].defaultText = fmt(29000000, "###,###,###");
+    w.boxes[5].metricDefault = fmt(modulus_MPa, "###,###,###.0");
+    w.boxes[5].metricDefaultValue = modulus_MPa;
+    w.boxes[6].defaultText = fmt(0.3, "##0.0");
+    w.boxes[12].defaultText = fmt(0, "##0.0");
     w.readOrder = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     for (BoxDef& b : w.boxes) {
       b.frame = b.index <= 6 ? QStringLiteral("Frame1") : b.index <= 12 ? QStringLiteral("Frame2") : QStringLiteral("Frame3");
@@ -315,7 +330,6 @@ const WindowDef& api1117Def() {
 
     w.build = build;
     w.load = load;
-    w.afterLoad = afterLoad;
     w.calculate = calculate;
 
     w.save.enabled = true;

@@ -49,17 +49,17 @@ void addSupportGroups(WindowDef& w) {
 }
 
 void calculateSpan(CalcWindow&, const Inputs& in, Outputs& out) {
-  const SpanBending r = spanBending(currentUnits(), in[0], in[1], in[2], in[5]);
+  const SpanBending r = spanBending(currentUnits(), in[box(0)], in[box(1)], in[box(2)], in[box(5)]);
   // The fixed-end stress is tested in psi: above 551.58056 MPa under Metric.
   if (!r.withinLimit)
     throw CalcMessage{QString(), QStringLiteral("Input data values out of range! Please check input data."), false,
                       Icon::Exclamation};
-  out.set(6, r.fixedStress);
-  out.set(7, r.fixedDeflection);
-  out.set(8, r.simpleStress);
-  out.set(9, r.simpleDeflection);
-  out.set(10, r.cantileverStress);
-  out.set(11, r.cantileverDeflection);
+  out.set(box(6), r.fixedStress);
+  out.set(box(7), r.fixedDeflection);
+  out.set(box(8), r.simpleStress);
+  out.set(box(9), r.simpleDeflection);
+  out.set(box(10), r.cantileverStress);
+  out.set(box(11), r.cantileverDeflection);
 }
 
 QList<ReportBlock> spanReport(const CalcWindow& win) {
@@ -90,13 +90,17 @@ const WindowDef& spanDef() {
     const QString deflection_si = QStringLiteral("Maximum Deflection [mm]");
     const QString stressMask = QStringLiteral("#,###,###.0");
     const QString deflectionMask = QStringLiteral("###,##0.00");
+    // The modulus of steel: 29,000,000 psi, or a Metric figure of its own.
+    BoxDef modulus = withCaption(
+        inputBox(5, QStringLiteral("Modulus of Elasticity [psi]"), QStringLiteral("Modulus of Elasticity [MPa]"),
+                 fmt(29000000, "#,###,###")),
+        11);
+    modulus.metricDefault = fmt(200000, "#,###,###");
     // Boxes 3 and 4 (unit weights that take no part) are left out.
     w.boxes = {inputBox(0, QStringLiteral("Pipe Outside Diameter [in.]"), QStringLiteral("Pipe Outside Diameter[mm]")),
                inputBox(1, QStringLiteral("Pipe Wall Thickness [in.]"), QStringLiteral("Pipe Wall Thickness [mm]")),
                inputBox(2, QStringLiteral("Pipe Length [ ft.]"), QStringLiteral("Pipe Length [m]")),
-               withCaption(inputBox(5, QStringLiteral("Modulus of Elasticity [psi]"),
-                                    QStringLiteral("Modulus of Elasticity [MPa]")),
-                           11),
+               modulus,
                withCaption(resultBox(6, stress_en, stress_si, stressMask), 5),
                withCaption(resultBox(7, deflection_en, deflection_si, deflectionMask), 6),
                withCaption(resultBox(8, stress_en, stress_si, stressMask), 7),
@@ -118,10 +122,6 @@ const WindowDef& spanDef() {
     w.selectors = {pipe};
     addSupportGroups(w);
     w.load = [](CalcWindow& win) { win.combo(QStringLiteral("APICombo2"))->setEditText(QString()); };
-    w.afterLoad = [](CalcWindow& win) {
-      if (isEnglish()) win.setBoxText(5, fmt(29000000, "#,###,###"));
-      if (isMetric()) win.setBoxText(5, fmt(200000, "#,###,###"));
-    };
     w.calculate = calculateSpan;
 
     w.save.enabled = true;
@@ -153,8 +153,7 @@ const WindowDef& spanDef() {
 
 // A stress that rounds to 0 shows as nothing and is saved as 0.
 void calculateFlow(CalcWindow& w, const Inputs& in, Outputs&) {
-  const double s = flowBendingStress(currentUnits(), in[0], in[1], in[2], in[3], in[4]);
-  w.setResultText(QStringLiteral("Text1(5)"), fmt(s, "#,###,###"), s);
+  w.setResult(box(5), flowBendingStress(currentUnits(), in[box(0)], in[box(1)], in[box(2)], in[box(3)], in[box(4)]));
 }
 
 // An API wall-thickness pick gives the inside diameter the first that the
@@ -178,13 +177,15 @@ const WindowDef& flowDef() {
     w.inputFrame = QString();
     w.resultFrame = QStringLiteral("Result: ");
     w.boxes = {inputBox(0, QStringLiteral("Unit Weight of Fluid ( Default Water ) [lb/ft\u00B3]"),
-                        QStringLiteral("Unit Weight of Fluid ( Default Water ) [kN/m\u00B3]")),
+                        QStringLiteral("Unit Weight of Fluid ( Default Water ) [kN/m\u00B3]"), fmt(62.4, "#,##0.0")),
                inputBox(1, QStringLiteral("Pipe Outside Diameter [in.]"), QStringLiteral("Pipe Outside Diameter [mm]")),
                inputBox(2, QStringLiteral("Pipe Inside Diameter [in.]"), QStringLiteral("Pipe Inside Diameter [mm]")),
                inputBox(3, QStringLiteral("Velocity of Fluid [ft./sec.]"), QStringLiteral("Velocity of Fluid [m/sec.]")),
                inputBox(4, QStringLiteral("Length of Pipe [ft.]"), QStringLiteral("Length of Pipe [m]")),
                resultBox(5, QStringLiteral("Bending Stress [psi]"), QStringLiteral("Bending Stress [MPa]"),
                          QStringLiteral("#,###,###"))};
+    // Water: 62.4 lb/ft³, or 9.81 kN/m³.
+    w.boxes[0].metricDefault = fmt(9.81, "#,##0.00");
     // The selector fills the two diameters: the outside diameter of a size,
     // and the inside diameter the tables list for an API wall, or the
     // outside diameter less twice an ASTM wall.  The grades take no part.
@@ -196,10 +197,6 @@ const WindowDef& flowDef() {
     pipe.apiWallInsideDiameter = writeFirstListedInsideDiameter;
     pipe.grades = SelectorBinding::Grades::Hidden;
     w.selectors = {pipe};
-    w.afterLoad = [](CalcWindow& win) {
-      if (isEnglish()) win.setBoxText(0, fmt(62.4, "#,##0.0"));
-      if (isMetric()) win.setBoxText(0, fmt(9.81, "#,##0.00"));
-    };
     w.calculate = calculateFlow;
 
     w.save.enabled = true;

@@ -146,15 +146,24 @@ MaxSpan maxPipeSpan(const MaxSpanInputs& in) {
   return r;
 }
 
-std::array<double, 11> shownSpanResults(Units units, const MaxSpan& r) {
-  std::array<double, 11> v = {r.maop_psi, r.sh_psi, r.sb_psi, r.i_in4,     r.z_in3, r.m_lb_ft,
-                              r.lb_ft,    r.deltaB_in, r.ld_ft, r.deltaD_in, r.l_ft};
-  if (units == Units::English) return v;
-  static constexpr std::array<double, 11> factor = {kMPaPerPsi, kMPaPerPsi, kMPaPerPsi, kCm4PerIn4,
-                                                    kCm3PerIn3, kKnmPerLbFt, kMPerFt,  kMmPerIn,
-                                                    kMPerFt,  kMmPerIn,  kMPerFt};
-  for (std::size_t i = 0; i < v.size(); ++i) v[i] *= factor[i];
-  return v;
+double shownPressure(Units units, double psi) { return units == Units::Metric ? psi * kMPaPerPsi : psi; }
+double shownInches(Units units, double in) { return units == Units::Metric ? in * kMmPerIn : in; }
+double shownLoad(Units units, double lb_ft) { return units == Units::Metric ? lb_ft * kKNPerMPerLbPerFt : lb_ft; }
+
+SpanShown shownSpanResults(Units units, const MaxSpan& r) {
+  const bool metric = units == Units::Metric;
+  const auto feet = [metric](double ft) { return metric ? ft * kMPerFt : ft; };
+  return {.maop = shownPressure(units, r.maop_psi),
+          .hoop = shownPressure(units, r.sh_psi),
+          .bending = shownPressure(units, r.sb_psi),
+          .inertia = metric ? r.i_in4 * kCm4PerIn4 : r.i_in4,
+          .sectionModulus = metric ? r.z_in3 * kCm3PerIn3 : r.z_in3,
+          .moment = metric ? r.m_lb_ft * kKnmPerLbFt : r.m_lb_ft,
+          .bendingSpan = feet(r.lb_ft),
+          .bendingDeflection = shownInches(units, r.deltaB_in),
+          .deflectionSpan = feet(r.ld_ft),
+          .deflection = shownInches(units, r.deltaD_in),
+          .span = feet(r.l_ft)};
 }
 
 }  // namespace quarvel::pipe_spans

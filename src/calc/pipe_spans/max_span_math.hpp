@@ -8,7 +8,6 @@
 // that bending stress and once by a deflection of span / n.  The smaller
 // span governs.  US customary units inside.  Standard C++ only.
 
-#include <array>
 #include <string>
 
 #include "common/units_math.hpp"
@@ -83,9 +82,28 @@ struct MaxSpan {
 // combined stress) raises DomainError.
 MaxSpan maxPipeSpan(const MaxSpanInputs& in);
 
-// The eleven results in the units shown: MAOP, hoop stress, bending stress,
-// I, Z, M, Lb, deflection at Lb, Ld, deflection at Ld, L; under Metric in
-// MPa, cm^4, cm^3, kNm, m and mm.
-std::array<double, 11> shownSpanResults(Units units, const MaxSpan& r);
+// A working value as the window shows it: under Metric a pressure or a
+// stress in MPa, a diameter or wall in mm, a load per length in kN/m
+// (psi x 0.006894757, in x 25.4, lb/ft x 0.01459); else as it is.
+double shownPressure(Units units, double psi);
+double shownInches(Units units, double in);
+double shownLoad(Units units, double lb_ft);
+
+// The eleven results in the units shown; under Metric in MPa, cm^4, cm^3,
+// kNm, m and mm.
+struct SpanShown {
+  double maop;               // MAOP
+  double hoop;               // hoop stress
+  double bending;            // maximum allowable bending stress
+  double inertia;            // moment of inertia
+  double sectionModulus;     // section modulus
+  double moment;             // bending moment
+  double bendingSpan;        // span due to bending
+  double bendingDeflection;  // deflection at that span
+  double deflectionSpan;     // span due to deflection
+  double deflection;         // deflection at that span
+  double span;               // maximum allowable span
+};
+SpanShown shownSpanResults(Units units, const MaxSpan& r);
 
 }  // namespace quarvel::pipe_spans

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
+#include <utility>
+#include <vector>
 
 #include "calc/pipe_spans/max_span_math.hpp"
 #include "common/gas_design_factors_math.hpp"
@@ -17,7 +19,6 @@
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
 #include "common/text_routines.hpp"
-#include "common/units_math.hpp"
 
 namespace quarvel::pipe_spans {
 
@@ -31,69 +32,101 @@ const QString kNotHydroTested =
     QStringLiteral("Line not hydro-tested, a factor of ten times is applied (i.e. deflections are ten times as large "
                    "as formula)");
 
-// An input box with its caption label, captions, display masks and defaults.
-struct InputRow {
-  const char* box;
-  int label;  // index of its Label1 caption
-  const char* english;
-  const char* metric;
-  const char* englishMask;
-  const char* metricMask;
-  double englishDefault;
-  double metricDefault;
-};
+// A box with its defaults of both unit systems, each shown through its mask
+// and counted in full.
+BoxDef withDefaults(BoxDef b, double english, const char* mask, double metric, const char* metricMask) {
+  b.defaultText = fmt(english, mask);
+  b.defaultValue = english;
+  b.metricDefault = fmt(metric, metricMask);
+  b.metricDefaultValue = metric;
+  return b;
+}
 
-// Frame1, the pipe and operational data, Text1(0) to Text1(10).
-const InputRow kOperational[] = {
-    {"Text1(0)", 8, "Operating Pressure [psi]", "Operating Pressure [MPa]", "#,###", "#,###.0", 800, 800 * kMPaPerPsi},
-    {"Text1(1)", 9, "Pipe Outside Diameter [in]", "Pipe Outside Diameter [mm]", "##0.00", "##0.00", 20, 20 * kMmPerIn},
-    {"Text1(2)", 10, "Pipe Wall Thickness [in]", "Pipe Wall Thickness [mm]", "0.000", "0.00", 0.5, 0.5 * kMmPerIn},
-    {"Text1(3)", 11, "Specified Minimum Yield Stress [psi]", "Specified Minimum Yield Stress [MPa]", "#,###", "#,###.0",
-     52000, 52000 * kMPaPerPsi},
-    {"Text1(4)", 12, "Design Factor", "Design Factor", "0.00", "0.00", 0.72, 0.72},
-    {"Text1(5)", 13, "Longitudinal Joint Factor", "Longitudinal Joint Factor", "0.0", "0.0", 1.0, 1.0},
-    {"Text1(6)", 14, "Temperature Derating Factor", "Temperature Derating Factor", "0.000", "0.000", 1.0, 1.0},
-    {"Text1(7)", 15, "Additional Uniform Load on Pipe [lb/ft]", "Additional Uniform Load on Pipe [kN/m]", "#,##0.0",
-     "#,##0.00", 50, 50 * kKNPerMPerLbPerFt},
-    {"Text1(8)", 16, "Deflection Limited to  ", "Deflection Limited to  ", "#,##0", "#,##0", 360, 360},
-    {"Text1(9)", 7, "Maximum Test Pressure [psi]", "Maximum Test Pressure [MPa]", "#,##0", "#,##0.0", 1139,
-     1139 * kMPaPerPsi},
-    {"Text1(10)", 17, "Maximum Allowable % of SMYS for Testing [%]", "Maximum Allowable % of SMYS for Testing [%]",
-     "#,##0.0", "#,##0.0", 109, 109},
-};
+// Frame1, the pipe and operational data, Text1(0) to Text1(10), each with
+// the index of its Label1 caption; a Metric default is the English one
+// converted.
+const std::vector<BoxDef>& operationalBoxes() {
+  const Units si = Units::Metric;
+  const auto box = [](int i, int label, const char* english, const char* metric, double value, const char* mask,
+                      double metricValue, const char* metricMask) {
+    BoxDef b = withDefaults(inputBox(i, QString::fromUtf8(english), QString::fromUtf8(metric)), value, mask,
+                            metricValue, metricMask);
+    b.labelIndex = label;
+    b.frame = QStringLiteral("Frame1");
+    return b;
+  };
+  static const std::vector<BoxDef> boxes = {
+      box(0, 8, "Operating Pressure [psi]", "Operating Pressure [MPa]", 800, "#,###", shownPressure(si, 800),
+          "#,###.0"),
+      box(1, 9, "Pipe Outside Diameter [in]", "Pipe Outside Diameter [mm]", 20, "##0.00", shownInches(si, 20),
+          "##0.00"),
+      box(2, 10, "Pipe Wall Thickness [in]", "Pipe Wall Thickness [mm]", 0.5, "0.000", shownInches(si, 0.5), "0.00"),
+      box(3, 11, "Specified Minimum Yield Stress [psi]", "Specified Minimum Yield Stress [MPa]", 52000, "#,###",
+          shownPressure(si, 52000), "#,###.0"),
+      box(4, 12, "Design Factor", "Design Factor", 0.72, "0.00", 0.72, "0.00"),
+      box(5, 13, "Longitudinal Joint Factor", "Longitudinal Joint Factor", 1.0, "0.0", 1.0, "0.0"),
+      box(6, 14, "Temperature Derating Factor", "Temperature Derating Factor", 1.0, "0.000", 1.0, "0.000"),
+      box(7, 15, "Additional Uniform Load on Pipe [lb/ft]", "Additional Uniform Load on Pipe [kN/m]", 50, "#,##0.0",
+          shownLoad(si, 50), "#,##0.00"),
+      box(8, 16, "Deflection Limited to  ", "Deflection Limited to  ", 360, "#,##0", 360, "#,##0"),
+      box(9, 7, "Maximum Test Pressure [psi]", "Maximum Test Pressure [MPa]", 1139, "#,##0", shownPressure(si, 1139),
+          "#,##0.0"),
+      box(10, 17, "Maximum Allowable % of SMYS for Testing [%]", "Maximum Allowable % of SMYS for Testing [%]", 109,
+          "#,##0.0", 109, "#,##0.0"),
+  };
+  return boxes;
+}
 
-// Frame3, the steel: Text2(0) to Text2(2); their Metric defaults are values of their own.
-const InputRow kSteel[] = {
-    {"Text2(0)", 1, "Young's Modulus for Steel [ksi]", "Young's Modulus for Steel [MPa]", "#,##0", "#,##0", 29000,
-     200000},
-    {"Text2(1)", 2, "Poisson's Ratio for Steel", "Poisson's Ratio for Steel", "0.00", "0.00", 0.3, 0.3},
-    {"Text2(2)", 3, "Average Unit Weight of Steel [lb/ft\u00B3]", "Average Unit Weight of Steel [kN/m\u00B3]", "#,##0",
-     "#,##0", 490, 77},
-};
+// Frame3, the steel: Text2(0) to Text2(2), each with its Label1 caption;
+// their Metric defaults are values of their own.
+const std::vector<BoxDef>& steelBoxes() {
+  const auto box = [](int i, const char* label, const char* english, const char* metric, double value,
+                      double metricValue, const char* mask) {
+    BoxDef b = withDefaults(inputBox(i, QString::fromUtf8(english), QString::fromUtf8(metric)), value, mask,
+                            metricValue, mask);
+    b.array = QStringLiteral("Text2");
+    b.label = QLatin1String(label);
+    b.frame = QStringLiteral("Frame3");
+    return b;
+  };
+  static const std::vector<BoxDef> boxes = {
+      box(0, "Label1(1)", "Young's Modulus for Steel [ksi]", "Young's Modulus for Steel [MPa]", 29000, 200000,
+          "#,##0"),
+      box(1, "Label1(2)", "Poisson's Ratio for Steel", "Poisson's Ratio for Steel", 0.3, 0.3, "0.00"),
+      box(2, "Label1(3)", "Average Unit Weight of Steel [lb/ft\u00B3]", "Average Unit Weight of Steel [kN/m\u00B3]", 490,
+          77, "#,##0")};
+  return boxes;
+}
 
-// The results, Text3(0) to Text3(10), each captioned by the Label2 of its index.
-struct ResultRow {
-  const char* english;
-  const char* metric;
-  const char* englishMask;
-  const char* metricMask;
-};
-const ResultRow kResults[] = {
-    {"MAOP - Maximum Allowable Operating Pressure [psig]", "MAOP - Maximum Allowable Operating Pressure [MPa]", "#,###",
-     "#,###.0"},
-    {"Hoop/Barlow Stress [psi]", "Hoop/Barlow Stress [MPa]", "#,###", "#,###.0"},
-    {"Maximum Allowable Bending Stress [psi]", "Maximum Allowable Bending Stress [MPa]", "#,##0", "#,##0.0"},
-    {"Moment of Inertia [in^4]", "Moment of Inertia [cm^4]", "#,##0.00", "#,##0.00"},
-    {"Section Modulus [in\u00B3]", "Section Modulus [cm\u00B3]", "#,##0.00", "#,##0.00"},
-    {"Bending Moment [lb-ft]", "Bending Moment [kNm]", "#,##0.0", "#,##0.0"},
-    {"Maximum Pipe Span Length due to Bending [ft]", "Maximum Pipe Span Length due to Bending [m]", "#,##0.00",
-     "#,##0.00"},
-    {"Deflection [in]", "Deflection [mm]", "#,##0.00", "#,##0.00"},
-    {"Maximum Pipe Span Length due to Deflection [ft]", "Maximum Pipe Span Length due to Deflection [m]", "#,##0.00",
-     "#,##0.00"},
-    {"Deflection [in]", "Deflection [mm]", "#,##0.00", "#,##0.00"},
-    {"MAXIMUM ALLOWABLE PIPE SPAN LENGTH [ft]", "MAXIMUM ALLOWABLE PIPE SPAN LENGTH [m]", "#,##0.00", "#,##0.00"},
-};
+// The results, Text3(0) to Text3(10), each captioned by the Label2 of its
+// index, in the groups of Frame4.
+std::vector<BoxDef> resultBoxes() {
+  const auto box = [](int i, const char* frame, const char* english, const char* metric, const char* mask,
+                      const char* metricMask) {
+    BoxDef b = resultBox(i, QString::fromUtf8(english), QString::fromUtf8(metric), QLatin1String(mask));
+    b.metricMask = QLatin1String(metricMask);
+    b.array = QStringLiteral("Text3");
+    b.label = indexed("Label2", i);
+    b.frame = QLatin1String(frame);
+    return b;
+  };
+  return {box(0, "Frame6", "MAOP - Maximum Allowable Operating Pressure [psig]",
+              "MAOP - Maximum Allowable Operating Pressure [MPa]", "#,###", "#,###.0"),
+          box(1, "Frame6", "Hoop/Barlow Stress [psi]", "Hoop/Barlow Stress [MPa]", "#,###", "#,###.0"),
+          box(2, "Frame7", "Maximum Allowable Bending Stress [psi]", "Maximum Allowable Bending Stress [MPa]", "#,##0",
+              "#,##0.0"),
+          box(3, "Frame7", "Moment of Inertia [in^4]", "Moment of Inertia [cm^4]", "#,##0.00", "#,##0.00"),
+          box(4, "Frame7", "Section Modulus [in\u00B3]", "Section Modulus [cm\u00B3]", "#,##0.00", "#,##0.00"),
+          box(5, "Frame7", "Bending Moment [lb-ft]", "Bending Moment [kNm]", "#,##0.0", "#,##0.0"),
+          box(6, "Frame5(0)", "Maximum Pipe Span Length due to Bending [ft]",
+              "Maximum Pipe Span Length due to Bending [m]", "#,##0.00", "#,##0.00"),
+          box(7, "Frame5(0)", "Deflection [in]", "Deflection [mm]", "#,##0.00", "#,##0.00"),
+          box(8, "Frame5(1)", "Maximum Pipe Span Length due to Deflection [ft]",
+              "Maximum Pipe Span Length due to Deflection [m]", "#,##0.00", "#,##0.00"),
+          box(9, "Frame5(1)", "Deflection [in]", "Deflection [mm]", "#,##0.00", "#,##0.00"),
+          box(10, "Frame5(2)", "MAXIMUM ALLOWABLE PIPE SPAN LENGTH [ft]", "MAXIMUM ALLOWABLE PIPE SPAN LENGTH [m]",
+              "#,##0.00", "#,##0.00")};
+}
 
 // The list items of the gas design tables, as the tables hold them.
 QString itemText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
@@ -136,47 +169,13 @@ void showHydrotest(CalcWindow& w, bool tested) {
   w.setText(QStringLiteral("lblHydroText"), tested ? kHydroTested : kNotHydroTested);
 }
 
-// An input box with its captions and its defaults of each unit system.
-BoxDef inputOf(int i, const InputRow& r) {
-  BoxDef d =
-      inputBox(i, QString::fromUtf8(r.english), QString::fromUtf8(r.metric), fmt(r.englishDefault, r.englishMask));
-  d.metricDefault = fmt(r.metricDefault, r.metricMask);
-  // Each default is shown through its mask and counted in full.
-  d.defaultValue = r.englishDefault;
-  d.metricDefaultValue = r.metricDefault;
-  return d;
-}
-
 // The boxes: the pipe and operational data in Frame1, the steel in Frame3,
 // the results in the groups of Frame4, each with its caption label.
 std::vector<BoxDef> boxes() {
-  std::vector<BoxDef> b;
-  for (int i = 0; i < 11; ++i) {
-    const InputRow& r = kOperational[i];
-    BoxDef d = inputOf(i, r);
-    d.labelIndex = r.label;
-    d.frame = QStringLiteral("Frame1");
-    b.push_back(d);
-  }
-  for (int i = 0; i < 3; ++i) {
-    const InputRow& r = kSteel[i];
-    BoxDef d = inputOf(i, r);
-    d.array = QStringLiteral("Text2");
-    d.label = indexed("Label1", r.label);
-    d.frame = QStringLiteral("Frame3");
-    b.push_back(d);
-  }
-  const char* const groups[] = {"Frame6", "Frame6", "Frame7", "Frame7", "Frame7", "Frame7",
-                                "Frame5(0)", "Frame5(0)", "Frame5(1)", "Frame5(1)", "Frame5(2)"};
-  for (int i = 0; i < 11; ++i) {
-    BoxDef d = resultBox(i, QString::fromUtf8(kResults[i].english), QString::fromUtf8(kResults[i].metric),
-                         QLatin1String(kResults[i].englishMask));
-    d.metricMask = QLatin1String(kResults[i].metricMask);
-    d.array = QStringLiteral("Text3");
-    d.label = indexed("Label2", i);
-    d.frame = QLatin1String(groups[i]);
-    b.push_back(d);
-  }
+  std::vector<BoxDef> b = operationalBoxes();
+  b.insert(b.end(), steelBoxes().begin(), steelBoxes().end());
+  const std::vector<BoxDef> results = resultBoxes();
+  b.insert(b.end(), results.begin(), results.end());
   return b;
 }
 
@@ -270,9 +269,12 @@ void calculate(CalcWindow& w, const Inputs&, Outputs&) {
   w.readNumber(QStringLiteral("Text2(1)"));  // Poisson's ratio enters no formula
   in.gamma_lb_ft3 = w.readNumber(QStringLiteral("Text2(2)"));
   in.hydrotested = hydrotested(w);
-  double* const operational[] = {&in.p_psi, &in.d_in, &in.t_in, &in.smys_psi, &in.f,
-                                 &in.e,     &in.t,    &in.wa_lb_ft, &in.n};
-  for (int i = 0; i < 9; ++i) *operational[i] = w.readNumber(indexed("Text1", i));
+  using I = MaxSpanInputs;
+  const std::pair<const char*, double I::*> operational[] = {
+      {"Text1(0)", &I::p_psi}, {"Text1(1)", &I::d_in}, {"Text1(2)", &I::t_in},     {"Text1(3)", &I::smys_psi},
+      {"Text1(4)", &I::f},     {"Text1(5)", &I::e},    {"Text1(6)", &I::t},        {"Text1(7)", &I::wa_lb_ft},
+      {"Text1(8)", &I::n}};
+  for (const auto& [name, field] : operational) in.*field = w.readNumber(QLatin1String(name));
   if (in.hydrotested) {
     in.pt_psi = w.readNumber(QStringLiteral("Text1(9)"));
     in.p_pct = w.readNumber(QStringLiteral("Text1(10)"));
@@ -283,20 +285,19 @@ void calculate(CalcWindow& w, const Inputs&, Outputs&) {
   const Units u = currentUnits();
   const bool metric = u == Units::Metric;
   const MaxSpan r = maxPipeSpan(inWorkingUnits(u, in));
-  const double shown = metric ? kMPaPerPsi : 1.0;
   const QString unit = metric ? QStringLiteral(" [MPa]") : QStringLiteral(" [psig]");
   switch (r.stop) {
     case SpanStop::PressureAboveMaop:
       beep();
       throw CalcMessage{kSpanTitle,
                         QStringLiteral("Operating pressure ") + fmt(in.p_psi, "#,##0.0") + unit +
-                            QStringLiteral(" can not be higher than MAOP ") + fmt(r.maop_psi * shown, "#,##0.0") +
-                            unit + QStringLiteral(" !   "),
+                            QStringLiteral(" can not be higher than MAOP ") +
+                            fmt(shownPressure(u, r.maop_psi), "#,##0.0") + unit + QStringLiteral(" !   "),
                         false, Icon::Critical};
     case SpanStop::TestPressureLow:
       throw CalcMessage{kAppTitle,
                         QStringLiteral("Hydotesting test pressure must be equal or higher then ") +
-                            fmt(r.pf_psi * shown, "#,##0.0") + unit +
+                            fmt(shownPressure(u, r.pf_psi), "#,##0.0") + unit +
                             QStringLiteral("  for this operating conditions, CFR Part 192 Paragraph 192.619. "),
                         false, Icon::Exclamation};
     case SpanStop::PercentSmysLow:
@@ -307,15 +308,24 @@ void calculate(CalcWindow& w, const Inputs&, Outputs&) {
     case SpanStop::Overstressed:
       beep();
       throw CalcMessage{kSpanTitle,
-                        QStringLiteral("Hoop stress ") + fmt(r.sh_psi * shown, metric ? "#,##0.0" : "#,##0") +
+                        QStringLiteral("Hoop stress ") + fmt(shownPressure(u, r.sh_psi), metric ? "#,##0.0" : "#,##0") +
                             (metric ? QStringLiteral(" [MPa]") : QStringLiteral(" [psi]")) +
                             QStringLiteral(" leaves no allowable bending stress for the pipe span! Please check input "
                                            "data. "),
                         false, Icon::Critical};
     case SpanStop::None: break;
   }
-  const std::array<double, 11> values = shownSpanResults(u, r);
-  for (int i = 0; i < 11; ++i) w.setResult(indexed("Text3", i), values[static_cast<std::size_t>(i)]);
+  // A result that its mask shows as nothing (a hoop stress of 0) counts as
+  // written for Save.
+  const SpanShown shown = shownSpanResults(u, r);
+  const std::pair<const char*, double SpanShown::*> results[] = {
+      {"Text3(0)", &SpanShown::maop},           {"Text3(1)", &SpanShown::hoop},
+      {"Text3(2)", &SpanShown::bending},        {"Text3(3)", &SpanShown::inertia},
+      {"Text3(4)", &SpanShown::sectionModulus}, {"Text3(5)", &SpanShown::moment},
+      {"Text3(6)", &SpanShown::bendingSpan},    {"Text3(7)", &SpanShown::bendingDeflection},
+      {"Text3(8)", &SpanShown::deflectionSpan}, {"Text3(9)", &SpanShown::deflection},
+      {"Text3(10)", &SpanShown::span}};
+  for (const auto& [name, value] : results) w.setResult(QLatin1String(name), shown.*value);
   showTab(w, 1);
 }
 
@@ -405,14 +415,14 @@ QList<ReportBlock> reportBlocks(const CalcWindow& w) {
   const bool tested = hydrotested(w);
   const QString na = QStringLiteral("N/A");
   ReportBlock inputs{QStringLiteral("PIPE AND OPERATIONAL DATA:"), {}};
-  for (int i = 0; i <= 7; ++i) inputs.pairs << pair(kOperational[i].label, w.text(indexed("Text1", i)));
+  for (int i = 0; i <= 7; ++i) inputs.pairs << pair(operationalBoxes()[i].labelIndex, w.text(indexed("Text1", i)));
   inputs.pairs << pair(16, QStringLiteral("L/") + w.text(QStringLiteral("Text1(8)")))
                << pair(7, tested ? w.text(QStringLiteral("Text1(9)")) : na)
                << pair(17, tested ? w.text(QStringLiteral("Text1(10)")) : na);
   inputs.pairs << ReportPair{QStringLiteral("Pipe Hydrotesting Applied: ") +
                                  (tested ? QStringLiteral(" Yes") : QStringLiteral(" No")),
                              {}, true};
-  for (int i = 0; i < 3; ++i) inputs.pairs << pair(kSteel[i].label, w.text(indexed("Text2", i)));
+  for (int i = 0; i < 3; ++i) inputs.pairs << ReportPair{w.text(steelBoxes()[i].label), w.text(indexed("Text2", i))};
   ReportBlock results{QStringLiteral("RESULTS OF CALCULATION:"), {}};
   for (int i = 0; i < 11; ++i)
     results.pairs << ReportPair{w.text(indexed("Label2", i)), w.text(indexed("Text3", i))};

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "calc/gptc/gptc_crossing_math.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
@@ -25,6 +28,48 @@ TEST(GptcCrossing, ExampleThroughTheWindowMasks) {
   EXPECT_EQ(formatMask(r.shp, "#,###"), "17,000");
   EXPECT_EQ(formatMask(r.she, "#,###"), "6,221");
   EXPECT_EQ(formatMask(r.sc, "#,###"), "23,221");
+}
+
+// The example as typed under each unit system: Metric inputs brought to the
+// formulas' units on entry (mm / 25.4, MPa / 0.006894757, kN/m3 / 0.157087,
+// kN / 0.0044482216, m / 0.3048), the results back on display (lb/in x
+// 0.175127, psi x 0.006894757), through the masks of the unit system.
+TEST(GptcCrossing, ExampleTypedUnderEachUnitSystem) {
+  struct Case {
+    Units units;
+    double d, t, es, w, p, wheel, bd, h;
+    const char* mask;
+    const char* stressMask;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {Units::English, 12.75, 0.375, 30000000, 120, 1000, 16000, 2, 6, "#,##0.0", "#,###",
+       {"2.083", "111.4", "17,000", "6,221", "23,221"}},
+      {Units::Metric, 323.85, 9.525, 206842.71, 18.85044, 6.894757, 71.1715456, 0.6096, 1.8288, "#,##0.00", "#,###.0",
+       {"2.083", "19.51", "117.2", "42.9", "160.1"}},
+  };
+  for (const Case& c : cases) {
+    auto in = [&c](Quantity q, double typed) { return workingValue(c.units, q, typed); };
+    const CrossingResults r = crossing({.d = in(Quantity::Inches, c.d),
+                                        .t = in(Quantity::Inches, c.t),
+                                        .es = in(Quantity::Psi, c.es),
+                                        .w = in(Quantity::UnitWeight, c.w),
+                                        .kz = 0.110,
+                                        .kb = 0.294,
+                                        .fi = 1.5,
+                                        .p = in(Quantity::Psi, c.p),
+                                        .wheel = in(Quantity::Pounds, c.wheel),
+                                        .bd = in(Quantity::Feet, c.bd),
+                                        .h = in(Quantity::Feet, c.h),
+                                        .soil = 3});
+    auto out = [&c](Quantity q, double working, const char* mask) {
+      return formatMask(shownValue(c.units, q, working), mask);
+    };
+    EXPECT_EQ((std::vector<std::string>{out(Quantity::None, r.cd, "0.000"), out(Quantity::LoadPerInch, r.load, c.mask),
+                                        out(Quantity::Psi, r.shp, c.stressMask), out(Quantity::Psi, r.she, c.stressMask),
+                                        out(Quantity::Psi, r.sc, c.stressMask)}),
+              c.shown)
+        << (c.units == Units::Metric ? "Metric" : "English");
+  }
 }
 
 TEST(GptcCrossing, MaopRoundsHalvesToEven) {

@@ -16,12 +16,12 @@ namespace {
 // down, bent to 1,600 ft, installed at 60 and operated at 120 degF.
 OperatingBoxes englishCase() { return {1000, 16, 0.5, 52000, 60, 120, 50, 10, 1600, 30000, 0.3, 0.0000065}; }
 
+// The six results as the window shows them, through the masks of the unit system.
 std::vector<std::string> shown(Units units, const OperatingStresses& s) {
-  const double f = units == Units::Metric ? 0.006894757 : 1.0;
   const char* mask = units == Units::Metric ? "#,###,##0.00" : "#,###,##0";
+  const OperatingShown v = operatingShown(units, s);
   std::vector<std::string> out;
-  for (double v : {s.bending_psi, s.hoop_psi, s.thermal_psi, s.longitudinal_psi, s.shear_psi, s.allowable_psi})
-    out.push_back(formatMask(v * f, mask));
+  for (double x : {v.bending, v.hoop, v.thermal, v.longitudinal, v.shear, v.allowable}) out.push_back(formatMask(x, mask));
   return out;
 }
 

@@ -68,37 +68,38 @@ TEST(HddPullForceTest, FilledPipeGoesOnFromANegativeNormalForce) {
 TEST(HddPullForceTest, EachMetricBoxReadsBackAsItsEnglishValue) {
   struct Box {
     const char* what;
+    double HddBoxes::*box;
     double english;       // the box's text under English
     double metricFactor;  // Metric text = working value x factor
     double HddInputs::*field;
     double working;  // the value in the formulas' units
   };
   const Box boxes[] = {
-      {"outside diameter", 12.75, 25.4, &HddInputs::od_in, 12.75},
-      {"wall thickness", 0.25, 25.4, &HddInputs::wt_in, 0.25},
-      {"SMYS", 35000, 0.006894757, &HddInputs::smys_psi, 35000},
-      {"Young's modulus", 30000, 0.006894757, &HddInputs::e_psi, 30000000},
-      {"Poisson's ratio", 0.3, 1, &HddInputs::poisson, 0.3},
-      {"mud weight", 89.76, 0.157087, &HddInputs::mud_lb_ft3, 89.76},
-      {"soil friction", 0.3, 1, &HddInputs::soil_friction, 0.3},
-      {"fluid drag", 0.05, 6.894757, &HddInputs::mud_drag_psi, 0.05},
-      {"water", 62.4, 0.157087, &HddInputs::water_lb_ft3, 62.4},
-      {"length A-B", 116.1, 0.3048, &HddInputs::l_ab_ft, 116.1},
-      {"angle A-B", 20, 1, &HddInputs::theta_ab_deg, 20},
-      {"length B-C", 349.1, 0.3048, &HddInputs::l_bc_ft, 349.1},
-      {"half angle B-C", 10, 1, &HddInputs::beta_bc_deg, 10},
-      {"radius B-C", 1000, 0.3048, &HddInputs::r_bc_ft, 1000},
-      {"length C-D", 500.3, 0.3048, &HddInputs::l_cd_ft, 500.3},
-      {"length D-E", 293.2, 0.3048, &HddInputs::l_de_ft, 293.2},
-      {"half angle D-E", 7, 1, &HddInputs::beta_de_deg, 7},
-      {"radius D-E", 1200, 0.3048, &HddInputs::r_de_ft, 1200},
-      {"length E-F", 266.2, 0.3048, &HddInputs::l_ef_ft, 266.2},
-      {"angle E-F", 14, 1, &HddInputs::theta_ef_deg, 14},
+      {"outside diameter", &HddBoxes::od, 12.75, 25.4, &HddInputs::od_in, 12.75},
+      {"wall thickness", &HddBoxes::wt, 0.25, 25.4, &HddInputs::wt_in, 0.25},
+      {"SMYS", &HddBoxes::smys, 35000, 0.006894757, &HddInputs::smys_psi, 35000},
+      {"Young's modulus", &HddBoxes::modulus, 30000, 0.006894757, &HddInputs::e_psi, 30000000},
+      {"Poisson's ratio", &HddBoxes::poisson, 0.3, 1, &HddInputs::poisson, 0.3},
+      {"mud weight", &HddBoxes::mud, 89.76, 0.157087, &HddInputs::mud_lb_ft3, 89.76},
+      {"soil friction", &HddBoxes::soil_friction, 0.3, 1, &HddInputs::soil_friction, 0.3},
+      {"fluid drag", &HddBoxes::mud_drag, 0.05, 6.894757, &HddInputs::mud_drag_psi, 0.05},
+      {"water", &HddBoxes::water, 62.4, 0.157087, &HddInputs::water_lb_ft3, 62.4},
+      {"length A-B", &HddBoxes::l_ab, 116.1, 0.3048, &HddInputs::l_ab_ft, 116.1},
+      {"angle A-B", &HddBoxes::theta_ab, 20, 1, &HddInputs::theta_ab_deg, 20},
+      {"length B-C", &HddBoxes::l_bc, 349.1, 0.3048, &HddInputs::l_bc_ft, 349.1},
+      {"half angle B-C", &HddBoxes::beta_bc, 10, 1, &HddInputs::beta_bc_deg, 10},
+      {"radius B-C", &HddBoxes::r_bc, 1000, 0.3048, &HddInputs::r_bc_ft, 1000},
+      {"length C-D", &HddBoxes::l_cd, 500.3, 0.3048, &HddInputs::l_cd_ft, 500.3},
+      {"length D-E", &HddBoxes::l_de, 293.2, 0.3048, &HddInputs::l_de_ft, 293.2},
+      {"half angle D-E", &HddBoxes::beta_de, 7, 1, &HddInputs::beta_de_deg, 7},
+      {"radius D-E", &HddBoxes::r_de, 1200, 0.3048, &HddInputs::r_de_ft, 1200},
+      {"length E-F", &HddBoxes::l_ef, 266.2, 0.3048, &HddInputs::l_ef_ft, 266.2},
+      {"angle E-F", &HddBoxes::theta_ef, 14, 1, &HddInputs::theta_ef_deg, 14},
   };
-  std::array<double, 20> english{}, metric{};
-  for (std::size_t i = 0; i < 20; ++i) {
-    english[i] = boxes[i].english;
-    metric[i] = boxes[i].working * boxes[i].metricFactor;
+  HddBoxes english{}, metric{};
+  for (const Box& b : boxes) {
+    english.*b.box = b.english;
+    metric.*b.box = b.working * b.metricFactor;
   }
   for (bool filled : {false, true}) {
     const HddInputs e = hddInputs(Units::English, english, filled);

@@ -28,6 +28,19 @@ TEST(PeDesign, WorkedCasesThroughTheWindowMasks) {
     EXPECT_EQ(formatMask(peMinimumWallThickness(c.d, c.t, c.hdb, c.f), "###,##0.####"), c.shown) << c.t;
 }
 
+// The table figures as the windows show them: inches and psi under
+// English, mm (x 25.4) and kPa (x 6.894757) under Metric.
+TEST(PeDesign, TableFiguresInTheUnitsShown) {
+  struct Case {
+    Units units;
+    double od, hdb;
+  } cases[] = {{Units::English, 4.5, 1250}, {Units::Metric, 114.3, 8618.44625}};
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(shownLength(c.units, 4.5), c.od);
+    EXPECT_DOUBLE_EQ(shownHdb(c.units, 1250), c.hdb);
+  }
+}
+
 TEST(PeDesign, ZeroDivisorsAreOutOfRange) {
   EXPECT_THROW(peDesignPressure(4.5, 4.5, 1250, 0.32), DomainError);
   EXPECT_THROW(peMinimumWallThickness(4.5, 0, 1250, 0), DomainError);

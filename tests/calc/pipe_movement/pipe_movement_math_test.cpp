@@ -149,6 +149,24 @@ TEST(Api1117, InputsOutsideTheFormulasAreRefused) {
   for (const pm::Api1117Inputs& in : cases) EXPECT_THROW(pm::api1117(in), DomainError) << in.f << " " << in.d_ft;
 }
 
+// The window's figures in the unit system shown: the walls of its standard
+// pipe list (in through "0.000", or mm = in x 25.4 through "0.0") and its
+// modulus default (psi, or MPa = psi x 0.006894757).
+TEST(Api1117, FiguresAsShown) {
+  struct Case {
+    Units units;
+    const char* wall_068;
+    const char* wall_095;
+    const char* modulus;
+  } cases[] = {{Units::English, "0.068", "0.095", "29,000,000"}, {Units::Metric, "1.7", "2.4", "199,948.0"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(pm::wallText(c.units, 0.068), c.wall_068);
+    EXPECT_EQ(pm::wallText(c.units, 0.095), c.wall_095);
+    EXPECT_EQ(formatMask(pm::shownStress(c.units, 29000000), c.units == Units::Metric ? "###,###,###.0" : "###,###,###"),
+              c.modulus);
+  }
+}
+
 TEST(Api1117, DesignFactorList) {
   const std::vector<std::string> items = pm::designFactorItems();
   ASSERT_EQ(items.size(), 31u);

@@ -99,14 +99,19 @@ MaxSpanInputs englishDefaults() {
 }
 
 std::vector<std::string> shownSpan(Units u, const MaxSpan& r) {
-  const std::array<double, 11> v = shownSpanResults(u, r);
+  const SpanShown s = shownSpanResults(u, r);
   const bool m = u == Units::Metric;
-  const char* const masks[] = {m ? "#,###.0" : "#,###", m ? "#,###.0" : "#,###", m ? "#,##0.0" : "#,##0",
-                               "#,##0.00", "#,##0.00", "#,##0.0", "#,##0.00", "#,##0.00", "#,##0.00", "#,##0.00",
-                               "#,##0.00"};
-  std::vector<std::string> out;
-  for (std::size_t i = 0; i < v.size(); ++i) out.push_back(formatMask(v[i], masks[i]));
-  return out;
+  return {formatMask(s.maop, m ? "#,###.0" : "#,###"),
+          formatMask(s.hoop, m ? "#,###.0" : "#,###"),
+          formatMask(s.bending, m ? "#,##0.0" : "#,##0"),
+          formatMask(s.inertia, "#,##0.00"),
+          formatMask(s.sectionModulus, "#,##0.00"),
+          formatMask(s.moment, "#,##0.0"),
+          formatMask(s.bendingSpan, "#,##0.00"),
+          formatMask(s.bendingDeflection, "#,##0.00"),
+          formatMask(s.deflectionSpan, "#,##0.00"),
+          formatMask(s.deflection, "#,##0.00"),
+          formatMask(s.span, "#,##0.00")};
 }
 
 TEST(MaxSpanTest, WorkedSpans) {
@@ -139,6 +144,29 @@ TEST(MaxSpanTest, WorkedSpans) {
     const MaxSpan r = maxPipeSpan(inWorkingUnits(c.units, c.in));
     EXPECT_EQ(r.stop, SpanStop::None) << c.what;
     EXPECT_EQ(shownSpan(c.units, r), c.shown) << c.what;
+  }
+}
+
+// The window's figures in the unit system shown: its defaults of 800 and
+// 1,139 psi, SMYS 52,000 psi, 20 x 0.500 in and 50 lb/ft, through the
+// masks of the boxes (MPa = psi x 0.006894757, mm = in x 25.4, kN/m =
+// lb/ft x 0.01459).
+TEST(MaxSpanTest, FiguresAsShown) {
+  struct Case {
+    Units units;
+    std::vector<std::string> shown;
+  } cases[] = {{Units::English, {"800", "1,139", "52,000", "20.00", "0.500", "50.0"}},
+               {Units::Metric, {"5.5", "7.9", "358.5", "508.00", "12.70", "0.73"}}};
+  for (const Case& c : cases) {
+    const bool m = c.units == Units::Metric;
+    EXPECT_EQ((std::vector<std::string>{formatMask(shownPressure(c.units, 800), m ? "#,###.0" : "#,###"),
+                                        formatMask(shownPressure(c.units, 1139), m ? "#,##0.0" : "#,##0"),
+                                        formatMask(shownPressure(c.units, 52000), m ? "#,###.0" : "#,###"),
+                                        formatMask(shownInches(c.units, 20), "##0.00"),
+                                        formatMask(shownInches(c.units, 0.5), m ? "0.00" : "0.000"),
+                                        formatMask(shownLoad(c.units, 50), m ? "#,##0.00" : "#,##0.0")}),
+              c.shown)
+        << (m ? "Metric" : "English");
   }
 }
 
