@@ -56,6 +56,39 @@ double crossingWorkingValue(Crossing crossing, Units units, CrossingQuantity q, 
   return v;
 }
 
+double crossingShownValue(Units units, CrossingQuantity q, double v) {
+  if (units == Units::English) return v;
+  using Q = CrossingQuantity;
+  switch (q) {
+    case Q::Es:
+    case Q::Ep:
+    case Q::Er: return v * kMPaPerKsi;
+    case Q::AlphaT: return v * kFPerC;
+    case Q::P:
+    case Q::W:
+    case Q::Smys: return crossingShownStress(units, v);
+    case Q::T2:
+    case Q::T1: return (v - 32.0) / kFPerC;
+    case Q::D:
+    case Q::Tw:
+    case Q::Bd: return v * kMmPerIn;
+    case Q::Gamma: return v * kKNm3PerLbFt3;
+    case Q::H: return v * kMPerFt;
+    case Q::Ps:
+    case Q::Pt: return v * kKnPerKip;
+    case Q::Nu:
+    case Q::F:
+    case Q::E:
+    case Q::Fe:
+    case Q::Fg:
+    case Q::Fl:
+    case Q::UserFi: return v;
+  }
+  return v;
+}
+
+double crossingShownStress(Units units, double psi) { return units == Units::Metric ? psi * kMPaPerPsi : psi; }
+
 bool crossingWithinRange(Crossing crossing, CrossingQuantity q, double v, double d_in) {
   using Q = CrossingQuantity;
   switch (q) {

@@ -61,6 +61,14 @@ double roundHalfEven(double value, int decimals);
 // taken as converted.
 double crossingWorkingValue(Crossing crossing, Units units, CrossingQuantity q, double shown);
 
+// A working value as the unit system shows it: under Metric converted by the
+// same factors (degC = (degF - 32) / 1.8), without rounding; a quantity
+// without a unit as it is.
+double crossingShownValue(Units units, CrossingQuantity q, double working);
+
+// A stress in psi as the unit system shows it: MPa (x 0.006894757) under Metric.
+double crossingShownStress(Units units, double psi);
+
 // The range of the method for the quantities that have one (P 0 to 5000
 // psi, temperatures -20 to 450 degF, D 2 to 42 in, SMYS 24,000 to 80,000
 // psi, H 3 to 10 ft on a highway and 6 to 14 ft on a railroad, Bd from D

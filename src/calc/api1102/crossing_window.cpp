@@ -58,15 +58,15 @@ constexpr int kAstmGradeWidth = 2055 / 15;
 // grade (no quantity) is a text of its own: not read, saved beside the
 // pipe class.
 struct SharedInput {
-  const char* box;
-  const char* label;
-  QString english, metric;
-  double englishDefault, metricDefault;
-  const char* mask;
-  std::optional<CrossingQuantity> quantity;
-  double I::*field;
-  const char* column;
-  const char* loadMask;
+  const char* box = nullptr;
+  const char* label = nullptr;
+  QString english = {}, metric = {};
+  double englishDefault = 0.0, metricDefault = 0.0;
+  const char* mask = nullptr;
+  std::optional<CrossingQuantity> quantity = {};
+  double I::*field = nullptr;
+  const char* column = nullptr;
+  const char* loadMask = nullptr;
 };
 
 struct SharedFrame {
@@ -80,51 +80,76 @@ struct SharedFrame {
 const std::vector<SharedFrame>& sharedFrames() {
   static const std::vector<SharedFrame> f = {
       {"Frame3", 0,
-       {{"Text2(0)", "Label1(1)", "Young's Modulus for Steel [ksi]", "Young's Modulus for Steel [MPa]", 30000, 207000,
-         "#,###", Q::Es, &I::es_ksi, "modulus_of_elasticity", "#,###,##0"},
-        {"Text2(1)", "Label1(2)", "Poisson's Ratio for Steel", "Poisson's Ratio for Steel", 0.3, 0.3, "0.00", Q::Nu,
-         &I::nu, "poissons_ratio", "0.0"},
-        {"Text2(2)", "Label1(3)", "Coefficient of Thermal Expansion [per" + kDeg + "F]",
-         "Coefficient of Thermal Expansion [per" + kDeg + "C]", 0.0000065, 0.0000117, "0.0000000", Q::AlphaT,
-         &I::alpha_perF, "coefficient_of_thermal_expansion", "0.0000000"}}},
+       {{.box = "Text2(0)", .label = "Label1(1)", .english = "Young's Modulus for Steel [ksi]",
+         .metric = "Young's Modulus for Steel [MPa]", .englishDefault = 30000, .metricDefault = 207000, .mask = "#,###",
+         .quantity = Q::Es, .field = &I::es_ksi, .column = "modulus_of_elasticity", .loadMask = "#,###,##0"},
+        {.box = "Text2(1)", .label = "Label1(2)", .english = "Poisson's Ratio for Steel",
+         .metric = "Poisson's Ratio for Steel", .englishDefault = 0.3, .metricDefault = 0.3, .mask = "0.00",
+         .quantity = Q::Nu, .field = &I::nu, .column = "poissons_ratio", .loadMask = "0.0"},
+        {.box = "Text2(2)", .label = "Label1(3)", .english = "Coefficient of Thermal Expansion [per" + kDeg + "F]",
+         .metric = "Coefficient of Thermal Expansion [per" + kDeg + "C]", .englishDefault = 0.0000065,
+         .metricDefault = 0.0000117, .mask = "0.0000000", .quantity = Q::AlphaT, .field = &I::alpha_perF,
+         .column = "coefficient_of_thermal_expansion", .loadMask = "0.0000000"}}},
       {"Frame1", 0,
-       {{"Text1(0)", "Label1(8)", "Operating Pressure [psi]", "Operating Pressure [MPa]", 1000, 6.894757, "#,###.00",
-         Q::P, &I::p_psi, "operating_pressure", "#,##0.00"},
-        {"Text8", "Label1(9)", "Operating Temperature [" + kDeg + "F]", "Operating Temperature [" + kDeg + "C]", 60,
-         (60 - 32) / 1.8, "#,###.00", Q::T2, &I::t2_F, "operating_temperature", "#,###.00"},
-        {"Text1(1)", "Label1(10)", "Pipe Outside Diameter [in]", "Pipe Outside Diameter [mm]", 12.75, 323.85, "##0.00",
-         Q::D, &I::d_in, "pipe_outside_diameter", "##0.00"},
-        {"Text1(2)", "Label1(11)", "Pipe Wall Thickness [in]", "Pipe Wall Thickness [mm]", 0.25, 6.35, "0.000", Q::Tw,
-         &I::tw_in, "pipe_wall_thickness", "0.000"},
-        {"Text1(3)", "Label1(12)", "Pipe Grade:", "Pipe Grade:", 0, 0, nullptr, {}, nullptr, "pipe_grade", nullptr},
-        {"Text1(4)", "Label1(13)", "Specified Minimum Yield Stress [psi]", "Specified Minimum Yield Stress [MPa]",
-         42000, 289.579794, "#,###.0", Q::Smys, &I::smys_psi, "pipe_smys", "#,###,##0"},
-        {"Text1(5)", "Label1(14)", "Design Factor", "Design Factor", 0.72, 0.72, "0.00", Q::F, &I::f, "design_factor",
-         "0.00"},
-        {"Text1(6)", "Label1(15)", "Weld Joint Factor", "Weld Joint Factor", 1, 1, "0.0", Q::E, &I::e,
-         "weld_joint_factor", "0.000"}}},
+       {{.box = "Text1(0)", .label = "Label1(8)", .english = "Operating Pressure [psi]",
+         .metric = "Operating Pressure [MPa]", .englishDefault = 1000, .metricDefault = 6.894757, .mask = "#,###.00",
+         .quantity = Q::P, .field = &I::p_psi, .column = "operating_pressure", .loadMask = "#,##0.00"},
+        {.box = "Text8", .label = "Label1(9)", .english = "Operating Temperature [" + kDeg + "F]",
+         .metric = "Operating Temperature [" + kDeg + "C]", .englishDefault = 60,
+         .metricDefault = crossingShownValue(Units::Metric, Q::T2, 60),
+         .mask = "#,###.00", .quantity = Q::T2, .field = &I::t2_F, .column = "operating_temperature",
+         .loadMask = "#,###.00"},
+        {.box = "Text1(1)", .label = "Label1(10)", .english = "Pipe Outside Diameter [in]",
+         .metric = "Pipe Outside Diameter [mm]", .englishDefault = 12.75, .metricDefault = 323.85, .mask = "##0.00",
+         .quantity = Q::D, .field = &I::d_in, .column = "pipe_outside_diameter", .loadMask = "##0.00"},
+        {.box = "Text1(2)", .label = "Label1(11)", .english = "Pipe Wall Thickness [in]",
+         .metric = "Pipe Wall Thickness [mm]", .englishDefault = 0.25, .metricDefault = 6.35, .mask = "0.000",
+         .quantity = Q::Tw, .field = &I::tw_in, .column = "pipe_wall_thickness", .loadMask = "0.000"},
+        {.box = "Text1(3)", .label = "Label1(12)", .english = "Pipe Grade:", .metric = "Pipe Grade:",
+         .column = "pipe_grade"},
+        {.box = "Text1(4)", .label = "Label1(13)", .english = "Specified Minimum Yield Stress [psi]",
+         .metric = "Specified Minimum Yield Stress [MPa]", .englishDefault = 42000, .metricDefault = 289.579794,
+         .mask = "#,###.0", .quantity = Q::Smys, .field = &I::smys_psi, .column = "pipe_smys", .loadMask = "#,###,##0"},
+        {.box = "Text1(5)", .label = "Label1(14)", .english = "Design Factor", .metric = "Design Factor",
+         .englishDefault = 0.72, .metricDefault = 0.72, .mask = "0.00", .quantity = Q::F, .field = &I::f,
+         .column = "design_factor", .loadMask = "0.00"},
+        {.box = "Text1(6)", .label = "Label1(15)", .english = "Weld Joint Factor", .metric = "Weld Joint Factor",
+         .englishDefault = 1, .metricDefault = 1, .mask = "0.0", .quantity = Q::E, .field = &I::e,
+         .column = "weld_joint_factor", .loadMask = "0.000"}}},
       {"Frame5", 1,
-       {{"Text2(3)", "Label1(5)", "E' - Modulus of Soil Reaction [ksi]", "E' - Modulus of Soil Reaction [MPa]", 0.2,
-         1.3789514, "0.0", Q::Ep, &I::ep_ksi, "modulus_of_soil_reaction", "0.0"},
-        {"Text2(4)", "Label1(6)", "Er - Resilient Modulus [ksi]", "Er - Resilient Modulus [MPa]", 5, 34.473785, "0.0",
-         Q::Er, &I::er_ksi, "resilient_modulus", "#,##0.0"},
-        {"Text2(5)", "Label1(7)", "Average Unit Weight of Soil [lb/ft" + kCubed + "]",
-         "Average Unit Weight of Soil [kN/m" + kCubed + "]", 120, 18.85044, "#,###", Q::Gamma, &I::gamma_pcf,
-         "unit_weight_of_soil", "#,##0.0"}}},
+       {{.box = "Text2(3)", .label = "Label1(5)", .english = "E' - Modulus of Soil Reaction [ksi]",
+         .metric = "E' - Modulus of Soil Reaction [MPa]", .englishDefault = 0.2, .metricDefault = 1.3789514,
+         .mask = "0.0", .quantity = Q::Ep, .field = &I::ep_ksi, .column = "modulus_of_soil_reaction",
+         .loadMask = "0.0"},
+        {.box = "Text2(4)", .label = "Label1(6)", .english = "Er - Resilient Modulus [ksi]",
+         .metric = "Er - Resilient Modulus [MPa]", .englishDefault = 5, .metricDefault = 34.473785, .mask = "0.0",
+         .quantity = Q::Er, .field = &I::er_ksi, .column = "resilient_modulus", .loadMask = "#,##0.0"},
+        {.box = "Text2(5)", .label = "Label1(7)", .english = "Average Unit Weight of Soil [lb/ft" + kCubed + "]",
+         .metric = "Average Unit Weight of Soil [kN/m" + kCubed + "]", .englishDefault = 120, .metricDefault = 18.85044,
+         .mask = "#,###", .quantity = Q::Gamma, .field = &I::gamma_pcf, .column = "unit_weight_of_soil",
+         .loadMask = "#,##0.0"}}},
       {"Frame6", 1,
-       {{"Text3(0)", "Label3(0)", "Pipe Depth [ft]", "Pipe Depth [m]", 6, 1.8288, "#,##0.00", Q::H, &I::h_ft,
-         "pipe_depth", "#,##0.00"},
-        {"Text3(1)", "Label3(1)", "Bored Diameter [in]", "Bored Diameter [mm]", 14.8, 375.92, "#,###0.0", Q::Bd,
-         &I::bd_in, "bored_diameter", "#,##0.00"},
-        {"Text3(2)", "Label3(2)", "InstallationTemperature [" + kDeg + "F]", "InstallationTemperature [" + kDeg + "C]",
-         60, (60 - 32) / 1.8, "#,###.00", Q::T1, &I::t1_F, "installation_temperature", "#,##0.00"}}},
+       {{.box = "Text3(0)", .label = "Label3(0)", .english = "Pipe Depth [ft]", .metric = "Pipe Depth [m]",
+         .englishDefault = 6, .metricDefault = 1.8288, .mask = "#,##0.00", .quantity = Q::H, .field = &I::h_ft,
+         .column = "pipe_depth", .loadMask = "#,##0.00"},
+        {.box = "Text3(1)", .label = "Label3(1)", .english = "Bored Diameter [in]", .metric = "Bored Diameter [mm]",
+         .englishDefault = 14.8, .metricDefault = 375.92, .mask = "#,###0.0", .quantity = Q::Bd, .field = &I::bd_in,
+         .column = "bored_diameter", .loadMask = "#,##0.00"},
+        {.box = "Text3(2)", .label = "Label3(2)", .english = "InstallationTemperature [" + kDeg + "F]",
+         .metric = "InstallationTemperature [" + kDeg + "C]", .englishDefault = 60,
+         .metricDefault = crossingShownValue(Units::Metric, Q::T1, 60),
+         .mask = "#,###.00", .quantity = Q::T1, .field = &I::t1_F, .column = "installation_temperature",
+         .loadMask = "#,##0.00"}}},
       {"fraSF", 1,
-       {{"Text6(0)", "Label2(0)", "Safety Factor for Effective Stress", "Safety Factor for Effective Stress", 0.72,
-         0.72, "0.00", Q::Fe, nullptr, "sf_1", "0.00"},
-        {"Text6(1)", "Label2(1)", "Safety Factor for Girth Welds", "Safety Factor for Girth Welds", 0.72, 0.72, "0.00",
-         Q::Fg, nullptr, "sf_2", "0.00"},
-        {"Text6(2)", "Label2(2)", "Safety Factor for Longitudinal", "Safety Factor for Longitudinal", 0.72, 0.72,
-         "0.00", Q::Fl, nullptr, "sf_3", "0.00"}}},
+       {{.box = "Text6(0)", .label = "Label2(0)", .english = "Safety Factor for Effective Stress",
+         .metric = "Safety Factor for Effective Stress", .englishDefault = 0.72, .metricDefault = 0.72, .mask = "0.00",
+         .quantity = Q::Fe, .column = "sf_1", .loadMask = "0.00"},
+        {.box = "Text6(1)", .label = "Label2(1)", .english = "Safety Factor for Girth Welds",
+         .metric = "Safety Factor for Girth Welds", .englishDefault = 0.72, .metricDefault = 0.72, .mask = "0.00",
+         .quantity = Q::Fg, .column = "sf_2", .loadMask = "0.00"},
+        {.box = "Text6(2)", .label = "Label2(2)", .english = "Safety Factor for Longitudinal",
+         .metric = "Safety Factor for Longitudinal", .englishDefault = 0.72, .metricDefault = 0.72, .mask = "0.00",
+         .quantity = Q::Fl, .column = "sf_3", .loadMask = "0.00"}}},
   };
   return f;
 }
@@ -134,15 +159,13 @@ const std::vector<SharedFrame>& sharedFrames() {
 std::vector<std::vector<CrossingResult>> resultGroups(const CrossingDef& c) {
   const auto stress = [](const char* box, const char* label, const char* english, const char* metric,
                          double R::*value) {
-    CrossingResult r{box, label, QLatin1String(english), QLatin1String(metric), "#,###", true};
-    r.value = value;
-    return r;
+    return CrossingResult{.box = box, .label = label, .english = QLatin1String(english),
+                          .metric = QLatin1String(metric), .mask = "#,###", .stress = true, .value = value};
   };
   const auto factor = [](const char* box, const char* label, const char* caption, const char* mask,
                          const char* chart, double R::*value) {
-    CrossingResult r{box, label, QLatin1String(caption), QLatin1String(caption), mask, false, chart};
-    r.value = value;
-    return r;
+    return CrossingResult{.box = box, .label = label, .english = QLatin1String(caption),
+                          .metric = QLatin1String(caption), .mask = mask, .chart = chart, .value = value};
   };
   return {
       {stress("Text9(0)", "Label7(0)", "Hoop Stress [psi]", "Hoop Stress [MPa]", &R::sh_psi),
@@ -156,8 +179,8 @@ std::vector<std::vector<CrossingResult>> resultGroups(const CrossingDef& c) {
               "frmEe_Factor", &R::ee),
        stress("Text9(5)", "Label7(5)", "Circumferential Stress from Earth Load [psi]",
               "Circumferential Stress from Earth Load [MPa]", &R::she_psi)},
-      {{"Text9(6)", "Label7(6)", "Impact Factor", "Impact Factor", "#,###.00", false, c.impactChart, c.impactLabel,
-        true, &R::fi}},
+      {{.box = "Text9(6)", .label = "Label7(6)", .english = "Impact Factor", .metric = "Impact Factor",
+        .mask = "#,###.00", .chart = c.impactChart, .beside = c.impactLabel, .value = &R::fi}},
       c.cyclic,
       {stress("Text9(13)", "Label7(13)", "Maximum Circumferential Stress [psi]", "Maximum Circumferential Stress [MPa]",
               &R::s1_psi),
@@ -405,9 +428,10 @@ ListDef soilList(bool zeroWithoutChoice) {
       return;
     }
     // Shown through the mask, counted in full (0.2 ksi shows as 1.38 MPa).
-    const double factor = isMetric() ? kMPaPerKsi : 1.0;
-    w.setValue(ep, s.ep_ksi * factor, fmt(s.ep_ksi * factor, mask));
-    w.setValue(er, s.er_ksi * factor, fmt(s.er_ksi * factor, mask));
+    const double ep_shown = crossingShownValue(currentUnits(), Q::Ep, s.ep_ksi);
+    const double er_shown = crossingShownValue(currentUnits(), Q::Er, s.er_ksi);
+    w.setValue(ep, ep_shown, fmt(ep_shown, mask));
+    w.setValue(er, er_shown, fmt(er_shown, mask));
     DesignPoint().SoilClass = s.soilClass;
   };
   return soil;
@@ -493,16 +517,29 @@ std::vector<RangeMessage> rangeMessages(const CrossingDef& c) {
   const QString& se = c.titles.siteRangeEnglish;
   const QString& sm = c.titles.siteRangeMetric;
   return {
-      {Q::P, "Numerical value for operating pressure should be between 0 - 5000 [psi].    ",
-       "Numerical value for operating pressure should be between 0 - 34.47 [MPa].    ", p, p},
-      {Q::T2, t_en, t_si, p, p},
-      {Q::D, "Numerical value for outside pipe diameter should be between 2 - 42 [in].  ",
-       "Numerical value for outside pipe diameter should be between 2 - 42 [in].  ", p, p},
-      {Q::Smys, "Numerical value for SMYS should be between 24,000 - 80,000 [psi].  ",
-       "Numerical value for SMYS should be between 165.5 - 551.6 [MPa].  ", p, p},
-      {Q::H, c.depthEnglish, c.depthMetric, se, sm},
-      {Q::Bd, "Numerical value for bored diameter should be between D and D + 6 [in] .  ", c.boreMetric, se, sm},
-      {Q::T1, t_en, t_si, se, sm},
+      {.q = Q::P,
+       .english = "Numerical value for operating pressure should be between 0 - 5000 [psi].    ",
+       .metric = "Numerical value for operating pressure should be between 0 - 34.47 [MPa].    ",
+       .englishTitle = p,
+       .metricTitle = p},
+      {.q = Q::T2, .english = t_en, .metric = t_si, .englishTitle = p, .metricTitle = p},
+      {.q = Q::D,
+       .english = "Numerical value for outside pipe diameter should be between 2 - 42 [in].  ",
+       .metric = "Numerical value for outside pipe diameter should be between 2 - 42 [in].  ",
+       .englishTitle = p,
+       .metricTitle = p},
+      {.q = Q::Smys,
+       .english = "Numerical value for SMYS should be between 24,000 - 80,000 [psi].  ",
+       .metric = "Numerical value for SMYS should be between 165.5 - 551.6 [MPa].  ",
+       .englishTitle = p,
+       .metricTitle = p},
+      {.q = Q::H, .english = c.depthEnglish, .metric = c.depthMetric, .englishTitle = se, .metricTitle = sm},
+      {.q = Q::Bd,
+       .english = "Numerical value for bored diameter should be between D and D + 6 [in] .  ",
+       .metric = c.boreMetric,
+       .englishTitle = se,
+       .metricTitle = sm},
+      {.q = Q::T1, .english = t_en, .metric = t_si, .englishTitle = se, .metricTitle = sm},
   };
 }
 
@@ -593,7 +630,7 @@ void calculate(const Plan& p, CalcWindow& w, const Inputs& in, Outputs& out) {
   for (const auto& rows : p.results)
     for (const CrossingResult& r : rows) {
       double v = r.value ? o.results.*r.value : o.own.at(own++);
-      if (r.stress && isMetric()) v *= kMPaPerPsi;
+      if (r.stress) v = crossingShownStress(currentUnits(), v);
       out.set(nameOf(r.box), v);
       shown.insert(nameOf(r.box), fmt(v, maskOf(r)));
     }

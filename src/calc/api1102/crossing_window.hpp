@@ -35,9 +35,9 @@ namespace quarvel::api1102 {
 // how Calculate reads it: converted and checked as its quantity (none: any
 // number, as typed), or not at all.
 struct CrossingInput {
-  const char* box;
-  const char* label;
-  QString english, metric;
+  const char* box = nullptr;
+  const char* label = nullptr;
+  QString english = {}, metric = {};
   double englishDefault = 0.0, metricDefault = 0.0;
   const char* mask = nullptr;
   const char* frame = nullptr;
@@ -50,10 +50,10 @@ struct CrossingInput {
 // opens (none: no button) and a label that stands between the box and the
 // button.
 struct CrossingResult {
-  const char* box;
-  const char* label;
-  QString english, metric;
-  const char* mask;
+  const char* box = nullptr;
+  const char* label = nullptr;
+  QString english = {}, metric = {};
+  const char* mask = nullptr;
   bool stress = false;
   const char* chart = nullptr;
   const char* beside = nullptr;

@@ -11,7 +11,6 @@
 #include "calc/api1102/railroad_crossing_math.hpp"
 #include "common/globals.hpp"
 #include "common/services.hpp"
-#include "common/units_math.hpp"
 #include "frame/window_text.hpp"
 
 namespace quarvel::api1102 {
@@ -75,7 +74,8 @@ void loadWallLists(CalcWindow& w) {
   QComboBox* astmWalls = w.combo(QStringLiteral("Combo2ASTM"));
   for (const double wall_in : {0.068, 0.095}) {
     if (isEnglish()) astmWalls->addItem(fmt(wall_in, "0.000"), wall_in);
-    if (isMetric()) astmWalls->addItem(fmt(wall_in * kMmPerIn, "0.0"), wall_in);
+    if (isMetric())
+      astmWalls->addItem(fmt(crossingShownValue(Units::Metric, CrossingQuantity::Tw, wall_in), "0.0"), wall_in);
   }
   pick(astmWalls, 0);
 }
@@ -87,7 +87,15 @@ CrossingDef railroad() {
   c.title = kTitle;
   c.revision = QStringLiteral(" (Revision: 10.0.0)");
   c.previewCaption = QStringLiteral("Liquid Rezizuzi Crossing Railroad");
-  c.titles = {kAppTitle, kAppTitle, kAppTitle, kAppTitle, kAppTitle, kTitle, kTitle, kTitle, kTitle};
+  c.titles = {.pipeClass = kAppTitle,
+              .save = kAppTitle,
+              .pipeRange = kAppTitle,
+              .siteRangeEnglish = kAppTitle,
+              .siteRangeMetric = kAppTitle,
+              .wallRatio = kTitle,
+              .wallMinimum = kTitle,
+              .wallMaximum = kTitle,
+              .minimumWall = kTitle};
   c.depthEnglish = QStringLiteral("Numerical value for pipe depth should be between 6 - 14 [ft].  ");
   c.depthMetric = QStringLiteral("Numerical value for pipe depth should be between 1.8 - 4.3 [m].  ");
   // The limit the check applies, D + 6 in being D + 152.4 mm.
@@ -99,12 +107,14 @@ CrossingDef railroad() {
   c.soilZeroWithoutChoice = true;
 
   // The girth weld's distance must be a number and enters no formula.
-  c.inputs = {{"Text3(3)", "Label3(3)", "Distance of Girth Weld from Track Centerline [ft]",
-               "Distance of Girth Weld from Track Centerline [m]", 0, 0, "#,##0.0", "Frame6"},
-              {"Text3(4)", "Label3(4)", "Number of Tracks (1 or 2)", "Number of Tracks (1 or 2)", 1, 1, "#,###",
-               "Frame6"},
-              {"Text3(5)", "Label3(5)", "Applied Design Surface Pressure [psi]",
-               "Applied Design Surface Pressure [MPa]", 13.9, 0.0958371223, "#,##0.000", "Frame7", CrossingQuantity::W}};
+  c.inputs = {{.box = "Text3(3)", .label = "Label3(3)", .english = "Distance of Girth Weld from Track Centerline [ft]",
+               .metric = "Distance of Girth Weld from Track Centerline [m]", .mask = "#,##0.0", .frame = "Frame6"},
+              {.box = "Text3(4)", .label = "Label3(4)", .english = "Number of Tracks (1 or 2)",
+               .metric = "Number of Tracks (1 or 2)", .englishDefault = 1, .metricDefault = 1, .mask = "#,###",
+               .frame = "Frame6"},
+              {.box = "Text3(5)", .label = "Label3(5)", .english = "Applied Design Surface Pressure [psi]",
+               .metric = "Applied Design Surface Pressure [MPa]", .englishDefault = 13.9, .metricDefault = 0.0958371223,
+               .mask = "#,##0.000", .frame = "Frame7", .quantity = CrossingQuantity::W}};
   c.installationRow = {QStringLiteral("Frame7")};
   c.frames = {{QStringLiteral("Frame7"), QStringLiteral("Rail Loading:"),
                {{QStringLiteral("Option1")}, {QStringLiteral("Option2")}, {QStringLiteral("Text3(5)")}}}};
@@ -114,25 +124,41 @@ CrossingDef railroad() {
   // check always takes the surface pressure of Text3(5).
   c.notRead = {QStringLiteral("Option1"), QStringLiteral("Option2")};
   // The double-track factors keep their caret on focus.
-  c.cyclic = {{"Text4(0)", "Label4(0)", "Railroad Double Track Factor for Circumferential Stress",
-               "Railroad Double Track Factor for Circumferential Stress", "##0.00", false, "frmNH_Factor", {}, false},
-              {"Text9(7)", "Label7(7)", "Railroad Stiffness Factor for Cyclic Circumferential Stress ",
-               "Railroad Stiffness Factor for Cyclic Circumferential Stress ", "#,###", false, "frmKHr_Factor"},
-              {"Text9(8)", "Label7(8)", "Railroad Geometry Factor for Cyclic Circumferential Stress",
-               "Railroad Geometry Factor for Cyclic Circumferential Stress", "#,##0.00", false, "frmGHr_Factor"},
-              {"Text9(9)", "Label7(9)", "Railroad Cyclic Circumferential Stress [psi]",
-               "Railroad Cyclic Circumferential Stress [MPa]", "#,###", true},
-              {"Text4(1)", "Label4(1)", "Railroad Double Track Factor for Longitudinal Stress",
-               "Railroad Double Track Factor for Longitudinal Stress", "##0.00", false, "frmNL_Factor", {}, false},
-              {"Text9(10)", "Label7(10)", "Railroad Stiffness Factor for Cyclic Longitudinal Stress ",
-               "Railroad Stiffness Factor for Cyclic Longitudinal Stress ", "#,###", false, "frmKLr_Factor"},
-              {"Text9(11)", "Label7(11)", "Railroad Geometry Factor for Cyclic Longitudinal Stress",
-               "Railroad Geometry Factor for Cyclic Longitudinal Stress", "#,##0.00", false, "frmGLr_Factor"},
-              {"Text9(12)", "Label7(12)", "Railroad Cyclic Longitudinal Stress [psi]",
-               "Railroad Cyclic Longitudinal Stress [MPa]", "#,###", true}};
+  c.cyclic = {{.box = "Text4(0)", .label = "Label4(0)",
+               .english = "Railroad Double Track Factor for Circumferential Stress",
+               .metric = "Railroad Double Track Factor for Circumferential Stress", .mask = "##0.00",
+               .chart = "frmNH_Factor", .selectAll = false},
+              {.box = "Text9(7)", .label = "Label7(7)",
+               .english = "Railroad Stiffness Factor for Cyclic Circumferential Stress ",
+               .metric = "Railroad Stiffness Factor for Cyclic Circumferential Stress ", .mask = "#,###",
+               .chart = "frmKHr_Factor"},
+              {.box = "Text9(8)", .label = "Label7(8)",
+               .english = "Railroad Geometry Factor for Cyclic Circumferential Stress",
+               .metric = "Railroad Geometry Factor for Cyclic Circumferential Stress", .mask = "#,##0.00",
+               .chart = "frmGHr_Factor"},
+              {.box = "Text9(9)", .label = "Label7(9)", .english = "Railroad Cyclic Circumferential Stress [psi]",
+               .metric = "Railroad Cyclic Circumferential Stress [MPa]", .mask = "#,###", .stress = true},
+              {.box = "Text4(1)", .label = "Label4(1)",
+               .english = "Railroad Double Track Factor for Longitudinal Stress",
+               .metric = "Railroad Double Track Factor for Longitudinal Stress", .mask = "##0.00",
+               .chart = "frmNL_Factor", .selectAll = false},
+              {.box = "Text9(10)", .label = "Label7(10)",
+               .english = "Railroad Stiffness Factor for Cyclic Longitudinal Stress ",
+               .metric = "Railroad Stiffness Factor for Cyclic Longitudinal Stress ", .mask = "#,###",
+               .chart = "frmKLr_Factor"},
+              {.box = "Text9(11)", .label = "Label7(11)",
+               .english = "Railroad Geometry Factor for Cyclic Longitudinal Stress",
+               .metric = "Railroad Geometry Factor for Cyclic Longitudinal Stress", .mask = "#,##0.00",
+               .chart = "frmGLr_Factor"},
+              {.box = "Text9(12)", .label = "Label7(12)", .english = "Railroad Cyclic Longitudinal Stress [psi]",
+               .metric = "Railroad Cyclic Longitudinal Stress [MPa]", .mask = "#,###", .stress = true}};
   c.impactChart = "frmFir_Factor";
 
-  SaveColumn loading{QStringLiteral("Rail_Loading"), {}, SaveKind::OptionFlag, {}, {}};
+  SaveColumn loading{.name = QStringLiteral("Rail_Loading"),
+                     .control = {},
+                     .kind = SaveKind::OptionFlag,
+                     .loadMask = {},
+                     .options = {}};
   loading.options = {{QStringLiteral("Option1"), 1}, {QStringLiteral("Option2"), 2}};
   c.columns = {
       doubleColumn(QStringLiteral("distance_of_girth_weld"), QStringLiteral("Text3(3)"), QStringLiteral("#,##0.0")),

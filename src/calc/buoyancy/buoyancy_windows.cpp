@@ -7,6 +7,8 @@
 // are in concrete_coating_math and concrete_weights_math.
 
 #include <QGroupBox>
+#include <utility>
+#include <vector>
 
 #include "calc/buoyancy/concrete_coating_math.hpp"
 #include "calc/buoyancy/concrete_weights_math.hpp"
@@ -81,23 +83,42 @@ SelectorBinding pipeBinding(int lastBox, int factorBox) {
 
 // ---- Concrete coating ----------------------------------------------------
 
-struct CoatingResultRow {
-  const char* english;
-  const char* englishMask;
-  const char* metric;
-  const char* metricMask;
+// A result box of the coating window with its masks, and the result it shows.
+struct CoatingResult {
+  BoxDef box;
+  double CoatingResults::*value;
 };
-const CoatingResultRow kCoatingResults[] = {
-    {"Pipe Weight [lbs/ft.]", "###,###.00", "Pipe Weight [kN/m]", "###,###.000"},
-    {"Total Volume [ft\u00B3]", "###,###.##", "Total Volume [m\u00B3]", "###,###0.000"},
-    {"Corrosion Coating Volume [ft\u00B3]", "###,##0.00", "Corrosion Coating Volume [cm\u00B3]", "###,##0.000"},
-    {"Concrete Coating Thickness [in.]", "###,##0.00", "Concrete Coating Thickness [mm]", "###,##0.00"},
-    {"Concrete Coating Volume [ft\u00B3]", "###,##0.00", "Concrete Coating Volume [m\u00B3]", "###,##0.000"},
-    {"Weight of Pipe in Air [lbs/ft]", "###,###.00", "Weight of Pipe in Air [kN/m]", "###,##0.000"},
-    {"Weight of Water Displaced [lbs/ft]", "###,###.00", "Weight of Water Displaced [kN/m]", "###,##0.000"},
-    {"Weight of Submerged Pipe[lbs/ft]", "###,###.00", "Weight of Submerged Pipe[kN/m]", "###,##0.000"},
-    {"Weight per Joint [lbs/Joint]", "###,###.00", "Weight per Joint [kN/Joint]", "###,##0.000"},
-};
+
+CoatingResult coatingResult(int index, const char* english, const char* englishMask, const char* metric,
+                            const char* metricMask, double CoatingResults::*value) {
+  BoxDef b = resultBox(index, QString::fromUtf8(english), QString::fromUtf8(metric), QLatin1String(englishMask));
+  b.metricMask = QLatin1String(metricMask);
+  return {b, value};
+}
+
+const std::vector<CoatingResult>& coatingResults() {
+  using R = CoatingResults;
+  static const std::vector<CoatingResult> results = {
+      coatingResult(5, "Pipe Weight [lbs/ft.]", "###,###.00", "Pipe Weight [kN/m]", "###,###.000", &R::pipe_weight),
+      coatingResult(6, "Total Volume [ft\u00B3]", "###,###.##", "Total Volume [m\u00B3]", "###,###0.000",
+                    &R::total_volume),
+      coatingResult(7, "Corrosion Coating Volume [ft\u00B3]", "###,##0.00", "Corrosion Coating Volume [cm\u00B3]",
+                    "###,##0.000", &R::coating_volume),
+      coatingResult(8, "Concrete Coating Thickness [in.]", "###,##0.00", "Concrete Coating Thickness [mm]",
+                    "###,##0.00", &R::concrete_thickness),
+      coatingResult(9, "Concrete Coating Volume [ft\u00B3]", "###,##0.00", "Concrete Coating Volume [m\u00B3]",
+                    "###,##0.000", &R::concrete_volume),
+      coatingResult(10, "Weight of Pipe in Air [lbs/ft]", "###,###.00", "Weight of Pipe in Air [kN/m]", "###,##0.000",
+                    &R::weight_in_air),
+      coatingResult(11, "Weight of Water Displaced [lbs/ft]", "###,###.00", "Weight of Water Displaced [kN/m]",
+                    "###,##0.000", &R::water_displaced),
+      coatingResult(12, "Weight of Submerged Pipe[lbs/ft]", "###,###.00", "Weight of Submerged Pipe[kN/m]",
+                    "###,##0.000", &R::submerged_weight),
+      coatingResult(13, "Weight per Joint [lbs/Joint]", "###,###.00", "Weight per Joint [kN/Joint]", "###,##0.000",
+                    &R::joint_weight),
+  };
+  return results;
+}
 
 void pickCoatingDensity(CalcWindow& w, int index) {
   const double v = coatingListDensity(currentUnits(), index);
@@ -123,13 +144,7 @@ const WindowDef& coatingDef() {
                inputBox(3, QStringLiteral("Corrosion Coating Thickness [MIL.]"),
                         QStringLiteral("Corrosion Coating Thickness [mm]")),
                inputBox(4, QStringLiteral("Pipe Length [ft./Joint]"), QStringLiteral("Pipe Length [m/Joint]"))};
-    for (int i = 0; i < 9; ++i) {
-      const CoatingResultRow& r = kCoatingResults[i];
-      BoxDef b =
-          resultBox(5 + i, QString::fromUtf8(r.english), QString::fromUtf8(r.metric), QLatin1String(r.englishMask));
-      b.metricMask = QLatin1String(r.metricMask);
-      w.boxes.push_back(b);
-    }
+    for (const CoatingResult& r : coatingResults()) w.boxes.push_back(r.box);
     w.selectors = {pipeBinding(13, 2)};
     ListDef coating;
     coating.name = QStringLiteral("Combo1");
@@ -147,14 +162,17 @@ const WindowDef& coatingDef() {
     };
     w.afterLoad = [](CalcWindow& win) { pickCoatingDensity(win, 0); };
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
-      CoatingBoxes b{in[0], in[1], in[2], in[3], in[4], 0, 0, 0};
-      b.water = win.readNumber(QStringLiteral("Text2"));
-      b.concrete = win.readNumber(QStringLiteral("Text3"));
-      b.coating_density = win.readNumber(QStringLiteral("Text4"));
+      // The unit weights are read after the box array, in this order.
+      const CoatingBoxes b{.od = in["Text1(0)"],
+                           .wt = in["Text1(1)"],
+                           .sg_ratio = in["Text1(2)"],
+                           .coating = in["Text1(3)"],
+                           .joint_length = in["Text1(4)"],
+                           .water = win.readNumber(QStringLiteral("Text2")),
+                           .concrete = win.readNumber(QStringLiteral("Text3")),
+                           .coating_density = win.readNumber(QStringLiteral("Text4"))};
       const CoatingResults r = concreteCoating(currentUnits(), b);
-      const double v[] = {r.pipe_weight,   r.total_volume,    r.coating_volume,   r.concrete_thickness,
-                          r.concrete_volume, r.weight_in_air, r.water_displaced, r.submerged_weight, r.joint_weight};
-      for (int i = 0; i < 9; ++i) out.set(5 + i, v[i]);
+      for (const CoatingResult& c : coatingResults()) out.set(box(c.box.index), r.*c.value);
     };
     w.save.enabled = true;
     w.save.required = boxNames(0, 13);
@@ -239,20 +257,29 @@ const WindowDef& weightsDef() {
     };
     w.afterLoad = [](CalcWindow& win) { pickCoatingUnitWeight(win, 0); };
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
-      WeightsBoxes b{in[0], in[1], in[2], in[3], in[4], in[5], 0, 0, 0};
-      b.water = win.readNumber(QStringLiteral("Text2"));
-      b.concrete = win.readNumber(QStringLiteral("Text3"));
-      b.coating = win.readNumber(QStringLiteral("Text4"));
+      // The unit weights are read after the box array, in this order.
+      const WeightsBoxes b{.od = in["Text1(0)"],
+                           .wt = in["Text1(1)"],
+                           .coating_mil = in["Text1(2)"],
+                           .product = in["Text1(3)"],
+                           .weight_volume_ft3 = in["Text1(4)"],
+                           .safety_factor = in["Text1(5)"],
+                           .water = win.readNumber(QStringLiteral("Text2")),
+                           .concrete = win.readNumber(QStringLiteral("Text3")),
+                           .coating = win.readNumber(QStringLiteral("Text4"))};
       const WeightsResults r = concreteWeights(currentUnits(), b);
-      const double v[] = {r.buoyant_force,  r.pipe_weight, r.coating_weight, r.product_weight,
-                          r.downward_force, r.net_force,   r.weight_force};
+      using R = WeightsResults;
+      const std::pair<const char*, double R::*> forces[] = {
+          {"Text1(6)", &R::buoyant_force},   {"Text1(7)", &R::pipe_weight},  {"Text1(8)", &R::coating_weight},
+          {"Text1(9)", &R::product_weight},  {"Text1(10)", &R::downward_force}, {"Text1(11)", &R::net_force},
+          {"Text1(12)", &R::weight_force}};
       if (r.spacing) {
-        for (int i = 0; i < 7; ++i) out.set(6 + i, v[i]);
-        out.set(13, *r.spacing);
+        for (const auto& [name, value] : forces) out.set(name, r.*value);
+        out.set("Text1(13)", *r.spacing);
         return;
       }
       // A pipe that sinks on its own: the forces as computed, no spacing, and a word why.
-      for (int i = 0; i < 7; ++i) win.setBoxText(6 + i, fmt(v[i], "###,##0.00"));
+      for (const auto& [name, value] : forces) win.setResult(QLatin1String(name), r.*value);
       win.setBoxText(13, QString());
       throw CalcMessage{QStringLiteral("Rezizuzi Quarvel"), kNoWeightsNeeded, false, Icon::Information};
     };

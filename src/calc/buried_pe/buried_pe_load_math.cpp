@@ -56,6 +56,8 @@ bool pipeLengthCapped(Units units, double pipe_length) {
   return (units == Units::Metric ? pipe_length / kMPerFt : pipe_length) > 3.0;
 }
 
+double pipeLengthCap(Units units) { return units == Units::Metric ? 3.0 * kMPerFt : 3.0; }
+
 SingleWheelResults singleWheel(Units units, EarthLoadMethod method, const SingleWheelInputs& in) {
   const bool si = units == Units::Metric;
   const SoilPipeInputs e = toEnglish(units, in.soil);

@@ -87,6 +87,8 @@ struct SingleWheelInputs {
 };
 // True when the pipe length lies above 3 ft, in the units entered.
 bool pipeLengthCapped(Units units, double pipe_length);
+// The cap, 3 ft, in the units entered (0.9144 m).
+double pipeLengthCap(Units units);
 struct SingleWheelResults {
   CommonResults common;
   double l_2h, do_2h;  // rounded to two decimals

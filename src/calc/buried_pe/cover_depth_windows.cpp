@@ -18,7 +18,8 @@ namespace quarvel::buried_pe {
 namespace {
 
 void calculate(CoverLoad load, CalcWindow& win, const Inputs& in, Outputs& out) {
-  const CoverDepthInputs values{soilOf(in), load == CoverLoad::H20NoPavement ? in[13] : 1.0};
+  const CoverDepthInputs values{.soil = soilOf(in),
+                                .impact_factor = load == CoverLoad::H20NoPavement ? in["Text1(13)"] : 1.0};
   const CoverDepthResults r = coverDepthLoads(currentUnits(), load, methodOf(win), values);
   auto qs = [](std::string_view v) { return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size())); };
   // A cover too shallow for the live-load curve has no live load: its
@@ -27,10 +28,10 @@ void calculate(CoverLoad load, CalcWindow& win, const Inputs& in, Outputs& out) 
   // Past the deep end the live load is negligible: the message comes once
   // the earth pressure stands, and the results follow with no live load.
   if (r.warning) {
-    win.setBoxText(14, fmt(r.common.earth_pressure, isMetric() ? "#,##0.0" : "#,##0.00"));
+    win.setResult(box(14), r.common.earth_pressure);
     showMessage(qs(r.warning->title), qs(r.warning->text), Icon::Exclamation);
   }
-  showCommonResults(out, 14, 0, r.common);
+  showCommonResults(win, out, r.common);
 }
 
 QString references(const char* second) {

@@ -122,10 +122,13 @@ QImage figure(Placement placement) {
 
 void calculate(Placement placement, CalcWindow& win, const Inputs& in, Outputs& out) {
   const Units units = currentUnits();
-  const MultipleWheelResults r =
-      multipleWheelLoads(units, placement, methodOf(win), {soilOf(in), in[14], in[15], in[16]});
-  showCommonResults(out, 17, 1, r.common);
-  out.setText(box(18), fmt(r.distance, "#,##0.00"));
+  const MultipleWheelResults r = multipleWheelLoads(units, placement, methodOf(win),
+                                                    {.soil = soilOf(in),
+                                                     .wheel_load = in["Text1(14)"],
+                                                     .x_distance = in["Text1(15)"],
+                                                     .impact_factor = in["Text1(16)"]});
+  showCommonResults(win, out, r.common);
+  out.set("Text1(18)", r.distance);
 }
 
 const char* const kReferences =
@@ -150,7 +153,8 @@ BuriedPELoad multipleWheel(Placement placement, const char* name, const char* ca
                     input(16, "Impact Factor")},
       .resultBoxes =
           {result(17, "Vertical Pressure due to Earth Load [lb/ft²]", "Vertical Pressure due to Earth Load [kPa]"),
-           result(18, "R - Distance: Point of Load - Pipe Crown [ft]", "R - Distance: Point of Load - Pipe Crown [m]"),
+           result(18, "R - Distance: Point of Load - Pipe Crown [ft]", "R - Distance: Point of Load - Pipe Crown [m]",
+                  "#,##0.00"),
            result(19, "Vertical Pressure due to Live Load [lb/ft²]", "Vertical Pressure due to Live Load [kPa]"),
            result(20, "Bd/Do"), result(21, "E'n/E'"), result(22, "Fs - Soil Support Factor"),
            result(23, "Deflection as % of Pipe Diameter [%]"),

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <iterator>
 
 #include "calc/buried_pe/reference_tables.hpp"
 #include "common/globals.hpp"
@@ -25,6 +26,43 @@ BoxDef peRow(int i, const QString& english, const QString& metric = {}) {
 QString peCaption(int i) { return indexed(QStringLiteral("Label2"), i); }
 
 int firstResultOf(const BuriedPELoad& k) { return k.resultBoxes.front().index; }
+
+// The results every window shows after its own, in box order, with their
+// display masks: the load's pressure, Bd/Do, E'n/E', Fs, the deflection and
+// the compressive stress (its Metric mask the window's).  The earth
+// pressure, the first result, shows as the load's pressure.
+struct CommonResult {
+  double CommonResults::*value;
+  const char* mask;
+  const char* metricMask;
+};
+constexpr CommonResult kEarthPressure{&CommonResults::earth_pressure, "#,##0.00", "#,##0.0"};
+constexpr CommonResult kCommonTail[] = {{&CommonResults::live_pressure, "#,##0.00", "#,##0.0"},
+                                        {&CommonResults::bd_do, "#,##0.00", nullptr},
+                                        {&CommonResults::en_e, "#,##0.00", nullptr},
+                                        {&CommonResults::fs, "#,##0.00", nullptr},
+                                        {&CommonResults::deflection_pct, "0.00", nullptr},
+                                        {&CommonResults::stress, "#,###", nullptr}};
+
+// The result boxes of a window, in index order.
+std::vector<BoxDef> resultsOf(const CalcWindow& win) {
+  std::vector<BoxDef> results;
+  for (const BoxDef& b : win.def().boxes)
+    if (b.result) results.push_back(b);
+  return results;
+}
+
+// The masks of the results every window shows.
+void maskCommonResults(std::vector<BoxDef>& results, const BuriedPELoad& k) {
+  auto mask = [](BoxDef& b, const CommonResult& c) {
+    b.mask = QLatin1String(c.mask);
+    if (c.metricMask) b.metricMask = QLatin1String(c.metricMask);
+  };
+  mask(results.front(), kEarthPressure);
+  const std::size_t first = results.size() - std::size(kCommonTail);
+  for (std::size_t i = 0; i < std::size(kCommonTail); ++i) mask(results[first + i], kCommonTail[i]);
+  results.back().metricMask = QLatin1String(k.metricStressMask);
+}
 int lastResultOf(const BuriedPELoad& k) { return k.resultBoxes.back().index; }
 bool hasSpare(const BuriedPELoad& k) { return k.loadBoxes.empty() || k.loadBoxes.front().index > 13; }
 
@@ -96,7 +134,9 @@ std::vector<BoxDef> boxesOf(const BuriedPELoad& k) {
     d.frame = k.loadFrame ? QStringLiteral("Frame11") : QStringLiteral("Frame5");
     b.push_back(d);
   }
-  for (BoxDef d : k.resultBoxes) {
+  std::vector<BoxDef> results = k.resultBoxes;
+  maskCommonResults(results, k);
+  for (BoxDef d : results) {
     d.labelIndex = d.index + 1;
     d.result = true;
     b.push_back(d);
@@ -321,20 +361,25 @@ EarthLoadMethod methodOf(const CalcWindow& win) {
 }
 
 SoilPipeInputs soilOf(const Inputs& in) {
-  return {in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7], in[8], in[9], in[10]};
+  return {.soil_weight = in["Text1(0)"],
+          .cover = in["Text1(1)"],
+          .trench_width = in["Text1(2)"],
+          .ku = in["Text1(3)"],
+          .soil_modulus = in["Text1(4)"],
+          .native_modulus = in["Text1(5)"],
+          .lag_factor = in["Text1(6)"],
+          .bedding_factor = in["Text1(7)"],
+          .outside_diameter = in["Text1(8)"],
+          .dr = in["Text1(9)"],
+          .pipe_modulus = in["Text1(10)"]};
 }
 
-void showCommonResults(Outputs& out, int at, int between, const CommonResults& r, const char* metricStressMask) {
-  const bool si = isMetric();
-  const char* pressure = si ? "#,##0.0" : "#,##0.00";
-  out.setText(box(at), fmt(r.earth_pressure, pressure));
-  const int live = at + between + 1;
-  out.setText(box(live), fmt(r.live_pressure, pressure));
-  out.setText(box(live + 1), fmt(r.bd_do, "#,##0.00"));
-  out.setText(box(live + 2), fmt(r.en_e, "#,##0.00"));
-  out.setText(box(live + 3), fmt(r.fs, "#,##0.00"));
-  out.setText(box(live + 4), fmt(r.deflection_pct, "0.00"));
-  out.setText(box(live + 5), fmt(r.stress, si ? metricStressMask : "#,###"));
+void showCommonResults(const CalcWindow& win, Outputs& out, const CommonResults& r) {
+  const std::vector<BoxDef> results = resultsOf(win);
+  out.set(box(results.front().index), r.earth_pressure);
+  const std::size_t first = results.size() - std::size(kCommonTail);
+  for (std::size_t k = 0; k < std::size(kCommonTail); ++k)
+    out.set(box(results[first + k].index), r.*kCommonTail[k].value);
 }
 
 WindowDef buriedPELoadDef(const BuriedPELoad& k) {
@@ -383,11 +428,11 @@ WindowDef buriedPELoadDef(const BuriedPELoad& k) {
   w.save.enabled = true;
   w.save.required = boxNames(0, 12) + loadBoxes;
   w.save.columns = {
-      SaveColumn{QStringLiteral("option_dead_load"),
-                 QString(),
-                 SaveKind::OptionFlag,
-                 {},
-                 {{QStringLiteral("Option3"), 1}, {QStringLiteral("Option4"), 2}, {QStringLiteral("Option5"), 3}}},
+      SaveColumn{.name = QStringLiteral("option_dead_load"),
+                 .control = {},
+                 .kind = SaveKind::OptionFlag,
+                 .loadMask = {},
+                 .options = {{QStringLiteral("Option3"), 1}, {QStringLiteral("Option4"), 2}, {QStringLiteral("Option5"), 3}}},
       doubleColumn(QStringLiteral("unit_weight_of_soil"), box(0), QStringLiteral("#,##0.0")),
       doubleColumn(QStringLiteral("soil_height"), box(1), QStringLiteral("###.0")),
       doubleColumn(QStringLiteral("trench_width"), box(2), QStringLiteral("#,###.0")),

@@ -76,15 +76,18 @@ QImage sketch(Placement placement) {
 }
 
 void calculate(Placement placement, const Inputs& in, Outputs& out, const CalcWindow& win) {
-  const SurchargeResults r =
-      staticSurcharge(currentUnits(), placement, methodOf(win), {soilOf(in), in[14], in[15], in[16], in[17]});
-  // Over the pipe the Metric stress shows without decimals.
-  showCommonResults(out, 18, 5, r.common, placement == Placement::OverPipe ? "#,###" : "#,###.0");
-  out.setText(box(19), fmt(r.a, "#,##0.00"));
-  out.setText(box(20), fmt(r.b, "#,##0.00"));
-  out.setText(box(21), fmt(r.c, "#,##0.00"));
-  out.setText(box(22), fmt(r.i1, "#,##0.000"));
-  out.setText(box(23), fmt(r.i2, "#,##0.000"));
+  const SurchargeResults r = staticSurcharge(currentUnits(), placement, methodOf(win),
+                                             {.soil = soilOf(in),
+                                              .pressure = in["Text1(14)"],
+                                              .n = in["Text1(15)"],
+                                              .m = in["Text1(16)"],
+                                              .m1 = in["Text1(17)"]});
+  showCommonResults(win, out, r.common);
+  out.set("Text1(19)", r.a);
+  out.set("Text1(20)", r.b);
+  out.set("Text1(21)", r.c);
+  out.set("Text1(22)", r.i1);
+  out.set("Text1(23)", r.i2);
 }
 
 BuriedPELoad surchargeWindow(Placement placement) {
@@ -103,15 +106,19 @@ BuriedPELoad surchargeWindow(Placement placement) {
                     input(17, "M1 - Length [ft]", "M1 - Length [m]")},
       .resultBoxes = {result(18, "Vertical Pressure due to Earth Load [lb/ft²]",
                              "Vertical Pressure due to Earth Load [kPa]"),
-                      result(19, "N/H"), over ? result(20, "M/H") : result(20, "(M+M1)/H"), result(21, "M1/H"),
-                      over ? result(22, "Influence Factor for Ic = F(N/H, M/H)")
-                           : result(22, "Influence Factor for Ic = F(N/H, (M+M1)/H)"),
-                      result(23, "Influence Factor for Ic = F(N/H, M1/H)"),
+                      result(19, "N/H", {}, "#,##0.00"),
+                      over ? result(20, "M/H", {}, "#,##0.00") : result(20, "(M+M1)/H", {}, "#,##0.00"),
+                      result(21, "M1/H", {}, "#,##0.00"),
+                      over ? result(22, "Influence Factor for Ic = F(N/H, M/H)", {}, "#,##0.000")
+                           : result(22, "Influence Factor for Ic = F(N/H, (M+M1)/H)", {}, "#,##0.000"),
+                      result(23, "Influence Factor for Ic = F(N/H, M1/H)", {}, "#,##0.000"),
                       result(24, "Vertical Pressure by Surcharge Load [lb/ft²]",
                              "Vertical Pressure by Surcharge Load [kPa]"),
                       result(25, "Bd/Do"), result(26, "E'n/E'"), result(27, "Fs - Soil Support Factor"),
                       result(28, "Deflection as % of Pipe Diameter [%]"),
                       result(29, "Compressive Stress [psi]", "Compressive Stress [kPa]")},
+      // Over the pipe the Metric stress shows without decimals.
+      .metricStressMask = over ? "#,###" : "#,###.0",
       .loadColumns = {doubleColumn(QStringLiteral("static_load"), box(14), QStringLiteral("#,##0.0")),
                       doubleColumn(QStringLiteral("n_length"), box(15), QStringLiteral("#,##0.0")),
                       doubleColumn(QStringLiteral("m_length"), box(16), QStringLiteral("#,##0.0")),

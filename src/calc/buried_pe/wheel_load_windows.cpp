@@ -24,22 +24,28 @@ void singleWheelCalculate(CalcWindow& win, const Inputs& in, Outputs& out) {
                 Icon::Information);
     // The box shows the cap as "3" or "0.914" and holds exactly 3 ft, so that
     // the next run, Save and the report take 3 ft.
-    length = units == Units::Metric ? 3.0 * kMPerFt : 3.0;
+    length = pipeLengthCap(units);
     win.setValue(box(15), length, units == Units::Metric ? QStringLiteral("0.914") : QStringLiteral("3"));
   }
   const double impact = win.readNumber(box(16));
-  const SingleWheelResults r = singleWheel(units, methodOf(win), {soilOf(in), in[14], length, impact});
-  showCommonResults(out, 17, 3, r.common);
-  out.setText(box(18), fmt(r.l_2h, "#,##0.00"));
-  out.setText(box(19), fmt(r.do_2h, "#,##0.00"));
-  out.setText(box(20), fmt(r.ch, "#,##0.000"));
+  const SingleWheelResults r = singleWheel(
+      units, methodOf(win),
+      {.soil = soilOf(in), .wheel_load = in["Text1(14)"], .pipe_length = length, .impact_factor = impact});
+  showCommonResults(win, out, r.common);
+  out.set("Text1(18)", r.l_2h);
+  out.set("Text1(19)", r.do_2h);
+  out.set("Text1(20)", r.ch);
 }
 
 void timoshenkoCalculate(CalcWindow& win, const Inputs& in, Outputs& out) {
   const Units units = currentUnits();
-  const TimoshenkoResults r = timoshenko(units, methodOf(win), {soilOf(in), in[14], in[15], in[16]});
-  showCommonResults(out, 17, 1, r.common);
-  out.setText(box(18), fmt(r.radius, "#,##0.00"));
+  const TimoshenkoResults r = timoshenko(units, methodOf(win),
+                                         {.soil = soilOf(in),
+                                          .wheel_load = in["Text1(14)"],
+                                          .imprint_area = in["Text1(15)"],
+                                          .impact_factor = in["Text1(16)"]});
+  showCommonResults(win, out, r.common);
+  out.set("Text1(18)", r.radius);
 }
 
 const BuriedPELoad kSingleWheel{
@@ -53,7 +59,8 @@ const BuriedPELoad kSingleWheel{
                   input(15, "L - Pipe Length [ft]", "L - Pipe Length [m]"), input(16, "Impact Factor")},
     .resultBoxes = {result(17, "Vertical Pressure due to Earth Load [lb/ft²]",
                            "Vertical Pressure due to Earth Load [kPa]"),
-                    result(18, "L/2H"), result(19, "Do/2H"), result(20, "Ch - Load Coefficient"),
+                    result(18, "L/2H", {}, "#,##0.00"), result(19, "Do/2H", {}, "#,##0.00"),
+                    result(20, "Ch - Load Coefficient", {}, "#,##0.000"),
                     result(21, "Vertical Pressure due to Live Load [lb/ft²]",
                            "Vertical Pressure due to Live Load [kPa]"),
                     result(22, "Bd/Do"), result(23, "E'n/E'"), result(24, "Fs - Soil Support Factor"),
@@ -77,7 +84,7 @@ const BuriedPELoad kTimoshenko{
                   input(16, "Impact Factor (2.0 or Higher)")},
     .resultBoxes = {result(17, "Vertical Pressure due to Earth Load [lb/ft²]",
                            "Vertical Pressure due to Earth Load [kPa]"),
-                    result(18, "Equivalent Radius [ft]", "Equivalent Radius [m]"),
+                    result(18, "Equivalent Radius [ft]", "Equivalent Radius [m]", "#,##0.00"),
                     result(19, "Vertical Pressure due to Live Load [lb/ft²]",
                            "Vertical Pressure due to Live Load [kPa]"),
                     result(20, "Bd/Do"), result(21, "E'n/E'"), result(22, "Fs - Soil Support Factor"),

@@ -13,7 +13,6 @@
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
-#include "common/units_math.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/window_text.hpp"
 
@@ -37,17 +36,24 @@ void calculateLimits(CalcWindow& w, const Inputs& in, Outputs& out) {
   QTableWidget* grid = w.grid(kGrid);
   WeldImperfectionResult r;
   try {
-    WeldImperfectionLimits(weldInputsFromBoxes(units, in[QStringLiteral("Text2")], in[QStringLiteral("Text3")], in[1],
-                                               in[2], in[4], in[5], in[6]),
+    WeldImperfectionLimits(weldInputsFromBoxes(units, {.poisson = in["Text2"],
+                                                       .modulus = in["Text3"],
+                                                       .od = in["Text1(1)"],
+                                                       .wall = in["Text1(2)"],
+                                                       .smys = in["Text1(4)"],
+                                                       .ctod = in["Text1(5)"],
+                                                       .stress = in["Text1(6)"]}),
                            r);
   } catch (const DomainError&) {
     grid->setRowCount(0);
     throw;
   }
+  // Inches with three decimals, or millimetres with two.
+  const char* mask = units == Units::Metric ? "0.00" : "0.000";
   grid->setRowCount(r.count);
   for (int i = 0; i < r.count; ++i) {
-    const ImperfectionLimitRow& row = r.rows[static_cast<std::size_t>(i)];
-    const double cells[] = {row.a_in, row.c_in, row.c_in / 1.5};
+    const ImperfectionGridRow row = gridRowShown(units, r.rows[static_cast<std::size_t>(i)]);
+    const double cells[] = {row.a, row.c, row.cCorrected};
     for (int column = 0; column < 3; ++column) {
       if (!grid->item(i, column)) {
         auto* item = new QTableWidgetItem;
@@ -55,8 +61,7 @@ void calculateLimits(CalcWindow& w, const Inputs& in, Outputs& out) {
         grid->setItem(i, column, item);
       }
       const QString cell = QStringLiteral("%1(%2,%3)").arg(kGrid).arg(i + 1).arg(column + 1);
-      if (units == Units::English) out.setText(cell, fmt(cells[column], "0.000"));
-      if (units == Units::Metric) out.setText(cell, fmt(cells[column] * kMmPerIn, "0.00"));
+      out.setText(cell, fmt(cells[column], mask));
     }
   }
   out.set(QStringLiteral("Text4"), r.lrMax);
@@ -66,7 +71,7 @@ void calculateLimits(CalcWindow& w, const Inputs& in, Outputs& out) {
   out.setSeries(QStringLiteral("Graph2"), QString(), pointsOf(p.assessment));
 }
 
-// The graphs' pens and legends, and the grade box's width.
+// The captions of the lengths and the grid's columns in the unit system shown.
 void afterLoad(CalcWindow& w) {
   QTableWidget* grid = w.grid(kGrid);
   grid->setRowCount(0);
@@ -77,7 +82,6 @@ void afterLoad(CalcWindow& w) {
               QStringLiteral(" c - Corrected: Imperfection Half Length Corrected with 1.5 Factor of Safety [in.]"));
     grid->setHorizontalHeaderLabels(
         {QStringLiteral(" a [in.]"), QStringLiteral(" c [in.]"), QStringLiteral(" c - Corrected [in.]")});
-    w.setText(QStringLiteral("Text3"), fmt(30070000, "#,###,###"));
   }
   if (isMetric()) {
     w.setText(QStringLiteral("Label2"), QStringLiteral(" a - Imperfection Height [mm]"));
@@ -86,7 +90,6 @@ void afterLoad(CalcWindow& w) {
               QStringLiteral(" c - Corrected: Imperfection Half Length Corrected with 1.5 Factor of Safety [mm]"));
     grid->setHorizontalHeaderLabels(
         {QStringLiteral(" a [mm]"), QStringLiteral(" c [mm]"), QStringLiteral(" c - Corrected [mm]")});
-    w.setText(QStringLiteral("Text3"), fmt(207000, "#,###,###"));
   }
 }
 
@@ -128,6 +131,8 @@ const WindowDef& api1104Def() {
     poisson.selectAll = false;
     BoxDef modulus = inputBox(QStringLiteral("Text3"), QStringLiteral("Young's Modulus of Elasticity [psi]"),
                               QStringLiteral("Young's Modulus of Elasticity [MPa]"));
+    modulus.defaultText = QStringLiteral("30,070,000");
+    modulus.metricDefault = QStringLiteral("207,000");
     modulus.label = QStringLiteral("Label5");
     modulus.frame = QStringLiteral("Frame3");
     modulus.selectAll = false;
@@ -172,12 +177,21 @@ const WindowDef& api1104Def() {
     w.grids = {grid};
     // The two limits in red and blue under their legend; the assessment
     // curve in black.
-    ChartDef limits{QStringLiteral("Graph1"), QStringLiteral("API 1104 - Appendix A - Option 2"),
-                    QStringLiteral("Allowable Length/Pipe Cicumference"), QStringLiteral("Alowable Height/Pipe Wall Thickness"),
-                    {QStringLiteral("Not Corrected"), QStringLiteral("Corrected with 1.5 Safety Factor")}, 497, 273};
+    ChartDef limits{.name = QStringLiteral("Graph1"),
+                    .title = QStringLiteral("API 1104 - Appendix A - Option 2"),
+                    .xTitle = QStringLiteral("Allowable Length/Pipe Cicumference"),
+                    .yTitle = QStringLiteral("Alowable Height/Pipe Wall Thickness"),
+                    .series = {QStringLiteral("Not Corrected"), QStringLiteral("Corrected with 1.5 Safety Factor")},
+                    .width = 497,
+                    .height = 273};
     limits.pens = {QPen(QColor(255, 0, 0), 2), QPen(QColor(0, 0, 255), 2)};
-    ChartDef assessment{QStringLiteral("Graph2"), QStringLiteral("API 1104 - Appendix A - Option 2 FAD/FAC"),
-                        QStringLiteral("Lr - Stress Ratio"), QStringLiteral("Kr - Toughness Ratio"), {QString()}, 497, 265};
+    ChartDef assessment{.name = QStringLiteral("Graph2"),
+                        .title = QStringLiteral("API 1104 - Appendix A - Option 2 FAD/FAC"),
+                        .xTitle = QStringLiteral("Lr - Stress Ratio"),
+                        .yTitle = QStringLiteral("Kr - Toughness Ratio"),
+                        .series = {QString()},
+                        .width = 497,
+                        .height = 265};
     assessment.pens = {QPen(QColor(0, 0, 0), 2)};
     assessment.legend = false;
     w.charts = {limits, assessment};

@@ -96,12 +96,28 @@ double roundHalfEven(double v, int decimals) {
   return std::nearbyint(v * scale) / scale;
 }
 
-WeldInputs weldInputsFromBoxes(Units units, double poisson, double modulus, double od, double wall, double smys,
-                               double ctod, double stress) {
+WeldInputs weldInputsFromBoxes(Units units, const WeldBoxes& b) {
   if (units == Units::Metric)
-    return {poisson,          modulus / kMPaPerPsi / 1000.0, od / kMmPerIn, wall / kMmPerIn,
-            smys / kMPaPerPsi / 1000.0, ctod / kMmPerIn, stress / kMPaPerPsi / 1000.0};
-  return {poisson, modulus / 1000.0, od, wall, smys / 1000.0, ctod, stress / 1000.0};
+    return {.poisson = b.poisson,
+            .modulus_ksi = b.modulus / kMPaPerPsi / 1000.0,
+            .od_in = b.od / kMmPerIn,
+            .wall_in = b.wall / kMmPerIn,
+            .smys_ksi = b.smys / kMPaPerPsi / 1000.0,
+            .ctod_in = b.ctod / kMmPerIn,
+            .stress_ksi = b.stress / kMPaPerPsi / 1000.0};
+  return {.poisson = b.poisson,
+          .modulus_ksi = b.modulus / 1000.0,
+          .od_in = b.od,
+          .wall_in = b.wall,
+          .smys_ksi = b.smys / 1000.0,
+          .ctod_in = b.ctod,
+          .stress_ksi = b.stress / 1000.0};
+}
+
+ImperfectionGridRow gridRowShown(Units units, const ImperfectionLimitRow& row) {
+  const ImperfectionGridRow in{.a = row.a_in, .c = row.c_in, .cCorrected = row.c_in / 1.5};
+  if (units != Units::Metric) return in;
+  return {.a = in.a * kMmPerIn, .c = in.c * kMmPerIn, .cCorrected = in.cCorrected * kMmPerIn};
 }
 
 void WeldImperfectionLimits(const WeldInputs& in, WeldImperfectionResult& out) {

@@ -26,10 +26,20 @@ struct WeldInputs {
   double stress_ksi;  // applied stress sigma
 };
 
-// The window's boxes converted to the search's units: English psi and in.,
-// Metric MPa and mm.
-WeldInputs weldInputsFromBoxes(Units units, double poisson, double modulus, double od, double wall, double smys,
-                               double ctod, double stress);
+// The window's boxes as typed: English psi and in., Metric MPa and mm.
+struct WeldBoxes {
+  double poisson = 0;
+  double modulus = 0;  // Young's modulus
+  double od = 0;       // nominal outside diameter
+  double wall = 0;     // nominal wall thickness
+  double smys = 0;
+  double ctod = 0;  // minimum CTOD toughness
+  double stress = 0;  // applied stress
+};
+
+// The boxes converted to the search's units (MPa / 0.006894757 is psi,
+// mm / 25.4 is in.; psi / 1000 is ksi).
+WeldInputs weldInputsFromBoxes(Units units, const WeldBoxes& boxes);
 
 // One imperfection height of the envelope.
 struct ImperfectionLimitRow {
@@ -42,6 +52,14 @@ struct ImperfectionLimitRow {
 };
 
 inline constexpr int kMaxImperfectionRows = 100;
+
+// A row of the envelope as the grid shows it: a, c and c corrected with the
+// 1.5 factor of safety (c / 1.5), in inches, or in millimetres (x 25.4)
+// under Metric.
+struct ImperfectionGridRow {
+  double a = 0, c = 0, cCorrected = 0;
+};
+ImperfectionGridRow gridRowShown(Units units, const ImperfectionLimitRow& row);
 
 struct WeldImperfectionResult {
   std::array<ImperfectionLimitRow, kMaxImperfectionRows> rows{};

@@ -112,12 +112,25 @@ void loadPipeSelector(CalcWindow& win) {
   win.selector()->apiSizeStep();
 }
 
-void writeLoadDefaults(CalcWindow& win) {
-  double temperature = 0.0;
-  if (isEnglish()) temperature = 60.0;
-  if (isMetric()) temperature = 18.0;
-  win.setBoxText(0, fmt(temperature, "#,##0.0"));
-  win.setText(QStringLiteral("Text2"), QString());
+BoxDef flowingTemperatureBox() {
+  const QString caption = QStringLiteral("Flowing Temperature [°");
+  BoxDef b = inputBox(0, caption + QStringLiteral("F]"), caption + QStringLiteral("C]"), fmt(60.0, "#,##0.0"));
+  b.metricDefault = fmt(18.0, "#,##0.0");
+  return b;
+}
+
+void emptyOutsideDiameter(CalcWindow& win) { win.setText(QStringLiteral("Text2"), QString()); }
+
+LiquidLine liquidLine(CalcWindow& w, const Inputs& in, std::string_view flowUnit, bool flowIsInput) {
+  return {.gravity = LiquidSelector::of(w)->specificGravity(in["Text1(1)"]),
+          .gravity_basis = GravityBasis::SpecificGravity,
+          .flow = flowIsInput ? in["Text1(3)"] : 0.0,
+          .flow_unit = flowUnit,
+          .roughness = in["Text1(5)"],
+          .length = in["Text1(6)"],
+          .viscosity = in["Text1(7)"],
+          .upstream_elevation = in["Text1(8)"],
+          .downstream_elevation = in["Text1(9)"]};
 }
 
 namespace {
@@ -128,56 +141,55 @@ void calculateLine(Solve solve, CalcWindow& w, const Inputs& in, Outputs& out) {
   const std::string flowUnit = w.text(QStringLiteral("cboFlow")).toStdString();
   factors.setForCalculate(units, flowUnit, w.text(QStringLiteral("cboLength")).toStdString(),
                           w.text(QStringLiteral("cboViscosity")).toStdString());
-  LiquidLine line;
-  line.gravity = LiquidSelector::of(w)->specificGravity(in[1]);
-  line.gravity_basis = GravityBasis::SpecificGravity;
-  line.flow = solve == Solve::Flow ? 0.0 : in[3];  // box 3 of the flow window is a pressure
-  line.flow_unit = flowUnit;
-  line.roughness = in[5];
-  line.length = in[6];
-  line.viscosity = in[7];
-  line.upstream_elevation = in[8];
-  line.downstream_elevation = in[9];
+  // Box 3 of the flow window is a pressure.
+  const LiquidLine line = liquidLine(w, in, flowUnit, solve != Solve::Flow);
 
   if (solve == Solve::Flow) {
-    const FlowResult r = flowRate(units, factors, FlowInputs{line, in[2], in[3], in[4]});
+    const FlowResult r = flowRate(units, factors,
+                                  {.line = line,
+                                   .upstream_pressure = in["Text1(2)"],
+                                   .downstream_pressure = in["Text1(3)"],
+                                   .internal_diameter = in["Text1(4)"]});
     if (r.status == FlowStatus::DownstreamAboveUpstream) {
       beep();
       throw CalcMessage{kAppTitle, kPressureOrder, false, Icon::Exclamation};
     }
     if (r.status == FlowStatus::NoHead) throw CalcMessage{kAppTitle, kNoHead, false, Icon::Exclamation};
-    out.set(10, r.friction_factor);
-    out.set(11, r.head_loss);
-    out.set(12, r.pressure_loss);
-    out.set(13, r.flow);
-    out.set(14, r.velocity);
+    out.set(QStringLiteral("Text1(10)"), r.friction_factor);
+    out.set(QStringLiteral("Text1(11)"), r.head_loss);
+    out.set(QStringLiteral("Text1(12)"), r.pressure_loss);
+    out.set(QStringLiteral("Text1(13)"), r.flow);
+    out.set(QStringLiteral("Text1(14)"), r.velocity);
     return;
   }
   if (solve == Solve::Diameter) {
-    const DiameterResult r = internalDiameter(units, factors, DiameterInputs{line, in[2], in[4]});
+    const DiameterResult r = internalDiameter(
+        units, factors,
+        {.line = line, .upstream_pressure = in["Text1(2)"], .downstream_pressure = in["Text1(4)"]});
     if (r.status == DiameterStatus::DownstreamAboveUpstream) {
       beep();
       throw CalcMessage{kAppTitle, kPressureOrder, false, Icon::Exclamation};
     }
-    out.set(10, r.friction_factor);
-    out.set(11, r.head_loss);
-    out.set(12, r.pressure_loss);
-    out.set(13, r.internal_diameter);
-    out.set(14, r.velocity);
+    out.set(QStringLiteral("Text1(10)"), r.friction_factor);
+    out.set(QStringLiteral("Text1(11)"), r.head_loss);
+    out.set(QStringLiteral("Text1(12)"), r.pressure_loss);
+    out.set(QStringLiteral("Text1(13)"), r.internal_diameter);
+    out.set(QStringLiteral("Text1(14)"), r.velocity);
     return;
   }
-  const PressureInputs p{line, in[2], in[4]};
+  const PressureInputs p{.line = line, .given_pressure = in["Text1(2)"], .internal_diameter = in["Text1(4)"]};
   const PressureResult r =
       solve == Solve::Upstream ? upstreamPressure(units, factors, p) : downstreamPressure(units, factors, p);
   if (r.status == PressureStatus::NegativeDownstreamPressure) {
     beep();
     throw CalcMessage{kAppTitle, kCheckInputs, false, Icon::Critical};
   }
-  out.set(10, r.friction_factor);
-  out.set(11, r.head_loss);
-  out.set(12, r.pressure_loss);
-  out.setText(QStringLiteral("Text1(13)"), fmt(r.pressure, units == Units::Metric ? "#,##0.00" : "#,##0.0"));
-  out.set(14, r.velocity);
+  out.set(QStringLiteral("Text1(10)"), r.friction_factor);
+  out.set(QStringLiteral("Text1(11)"), r.head_loss);
+  out.set(QStringLiteral("Text1(12)"), r.pressure_loss);
+  // Shown through its mask without the full figure behind it.
+  w.setResult(QStringLiteral("Text1(13)"), r.pressure);
+  out.set(QStringLiteral("Text1(14)"), r.velocity);
 }
 
 // The pairs of the report: the inputs under "FLOW CONDITIONS:" (the outside
@@ -287,14 +299,19 @@ WindowDef lineWindow(const LineWindowDef& spec) {
                                  : inputBox(3, QStringLiteral("Flowrate"), QStringLiteral("Flowrate"));
   const QString box4_en = diameterWindow ? kDownstream_en : kDiameter_en;
   const QString box4_si = diameterWindow ? kDownstream_si : kDiameter_si;
+  // A solved pressure: psig to one decimal, MPa to two.
+  auto pressureResult = [](const QString& english, const QString& metric) {
+    BoxDef b = resultBox(13, english, metric, QStringLiteral("#,##0.0"));
+    b.metricMask = QStringLiteral("#,##0.00");
+    return b;
+  };
   BoxDef box13 = diameterWindow ? resultBox(13, kDiameter_en, kDiameter_si, QStringLiteral("#,##0.00"))
-                 : solve == Solve::Upstream ? resultBox(13, kUpstream_en, kUpstream_si, {})
+                 : solve == Solve::Upstream ? pressureResult(kUpstream_en, kUpstream_si)
                  : solve == Solve::Downstream
-                     ? resultBox(13, kDownstream_en, kDownstream_si, {})
+                     ? pressureResult(kDownstream_en, kDownstream_si)
                      : resultBox(13, QStringLiteral("Flowrate [bbl (US,petrol)/day]"), QStringLiteral("Flowrate [m³/day]"),
                                  QStringLiteral("#,##0.0"));
-  const QString flowingTemperature = QStringLiteral("Flowing Temperature [°");
-  w.boxes = {inputBox(0, flowingTemperature + QStringLiteral("F]"), flowingTemperature + QStringLiteral("C]")),
+  w.boxes = {flowingTemperatureBox(),
              inputBox(1, QStringLiteral("Specific Gravity"), QStringLiteral("Specific Gravity")),
              inputBox(2, box2_en, box2_si),
              box3,
@@ -332,7 +349,7 @@ WindowDef lineWindow(const LineWindowDef& spec) {
   }
 
   w.state = windowState<UnitFactors>();
-  w.afterLoad = [](CalcWindow& win) { writeLoadDefaults(win); };
+  w.afterLoad = emptyOutsideDiameter;
   w.calculate = [solve](CalcWindow& win, const Inputs& in, Outputs& out) { calculateLine(solve, win, in, out); };
 
   w.save.enabled = true;

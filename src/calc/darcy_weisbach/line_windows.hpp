@@ -9,8 +9,10 @@
 // building blocks.
 
 #include <QString>
+#include <string_view>
 #include <vector>
 
+#include "calc/darcy_weisbach/darcy_weisbach_math.hpp"
 #include "calc/darcy_weisbach/hydraulics_math.hpp"
 #include "frame/calc_window.hpp"
 
@@ -73,9 +75,15 @@ SelectorBinding linePipeBinding(const QString& caption);
 // Load work of a window with a pipe selector: the first API size chosen
 // (its pick fills the wall thicknesses).
 void loadPipeSelector(CalcWindow& window);
-// Load work after the boxes are emptied: the flowing temperature of the
-// unit system (60.0 °F, 18.0 °C) and an empty outside diameter.
-void writeLoadDefaults(CalcWindow& window);
+// Text1(0), the flowing temperature: "60.0" °F, or "18.0" °C under Metric.
+BoxDef flowingTemperatureBox();
+// Load work after the defaults are written: an empty outside diameter.
+void emptyOutsideDiameter(CalcWindow& window);
+
+// The line the boxes describe: the gravity of the liquid selector from
+// Text1(1), the flow from Text1(3) where it is an input (0 otherwise), the
+// roughness, length, viscosity and elevations from Text1(5) to Text1(9).
+LiquidLine liquidLine(CalcWindow& window, const Inputs& in, std::string_view flowUnit, bool flowIsInput);
 
 // The caption of a box whose unit stands in a list, with the list's text in
 // brackets: "Rezizuzi Length [miles]".

@@ -24,22 +24,12 @@ void calculateDrop(CalcWindow& w, const Inputs& in, Outputs& out) {
   const std::string flowUnit = w.text(QStringLiteral("cboFlow")).toStdString();
   factors.setForCalculate(units, flowUnit, w.text(QStringLiteral("cboLength")).toStdString(),
                           w.text(QStringLiteral("cboViscosity")).toStdString());
-  PressureDropInputs drop;
-  drop.line.gravity = LiquidSelector::of(w)->specificGravity(in[1]);
-  drop.line.gravity_basis = GravityBasis::SpecificGravity;
-  drop.line.flow = in[3];
-  drop.line.flow_unit = flowUnit;
-  drop.line.roughness = in[5];
-  drop.line.length = in[6];
-  drop.line.viscosity = in[7];
-  drop.line.upstream_elevation = in[8];
-  drop.line.downstream_elevation = in[9];
-  drop.internal_diameter = in[4];
+  const PressureDropInputs drop{.line = liquidLine(w, in, flowUnit, true), .internal_diameter = in["Text1(4)"]};
   const PressureDropResult r = pressureDropPerLength(units, factors, drop);
-  out.set(10, r.friction_factor);
-  out.set(11, r.head_loss);
-  out.set(12, r.pressure_drop);
-  out.set(13, r.velocity);
+  out.set(QStringLiteral("Text1(10)"), r.friction_factor);
+  out.set(QStringLiteral("Text1(11)"), r.head_loss);
+  out.set(QStringLiteral("Text1(12)"), r.pressure_drop);
+  out.set(QStringLiteral("Text1(13)"), r.velocity);
 }
 
 // The pairs of the report: the outside diameter and the inputs (not the
@@ -80,9 +70,8 @@ const WindowDef& pressureDropDef() {
     w.resultFrame = QStringLiteral("Results: ");
     w.selectAll = SelectAll::InputBoxesOnly;
 
-    const QString flowingTemperature = QStringLiteral("Flowing Temperature [°");
     w.boxes = {
-        inputBox(0, flowingTemperature + QStringLiteral("F]"), flowingTemperature + QStringLiteral("C]")),
+        flowingTemperatureBox(),
         inputBox(1, QStringLiteral("Specific Gravity"), QStringLiteral("Specific Gravity")),
         // The outlet pressure, 0 psig: a row that stays hidden and is never read.
         inputBox(2, QStringLiteral("Downstream Pressure [psig]"), QStringLiteral("Downstream Pressure [MPa]")),
@@ -112,7 +101,7 @@ const WindowDef& pressureDropDef() {
     w.liquid = liquid;
     w.state = windowState<UnitFactors>();
     w.load = loadPipeSelector;
-    w.afterLoad = [](CalcWindow& win) { writeLoadDefaults(win); };
+    w.afterLoad = emptyOutsideDiameter;
     w.calculate = calculateDrop;
 
     // The columns in the order the loader fills the window: each list

@@ -168,18 +168,19 @@ WindowDef flowEquationWindow(const FamilyDef& f, Unknown unknown) {
     // window computes nothing.
     if (offersMetric(equation) && !isEnglish() && !isMetric()) return;
     LineInputs line;
-    line.specific_gravity = in[1];
-    for (std::size_t k = 0; k < 3; ++k) line.*fieldOf(plan[k]) = in[static_cast<int>(k) + 2];
-    line.length = in[5];
-    line.upstream_elevation = in[7];
-    line.downstream_elevation = in[8];
+    line.specific_gravity = in["Text1(1)"];
+    const char* const lineBoxes[] = {"Text1(2)", "Text1(3)", "Text1(4)"};
+    for (std::size_t k = 0; k < 3; ++k) line.*fieldOf(plan[k]) = in[lineBoxes[k]];
+    line.length = in["Text1(5)"];
+    line.upstream_elevation = in["Text1(7)"];
+    line.downstream_elevation = in["Text1(8)"];
     if (readOwn) readOwn(line, unknown, in);
     const LineResult r = solve(equation, unknown, currentUnits(), line);
     if (r.status == Status::NegativeDownstreamPressure)
       throw CalcMessage{kAppTitle, kOutOfRange, false, Icon::Exclamation};
-    out.set(12, r.unknown);
-    out.set(13, r.pressure_drop);
-    out.set(14, r.third);
+    out.set("Text1(12)", r.unknown);
+    out.set("Text1(13)", r.pressure_drop);
+    out.set("Text1(14)", r.third);
   };
 
   if (f.adjust) f.adjust(w, unknown);

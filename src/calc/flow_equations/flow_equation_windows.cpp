@@ -148,7 +148,7 @@ const FamilyDef& hazenWilliams() {
       }
       addCoefficientLists(w, u);
     };
-    f.readOwn = [](LineInputs& line, Unknown, const Inputs& in) { line.hw_coefficient = in[6]; };
+    f.readOwn = [](LineInputs& line, Unknown, const Inputs& in) { line.hw_coefficient = in["Text1(6)"]; };
     return f;
   }();
   return family;
@@ -183,7 +183,7 @@ const FamilyDef& aude() {
       }
       return loaderMasks({});
     };
-    f.readOwn = [](LineInputs& line, Unknown, const Inputs& in) { line.viscosity = in[6]; };
+    f.readOwn = [](LineInputs& line, Unknown, const Inputs& in) { line.viscosity = in["Text1(6)"]; };
     return f;
   }();
   return family;
@@ -220,7 +220,7 @@ const FamilyDef& heltzel() {
       for (BoxDef& b : w.boxes)
         if (b.index == 12) b.mask = QStringLiteral("###,###,###.###");
     };
-    f.readOwn = [](LineInputs& line, Unknown, const Inputs& in) { line.viscosity = in[6]; };
+    f.readOwn = [](LineInputs& line, Unknown, const Inputs& in) { line.viscosity = in["Text1(6)"]; };
     return f;
   }();
   return family;
@@ -272,10 +272,10 @@ const FamilyDef& shellMit() {
     };
     f.readOwn = [](LineInputs& line, Unknown u, const Inputs& in) {
       if (takesReynoldsEstimate(u)) {
-        line.viscosity = in[0];
-        line.reynolds_estimate = in[6];
+        line.viscosity = in["Text1(0)"];
+        line.reynolds_estimate = in["Text1(6)"];
       } else {
-        line.viscosity = in[6];
+        line.viscosity = in["Text1(6)"];
       }
     };
     return f;

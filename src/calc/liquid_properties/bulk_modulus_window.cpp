@@ -103,7 +103,7 @@ const WindowDef& bulkModulusDef() {
       resetChartPoints(chart);
     };
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs&) {
-      drawCurve(win, in[0], in[1]);
+      drawCurve(win, in["Text1(0)"], in["Text1(1)"]);
       const QString p = win.box(0)->text();
       const QString sg = win.box(1)->text();
       const QString head = QStringLiteral(" Adiabatic Bulk Modulus for Liquid under Pressure = ");

@@ -52,7 +52,7 @@ QString rangeMessage(CompressibilityStop stop) {
 void calculateFactor(CalcWindow& w, const Inputs& in, Outputs& out) {
   const bool volume = volumeMode(w);
   std::array<std::optional<double>, 5> boxes;
-  boxes[0] = in[0];
+  boxes[0] = in["Text1(0)"];
   for (int i = 1; i < 5; ++i) boxes[static_cast<std::size_t>(i)] = w.number(QStringLiteral("Text1(%1)").arg(i));
   const GravityInput basis = w.text(QStringLiteral("cboSG")) == kApi ? GravityInput::Api : GravityInput::SpecificGravity;
 
@@ -76,8 +76,8 @@ void calculateFactor(CalcWindow& w, const Inputs& in, Outputs& out) {
       w.box(r.box)->setFocus();
       throw CalcMessage{kAppTitle, rangeMessage(r.stop), false, Icon::Critical};
   }
-  out.set(5, r.factor_per_psi);
-  if (volume && r.volume) out.set(6, *r.volume);
+  out.set("Text1(5)", r.factor_per_psi);
+  if (volume && r.volume) out.set("Text1(6)", *r.volume);
 }
 
 // A volume-mode column: the factor mode stores 0 and reopens it as "0".
@@ -168,7 +168,11 @@ const WindowDef& compressibilityDef() {
 
     w.save.enabled = true;
     w.save.required = boxNames(0, 5);
-    SaveColumn mode{QStringLiteral("option_volume"), QString(), SaveKind::OptionFlag, {}, {}};
+    SaveColumn mode{.name = QStringLiteral("option_volume"),
+                    .control = {},
+                    .kind = SaveKind::OptionFlag,
+                    .loadMask = {},
+                    .options = {}};
     mode.options = {{kVolumeOption, 1}, {kFactorOption, 0}};
     w.save.columns = {mode,
                       listIndexColumn(QStringLiteral("cbo_liquid_gravity"), QStringLiteral("cboSG")),

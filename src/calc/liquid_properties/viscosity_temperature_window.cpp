@@ -83,7 +83,7 @@ void drawLiquid(CalcWindow& w) {
 
 void determine(CalcWindow& w, const Inputs& in, Outputs&) {
   std::array<std::optional<double>, 4> boxes;
-  boxes[0] = in[0];
+  boxes[0] = in["Text1(0)"];
   for (int i = 1; i < 4; ++i) boxes[static_cast<std::size_t>(i)] = w.number(QStringLiteral("Text1(%1)").arg(i));
   DetermineOutcome r;
   try {

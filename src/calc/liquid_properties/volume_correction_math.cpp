@@ -97,15 +97,14 @@ Api2540Result Api2540Correction(double sg, double t_liquid_F, double t_ref_F, do
   throw VolumeCorrectionOutOfRange();
 }
 
-Api2540Result calcVolumeCorrectionFactors(Units units, double k0, double k1, double t_ref,
-                                          double sg, double t_liquid, bool hydrometer) {
-  double t_ref_F = t_ref;
-  double t_liquid_F = t_liquid;
+Api2540Result calcVolumeCorrectionFactors(Units units, const VolumeCorrectionInputs& in) {
+  double t_ref_F = in.t_ref;
+  double t_liquid_F = in.t_liquid;
   if (units == Units::Metric) {
-    t_ref_F = t_ref * 9 / 5 + 32;
-    t_liquid_F = t_liquid * 9 / 5 + 32;
+    t_ref_F = in.t_ref * 9 / 5 + 32;
+    t_liquid_F = in.t_liquid * 9 / 5 + 32;
   }
-  return Api2540Correction(sg, t_liquid_F, t_ref_F, k0, k1, hydrometer);
+  return Api2540Correction(in.sg, t_liquid_F, t_ref_F, in.k0, in.k1, in.hydrometer);
 }
 
 }  // namespace quarvel::liquid_properties

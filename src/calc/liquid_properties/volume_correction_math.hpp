@@ -74,11 +74,20 @@ struct Api2540Result {
 Api2540Result Api2540Correction(double sg, double t_liquid_F, double t_ref_F, double k0, double k1,
                                 bool hydrometer);
 
+// The inputs of the volume correction window as typed: the temperatures in
+// degF, or in degC under Metric.
+struct VolumeCorrectionInputs {
+  double k0 = 0;
+  double k1 = 0;
+  double t_ref = 0;     // reference temperature
+  double sg = 0;        // specific gravity at the liquid temperature
+  double t_liquid = 0;  // liquid temperature
+  bool hydrometer = false;
+};
+
 // The calculation of the volume correction window, after its numeric and
-// range checks: the two temperatures are taken in degF, or in degC under
-// Metric (degF = degC x 9/5 + 32); the results are shown as computed
-// (alpha per degF in both unit systems).
-Api2540Result calcVolumeCorrectionFactors(Units units, double k0, double k1, double t_ref,
-                                          double sg, double t_liquid, bool hydrometer);
+// range checks: a Metric temperature is taken as degF = degC x 9/5 + 32; the
+// results are shown as computed (alpha per degF in both unit systems).
+Api2540Result calcVolumeCorrectionFactors(Units units, const VolumeCorrectionInputs& in);
 
 }  // namespace quarvel::liquid_properties

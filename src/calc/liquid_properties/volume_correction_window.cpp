@@ -97,20 +97,18 @@ const WindowDef& volumeCorrectionDef() {
                   {QStringLiteral("Text1(5)")},
                   {QStringLiteral("Text1(6)")}}}};
     w.leftColumn = {{QStringLiteral("frmProject")}, {QStringLiteral("fraHydrometer")}, {QStringLiteral("frmInput")}};
-    // The reference temperature is shown, not edited.
+    // The reference temperature is shown, not edited: 60 °F, or the text
+    // 15.56 °C, not a rounding of 15.555 that could give 15.55.
     w.boxes[4].disabled = true;
+    w.boxes[4].defaultText = QStringLiteral("60.00");
+    w.boxes[4].metricDefault = QStringLiteral("15.56");
     w.dateReadOnly = true;
-    w.afterLoad = [](CalcWindow& win) {
-      // The text 15.56, not a rounding of 15.555 that could give 15.55.
-      if (isEnglish()) win.setBoxText(4, QStringLiteral("60.00"));
-      if (isMetric()) win.setBoxText(4, QStringLiteral("15.56"));
-    };
 
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
       // The range check takes the limits of the type chosen, not the two
       // boxes, which the user may have edited.
       const Api2540LiquidType* type = findApi2540LiquidType(win.text(QStringLiteral("cboProduct")).toStdString());
-      if (!type || !api2540GravityInRange(*type, in[5])) {
+      if (!type || !api2540GravityInRange(*type, in["Text1(5)"])) {
         beep();
         win.box(5)->setFocus();
         throw CalcMessage{kAppTitle,
@@ -118,17 +116,24 @@ const WindowDef& volumeCorrectionDef() {
                           false, Icon::Critical};
       }
       const bool hydrometer = win.findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked();
-      const Api2540Result r = calcVolumeCorrectionFactors(currentUnits(), in[2], in[3],
-                                                          in[4], in[5], in[6], hydrometer);
-      out.set(7, r.alpha_per_F);
-      out.set(8, r.vcf);
-      out.set(9, r.corrected_sg);
+      const Api2540Result r = calcVolumeCorrectionFactors(currentUnits(), {.k0 = in["Text1(2)"],
+                                                                           .k1 = in["Text1(3)"],
+                                                                           .t_ref = in["Text1(4)"],
+                                                                           .sg = in["Text1(5)"],
+                                                                           .t_liquid = in["Text1(6)"],
+                                                                           .hydrometer = hydrometer});
+      out.set("Text1(7)", r.alpha_per_F);
+      out.set("Text1(8)", r.vcf);
+      out.set("Text1(9)", r.corrected_sg);
     };
 
     w.save.enabled = true;
     w.save.required = boxNames(0, 9);
-    SaveColumn hydrometerFlag{QStringLiteral("hydrometer_correction"), {}, SaveKind::OptionFlag, {},
-                              {{QStringLiteral("Option1"), 1}, {QStringLiteral("Option2"), 0}}};
+    SaveColumn hydrometerFlag{.name = QStringLiteral("hydrometer_correction"),
+                              .control = {},
+                              .kind = SaveKind::OptionFlag,
+                              .loadMask = {},
+                              .options = {{QStringLiteral("Option1"), 1}, {QStringLiteral("Option2"), 0}}};
     w.save.columns = {hydrometerFlag,
                       listIndexColumn(QStringLiteral("cbo_liquid_type"), QStringLiteral("cboProduct")),
                       doubleColumn(QStringLiteral("sg_min"), QStringLiteral("Text1(0)"), QStringLiteral("#,##0.0000")),

@@ -19,20 +19,19 @@ double WaveSpeed(double k_psi, double od_in, double wt_in, double sg) {
   return finite(a0_ft_s / finite(std::sqrt(c)));
 }
 
-WaveSpeedResults calcWaveSpeed(Units units, double od, double wt, double sg, double temperature,
-                               double pressure) {
-  double od_in = od;
-  double wt_in = wt;
-  double t_F = temperature;
-  double p_psig = pressure;
+WaveSpeedResults calcWaveSpeed(Units units, const WaveSpeedInputs& in) {
+  double od_in = in.od;
+  double wt_in = in.wt;
+  double t_F = in.temperature;
+  double p_psig = in.pressure;
   if (units == Units::Metric) {
-    od_in = od / kMmPerIn;
-    wt_in = wt / kMmPerIn;
-    t_F = (9.0 / 5.0) * temperature + 32;
-    p_psig = pressure / kMPaPerPsi;
+    od_in = in.od / kMmPerIn;
+    wt_in = in.wt / kMmPerIn;
+    t_F = (9.0 / 5.0) * in.temperature + 32;
+    p_psig = in.pressure / kMPaPerPsi;
   }
-  const double k_psi = BulkModulus(p_psig, t_F, sg);
-  const double a_ft_s = WaveSpeed(k_psi, od_in, wt_in, sg);
+  const double k_psi = BulkModulus(p_psig, t_F, in.sg);
+  const double a_ft_s = WaveSpeed(k_psi, od_in, wt_in, in.sg);
   if (units == Units::Metric) return {k_psi * kMPaPerPsi, a_ft_s * kMPerFt};
   return {k_psi, a_ft_s};
 }

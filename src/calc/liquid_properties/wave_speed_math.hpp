@@ -26,13 +26,19 @@ struct WaveSpeedResults {
   double wave_speed;
 };
 
-// The window's calculation from its inputs as typed: outside diameter and wall
-// thickness [in | mm], specific gravity, temperature [degF | degC] and
-// pressure [psig | MPa].  Metric inputs are converted on entry (mm / 25.4,
-// degF = 9/5 degC + 32, MPa / 0.006894757) and the results on display
-// (psi x 0.006894757, ft/s x 0.3048).  The wave speed is computed from the
-// unrounded modulus.
-WaveSpeedResults calcWaveSpeed(Units units, double od, double wt, double sg, double temperature,
-                               double pressure);
+// The window's inputs as typed, in the unit system shown.
+struct WaveSpeedInputs {
+  double od = 0;           // outside diameter [in | mm]
+  double wt = 0;           // wall thickness [in | mm]
+  double sg = 0;           // specific gravity
+  double temperature = 0;  // [degF | degC]
+  double pressure = 0;     // [psig | MPa]
+};
+
+// The window's calculation from its inputs as typed.  Metric inputs are
+// converted on entry (mm / 25.4, degF = 9/5 degC + 32, MPa / 0.006894757)
+// and the results on display (psi x 0.006894757, ft/s x 0.3048).  The wave
+// speed is computed from the unrounded modulus.
+WaveSpeedResults calcWaveSpeed(Units units, const WaveSpeedInputs& in);
 
 }  // namespace quarvel::liquid_properties

@@ -68,9 +68,13 @@ const WindowDef& waveSpeedDef() {
     w.dateReadOnly = true;
 
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      const WaveSpeedResults r = calcWaveSpeed(currentUnits(), in[0], in[1], in[2], in[3], in[4]);
-      out.set(5, r.bulk_modulus);
-      out.set(6, r.wave_speed);
+      const WaveSpeedResults r = calcWaveSpeed(currentUnits(), {.od = in["Text1(0)"],
+                                                                .wt = in["Text1(1)"],
+                                                                .sg = in["Text1(2)"],
+                                                                .temperature = in["Text1(3)"],
+                                                                .pressure = in["Text1(4)"]});
+      out.set("Text1(5)", r.bulk_modulus);
+      out.set("Text1(6)", r.wave_speed);
     };
 
     w.save.enabled = true;

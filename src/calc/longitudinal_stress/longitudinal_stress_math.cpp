@@ -17,12 +17,17 @@ constexpr double kSectionModulus = 0.0982;
 
 }  // namespace
 
-AnchorInputs anchorInputs(Units u, double p, double d, double t, double ti, double to, double nu, double e,
-                          double alpha) {
-  if (u == Units::Metric)
-    return {p / kMPaPerPsi,   d / kMmPerIn, t / kMmPerIn,       fahrenheit(ti), fahrenheit(to), nu,
-            e / kMPaPerPsi,   alpha / kNineFifths};
-  return {p, d, t, ti, to, nu, e, alpha};
+AnchorInputs anchorInputs(Units u, const AnchorBoxes& b) {
+  const bool metric = u == Units::Metric;
+  auto per = [metric](double v, double factor) { return metric ? v / factor : v; };
+  return {.p_psig = per(b.p, kMPaPerPsi),
+          .d_in = per(b.d, kMmPerIn),
+          .t_in = per(b.t, kMmPerIn),
+          .ti_F = metric ? fahrenheit(b.ti) : b.ti,
+          .to_F = metric ? fahrenheit(b.to) : b.to,
+          .nu = b.nu,
+          .e_psi = per(b.e, kMPaPerPsi),
+          .alpha_perF = per(b.alpha, kNineFifths)};
 }
 
 // Pipe Line Industry, February 1963: a buried line between a fully
@@ -44,20 +49,25 @@ AnchorResults anchorForce(const AnchorInputs& in) {
   return r;
 }
 
-std::array<double, 9> anchorShown(Units u, const AnchorResults& r) {
-  if (u == Units::Metric)
-    return {r.hoop_psi * kMPaPerPsi,  r.compressive_psi * kMPaPerPsi, r.net_a_psi * kMPaPerPsi,
-            r.net_b_psi * kMPaPerPsi, r.strain_b,                     r.soil_lbf_ft * kKNPerMPerLbPerFt,
-            r.length_ft * kMPerFt,    r.movement_in * kMmPerIn,     r.anchor_force_lbf * kKNPerLbf};
-  return {r.hoop_psi, r.compressive_psi, r.net_a_psi,   r.net_b_psi,         r.strain_b,
-          r.soil_lbf_ft, r.length_ft,    r.movement_in, r.anchor_force_lbf};
+AnchorShown anchorShown(Units u, const AnchorResults& r) {
+  const bool metric = u == Units::Metric;
+  auto shown = [metric](double v, double factor) { return metric ? v * factor : v; };
+  return {.hoop = shown(r.hoop_psi, kMPaPerPsi),
+          .compressive = shown(r.compressive_psi, kMPaPerPsi),
+          .net_a = shown(r.net_a_psi, kMPaPerPsi),
+          .net_b = shown(r.net_b_psi, kMPaPerPsi),
+          .strain_b = r.strain_b,
+          .soil = shown(r.soil_lbf_ft, kKNPerMPerLbPerFt),
+          .length = shown(r.length_ft, kMPerFt),
+          .movement = shown(r.movement_in, kMmPerIn),
+          .anchor_force = shown(r.anchor_force_lbf, kKNPerLbf)};
 }
 
 // ASME B31.4: hoop stress P D / (2t) against 0.72 E SMYS; net longitudinal
 // stress of an unrestrained line P D / (4t) + i M / Z + Fa / A against
 // 0.54 SMYS.
-UnrestrainedStresses unrestrainedStresses(double p_psig, double d_in, double t_in, double smys_psi, double e,
-                                          double m_lbin, double fa_lbf, double i) {
+UnrestrainedStresses unrestrainedStresses(const UnrestrainedInputs& in) {
+  const auto [p_psig, d_in, t_in, smys_psi, e, m_lbin, fa_lbf, i] = in;
   const double id_in = d_in - 2 * t_in;
   const double area_in2 = finite(kPi * d_in * d_in / 4 - kPi * id_in * id_in / 4);
   const double z_in3 = finite(kSectionModulus * (d_in * d_in * d_in * d_in - id_in * id_in * id_in * id_in) / d_in);
@@ -104,8 +114,12 @@ RestrainedInputs restrainedInputs(Units u, const RestrainedInputs& shown) {
 
 RestrainedStresses restrainedShown(Units u, const RestrainedStresses& s) {
   if (u != Units::Metric) return s;
-  return {s.hoop * kMPaPerPsi,      s.allowable_hoop * kMPaPerPsi,   s.thermal * kMPaPerPsi,
-          s.allowable_thermal * kMPaPerPsi, s.net_longitudinal * kMPaPerPsi, s.allowable_longitudinal * kMPaPerPsi};
+  return {.hoop = s.hoop * kMPaPerPsi,
+          .allowable_hoop = s.allowable_hoop * kMPaPerPsi,
+          .thermal = s.thermal * kMPaPerPsi,
+          .allowable_thermal = s.allowable_thermal * kMPaPerPsi,
+          .net_longitudinal = s.net_longitudinal * kMPaPerPsi,
+          .allowable_longitudinal = s.allowable_longitudinal * kMPaPerPsi};
 }
 
 // DOT Office of Rezizuzi Safety handbook: dL = L alpha dT, sigma = alpha dT E.

@@ -5,7 +5,6 @@
 // allowables to ASME B31.4, and the linear thermal expansion of a pipe
 // (DOT Office of Rezizuzi Safety handbook).  Standard C++ only.
 
-#include <array>
 #include <string_view>
 
 #include "common/units_math.hpp"
@@ -27,11 +26,23 @@ struct AnchorInputs {
   double alpha_perF;  // thermal expansion coefficient
 };
 
-// The boxes as the window shows them, converted under Metric: MPa to psi,
-// mm to in., degC to degF (9/5 T + 32), the modulus from MPa and the
-// coefficient from per degC (divided by 9/5).
-AnchorInputs anchorInputs(Units u, double p, double d, double t, double ti, double to, double nu, double e,
-                          double alpha);
+// The boxes as the window shows them: psig or MPa, in. or mm, degF or degC,
+// the modulus in psi or MPa and the coefficient per degF or per degC.
+struct AnchorBoxes {
+  double p = 0;      // design pressure
+  double d = 0;      // outside diameter
+  double t = 0;      // wall thickness
+  double ti = 0;     // installation temperature
+  double to = 0;     // operating temperature
+  double nu = 0;     // Poisson's ratio
+  double e = 0;      // Young's modulus
+  double alpha = 0;  // thermal expansion coefficient
+};
+
+// The boxes converted under Metric: MPa to psi, mm to in., degC to degF
+// (9/5 T + 32), the modulus from MPa and the coefficient from per degC
+// (divided by 9/5).
+AnchorInputs anchorInputs(Units u, const AnchorBoxes& shown);
 
 struct AnchorResults {
   double hoop_psi;          // S_H = P (D - 2t) / (2t), on the inside diameter
@@ -51,7 +62,18 @@ AnchorResults anchorForce(const AnchorInputs& in);
 
 // The nine results in the units shown: as computed under English; under
 // Metric stresses in MPa, the strain as it is, kN/m, m, mm and kN.
-std::array<double, 9> anchorShown(Units u, const AnchorResults& r);
+struct AnchorShown {
+  double hoop = 0;
+  double compressive = 0;
+  double net_a = 0;
+  double net_b = 0;
+  double strain_b = 0;
+  double soil = 0;
+  double length = 0;
+  double movement = 0;
+  double anchor_force = 0;
+};
+AnchorShown anchorShown(Units u, const AnchorResults& r);
 
 // --- Unrestrained line, ASME B31.4 -----------------------------------------
 
@@ -62,11 +84,21 @@ struct UnrestrainedStresses {
   double allowable_longitudinal;  // 0.54 SMYS
 };
 
-// US customary units: psig, in., psi, lb-in., lbf.  Z = 0.0982 (D^4 - d^4) / D
-// and A = pi D^2 / 4 - pi d^2 / 4 on d = D - 2t.  A result that is not a
-// finite number raises DomainError.
-UnrestrainedStresses unrestrainedStresses(double p_psig, double d_in, double t_in, double smys_psi, double e,
-                                          double m_lbin, double fa_lbf, double i);
+// US customary units only.
+struct UnrestrainedInputs {
+  double p_psig = 0;    // internal pressure P
+  double d_in = 0;      // outside diameter D
+  double t_in = 0;      // wall thickness t
+  double smys_psi = 0;  // SMYS
+  double e = 0;         // weld joint factor E
+  double m_lbin = 0;    // bending moment M
+  double fa_lbf = 0;    // axial force Fa
+  double i = 0;         // in-plane intensification factor
+};
+
+// Z = 0.0982 (D^4 - d^4) / D and A = pi D^2 / 4 - pi d^2 / 4 on d = D - 2t.
+// A result that is not a finite number raises DomainError.
+UnrestrainedStresses unrestrainedStresses(const UnrestrainedInputs& in);
 
 // A pipe that is not straight needs 0.75 i of at least 1.0.
 bool intensificationAccepted(double i);

@@ -90,32 +90,61 @@ SelectorBinding gradedPipe(const QString& caption) {
 
 // --- Anchor force ------------------------------------------------------------------
 
-struct AnchorResult {
-  const char* english;
-  const char* metric;
-  const char* englishMask;
-  const char* metricMask;
-};
-const AnchorResult kAnchorResults[] = {
-    {"Hoop Stress [psi]", "Hoop Stress [MPa]", "###,###", "#,###.00"},
-    {"Compressive Stress Due to Temperature Change [psi]", "Compressive Stress Due to Temperature Change [MPa]",
-     "###,###", "###,##.00"},
-    {"Net Longitudinal Stress at Point A [psi]", "Net Longitudinal Stress at Point A [MPa]", "###,###", "###,##.00"},
-    {"Net Longitudinal Stress at Point B [psi]", "Net Longitudinal Stress at Point B [MPa]", "###,###", "###,###.00"},
-    {"Net Longitudinal Strain at Point B [in./in.]", "Net Longitudinal Strain at Point B [mm/mm]", "#0.0#####",
-     "#0.0#####"},
-    {"Soil Resistance [lbf./ft.]", "Soil Resistance [kN/m]", "###,##0.0", "###,##0.00"},
-    {"Length of the Transition Zone A-B [ft.]", "Length of the Transition Zone A-B [m]", "###,##0.0", "###,##0.0"},
-    {"Total Pipe Movement at Point B [in.]", "Total Pipe Movement at Point B [mm]", "###,##0.000", "#,##0.0000"},
-    {"Anchor Force [lbs.]", "Anchor Force [kN]", "###,###", "###,###.00"},
+// The nine results, each its box and the shown figure it takes.
+struct AnchorResultBox {
+  BoxDef box;
+  double AnchorShown::*value;
 };
 
+BoxDef anchorResult(int index, const char* english, const char* metric, const char* englishMask,
+                    const char* metricMask) {
+  BoxDef b = resultBox(index, QLatin1String(english), QLatin1String(metric), QLatin1String(englishMask));
+  b.metricMask = QLatin1String(metricMask);
+  return b;
+}
+
+const std::vector<AnchorResultBox>& anchorResults() {
+  static const std::vector<AnchorResultBox> results = {
+      {anchorResult(5, "Hoop Stress [psi]", "Hoop Stress [MPa]", "###,###", "#,###.00"), &AnchorShown::hoop},
+      {anchorResult(6, "Compressive Stress Due to Temperature Change [psi]",
+                    "Compressive Stress Due to Temperature Change [MPa]", "###,###", "###,##.00"),
+       &AnchorShown::compressive},
+      {anchorResult(7, "Net Longitudinal Stress at Point A [psi]", "Net Longitudinal Stress at Point A [MPa]", "###,###",
+                    "###,##.00"),
+       &AnchorShown::net_a},
+      {anchorResult(8, "Net Longitudinal Stress at Point B [psi]", "Net Longitudinal Stress at Point B [MPa]", "###,###",
+                    "###,###.00"),
+       &AnchorShown::net_b},
+      {anchorResult(9, "Net Longitudinal Strain at Point B [in./in.]", "Net Longitudinal Strain at Point B [mm/mm]",
+                    "#0.0#####", "#0.0#####"),
+       &AnchorShown::strain_b},
+      {anchorResult(10, "Soil Resistance [lbf./ft.]", "Soil Resistance [kN/m]", "###,##0.0", "###,##0.00"),
+       &AnchorShown::soil},
+      {anchorResult(11, "Length of the Transition Zone A-B [ft.]", "Length of the Transition Zone A-B [m]", "###,##0.0",
+                    "###,##0.0"),
+       &AnchorShown::length},
+      {anchorResult(12, "Total Pipe Movement at Point B [in.]", "Total Pipe Movement at Point B [mm]", "###,##0.000",
+                    "#,##0.0000"),
+       &AnchorShown::movement},
+      {anchorResult(13, "Anchor Force [lbs.]", "Anchor Force [kN]", "###,###", "###,###.00"), &AnchorShown::anchor_force},
+  };
+  return results;
+}
+
+// Written with setResult: a figure its mask shows empty (a "###,###" 0)
+// still holds its value for Save.
 void calculateAnchor(CalcWindow& w, const Inputs& in, Outputs&) {
   const auto [nu, e, alpha] = readMaterials(w);
   const Units u = currentUnits();
-  const AnchorResults r = anchorForce(anchorInputs(u, in[0], in[1], in[2], in[3], in[4], nu, e, alpha));
-  const std::array<double, 9> shown = anchorShown(u, r);
-  for (int i = 0; i < 9; ++i) w.setResult(QStringLiteral("Text1(%1)").arg(5 + i), shown[static_cast<std::size_t>(i)]);
+  const AnchorShown shown = anchorShown(u, anchorForce(anchorInputs(u, {.p = in["Text1(0)"],
+                                                                        .d = in["Text1(1)"],
+                                                                        .t = in["Text1(2)"],
+                                                                        .ti = in["Text1(3)"],
+                                                                        .to = in["Text1(4)"],
+                                                                        .nu = nu,
+                                                                        .e = e,
+                                                                        .alpha = alpha})));
+  for (const AnchorResultBox& r : anchorResults()) w.setResult(box(r.box.index), shown.*r.value);
 }
 
 QList<ReportBlock> anchorReport(const CalcWindow& w) {
@@ -161,12 +190,7 @@ const WindowDef& anchorDef() {
                         QStringLiteral("Installation Temperature [") + kDegree + QStringLiteral("C]")),
                inputBox(4, QStringLiteral("Operating Temperature [") + kDegree + QStringLiteral("F]"),
                         QStringLiteral("Operating Temperature [") + kDegree + QStringLiteral("C]"))};
-    for (int i = 0; i < 9; ++i) {
-      const AnchorResult& k = kAnchorResults[i];
-      BoxDef b = resultBox(5 + i, QLatin1String(k.english), QLatin1String(k.metric), QLatin1String(k.englishMask));
-      b.metricMask = QLatin1String(k.metricMask);
-      w.boxes.push_back(b);
-    }
+    for (const AnchorResultBox& r : anchorResults()) w.boxes.push_back(r.box);
     // A fixed size list and a fixed wall-thickness list: the load picks the
     // first size, a size pick picks its first wall; the grades feed no box.
     SelectorBinding pipe;
@@ -243,7 +267,7 @@ void addStraightQuestion(WindowDef& w) {
 }
 
 void calculateUnrestrained(CalcWindow& w, const Inputs& in, Outputs& out) {
-  if (option(w, "Option2")->isChecked() && !intensificationAccepted(in[8])) {
+  if (option(w, "Option2")->isChecked() && !intensificationAccepted(in["Text1(8)"])) {
     showMessage(kAppTitle, QStringLiteral("The value of 0.75i must be greater or equal to 1.0. "), Icon::Exclamation);
     beep();
     w.setBoxText(8, QString());
@@ -251,16 +275,23 @@ void calculateUnrestrained(CalcWindow& w, const Inputs& in, Outputs& out) {
     throw CalcStop{};
   }
   readMaterials(w);  // tested to be numbers, their values not used
-  const UnrestrainedStresses s = unrestrainedStresses(in[0], in[1], in[2], in[4], in[5], in[6], in[7], in[8]);
-  out.set(9, s.hoop);
-  out.set(10, s.allowable_hoop);
-  out.set(11, s.longitudinal);
-  out.set(12, s.allowable_longitudinal);
+  const UnrestrainedStresses s = unrestrainedStresses({.p_psig = in["Text1(0)"],
+                                                       .d_in = in["Text1(1)"],
+                                                       .t_in = in["Text1(2)"],
+                                                       .smys_psi = in["Text1(4)"],
+                                                       .e = in["Text1(5)"],
+                                                       .m_lbin = in["Text1(6)"],
+                                                       .fa_lbf = in["Text1(7)"],
+                                                       .i = in["Text1(8)"]});
+  out.set(QStringLiteral("Text1(9)"), s.hoop);
+  out.set(QStringLiteral("Text1(10)"), s.allowable_hoop);
+  out.set(QStringLiteral("Text1(11)"), s.longitudinal);
+  out.set(QStringLiteral("Text1(12)"), s.allowable_longitudinal);
 }
 
 // The stored flag of one option button: 1 chooses it, anything else leaves it.
 SaveColumn optionColumn(const char* column, const char* chosen, const char* other) {
-  SaveColumn c{named(column), {}, SaveKind::OptionFlag, {}, {}};
+  SaveColumn c{.name = named(column), .control = {}, .kind = SaveKind::OptionFlag, .loadMask = {}, .options = {}};
   c.options = {{named(chosen), 1}, {named(other), 0}};
   const QString name = named(chosen);
   c.loadValue = [name](CalcWindow& w, const QVariant& v) {
@@ -332,15 +363,26 @@ const WindowDef& unrestrainedDef() {
 
 void calculateRestrained(CalcWindow& w, const Inputs& in, Outputs& out) {
   const auto [nu, e, alpha] = readMaterials(w);
-  const RestrainedInputs shown{in[0], in[1], in[2], in[4], in[5], in[6], in[7], in[8], in[9], nu, e, alpha};
+  const RestrainedInputs shown{.p = in["Text1(0)"],
+                               .d = in["Text1(1)"],
+                               .t = in["Text1(2)"],
+                               .s = in["Text1(4)"],
+                               .ew = in["Text1(5)"],
+                               .t1 = in["Text1(6)"],
+                               .t2 = in["Text1(7)"],
+                               .m = in["Text1(8)"],
+                               .f = in["Text1(9)"],
+                               .nu = nu,
+                               .e = e,
+                               .alpha = alpha};
   const Units u = currentUnits();
   const RestrainedStresses s = restrainedShown(u, restrainedStresses(restrainedInputs(u, shown)));
-  out.set(10, s.hoop);
-  out.set(11, s.allowable_hoop);
-  out.set(12, s.thermal);
-  out.set(13, s.allowable_thermal);
-  out.set(14, s.net_longitudinal);
-  out.set(15, s.allowable_longitudinal);
+  out.set(QStringLiteral("Text1(10)"), s.hoop);
+  out.set(QStringLiteral("Text1(11)"), s.allowable_hoop);
+  out.set(QStringLiteral("Text1(12)"), s.thermal);
+  out.set(QStringLiteral("Text1(13)"), s.allowable_thermal);
+  out.set(QStringLiteral("Text1(14)"), s.net_longitudinal);
+  out.set(QStringLiteral("Text1(15)"), s.allowable_longitudinal);
 }
 
 const WindowDef& restrainedDef() {
@@ -409,9 +451,10 @@ const WindowDef& restrainedDef() {
 // --- Linear thermal expansion ----------------------------------------------------------
 
 void calculateExpansion(CalcWindow&, const Inputs& in, Outputs& out) {
-  const ThermalExpansion x = linearExpansion(currentUnits(), in[0], in[1], in[2], in[3]);
-  out.set(4, x.elongation);
-  out.set(5, x.stress);
+  const ThermalExpansion x =
+      linearExpansion(currentUnits(), in["Text1(0)"], in["Text1(1)"], in["Text1(2)"], in["Text1(3)"]);
+  out.set(QStringLiteral("Text1(4)"), x.elongation);
+  out.set(QStringLiteral("Text1(5)"), x.stress);
 }
 
 const WindowDef& expansionDef() {
@@ -430,7 +473,8 @@ const WindowDef& expansionDef() {
     w.resultFrame = QStringLiteral("Results: ");
     w.boxes = {inputBox(0, QStringLiteral("Pipe Length [ft.]"), QStringLiteral("Pipe Length [m]")),
                inputBox(1, QStringLiteral("Coefficient of Linear Expansion [in./in.") + kDegree + QStringLiteral("F]"),
-                        QStringLiteral("Coefficient of Linear Expansion [mm/mm") + kDegree + QStringLiteral("C]")),
+                        QStringLiteral("Coefficient of Linear Expansion [mm/mm") + kDegree + QStringLiteral("C]"),
+                        fmt(0.0000065, "0.0000000")),
                inputBox(2, QStringLiteral("Temperature Change [") + kDegree + QStringLiteral("F]"),
                         QStringLiteral("Temperature Change [") + kDegree + QStringLiteral("C]")),
                inputBox(3, QStringLiteral("Modulus of Elasticity [psi]"), QStringLiteral("Modulus of Elasticity [MPa]")),
@@ -450,10 +494,7 @@ const WindowDef& expansionDef() {
       win.setValue(box(1), coefficient, fmt(coefficient, "0.0000000"));
     };
     w.lists = {material};
-    w.afterLoad = [](CalcWindow& win) {
-      if (isEnglish()) win.setBoxText(1, fmt(0.0000065, "0.0000000"));
-      if (isMetric()) win.setBoxText(1, fmt(0.0000117, "0.0000000"));
-    };
+    w.boxes[1].metricDefault = fmt(0.0000117, "0.0000000");
     w.calculate = calculateExpansion;
 
     w.save.enabled = true;

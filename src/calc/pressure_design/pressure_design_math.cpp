@@ -11,12 +11,13 @@ double divide(double numerator, double denominator) {
 }
 }  // namespace
 
-double designPressure(double d, double t, double smys, double e, double f) {
-  return divide((((2.0 * smys) * t) * f) * e, d);
+double designPressure(const DesignPressureInputs& in) {
+  return divide((((2.0 * in.smys) * in.t) * in.f) * in.e, in.d);
 }
 
-WallThickness wallThickness(double d, double p, double smys, double e, double f, double a) {
-  return {divide(d * p, ((2.0 * f) * smys) * e) + a, finite((f * e) * smys)};
+WallThickness wallThickness(const WallThicknessInputs& in) {
+  return {.t = divide(in.d * in.p, ((2.0 * in.f) * in.smys) * in.e) + in.a,
+          .allowableStress = finite((in.f * in.e) * in.smys)};
 }
 
 ThinWallStresses thinWallStresses(double d, double t, double p) {

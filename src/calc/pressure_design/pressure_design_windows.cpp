@@ -59,7 +59,11 @@ const WindowDef& designPressureDef() {
                designFactorList(QStringLiteral("F - Design Factor, DOT Code, Part 195"), designFactorItemsTitleCase(),
                                 QStringLiteral("Text1(4)"))};
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set(5, designPressure(in[0], in[1], in[2], in[3], in[4]));
+      out.set(QStringLiteral("Text1(5)"), designPressure({.d = in["Text1(0)"],
+                                                          .t = in["Text1(1)"],
+                                                          .smys = in["Text1(2)"],
+                                                          .e = in["Text1(3)"],
+                                                          .f = in["Text1(4)"]}));
     };
     w.save.enabled = true;
     w.save.required = boxNames(0, 5);
@@ -123,9 +127,14 @@ const WindowDef& wallThicknessDef() {
                designFactorList(QStringLiteral("F - Design Factor, DOT Code, Part 195:"), designFactorItemsLowerCase(),
                                 QStringLiteral("Text1(4)"))};
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      const WallThickness r = wallThickness(in[0], in[1], in[2], in[3], in[4], in[5]);
-      out.set(6, r.t);
-      out.set(7, r.allowableStress);
+      const WallThickness r = wallThickness({.d = in["Text1(0)"],
+                                             .p = in["Text1(1)"],
+                                             .smys = in["Text1(2)"],
+                                             .e = in["Text1(3)"],
+                                             .f = in["Text1(4)"],
+                                             .a = in["Text1(5)"]});
+      out.set(QStringLiteral("Text1(6)"), r.t);
+      out.set(QStringLiteral("Text1(7)"), r.allowableStress);
     };
     w.save.enabled = true;
     w.save.required = boxNames(0, 7);
@@ -178,9 +187,9 @@ const WindowDef& hoopLongitudinalDef() {
     pipe.afterEmptying = [](CalcWindow& win, bool) { win.box(0)->setFocus(); };
     w.selectors = {pipe};
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      const ThinWallStresses s = thinWallStresses(in[1], in[2], in[3]);
-      out.set(4, s.hoop);
-      out.set(5, s.longitudinal);
+      const ThinWallStresses s = thinWallStresses(in["Text1(1)"], in["Text1(2)"], in["Text1(3)"]);
+      out.set(QStringLiteral("Text1(4)"), s.hoop);
+      out.set(QStringLiteral("Text1(5)"), s.longitudinal);
     };
     w.save.enabled = true;
     w.save.required = boxNames(0, 5);
@@ -236,7 +245,8 @@ const WindowDef& percentSmysDef() {
     pipe.beforeEmptying = [](CalcWindow& win, bool api) { win.box(3)->setFixedWidth(api ? 855 / 15 : 2055 / 15); };
     w.selectors = {pipe};
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set(8, pressureAtPercentSmys(in[1], in[2], in[4], in[5]));
+      out.set(QStringLiteral("Text1(8)"),
+              pressureAtPercentSmys(in["Text1(1)"], in["Text1(2)"], in["Text1(4)"], in["Text1(5)"]));
     };
     return w;
   }();

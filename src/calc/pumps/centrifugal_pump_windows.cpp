@@ -15,7 +15,7 @@ namespace quarvel::pumps {
 
 namespace {
 
-const QString kCubicMetresPerMin = QStringLiteral("[m\u00B3/min]");
+const QString kMetricCapacityUnit = QStringLiteral("[m\u00B3/min]");
 
 BoxDef readOnly(BoxDef b) {
   b.readOnly = true;
@@ -25,7 +25,7 @@ BoxDef readOnly(BoxDef b) {
 // The initial capacity, head and brake horsepower, boxes 0 to 2, and their
 // columns Q1, H1, BHP1.
 std::vector<BoxDef> initialPointBoxes() {
-  return {inputBox(0, QStringLiteral("Q1 - Initial Capacity [gpm]"), QStringLiteral("Q1 - Initial Capacity ") + kCubicMetresPerMin),
+  return {inputBox(0, QStringLiteral("Q1 - Initial Capacity [gpm]"), QStringLiteral("Q1 - Initial Capacity ") + kMetricCapacityUnit),
           inputBox(1, QStringLiteral("H1 - Initial Head [ft]"), QStringLiteral("H1 - Initial Head [m]")),
           inputBox(2, QStringLiteral("BHP1 - Initial Horsepower [HP]"), QStringLiteral("BHP1 - Initial Horsepower [kW]"))};
 }
@@ -37,7 +37,7 @@ std::vector<SaveColumn> initialPointColumns() {
 // The new capacity, head and brake horsepower from box `first` on.
 std::vector<BoxDef> newPointBoxes(int first) {
   const QString mask = QStringLiteral("#,##0.0");
-  return {resultBox(first, QStringLiteral("Q2 - New Capacity [gpm]"), QStringLiteral("Q2 - New Capacity ") + kCubicMetresPerMin, mask),
+  return {resultBox(first, QStringLiteral("Q2 - New Capacity [gpm]"), QStringLiteral("Q2 - New Capacity ") + kMetricCapacityUnit, mask),
           resultBox(first + 1, QStringLiteral("H2 - New Head [ft]"), QStringLiteral("H2 - New Head [m]"), mask),
           resultBox(first + 2, QStringLiteral("BHP2 - New Horsepower [HP]"), QStringLiteral("BHP2 - New Horsepower [kW]"), mask)};
 }
@@ -55,10 +55,17 @@ BoxDef diameterBox(int index, bool initial) {
                   QStringLiteral("D2 - New Design Impeller Diameter [mm] "));
 }
 
-void showNewPoint(Outputs& out, int first, const AffinityResults& r) {
-  out.set(first, r.capacity);
-  out.set(first + 1, r.head);
-  out.set(first + 2, r.brake_hp);
+// The boxes of the new capacity, head and brake horsepower.
+struct NewPointBoxes {
+  const char* capacity;
+  const char* head;
+  const char* brake_hp;
+};
+
+void showNewPoint(Outputs& out, const NewPointBoxes& boxes, const AffinityResults& r) {
+  out.set(boxes.capacity, r.capacity);
+  out.set(boxes.head, r.head);
+  out.set(boxes.brake_hp, r.brake_hp);
 }
 
 // The two windows of a single change: of speed (N1, N2) or of impeller
@@ -88,7 +95,9 @@ WindowDef singleChangeWindow(bool speed) {
   p.columns.push_back(doubleColumn(speed ? QStringLiteral("N2") : QStringLiteral("D2"), QStringLiteral("Text1(4)"), mask));
   WindowDef w = pumpWindow(p);
   w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-    showNewPoint(out, 5, affinityLaws(in[0], in[1], in[2], changeRatio(in[3], in[4])));
+    showNewPoint(out, {.capacity = "Text1(5)", .head = "Text1(6)", .brake_hp = "Text1(7)"},
+                 affinityLaws(in["Text1(0)"], in["Text1(1)"], in["Text1(2)"],
+                              changeRatio(in["Text1(3)"], in["Text1(4)"])));
   };
   return w;
 }
@@ -124,7 +133,9 @@ const WindowDef& affinityDiameterSpeedDef() {
     p.columns.push_back(doubleColumn(QStringLiteral("N2"), QStringLiteral("Text1(6)"), QStringLiteral("#,##0")));
     WindowDef w = pumpWindow(p);
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      showNewPoint(out, 7, affinityLaws(in[0], in[1], in[2], combinedRatio(in[3], in[4], in[5], in[6])));
+      showNewPoint(out, {.capacity = "Text1(7)", .head = "Text1(8)", .brake_hp = "Text1(9)"},
+                   affinityLaws(in["Text1(0)"], in["Text1(1)"], in["Text1(2)"],
+                                combinedRatio(in["Text1(3)"], in["Text1(4)"], in["Text1(5)"], in["Text1(6)"])));
     };
     return w;
   }();
@@ -144,7 +155,7 @@ WindowDef specificSpeedWindow(bool suction) {
   const QString head = suction ? QStringLiteral("Net Positive Suction Head Required ")
                                : QStringLiteral("Total Head Per Stage at the Best Efficiency Point ");
   p.boxes = {inputBox(0, speed, speed),
-             inputBox(1, capacity + QStringLiteral("[gpm]"), capacity + kCubicMetresPerMin),
+             inputBox(1, capacity + QStringLiteral("[gpm]"), capacity + kMetricCapacityUnit),
              inputBox(2, head + QStringLiteral("[ft] "), head + QStringLiteral("[m] ")),
              resultBox(3, title, title, QStringLiteral("#,##0.0"))};
   p.columns = {doubleColumn(QStringLiteral("pump_speed"), QStringLiteral("Text1(0)"), QStringLiteral("#,##0")),
@@ -152,7 +163,9 @@ WindowDef specificSpeedWindow(bool suction) {
                doubleColumn(suction ? QStringLiteral("npsh_r") : QStringLiteral("total_head"), QStringLiteral("Text1(2)"),
                             QStringLiteral("#,##0.0"))};
   WindowDef w = pumpWindow(p);
-  w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) { out.set(3, specificSpeed(in[0], in[1], in[2])); };
+  w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+    out.set("Text1(3)", specificSpeed(in["Text1(0)"], in["Text1(1)"], in["Text1(2)"]));
+  };
   return w;
 }
 
@@ -187,7 +200,7 @@ const WindowDef& temperatureRiseDef() {
       for (const BoxDef& b : win.def().boxes) win.label(b.index)->setText(b.english);
     };
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set(3, temperatureRise_F(in[0], in[1], in[2]));
+      out.set("Text1(3)", temperatureRise_F(in["Text1(0)"], in["Text1(1)"], in["Text1(2)"]));
     };
     return w;
   }();

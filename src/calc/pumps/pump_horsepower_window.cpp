@@ -66,20 +66,21 @@ void load(CalcWindow& win) {
 void calculate(CalcWindow& win, const Inputs& in, Outputs& out) {
   Horsepower hp{};
   if (pressureMethod(win)) {
-    const std::optional<Horsepower> r = horsepowerByPressure(currentUnits(), in[0], in[1], in[2], in[3]);
+    const std::optional<Horsepower> r =
+        horsepowerByPressure(currentUnits(), in["Text1(0)"], in["Text1(1)"], in["Text1(2)"], in["Text1(3)"]);
     if (!r)
       throw CalcMessage{kAppTitle, QStringLiteral("Suction pressure can not be greater then discharge Pressure!    "),
                         false, Icon::Exclamation};
     hp = *r;
   } else {
-    hp = horsepowerByHead(currentUnits(), in[0], in[1], in[2], in[3]);
+    hp = horsepowerByHead(currentUnits(), in["Text1(0)"], in["Text1(1)"], in["Text1(2)"], in["Text1(3)"]);
   }
-  out.set(4, hp.hydraulic);
-  out.set(5, hp.brake);
+  out.set("Text1(4)", hp.hydraulic);
+  out.set("Text1(5)", hp.brake);
 }
 
 SaveColumn methodColumn(const QString& name, const QString& option, const QString& other) {
-  SaveColumn c{name, QString(), SaveKind::OptionFlag, {}, {}};
+  SaveColumn c{.name = name, .control = {}, .kind = SaveKind::OptionFlag, .loadMask = {}, .options = {}};
   c.options = {{option, 1}, {other, 0}};
   return c;
 }

@@ -29,8 +29,16 @@ struct Displacement {
 // diameter [in], L the stroke [in], N the speed [rpm], n the number of
 // pistons or plungers and ev the volumetric efficiency.  Metric lengths are
 // in mm.  A single-acting pump ignores the rod diameter.
-Displacement rpDisplacement(Units units, bool double_acting, double piston_diameter, double stroke, double n_rpm,
-                            double pistons, double volumetric_efficiency, double rod_diameter);
+struct DisplacementInputs {
+  bool double_acting = false;
+  double piston_diameter = 0;
+  double stroke = 0;
+  double n_rpm = 0;
+  double pistons = 0;
+  double volumetric_efficiency = 0;
+  double rod_diameter = 0;
+};
+Displacement rpDisplacement(Units units, const DisplacementInputs& in);
 
 // Acceleration head of the suction line:
 //   ha = L V N C / (K g),  g = 32.2 ft/s2  [ft]
@@ -38,6 +46,13 @@ Displacement rpDisplacement(Units units, bool double_acting, double piston_diame
 // [ft/sec], N the pump speed [rpm], C the constant of the pump type and K the
 // factor of the liquid's compressibility.  Metric: L in m, V in m/sec,
 // ha shown in m (0.3048 m/ft).
-double accelerationHead(Units units, double c, double k, double line_length, double velocity, double n_rpm);
+struct AccelerationHeadInputs {
+  double c = 0;  // constant of the pump type
+  double k = 0;  // factor of the liquid's compressibility
+  double line_length = 0;
+  double velocity = 0;
+  double n_rpm = 0;
+};
+double accelerationHead(Units units, const AccelerationHeadInputs& in);
 
 }  // namespace quarvel::pumps

@@ -19,7 +19,7 @@ namespace quarvel::pumps {
 
 namespace {
 
-const QString kCubicMetresPerMin = QStringLiteral("[m\u00B3/min]");
+const QString kMetricCapacityUnit = QStringLiteral("[m\u00B3/min]");
 
 const WindowDef& pistonRodLoadDef() {
   static const WindowDef def = [] {
@@ -37,7 +37,7 @@ const WindowDef& pistonRodLoadDef() {
                  doubleColumn(QStringLiteral("max_pressure"), QStringLiteral("Text1(1)"), QStringLiteral("#,##0.0"))};
     WindowDef w = pumpWindow(p);
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set(2, pistonRodLoad(currentUnits(), in[0], in[1]));
+      out.set("Text1(2)", pistonRodLoad(currentUnits(), in["Text1(0)"], in["Text1(1)"]));
     };
     return w;
   }();
@@ -63,9 +63,15 @@ void showRodRow(CalcWindow& win, bool show) {
 void calculateDisplacement(CalcWindow& win, const Inputs& in, Outputs& out) {
   const bool twoSided = doubleActing(win);
   const double rod = twoSided ? win.readNumber(QStringLiteral("Text1(5)")) : 0.0;
-  const Displacement r = rpDisplacement(currentUnits(), twoSided, in[0], in[1], in[2], in[3], in[4], rod);
-  out.set(6, r.displacement);
-  out.set(7, r.actual_capacity);
+  const Displacement r = rpDisplacement(currentUnits(), {.double_acting = twoSided,
+                                                         .piston_diameter = in["Text1(0)"],
+                                                         .stroke = in["Text1(1)"],
+                                                         .n_rpm = in["Text1(2)"],
+                                                         .pistons = in["Text1(3)"],
+                                                         .volumetric_efficiency = in["Text1(4)"],
+                                                         .rod_diameter = rod});
+  out.set("Text1(6)", r.displacement);
+  out.set("Text1(7)", r.actual_capacity);
 }
 
 QList<ReportBlock> displacementReport(const CalcWindow& win) {
@@ -91,11 +97,11 @@ const WindowDef& displacementDef() {
     const QString efficiency = QStringLiteral("Volumetric Efficiency (Fraction)");
     // The capacities: gpm to one decimal, m³/min to three.
     BoxDef displacement = resultBox(6, QStringLiteral("Pump Displacement/Theoretical Capacity [gpm]"),
-                                    QStringLiteral("Pump Displacement/Theoretical Capacity ") + kCubicMetresPerMin,
+                                    QStringLiteral("Pump Displacement/Theoretical Capacity ") + kMetricCapacityUnit,
                                     QStringLiteral("#,##0.0"));
     BoxDef capacity =
         resultBox(7, QStringLiteral("Pump Actual Capacity [gpm]"),
-                  QStringLiteral("Pump Actual Capacity ") + kCubicMetresPerMin, QStringLiteral("#,##0.0"));
+                  QStringLiteral("Pump Actual Capacity ") + kMetricCapacityUnit, QStringLiteral("#,##0.0"));
     displacement.metricMask = capacity.metricMask = QStringLiteral("#,##0.000");
     displacement.readOnly = true;
     capacity.readOnly = true;
@@ -225,7 +231,11 @@ const WindowDef& accelerationHeadDef() {
     for (int i = 0; i <= 4; ++i) rows << QStringList{box(i)};
     w.frames = {{w.inputFrameName, {}, rows}};
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set(5, accelerationHead(currentUnits(), in[0], in[1], in[2], in[3], in[4]));
+      out.set("Text1(5)", accelerationHead(currentUnits(), {.c = in["Text1(0)"],
+                                                            .k = in["Text1(1)"],
+                                                            .line_length = in["Text1(2)"],
+                                                            .velocity = in["Text1(3)"],
+                                                            .n_rpm = in["Text1(4)"]}));
     };
     w.report.blocks = accelerationHeadReport;
     return w;

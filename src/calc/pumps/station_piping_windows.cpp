@@ -38,11 +38,11 @@ WindowDef stationPipingWindow(bool velocity) {
   WindowDef w = pumpWindow(p);
   if (velocity)
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set(2, stationPipingVelocity(currentUnits(), in[0], in[1]));
+      out.set("Text1(2)", stationPipingVelocity(currentUnits(), in["Text1(0)"], in["Text1(1)"]));
     };
   else
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set(2, stationPipingDiameter(currentUnits(), in[0], in[1]));
+      out.set("Text1(2)", stationPipingDiameter(currentUnits(), in["Text1(0)"], in["Text1(1)"]));
     };
   return w;
 }

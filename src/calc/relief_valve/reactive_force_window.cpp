@@ -50,8 +50,11 @@ const WindowDef& reactiveForceDef() {
                inputBox(4, QStringLiteral("Internal Pipe Diameter [in]"), QStringLiteral("Internal Pipe Diameter [mm]")),
                inputBox(3, QStringLiteral("Flowrate [US gallons/minute]"), QStringLiteral("Flowrate [L/min]")),
                resultBox(5, QStringLiteral("Area of Outlet Pipe [in") + kSq + QStringLiteral("]"),
-                         QStringLiteral("Area of Outlet Pipe [mm") + kSq + QStringLiteral("]"), {}),
-               resultBox(6, QStringLiteral("Reactive Force [lbs]"), QStringLiteral("Reactive Force [kN]"), {})};
+                         QStringLiteral("Area of Outlet Pipe [mm") + kSq + QStringLiteral("]"), QStringLiteral("#,##0.00")),
+               resultBox(6, QStringLiteral("Reactive Force [lbs]"), QStringLiteral("Reactive Force [kN]"),
+                         QStringLiteral("#,##0"))};
+    w.boxes[3].metricMask = QStringLiteral("#,##0.0");
+    w.boxes[4].metricMask = QStringLiteral("#,##0.00");
     // The outside diameter (Text2) only serves the wall-thickness picks.
     BoxDef od = inputBox(QStringLiteral("Text2"), QStringLiteral("Pipe Outside Diameter[in.]"),
                          QStringLiteral("Pipe Outside Diameter[mm]"));
@@ -80,10 +83,9 @@ const WindowDef& reactiveForceDef() {
     };
 
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      const bool metric = isMetric();
-      const ReactiveForceResults r = calcReactiveForce(currentUnits(), in[1], in[4], in[3]);
-      out.setText(QStringLiteral("Text1(5)"), shown(r.area, metric ? "#,##0.0" : "#,##0.00"));
-      out.setText(QStringLiteral("Text1(6)"), shown(r.force, metric ? "#,##0.00" : "#,##0"));
+      const ReactiveForceResults r = calcReactiveForce(currentUnits(), in["Text1(1)"], in["Text1(4)"], in["Text1(3)"]);
+      out.set("Text1(5)", r.area);
+      out.set("Text1(6)", r.force);
     };
 
     w.save.enabled = true;

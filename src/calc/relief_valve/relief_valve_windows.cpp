@@ -51,7 +51,8 @@ const Variant kFlow2{"frmReliefValveLiquidFlow2",
                      "API RP 520 - Relief Valves Not  Requiring Liquid Capacity Certification: Discharge Flow Sizing",
                      true, true};
 
-// Display masks of the results, by window and unit system.
+// Display masks of the results, by window and unit system, for the boxes'
+// descriptions.
 struct Masks {
   const char* pct;       // Text1(7), percent of gauge back pressure
   const char* p1;        // Text1(9), relieving pressure
@@ -62,13 +63,31 @@ struct Masks {
 };
 
 Masks masksOf(const Variant& v, bool metric) {
-  if (v.flow) return {v.chapter46 ? "#,##0.00" : "#,##0.0", "#,##0", "#,##0.0", "#,##0.000", "#,##.0", "#,##.000"};
-  if (v.chapter46) return {"#,##0.0", "#,##0", "#,##0.000", "#,##0.000", "#,##.000", "#,##.000"};
-  if (metric) return {"#,##0.00", "#,##0.0", "#,##0.0", "#,##0.0", "#,##.0", "#,##.0"};
-  return {"#,##0.00", "#,##0.00", "#,##0.000", "#,##0.000", "#,##.000", "#,##.000"};
+  if (v.flow) return {.pct = v.chapter46 ? "#,##0.00" : "#,##0.0",
+                      .p1 = "#,##0",
+                      .first = "#,##0.0",
+                      .orifice1 = "#,##0.000",
+                      .second = "#,##.0",
+                      .orifice2 = "#,##.000"};
+  if (v.chapter46) return {.pct = "#,##0.0",
+                           .p1 = "#,##0",
+                           .first = "#,##0.000",
+                           .orifice1 = "#,##0.000",
+                           .second = "#,##.000",
+                           .orifice2 = "#,##.000"};
+  if (metric) return {.pct = "#,##0.00",
+                      .p1 = "#,##0.0",
+                      .first = "#,##0.0",
+                      .orifice1 = "#,##0.0",
+                      .second = "#,##.0",
+                      .orifice2 = "#,##.0"};
+  return {.pct = "#,##0.00",
+          .p1 = "#,##0.00",
+          .first = "#,##0.000",
+          .orifice1 = "#,##0.000",
+          .second = "#,##.000",
+          .orifice2 = "#,##.000"};
 }
-
-// A result as shown; a value without a finite number is the out-of-range case.
 
 QString designationOf(const OrificeChoice& o) {
   return QString::fromUtf8(o.designation.data(), static_cast<qsizetype>(o.designation.size()));
@@ -117,7 +136,7 @@ void calculate(const Variant& v, CalcWindow& win, const Inputs& in, Outputs& out
   const Units units = currentUnits();
   try {
     // The specific gravity is checked as soon as it is read.
-    if (!reliefGravityWithinLimits(in[2])) {
+    if (!reliefGravityWithinLimits(in["Text1(2)"])) {
       win.box(2)->setFocus();
       refuse(QStringLiteral("Value for liquid specific gravity is out of allowable limits!"));
     }
@@ -128,14 +147,21 @@ void calculate(const Variant& v, CalcWindow& win, const Inputs& in, Outputs& out
       refuse(QStringLiteral("Maximum allowble percent of overpressure is 50 %. "));
     const double back_pressure = win.readNumber(QStringLiteral("Text1(6)"));
     // The chapter 4.6 flow window shows Kp before it checks the back pressure.
-    if (v.flow && v.chapter46) win.setBoxText(12, shown(Kpf(op_pct), "0.00"));
-    if ((v.flow || !v.chapter46) && !reliefBackPressureBelowHalfSet(units, in[1], back_pressure))
+    if (v.flow && v.chapter46) win.setResult(QStringLiteral("Text1(12)"), finite(Kpf(op_pct)));
+    if ((v.flow || !v.chapter46) && !reliefBackPressureBelowHalfSet(units, in["Text1(1)"], back_pressure))
       refuseBackPressure(win, QStringLiteral("Total back pressure to high, for further calculation! "));
 
     const std::string viscosityUnit = win.text(QStringLiteral("cboVis")).toStdString();
     const std::string backPressureKind = win.text(QStringLiteral("cboBackPressure")).toStdString();
-    const ReliefValveInputs inputs{in[0], in[1], in[2], viscosity, viscosityUnit, kd, op_pct, back_pressure,
-                                   backPressureKind};
+    const ReliefValveInputs inputs{.given = in["Text1(0)"],
+                                   .set_pressure = in["Text1(1)"],
+                                   .specific_gravity = in["Text1(2)"],
+                                   .viscosity = viscosity,
+                                   .viscosity_unit = viscosityUnit,
+                                   .kd = kd,
+                                   .overpressure_pct = op_pct,
+                                   .back_pressure = back_pressure,
+                                   .back_pressure_kind = backPressureKind};
     ReliefValveResults r{};
     try {
       if (v.flow) r = v.chapter46 ? calcReliefValveLiquidFlow2(units, inputs) : calcReliefValveLiquidFlow(units, inputs);
@@ -146,19 +172,21 @@ void calculate(const Variant& v, CalcWindow& win, const Inputs& in, Outputs& out
       refuseBackPressure(win, QStringLiteral("Maximum allowable percent of variable back pressure is 50 %. "));
     }
 
-    const Masks m = masksOf(v, units == Units::Metric);
-    if (v.chapter46) out.setText(QStringLiteral("Text1(12)"), shown(r.kp, "0.00"));
-    out.setText(QStringLiteral("Text1(7)"), shown(r.back_pressure_pct, m.pct));
-    out.setText(QStringLiteral("Text1(8)"), shown(r.kw, "0.00"));
-    out.setText(QStringLiteral("Text1(9)"), shown(r.relieving_pressure, m.p1));
-    out.setText(QStringLiteral("Text1(10)"), shown(r.preliminary, m.first));
+    // Through the boxes' masks; a value without a finite number is the
+    // out-of-range case.
+    auto result = [&out](const char* box, double value) { out.set(box, finite(value)); };
+    if (v.chapter46) result("Text1(12)", r.kp);
+    result("Text1(7)", r.back_pressure_pct);
+    result("Text1(8)", r.kw);
+    result("Text1(9)", r.relieving_pressure);
+    result("Text1(10)", r.preliminary);
     out.setText(QStringLiteral("Label3"), designationOf(r.orifice_1));
-    out.setText(QStringLiteral("Text1(11)"), shown(r.orifice_1.area, m.orifice1));
+    result("Text1(11)", r.orifice_1.area);
     out.setText(QStringLiteral("Label7"), QStringLiteral("Re = ") + shown(r.reynolds, "#,###,###"));
-    out.setText(QStringLiteral("Text2(0)"), shown(r.kv, "#,##0.00"));
-    out.setText(QStringLiteral("Text2(1)"), shown(r.final_, m.second));
+    result("Text2(0)", r.kv);
+    result("Text2(1)", r.final_);
     out.setText(QStringLiteral("Label6"), designationOf(r.orifice_2));
-    out.setText(QStringLiteral("Text2(2)"), shown(r.orifice_2.area, m.orifice2));
+    result("Text2(2)", r.orifice_2.area);
     showDisplayLabels(win);
   } catch (const DomainError&) {
     emptyFinalSizing(win);
@@ -177,11 +205,20 @@ void addResultFrames(const Variant& v, WindowDef& w) {
     b.selectAll = false;  // only the Text1 boxes select their text
     return b;
   };
+  const Masks english = masksOf(v, false);
+  const Masks metric = masksOf(v, true);
   const QString kv = QStringLiteral("Kv - Viscosity Correction Factor");
-  w.boxes.push_back(finalBox(0, kv, kv, "fraFinal"));
-  w.boxes.push_back(finalBox(1, v.flow ? kFlow_en : kArea_en, v.flow ? kFlow_si : kArea_si, "fraFinal"));
+  BoxDef kvBox = finalBox(0, kv, kv, "fraFinal");
+  kvBox.mask = QStringLiteral("#,##0.00");
+  w.boxes.push_back(kvBox);
+  BoxDef second = finalBox(1, v.flow ? kFlow_en : kArea_en, v.flow ? kFlow_si : kArea_si, "fraFinal");
+  second.mask = QLatin1String(english.second);
+  second.metricMask = QLatin1String(metric.second);
+  w.boxes.push_back(second);
   BoxDef area = finalBox(2, kOrificeArea_en, kOrificeArea_si, "fraOrifice2");
   area.label = QStringLiteral("Label4(4)");
+  area.mask = QLatin1String(english.orifice2);
+  area.metricMask = QLatin1String(metric.orifice2);
   w.boxes.push_back(area);
 
   QList<QStringList> preliminary;
@@ -316,6 +353,13 @@ WindowDef reliefValveDef(const Variant& v) {
   const QString pct = QStringLiteral("Percent of Gauge Back Pressure [%]");
   const QString kw = QStringLiteral("Kw - Back Pressure Correction Factor");
   const QString sg = QStringLiteral("Specific Gravity of the Liquid");
+  const Masks english = masksOf(v, false);
+  const Masks metric = masksOf(v, true);
+  auto masked = [](BoxDef b, const char* mask, const char* metricMask) {
+    b.mask = QLatin1String(mask);
+    b.metricMask = QLatin1String(metricMask);
+    return b;
+  };
   w.boxes = {inputBox(0, given_en, given_si),
              inputBox(1, QStringLiteral("Relief Valve Set Pressure [psig]"), QStringLiteral("Relief Valve Set Pressure [kPa]")),
              inputBox(2, sg, sg),
@@ -324,16 +368,17 @@ WindowDef reliefValveDef(const Variant& v) {
              inputBox(5, op, op, v.chapter46 ? QStringLiteral("25") : QStringLiteral("10")),
              inputBox(6, QStringLiteral("Total Back Pressure [psig]"), QStringLiteral("Total Back Pressure [kPa]"),
                       QStringLiteral("0")),
-             resultBox(7, pct, pct, {}),
-             resultBox(8, kw, kw, {}),
-             resultBox(9, QStringLiteral("Relieving Pressure [psig]"), QStringLiteral("Relieving Pressure [kPa]"), {}),
-             resultBox(10, found_en, found_si, {})};
-  BoxDef orificeArea = resultBox(11, kOrificeArea_en, kOrificeArea_si, {});
+             masked(resultBox(7, pct, pct, {}), english.pct, metric.pct),
+             resultBox(8, kw, kw, QStringLiteral("0.00")),
+             masked(resultBox(9, QStringLiteral("Relieving Pressure [psig]"), QStringLiteral("Relieving Pressure [kPa]"), {}),
+                    english.p1, metric.p1),
+             masked(resultBox(10, found_en, found_si, {}), english.first, metric.first)};
+  BoxDef orificeArea = masked(resultBox(11, kOrificeArea_en, kOrificeArea_si, {}), english.orifice1, metric.orifice1);
   orificeArea.labelIndex = 12;  // Label1(11) is "Designation: "
   w.boxes.push_back(orificeArea);
   if (v.chapter46) {
     const QString kp = QStringLiteral("Kp - Correction Factror due to Overpressure");
-    BoxDef kpBox = resultBox(12, kp, kp, {});
+    BoxDef kpBox = resultBox(12, kp, kp, QStringLiteral("0.00"));
     kpBox.labelIndex = 13;
     w.boxes.push_back(kpBox);
   }

@@ -37,7 +37,7 @@ const WindowDef& thrustDef() {
     w.dateReadOnly = true;
     w.helpTopic = 770;
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set(4, ThrustAtBlowOff(in[0], in[1], in[2], in[3]));
+      out.set("Text1(4)", ThrustAtBlowOff(in["Text1(0)"], in["Text1(1)"], in["Text1(2)"], in["Text1(3)"]));
     };
     w.domainErrorTitle = QStringLiteral("Rezizuzi Engineer's Quarvel");
 

@@ -26,18 +26,26 @@ void load(CalcWindow& w) {
 void calculateRelease(CalcWindow& w, const Inputs& in, Outputs& out) {
   // The diameter (box 4) and the section length (box 6) are read but enter
   // no formula.
-  const ReleaseInputs r{in[0], LiquidSelector::of(w)->specificGravity(in[1]), in[2], in[3], in[5], in[7], in[8],
-                        in[9], in[10], in[11]};
+  const ReleaseInputs r{.pa_psia = in["Text1(0)"],
+                        .sg = LiquidSelector::of(w)->specificGravity(in["Text1(1)"]),
+                        .p_psig = in["Text1(2)"],
+                        .cd = in["Text1(3)"],
+                        .area_in2 = in["Text1(5)"],
+                        .z_ft = in["Text1(7)"],
+                        .zl_ft = in["Text1(8)"],
+                        .zr_ft = in["Text1(9)"],
+                        .t1_min = in["Text1(10)"],
+                        .t2_min = in["Text1(11)"]};
   const ReleaseResults x = accidentalRelease(r);
-  out.set(13, x.velocity_ft_s);
-  out.set(14, x.horizontal_ft_s);
-  out.set(15, x.apex_s);
-  out.set(16, x.spray_ft);
-  out.set(12, x.peak_rate_bbl_min);
-  out.set(17, x.v1_bbl);
-  out.set(18, x.gravity_rate_bbl_min);
-  out.set(19, x.v2_bbl);
-  out.set(20, x.total_bbl);
+  out.set("Text1(13)", x.velocity_ft_s);
+  out.set("Text1(14)", x.horizontal_ft_s);
+  out.set("Text1(15)", x.apex_s);
+  out.set("Text1(16)", x.spray_ft);
+  out.set("Text1(12)", x.peak_rate_bbl_min);
+  out.set("Text1(17)", x.v1_bbl);
+  out.set("Text1(18)", x.gravity_rate_bbl_min);
+  out.set("Text1(19)", x.v2_bbl);
+  out.set("Text1(20)", x.total_bbl);
 }
 
 QList<ReportBlock> releaseReport(const CalcWindow& w) {

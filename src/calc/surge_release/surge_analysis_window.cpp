@@ -180,13 +180,23 @@ void calculateSurge(CalcWindow& w, const Inputs& in, Outputs&) {
                          w.text(QStringLiteral("cboLength")).toStdString(),
                          w.text(QStringLiteral("cboViscosity")).toStdString());
   try {
-    const SurgeBoxes boxes{in[0], LiquidSelector::of(w)->specificGravity(in[1]), in[2], in[3], in[4],
-                           in[5],  in[6], in[7], in[8], in[9]};
+    const SurgeBoxes boxes{.temperature = in["Text1(0)"],
+                           .specific_gravity = LiquidSelector::of(w)->specificGravity(in["Text1(1)"]),
+                           .pressure = in["Text1(2)"],
+                           .flow = in["Text1(3)"],
+                           .diameter = in["Text1(4)"],
+                           .roughness = in["Text1(5)"],
+                           .length = in["Text1(6)"],
+                           .viscosity = in["Text1(7)"],
+                           .closing_time_s = in["Text1(8)"],
+                           .simulation_time_s = in["Text1(9)"]};
     const SurgeLine line = surgeLine(units, boxes, state.factors);
+    // The intermediate results stand as soon as each is known: a later stop
+    // leaves them shown.
     const double f = frictionFactor(line);
-    w.setBoxText(10, fmt(f, "0.0000"));
+    w.setResult(QStringLiteral("Text1(10)"), f);
     const double k_psi = bulkModulus_psi(line);
-    w.setBoxText(11, fmt(bulkModulusShown(units, k_psi), "#,###,##0.0"));
+    w.setResult(QStringLiteral("Text1(11)"), bulkModulusShown(units, k_psi));
 
     QLineEdit* wallBox = w.lineEdit(QStringLiteral("Text3"));
     const std::optional<double> wall = w.number(QStringLiteral("Text3"));
@@ -198,7 +208,7 @@ void calculateSurge(CalcWindow& w, const Inputs& in, Outputs&) {
       throw CalcMessage{kAppTitle, kWallMessage, false, Icon::Exclamation};
     }
     const double a_ft_s = waveSpeed_ft_s(line, k_psi, wallThickness_in(units, *wall));
-    w.setBoxText(12, fmt(waveSpeedShown(units, a_ft_s), "#,###,##0.0"));
+    w.setResult(QStringLiteral("Text1(12)"), waveSpeedShown(units, a_ft_s));
 
     const SurgeGrid grid = surgeGrid(line, f, a_ft_s);
     if (!steadyStateRealistic(grid)) {
@@ -367,19 +377,10 @@ void load(CalcWindow& w) {
   pickListItem(w, QStringLiteral("cboViscosity"), 0);
 }
 
+// The caption of the maximum pressure in the unit system's pressure unit.
 void afterLoad(CalcWindow& w) {
-  if (isEnglish()) {
-    w.setBoxText(0, fmt(60, "#,##0.0"));
-    w.setBoxText(5, fmt(0.0018, "0.0000"));
-    w.setText(QStringLiteral("Label6"), QStringLiteral("Maximum Pressure Developed by Surge [psig]"));
-  }
-  if (isMetric()) {
-    w.setBoxText(0, fmt(18, "#,##0.0"));
-    // 0.0018 in shows as 0.0457 mm and counts as the full 0.04572 mm.
-    w.setValue(QStringLiteral("Text1(5)"), 0.04572, fmt(0.04572, "0.0000"));
-    // The maximum pressure in MPa.
-    w.setText(QStringLiteral("Label6"), QStringLiteral("Maximum Pressure Developed by Surge [MPa]"));
-  }
+  if (isEnglish()) w.setText(QStringLiteral("Label6"), QStringLiteral("Maximum Pressure Developed by Surge [psig]"));
+  if (isMetric()) w.setText(QStringLiteral("Label6"), QStringLiteral("Maximum Pressure Developed by Surge [MPa]"));
   w.setText(QStringLiteral("Text4"), QString());
 }
 
@@ -455,6 +456,17 @@ const WindowDef& surgeDef() {
                   QStringLiteral("Average Adiabatic Bulk Modulus [MPa]"), {}),
         resultBox(12, QStringLiteral("Average Wave Speed in Rezizuzi [ft/sec]"),
                   QStringLiteral("Average Wave Speed in Rezizuzi [m/sec]"), {})};
+    // The flowing temperature and the roughness of each unit system: 0.0018
+    // in shows as 0.0457 mm and counts as the full 0.04572 mm.
+    w.boxes[0].defaultText = QStringLiteral("60.0");
+    w.boxes[0].metricDefault = QStringLiteral("18.0");
+    w.boxes[5].defaultText = QStringLiteral("0.0018");
+    w.boxes[5].metricDefault = QStringLiteral("0.0457");
+    w.boxes[5].metricDefaultValue = 0.04572;
+    // The intermediate results through their masks.
+    w.boxes[10].mask = QStringLiteral("0.0000");
+    w.boxes[11].mask = QStringLiteral("#,###,##0.0");
+    w.boxes[12].mask = QStringLiteral("#,###,##0.0");
     w.lists = unitLists();
     // The node lists choose which node a chart shows, from the sheets of the
     // last run; the run itself charts fixed nodes and reads neither list.

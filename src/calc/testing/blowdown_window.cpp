@@ -104,7 +104,14 @@ const WindowDef& blowdownDef() {
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
       const Units units = currentUnits();
       const std::string unit = win.text(QStringLiteral("Combo2")).toStdString();
-      const BlowdownResult r = blowdown(units, BlowdownInputs{in[0], in[1], in[2], in[3], in[4], unit, in[5], in[6]});
+      const BlowdownResult r = blowdown(units, {.p = in["Text1(0)"],
+                                                .sg = in["Text1(1)"],
+                                                .d_pipe = in["Text1(2)"],
+                                                .d_stack = in["Text1(3)"],
+                                                .length = in["Text1(4)"],
+                                                .length_unit = unit,
+                                                .stacks = in["Text1(5)"],
+                                                .choke_factor = in["Text1(6)"]});
       if (r.status == BlowdownStatus::StackNotSmallerThanPipe) {
         beep();
         throw CalcMessage{QString(),
@@ -112,8 +119,8 @@ const WindowDef& blowdownDef() {
                                          "pipe section!"),
                           false, Icon::Exclamation};
       }
-      out.set(7, r.time_min);
-      out.set(8, r.volume);
+      out.set("Text1(7)", r.time_min);
+      out.set("Text1(8)", r.volume);
     };
     w.domainErrorTitle = kGasDomainTitle;
 

@@ -110,18 +110,25 @@ const WindowDef& hydrotestDef() {
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
       const Units units = currentUnits();
       const double perUnit = feetPerLengthUnit(win.text(QStringLiteral("cboLength")).toStdString());
-      const double fwt = waterFactor(waterFactorKey(testTemperature_F(units, in[4])));
-      const HydrotestResults r = hydrotest(units, HydrotestInputs{in[0], in[1], in[3], in[4], in[5], perUnit}, fwt);
-      out.set(6, r.Fwp);
-      out.set(7, r.Fpp);
-      out.set(8, r.Fpt);
-      out.set(9, r.Fwt);
-      out.set(10, r.Fpwt);
-      out.set(11, r.fill_volume);
-      out.set(12, r.required_volume);
-      out.set(13, r.incremental_volume);
-      out.set(14, r.water_compressibility_e6);
-      out.set(15, r.pressure_change);
+      const double fwt = waterFactor(waterFactorKey(testTemperature_F(units, in["Text1(4)"])));
+      const HydrotestResults r = hydrotest(units,
+                                           {.od = in["Text1(0)"],
+                                            .wt = in["Text1(1)"],
+                                            .p = in["Text1(3)"],
+                                            .t = in["Text1(4)"],
+                                            .length = in["Text1(5)"],
+                                            .feet_per_unit = perUnit},
+                                           fwt);
+      out.set("Text1(6)", r.Fwp);
+      out.set("Text1(7)", r.Fpp);
+      out.set("Text1(8)", r.Fpt);
+      out.set("Text1(9)", r.Fwt);
+      out.set("Text1(10)", r.Fpwt);
+      out.set("Text1(11)", r.fill_volume);
+      out.set("Text1(12)", r.required_volume);
+      out.set("Text1(13)", r.incremental_volume);
+      out.set("Text1(14)", r.water_compressibility_e6);
+      out.set("Text1(15)", r.pressure_change);
     };
 
     w.save.enabled = true;

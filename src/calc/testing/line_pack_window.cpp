@@ -72,15 +72,22 @@ const WindowDef& linePackDef() {
 
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
       const double perUnit = feetPerLengthUnit(win.text(QStringLiteral("cboLength")).toStdString());
-      const LinePackResult r = linePack(LinePackInputs{in[0], in[1], in[2], in[3], in[4], in[5], perUnit, in[6]});
+      const LinePackResult r = linePack({.t_F = in["Text1(0)"],
+                                         .pb_psia = in["Text1(1)"],
+                                         .p1_psig = in["Text1(2)"],
+                                         .p2_psig = in["Text1(3)"],
+                                         .d_in = in["Text1(4)"],
+                                         .length = in["Text1(5)"],
+                                         .feet_per_unit = perUnit,
+                                         .sg = in["Text1(6)"]});
       if (r.status == LinePackStatus::DownstreamAboveUpstream) {
         beep();
         throw CalcMessage{kAppTitle, QStringLiteral("Downstream pressure can not be higher then upstream pressure!  "),
                           false, Icon::Critical};
       }
-      out.set(7, r.pavg_psia);
-      out.set(8, r.z);
-      out.set(9, r.pack_mscf);
+      out.set("Text1(7)", r.pavg_psia);
+      out.set("Text1(8)", r.z);
+      out.set("Text1(9)", r.pack_mscf);
     };
     w.domainErrorTitle = kGasDomainTitle;
 

@@ -66,15 +66,16 @@ const WindowDef& testTimeDef() {
     // The captions do not depend on the unit system.
     w.englishCaptions = true;
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
-      const double t_hr = requiredTestTime_hr(in[0], in[1], win.text(QStringLiteral("Combo1")).toStdString(), in[2]);
+      const double t_hr = requiredTestTime_hr(in["Text1(0)"], in["Text1(1)"],
+                                              win.text(QStringLiteral("Combo1")).toStdString(), in["Text1(2)"]);
       if (t_hr > kMaxTestTime_hr) {
         showMessage(QString(),
                     QStringLiteral("Calculated testing time is ") + fmt(t_hr, "#,###,##0.00") +
                         QStringLiteral(" but in accordance with DRVX policy maximum time is 8 Hr."),
                     Icon::Information);
-        out.set(3, kMaxTestTime_hr);
+        out.set("Text1(3)", kMaxTestTime_hr);
       } else {
-        out.set(3, t_hr);
+        out.set("Text1(3)", t_hr);
       }
     };
     auto column = [](const char* name, int box, const char* mask) {
@@ -108,7 +109,7 @@ const WindowDef& testPressureDropDef() {
         lockedResult(QStringLiteral("Acceptable pressure loss [psi]"),
                      QStringLiteral("Acceptable pressure loss [kPa]"))};
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set(3, maxPressureDrop(currentUnits(), in[0], in[1], in[2]));
+      out.set("Text1(3)", maxPressureDrop(currentUnits(), in["Text1(0)"], in["Text1(1)"], in["Text1(2)"]));
     };
     auto column = [](const char* name, int box, const char* mask) {
       return doubleColumn(QLatin1String(name), QStringLiteral("Text1(%1)").arg(box), QLatin1String(mask));

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <utility>
 
 #include "calc/testing/purging_math.hpp"
 #include "calc/testing/testing_windows.hpp"
@@ -89,6 +90,10 @@ const WindowDef& purgingDef() {
         oneDecimal(13, lostMin_en, lostMin_si),
         oneDecimal(14, lostRec_en, lostRec_si)};
 
+    // The blow-off pressure's recommended default of the unit system.
+    w.boxes[0].defaultText = QStringLiteral("18");
+    w.boxes[0].metricDefault = QStringLiteral("125.0");
+
     ListDef size;
     size.name = QStringLiteral("Combo1");
     size.items = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
@@ -113,35 +118,32 @@ const WindowDef& purgingDef() {
     w.load = [](CalcWindow& win) {
       if (isMetric()) win.setText(QStringLiteral("Label3"), kCoefficient_si);
     };
-    // The blow-off pressure's recommended default of the unit system.
-    w.afterLoad = [](CalcWindow& win) {
-      if (isEnglish()) win.setBoxText(0, fmt(18, "#,###"));
-      if (isMetric()) win.setBoxText(0, fmt(125, "#,###.0"));
-    };
 
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
       const Units units = currentUnits();
       const std::string lengthUnit = win.text(QStringLiteral("Combo2")).toStdString();
       const double valve_in = parseNumber(win.text(QStringLiteral("Combo1")).toStdString()).value_or(0);
-      const PurgingResult r = purging(units, PurgingInputs{in[0], in[1], in[2], in[3], lengthUnit, valve_in});
+      const PurgingResult r = purging(units, {.p = in["Text1(0)"],
+                                              .k = in["Text1(1)"],
+                                              .d = in["Text1(2)"],
+                                              .length = in["Text1(3)"],
+                                              .length_unit = lengthUnit,
+                                              .valve_size_in = valve_in});
       if (r.status == PurgingStatus::ValveBiggerThanPipe) {
         beep();
         win.box(2)->setFocus();
         throw CalcMessage{kAppTitle, QStringLiteral("The size of the blow-off valve is bigger then pipe size!"), false,
                           Icon::Exclamation};
       }
-      const double values[] = {r.flow,
-                               r.injection_pressure,
-                               r.section_volume,
-                               r.min_time_a,
-                               r.recommended_time_a,
-                               r.lost_min_a,
-                               r.lost_recommended_a,
-                               r.min_time_b,
-                               r.recommended_time_b,
-                               r.lost_min_b,
-                               r.lost_recommended_b};
-      for (int i = 0; i < 11; ++i) out.set(4 + i, values[i]);
+      using R = PurgingResult;
+      const std::pair<const char*, double R::*> results[] = {
+          {"Text1(4)", &R::flow},           {"Text1(5)", &R::injection_pressure},
+          {"Text1(6)", &R::section_volume}, {"Text1(7)", &R::min_time_a},
+          {"Text1(8)", &R::recommended_time_a}, {"Text1(9)", &R::lost_min_a},
+          {"Text1(10)", &R::lost_recommended_a}, {"Text1(11)", &R::min_time_b},
+          {"Text1(12)", &R::recommended_time_b}, {"Text1(13)", &R::lost_min_b},
+          {"Text1(14)", &R::lost_recommended_b}};
+      for (const auto& [name, value] : results) out.set(name, r.*value);
     };
     w.domainErrorTitle = kGasDomainTitle;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "common/numtext_math.hpp"
@@ -173,6 +174,30 @@ TEST(HighwayCrossingTest, WallChecks) {
                 {14, 1.562, WallLimit::Within},
                 {13.99, 1.6, WallLimit::Within}};
   for (const Limit& c : limits) EXPECT_EQ(wallLimitOf(c.d, c.tw), c.limit) << c.d << " x " << c.tw;
+}
+
+// A working value as each unit system shows it: the window's Metric
+// defaults and list figures are the English ones by the fixed factors.
+TEST(HighwayCrossingTest, WorkingValuesAsEachUnitSystemShowsThem) {
+  using Q = CrossingQuantity;
+  struct Case {
+    Q q;
+    double working, metric;
+  } cases[] = {
+      {Q::P, 1000, 6.894757},      {Q::Smys, 42000, 289.579794}, {Q::W, 13.9, 0.0958371223},
+      {Q::Ep, 0.2, 1.3789514},     {Q::Er, 5, 34.473785},        {Q::Es, 30000, 206842.71},
+      {Q::Gamma, 120, 18.85044},   {Q::H, 6, 1.8288},            {Q::Bd, 14.8, 375.92},
+      {Q::Tw, 0.068, 1.7272},      {Q::D, 12.75, 323.85},        {Q::Ps, 12, 53.3786592},
+      {Q::T1, 60, 15.5555556},     {Q::T2, 212, 100},            {Q::AlphaT, 0.0000065, 0.0000117},
+      {Q::Nu, 0.3, 0.3},           {Q::Fe, 0.72, 0.72},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(crossingShownValue(Units::English, c.q, c.working), c.working) << static_cast<int>(c.q);
+    EXPECT_NEAR(crossingShownValue(Units::Metric, c.q, c.working), c.metric, 1e-7 * std::max(1.0, c.metric))
+        << static_cast<int>(c.q);
+  }
+  EXPECT_EQ(crossingShownStress(Units::English, 12000), 12000);
+  EXPECT_NEAR(crossingShownStress(Units::Metric, 12000), 82.737084, 1e-9);
 }
 
 TEST(HighwayCrossingTest, MetricValuesInWorkingUnitsAndTheirRanges) {

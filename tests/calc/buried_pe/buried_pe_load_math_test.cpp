@@ -72,6 +72,9 @@ TEST(SingleWheel, PipeLengthCapAboveThreeFeetOnly) {
   EXPECT_TRUE(pipeLengthCapped(Units::English, 3.0001));
   EXPECT_TRUE(pipeLengthCapped(Units::Metric, 1.0));
   EXPECT_FALSE(pipeLengthCapped(Units::Metric, 0.9));
+  EXPECT_EQ(pipeLengthCap(Units::English), 3.0);
+  EXPECT_NEAR(pipeLengthCap(Units::Metric), 0.9144, 1e-12);
+  EXPECT_FALSE(pipeLengthCapped(Units::Metric, pipeLengthCap(Units::Metric)));
 }
 
 // Box order: r, PE, PL, Bd/Do, E'n/E', Fs, deflection, stress.

@@ -16,9 +16,9 @@ namespace {
 std::vector<std::string> gridOf(const WeldImperfectionResult& r) {
   std::vector<std::string> rows;
   for (int i = 0; i < r.count; ++i) {
-    const ImperfectionLimitRow& row = r.rows[static_cast<std::size_t>(i)];
-    rows.push_back(formatMask(row.a_in, "0.000") + " " + formatMask(row.c_in, "0.000") + " " +
-                   formatMask(row.c_in / 1.5, "0.000"));
+    const ImperfectionGridRow row = gridRowShown(Units::English, r.rows[static_cast<std::size_t>(i)]);
+    rows.push_back(formatMask(row.a, "0.000") + " " + formatMask(row.c, "0.000") + " " +
+                   formatMask(row.cCorrected, "0.000"));
   }
   return rows;
 }
@@ -58,9 +58,20 @@ TEST(WeldImperfectionLimits, LargePipeRunsToTheCircumferenceLimit) {
 
 // The same pipe in millimetres and MPa gives the same rows.
 TEST(WeldImperfectionLimits, MetricBoxesConvertToTheSameSearch) {
-  const WeldInputs si = weldInputsFromBoxes(Units::Metric, 0.30, 30070000 * 0.006894757, 12.75 * 25.4, 0.375 * 25.4,
-                                            52000 * 0.006894757, 0.005 * 25.4, 50000 * 0.006894757);
-  const WeldInputs en = weldInputsFromBoxes(Units::English, 0.30, 30070000, 12.75, 0.375, 52000, 0.005, 50000);
+  const WeldInputs si = weldInputsFromBoxes(Units::Metric, {.poisson = 0.30,
+                                                            .modulus = 30070000 * 0.006894757,
+                                                            .od = 12.75 * 25.4,
+                                                            .wall = 0.375 * 25.4,
+                                                            .smys = 52000 * 0.006894757,
+                                                            .ctod = 0.005 * 25.4,
+                                                            .stress = 50000 * 0.006894757});
+  const WeldInputs en = weldInputsFromBoxes(Units::English, {.poisson = 0.30,
+                                                             .modulus = 30070000,
+                                                             .od = 12.75,
+                                                             .wall = 0.375,
+                                                             .smys = 52000,
+                                                             .ctod = 0.005,
+                                                             .stress = 50000});
   EXPECT_EQ(gridOf(run(si)), gridOf(run(en)));
   EXPECT_NEAR(si.modulus_ksi, 30070, 1e-9);
   EXPECT_NEAR(si.od_in, 12.75, 1e-12);
@@ -68,6 +79,22 @@ TEST(WeldImperfectionLimits, MetricBoxesConvertToTheSameSearch) {
 
 // Without applied stress no row meets the curve: each runs to the
 // circumference limit, and the table ends at the last height not below zero.
+// A grid row in inches, or in millimetres under Metric; the corrected half
+// length is c / 1.5.
+TEST(WeldImperfectionLimits, GridRowsInEachUnitSystem) {
+  const ImperfectionLimitRow row{.a_in = 0.375, .c_in = 0.9, .beta = 0, .aOverT = 0, .lr = 0, .kr = 0};
+  struct Case {
+    Units units;
+    double a, c, corrected;
+  } cases[] = {{Units::English, 0.375, 0.9, 0.6}, {Units::Metric, 9.525, 22.86, 15.24}};
+  for (const Case& k : cases) {
+    const ImperfectionGridRow shown = gridRowShown(k.units, row);
+    EXPECT_NEAR(shown.a, k.a, 1e-12);
+    EXPECT_NEAR(shown.c, k.c, 1e-12);
+    EXPECT_NEAR(shown.cCorrected, k.corrected, 1e-12);
+  }
+}
+
 TEST(WeldImperfectionLimits, ZeroStressRunsEveryRowToTheCircumference) {
   const WeldImperfectionResult r = run({0.30, 30070, 12.75, 0.375, 52, 0.005, 0});
   EXPECT_EQ(r.count, 11);

@@ -35,7 +35,8 @@ TEST(VolumeCorrection, WorkedExamplesAsShown) {
   };
   for (const Case& c : cases) {
     const auto r =
-        calcVolumeCorrectionFactors(c.units, c.k0, 0, c.t_ref, c.sg, c.t_liquid, c.hydrometer);
+        calcVolumeCorrectionFactors(c.units, {.k0 = c.k0, .k1 = 0, .t_ref = c.t_ref, .sg = c.sg,
+                                              .t_liquid = c.t_liquid, .hydrometer = c.hydrometer});
     EXPECT_EQ(formatMask(r.alpha_per_F, "0.0000000"), c.alpha) << c.what;
     EXPECT_EQ(formatMask(r.vcf, "0.000000"), c.vcf) << c.what;
     EXPECT_EQ(formatMask(r.corrected_sg, "0.0000"), c.corrected) << c.what;

@@ -12,17 +12,16 @@ TEST(WaveSpeed, WorkedExamplesAsShown) {
   struct Case {
     const char* what;
     Units units;
-    double od, wt, sg, temperature, pressure;
+    WaveSpeedInputs in;
     const char *bulk_modulus, *wave_speed;
     const char* k_mask;
   } cases[] = {
-      {"English", Units::English, 12.75, 0.25, 0.85, 60, 1000, "246,921.9", "3,899.1", "###,###.0"},
-      {"Metric", Units::Metric, 323.85, 6.35, 0.85, 15, 6.894757, "1,707.92", "1,189.8",
-       "###,###.00"},
-      {"water-like", Units::English, 12.75, 0.25, 1.0, 60, 0, "316,466.0", "3,910.1", "###,###.0"},
+      {"English", Units::English, {12.75, 0.25, 0.85, 60, 1000}, "246,921.9", "3,899.1", "###,###.0"},
+      {"Metric", Units::Metric, {323.85, 6.35, 0.85, 15, 6.894757}, "1,707.92", "1,189.8", "###,###.00"},
+      {"water-like", Units::English, {12.75, 0.25, 1.0, 60, 0}, "316,466.0", "3,910.1", "###,###.0"},
   };
   for (const Case& c : cases) {
-    const auto r = calcWaveSpeed(c.units, c.od, c.wt, c.sg, c.temperature, c.pressure);
+    const auto r = calcWaveSpeed(c.units, c.in);
     EXPECT_EQ(formatMask(r.bulk_modulus, c.k_mask), c.bulk_modulus) << c.what;
     EXPECT_EQ(formatMask(r.wave_speed, "###,###.0"), c.wave_speed) << c.what;
   }
@@ -43,5 +42,5 @@ TEST(WaveSpeed, InputsWithoutAValueAreDomainErrors) {
   EXPECT_THROW(WaveSpeed(k_psi, 12.75, 0, 0.85), quarvel::DomainError);      // wall of 0
   EXPECT_THROW(WaveSpeed(k_psi, 12.75, 0.25, 0), quarvel::DomainError);      // gravity of 0
   EXPECT_THROW(WaveSpeed(-k_psi, 12.75, 0.25, 0.85), quarvel::DomainError);  // root of a negative
-  EXPECT_THROW(calcWaveSpeed(Units::Metric, 323.85, 0, 0.85, 15, 6.894757), quarvel::DomainError);
+  EXPECT_THROW(calcWaveSpeed(Units::Metric, {323.85, 0, 0.85, 15, 6.894757}), quarvel::DomainError);
 }

@@ -20,9 +20,11 @@ std::vector<std::string> anchorShownText(Units u, const AnchorResults& r) {
                                         "###,##0.0", "###,##0.0", "###,##0.000", "###,###"};
   static const char* const metric[] = {"#,###.00",   "###,##.00", "###,##.00",  "###,###.00", "#0.0#####",
                                        "###,##0.00", "###,##0.0", "#,##0.0000", "###,###.00"};
-  const std::array<double, 9> v = anchorShown(u, r);
+  const AnchorShown s = anchorShown(u, r);
+  const double v[] = {s.hoop, s.compressive, s.net_a, s.net_b, s.strain_b, s.soil, s.length, s.movement, s.anchor_force};
   std::vector<std::string> out;
-  for (std::size_t i = 0; i < v.size(); ++i) out.push_back(formatMask(v[i], u == Units::Metric ? metric[i] : english[i]));
+  for (std::size_t i = 0; i < std::size(v); ++i)
+    out.push_back(formatMask(v[i], u == Units::Metric ? metric[i] : english[i]));
   return out;
 }
 
@@ -30,7 +32,7 @@ TEST(AnchorForceTest, WorkedLines) {
   struct Case {
     const char* what;
     Units units;
-    std::array<double, 8> boxes;  // P, D, t, Ti, To, nu, E, alpha
+    AnchorBoxes boxes;
     std::vector<std::string> shown;
   } cases[] = {
       {"English", Units::English, {1000, 12.75, 0.25, 60, 120, 0.30, 29000000, 0.0000065},
@@ -39,41 +41,41 @@ TEST(AnchorForceTest, WorkedLines) {
        {"167.70", "81.90", "-31.59", "83.85", "0.000577", "1.32", "559.0", "161.3156", "736.94"}},
   };
   for (const Case& c : cases) {
-    const auto& b = c.boxes;
-    const AnchorResults r = anchorForce(anchorInputs(c.units, b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7]));
+    const AnchorResults r = anchorForce(anchorInputs(c.units, c.boxes));
     EXPECT_EQ(anchorShownText(c.units, r), c.shown) << c.what;
   }
 }
 
 TEST(AnchorForceTest, TheMetricCoefficientIsPerDegreeCelsius) {
-  const AnchorInputs in = anchorInputs(Units::Metric, 6.9, 323.9, 6.4, 15, 50, 0.3, 200000, 0.0000117);
+  const AnchorBoxes metric{6.9, 323.9, 6.4, 15, 50, 0.3, 200000, 0.0000117};
+  const AnchorInputs in = anchorInputs(Units::Metric, metric);
   EXPECT_NEAR(in.alpha_perF, 0.0000065, 1e-18);
   EXPECT_DOUBLE_EQ(in.ti_F, 59);
   const AnchorResults once = anchorForce(in);
-  const AnchorResults twice = anchorForce(anchorInputs(Units::Metric, 6.9, 323.9, 6.4, 15, 50, 0.3, 200000, 0.0000234));
+  AnchorBoxes doubled = metric;
+  doubled.alpha = 0.0000234;
+  const AnchorResults twice = anchorForce(anchorInputs(Units::Metric, doubled));
   EXPECT_DOUBLE_EQ(twice.compressive_psi, 2 * once.compressive_psi);
 }
 
 TEST(AnchorForceTest, EqualTemperaturesLeaveThePressureAlone) {
-  const AnchorResults r = anchorForce(anchorInputs(Units::English, 1000, 12.75, 0.25, 60, 60, 0.3, 29000000, 6.5e-6));
+  const AnchorResults r = anchorForce(anchorInputs(Units::English, {1000, 12.75, 0.25, 60, 60, 0.3, 29000000, 6.5e-6}));
   EXPECT_EQ(r.compressive_psi, 0);
   EXPECT_DOUBLE_EQ(r.net_a_psi, 0.3 * r.hoop_psi);
   EXPECT_DOUBLE_EQ(r.strain_b, r.hoop_psi / 29000000 * 0.2);
 }
 
 TEST(AnchorForceTest, ACoolerLineGivesANegativeForce) {
-  const AnchorResults r = anchorForce(anchorInputs(Units::English, 100, 12.75, 0.25, 120, 20, 0.3, 29000000, 6.5e-6));
+  const AnchorResults r = anchorForce(anchorInputs(Units::English, {100, 12.75, 0.25, 120, 20, 0.3, 29000000, 6.5e-6}));
   EXPECT_LT(r.length_ft, 0);
   EXPECT_LT(r.anchor_force_lbf, 0);
 }
 
 TEST(AnchorForceTest, ZeroDivisorsAreOutOfRange) {
   for (int which = 0; which < 3; ++which) {
-    std::array<double, 8> b = {1000, 12.75, 0.25, 60, 120, 0.3, 29000000, 6.5e-6};
-    b[which == 0 ? 2 : which == 1 ? 6 : 1] = 0;  // wall, modulus, diameter
-    EXPECT_THROW(anchorForce(anchorInputs(Units::English, b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7])),
-                 DomainError)
-        << which;
+    AnchorBoxes b{1000, 12.75, 0.25, 60, 120, 0.3, 29000000, 6.5e-6};
+    (which == 0 ? b.t : which == 1 ? b.e : b.d) = 0;
+    EXPECT_THROW(anchorForce(anchorInputs(Units::English, b)), DomainError) << which;
   }
 }
 
@@ -82,14 +84,14 @@ TEST(AnchorForceTest, ZeroDivisorsAreOutOfRange) {
 std::string shown1(double v) { return formatMask(v, "###,##0.0"); }
 
 TEST(PipeStressTest, UnrestrainedWorkedLine) {
-  const UnrestrainedStresses s = unrestrainedStresses(1000, 12.75, 0.375, 52000, 1.00, 100000, 10000, 1.0);
+  const UnrestrainedStresses s = unrestrainedStresses({1000, 12.75, 0.375, 52000, 1.00, 100000, 10000, 1.0});
   EXPECT_EQ((std::vector<std::string>{shown1(s.hoop), shown1(s.allowable_hoop), shown1(s.longitudinal),
                                       shown1(s.allowable_longitudinal)}),
             (std::vector<std::string>{"17,000.0", "37,440.0", "11,467.5", "28,080.0"}));
   // A wall of half the diameter (no bore) is computed as it comes.
-  EXPECT_NO_THROW(unrestrainedStresses(1000, 12, 6, 52000, 1, 0, 0, 1));
-  EXPECT_THROW(unrestrainedStresses(1000, 12.75, 0, 52000, 1, 0, 0, 1), DomainError);
-  EXPECT_THROW(unrestrainedStresses(1000, 0, 0.375, 52000, 1, 0, 0, 1), DomainError);
+  EXPECT_NO_THROW(unrestrainedStresses({1000, 12, 6, 52000, 1, 0, 0, 1}));
+  EXPECT_THROW(unrestrainedStresses({1000, 12.75, 0, 52000, 1, 0, 0, 1}), DomainError);
+  EXPECT_THROW(unrestrainedStresses({1000, 0, 0.375, 52000, 1, 0, 0, 1}), DomainError);
 }
 
 TEST(PipeStressTest, TheIntensificationFactorOfABendNeedsThreeQuartersOfItAtLeastOne) {

@@ -85,19 +85,32 @@ TEST(RpDisplacement, WorkedExamplesAsShown) {
       {Units::English, true, 2, 3, 3, "#,##0.0", "-9.2", "-8.7"},
   };
   for (const Case& c : cases) {
-    const Displacement r = rpDisplacement(c.units, c.double_acting, c.d, c.l, 300, 3, 0.95, c.rod);
+    const Displacement r = rpDisplacement(c.units, {.double_acting = c.double_acting,
+                                                    .piston_diameter = c.d,
+                                                    .stroke = c.l,
+                                                    .n_rpm = 300,
+                                                    .pistons = 3,
+                                                    .volumetric_efficiency = 0.95,
+                                                    .rod_diameter = c.rod});
     EXPECT_EQ(shown(r.displacement, c.mask), c.displacement) << c.d << " " << c.rod;
     EXPECT_EQ(shown(r.actual_capacity, c.mask), c.actual) << c.d << " " << c.rod;
   }
-  EXPECT_THROW(rpDisplacement(Units::English, false, 1e200, 1e200, 300, 3, 0.95, 0), DomainError);
+  EXPECT_THROW(rpDisplacement(Units::English, {.double_acting = false,
+                                               .piston_diameter = 1e200,
+                                               .stroke = 1e200,
+                                               .n_rpm = 300,
+                                               .pistons = 3,
+                                               .volumetric_efficiency = 0.95,
+                                               .rod_diameter = 0}),
+               DomainError);
 }
 
 TEST(AccelerationHead, WorkedExamplesAsShown) {
-  EXPECT_NEAR(accelerationHead(Units::English, 0.2, 2.0, 100, 3, 300), 279.503, 5e-4);
-  EXPECT_EQ(shown(accelerationHead(Units::English, 0.2, 2.0, 100, 3, 300)), "279.5");
-  EXPECT_NEAR(accelerationHead(Units::Metric, 0.2, 2.0, 30.48, 0.9144, 300), 85.19, 5e-3);
-  EXPECT_EQ(shown(accelerationHead(Units::Metric, 0.2, 2.0, 30.48, 0.9144, 300)), "85.2");
-  EXPECT_EQ(shown(accelerationHead(Units::English, 0.028, 1.4, 100, 3, 300)), "55.9");
-  EXPECT_THROW(accelerationHead(Units::English, 0.2, 0, 100, 3, 300), DomainError);
-  EXPECT_THROW(accelerationHead(Units::Metric, 0.2, 0, 0, 3, 300), DomainError);
+  EXPECT_NEAR(accelerationHead(Units::English, {0.2, 2.0, 100, 3, 300}), 279.503, 5e-4);
+  EXPECT_EQ(shown(accelerationHead(Units::English, {0.2, 2.0, 100, 3, 300})), "279.5");
+  EXPECT_NEAR(accelerationHead(Units::Metric, {0.2, 2.0, 30.48, 0.9144, 300}), 85.19, 5e-3);
+  EXPECT_EQ(shown(accelerationHead(Units::Metric, {0.2, 2.0, 30.48, 0.9144, 300})), "85.2");
+  EXPECT_EQ(shown(accelerationHead(Units::English, {0.028, 1.4, 100, 3, 300})), "55.9");
+  EXPECT_THROW(accelerationHead(Units::English, {0.2, 0, 100, 3, 300}), DomainError);
+  EXPECT_THROW(accelerationHead(Units::Metric, {0.2, 0, 0, 3, 300}), DomainError);
 }
