@@ -1214,7 +1214,12 @@ void CalcWindow::watchInputs() {
   }
   for (QLineEdit* e : findChildren<QLineEdit*>()) {
     if (e->objectName().isEmpty() || qobject_cast<QComboBox*>(e->parentWidget())) continue;
-    connect(e, &QLineEdit::textChanged, this, [this, e] { changed(e->objectName(), e); });
+    connect(e, &QLineEdit::textChanged, this, [this, e] {
+      // A result shown as nothing holds its 0 only until its text changes:
+      // the program's own writes mark it again after the change.
+      e->setProperty(kShownEmpty, QVariant());
+      changed(e->objectName(), e);
+    });
     // What the user types is the box's value, also where it reads as the
     // program's text did.
     connect(e, &QLineEdit::textEdited, this, [e] { forgetValue(e); });

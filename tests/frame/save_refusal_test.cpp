@@ -87,3 +87,41 @@ TEST_F(SaveRefusalTest, EachRefusalLeavesThePageAndTheFocusWhereTheWindowSays) {
 }
 
 }  // namespace
+
+namespace {
+
+// A result written by setResult that its mask shows as nothing holds the 0
+// it shows: Save counts it as filled.  Once the user has typed into it and
+// emptied it again it is an empty box, and Save asks for the calculation
+// first.
+TEST(ShownAsNothing, AComputedZeroCountsForSaveUntilTheUserEmptiesTheBox) {
+  test::ProgramFolder folder;
+  UnitSystem = QStringLiteral("English");
+  WindowDef d;
+  d.name = QStringLiteral("frmShownAsNothing");
+  d.boxes = {inputBox(0, QStringLiteral("A"), QStringLiteral("A")),
+             resultBox(1, QStringLiteral("R"), QStringLiteral("R"), QStringLiteral("#,###"))};
+  d.calculate = [](CalcWindow& win, const Inputs& in, Outputs&) { win.setResult("Text1(1)", in["Text1(0)"]); };
+  d.save.enabled = true;
+  d.save.required = boxNames(0, 1);
+  CalcWindow w(d);
+  w.setText(QStringLiteral("Text5(0)"), QStringLiteral("Zero"));
+  w.setText(QStringLiteral("Text5(1)"), QStringLiteral("Here"));
+  w.setText(QStringLiteral("Text1(0)"), QStringLiteral("0"));
+  w.calculate();
+  ASSERT_EQ(w.text(QStringLiteral("Text1(1)")), QString());
+  const QString refusal = QStringLiteral("message Rezizuzi Quarvel | Please first complete calculation procedure. ");
+  test::services().log.clear();
+  w.save();
+  EXPECT_FALSE(test::services().log.contains(refusal)) << test::services().log.join(QLatin1Char('\n')).toStdString();
+
+  QLineEdit* r = w.lineEdit(QStringLiteral("Text1(1)"));
+  r->setFocus();
+  r->insert(QStringLiteral("5"));
+  r->backspace();
+  test::services().log.clear();
+  w.save();
+  EXPECT_TRUE(test::services().log.contains(refusal)) << test::services().log.join(QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace
