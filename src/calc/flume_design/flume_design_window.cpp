@@ -352,7 +352,7 @@ QList<ReportBlock> reportBlocks(const CalcWindow& w) {
   auto framed = [&w](const char* frame, const char* box) {
     return ReportPair{w.findChild<QGroupBox*>(QLatin1String(frame))->title(), w.text(QLatin1String(box))};
   };
-  auto line = [&w](const QString& label) { return ReportPair{w.text(label), {}, true}; };
+  auto line = [&w](const QString& label) { return ReportPair::labelAlone(w.text(label)); };
   ReportBlock geometry{QStringLiteral("CHANNEL GEOMETRY CALCULATION:"), {}};
   for (int i = 0; i < 6; ++i) geometry.pairs << pair(indexed("Label3", i), indexed("Text1", i));
   ReportBlock roughness{QStringLiteral("ROUGHNESS COEFFICIENT CALCULATION:"), {}};
@@ -370,7 +370,7 @@ QList<ReportBlock> reportBlocks(const CalcWindow& w) {
   for (const char* option : {"Option1", "Option2"})
     if (auto* o = w.findChild<QRadioButton*>(QLatin1String(option)); o->isChecked())
       method = QStringLiteral("Method: ") + o->text();
-  flow.pairs << ReportPair{method, {}, true} << pair(QStringLiteral("Label14(5)"), QStringLiteral("Text12(5)"))
+  flow.pairs << ReportPair::labelAlone(method) << pair(QStringLiteral("Label14(5)"), QStringLiteral("Text12(5)"))
              << line(QStringLiteral("Label14(6)"));
   ReportBlock tractive{QStringLiteral("TRACTIVE FORCE - HEC 15 METHOD:"), {}};
   tractive.pairs << pair(QStringLiteral("Label21"), QStringLiteral("Text14"))

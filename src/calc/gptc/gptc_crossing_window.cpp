@@ -235,7 +235,7 @@ QList<ReportBlock> reportBlocks(const CalcWindow& w) {
   ReportBlock inputs{QStringLiteral("PIPE AND CROSSING DATA:"), {}};
   ReportBlock results{QStringLiteral("RESULTS OF CALCULATION:"), {}};
   for (int i = 0; i <= 21; ++i) (i <= 16 ? inputs : results).pairs << ReportPair{w.label(i)->text(), w.box(i)->text()};
-  results.pairs << ReportPair{w.text(QStringLiteral("Label2")), {}, true};
+  results.pairs << ReportPair::remark(w.text(QStringLiteral("Label2")));
   ReportBlock crossing{QString(), {}};
   auto frameCaption = [&w](const char* name) {
     auto* f = w.findChild<QGroupBox*>(QString::fromLatin1(name));
