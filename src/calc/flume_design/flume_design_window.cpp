@@ -106,6 +106,7 @@ QImage channelDrawing() {
 }
 
 const QString kSheet = QStringLiteral("F1Book1");
+const QString kTotals = QStringLiteral("sheetTotals");  // the totals' row under the sheet
 
 bool tenYearStorm(const CalcWindow& w) { return w.findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked(); }
 
@@ -544,7 +545,7 @@ const WindowDef& flumeDesignDef() {
          {{QStringLiteral("Label3(6)"), QStringLiteral("Label1(1)"), QStringLiteral("Label2(1)"),
            QStringLiteral("Label4(1)"), QStringLiteral("Label5(1)")},
           {kSheet},
-          {QStringLiteral("Label9"), QString(), QString(), QStringLiteral("Txt2"), QStringLiteral("Txt3")}},
+          {kTotals}},
          true},
         {QStringLiteral("fraRunoff"), {}, {}, true},
         {QStringLiteral("Frame10"), QStringLiteral("Peak Runoff Q = CIA:"),
@@ -575,18 +576,33 @@ const WindowDef& flumeDesignDef() {
     w.options = {{QStringLiteral("Option1"), QStringLiteral("10 Year Storm Flow"), true, chosen},
                  {QStringLiteral("Option2"), QStringLiteral("2 Year Storm Flow"), false, chosen}};
     w.pictures = {{QStringLiteral("Image1"), channelDrawing}};
+    // The sheet's own header is the line of column titles, with the area
+    // IDs in its corner: the titles of the layout stay unseen, not a second
+    // line over it.
+    w.hidden = {QStringLiteral("Label3(6)"), QStringLiteral("Label1(1)"), QStringLiteral("Label2(1)"),
+                QStringLiteral("Label4(1)"), QStringLiteral("Label5(1)")};
 
-    // The sheet of land conditions: rows 1 to 10 the sub-areas, 11 to 13
-    // the sums of the C, A and C*A columns in the first column.
+    // The sheet of land conditions: rows 1 to 10 the sub-areas, numbered by
+    // their area IDs; 11 to 13 the sums of the C, A and C*A columns in the
+    // first column, each named by its row's caption, with nothing to type
+    // beside it.
     GridDef sheet;
     sheet.name = kSheet;
     sheet.rows = kSheetRows;
     sheet.columns = 4;
     sheet.columnCaptions = {QStringLiteral("Conditions"), QStringLiteral("C-Runoff Coefficient"),
                             QStringLiteral("A-Area [acres]"), QStringLiteral("C*A")};
+    for (int r = 1; r <= kAreaRows; ++r) sheet.rowCaptions << QString::number(r);
+    sheet.rowCaptions << QStringLiteral("Sum of C") << QStringLiteral("Total Area [acres]")
+                      << QStringLiteral("Total C*A");
+    sheet.cornerCaption = QStringLiteral("Area ID");
+    // The totals under their columns: the area's and the C*A's.
+    sheet.footerName = kTotals;
+    sheet.footer = {QStringLiteral("Label9"), QString(), QString(), QStringLiteral("Txt2"), QStringLiteral("Txt3")};
     sheet.widths = {31, 20, 18, 16};
     sheet.editable = true;
-    for (int r = kAreaRows + 1; r <= kSheetRows; ++r) sheet.locked.push_back({r, 1});
+    for (int r = kAreaRows + 1; r <= kSheetRows; ++r)
+      for (int c = 1; c <= 4; ++c) sheet.locked.push_back({r, c});
     sheet.onEdit = recalcLandConditions;
     GridDef reference;
     reference.name = QStringLiteral("F1Book2");
@@ -595,6 +611,7 @@ const WindowDef& flumeDesignDef() {
     reference.columnCaptions = {QStringLiteral("Land Conditions"), QStringLiteral("C")};
     reference.widths = {26, 14};
     reference.visibleRows = 16;
+    reference.numberedRows = false;  // a list to read, with blank rows between its groups
     for (const RunoffCoefficient& r : kRunoffCoefficients) {
       reference.cells.push_back({r.row, 1, textOf(r.conditions)});
       reference.cells.push_back({r.row, 2, textOf(r.c)});
