@@ -185,6 +185,19 @@ class ColumnFooter : public QObject {
   QList<QWidget*> cells_;
 };
 
+// A stack of buttons at the right, the first on top.
+QHBoxLayout* buttonStack(QWidget* window, const QList<QWidget*>& buttons) {
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  auto* stack = new QVBoxLayout;
+  row->addLayout(stack);
+  for (QWidget* b : buttons) {
+    takeOut(window, b);
+    stack->addWidget(b);
+  }
+  return row;
+}
+
 // A caption in the corner of a table, over its row header, painted as a
 // section of the header.
 class CornerCaption : public QObject {
@@ -1141,7 +1154,7 @@ void CalcWindow::buildPages() {
         if (QWidget* b = control(name)) buttons << b;
       if (grows) v->setStretchFactor(columns, 1);
       if (!p.fill) v->addStretch();
-      if (!buttons.isEmpty()) v->addLayout(buttonRow(this, buttons));
+      if (!buttons.isEmpty()) v->addLayout(p.stackButtons ? buttonStack(this, buttons) : buttonRow(this, buttons));
       for (QWidget* b : buttons) {
         placed.insert(b);
         b->show();

@@ -114,8 +114,9 @@
 //   does not know (a sheet over a model of its own, a helper's chart, a
 //   note of several labels) before anything is placed, so that pages and
 //   frames place it by name.  PageDef::fill gives a page's height to what
-//   grows on it; `buttonRow` puts the window's buttons in a row under the
-//   tab control instead of beside it.
+//   grows on it; PageDef::stackButtons stands its buttons one above another
+//   at its bottom right; `buttonRow` puts the window's buttons in a row
+//   under the tab control instead of beside it.
 //
 //   Charts.  A ChartDef is a QChartView named `name` with a title, axis
 //   titles and named line series, at least `width` x `height` and as large
@@ -501,6 +502,7 @@ struct PageDef {
   // then stays.  Page changes made while a hook runs run no hooks.
   std::function<bool(CalcWindow&, int to)> onLeave = {};
   std::function<bool(CalcWindow&, int from)> onShow = {};
+  bool stackButtons = false;  // the buttons one above another at the bottom right, in their order
 };
 
 // A Calculate step of its own (a button on a page): it reads its boxes in

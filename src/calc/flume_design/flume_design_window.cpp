@@ -511,11 +511,12 @@ const WindowDef& flumeDesignDef() {
                 kSheet},
                {QStringLiteral("3. Channel, Stabilization Design and Stream Crossing Design  "),
                 {{QStringLiteral("Frame12"), QStringLiteral("Frame15")},
-                 {QStringLiteral("Frame13"), QStringLiteral("Frame16")},
-                 {QStringLiteral("Command4"), QStringLiteral("cmdReport"), QStringLiteral("Command5")}},
-                {},
+                 {QStringLiteral("Frame13"), QStringLiteral("Frame16")}},
+                {QStringLiteral("Command4"), QStringLiteral("cmdReport"), QStringLiteral("Command5")},
                 true,
                 QStringLiteral("Text12(0)")}};
+    // The last page's buttons close it: stacked at its foot, at the right.
+    w.pages.back().stackButtons = true;
     auto listRow = [](const char* frame, const char* caption, const char* list, const char* box) {
       return FrameDef{QLatin1String(frame), QString::fromUtf8(caption), {{QLatin1String(list), QLatin1String(box)}}};
     };
