@@ -17,11 +17,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QSqlRecord>
 #include <QStackedWidget>
+#include <QStyleOptionHeader>
+#include <QStylePainter>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -124,6 +127,104 @@ bool fillColumn(QWidget* window, QVBoxLayout* column, const QList<QWidget*>& wid
   if (!fill && !charts) column->addStretch();
   return charts;
 }
+
+// Keeps the controls of a row under a table in line with the table: the
+// first under its row header, the others each under its column, as wide as
+// what they stand under, as the columns move and change their widths.
+class ColumnFooter : public QObject {
+ public:
+  ColumnFooter(QTableWidget* table, QWidget* row, QList<QWidget*> cells)
+      : QObject(row), table_(table), row_(row), cells_(std::move(cells)) {
+    int height = 0;
+    for (QWidget* w : cells_)
+      if (w) {
+        w->setParent(row);
+        w->setMinimumWidth(0);
+        w->show();
+        height = std::max(height, w->sizeHint().height());
+      }
+    row->setFixedHeight(height);
+    row->installEventFilter(this);
+    table->installEventFilter(this);
+    QHeaderView* header = table->horizontalHeader();
+    connect(header, &QHeaderView::sectionResized, this, &ColumnFooter::align);
+    connect(header, &QHeaderView::geometriesChanged, this, &ColumnFooter::align);
+    connect(table->horizontalScrollBar(), &QScrollBar::valueChanged, this, &ColumnFooter::align);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Move || event->type() == QEvent::Show) align();
+    return false;
+  }
+
+ private:
+  void align() {
+    QWidget* top = row_->window();
+    const int origin = row_->mapTo(top, QPoint(0, 0)).x();
+    QHeaderView* rows = table_->verticalHeader();
+    QHeaderView* columns = table_->horizontalHeader();
+    for (qsizetype i = 0; i < cells_.size(); ++i) {
+      QWidget* w = cells_[i];
+      if (!w) continue;
+      int left = 0, width = 0;
+      if (i == 0) {
+        left = rows->mapTo(top, QPoint(0, 0)).x();
+        width = rows->isHidden() ? 0 : rows->width();
+      } else {
+        const int c = static_cast<int>(i - 1);
+        left = columns->mapTo(top, QPoint(columns->sectionViewportPosition(c), 0)).x();
+        width = columns->sectionSize(c);
+      }
+      w->setGeometry(left - origin, 0, width, row_->height());
+    }
+  }
+
+  QTableWidget* table_;
+  QWidget* row_;
+  QList<QWidget*> cells_;
+};
+
+// A stack of buttons at the right, the first on top.
+QHBoxLayout* buttonStack(QWidget* window, const QList<QWidget*>& buttons) {
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  auto* stack = new QVBoxLayout;
+  row->addLayout(stack);
+  for (QWidget* b : buttons) {
+    takeOut(window, b);
+    stack->addWidget(b);
+  }
+  return row;
+}
+
+// A caption in the corner of a table, over its row header, painted as a
+// section of the header.
+class CornerCaption : public QObject {
+ public:
+  CornerCaption(QAbstractButton* corner, QString caption) : QObject(corner), caption_(std::move(caption)) {
+    corner->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint) return false;
+    auto* corner = static_cast<QAbstractButton*>(watched);
+    QStyleOptionHeader option;
+    option.initFrom(corner);
+    option.state |= QStyle::State_Raised;
+    option.rect = corner->rect();
+    option.position = QStyleOptionHeader::OnlyOneSection;
+    option.text = caption_;
+    option.textAlignment = Qt::AlignCenter;
+    QStylePainter painter(corner);
+    painter.drawControl(QStyle::CE_Header, option);
+    return true;
+  }
+
+ private:
+  QString caption_;
+};
 
 // A row of buttons at the right.
 QHBoxLayout* buttonRow(QWidget* window, const QList<QWidget*>& buttons) {
@@ -855,6 +956,12 @@ void CalcWindow::buildParts() {
     else t->setHorizontalHeaderLabels(d.columnCaptions);
     if (!d.rowCaptions.isEmpty()) t->setVerticalHeaderLabels(d.rowCaptions);
     else if (!d.numberedRows) t->verticalHeader()->hide();
+    if (!d.cornerCaption.isEmpty())
+      if (auto* corner = t->findChild<QAbstractButton*>()) {
+        new CornerCaption(corner, d.cornerCaption);
+        t->verticalHeader()->setMinimumWidth(t->fontMetrics().horizontalAdvance(d.cornerCaption) +
+                                             2 * t->fontMetrics().averageCharWidth());
+      }
     if (!d.editable) t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const int ch = t->fontMetrics().averageCharWidth();
     int width = 0;
@@ -886,6 +993,14 @@ void CalcWindow::buildParts() {
     fit.wholeWidth = true;
     fitColumns(t, fit);
     t->hide();
+    if (!d.footerName.isEmpty()) {
+      auto* row = new QWidget(this);
+      row->setObjectName(d.footerName);
+      row->hide();
+      QList<QWidget*> cells;
+      for (const QString& name : d.footer) cells << (name.isEmpty() ? nullptr : control(name));
+      new ColumnFooter(t, row, cells);
+    }
     if (d.onEdit) {
       const GridDef* grid = &d;
       connect(t, &QTableWidget::itemChanged, this, [this, grid](QTableWidgetItem* item) {
@@ -1039,7 +1154,7 @@ void CalcWindow::buildPages() {
         if (QWidget* b = control(name)) buttons << b;
       if (grows) v->setStretchFactor(columns, 1);
       if (!p.fill) v->addStretch();
-      if (!buttons.isEmpty()) v->addLayout(buttonRow(this, buttons));
+      if (!buttons.isEmpty()) v->addLayout(p.stackButtons ? buttonStack(this, buttons) : buttonRow(this, buttons));
       for (QWidget* b : buttons) {
         placed.insert(b);
         b->show();
@@ -1074,7 +1189,10 @@ void CalcWindow::buildPages() {
     w->show();
   };
   for (const FrameDef& d : def_.frames) unplaced(d.name);
-  for (const GridDef& d : def_.grids) unplaced(d.name);
+  for (const GridDef& d : def_.grids) {
+    unplaced(d.name);
+    if (!d.footerName.isEmpty()) unplaced(d.footerName);
+  }
   for (const ChartDef& d : def_.charts) unplaced(d.name);
   for (const PictureDef& d : def_.pictures) unplaced(d.name);
   for (const PartDef& d : def_.parts) unplaced(d.name);

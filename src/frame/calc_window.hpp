@@ -157,10 +157,11 @@
 //   it enables it and brings it to the front when the step passes.
 //
 //   Grids.  A GridDef is a QTableWidget named `name` ("F1Book1"; "F1Book1(2)"
-//   in an array) of rows x columns, with column (and row) captions, fixed
-//   `cells`, column `masks` and `widths` (the least widths: a column is as
-//   wide as its caption and cells need, a long caption wraps, and spare room
-//   goes to the columns); `editable` with `locked` cells and
+//   in an array) of rows x columns, with column (and row) captions, a
+//   `cornerCaption` over the row header, a `footer` row in line with its
+//   columns, fixed `cells`, column `masks` and `widths` (the least widths: a
+//   column is as wide as its caption and cells need, a long caption wraps,
+//   and spare room goes to the columns); `editable` with `locked` cells and
 //   `onEdit` after the user's change of a cell.  A cell is addressed as
 //   "F1Book1(row,column)" counted from 1, by text/setText/setNumber, by
 //   Outputs::set("F1Book1(3,2)", value) through its column's mask, by Save's
@@ -171,8 +172,9 @@
 //   does not know (a sheet over a model of its own, a helper's chart, a
 //   note of several labels) before anything is placed, so that pages and
 //   frames place it by name.  PageDef::fill gives a page's height to what
-//   grows on it; `buttonRow` puts the window's buttons in a row under the
-//   tab control instead of beside it.
+//   grows on it; PageDef::stackButtons stands its buttons one above another
+//   at its bottom right; `buttonRow` puts the window's buttons in a row
+//   under the tab control instead of beside it.
 //
 //   Charts.  A ChartDef is a QChartView named `name` with a title, axis
 //   titles and named line series, at least `width` x `height` and as large
@@ -506,6 +508,12 @@ struct GridDef {
   std::vector<GridCell> locked = {};  // of an editable grid, the cells the user cannot type into
   int visibleRows = 0;                // rows shown without scrolling; 0: all
   bool numberedRows = true;           // without row captions, the rows show their numbers
+  QString cornerCaption = {};         // over the row header, in the header's corner
+  // A row under the grid that keeps in line with its columns, placed by
+  // `footerName`: its controls by name, the first under the row header, then
+  // one a column ("" for none), each as wide as what it stands under.
+  QString footerName = {};
+  QStringList footer = {};
   // After the user changed a cell (never after the window wrote one).
   std::function<void(CalcWindow&, int row, int column)> onEdit = {};
   // The heading over the grid in the report, where the report prints it.
@@ -555,6 +563,7 @@ struct PageDef {
   // then stays.  Page changes made while a hook runs run no hooks.
   std::function<bool(CalcWindow&, int to)> onLeave = {};
   std::function<bool(CalcWindow&, int from)> onShow = {};
+  bool stackButtons = false;  // the buttons one above another at the bottom right, in their order
 };
 
 // A Calculate step of its own (a button on a page): it reads its boxes in

@@ -220,11 +220,18 @@ class FormDocument : public PrintDocument {
   void addPair(const ReportPair& pair, double width, double fieldX, double fieldWidth, const QFont& plain,
                const QFont& bold, double lineHeight) {
     const double gap = dotsOf(2);
-    if (pair.labelOnly) {
+    if (pair.kind != ReportRow::Pair) {
+      // A row of one text across the label and the field column: a label
+      // alone in the labels' print; a heading in bold, a little apart from
+      // the rows above and on the page of the row under it; a note in
+      // italics, set apart from the pairs.
+      QFont font = pair.kind == ReportRow::Heading ? bold : plain;
+      font.setItalic(pair.kind == ReportRow::Note);
+      const double spaceBefore = pair.kind == ReportRow::Label ? 0 : dotsOf(5);
       const QString l = pair.label;
-      const double h = wrappedHeight(plain, width, l);
-      add(h + gap, 0, false, [plain, width, h, l](QPainter& p) {
-        p.setFont(plain);
+      const double h = wrappedHeight(font, width, l);
+      add(h + gap, spaceBefore, pair.kind == ReportRow::Heading, [font, width, h, l](QPainter& p) {
+        p.setFont(font);
         p.drawText(QRectF(0, 0, width, h), Qt::AlignLeft | Qt::TextWordWrap, l);
       });
       return;
@@ -320,9 +327,9 @@ QStringList reportLines(const ReportContent& c) {
   for (const ReportBlock& b : c.blocks) {
     if (!b.heading.isEmpty()) lines << b.heading;
     for (const ReportPair& p : b.pairs)
-      lines << (p.labelOnly        ? p.label
-                : p.note.isEmpty() ? p.label + QStringLiteral(" = ") + p.field
-                                   : p.label + QStringLiteral(" = ") + p.field + QLatin1Char(' ') + p.note);
+      lines << (p.kind != ReportRow::Pair ? p.label
+                : p.note.isEmpty()          ? p.label + QStringLiteral(" = ") + p.field
+                                            : p.label + QStringLiteral(" = ") + p.field + QLatin1Char(' ') + p.note);
     for (const QStringList& row : b.table) lines << row.join(QStringLiteral(" | "));
   }
   lines << QStringLiteral("Notes: ") + c.notes << c.reference << frame.footLines();

@@ -1,6 +1,7 @@
 #pragma once
 // Reports: a form with the common header (project, location, date, logo),
-// the title, blocks of label/field pairs under their headings, the notes,
+// the title, blocks of label/field pairs under their headings (among the
+// pairs, rows of one text: a label alone, a heading, a note), the notes,
 // the reference line and the footer (prepared by, approved by, revision).
 // A report is filled from a window's texts as they stand and shown in the
 // print preview.  A report longer than a page goes on over further pages,
@@ -19,11 +20,23 @@ class QWidget;
 
 namespace quarvel {
 
+// What a row of a block is.
+enum class ReportRow {
+  Pair,     // a label and its field
+  Label,    // a label alone, in the labels' print (a choice said in words)
+  Heading,  // a caption over the rows that follow it in its block
+  Note,     // a remark across the whole row, set apart from the pairs
+};
+
 struct ReportPair {
   QString label;
   QString field;
-  bool labelOnly = false;  // a row of the layout that is a label alone
-  QString note = {};       // a text beside the field (a verdict)
+  ReportRow kind = ReportRow::Pair;
+  QString note = {};  // a text beside the field (a verdict)
+
+  static ReportPair labelAlone(const QString& text) { return {text, {}, ReportRow::Label}; }
+  static ReportPair heading(const QString& text) { return {text, {}, ReportRow::Heading}; }
+  static ReportPair remark(const QString& text) { return {text, {}, ReportRow::Note}; }
 };
 
 struct ReportBlock {
@@ -56,8 +69,9 @@ void showReport(const ReportContent& content);
 
 // The report's text lines, as the preview's text reads: header pairs, the
 // title, each block's heading and its pairs as "label = field" (and the note
-// after the field) and its table's rows as "cell | cell | ...", the notes, the reference and the footer; then the title
-// of the picture page, where there is one.
+// after the field), a row without a field as its text alone, and its table's
+// rows as "cell | cell | ...", the notes, the reference and the footer; then
+// the title of the picture page, where there is one.
 QStringList reportLines(const ReportContent& content);
 
 }  // namespace quarvel

@@ -109,6 +109,51 @@ TEST(ReportPages, AHeadingStaysWithItsBlock) {
   EXPECT_GT(broken, 0) << "no length put the heading near the foot of a page";
 }
 
+// A row of one text prints across the row in the print of its kind: a
+// heading in bold, on the page of the row under it wherever the rows before
+// it end; a note in italics; a label alone as the labels print.  Each
+// starts where the labels start.
+TEST(ReportPages, RowsOfOneTextPrintAsTheirKind) {
+  const QString caption = QStringLiteral("Straight Section \"B - C\":");
+  struct Case {
+    ReportPair row;
+    bool bold, italic;
+  } cases[] = {
+      {ReportPair::heading(caption), true, false},
+      {ReportPair::remark(QStringLiteral("Note: the stress should not exceed 100% of SMYS.")), false, true},
+      {ReportPair::labelAlone(QStringLiteral("Method: 10 Year Storm Flow")), false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row.label.toStdString());
+    ReportContent content = form(3, 0);
+    content.blocks[0].pairs << c.row << ReportPair{QStringLiteral("Length [ft]"), QStringLiteral("120")};
+    const auto document = reportDocument(content);
+    std::map<QString, test::PaintedText> painted;
+    for (const test::PaintedText& t : test::paintedTexts(*document, kArea, 0)) painted[t.text] = t;
+    ASSERT_EQ(painted.count(c.row.label), 1u);
+    const test::PaintedText& row = painted[c.row.label];
+    EXPECT_EQ(row.bold, c.bold);
+    EXPECT_EQ(row.italic, c.italic);
+    EXPECT_DOUBLE_EQ(row.box.left(), painted[QStringLiteral("Input 1 [ft]")].box.left());
+    EXPECT_GT(painted[QStringLiteral("Length [ft]")].box.top(), row.box.bottom() - 1);
+  }
+  int moved = 0;
+  for (int inputs = 30; inputs <= 75; ++inputs) {
+    ReportContent content = form(inputs, 0);
+    content.blocks[0].pairs << ReportPair::heading(caption)
+                            << ReportPair{QStringLiteral("Length [ft]"), QStringLiteral("120")};
+    const auto document = reportDocument(content);
+    const int pages = pageCount(*document);
+    for (int page = 0; page < pages; ++page) {
+      const QStringList painted = test::paintedStrings(*document, kArea, page);
+      if (!painted.contains(caption)) continue;
+      if (!painted.contains(QStringLiteral("Input %1 [ft]").arg(inputs))) ++moved;  // the case this is about
+      EXPECT_TRUE(painted.contains(QStringLiteral("Length [ft]"))) << inputs << " inputs, page " << page + 1;
+    }
+  }
+  EXPECT_GT(moved, 0) << "no length put the heading at the foot of a page";
+}
+
 // Notes that fit on a page stand whole with the reference line under them
 // near the foot of the last page, above the footer row, as the form has
 // them: on a page of their own where the pairs leave too little room.

@@ -176,7 +176,7 @@ TEST(ReportVerdicts, OnlyAFailingVerdictPrintsInBoldRed) {
     c.title = QStringLiteral("Checks");
     ReportBlock block{QStringLiteral("RESULTS:"), {}};
     block.pairs << ReportPair{QStringLiteral("As a field"), text}
-                << ReportPair{QStringLiteral("With a note"), QStringLiteral("1,234"), false, text};
+                << ReportPair{QStringLiteral("With a note"), QStringLiteral("1,234"), ReportRow::Pair, text};
     block.table << QStringList{QStringLiteral("Check"), QStringLiteral("Verdict")} << QStringList{QStringLiteral("Hoop"), text};
     c.blocks << block;
     const auto document = reportDocument(c);

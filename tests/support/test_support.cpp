@@ -17,6 +17,7 @@
 
 #include "common/database.hpp"
 #include "common/globals.hpp"
+#include "frame/page_printer.hpp"
 
 namespace quarvel::test {
 
@@ -161,7 +162,8 @@ class RecordingEngine : public QPaintEngine {
   }
   void drawTextItem(const QPointF& at, const QTextItem& item) override {
     const QRectF box(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent());
-    parts.texts.push_back({item.text(), transform_.mapRect(box), item.font().bold(), pen_.color()});
+    parts.texts.push_back(
+        {item.text(), transform_.mapRect(box), item.font().bold(), pen_.color(), item.font().italic()});
   }
   Type type() const override { return QPaintEngine::User; }
 
@@ -225,6 +227,13 @@ QStringList pdfPages(const QString& pdf) {
   QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
   if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
   return pages;
+}
+
+QStringList pdfPages(PrintDocument& document) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("print.pdf"));
+  if (!writePdf(document, pdf)) return {};
+  return pdfPages(pdf);
 }
 
 RecordingServices& services() {

@@ -76,12 +76,14 @@ void leaveInterruptedChange(const QString& path, const QString& change);
 void pick(QWidget* window, const QString& list, const QString& item);
 
 // A text drawn on a page: where it starts and how wide it is, in the
-// page's coordinates, whether its font is bold and the colour of its pen.
+// page's coordinates, whether its font is bold, the colour of its pen and
+// whether its font is italic.
 struct PaintedText {
   QString text;
   QRectF box;
   bool bold = false;
   QColor colour = {};
+  bool italic = false;
 };
 // What a painter draws on an area of `area` dots (1200 an inch), in the
 // area's coordinates: its texts, its lines (with the edges of outlined
@@ -102,6 +104,8 @@ QStringList paintedStrings(PrintDocument& document, QSizeF area, int page);
 // The text of each page of a PDF file as pdftotext reads it, with its
 // columns laid out as on the page; empty when the file cannot be read.
 QStringList pdfPages(const QString& pdf);
+// The same of a document written to a PDF file of its own.
+QStringList pdfPages(PrintDocument& document);
 
 // The services installed for the test binary.
 RecordingServices& services();

@@ -318,7 +318,7 @@ QList<ReportBlock> reportBlocks(const CalcWindow& win, const BuriedPELoad& k) {
   auto pair = [&win](int field) {
     return ReportPair{win.text(peCaption(field < 3 ? field : field + 1)), win.text(box(field))};
   };
-  auto line = [](const QString& text) { return ReportPair{text, QString(), true}; };
+  auto line = [](const QString& text) { return ReportPair::labelAlone(text); };
   QString method = QStringLiteral("Dead/Earth Load Calculation Method:");
   for (const char* option : {"Option3", "Option4", "Option5"})
     if (auto* o = win.findChild<QRadioButton*>(QLatin1String(option)); o && o->isChecked())
@@ -332,7 +332,7 @@ QList<ReportBlock> reportBlocks(const CalcWindow& win, const BuriedPELoad& k) {
   for (int i = 8; i <= 12; ++i) pipe.pairs << pair(i);
   ReportBlock loadBlock{QString::fromUtf8(k.loadHeading), {}};
   for (const BoxDef& b : k.loadBoxes) (k.loadFrame ? loadBlock : pipe).pairs << pair(b.index);
-  if (k.impactIncluded) pipe.pairs << line(QStringLiteral("Note: Impact Factor Included"));
+  if (k.impactIncluded) pipe.pairs << ReportPair::remark(QStringLiteral("Note: Impact Factor Included"));
   // Every result is printed, the compressive stress included.
   ReportBlock results{QStringLiteral("RESULTS OF CALCULATION:"), {}};
   for (const BoxDef& b : k.resultBoxes) results.pairs << pair(b.index);

@@ -106,6 +106,7 @@ QImage channelDrawing() {
 }
 
 const QString kSheet = QStringLiteral("F1Book1");
+const QString kTotals = QStringLiteral("sheetTotals");  // the totals' row under the sheet
 
 bool tenYearStorm(const CalcWindow& w) { return w.findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked(); }
 
@@ -352,7 +353,7 @@ QList<ReportBlock> reportBlocks(const CalcWindow& w) {
   auto framed = [&w](const char* frame, const char* box) {
     return ReportPair{w.findChild<QGroupBox*>(QLatin1String(frame))->title(), w.text(QLatin1String(box))};
   };
-  auto line = [&w](const QString& label) { return ReportPair{w.text(label), {}, true}; };
+  auto line = [&w](const QString& label) { return ReportPair::labelAlone(w.text(label)); };
   ReportBlock geometry{QStringLiteral("CHANNEL GEOMETRY CALCULATION:"), {}};
   for (int i = 0; i < 6; ++i) geometry.pairs << pair(indexed("Label3", i), indexed("Text1", i));
   ReportBlock roughness{QStringLiteral("ROUGHNESS COEFFICIENT CALCULATION:"), {}};
@@ -370,7 +371,7 @@ QList<ReportBlock> reportBlocks(const CalcWindow& w) {
   for (const char* option : {"Option1", "Option2"})
     if (auto* o = w.findChild<QRadioButton*>(QLatin1String(option)); o->isChecked())
       method = QStringLiteral("Method: ") + o->text();
-  flow.pairs << ReportPair{method, {}, true} << pair(QStringLiteral("Label14(5)"), QStringLiteral("Text12(5)"))
+  flow.pairs << ReportPair::labelAlone(method) << pair(QStringLiteral("Label14(5)"), QStringLiteral("Text12(5)"))
              << line(QStringLiteral("Label14(6)"));
   ReportBlock tractive{QStringLiteral("TRACTIVE FORCE - HEC 15 METHOD:"), {}};
   tractive.pairs << pair(QStringLiteral("Label21"), QStringLiteral("Text14"))
@@ -510,11 +511,12 @@ const WindowDef& flumeDesignDef() {
                 kSheet},
                {QStringLiteral("3. Channel, Stabilization Design and Stream Crossing Design  "),
                 {{QStringLiteral("Frame12"), QStringLiteral("Frame15")},
-                 {QStringLiteral("Frame13"), QStringLiteral("Frame16")},
-                 {QStringLiteral("Command4"), QStringLiteral("cmdReport"), QStringLiteral("Command5")}},
-                {},
+                 {QStringLiteral("Frame13"), QStringLiteral("Frame16")}},
+                {QStringLiteral("Command4"), QStringLiteral("cmdReport"), QStringLiteral("Command5")},
                 true,
                 QStringLiteral("Text12(0)")}};
+    // The last page's buttons close it: stacked at its foot, at the right.
+    w.pages.back().stackButtons = true;
     auto listRow = [](const char* frame, const char* caption, const char* listName, const char* box) {
       return FrameDef{QLatin1String(frame), QString::fromUtf8(caption), {{QLatin1String(listName), QLatin1String(box)}}};
     };
@@ -544,7 +546,7 @@ const WindowDef& flumeDesignDef() {
          {{QStringLiteral("Label3(6)"), QStringLiteral("Label1(1)"), QStringLiteral("Label2(1)"),
            QStringLiteral("Label4(1)"), QStringLiteral("Label5(1)")},
           {kSheet},
-          {QStringLiteral("Label9"), QString(), QString(), QStringLiteral("Txt2"), QStringLiteral("Txt3")}},
+          {kTotals}},
          true},
         {QStringLiteral("fraRunoff"), {}, {}, true},
         {QStringLiteral("Frame10"), QStringLiteral("Peak Runoff Q = CIA:"),
@@ -575,18 +577,33 @@ const WindowDef& flumeDesignDef() {
     w.options = {{QStringLiteral("Option1"), QStringLiteral("10 Year Storm Flow"), true, chosen},
                  {QStringLiteral("Option2"), QStringLiteral("2 Year Storm Flow"), false, chosen}};
     w.pictures = {{QStringLiteral("Image1"), channelDrawing}};
+    // The sheet's own header is the line of column titles, with the area
+    // IDs in its corner: the titles of the layout stay unseen, not a second
+    // line over it.
+    w.hidden = {QStringLiteral("Label3(6)"), QStringLiteral("Label1(1)"), QStringLiteral("Label2(1)"),
+                QStringLiteral("Label4(1)"), QStringLiteral("Label5(1)")};
 
-    // The sheet of land conditions: rows 1 to 10 the sub-areas, 11 to 13
-    // the sums of the C, A and C*A columns in the first column.
+    // The sheet of land conditions: rows 1 to 10 the sub-areas, numbered by
+    // their area IDs; 11 to 13 the sums of the C, A and C*A columns in the
+    // first column, each named by its row's caption, with nothing to type
+    // beside it.
     GridDef sheet;
     sheet.name = kSheet;
     sheet.rows = kSheetRows;
     sheet.columns = 4;
     sheet.columnCaptions = {QStringLiteral("Conditions"), QStringLiteral("C-Runoff Coefficient"),
                             QStringLiteral("A-Area [acres]"), QStringLiteral("C*A")};
+    for (int r = 1; r <= kAreaRows; ++r) sheet.rowCaptions << QString::number(r);
+    sheet.rowCaptions << QStringLiteral("Sum of C") << QStringLiteral("Total Area [acres]")
+                      << QStringLiteral("Total C*A");
+    sheet.cornerCaption = QStringLiteral("Area ID");
+    // The totals under their columns: the area's and the C*A's.
+    sheet.footerName = kTotals;
+    sheet.footer = {QStringLiteral("Label9"), QString(), QString(), QStringLiteral("Txt2"), QStringLiteral("Txt3")};
     sheet.widths = {31, 20, 18, 16};
     sheet.editable = true;
-    for (int r = kAreaRows + 1; r <= kSheetRows; ++r) sheet.locked.push_back({r, 1});
+    for (int r = kAreaRows + 1; r <= kSheetRows; ++r)
+      for (int c = 1; c <= 4; ++c) sheet.locked.push_back({r, c});
     sheet.onEdit = recalcLandConditions;
     GridDef reference;
     reference.name = QStringLiteral("F1Book2");
@@ -595,6 +612,7 @@ const WindowDef& flumeDesignDef() {
     reference.columnCaptions = {QStringLiteral("Land Conditions"), QStringLiteral("C")};
     reference.widths = {26, 14};
     reference.visibleRows = 16;
+    reference.numberedRows = false;  // a list to read, with blank rows between its groups
     for (const RunoffCoefficient& r : kRunoffCoefficients) {
       reference.cells.push_back({r.row, 1, textOf(r.conditions)});
       reference.cells.push_back({r.row, 2, textOf(r.c)});

@@ -238,19 +238,20 @@ bool loadCrossing(CalcWindow& w, const QVariant& v) {
   return true;
 }
 
+// The inputs with the crossing condition and the soil type under them, then
+// the results with the note on the combined stress across the row.
 QList<ReportBlock> reportBlocks(const CalcWindow& w) {
-  ReportBlock inputs{QStringLiteral("PIPE AND CROSSING DATA:"), {}};
-  ReportBlock results{QStringLiteral("RESULTS OF CALCULATION:"), {}};
-  for (int i = 0; i <= 21; ++i) (i <= 16 ? inputs : results).pairs << ReportPair{w.label(i)->text(), w.box(i)->text()};
-  results.pairs << ReportPair{w.text(QStringLiteral("Label2")), {}, true};
-  ReportBlock crossing{QString(), {}};
   auto frameCaption = [&w](const char* name) {
     auto* f = w.findChild<QGroupBox*>(QString::fromLatin1(name));
     return f ? f->title() : QString();
   };
-  crossing.pairs << ReportPair{frameCaption("Frame3"), w.combo(kCrossingList)->currentText()}
-                 << ReportPair{frameCaption("Frame4"), w.combo(kSoilList)->currentText()};
-  return {inputs, results, crossing};
+  ReportBlock inputs{QStringLiteral("PIPE AND CROSSING DATA:"), {}};
+  ReportBlock results{QStringLiteral("RESULTS OF CALCULATION:"), {}};
+  for (int i = 0; i <= 21; ++i) (i <= 16 ? inputs : results).pairs << ReportPair{w.label(i)->text(), w.box(i)->text()};
+  inputs.pairs << ReportPair{frameCaption("Frame3"), w.combo(kCrossingList)->currentText()}
+               << ReportPair{frameCaption("Frame4"), w.combo(kSoilList)->currentText()};
+  results.pairs << ReportPair::remark(w.text(QStringLiteral("Label2")));
+  return {inputs, results};
 }
 
 const WindowDef& gptcDef() {

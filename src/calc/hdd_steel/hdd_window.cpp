@@ -358,7 +358,7 @@ void reportPullForce(const CalcWindow& w) {
                            w.findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked() ? QStringLiteral("Yes")
                                                                                                : QStringLiteral("No")};
   for (const Section& s : sections()) {
-    data.pairs << ReportPair{w.findChild<QGroupBox*>(QLatin1String(s.inputFrame))->title(), QString(), true};
+    data.pairs << ReportPair::heading(w.findChild<QGroupBox*>(QLatin1String(s.inputFrame))->title());
     for (int i = s.firstInput; i <= s.lastInput; ++i) data.pairs << pair(i);
   }
   ReportBlock results{QStringLiteral("RESULTS OF CALCULATION:"), {}};

@@ -419,14 +419,13 @@ QList<ReportBlock> reportBlocks(const CalcWindow& w) {
   inputs.pairs << pair(16, QStringLiteral("L/") + w.text(QStringLiteral("Text1(8)")))
                << pair(7, tested ? w.text(QStringLiteral("Text1(9)")) : na)
                << pair(17, tested ? w.text(QStringLiteral("Text1(10)")) : na);
-  inputs.pairs << ReportPair{QStringLiteral("Pipe Hydrotesting Applied: ") +
-                                 (tested ? QStringLiteral(" Yes") : QStringLiteral(" No")),
-                             {}, true};
+  inputs.pairs << ReportPair::labelAlone(QStringLiteral("Pipe Hydrotesting Applied: ") +
+                                         (tested ? QStringLiteral(" Yes") : QStringLiteral(" No")));
   for (int i = 0; i < 3; ++i) inputs.pairs << ReportPair{w.text(steelBoxes()[i].label), w.text(indexed("Text2", i))};
   ReportBlock results{QStringLiteral("RESULTS OF CALCULATION:"), {}};
   for (int i = 0; i < 11; ++i)
     results.pairs << ReportPair{w.text(indexed("Label2", i)), w.text(indexed("Text3", i))};
-  ReportBlock hydroText{QString(), {ReportPair{w.text(QStringLiteral("lblHydroText")), {}, true}}};
+  ReportBlock hydroText{QString(), {ReportPair::remark(w.text(QStringLiteral("lblHydroText")))}};
   return {inputs, results, hydroText};
 }
 

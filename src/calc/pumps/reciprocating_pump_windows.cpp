@@ -77,7 +77,7 @@ void calculateDisplacement(CalcWindow& win, const Inputs& in, Outputs& out) {
 QList<ReportBlock> displacementReport(const CalcWindow& win) {
   auto pair = [&win](int i) { return ReportPair{win.label(i)->text(), win.box(i)->text()}; };
   ReportBlock input{QStringLiteral("INPUT  DATA:"), {}};
-  input.pairs << ReportPair{QStringLiteral("Pump Type: ") + win.text(kPumpType), {}, true};
+  input.pairs << ReportPair::labelAlone(QStringLiteral("Pump Type: ") + win.text(kPumpType));
   for (int i = 0; i <= 4; ++i) input.pairs << pair(i);
   if (doubleActing(win)) input.pairs << pair(5);
   return {input, ReportBlock{kResultsHeading, {pair(6), pair(7)}}};
@@ -170,7 +170,7 @@ const char* const kKFactors[] = {"2.0", "1.4", "1.5", "2.5"};
 QList<ReportBlock> accelerationHeadReport(const CalcWindow& win) {
   auto pair = [&win](int i) { return ReportPair{win.label(i)->text(), win.box(i)->text()}; };
   ReportBlock input{QStringLiteral("INPUT  DATA:"), {}};
-  input.pairs << ReportPair{QStringLiteral("Pump Type: ") + win.text(kCList), {}, true};
+  input.pairs << ReportPair::labelAlone(QStringLiteral("Pump Type: ") + win.text(kCList));
   for (int i = 0; i <= 4; ++i) input.pairs << pair(i);
   return {input, ReportBlock{kResultHeading, {pair(5)}}};
 }

@@ -251,7 +251,7 @@ ReportPair pairOf(const CalcWindow& win, const QString& label, const QString& bo
   return ReportPair{win.text(label), win.text(box)};
 }
 
-ReportPair labelRow(const QString& text) { return ReportPair{text, {}, true}; }
+ReportPair labelRow(const QString& text) { return ReportPair::labelAlone(text); }
 
 // Every input and result as the window shows it, under the layout's own
 // headings; the choices of the two lists join their rows' captions.

@@ -54,7 +54,7 @@ QList<ReportBlock> releaseReport(const CalcWindow& w) {
     if (list) caption += QStringLiteral(" [") + w.text(QLatin1String(list)) + QLatin1Char(']');
     return ReportPair{caption, w.box(i)->text()};
   };
-  auto heading = [&w](const char* label) { return ReportPair{w.text(QLatin1String(label)), {}, true}; };
+  auto heading = [&w](const char* label) { return ReportPair::heading(w.text(QLatin1String(label))); };
   ReportBlock inputs{QStringLiteral("INPUT VARIABLES:"), {}};
   for (int i = 0; i <= 11; ++i) inputs.pairs << pair(i, i == 1 ? "cboSG" : i == 6 ? "cboLength" : nullptr);
   ReportBlock results{QStringLiteral("RESULTS OF CALCULATION:"), {heading("Label2")}};

@@ -408,15 +408,16 @@ QList<ReportBlock> surgeReport(const CalcWindow& w) {
     return list ? c + QStringLiteral(" [") + w.text(QLatin1String(list)) + QLatin1Char(']') : c;
   };
   auto pair = [&w, &caption](int i, const char* list = nullptr) { return ReportPair{caption(i, list), w.box(i)->text()}; };
+  // Every input stands with the flow conditions, the reservoir's pressure
+  // among them; the results close with the highest pressure the surge
+  // reaches.
   ReportBlock conditions{QStringLiteral("FLOW CONDITIONS:"), {}};
   conditions.pairs << ReportPair{w.text(QStringLiteral("Label3")), w.text(QStringLiteral("Text2"))}
                    << ReportPair{w.text(QStringLiteral("Label4")), w.text(QStringLiteral("Text3"))} << pair(0)
-                   << pair(1, "cboSG") << pair(3, "cboFlow") << pair(4) << pair(5) << pair(6, "cboLength")
+                   << pair(1, "cboSG") << pair(2) << pair(3, "cboFlow") << pair(4) << pair(5) << pair(6, "cboLength")
                    << pair(7, "cboViscosity") << pair(8) << pair(9);
-  // Beside the line's properties, the two pressures the analysis is about:
-  // the reservoir's and the highest the surge reaches.
   ReportBlock results{QStringLiteral("RESULTS OF CALCULATION:"),
-                      {pair(10), pair(11), pair(12), pair(2),
+                      {pair(10), pair(11), pair(12),
                        ReportPair{w.text(QStringLiteral("Label6")), w.text(QStringLiteral("Text4"))}}};
   return {conditions, results};
 }

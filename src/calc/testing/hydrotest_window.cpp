@@ -163,7 +163,7 @@ const WindowDef& hydrotestDef() {
         inputs.pairs << ReportPair{i == 5 ? captionWithUnit(win, 5, QStringLiteral("cboLength")) : win.label(i)->text(),
                                    win.box(i)->text()};
       ReportBlock factors{QStringLiteral("RESULTS OF CALCULATION:"), {}};
-      factors.pairs << ReportPair{QStringLiteral("Correction Factors for:"), {}, true};
+      factors.pairs << ReportPair::heading(QStringLiteral("Correction Factors for:"));
       for (int i = 6; i <= 15; ++i) factors.pairs << ReportPair{win.label(i)->text(), win.box(i)->text()};
       return QList<ReportBlock>{inputs, factors};
     };

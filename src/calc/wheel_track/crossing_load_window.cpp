@@ -537,7 +537,7 @@ QList<ReportBlock> reportOf(const Plan& p, const QList<QPair<QString, QString>>&
   for (const CrossingLoadResult& r : p.results)
     if (r.box != p.percentBox()) results.pairs << pairOf(r.box);
   results.pairs << ReportPair{QStringLiteral("Percent of SMYS"), w.box(p.percentBox())->text()}
-                << ReportPair{.label = w.label(p.percentBox())->text(), .field = {}, .labelOnly = true};
+                << ReportPair::labelAlone(w.label(p.percentBox())->text());
   return {in, results};
 }
 

@@ -4,10 +4,14 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <utility>
 
 #include "app/main_window.hpp"
 #include "common/globals.hpp"
@@ -20,7 +24,8 @@ using namespace quarvel;
 
 // What the flume window's Save writes into the project store and what its
 // loader makes of stored rows that the window did not write; and that its
-// first page keeps its layout when the meander line is written.
+// first page keeps its layout when the meander line is written; how its
+// land-conditions sheet reads.
 
 namespace {
 
@@ -177,6 +182,69 @@ TEST_F(FlumeWindowTest, TheMeanderLineLeavesThePageAsItStood) {
     EXPECT_EQ(geometry(), before);
     EXPECT_LE(line->heightForWidth(line->width()), line->height()) << "the line is cut off";
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The land-conditions sheet has one line of column titles, its own header,
+// with the area IDs in the corner over the row numbers; its three sum rows
+// are named in the row header, show their sums from the first edit on and
+// take no typing; the totals under it stand under their columns.  The
+// reference list numbers none of its rows.
+TEST_F(FlumeWindowTest, TheSheetNamesItsSumRowsUnderOneHeaderLine) {
+  main.show();
+  QWidget* w = showWindow(QStringLiteral("frmFlumeDesign"));
+  w->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+  QCoreApplication::processEvents();
+  auto* sheet = w->findChild<QTableWidget*>(QStringLiteral("F1Book1"));
+  cell(w, 1, 2, QStringLiteral("0.35"));
+  cell(w, 1, 3, QStringLiteral("10"));
+  cell(w, 2, 2, QStringLiteral("0.9"));
+  cell(w, 2, 3, QStringLiteral("2"));
+  const struct {
+    int row;
+    const char* caption;
+    const char* sum;
+  } sums[] = {{11, "Sum of C", "1.25"}, {12, "Total Area [acres]", "12"}, {13, "Total C*A", "5.3"}};
+  for (const auto& s : sums) {
+    SCOPED_TRACE(s.caption);
+    EXPECT_EQ(sheet->verticalHeaderItem(s.row - 1)->text(), QLatin1String(s.caption));
+    EXPECT_EQ(sheet->item(s.row - 1, 0)->text(), QLatin1String(s.sum));
+    for (int c = 0; c < 4; ++c) EXPECT_FALSE(sheet->item(s.row - 1, c)->flags() & Qt::ItemIsEditable) << c;
+  }
+  EXPECT_EQ(sheet->verticalHeaderItem(9)->text(), QStringLiteral("10"));
+
+  // The header's own line and the caption painted in its corner, over the
+  // row numbers; the titles that stood above it as a second line are gone.
+  const test::PaintedParts painted =
+      test::paintedParts(QSizeF(sheet->size()), [sheet](QPainter& p) { sheet->render(&p); });
+  auto at = [&painted](const QString& text) {
+    for (const test::PaintedText& t : painted.texts)
+      if (t.text == text) return t.box;
+    return QRectF();
+  };
+  const QRectF corner = at(QStringLiteral("Area ID")), first = at(QStringLiteral("1"));
+  ASSERT_FALSE(corner.isNull());
+  ASSERT_FALSE(first.isNull());
+  EXPECT_LT(corner.bottom(), first.top());
+  EXPECT_NEAR(corner.center().y(), at(QStringLiteral("Conditions")).center().y(), 2);
+  for (const char* label : {"Label3(6)", "Label1(1)", "Label2(1)", "Label4(1)", "Label5(1)"})
+    EXPECT_FALSE(w->findChild<QLabel*>(QLatin1String(label))->isVisible()) << label;
+  // The totals under the sheet stand under their columns, the area's and
+  // the C*A's, as wide as they are.
+  QHeaderView* header = sheet->horizontalHeader();
+  for (const auto& [box, column] : {std::pair{"Txt2", 2}, std::pair{"Txt3", 3}}) {
+    SCOPED_TRACE(box);
+    auto* total = w->findChild<QLineEdit*>(QLatin1String(box));
+    const int left = header->mapTo(w, QPoint(header->sectionViewportPosition(column), 0)).x();
+    EXPECT_EQ(total->mapTo(w, QPoint(0, 0)).x(), left);
+    EXPECT_EQ(total->width(), header->sectionSize(column));
+    EXPECT_GT(total->mapTo(w, QPoint(0, 0)).y(), sheet->mapTo(w, QPoint(0, sheet->height())).y() - 1);
+  }
+
+  EXPECT_FALSE(w->findChild<QTableWidget*>(QStringLiteral("F1Book2"))->verticalHeader()->isVisible());
 }
 
 }  // namespace

@@ -14,9 +14,10 @@
 
 using namespace quarvel;
 
-// What the surge window's Print puts on paper beyond the lines the driver
-// reads: every page of a sheet and the page of a chart in the window's page
-// frame, the chart naming its node.
+// What the surge window's Print and Report put on paper beyond the lines
+// the driver reads: every page of a sheet and the page of a chart in the
+// window's page frame, the chart naming its node; every input of the report
+// among the flow conditions.
 
 namespace {
 
@@ -84,6 +85,43 @@ TEST_F(SurgePrintTest, SheetsAndChartsPrintInTheWindowsPageFrame) {
     if (c.tab == 2) {
       EXPECT_TRUE(pages.back().contains(QStringLiteral("601.878")));
     }
+  }
+}
+
+struct SurgeReportTest : test::MainWindowTest {};
+
+// The report prints the upstream pressure with the other inputs, under the
+// flow conditions, and its results are results alone: the intermediate
+// results and the maximum surge pressure.  Either unit system.
+TEST_F(SurgeReportTest, EveryInputStandsAmongTheFlowConditions) {
+  struct Case {
+    const char* units;
+    const char* pressure;
+    const char* maximum;
+  } cases[] = {{"English", "Upstream Pressure [psig]", "Maximum Pressure Developed by Surge [psig]"},
+               {"Metric", "Upstream Pressure [MPa]", "Maximum Pressure Developed by Surge [MPa]"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.units);
+    UnitSystem = QLatin1String(c.units);
+    QWidget* w = showWindow(QStringLiteral("frmSurgeAnalysis"));
+    ASSERT_NE(w, nullptr);
+    w->findChild<QLineEdit*>(QStringLiteral("Text1(2)"))->setText(QStringLiteral("512.5"));
+    test::services().document.reset();
+    w->findChild<QAbstractButton*>(QStringLiteral("Command3"))->click();
+    ASSERT_NE(test::services().document, nullptr);
+    const QString text = test::pdfPages(*test::services().document).join(QLatin1Char('\f'));
+    const qsizetype conditions = text.indexOf(QStringLiteral("FLOW CONDITIONS:"));
+    const qsizetype results = text.indexOf(QStringLiteral("RESULTS OF CALCULATION:"));
+    const qsizetype pressure = text.indexOf(QLatin1String(c.pressure));
+    ASSERT_GE(conditions, 0);
+    EXPECT_GT(pressure, conditions);
+    EXPECT_LT(pressure, results) << text.toStdString();
+    EXPECT_EQ(text.count(QLatin1String(c.pressure)), 1);
+    const QString line = text.mid(pressure, text.indexOf(QLatin1Char('\n'), pressure) - pressure);
+    EXPECT_TRUE(line.contains(QStringLiteral("512.5"))) << line.toStdString();
+    for (const char* result : {"Friction Factor", "Average Wave Speed in Rezizuzi", c.maximum})
+      EXPECT_GT(text.indexOf(QLatin1String(result)), results) << result;
+    closeAll();
   }
 }
 
