@@ -7,13 +7,14 @@
 
 namespace quarvel::branch_reinforcement {
 
+namespace {
+
+// A box value in the window's units to working units, and back.
 double pressureToPsi(Units u, double p) { return u == Units::Metric ? p / kMPaPerPsi : p; }
 double lengthToIn(Units u, double x) { return u == Units::Metric ? x / kMmPerIn : x; }
 double areaToIn2(Units u, double a) { return u == Units::Metric ? a / kMm2PerIn2 : a; }
 double lengthShown(Units u, double x_in) { return u == Units::Metric ? x_in * kMmPerIn : x_in; }
 double areaShown(Units u, double a_in2) { return u == Units::Metric ? a_in2 * kMm2PerIn2 : a_in2; }
-
-namespace {
 
 // The least SMYS the checks accept, exclusive.
 constexpr double kMinSmys_psi = 24000;
@@ -141,6 +142,35 @@ AreaReplacement areaReplacement(const Connection& c, double f, double a3_in2) {
   r.aa_in2 = finite(r.a1_in2 + r.a2_in2 + a3_in2);
   r.outcome = r.ar_in2 > r.aa_in2 ? Outcome::Insufficient : Outcome::Sufficient;
   return r;
+}
+
+Connection connectionOf(Units u, const SummaryBoxes& s) {
+  return {.p_psig = pressureToPsi(u, s.pressure),
+          .dh_in = lengthToIn(u, s.header_od),
+          .sh_psi = pressureToPsi(u, s.header_smys),
+          .th_in = lengthToIn(u, s.header_wall),
+          .eh = s.header_joint,
+          .m_in = lengthToIn(u, s.reinforcement),
+          .d_in = lengthToIn(u, s.opening),
+          .db_in = lengthToIn(u, s.branch_od),
+          .sb_psi = pressureToPsi(u, s.branch_smys),
+          .tb_in = lengthToIn(u, s.branch_wall),
+          .eb = s.branch_joint};
+}
+
+AreaReplacement areaReplacement(Units u, const Connection& c, double f, double a3) {
+  return areaReplacement(c, f, areaToIn2(u, a3));
+}
+
+ShownReplacement shownReplacement(Units u, const Connection& c, const AreaReplacement& r) {
+  return {.header_wall = lengthShown(u, c.th_in),
+          .branch_wall = lengthShown(u, c.tb_in),
+          .th = lengthShown(u, r.th_in),
+          .tb = lengthShown(u, r.tb_in),
+          .a1 = areaShown(u, r.a1_in2),
+          .a2 = areaShown(u, r.a2_in2),
+          .ar = areaShown(u, r.ar_in2),
+          .aa = areaShown(u, r.aa_in2)};
 }
 
 }  // namespace quarvel::branch_reinforcement

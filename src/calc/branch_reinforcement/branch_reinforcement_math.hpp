@@ -31,12 +31,25 @@ struct Connection {
   double eb = 0;       // branch weld joint factor Eb
 };
 
-// A box value in the window's units to working units, and back.
-double pressureToPsi(Units u, double p);  // MPa / 0.006894757
-double lengthToIn(Units u, double x);     // mm / 25.4
-double areaToIn2(Units u, double a);      // mm^2 / 645.16
-double lengthShown(Units u, double x_in);
-double areaShown(Units u, double a_in2);
+// The summary boxes of page 4 as typed: pressures and strengths in psi
+// (English) or MPa (Metric, / 0.006894757 on entry), lengths in in. or mm
+// (/ 25.4).
+struct SummaryBoxes {
+  double pressure;       // P
+  double header_od;      // Dh
+  double header_smys;    // Sh
+  double header_wall;    // Th
+  double header_joint;   // Eh
+  double reinforcement;  // M
+  double opening;        // d
+  double branch_od;      // Db
+  double branch_smys;    // Sb
+  double branch_wall;    // Tb
+  double branch_joint;   // Eb
+};
+
+// The summary in working units.
+Connection connectionOf(Units u, const SummaryBoxes& s);
 
 // --- The wizard's page checks -----------------------------------------------
 
@@ -83,5 +96,16 @@ struct AreaReplacement {
 // f: the design factor F; a3_in2: the area of all added reinforcement.
 // A design wall or an area that is not a finite number raises DomainError.
 AreaReplacement areaReplacement(const Connection& c, double f, double a3_in2);
+// The same with A3 as typed: in.^2, or mm^2 under Metric (/ 645.16).
+AreaReplacement areaReplacement(Units u, const Connection& c, double f, double a3);
+
+// The nominal and design walls and the areas as the unit system shows them:
+// in. and in.^2, or mm (x 25.4) and mm^2 (x 645.16) under Metric.
+struct ShownReplacement {
+  double header_wall;  // Th
+  double branch_wall;  // Tb
+  double th, tb, a1, a2, ar, aa;
+};
+ShownReplacement shownReplacement(Units u, const Connection& c, const AreaReplacement& r);
 
 }  // namespace quarvel::branch_reinforcement

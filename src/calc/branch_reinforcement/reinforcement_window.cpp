@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <map>
+#include <utility>
 
 #include "calc/branch_reinforcement/branch_reinforcement_math.hpp"
 #include "calc/branch_reinforcement/reinforcement_sketch.hpp"
@@ -106,16 +106,20 @@ bool arrive(CalcWindow& w, int index) {
 
 // --- Calculate ---------------------------------------------------------------------
 
-QString thinWallMessage(bool header, double nominal_in, double design_in, Units u) {
+// The walls as shown.
+QString thinWallMessage(bool header, double nominal, double design) {
   const QString pipe = header ? QStringLiteral("header") : QStringLiteral("branch");
-  const QString nominal = header ? QStringLiteral("Th") : QStringLiteral("Tb");
-  const QString design = header ? QStringLiteral("th") : QStringLiteral("tb");
-  return QStringLiteral("Nominal wall thickness of the %1 %2 = ").arg(pipe, nominal) +
-         fmt(lengthShown(u, nominal_in), "#,##0.000") +
-         QStringLiteral(" is smaller then calculated design wall thickness of the %1 %2 = ").arg(pipe, design) +
-         fmt(lengthShown(u, design_in), "#,##0.000") +
-         QStringLiteral(" ! Please, check the values and make neccessary changes. ");
+  const QString nominalName = header ? QStringLiteral("Th") : QStringLiteral("Tb");
+  const QString designName = header ? QStringLiteral("th") : QStringLiteral("tb");
+  return QStringLiteral("Nominal wall thickness of the %1 %2 = ").arg(pipe, nominalName) + fmt(nominal, "#,##0.000") +
+         QStringLiteral(" is smaller then calculated design wall thickness of the %1 %2 = ").arg(pipe, designName) +
+         fmt(design, "#,##0.000") + QStringLiteral(" ! Please, check the values and make neccessary changes. ");
 }
+
+// The result boxes and the results they show.
+constexpr std::pair<int, double ShownReplacement::*> kResults[] = {
+    {26, &ShownReplacement::th}, {27, &ShownReplacement::tb}, {28, &ShownReplacement::a1},
+    {29, &ShownReplacement::a2}, {30, &ShownReplacement::ar}, {31, &ShownReplacement::aa}};
 
 // Calculate, the step of page 4.  A value that is not a finite number - a
 // summary box or the design factor without a number, a design factor of 0 -
@@ -124,24 +128,26 @@ void calculate(CalcWindow& w, const Inputs&, Outputs&) {
   const Units u = currentUnits();
   // The summary and the design factor are read only once they hold numbers:
   // a page skipped or a summary box typed over leaves none to compute with.
-  std::map<int, double> v;
-  for (int box : {2, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}) {
+  auto summary = [&w](int box) {
     const std::optional<double> n = numberIn(w, box);
     if (!n) throw DomainError();
-    v[box] = *n;
-  }
+    return *n;
+  };
+  // In the order of the boxes.
+  const double f = summary(2);
+  const SummaryBoxes typed{.pressure = summary(13),
+                           .header_od = summary(15),
+                           .header_smys = summary(16),
+                           .header_wall = summary(17),
+                           .header_joint = summary(18),
+                           .reinforcement = summary(19),
+                           .opening = summary(20),
+                           .branch_od = summary(21),
+                           .branch_smys = summary(22),
+                           .branch_wall = summary(23),
+                           .branch_joint = summary(24)};
   Connection& c = working(w);
-  c.p_psig = pressureToPsi(u, v[13]);
-  c.dh_in = lengthToIn(u, v[15]);
-  c.sh_psi = pressureToPsi(u, v[16]);
-  c.th_in = lengthToIn(u, v[17]);
-  c.eh = v[18];
-  c.m_in = lengthToIn(u, v[19]);
-  c.d_in = lengthToIn(u, v[20]);
-  c.db_in = lengthToIn(u, v[21]);
-  c.sb_psi = pressureToPsi(u, v[22]);
-  c.tb_in = lengthToIn(u, v[23]);
-  c.eb = v[24];
+  c = connectionOf(u, typed);
 
   const std::optional<double> a3 = numberIn(w, 25);
   if (!a3 || *a3 < 0) {
@@ -154,18 +160,18 @@ void calculate(CalcWindow& w, const Inputs&, Outputs&) {
     w.box(25)->setFocus();
     return;
   }
-  const AreaReplacement r = areaReplacement(c, v[2], areaToIn2(u, *a3));
+  const AreaReplacement r = areaReplacement(u, c, f, *a3);
+  const ShownReplacement shown = shownReplacement(u, c, r);
   if (r.outcome == Outcome::HeaderTooThin || r.outcome == Outcome::BranchTooThin) {
     const bool header = r.outcome == Outcome::HeaderTooThin;
     beep();
     showMessage(kAppTitle,
-                header ? thinWallMessage(true, c.th_in, r.th_in, u) : thinWallMessage(false, c.tb_in, r.tb_in, u),
+                header ? thinWallMessage(true, shown.header_wall, shown.th)
+                       : thinWallMessage(false, shown.branch_wall, shown.tb),
                 Icon::Critical);
     return;
   }
-  const double shown[] = {lengthShown(u, r.th_in), lengthShown(u, r.tb_in), areaShown(u, r.a1_in2),
-                          areaShown(u, r.a2_in2),  areaShown(u, r.ar_in2),  areaShown(u, r.aa_in2)};
-  for (int i = 0; i < 6; ++i) w.setResultText(boxName(26 + i), fmt(shown[i], "#,##0.000"), shown[i]);
+  for (const auto& [box, value] : kResults) w.setResult(boxName(box), shown.*value);
   if (r.outcome == Outcome::Insufficient)
     showMessage(kAppTitle,
                 QStringLiteral("Available reinforcement are is smaller then required reinforcement area! "

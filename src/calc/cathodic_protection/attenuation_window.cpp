@@ -29,17 +29,27 @@ QString squared(const char* before) {
 // cosine is told once per Calculate, however many of the two evaluations
 // overflow, and leaves the potential empty.
 void calculateAttenuation(CalcWindow& window, const Inputs& in, Outputs&) {
-  const Attenuation a = cpAttenuation(currentUnits(), {in[0], in[1], in[2], in[3], in[4], in[5], in[6]});
+  const Attenuation a = cpAttenuation(currentUnits(), {.outside_diameter = in["Text1(0)"],
+                                                       .wall_thickness = in["Text1(1)"],
+                                                       .half_distance = in["Text1(2)"],
+                                                       .rho_micro_ohm_cm = in["Text1(3)"],
+                                                       .insulation_resistance = in["Text1(4)"],
+                                                       .drain_potential_v = in["Text1(5)"],
+                                                       .x_distance = in["Text1(6)"]});
   if (a.x_beyond_half_distance) {
     window.box(6)->setFocus();
     throw CalcMessage{QString(), kXBeyond, false, Icon::Exclamation};
   }
-  window.setBoxText(7, fmt(a.linear_resistance, "#,##0.0000"));
-  window.setBoxText(8, fmt(a.leakage_resistance, "#,##0.00"));
-  window.setBoxText(9, fmt(a.characteristic_ohm, "#,##0.00"));
-  window.setBoxText(10, fmt(a.attenuation_constant, "0.00000000"));
-  if (a.cosh_overflows > 0) showMessage(QString(), kOverflow, Icon::Exclamation);
-  window.setBoxText(11, a.cosh_overflows == 0 ? fmt(a.potential_x_v, "0.000") : QString());
+  window.setResult(QStringLiteral("Text1(7)"), a.linear_resistance);
+  window.setResult(QStringLiteral("Text1(8)"), a.leakage_resistance);
+  window.setResult(QStringLiteral("Text1(9)"), a.characteristic_ohm);
+  window.setResult(QStringLiteral("Text1(10)"), a.attenuation_constant);
+  if (a.cosh_overflows > 0) {
+    showMessage(QString(), kOverflow, Icon::Exclamation);
+    window.setText(QStringLiteral("Text1(11)"), QString());
+  } else {
+    window.setResult(QStringLiteral("Text1(11)"), a.potential_x_v);
+  }
 }
 
 void clearAttenuation(CalcWindow& window) {

@@ -19,11 +19,12 @@ double quotient(double numerator, double denominator) {
   return finite(numerator / denominator);
 }
 
-}  // namespace
-
+// A length typed in the unit system's unit (ft or m) in feet.
 double feetOf(Units units, double length_ft_or_m) {
   return units == Units::Metric ? length_ft_or_m / kMPerFt : length_ft_or_m;
 }
+
+}  // namespace
 
 double singleVerticalAnodeOhm(double rho_ohm_cm, double length_ft, double diameter_ft) {
   const double t = quotient(length_ft * 8, diameter_ft);
@@ -60,6 +61,24 @@ double rudenbergPotentialV(double current_a, double rho_ohm_cm, double length_ft
     return finite(Log10(q) * k);
   }
   return quotient(current_a * 0.0052 * rho_ohm_cm, distance_ft);
+}
+
+double singleVerticalAnodeOhm(Units units, double rho_ohm_cm, double length, double diameter) {
+  return singleVerticalAnodeOhm(rho_ohm_cm, feetOf(units, length), feetOf(units, diameter));
+}
+
+double singleHorizontalAnodeOhm(Units units, double rho_ohm_cm, double length, double diameter, double depth) {
+  return singleHorizontalAnodeOhm(rho_ohm_cm, feetOf(units, length), feetOf(units, diameter), feetOf(units, depth));
+}
+
+double multipleVerticalAnodesOhm(Units units, double rho_ohm_cm, double length, double diameter, double anodes,
+                                 double spacing) {
+  return multipleVerticalAnodesOhm(rho_ohm_cm, feetOf(units, length), feetOf(units, diameter), anodes,
+                                   feetOf(units, spacing));
+}
+
+double rudenbergPotentialV(Units units, double current_a, double rho_ohm_cm, double length, double distance) {
+  return rudenbergPotentialV(current_a, rho_ohm_cm, feetOf(units, length), feetOf(units, distance));
 }
 
 double impressedGroundBedOhm(double one_anode_ohm_cm, double rho_ohm_cm, double grouping_factor, double anodes) {

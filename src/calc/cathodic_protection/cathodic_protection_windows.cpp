@@ -36,8 +36,7 @@ const WindowDef& singleVerticalDef() {
                                {"resistance", "#,##0.00"}});
     f.preparedByLabel = QStringLiteral("Prepeard By");
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      const Units u = currentUnits();
-      out.set(3, singleVerticalAnodeOhm(in[0], feetOf(u, in[1]), feetOf(u, in[2])));
+      out.set("Text1(3)", singleVerticalAnodeOhm(currentUnits(), in["Text1(0)"], in["Text1(1)"], in["Text1(2)"]));
     };
     return singleFormulaWindow(f);
   }();
@@ -59,8 +58,8 @@ const WindowDef& singleHorizontalDef() {
                                {"distance", "#,##0.0"},
                                {"resistance", "#,##0.00"}});
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      const Units u = currentUnits();
-      out.set(4, singleHorizontalAnodeOhm(in[0], feetOf(u, in[1]), feetOf(u, in[2]), feetOf(u, in[3])));
+      out.set("Text1(4)", singleHorizontalAnodeOhm(currentUnits(), in["Text1(0)"], in["Text1(1)"], in["Text1(2)"],
+                                                   in["Text1(3)"]));
     };
     return singleFormulaWindow(f);
   }();
@@ -86,8 +85,8 @@ const WindowDef& multipleVerticalDef() {
                                {"anode_spacing", "#,##0.0"},
                                {"anode_resistance", "#,##0.0"}});
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      const Units u = currentUnits();
-      out.set(5, multipleVerticalAnodesOhm(in[0], feetOf(u, in[1]), feetOf(u, in[2]), in[3], feetOf(u, in[4])));
+      out.set("Text1(5)", multipleVerticalAnodesOhm(currentUnits(), in["Text1(0)"], in["Text1(1)"], in["Text1(2)"],
+                                                    in["Text1(3)"], in["Text1(4)"]));
     };
     return singleFormulaWindow(f);
   }();
@@ -113,8 +112,8 @@ const WindowDef& rudenbergDef() {
                                {"potential", "#,##0.0"}});
     f.reference = kDot2Reference;
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      const Units u = currentUnits();
-      out.set(4, rudenbergPotentialV(in[0], in[1], feetOf(u, in[2]), feetOf(u, in[3])));
+      out.set("Text1(4)", rudenbergPotentialV(currentUnits(), in["Text1(0)"], in["Text1(1)"], in["Text1(2)"],
+                                              in["Text1(3)"]));
     };
     return singleFormulaWindow(f);
   }();
@@ -135,7 +134,7 @@ const WindowDef& impressedAnodeDef() {
                                {"number_of_anodes", "#,##0.0"},
                                {"ground_bed_resistance", "#,##0.0"}});
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set(4, impressedGroundBedOhm(in[0], in[1], in[2], in[3]));
+      out.set("Text1(4)", impressedGroundBedOhm(in["Text1(0)"], in["Text1(1)"], in["Text1(2)"], in["Text1(3)"]));
     };
     return singleFormulaWindow(f);
   }();
@@ -170,7 +169,8 @@ const WindowDef& estimatedLifeDef() {
     f.resultsHeading = QStringLiteral("RESULTS OF CALCULATION:");
     // The current is read and tested but is no term of the formula.
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set(5, magnesiumAnodeWeight(currentUnits(), in[0], in[2], in[3], in[4]));
+      out.set("Text1(5)", magnesiumAnodeWeight(currentUnits(), in["Text1(0)"], in["Text1(2)"], in["Text1(3)"],
+                                               in["Text1(4)"]));
     };
     return singleFormulaWindow(f);
   }();
@@ -188,7 +188,9 @@ const WindowDef& requiredAnodesDef() {
                                {"anode_resistance", "#,##0.00"},
                                {"total_current", "0.00"},
                                {"number_of_anodes", "#,##0.0"}});
-    f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) { out.set(3, requiredAnodes(in[0], in[1], in[2])); };
+    f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+      out.set("Text1(3)", requiredAnodes(in["Text1(0)"], in["Text1(1)"], in["Text1(2)"]));
+    };
     return singleFormulaWindow(f);
   }();
   return def;
@@ -211,9 +213,9 @@ const WindowDef& powerConsumptionDef() {
                                {"monthly_bill", "#,##0.00"}});
     f.reference = QStringLiteral("Reference: \"Pipe Line Rules of Thumb Handbook\", Third Edition");
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      const RectifierMonth m = rectifierMonth(in[0], in[1], in[2]);
-      out.set(3, m.energy_kwh);
-      out.set(4, m.bill);
+      const RectifierMonth m = rectifierMonth(in["Text1(0)"], in["Text1(1)"], in["Text1(2)"]);
+      out.set("Text1(3)", m.energy_kwh);
+      out.set("Text1(4)", m.bill);
     };
     return singleFormulaWindow(f);
   }();

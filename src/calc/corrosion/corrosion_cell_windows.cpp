@@ -31,7 +31,9 @@ const WindowDef& conductorDef() {
                                    {"conductor_resistivity", "0.00"},
                                    {"conductor_resistance", "#,##0.0"}});
     f.reference = quarvel::kDot1Reference;
-    f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) { out.set(3, resistance_ohm(in[2], in[0], in[1])); };
+    f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+      out.set("Text1(3)", resistance_ohm(in["Text1(2)"], in["Text1(0)"], in["Text1(1)"]));
+    };
     return quarvel::singleFormulaWindow(f);
   }();
   return def;
@@ -53,7 +55,9 @@ const WindowDef& relationshipDef() {
                                    {"cross_sectional_area", "0.00"},
                                    {"electrical_resistance", "#,##0.0"}});
     f.reference = quarvel::kDot1Reference;
-    f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) { out.set(3, resistance_ohm(in[0], in[1], in[2])); };
+    f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+      out.set("Text1(3)", resistance_ohm(in["Text1(0)"], in["Text1(1)"], in["Text1(2)"]));
+    };
     return quarvel::singleFormulaWindow(f);
   }();
   return def;
@@ -72,7 +76,7 @@ const WindowDef& electrolyteDef() {
                                    {"resistance_of_electrolyte", "#,##0.0"}});
     f.reference = quarvel::kDot1Reference;
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set(3, electrolyteResistance_ohm(in[0], in[1], in[2]));
+      out.set("Text1(3)", electrolyteResistance_ohm(in["Text1(0)"], in["Text1(1)"], in["Text1(2)"]));
     };
     return quarvel::singleFormulaWindow(f);
   }();
@@ -98,13 +102,14 @@ const WindowDef& ohmsLawDef() {
     f.reference = quarvel::kDot2Reference;
     f.inputHeading = QStringLiteral("INPUT DATA:");
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      const std::optional<double> i = corrosionCurrent_a(in[0], in[1], in[2], in[3], in[4]);
+      const std::optional<double> i =
+          corrosionCurrent_a(in["Text1(0)"], in["Text1(1)"], in["Text1(2)"], in["Text1(3)"], in["Text1(4)"]);
       if (!i) {
         beep();
         throw CalcMessage{QString(), QStringLiteral("Incorrect data for geometry factors!     "), false,
                           Icon::Exclamation};
       }
-      out.set(5, *i);
+      out.set("Text1(5)", *i);
     };
     return quarvel::singleFormulaWindow(f);
   }();
@@ -127,7 +132,9 @@ const WindowDef& rateOfCurrentDef() {
                                    {"rate_of_electrical_current", "#,##0.0"}});
     f.reference = quarvel::kDot2Reference;
     f.inputHeading = QStringLiteral("INPUT DATA:");
-    f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) { out.set(3, cellCurrent_a(in[0], in[1], in[2])); };
+    f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+      out.set("Text1(3)", cellCurrent_a(in["Text1(0)"], in["Text1(1)"], in["Text1(2)"]));
+    };
     return quarvel::singleFormulaWindow(f);
   }();
   return def;

@@ -86,11 +86,12 @@ const WindowDef& atlDef() {
     w.dateReadOnly = true;
     w.helpTopic = 1690;
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      if (in[1] < 0)
+      if (in["Text1(1)"] < 0)
         throw CalcMessage{QStringLiteral("HDD Quarvel - Pro Edition"),
                           QStringLiteral("Pipe dimension ratio can not be less then zero!    "), false};
       const Units u = currentUnits();
-      out.set(5, allowableTensileLoad(u, in[0], in[1], in[2], in[3], in[4]));
+      out.set("Text1(5)", allowableTensileLoad(u, in["Text1(0)"], in["Text1(1)"], in["Text1(2)"], in["Text1(3)"],
+                                               in["Text1(4)"]));
     };
     w.domainErrorTitle = QStringLiteral("HDD Quarvel");
     // Clear empties the five inputs; the load and the project stay.

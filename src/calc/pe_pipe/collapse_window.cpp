@@ -32,20 +32,42 @@ QString deflectionTable() {
       .arg(rows);
 }
 
+// The result boxes and the results they show.
+struct ResultBox {
+  const char* box;
+  double CollapseResults::*value;
+};
+const ResultBox kResults[] = {{"Text1(13)", &CollapseResults::earth_pressure_coefficient},
+                              {"Text1(14)", &CollapseResults::arching_factor},
+                              {"Text1(15)", &CollapseResults::earth_pressure},
+                              {"Text1(16)", &CollapseResults::net_pressure},
+                              {"Text1(17)", &CollapseResults::pressure_deflection_pct},
+                              {"Text1(18)", &CollapseResults::buoyant_deflection_pct},
+                              {"Text1(19)", &CollapseResults::reissner_deflection_pct},
+                              {"Text1(20)", &CollapseResults::ovality_factor},
+                              {"Text1(21)", &CollapseResults::collapse_pressure},
+                              {"Text1(22)", &CollapseResults::safety_factor}};
+
 void calculateCollapse(CalcWindow&, const Inputs& in, Outputs& out) {
   const Units u = currentUnits();
-  if (!pipeFitsBorehole(u, in[5], in[0]))
+  if (!pipeFitsBorehole(u, in["Text1(5)"], in["Text1(0)"]))
     throw CalcMessage{QStringLiteral("HDD Quarvel"),
                       QStringLiteral("Please check numerical values for pipe outside diameter and internal borehole "
                                      "diameter!  "),
                       false};
-  const CollapseResults r = postInstallationCollapse(
-      u, {in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7], in[8], in[9], in[10], in[11]});
-  const double shown[] = {r.earth_pressure_coefficient, r.arching_factor,          r.earth_pressure,
-                          r.net_pressure,               r.pressure_deflection_pct, r.buoyant_deflection_pct,
-                          r.reissner_deflection_pct,    r.ovality_factor,          r.collapse_pressure,
-                          r.safety_factor};
-  for (int i = 0; i < 10; ++i) out.set(13 + i, shown[i]);
+  const CollapseResults r = postInstallationCollapse(u, {.borehole_d = in["Text1(0)"],
+                                                         .depth = in["Text1(1)"],
+                                                         .fluid_weight = in["Text1(2)"],
+                                                         .soil_weight = in["Text1(3)"],
+                                                         .friction_angle = in["Text1(4)"],
+                                                         .pipe_od = in["Text1(5)"],
+                                                         .sdr = in["Text1(6)"],
+                                                         .ovality_pct = in["Text1(7)"],
+                                                         .modulus = in["Text1(8)"],
+                                                         .poisson = in["Text1(9)"],
+                                                         .radius = in["Text1(10)"],
+                                                         .live_load = in["Text1(11)"]});
+  for (const ResultBox& b : kResults) out.set(b.box, r.*b.value);
 }
 
 const WindowDef& collapseDef() {

@@ -10,9 +10,10 @@ namespace {
 constexpr double kPi = 3.14159265358979;
 }  // namespace
 
-MovePipeResults movePipe(double d_in, double od_in, double wt_in, double smys_psi, double percent, double e_psi) {
+MovePipeResults movePipe(const MovePipeInputs& in) {
+  const double d_in = in.deflection_in, od_in = in.od_in, wt_in = in.wt_in, e_psi = in.e_psi;
   MovePipeResults r;
-  r.stress_psi = percent / 100 * smys_psi;
+  r.stress_psi = in.percent / 100 * in.smys_psi;
   const double di_in = od_in - 2 * wt_in;
   const double polar = std::pow(od_in, 4) - std::pow(di_in, 4);
   r.section_modulus_in3 = finite(polar * (kPi / 32) / od_in);

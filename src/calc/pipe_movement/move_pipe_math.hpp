@@ -7,6 +7,15 @@
 
 namespace quarvel::pipe_movement {
 
+struct MovePipeInputs {
+  double deflection_in;  // maximum deflection d at the pipe end
+  double od_in;          // nominal outside diameter D
+  double wt_in;          // nominal wall thickness t
+  double smys_psi;       // specified minimum yield strength
+  double percent;        // percentage p of SMYS allowed
+  double e_psi;          // Young's modulus of elasticity E
+};
+
 struct MovePipeResults {
   double stress_psi;            // maximum stress allowed S
   double exposed_ft;            // total exposed pipe required L
@@ -24,6 +33,6 @@ struct MovePipeResults {
 //   P = S Z / Lin,  M = P L
 // A result that is not finite (a stress, diameter, deflection or modulus of
 // 0, a negative root) raises DomainError.
-MovePipeResults movePipe(double d_in, double od_in, double wt_in, double smys_psi, double percent, double e_psi);
+MovePipeResults movePipe(const MovePipeInputs& in);
 
 }  // namespace quarvel::pipe_movement

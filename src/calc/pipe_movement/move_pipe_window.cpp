@@ -75,13 +75,18 @@ const WindowDef& movePipeDef() {
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
       // The modulus is tested like every other input.
       const double e_psi = win.readNumber(QStringLiteral("Text2"));
-      const MovePipeResults r = movePipe(in[0], in[1], in[2], in[3], in[4], e_psi);
-      out.set(5, r.stress_psi);
-      out.set(6, r.exposed_ft);
-      out.set(7, r.end_load_lb);
-      out.set(8, r.section_modulus_in3);
-      out.set(9, r.moment_of_inertia_in4);
-      out.set(10, r.moment_lbft);
+      const MovePipeResults r = movePipe({.deflection_in = in["Text1(0)"],
+                                          .od_in = in["Text1(1)"],
+                                          .wt_in = in["Text1(2)"],
+                                          .smys_psi = in["Text1(3)"],
+                                          .percent = in["Text1(4)"],
+                                          .e_psi = e_psi});
+      out.set("Text1(5)", r.stress_psi);
+      out.set("Text1(6)", r.exposed_ft);
+      out.set("Text1(7)", r.end_load_lb);
+      out.set("Text1(8)", r.section_modulus_in3);
+      out.set("Text1(9)", r.moment_of_inertia_in4);
+      out.set("Text1(10)", r.moment_lbft);
     };
     w.save.enabled = true;
     w.save.required = boxNames(0, 10);

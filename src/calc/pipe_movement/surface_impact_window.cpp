@@ -7,7 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <tuple>
+#include <vector>
 
 #include "calc/pipe_movement/surface_impact_math.hpp"
 #include "common/globals.hpp"
@@ -20,20 +20,48 @@ namespace quarvel::pipe_movement {
 
 namespace {
 
-struct ResultRow {
-  const char* english;
-  const char* englishMask;
-  const char* metric;
-  const char* metricMask;
+// A box with its default of each unit system, each shown through its mask
+// and counted in full (15 ft shows as 4.6 m).
+struct Shown {
+  double value;
+  const char* mask;
 };
-const ResultRow kResults[] = {
-    {"Soil Shear Modulus [psi]", "#,###", "Soil Shear Modulus [MPa]", "#,###.00"},
-    {"Maximum Load at the Soil Surface [lbs]", "#,###", "Maximum Load at the Soil Surface [kN]", "#,###.0"},
-    {"Impact Velocity [ft/sec]", "#,###.00", "Impact Velocity [m/sec]", "#,###.00"},
-    {"Impact Pressure [psi]", "#,###", "Impact Pressure [MPa]", "#,###.00"},
-    {"Weight per Unit of Impact Area [psi]", "#,###", "Weight per Unit of Impact Area [MPa]", "#,###.00"},
-    {"Penetration Depth [ft.]", "#,##0.00", "Penetration Depth [m]", "#,##0.00"},
+BoxDef defaulted(BoxDef b, Shown english, Shown metric) {
+  b.defaultText = fmt(english.value, english.mask);
+  b.defaultValue = english.value;
+  b.metricDefault = fmt(metric.value, metric.mask);
+  b.metricDefaultValue = metric.value;
+  return b;
+}
+
+// A result box with its masks, and the result it shows.
+struct ImpactResult {
+  BoxDef box;
+  double ImpactResults::*value;
 };
+
+ImpactResult impactResult(int index, const char* english, const char* englishMask, const char* metric,
+                          const char* metricMask, double ImpactResults::*value) {
+  BoxDef b = resultBox(index, QString::fromUtf8(english), QString::fromUtf8(metric), QLatin1String(englishMask));
+  b.metricMask = QLatin1String(metricMask);
+  b.labelIndex = index - 1;
+  return {b, value};
+}
+
+const std::vector<ImpactResult>& impactResults() {
+  using R = ImpactResults;
+  static const std::vector<ImpactResult> results = {
+      impactResult(7, "Soil Shear Modulus [psi]", "#,###", "Soil Shear Modulus [MPa]", "#,###.00", &R::shear_modulus),
+      impactResult(8, "Maximum Load at the Soil Surface [lbs]", "#,###", "Maximum Load at the Soil Surface [kN]",
+                   "#,###.0", &R::max_load),
+      impactResult(9, "Impact Velocity [ft/sec]", "#,###.00", "Impact Velocity [m/sec]", "#,###.00", &R::velocity),
+      impactResult(10, "Impact Pressure [psi]", "#,###", "Impact Pressure [MPa]", "#,###.00", &R::pressure),
+      impactResult(11, "Weight per Unit of Impact Area [psi]", "#,###", "Weight per Unit of Impact Area [MPa]",
+                   "#,###.00", &R::weight_per_area),
+      impactResult(12, "Penetration Depth [ft.]", "#,##0.00", "Penetration Depth [m]", "#,##0.00", &R::depth),
+  };
+  return results;
+}
 
 void writeCoefficient(CalcWindow& w, int index) { w.setBoxText(6, fmt(penetrationCoefficient(index), "0.0000")); }
 
@@ -51,48 +79,28 @@ const WindowDef& surfaceImpactDef() {
     w.clearButton = QStringLiteral("Command4");
     w.inputFrame = QStringLiteral("Input Parameters: ");
     w.resultFrame = QStringLiteral("Results: ");
-    w.boxes = {inputBox(0, QStringLiteral("Weight of Falling Object [lbs]"), QStringLiteral("Weight of Falling Object [kN]")),
-               inputBox(1, QStringLiteral("Drop Height [ft.]"), QStringLiteral("Drop Height [m]")),
-               inputBox(2, QStringLiteral("Impact Area Diameter [ft.]"), QStringLiteral("Impact Area Diameter [m]")),
-               inputBox(3, QStringLiteral("Unit Weight of Soil [lbs/ft\u00B3]"), QStringLiteral("Unit Weight of Soil [kN/m\u00B3]")),
-               inputBox(4, QStringLiteral("Poisson's Ratio for Soil"), QStringLiteral("Poisson's Ratio for Soil")),
-               inputBox(5, QStringLiteral("Shear Wave Velocity of Near Surface Soil [in./sec]"),
-                        QStringLiteral("Shear Wave Velocity of Near Surface Soil [mm/sec]")),
-               inputBox(6, {}, {})};
+    w.boxes = {defaulted(inputBox(0, QStringLiteral("Weight of Falling Object [lbs]"),
+                                  QStringLiteral("Weight of Falling Object [kN]")),
+                         {840000, "#,###,###"}, {3736.506144, "#,###,###.00"}),
+               defaulted(inputBox(1, QStringLiteral("Drop Height [ft.]"), QStringLiteral("Drop Height [m]")),
+                         {15, "#,###"}, {4.572, "#,###.0"}),
+               defaulted(inputBox(2, QStringLiteral("Impact Area Diameter [ft.]"),
+                                  QStringLiteral("Impact Area Diameter [m]")),
+                         {6, "#,###"}, {1.8288, "#,###.0"}),
+               defaulted(inputBox(3, QStringLiteral("Unit Weight of Soil [lbs/ft\u00B3]"),
+                                  QStringLiteral("Unit Weight of Soil [kN/m\u00B3]")),
+                         {110, "#,###"}, {17.27957, "#,###.0"}),
+               defaulted(inputBox(4, QStringLiteral("Poisson's Ratio for Soil"),
+                                  QStringLiteral("Poisson's Ratio for Soil")),
+                         {0.37, "0.00"}, {0.37, "0.00"}),
+               defaulted(inputBox(5, QStringLiteral("Shear Wave Velocity of Near Surface Soil [in./sec]"),
+                                  QStringLiteral("Shear Wave Velocity of Near Surface Soil [mm/sec]")),
+                         {10000, "#,###,###"}, {254000, "#,###,###"}),
+               defaulted(inputBox(6, {}, {}), {0.0367, "0.0000"}, {0.0367, "0.0000"})};
     // The coefficient box joins the soil list in its frame, without a caption.
     w.boxes.back().label = QStringLiteral("-");
     w.boxes.back().frame = QStringLiteral("Frame2");
-    // The defaults of each unit system with their masks (English, Metric);
-    // the Metric ones are conversions, shown through their masks and counted
-    // in full (15 ft shows as 4.6 m).
-    struct Default {
-      double english;
-      const char* englishMask;
-      double metric;
-      const char* metricMask;
-    };
-    const Default defaults[] = {{840000, "#,###,###", 3736.506144, "#,###,###.00"},
-                                {15, "#,###", 4.572, "#,###.0"},
-                                {6, "#,###", 1.8288, "#,###.0"},
-                                {110, "#,###", 17.27957, "#,###.0"},
-                                {0.37, "0.00", 0.37, "0.00"},
-                                {10000, "#,###,###", 254000, "#,###,###"},
-                                {0.0367, "0.0000", 0.0367, "0.0000"}};
-    for (int i = 0; i < 7; ++i) {
-      BoxDef& b = w.boxes[static_cast<std::size_t>(i)];
-      const Default& d = defaults[i];
-      b.defaultText = fmt(d.english, d.englishMask);
-      b.defaultValue = d.english;
-      b.metricDefault = fmt(d.metric, d.metricMask);
-      b.metricDefaultValue = d.metric;
-    }
-    for (int i = 0; i < 6; ++i) {
-      BoxDef b = resultBox(7 + i, QLatin1String(kResults[i].english), QLatin1String(kResults[i].metric),
-                           QLatin1String(kResults[i].englishMask));
-      b.metricMask = QLatin1String(kResults[i].metricMask);
-      b.labelIndex = 6 + i;
-      w.boxes.push_back(b);
-    }
+    for (const ImpactResult& r : impactResults()) w.boxes.push_back(r.box);
     ListDef soil;
     soil.name = QStringLiteral("cboPenetration");
     soil.frameName = QStringLiteral("Frame2");
@@ -107,9 +115,14 @@ const WindowDef& surfaceImpactDef() {
       win.box(0)->setFocus();
     };
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      const ImpactResults r = surfaceImpact(currentUnits(), {in[0], in[1], in[2], in[3], in[4], in[5], in[6]});
-      const double v[] = {r.shear_modulus, r.max_load, r.velocity, r.pressure, r.weight_per_area, r.depth};
-      for (int i = 0; i < 6; ++i) out.set(7 + i, v[i]);
+      const ImpactResults r = surfaceImpact(currentUnits(), {.weight = in["Text1(0)"],
+                                                             .drop_height = in["Text1(1)"],
+                                                             .diameter = in["Text1(2)"],
+                                                             .soil_weight = in["Text1(3)"],
+                                                             .poisson = in["Text1(4)"],
+                                                             .shear_velocity = in["Text1(5)"],
+                                                             .k = in["Text1(6)"]});
+      for (const ImpactResult& c : impactResults()) out.set(box(c.box.index), r.*c.value);
     };
     w.save.enabled = true;
     w.save.required = boxNames(0, 6);

@@ -14,29 +14,37 @@ using namespace quarvel::branch_reinforcement;
 namespace {
 
 // A 6 in. branch on a 12 3/4 in. header at 1,000 psig, F 0.72, as the
-// boxes show it in each unit system: P, Dh, Sh, Th, Eh, M, d, Db, Sb, Tb, Eb.
-Connection read(Units u, const std::array<double, 11>& boxes) {
-  Connection c;
-  c.p_psig = pressureToPsi(u, boxes[0]);
-  c.dh_in = lengthToIn(u, boxes[1]);
-  c.sh_psi = pressureToPsi(u, boxes[2]);
-  c.th_in = lengthToIn(u, boxes[3]);
-  c.eh = boxes[4];
-  c.m_in = lengthToIn(u, boxes[5]);
-  c.d_in = lengthToIn(u, boxes[6]);
-  c.db_in = lengthToIn(u, boxes[7]);
-  c.sb_psi = pressureToPsi(u, boxes[8]);
-  c.tb_in = lengthToIn(u, boxes[9]);
-  c.eb = boxes[10];
-  return c;
-}
-const std::array<double, 11> kEnglish = {1000, 12.75, 42000, 0.375, 1.00, 0.5, 6.065, 6.625, 35000, 0.280, 1.00};
-const std::array<double, 11> kMetric = {6.895, 323.85, 289.58, 9.525, 1.00, 12.7, 154.051, 168.275, 241.32, 7.112, 1.00};
+// boxes show it in each unit system.
+const SummaryBoxes kEnglish = {.pressure = 1000,
+                               .header_od = 12.75,
+                               .header_smys = 42000,
+                               .header_wall = 0.375,
+                               .header_joint = 1.00,
+                               .reinforcement = 0.5,
+                               .opening = 6.065,
+                               .branch_od = 6.625,
+                               .branch_smys = 35000,
+                               .branch_wall = 0.280,
+                               .branch_joint = 1.00};
+const SummaryBoxes kMetric = {.pressure = 6.895,
+                              .header_od = 323.85,
+                              .header_smys = 289.58,
+                              .header_wall = 9.525,
+                              .header_joint = 1.00,
+                              .reinforcement = 12.7,
+                              .opening = 154.051,
+                              .branch_od = 168.275,
+                              .branch_smys = 241.32,
+                              .branch_wall = 7.112,
+                              .branch_joint = 1.00};
 
-std::vector<std::string> shown(Units u, const AreaReplacement& r) {
+Connection read(Units u, const SummaryBoxes& boxes) { return connectionOf(u, boxes); }
+
+// The walls Th, Tb, th, tb and the areas A1, A2, AR, Aa as shown.
+std::vector<std::string> shown(Units u, const Connection& c, const AreaReplacement& r) {
+  const ShownReplacement s = shownReplacement(u, c, r);
   std::vector<std::string> out;
-  for (double v : {lengthShown(u, r.th_in), lengthShown(u, r.tb_in), areaShown(u, r.a1_in2), areaShown(u, r.a2_in2),
-                   areaShown(u, r.ar_in2), areaShown(u, r.aa_in2)})
+  for (double v : {s.header_wall, s.branch_wall, s.th, s.tb, s.a1, s.a2, s.ar, s.aa})
     out.push_back(formatMask(v, "#,##0.000"));
   return out;
 }
@@ -45,23 +53,24 @@ TEST(BranchReinforcementTest, WorkedConnections) {
   struct Case {
     const char* what;
     Units units;
-    std::array<double, 11> boxes;
+    SummaryBoxes boxes;
     double a3;  // as typed: in^2 or mm^2
-    std::vector<std::string> results;  // th, tb, A1, A2, AR, Aa
+    std::vector<std::string> results;  // Th, Tb, th, tb, A1, A2, AR, Aa
     Outcome outcome;
   } cases[] = {
       {"English, no added reinforcement", Units::English, kEnglish, 0,
-       {"0.211", "0.131", "0.996", "0.279", "1.279", "1.274"}, Outcome::Insufficient},
-      {"English, A3 0.5", Units::English, kEnglish, 0.5, {"0.211", "0.131", "0.996", "0.279", "1.279", "1.774"},
-       Outcome::Sufficient},
+       {"0.375", "0.280", "0.211", "0.131", "0.996", "0.279", "1.279", "1.274"}, Outcome::Insufficient},
+      {"English, A3 0.5", Units::English, kEnglish, 0.5,
+       {"0.375", "0.280", "0.211", "0.131", "0.996", "0.279", "1.279", "1.774"}, Outcome::Sufficient},
       {"Metric, no added reinforcement", Units::Metric, kMetric, 0,
-       {"5.355", "3.339", "642.416", "179.696", "824.920", "822.112"}, Outcome::Insufficient},
+       {"9.525", "7.112", "5.355", "3.339", "642.416", "179.696", "824.920", "822.112"}, Outcome::Insufficient},
       {"Metric, A3 300 mm2", Units::Metric, kMetric, 300,
-       {"5.355", "3.339", "642.416", "179.696", "824.920", "1,122.112"}, Outcome::Sufficient},
+       {"9.525", "7.112", "5.355", "3.339", "642.416", "179.696", "824.920", "1,122.112"}, Outcome::Sufficient},
   };
   for (const Case& c : cases) {
-    const AreaReplacement r = areaReplacement(read(c.units, c.boxes), 0.72, areaToIn2(c.units, c.a3));
-    EXPECT_EQ(shown(c.units, r), c.results) << c.what;
+    const Connection k = read(c.units, c.boxes);
+    const AreaReplacement r = areaReplacement(c.units, k, 0.72, c.a3);
+    EXPECT_EQ(shown(c.units, k, r), c.results) << c.what;
     EXPECT_EQ(r.outcome, c.outcome) << c.what;
   }
 }

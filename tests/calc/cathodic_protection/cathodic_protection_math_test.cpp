@@ -39,7 +39,7 @@ TEST(AnodeResistance, SingleVerticalWorkedExamples) {
       {E, 0, 5, 0.25, "0.00"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(shown(singleVerticalAnodeOhm(c.rho, feetOf(c.u, c.l), feetOf(c.u, c.d))), c.r) << c.rho << " " << c.l;
+    EXPECT_EQ(shown(singleVerticalAnodeOhm(c.u, c.rho, c.l, c.d)), c.r) << c.rho << " " << c.l;
 }
 
 TEST(AnodeResistance, SingleHorizontalWorkedExamples) {
@@ -54,8 +54,7 @@ TEST(AnodeResistance, SingleHorizontalWorkedExamples) {
       {E, 0, 5, 0.25, 6, "0.00"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(shown(singleHorizontalAnodeOhm(c.rho, feetOf(c.u, c.l), feetOf(c.u, c.d), feetOf(c.u, c.h))), c.r)
-        << c.l;
+    EXPECT_EQ(shown(singleHorizontalAnodeOhm(c.u, c.rho, c.l, c.d, c.h)), c.r) << c.l;
   // Any two of length, diameter and depth negative still give a value.
   EXPECT_NO_THROW(singleHorizontalAnodeOhm(5000, -5, -0.25, 6));
   EXPECT_NO_THROW(singleHorizontalAnodeOhm(5000, 5, -0.25, -6));
@@ -74,9 +73,7 @@ TEST(AnodeResistance, MultipleVerticalWorkedExamples) {
       {E, 0, 7, 0.5, 4, 10, "0.00"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(shown(multipleVerticalAnodesOhm(c.rho, feetOf(c.u, c.l), feetOf(c.u, c.d), c.n, feetOf(c.u, c.s))),
-              c.r)
-        << c.n;
+    EXPECT_EQ(shown(multipleVerticalAnodesOhm(c.u, c.rho, c.l, c.d, c.n, c.s)), c.r) << c.n;
   // The factor is 0.655: N = 1 / 0.655 leaves only the single-anode term.
   EXPECT_NEAR(multipleVerticalAnodesOhm(5000, 7, 0.5, 1 / 0.655, 10),
               singleVerticalAnodeOhm(5000, 7, 0.5) * 0.655, 1e-12);
@@ -121,7 +118,7 @@ TEST(Rudenberg, NearAndFarFormulas) {
       {E, 10, 1000, -5, 100, "0.52"},          // a negative length beyond 10 L
   };
   for (const Case& c : cases)
-    EXPECT_EQ(shown(rudenbergPotentialV(c.i, c.rho, feetOf(c.u, c.l), feetOf(c.u, c.x))), c.v) << c.l << " " << c.x;
+    EXPECT_EQ(shown(rudenbergPotentialV(c.u, c.i, c.rho, c.l, c.x)), c.v) << c.l << " " << c.x;
   // The near formula divides by 3.14, not by pi.
   const double s = std::sqrt(100.0 + 2500.0);
   EXPECT_DOUBLE_EQ(rudenbergPotentialV(10, 1000, 10, 50), std::log10((s + 10) / 50) * (381.0 / 31.4));

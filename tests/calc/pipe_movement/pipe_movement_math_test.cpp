@@ -180,35 +180,33 @@ TEST(Api1117, DesignFactorList) {
 TEST(MovePipe, WorkedExamplesAsShown) {
   using Six = std::array<std::string, 6>;
   struct Case {
-    double d, od, wt, smys, pct, e;
+    pm::MovePipeInputs in;  // d, D, t, SMYS, percent, E
     Six expected;
   };
   const Case cases[] = {
-      {12, 12.75, 0.375, 35000, 72, 30000000, {"25,200.0", "43.56", "2,112.5", "43.8", "279.3", "92,016.2"}},
-      {12, 12.75, 0.375, 35000, 72, 29000000, {"25,200.0", "42.83", "2,148.6", "43.8", "279.3", "92,016.2"}},
+      {{12, 12.75, 0.375, 35000, 72, 30000000}, {"25,200.0", "43.56", "2,112.5", "43.8", "279.3", "92,016.2"}},
+      {{12, 12.75, 0.375, 35000, 72, 29000000}, {"25,200.0", "42.83", "2,148.6", "43.8", "279.3", "92,016.2"}},
       // Values below 0.05 show as a point and one zero.
-      {1, 0.405, 0.068, 25000, 72, 30000000, {"18,000.0", "2.65", "3.0", ".0", ".0", "7.9"}},
+      {{1, 0.405, 0.068, 25000, 72, 30000000}, {"18,000.0", "2.65", "3.0", ".0", ".0", "7.9"}},
   };
   for (const Case& c : cases) {
-    const pm::MovePipeResults r = pm::movePipe(c.d, c.od, c.wt, c.smys, c.pct, c.e);
+    const pm::MovePipeResults r = pm::movePipe(c.in);
     EXPECT_EQ((Six{formatMask(r.stress_psi, "###,###.0"), formatMask(r.exposed_ft, "###,###.##"),
                    formatMask(r.end_load_lb, "###,###.0"), formatMask(r.section_modulus_in3, "###,###.0"),
                    formatMask(r.moment_of_inertia_in4, "###,###.0"), formatMask(r.moment_lbft, "###,###.0")}),
               c.expected)
-        << c.od << " " << c.e;
+        << c.in.od_in << " " << c.in.e_psi;
   }
 }
 
 TEST(MovePipe, InputsWithoutAValueAreRefused) {
-  struct Case {
-    double d, od, wt, smys, pct, e;
-  };
-  const Case cases[] = {{12, 12.75, 0.375, 35000, 0, 30000000},     {12, 12.75, 0.375, 0, 72, 30000000},
+  // d, D, t, SMYS, percent, E
+  const pm::MovePipeInputs cases[] = {{12, 12.75, 0.375, 35000, 0, 30000000},     {12, 12.75, 0.375, 0, 72, 30000000},
                         {12, 0, 0, 35000, 72, 30000000},            {12, 12.75, 0, 35000, 72, 30000000},
                         {12, 12.75, 0.375, 35000, 72, 0},           {0, 12.75, 0.375, 35000, 72, 30000000},
                         {-12, 12.75, 0.375, 35000, 72, 30000000}};
-  for (const Case& c : cases)
-    EXPECT_THROW(pm::movePipe(c.d, c.od, c.wt, c.smys, c.pct, c.e), DomainError) << c.d << " " << c.od;
+  for (const pm::MovePipeInputs& c : cases)
+    EXPECT_THROW(pm::movePipe(c), DomainError) << c.deflection_in << " " << c.od_in;
 }
 
 TEST(SurfaceImpact, WorkedExamplesAsShown) {
