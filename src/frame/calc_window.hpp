@@ -194,7 +194,9 @@
 // row (a row of several side by side); `buttonRow` begins the row of
 // buttons with the named ones (a Cancel before Calculate).  `hidden` names
 // what stands hidden until a step shows it (a box with its caption),
-// `focus` the control that takes the window's focus.
+// `focus` the control that takes the window's focus.  numberedFrames(w)
+// names the project block Frame8 and the input and result frames Frame1
+// and Frame2 (or the frames given), as most windows call them.
 //   w.leftColumn = {{"frmProject", "Frame6"}, {"Graph1"}};
 //   w.buttonRow = {"Command2", "Command3"};
 //
@@ -1020,6 +1022,15 @@ inline SaveColumn textColumn(const QString& name, const QString& control, const 
 }
 inline SaveColumn listIndexColumn(const QString& name, const QString& control) {
   return SaveColumn{name, control, SaveKind::ListIndex, {}, {}};
+}
+// The frame names of the windows drawn as numbered frames: the project
+// block Frame8, the inputs and the results in the frames named (Frame1 and
+// Frame2 unless told otherwise).
+inline void numberedFrames(WindowDef& w, const QString& inputs = QStringLiteral("Frame1"),
+                           const QString& results = QStringLiteral("Frame2")) {
+  w.projectFrameName = QStringLiteral("Frame8");
+  w.inputFrameName = inputs;
+  w.resultFrameName = results;
 }
 // "Text1(from)" to "Text1(to)".
 QStringList boxNames(int from, int to, const QString& array = QStringLiteral("Text1"));

@@ -39,9 +39,7 @@ WindowDef singleFormulaWindow(const SingleFormula& f) {
   w.reportButton = QStringLiteral("Command1");
   w.calculateButton = QStringLiteral("Command2");
   w.saveButton = QStringLiteral("Command3");
-  w.projectFrameName = QStringLiteral("Frame8");
-  w.inputFrameName = QStringLiteral("Frame1");
-  w.resultFrameName = QStringLiteral("Frame2");
+  numberedFrames(w);
   w.inputFrame = QString();
   w.resultFrame = f.resultFrame;
   w.selectAll = SelectAll::AllBoxes;

@@ -216,9 +216,7 @@ const WindowDef& weightsDef() {
     w.projectLabelIndex = {0, 2, 3, 4};
     w.saveButton = QStringLiteral("Command2");
     w.reportButton = QStringLiteral("Command1");
-    w.projectFrameName = QStringLiteral("Frame8");
-    w.inputFrameName = QStringLiteral("Frame1");
-    w.resultFrameName = QStringLiteral("Frame2");
+    numberedFrames(w);
     w.inputFrame = QStringLiteral("Input and Selected Data: ");
     w.resultFrame = QStringLiteral("Results: ");
     // Under Metric the boxes in millimetres and kN/m3 are converted; the

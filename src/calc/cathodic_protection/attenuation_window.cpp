@@ -70,9 +70,7 @@ const WindowDef& attenuationDef() {
     w.reportButton = QStringLiteral("Command2");
     w.saveButton = QStringLiteral("Command3");
     w.clearButton = QStringLiteral("Command4");
-    w.projectFrameName = QStringLiteral("Frame8");
-    w.inputFrameName = QStringLiteral("Frame1");
-    w.resultFrameName = QStringLiteral("Frame3");
+    numberedFrames(w, QStringLiteral("Frame1"), QStringLiteral("Frame3"));
     w.inputFrame = QStringLiteral("Input Parameters: ");
     w.resultFrame = QStringLiteral("Results: ");
     w.selectAll = SelectAll::AllBoxes;

@@ -30,9 +30,7 @@ LineWindowDef cwDef(LineUnknown unknown, const char* name, const char* title) {
 WindowDef withNamedFrames(LineWindowDef s) {
   s.liquidFrame = QStringLiteral("Frame1(1)");
   WindowDef w = darcy_weisbach::lineWindow(s);
-  w.projectFrameName = QStringLiteral("Frame8");
-  w.inputFrameName = QStringLiteral("Frame1(0)");
-  w.resultFrameName = QStringLiteral("Frame2");
+  numberedFrames(w, QStringLiteral("Frame1(0)"));
   return w;
 }
 

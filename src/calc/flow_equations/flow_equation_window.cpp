@@ -92,9 +92,7 @@ WindowDef flowEquationWindow(const FamilyDef& f, Unknown unknown) {
   w.calculateButton = QStringLiteral("Command2");
   w.reportButton = QStringLiteral("Command1");
   w.saveButton = QStringLiteral("Command3");
-  w.projectFrameName = QStringLiteral("Frame8");
-  w.inputFrameName = QStringLiteral("Frame1");
-  w.resultFrameName = QStringLiteral("Frame3");
+  numberedFrames(w, QStringLiteral("Frame1"), QStringLiteral("Frame3"));
   w.inputFrame = QString();
   w.resultFrame = QStringLiteral("Results: ");
   w.selectAll = SelectAll::None;

@@ -132,9 +132,7 @@ const WindowDef& operatingStressDef() {
     w.projectLabels = QStringLiteral("Label7");
     w.saveButton = QStringLiteral("Command2");
     w.reportButton = QStringLiteral("Command1");
-    w.projectFrameName = QStringLiteral("Frame8");
-    w.inputFrameName = QStringLiteral("Frame1");
-    w.resultFrameName = QStringLiteral("Frame2");
+    numberedFrames(w);
     w.inputFrame = QStringLiteral("Pipe and Operational Data: ");
     w.resultFrame = QStringLiteral("Results: ");
     const QString f = QStringLiteral("F]");

@@ -119,9 +119,7 @@ const WindowDef& compressibilityDef() {
     w.calculateButton = QStringLiteral("Command1");
     w.reportButton = QStringLiteral("Command2");
     w.saveButton = QStringLiteral("Command3");
-    w.projectFrameName = QStringLiteral("Frame8");
-    w.inputFrameName = QStringLiteral("Frame1");
-    w.resultFrameName = QStringLiteral("Frame2");
+    numberedFrames(w);
     w.inputFrame = QStringLiteral("Input: ");
     w.resultFrame = QStringLiteral("Results: ");
     w.selectAll = SelectAll::InputBoxesOnly;

@@ -309,9 +309,7 @@ const WindowDef& unrestrainedDef() {
     w.caption = QStringLiteral("Unrestrained Liquid Rezizuzi - Stress Analysis");
     w.revision = QStringLiteral(" (Revision: 14.0.0)");
     w.topTwips = 200;
-    w.projectFrameName = QStringLiteral("Frame8");
-    w.inputFrameName = QStringLiteral("Frame1");
-    w.resultFrameName = QStringLiteral("Frame2");
+    numberedFrames(w);
     w.inputFrame = QStringLiteral("Pipe and Operational Data: ");
     w.resultFrame = QStringLiteral("Results :");
     // The window works in US customary units only: one set of captions.
@@ -466,9 +464,7 @@ const WindowDef& expansionDef() {
     w.calculateButton = QStringLiteral("Command2");
     w.saveButton = QStringLiteral("Command3");
     w.reportButton = QStringLiteral("Command1");
-    w.projectFrameName = QStringLiteral("Frame8");
-    w.inputFrameName = QStringLiteral("Frame1");
-    w.resultFrameName = QStringLiteral("Frame2");
+    numberedFrames(w);
     w.inputFrame = QString();
     w.resultFrame = QStringLiteral("Results: ");
     w.boxes = {inputBox(0, QStringLiteral("Pipe Length [ft.]"), QStringLiteral("Pipe Length [m]")),

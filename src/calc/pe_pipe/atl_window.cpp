@@ -60,9 +60,7 @@ const WindowDef& atlDef() {
     w.reportButton = QStringLiteral("Command2");
     w.saveButton = QStringLiteral("Command3");
     w.clearButton = QStringLiteral("Command4");
-    w.projectFrameName = QStringLiteral("Frame8");
-    w.inputFrameName = QStringLiteral("Frame1");
-    w.resultFrameName = QStringLiteral("Frame2");
+    numberedFrames(w);
     w.inputFrame = QStringLiteral("Input Variables: ");
     w.resultFrame = QStringLiteral("Result: ");
     w.selectAll = SelectAll::None;

@@ -24,9 +24,7 @@ WindowDef pumpWindow(const PumpWindow& p) {
   w.calculateButton = QStringLiteral("Command2");
   w.saveButton = QStringLiteral("Command3");
   if (p.clearButton) w.clearButton = QStringLiteral("Command4");
-  w.projectFrameName = QStringLiteral("Frame8");
-  w.inputFrameName = p.inputFrameName;
-  w.resultFrameName = QStringLiteral("Frame2");
+  numberedFrames(w, p.inputFrameName);
   w.inputFrame = QString();
   w.resultFrame = p.resultFrame;
   w.selectAll = SelectAll::AllBoxes;

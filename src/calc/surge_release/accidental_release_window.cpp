@@ -75,9 +75,7 @@ const WindowDef& releaseDef() {
     w.calculateButton = QStringLiteral("Command1");
     w.reportButton = QStringLiteral("Command2");
     w.saveButton = QStringLiteral("Command3");
-    w.projectFrameName = QStringLiteral("Frame8");
-    w.inputFrameName = QStringLiteral("Frame1(0)");
-    w.resultFrameName = QStringLiteral("Frame2");
+    numberedFrames(w, QStringLiteral("Frame1(0)"));
     w.inputFrame = QStringLiteral("Input Variables: ");
     w.resultFrame = QStringLiteral("Results: ");
     w.selectAll = SelectAll::InputBoxesOnly;

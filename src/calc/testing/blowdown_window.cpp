@@ -55,9 +55,7 @@ const WindowDef& blowdownDef() {
     w.reportButton = QStringLiteral("Command1");
     w.saveButton = QStringLiteral("Command3");
     w.selectAll = SelectAll::AllBoxes;
-    w.projectFrameName = QStringLiteral("Frame8");
-    w.inputFrameName = QStringLiteral("Frame1");
-    w.resultFrameName = QStringLiteral("Frame2");
+    numberedFrames(w);
     w.inputFrame = QString();
     w.resultFrame = QStringLiteral("Results: ");
     w.boxes = {

@@ -29,9 +29,7 @@ const WindowDef& linePackDef() {
     w.reportButton = QStringLiteral("Command2");
     w.saveButton = QStringLiteral("Command3");
     w.selectAll = SelectAll::InputBoxesOnly;
-    w.projectFrameName = QStringLiteral("Frame8");
-    w.inputFrameName = QStringLiteral("Frame1(0)");
-    w.resultFrameName = QStringLiteral("Frame2");
+    numberedFrames(w, QStringLiteral("Frame1(0)"));
     w.inputFrame = QStringLiteral("Pipe and Operational Data: ");
     w.resultFrame = QStringLiteral("Results: ");
     // The same captions under both unit systems.

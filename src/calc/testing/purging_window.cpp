@@ -52,9 +52,7 @@ const WindowDef& purgingDef() {
     w.reportButton = QStringLiteral("Command2");
     w.saveButton = QStringLiteral("Command4");
     w.selectAll = SelectAll::AllBoxes;
-    w.projectFrameName = QStringLiteral("Frame8");
-    w.inputFrameName = QStringLiteral("Frame1");
-    w.resultFrameName = QStringLiteral("Frame2");
+    numberedFrames(w);
     w.inputFrame = QString();
     w.resultFrame = QStringLiteral("Results: ");
     auto oneDecimal = [](int i, const QString& english, const QString& metric) {
