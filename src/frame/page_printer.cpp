@@ -121,10 +121,14 @@ void PageFrame::paint(QPainter& p, QSizeF area, int index, int count) const {
   p.setPen(QPen(Qt::black, kRule));
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRectF(0, 0, w, frameBottom));
-  const double nameX = w * kNameColumn, approvedX = w * kApprovedColumn, revisionX = w * kRevisionColumn;
+  const QFont bold = printFont(9, true), plain = printFont(9);
+  // The label before the preparer's name keeps its size: the name starts
+  // where the label ends if the label is wider than its share.
+  const double labelEnd = QFontMetricsF(bold, p.device()).horizontalAdvance(preparedByLabel) + 3 * kPad;
+  const double nameX = std::max(w * kNameColumn, labelEnd), approvedX = w * kApprovedColumn,
+               revisionX = w * kRevisionColumn;
   p.drawLine(QPointF(approvedX, frameBottom), QPointF(approvedX, area.height()));
   p.drawLine(QPointF(revisionX, frameBottom), QPointF(revisionX, area.height()));
-  const QFont bold = printFont(9, true), plain = printFont(9);
   auto cell = [&p, frameBottom](double x0, double x1, const QFont& f, const QString& t) {
     p.setFont(f);
     drawFitted(p, QRectF(x0 + kPad, frameBottom, x1 - x0 - 2 * kPad, kFooterHeight), Qt::AlignLeft | Qt::AlignVCenter, t);

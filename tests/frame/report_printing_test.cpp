@@ -372,6 +372,11 @@ TEST(PageFrames, ChartsAndLongSheetsStandInTheFrameOfTheReports) {
   const auto report = reportDocument(form(150, 40));
   const std::map<QString, QRectF> reportPlaces = framePlaces(*report, 0);
   ASSERT_EQ(static_cast<qsizetype>(reportPlaces.size()), frameTexts.size());
+  // The footer's two labels are printed in one size: neither is shrunk to
+  // a cell too narrow for it.
+  EXPECT_NEAR(reportPlaces.at(QStringLiteral("Prepared By")).height(),
+              reportPlaces.at(QStringLiteral("Approved By")).height(), 1.0);
+  EXPECT_LE(reportPlaces.at(QStringLiteral("Prepared By")).right(), reportPlaces.at(QStringLiteral("Ada Lovelace")).left());
 
   struct Case {
     const char* what;
