@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QSpacerItem>
@@ -160,6 +161,25 @@ void steadyColumns(QTabWidget* tabs) {
     if (columns->count() > 0) columns->setStretch(columns->count() - 1, 1);
   }
 }
+
+// A grid that shows every one of its rows: as tall as its header and rows,
+// so that no band stands under its last row.
+class WholeRowsGrid : public QTableWidget {
+ public:
+  using QTableWidget::QTableWidget;
+  QSize sizeHint() const override { return QSize(QTableWidget::sizeHint().width(), rowsHeight()); }
+  QSize minimumSizeHint() const override { return QSize(QTableWidget::minimumSizeHint().width(), rowsHeight()); }
+
+ private:
+  int rowsHeight() const {
+    int height = verticalHeader()->length() + 2 * frameWidth();
+    if (const QHeaderView* h = horizontalHeader(); !h->isHidden())
+      height += std::max(h->sizeHint().height(), h->minimumHeight());
+    if (horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && horizontalScrollBar()->isVisibleTo(this))
+      height += horizontalScrollBar()->sizeHint().height();
+    return height;
+  }
+};
 
 // Gives a control the focus, bringing the tab pages that hold it to the front.
 void focusInView(QWidget* w) {
@@ -849,7 +869,10 @@ void CalcWindow::buildParts() {
     l->hide();
   }
   for (const GridDef& d : def_.grids) {
-    auto* t = new QTableWidget(d.rows, d.columns, this);
+    // A grid of fixed rows, none of them scrolled out of view, is as tall as
+    // its rows.
+    const bool wholeRows = d.visibleRows == 0 && d.rows > 0;
+    auto* t = wholeRows ? new WholeRowsGrid(d.rows, d.columns, this) : new QTableWidget(d.rows, d.columns, this);
     t->setObjectName(d.name);
     if (d.columnCaptions.isEmpty()) t->horizontalHeader()->hide();
     else t->setHorizontalHeaderLabels(d.columnCaptions);
@@ -874,8 +897,13 @@ void CalcWindow::buildParts() {
     for (const GridCell& c : d.locked)
       if (QTableWidgetItem* item = t->item(c.row - 1, c.column - 1))
         item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    const int shown = d.visibleRows > 0 ? d.visibleRows : d.rows;
-    t->setMinimumHeight(t->verticalHeader()->defaultSectionSize() * (shown + 1) + 4);
+    if (wholeRows) {
+      t->setSizePolicy(t->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+      t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    } else {
+      const int shown = d.visibleRows > 0 ? d.visibleRows : d.rows;
+      t->setMinimumHeight(t->verticalHeader()->defaultSectionSize() * (shown + 1) + 4);
+    }
     if (width > 0) {
       t->setMinimumWidth(width + (t->verticalHeader()->isHidden() ? 0 : t->verticalHeader()->sizeHint().width()) + 8);
       if (d.visibleRows == 0) t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

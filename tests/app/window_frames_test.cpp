@@ -1,21 +1,45 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractAxis>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
+#include <QLegendMarker>
 #include <QLineEdit>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
 #include <QTextEdit>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
 
 #include "app/main_window.hpp"
 #include "app/tool_dispatch.hpp"
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
+#include "frame/property_chart.hpp"
+#include "support/every_window.hpp"
+#include "support/main_window_fixture.hpp"
 #include "support/test_support.hpp"
 
 using namespace quarvel;
@@ -145,4 +169,70 @@ TEST_F(WindowFrames, TiledWindowsKeepTheirControlsApart) {
       EXPECT_EQ(overlaps(windowContent(w)).join(QStringLiteral(", ")).toStdString(), "") << name;
     }
   }
+}
+
+namespace {
+
+// A screen of 1600 x 1000 pixels.
+struct ScreenServices : test::RecordingServices {
+  QSize screenSize() override { return QSize(1600, 1000); }
+};
+
+// The main window as the program starts it on a screen of 1600 x 1000: its
+// menus, toolbar and status bar loaded, the whole screen but a window
+// manager's title bar.
+class WindowsOnTheScreen : public test::MainWindowTest {
+ protected:
+  static constexpr int kTitleBar = 30;
+  ScreenServices services;
+
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    if (HasFatalFailure()) return;
+    Services::install(&services);
+    main.resize(1600, 1000 - kTitleBar);
+    main.show();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    MainWindowTest::TearDown();
+    Services::install(&test::services());
+  }
+
+  // Opens the window afresh and calls `look` with each page of its tab
+  // controls in front in turn (once, where it has none).
+  void onEveryPage(const QString& name, const std::function<void(QWidget* content, const QString& page)>& look) {
+    closeAll();
+    QWidget* w = showWindow(name);
+    if (!w) return;
+    QApplication::processEvents();
+    QWidget* content = windowContent(w);
+    const QList<QTabWidget*> tabs = content->findChildren<QTabWidget*>();
+    if (tabs.isEmpty()) look(content, name);
+    for (QTabWidget* t : tabs)
+      for (int k = 0; k < t->count(); ++k) {
+        t->setCurrentIndex(k);
+        QApplication::processEvents();
+        look(content, QStringLiteral("%1 %2(%3)").arg(name, t->objectName()).arg(k));
+      }
+  }
+};
+
+}  // namespace
+
+// A grid of results that shows all its rows ends under its last row: no
+// empty band.
+TEST_F(WindowsOnTheScreen, AGridThatShowsAllItsRowsEndsUnderTheLast) {
+  QStringList banded;
+  for (const QString& name : registeredWindows())
+    onEveryPage(name, [&banded](QWidget* content, const QString& page) {
+      for (QTableWidget* t : content->findChildren<QTableWidget*>()) {
+        if (!t->isVisibleTo(content) || !t->model() || t->model()->rowCount() == 0 ||
+            t->verticalScrollBar()->isVisible())
+          continue;
+        const int band = t->viewport()->height() - t->verticalHeader()->length();
+        if (band > 1) banded << QStringLiteral("%1 %2 (%3 px)").arg(page, t->objectName()).arg(band);
+      }
+    });
+  EXPECT_EQ(banded.join(QStringLiteral(", ")).toStdString(), "");
 }
