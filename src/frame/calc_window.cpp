@@ -783,6 +783,12 @@ void CalcWindow::buildWindow() {
       if (auto* f = findChild<QGroupBox*>(name); f && f->findChildren<QLineEdit*>().isEmpty()) delete f;
   placeAtTop(left_, def_.leftColumn);
   placeAtTop(right_, def_.rightColumn);
+  if (!def_.middleColumn.isEmpty()) {
+    auto* middle = new QVBoxLayout;
+    static_cast<QBoxLayout*>(layout())->insertLayout(1, middle);
+    placeAtTop(middle, def_.middleColumn);
+    middle->addStretch();
+  }
   // What stands hidden from the start, and the bold captions.
   for (const QString& name : def_.hidden) {
     QWidget* w = control(name);
