@@ -162,6 +162,68 @@ void steadyColumns(QTabWidget* tabs) {
   }
 }
 
+// The layout that holds a widget directly, among the layouts of its parent,
+// with the widget's column where that layout is a grid.
+QPair<QLayout*, int> placeOf(QWidget* w) {
+  QWidget* parent = w->parentWidget();
+  QList<QLayout*> open;
+  if (parent && parent->layout()) open << parent->layout();
+  while (!open.isEmpty()) {
+    QLayout* l = open.takeFirst();
+    if (const int at = l->indexOf(w); at >= 0) {
+      int row = 0, column = 0, rows = 0, columns = 0;
+      if (auto* g = qobject_cast<QGridLayout*>(l)) g->getItemPosition(at, &row, &column, &rows, &columns);
+      return {l, column};
+    }
+    for (int i = 0; i < l->count(); ++i)
+      if (QLayout* inner = l->itemAt(i)->layout()) open << inner;
+  }
+  return {nullptr, 0};
+}
+
+// The width of the captions in the first column of a frame's grid that
+// stand before boxes of the window (0: the frame holds no such row).
+int boxCaptionsWidth(const QGridLayout* g, const QSet<QString>& boxes) {
+  int widest = 0;
+  for (int r = 0; r < g->rowCount(); ++r) {
+    const QLayoutItem* first = g->itemAtPosition(r, 0);
+    auto* caption = first ? qobject_cast<QLabel*>(first->widget()) : nullptr;
+    if (!caption || caption->isHidden()) continue;
+    int at = g->indexOf(caption), row = 0, column = 0, rows = 0, columns = 0;
+    g->getItemPosition(at, &row, &column, &rows, &columns);
+    if (columns > 1) continue;
+    bool box = false;
+    for (int c = 1; c < g->columnCount() && !box; ++c)
+      if (const QLayoutItem* item = g->itemAtPosition(r, c); item && item->widget())
+        box = qobject_cast<QLineEdit*>(item->widget()) && boxes.contains(item->widget()->objectName());
+    if (box) widest = std::max(widest, caption->sizeHint().width());
+  }
+  return widest;
+}
+
+// Frames of boxes that stand one under another in a column (of the window,
+// of a page, of a frame) put their boxes at one x: the captions before the
+// boxes take the width of the widest of them.
+void alignBoxColumns(QWidget* window, const QSet<QString>& boxes) {
+  QHash<QPair<QLayout*, int>, QList<QPair<QGridLayout*, int>>> columns;
+  for (QGroupBox* f : window->findChildren<QGroupBox*>()) {
+    auto* g = qobject_cast<QGridLayout*>(f->layout());
+    const int width = g ? boxCaptionsWidth(g, boxes) : 0;
+    if (width == 0) continue;
+    const QPair<QLayout*, int> place = placeOf(f);
+    auto* box = qobject_cast<QBoxLayout*>(place.first);
+    const bool column =
+        qobject_cast<QGridLayout*>(place.first) ||
+        (box && (box->direction() == QBoxLayout::TopToBottom || box->direction() == QBoxLayout::BottomToTop));
+    if (column) columns[place] << qMakePair(g, width);
+  }
+  for (const QList<QPair<QGridLayout*, int>>& frames : columns) {
+    int widest = 0;
+    for (const auto& [g, width] : frames) widest = std::max(widest, width);
+    for (const auto& [g, width] : frames) g->setColumnMinimumWidth(0, widest);
+  }
+}
+
 // A grid that shows every one of its rows: as tall as its header and rows,
 // so that no band stands under its last row.
 class WholeRowsGrid : public QTableWidget {
@@ -296,6 +358,9 @@ CalcWindow::CalcWindow(const WindowDef& def) : def_(def) {
   if (def.helpTopic > 0) setHelpTopic(this, def.helpTopic);
   runLoadStep();
   // Once the captions stand, the pages' columns can be measured.
+  QSet<QString> boxes;
+  for (const BoxDef& b : def.boxes) boxes.insert(nameOf(b));
+  alignBoxColumns(this, boxes);
   if (def.steadyPageColumns && tabs()) steadyColumns(tabs());
   watchInputs();
   quiet_ = 0;

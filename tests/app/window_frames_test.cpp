@@ -220,6 +220,43 @@ class WindowsOnTheScreen : public test::MainWindowTest {
 
 }  // namespace
 
+// Frames of boxes that stand one under another put their boxes at one x:
+// the column after the captions begins at the same place in each.
+TEST_F(WindowsOnTheScreen, FramesOfBoxesInAColumnPutTheirBoxesAtOneX) {
+  QStringList apart;
+  for (const QString& name : registeredWindows())
+    onEveryPage(name, [&apart](QWidget* content, const QString& page) {
+      // The frames of boxes by the place of their left edge: x of the
+      // boxes' column, by frame.
+      QMap<QPair<const QWidget*, int>, QList<QPair<QString, int>>> columns;
+      for (QGroupBox* f : content->findChildren<QGroupBox*>()) {
+        auto* g = qobject_cast<QGridLayout*>(f->layout());
+        if (!f->isVisibleTo(content) || !g || g->columnCount() < 2) continue;
+        bool boxes = false;
+        for (int r = 0; r < g->rowCount() && !boxes; ++r) {
+          QLayoutItem* caption = g->itemAtPosition(r, 0);
+          QLayoutItem* next = g->itemAtPosition(r, 1);
+          boxes = caption && next && caption != next && qobject_cast<QLabel*>(caption->widget()) &&
+                  caption->widget()->isVisibleTo(content) && next->widget() &&
+                  qobject_cast<QLineEdit*>(next->widget()) &&
+                  next->widget()->objectName().startsWith(QLatin1String("Text")) &&
+                  !next->widget()->objectName().startsWith(QLatin1String("Text5("));
+        }
+        if (!boxes) continue;
+        const QPoint at = f->mapTo(content, QPoint(0, 0));
+        columns[qMakePair(f->parentWidget(), at.x())] << qMakePair(f->objectName(), at.x() + g->cellRect(0, 1).x());
+      }
+      for (const QList<QPair<QString, int>>& frames : columns) {
+        QStringList xs;
+        for (const auto& [frame, x] : frames)
+          if (std::abs(x - frames.first().second) > 1) xs << frame;
+        if (!xs.isEmpty())
+          apart << page + QLatin1Char(' ') + frames.first().first + QStringLiteral(" / ") + xs.join(QLatin1Char('/'));
+      }
+    });
+  EXPECT_EQ(apart.join(QStringLiteral(", ")).toStdString(), "");
+}
+
 // A grid of results that shows all its rows ends under its last row: no
 // empty band.
 TEST_F(WindowsOnTheScreen, AGridThatShowsAllItsRowsEndsUnderTheLast) {
