@@ -162,6 +162,44 @@ void steadyColumns(QTabWidget* tabs) {
   }
 }
 
+// A row of buttons in a tab control's frame, at the foot of every page: it
+// stands over the bottom of the pages' area, which each page keeps free.
+class PageFoot : public QWidget {
+ public:
+  PageFoot(QTabWidget* tabs, QHBoxLayout* row)
+      : QWidget(tabs), stack_(tabs->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    setObjectName(QStringLiteral("pageFoot"));
+    // The row keeps the pages' margins, as their own rows do.
+    const QMargins page = tabs->count() > 0 && tabs->widget(0)->layout()
+                              ? tabs->widget(0)->layout()->contentsMargins()
+                              : QMargins(9, 9, 9, 9);
+    row->setContentsMargins(page.left(), 0, page.right(), page.bottom());
+    setLayout(row);
+    for (int k = 0; k < tabs->count(); ++k)
+      if (QLayout* l = tabs->widget(k)->layout()) {
+        QMargins m = l->contentsMargins();
+        m.setBottom(m.bottom() + sizeHint().height());
+        l->setContentsMargins(m);
+      }
+    if (stack_) stack_->installEventFilter(this);
+    raise();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == stack_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+      const int height = sizeHint().height();
+      const QRect pages = stack_->geometry();
+      setGeometry(pages.left(), pages.bottom() + 1 - height, pages.width(), height);
+      raise();
+    }
+    return false;
+  }
+
+ private:
+  QWidget* stack_;
+};
+
 // The layout that holds a widget directly, among the layouts of its parent,
 // with the widget's column where that layout is a grid.
 QPair<QLayout*, int> placeOf(QWidget* w) {
@@ -1158,7 +1196,9 @@ void CalcWindow::buildPages() {
       if (!b) throw std::invalid_argument("no button " + name.toStdString() + " for the button row");
       row << b;
     }
-    if (!row.isEmpty()) left_->insertLayout(1, buttonRow(this, row));
+    // It stands in the tab control's frame, under every page, at the right
+    // as a page's own row does.
+    if (!row.isEmpty()) new PageFoot(t, buttonRow(this, row));
     for (QWidget* b : row) {
       placed.insert(b);
       b->show();

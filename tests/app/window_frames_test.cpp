@@ -218,7 +218,26 @@ class WindowsOnTheScreen : public test::MainWindowTest {
   }
 };
 
+// The window's rectangle of a widget.
+QRect placeIn(const QWidget* content, const QWidget* w) { return QRect(w->mapTo(content, QPoint(0, 0)), w->size()); }
+
 }  // namespace
+
+// On a window of pages every button stands in the tab control's frame,
+// under the tabs: the window's own row of buttons as the pages' rows.
+TEST_F(WindowsOnTheScreen, OnAWindowOfPagesEveryButtonStandsInTheTabFrame) {
+  QStringList outside;
+  for (const QString& name : registeredWindows())
+    onEveryPage(name, [&outside](QWidget* content, const QString& page) {
+      auto* tabs = content->findChild<QTabWidget*>();
+      auto* pages = tabs ? tabs->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+      if (!pages) return;
+      for (QPushButton* b : content->findChildren<QPushButton*>())
+        if (b->isVisibleTo(content) && !placeIn(content, pages).contains(placeIn(content, b)))
+          outside << page + QLatin1Char(' ') + b->objectName();
+    });
+  EXPECT_EQ(outside.join(QStringLiteral(", ")).toStdString(), "");
+}
 
 // Frames of boxes that stand one under another put their boxes at one x:
 // the column after the captions begins at the same place in each.
