@@ -216,12 +216,57 @@ class WindowsOnTheScreen : public test::MainWindowTest {
         look(content, QStringLiteral("%1 %2(%3)").arg(name, t->objectName()).arg(k));
       }
   }
+
+  std::string notWhole(QWidget* w);
 };
 
 // The window's rectangle of a widget.
 QRect placeIn(const QWidget* content, const QWidget* w) { return QRect(w->mapTo(content, QPoint(0, 0)), w->size()); }
 
 }  // namespace
+
+// What keeps an open window from showing whole in the child area of the
+// main window: its frame reaching out of the area, or its contents
+// scrolling ("" where it shows whole).
+std::string WindowsOnTheScreen::notWhole(QWidget* w) {
+  auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+  if (!frame) return "no frame";
+  std::string faults;
+  const QRect area = main.area()->viewport()->rect();
+  const QRect at = frame->geometry();
+  if (!area.contains(at))
+    faults += QStringLiteral("frame %1,%2 %3 x %4 out of %5 x %6; ")
+                  .arg(at.x())
+                  .arg(at.y())
+                  .arg(at.width())
+                  .arg(at.height())
+                  .arg(area.width())
+                  .arg(area.height())
+                  .toStdString();
+  if (auto* scroller = w->findChild<QScrollArea*>(QStringLiteral("windowScroller"), Qt::FindDirectChildrenOnly)) {
+    if (scroller->verticalScrollBar()->isVisible()) faults += "scrolls down; ";
+    if (scroller->horizontalScrollBar()->isVisible()) faults += "scrolls across; ";
+  }
+  return faults;
+}
+
+// Every window opens whole in the child area of the main window: its frame
+// stands inside the area and its contents need no scroll bar.
+TEST_F(WindowsOnTheScreen, EveryWindowOpensWholeInsideTheChildArea) {
+  int windows = 0;
+  for (const char* units : {"English", "Metric"}) {
+    for (const QString& name : registeredWindows()) {
+      closeAll();
+      UnitSystem = QString::fromLatin1(units);
+      QWidget* w = showWindow(name);
+      if (!w) continue;
+      ++windows;
+      QApplication::processEvents();
+      EXPECT_EQ(notWhole(w), "") << name.toStdString() << " " << units;
+    }
+  }
+  EXPECT_GT(windows, 200);
+}
 
 // On a window of pages every button stands in the tab control's frame,
 // under the tabs: the window's own row of buttons as the pages' rows.
@@ -291,4 +336,16 @@ TEST_F(WindowsOnTheScreen, AGridThatShowsAllItsRowsEndsUnderTheLast) {
       }
     });
   EXPECT_EQ(banded.join(QStringLiteral(", ")).toStdString(), "");
+}
+
+// The pipe browsers open wide enough for every column of their grids: each
+// header shows whole without scrolling.
+TEST_F(WindowsOnTheScreen, APipeBrowserShowsEveryColumnWhole) {
+  for (const char* name : {"frmAPIDatabase", "frmAPIPEDatabase", "frmASTMDatabase", "frmFiberGlassDatabase"})
+    onEveryPage(QString::fromLatin1(name), [](QWidget* content, const QString& page) {
+      for (QTableView* t : content->findChildren<QTableView*>()) {
+        if (!t->isVisibleTo(content)) continue;
+        EXPECT_LE(t->horizontalHeader()->length(), t->viewport()->width()) << page.toStdString();
+      }
+    });
 }
