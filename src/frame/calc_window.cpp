@@ -1759,7 +1759,7 @@ void CalcWindow::report() {
     c.pictureTitle = r.pictureTitle;
   } else if (QChartView* v = r.chart.isEmpty() ? nullptr : chart(r.chart)) {
     c.picture = v->grab().toImage();
-    c.pictureTitle = r.pictureTitle.isEmpty() ? v->chart()->title() : r.pictureTitle;
+    c.pictureTitle = r.pictureTitle.isEmpty() ? wholeTitle(v->chart()) : r.pictureTitle;
   }
   showReport(c);
 }

@@ -349,3 +349,32 @@ TEST_F(WindowsOnTheScreen, APipeBrowserShowsEveryColumnWhole) {
       }
     });
 }
+
+// Tiled side by side with two other windows, a chart window shows its
+// chart whole: the title on as many lines as its narrower frame needs, and
+// nothing to scroll across.
+TEST_F(WindowsOnTheScreen, AChartTiledSideBySideShowsItsTitleWhole) {
+  for (const char* name : {"frmGHh_Factor", "frmDesignPressureLiquid", "frmB31GP"})
+    ASSERT_NE(showWindow(QString::fromLatin1(name)), nullptr) << name;
+  dispatchTool(&main, QStringLiteral("ID_TileVertically"));
+  QApplication::processEvents();
+  QWidget* w = findWindow(QStringLiteral("frmGHh_Factor"));
+  auto* scroller = w->findChild<QScrollArea*>(QStringLiteral("windowScroller"), Qt::FindDirectChildrenOnly);
+  ASSERT_NE(scroller, nullptr);
+  EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible())
+      << scroller->widget()->width() << " in " << scroller->viewport()->width() << ", least "
+      << scroller->widget()->minimumSizeHint().width();
+  auto* view = w->findChild<QChartView*>(QStringLiteral("Graph1"));
+  ASSERT_NE(view, nullptr);
+  // The titles and the legend's labels, each whole in the scene.
+  QChart* chart = view->chart();
+  QStringList wanted{wholeTitle(chart)};
+  for (QAbstractAxis* a : chart->axes()) wanted << a->titleText();
+  for (QLegendMarker* m : chart->legend()->markers())
+    if (m->isVisible()) wanted << m->label();
+  QStringList shown;
+  for (QGraphicsItem* item : view->scene()->items())
+    if (auto* t = dynamic_cast<QGraphicsTextItem*>(item); t && t->isVisible()) shown << t->toPlainText().simplified();
+  for (const QString& text : wanted) EXPECT_TRUE(shown.contains(text)) << text.toStdString();
+  EXPECT_TRUE(scroller->viewport()->rect().contains(placeIn(scroller->viewport(), view)));
+}
