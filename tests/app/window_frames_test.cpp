@@ -268,6 +268,31 @@ TEST_F(WindowsOnTheScreen, EveryWindowOpensWholeInsideTheChildArea) {
   EXPECT_GT(windows, 200);
 }
 
+// A window stays whole when its results show: a longer result or a grid
+// of verdicts makes its frame grow within the area, not its contents
+// scroll.
+TEST_F(WindowsOnTheScreen, AWindowStaysWholeWhenItsResultsShow) {
+  for (const char* units : {"English", "Metric"}) {
+    for (const QString& name : test::windowNames()) {
+      closeAll();
+      UnitSystem = QString::fromLatin1(units);
+      QPointer<QWidget> w = showWindow(name);
+      if (!w) continue;
+      QApplication::processEvents();
+      test::enterValidInputs(w, QString::fromLatin1(units));
+      test::pressCalculateFirstTime(w, services);
+      // The layouts settle as they do when the window is next laid out
+      // (a part on a page behind may not have told them yet).
+      if (!w) continue;
+      for (QLayout* l : w->findChildren<QLayout*>()) l->invalidate();
+      // The frame grows as the layouts settle, and its scroll bars go once
+      // it has.
+      for (int round = 0; round < 3; ++round) QApplication::processEvents();
+      EXPECT_EQ(notWhole(w), "") << name.toStdString() << " " << units;
+    }
+  }
+}
+
 // On a window of pages every button stands in the tab control's frame,
 // under the tabs: the window's own row of buttons as the pages' rows.
 TEST_F(WindowsOnTheScreen, OnAWindowOfPagesEveryButtonStandsInTheTabFrame) {
