@@ -44,6 +44,9 @@ QMdiSubWindow* subWindowOf(const QString& name) {
 constexpr int kTwipsPerPixel = 15;
 
 const char* const kScrollerName = "windowScroller";
+// The size a frame opened at, or grew to with its contents, while the user
+// has not sized it (nor tiled, cascaded or maximised it).
+const char* const kOwnSize = "quarvelOwnSize";
 
 // The scrolled area of a child window: as large as its contents want, yet
 // willing to shrink to a small frame, where its scroll bars show.  The keys
@@ -69,18 +72,33 @@ class WindowScroller : public QScrollArea {
  protected:
   void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
   // Contents that come to need more room after the window opened (a
-  // longer chart title, a list with longer items) get it at once, with
-  // scroll bars where the frame is smaller.
+  // longer chart title, a list with longer items, a result's longer text)
+  // get it at once: a frame at its own size grows with them as far as the
+  // child area reaches, and scroll bars show where the frame is smaller.
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == widget() && event->type() == QEvent::LayoutRequest) {
       if (QLayout* l = widget()->layout()) l->activate();
       QEvent request(QEvent::LayoutRequest);
       QCoreApplication::sendEvent(this, &request);
+      growFrame();
     }
     return QScrollArea::eventFilter(watched, event);
   }
 
  private:
+  void growFrame() {
+    auto* frame = parentWidget() ? qobject_cast<QMdiSubWindow*>(parentWidget()->parentWidget()) : nullptr;
+    if (!frame || !frame->mdiArea() || frame->size() != frame->property(kOwnSize).toSize()) return;
+    const QSize more = (widget()->minimumSizeHint() - viewport()->size()).expandedTo(QSize(0, 0));
+    if (more.isNull()) return;
+    const QRect room = frame->mdiArea()->viewport()->rect();
+    const QSize grown = (frame->size() + more)
+                            .boundedTo(QSize(room.right() + 1 - frame->x(), room.bottom() + 1 - frame->y()))
+                            .expandedTo(frame->size());
+    frame->resize(grown);
+    frame->setProperty(kOwnSize, frame->size());
+  }
+
   static constexpr int kSmallest = 60;
 };
 
@@ -192,6 +210,7 @@ QWidget* showWindow(const QString& name) {
   const int screenWidth = Services::get().screenSize().width();
   const int left = p.centred ? (screenWidth - s->width()) / 2 : 0;
   s->move(left, p.topTwips / kTwipsPerPixel);
+  s->setProperty(kOwnSize, s->size());
   s->show();
   area()->setActiveSubWindow(s);
   w->setFocus();

@@ -262,6 +262,125 @@ void steadyColumns(QTabWidget* tabs) {
   }
 }
 
+// A row of buttons in a tab control's frame, at the foot of every page: it
+// stands over the bottom of the pages' area, which each page keeps free.
+class PageFoot : public QWidget {
+ public:
+  PageFoot(QTabWidget* tabs, QHBoxLayout* row)
+      : QWidget(tabs), stack_(tabs->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    setObjectName(QStringLiteral("pageFoot"));
+    // The row keeps the pages' margins, as their own rows do.
+    const QMargins page = tabs->count() > 0 && tabs->widget(0)->layout()
+                              ? tabs->widget(0)->layout()->contentsMargins()
+                              : QMargins(9, 9, 9, 9);
+    row->setContentsMargins(page.left(), 0, page.right(), page.bottom());
+    setLayout(row);
+    for (int k = 0; k < tabs->count(); ++k)
+      if (QLayout* l = tabs->widget(k)->layout()) {
+        QMargins m = l->contentsMargins();
+        m.setBottom(m.bottom() + sizeHint().height());
+        l->setContentsMargins(m);
+      }
+    if (stack_) stack_->installEventFilter(this);
+    raise();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == stack_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+      const int height = sizeHint().height();
+      const QRect pages = stack_->geometry();
+      setGeometry(pages.left(), pages.bottom() + 1 - height, pages.width(), height);
+      raise();
+    }
+    return false;
+  }
+
+ private:
+  QWidget* stack_;
+};
+
+// The layout that holds a widget directly, among the layouts of its parent,
+// with the widget's column where that layout is a grid.
+QPair<QLayout*, int> placeOf(QWidget* w) {
+  QWidget* parent = w->parentWidget();
+  QList<QLayout*> open;
+  if (parent && parent->layout()) open << parent->layout();
+  while (!open.isEmpty()) {
+    QLayout* l = open.takeFirst();
+    if (const int at = l->indexOf(w); at >= 0) {
+      int row = 0, column = 0, rows = 0, columns = 0;
+      if (auto* g = qobject_cast<QGridLayout*>(l)) g->getItemPosition(at, &row, &column, &rows, &columns);
+      return {l, column};
+    }
+    for (int i = 0; i < l->count(); ++i)
+      if (QLayout* inner = l->itemAt(i)->layout()) open << inner;
+  }
+  return {nullptr, 0};
+}
+
+// The width of the captions in the first column of a frame's grid that
+// stand before boxes of the window (0: the frame holds no such row).
+int boxCaptionsWidth(const QGridLayout* g, const QSet<QString>& boxes) {
+  int widest = 0;
+  for (int r = 0; r < g->rowCount(); ++r) {
+    const QLayoutItem* first = g->itemAtPosition(r, 0);
+    auto* caption = first ? qobject_cast<QLabel*>(first->widget()) : nullptr;
+    if (!caption || caption->isHidden()) continue;
+    int at = g->indexOf(caption), row = 0, column = 0, rows = 0, columns = 0;
+    g->getItemPosition(at, &row, &column, &rows, &columns);
+    if (columns > 1) continue;
+    bool box = false;
+    for (int c = 1; c < g->columnCount() && !box; ++c)
+      if (const QLayoutItem* item = g->itemAtPosition(r, c); item && item->widget())
+        box = qobject_cast<QLineEdit*>(item->widget()) && boxes.contains(item->widget()->objectName());
+    if (box) widest = std::max(widest, caption->sizeHint().width());
+  }
+  return widest;
+}
+
+// Frames of boxes that stand one under another in a column (of the window,
+// of a page, of a frame) put their boxes at one x: the captions before the
+// boxes take the width of the widest of them.
+void alignBoxColumns(QWidget* window, const QSet<QString>& boxes) {
+  QHash<QPair<QLayout*, int>, QList<QPair<QGridLayout*, int>>> columns;
+  for (QGroupBox* f : window->findChildren<QGroupBox*>()) {
+    auto* g = qobject_cast<QGridLayout*>(f->layout());
+    const int width = g ? boxCaptionsWidth(g, boxes) : 0;
+    if (width == 0) continue;
+    const QPair<QLayout*, int> place = placeOf(f);
+    auto* box = qobject_cast<QBoxLayout*>(place.first);
+    const bool column =
+        qobject_cast<QGridLayout*>(place.first) ||
+        (box && (box->direction() == QBoxLayout::TopToBottom || box->direction() == QBoxLayout::BottomToTop));
+    if (column) columns[place] << qMakePair(g, width);
+  }
+  for (const QList<QPair<QGridLayout*, int>>& frames : columns) {
+    int widest = 0;
+    for (const auto& [g, width] : frames) widest = std::max(widest, width);
+    for (const auto& [g, width] : frames) g->setColumnMinimumWidth(0, widest);
+  }
+}
+
+// A grid that shows every one of its rows: as tall as its header and rows,
+// so that no band stands under its last row.
+class WholeRowsGrid : public QTableWidget {
+ public:
+  using QTableWidget::QTableWidget;
+  QSize sizeHint() const override { return QSize(QTableWidget::sizeHint().width(), rowsHeight()); }
+  QSize minimumSizeHint() const override { return QSize(QTableWidget::minimumSizeHint().width(), rowsHeight()); }
+
+ private:
+  int rowsHeight() const {
+    int height = verticalHeader()->length() + 2 * frameWidth();
+    if (const QHeaderView* h = horizontalHeader(); !h->isHidden())
+      height += std::max(h->sizeHint().height(), h->minimumHeight());
+    if (horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && horizontalScrollBar()->isVisibleTo(this))
+      height += horizontalScrollBar()->sizeHint().height();
+    return height;
+  }
+};
+
 // Gives a control the focus, bringing the tab pages that hold it to the front.
 void focusInView(QWidget* w) {
   if (!w) return;
@@ -377,6 +496,9 @@ CalcWindow::CalcWindow(const WindowDef& def) : def_(def) {
   if (def.helpTopic > 0) setHelpTopic(this, def.helpTopic);
   runLoadStep();
   // Once the captions stand, the pages' columns can be measured.
+  QSet<QString> boxes;
+  for (const BoxDef& b : def.boxes) boxes.insert(nameOf(b));
+  alignBoxColumns(this, boxes);
   if (def.steadyPageColumns && tabs()) steadyColumns(tabs());
   watchInputs();
   quiet_ = 0;
@@ -864,6 +986,12 @@ void CalcWindow::buildWindow() {
       if (auto* f = findChild<QGroupBox*>(name); f && f->findChildren<QLineEdit*>().isEmpty()) delete f;
   placeAtTop(left_, def_.leftColumn);
   placeAtTop(right_, def_.rightColumn);
+  if (!def_.middleColumn.isEmpty()) {
+    auto* middle = new QVBoxLayout;
+    static_cast<QBoxLayout*>(layout())->insertLayout(1, middle);
+    placeAtTop(middle, def_.middleColumn);
+    middle->addStretch();
+  }
   // What stands hidden from the start, and the bold captions.
   for (const QString& name : def_.hidden) {
     QWidget* w = control(name);
@@ -950,7 +1078,10 @@ void CalcWindow::buildParts() {
     l->hide();
   }
   for (const GridDef& d : def_.grids) {
-    auto* t = new QTableWidget(d.rows, d.columns, this);
+    // A grid of fixed rows, none of them scrolled out of view, is as tall as
+    // its rows.
+    const bool wholeRows = d.visibleRows == 0 && d.rows > 0;
+    auto* t = wholeRows ? new WholeRowsGrid(d.rows, d.columns, this) : new QTableWidget(d.rows, d.columns, this);
     t->setObjectName(d.name);
     if (d.columnCaptions.isEmpty()) t->horizontalHeader()->hide();
     else t->setHorizontalHeaderLabels(d.columnCaptions);
@@ -981,8 +1112,13 @@ void CalcWindow::buildParts() {
     for (const GridCell& c : d.locked)
       if (QTableWidgetItem* item = t->item(c.row - 1, c.column - 1))
         item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    const int shown = d.visibleRows > 0 ? d.visibleRows : d.rows;
-    t->setMinimumHeight(t->verticalHeader()->defaultSectionSize() * (shown + 1) + 4);
+    if (wholeRows) {
+      t->setSizePolicy(t->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+      t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    } else {
+      const int shown = d.visibleRows > 0 ? d.visibleRows : d.rows;
+      t->setMinimumHeight(t->verticalHeader()->defaultSectionSize() * (shown + 1) + 4);
+    }
     if (width > 0) {
       t->setMinimumWidth(width + (t->verticalHeader()->isHidden() ? 0 : t->verticalHeader()->sizeHint().width()) + 8);
       if (d.visibleRows == 0) t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -1174,7 +1310,9 @@ void CalcWindow::buildPages() {
       if (!b) throw std::invalid_argument("no button " + name.toStdString() + " for the button row");
       row << b;
     }
-    if (!row.isEmpty()) left_->insertLayout(1, buttonRow(this, row));
+    // It stands in the tab control's frame, under every page, at the right
+    // as a page's own row does.
+    if (!row.isEmpty()) new PageFoot(t, buttonRow(this, row));
     for (QWidget* b : row) {
       placed.insert(b);
       b->show();
@@ -1743,7 +1881,7 @@ void CalcWindow::report() {
     c.pictureTitle = r.pictureTitle;
   } else if (QChartView* v = r.chart.isEmpty() ? nullptr : chart(r.chart)) {
     c.picture = v->grab().toImage();
-    c.pictureTitle = r.pictureTitle.isEmpty() ? v->chart()->title() : r.pictureTitle;
+    c.pictureTitle = r.pictureTitle.isEmpty() ? wholeTitle(v->chart()) : r.pictureTitle;
   }
   showReport(c);
 }

@@ -191,8 +191,10 @@
 // selectors and the lists in the left column, the input and result frames,
 // the frames and the row of buttons in the right.  `leftColumn` and
 // `rightColumn` put named controls at the top of a column instead, row by
-// row (a row of several side by side); `buttonRow` begins the row of
-// buttons with the named ones (a Cancel before Calculate).  `hidden` names
+// row (a row of several side by side); `middleColumn` makes a third column
+// between the two of the named controls (the inputs between the project
+// and the results); `buttonRow` begins the row of buttons with the named
+// ones (a Cancel before Calculate).  `hidden` names
 // what stands hidden until a step shows it (a box with its caption),
 // `focus` the control that takes the window's focus.  numberedFrames(w)
 // names the project block Frame8 and the input and result frames Frame1
@@ -266,8 +268,8 @@
 // pick of the load step reads, a row above a selector's lists, the font or
 // look of a part (a grid's cells, a verdict), a handler the description has
 // no field for (a click that reads a chart, a user's edit that ends a
-// computed 0), a layout the pages, frames and columns cannot express (three
-// columns, two frames stacked in one place), a mirror of one box in
+// computed 0), a layout the pages, frames and columns cannot express (two
+// frames stacked in one place), a mirror of one box in
 // another.  Labels, boxes, buttons, frames, columns, charts, gaps (a part),
 // the selectors' rows and the liquid selector have their fields.  A hook never rewires the frame's buttons
 // (disconnect), undoes its event filters, connects to its tab control or
@@ -779,6 +781,9 @@ struct WindowDef {
   // the frame places it.
   QList<QStringList> leftColumn = {};
   QList<QStringList> rightColumn = {};
+  // A column between the left and the right one, of the named controls
+  // alone, row by row as above; empty: the window has two columns.
+  QList<QStringList> middleColumn = {};
   // What stands hidden from the start, placed where it will show, by name
   // (a box with its caption label): a row that a choice shows, a verdict
   // before its Calculate, a box that a selector writes and no user sees.

@@ -29,23 +29,49 @@ namespace {
 
 const char* const kDownward = "quarvelDownward";
 const char* const kNoLegend = "quarvelNoLegend";
+const char* const kWholeTitle = "quarvelWholeTitle";
+const char* const kShownTitle = "quarvelShownTitle";
+
+// The chart's own frame inside its margins, and the gaps between its parts.
+constexpr int kFrame = 2 * 12;
+constexpr int kGap = 8;
 
 int textWidth(const QFont& font, const QString& text) { return QFontMetrics(font).horizontalAdvance(text); }
 int textHeight(const QFont& font) { return QFontMetrics(font).height(); }
 
+// The title broken at its blanks into the fewest lines no wider than `room`.
+QStringList titleLines(const QFont& font, const QString& title, int room) {
+  QStringList lines;
+  for (const QString& word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    if (!lines.isEmpty() && textWidth(font, lines.last() + QLatin1Char(' ') + word) <= room)
+      lines.last() += QLatin1Char(' ') + word;
+    else
+      lines << word;
+  }
+  return lines;
+}
+
+// The least width that holds the title on two lines.
+int twoLineWidth(const QFont& font, const QString& title) {
+  const QStringList words = title.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  int least = textWidth(font, title);
+  for (qsizetype k = 1; k < words.size(); ++k)
+    least = std::min(least, std::max(textWidth(font, words.mid(0, k).join(QLatin1Char(' '))),
+                                     textWidth(font, words.mid(k).join(QLatin1Char(' ')))));
+  return least;
+}
+
 // The room a chart needs around its plot area for its titles, tick labels
 // and legend, and the least plot area that shows the axis titles whole
-// (a chart elides a title longer than its axis).
-QSize titlesNeed(const QChart* c) {
+// (a chart elides a title longer than its axis); `wrapped`: with its main
+// title on two lines.
+QSize titlesNeed(const QChart* c, bool wrapped = false) {
   const QMargins m = c->margins();
-  // The chart's own frame inside its margins, and the gaps between its parts.
-  constexpr int kFrame = 2 * 12;
-  constexpr int kGap = 8;
   int top = 0, bottom = 0, left = 0, right = 0;
   int plotWidth = 0, plotHeight = 0, wide = 0;
-  if (!c->title().isEmpty()) {
+  if (const QString title = wholeTitle(c); !title.isEmpty()) {
     top += textHeight(c->titleFont()) + kGap;
-    wide = std::max(wide, textWidth(c->titleFont(), c->title()) + kGap);
+    wide = std::max(wide, (wrapped ? twoLineWidth(c->titleFont(), title) : textWidth(c->titleFont(), title)) + kGap);
   }
   const QLegend* legend = c->legend();
   if (legend->isVisible()) {
@@ -54,7 +80,7 @@ QSize titlesNeed(const QChart* c) {
     int row = 0;
     for (const QAbstractSeries* s : c->series())
       if (s->isVisible() && !s->name().isEmpty() && !s->property(kNoLegend).toBool())
-        row += textWidth(legend->font(), s->name()) + textHeight(legend->font()) + 3 * kGap;
+        row += textWidth(legend->font(), s->name()) + textHeight(legend->font()) + 2 * kGap;
     // The legend takes its row as soon as the chart has a series.
     if (!c->series().isEmpty()) {
       const int h = textHeight(legend->font()) + 2 * kGap;
@@ -101,16 +127,38 @@ QLayout* layoutOf(QWidget* w) {
   return nullptr;
 }
 
+// Shows the chart's whole title on as many lines as the chart's width
+// needs.
+void wrapTitle(QChart* c, int width) {
+  const QString whole = wholeTitle(c);
+  const int room = width - c->margins().left() - c->margins().right() - kFrame - kGap;
+  QString shown = whole;
+  if (textWidth(c->titleFont(), whole) > room) {
+    QStringList lines = titleLines(c->titleFont(), whole, room);
+    for (QString& line : lines) line = line.toHtmlEscaped();
+    shown = lines.join(QStringLiteral("<br>"));
+  }
+  c->setProperty(kWholeTitle, whole);
+  c->setProperty(kShownTitle, shown);
+  if (c->title() != shown) c->setTitle(shown);
+}
+
 class ChartView : public QChartView {
  public:
   ChartView(QChart* chart, QWidget* parent, QSize design) : QChartView(chart, parent), design_(design) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   }
-  QSize minimumSizeHint() const override { return design_.expandedTo(titlesNeed(chart())); }
-  QSize sizeHint() const override { return minimumSizeHint(); }
+  // The view opens as designed and as its titles need; narrower, its title
+  // goes onto two lines, so that a window tiled beside others shows the
+  // chart whole without scrolling.
+  QSize minimumSizeHint() const override {
+    return QSize(titlesNeed(chart(), true).width(), std::max(design_.height(), titlesNeed(chart()).height()));
+  }
+  QSize sizeHint() const override { return design_.expandedTo(titlesNeed(chart())); }
   // The layouts around the view take its titles' needs anew (before the
   // window is first shown a hidden view's change reaches no layout itself).
   void fitTitles() {
+    if (chart()->property(kShownTitle).isValid()) wrapTitle(chart(), width());
     updateGeometry();
     for (QLayout* l = layoutOf(this); l; l = qobject_cast<QLayout*>(l->parent())) l->invalidate();
   }
@@ -126,6 +174,7 @@ class ChartView : public QChartView {
   void resizeEvent(QResizeEvent* e) override {
     QChartView::resizeEvent(e);
     if (!minimumSize().isNull()) setMinimumSize(0, 0);
+    wrapTitle(chart(), width());
   }
 
  private:
@@ -163,7 +212,7 @@ void copyAxisLook(const QAbstractAxis* from, QAbstractAxis* to) {
 // their pens and points, the legend.
 QChart* copyOf(const QChart* from) {
   auto* to = new QChart;
-  to->setTitle(from->title());
+  to->setTitle(wholeTitle(from));
   to->setTitleFont(from->titleFont());
   to->setMargins(from->margins());
   to->legend()->setVisible(from->legend()->isVisible());
@@ -343,6 +392,12 @@ QChartView* makePropertyChart(QWidget* parent, const QString& name, const QStrin
   return makeChartView(chart, parent, name, QSize(560, 320));
 }
 
+QString wholeTitle(const QChart* chart) {
+  // A title set since the view last wrapped it is whole as it stands.
+  const QString title = chart->title();
+  return title == chart->property(kShownTitle).toString() ? chart->property(kWholeTitle).toString() : title;
+}
+
 void setChartTitles(QChartView* view, const QString& title, const QString& xTitle, const QString& yTitle) {
   view->chart()->setTitle(title);
   axisOf(view, Qt::Horizontal)->setTitleText(xTitle);
@@ -376,7 +431,7 @@ void resetChartPoints(QChartView* view) {
 
 void printChart(QChartView* view, const QString& previewCaption, const PageFrame& frame, const QString& plotted) {
   QChart* c = view->chart();
-  QStringList lines{c->title()};
+  QStringList lines{wholeTitle(c)};
   for (QAbstractAxis* a : c->axes(Qt::Horizontal)) lines << a->titleText();
   for (QAbstractAxis* a : c->axes(Qt::Vertical)) lines << a->titleText();
   const QString prefix = QStringLiteral("Rezizuzi Quarvel - ");

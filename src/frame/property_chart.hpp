@@ -47,6 +47,9 @@ void fitAxes(QChart* chart);
 QChartView* makePropertyChart(QWidget* parent, const QString& name, const QString& curve);
 
 void setChartTitles(QChartView* view, const QString& title, const QString& xTitle, const QString& yTitle);
+// The chart's title as it was set, also while a narrow view shows it on
+// several lines.
+QString wholeTitle(const QChart* chart);
 void setChartTitle(QChartView* view, const QString& title);
 
 // The curve through the points in order; the axes span them.

@@ -20,6 +20,7 @@
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/services.hpp"
+#include "common/window_registry.hpp"
 
 namespace quarvel::refdata {
 
@@ -442,6 +443,12 @@ void BoundWindow::placeAt(int leftTwips, int topTwips) {
 void BoundWindow::setClientSize(int widthTwips, int heightTwips) {
   clientSize_ = QSize(widthTwips / kTwipsPerPixel, heightTwips / kTwipsPerPixel);
   resize(clientSize_);
+}
+
+QSize BoundWindow::sizeHint() const {
+  const QWidget* content = windowContent(const_cast<BoundWindow*>(this));
+  if (content == this) return layout() ? clientSize_.expandedTo(layout()->minimumSize()) : clientSize_;
+  return clientSize_.expandedTo(content->minimumSizeHint());
 }
 
 void BoundWindow::showEvent(QShowEvent* event) {

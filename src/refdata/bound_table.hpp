@@ -159,7 +159,9 @@ class BoundWindow : public QWidget {
   void placeAt(int leftTwips, int topTwips);
   // The client size in twips.
   void setClientSize(int widthTwips, int heightTwips);
-  QSize sizeHint() const override { return clientSize_; }
+  // The window opens at its client size, larger where its controls need
+  // more room than that to show without scrolling.
+  QSize sizeHint() const override;
   void showEvent(QShowEvent* event) override;
 
  private:

@@ -4,10 +4,14 @@
 // tables, each in grids that refuse every change.
 
 #include <QHeaderView>
+#include <QMdiArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "common/services.hpp"
 #include "common/window_registry.hpp"
 #include "refdata/bound_table.hpp"
 
@@ -58,6 +62,31 @@ class Browser : public BoundWindow {
         grid->horizontalHeader()->setMinimumHeight(2 * grid->fontMetrics().lineSpacing() + 8);
       }
     }
+  }
+
+  // As designed, wider where the columns of a grid need more room than
+  // its place, so that every column with its header shows whole, as far as
+  // the main window's child area holds the window centred on the screen.
+  QSize sizeHint() const override {
+    QSize hint = BoundWindow::sizeHint();
+    const QWidget* content = windowContent(const_cast<Browser*>(this));
+    int more = 0;
+    for (const QTableView* grid : findChildren<QTableView*>()) {
+      const QHeaderView* rows = grid->verticalHeader();
+      const int need = (rows->isHidden() ? 0 : rows->sizeHint().width()) + grid->horizontalHeader()->length() +
+                       grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid) +
+                       2 * grid->frameWidth();
+      more = std::max(more, need - grid->sizeHint().width());
+    }
+    int width = content->sizeHint().width() + more;
+    if (const QMdiArea* area = windowArea(); area && area->isVisible()) {
+      const int room = area->viewport()->width();
+      const int screen = Services::get().screenSize().width();
+      const int frame = 2 * style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+      width = std::min(width, std::min({room, screen, 2 * room - screen}) - frame);
+    }
+    hint.setWidth(std::max(hint.width(), width));
+    return hint;
   }
 };
 

@@ -1,21 +1,45 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractAxis>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
+#include <QLegendMarker>
 #include <QLineEdit>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
 #include <QTextEdit>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
 
 #include "app/main_window.hpp"
 #include "app/tool_dispatch.hpp"
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
+#include "frame/property_chart.hpp"
+#include "support/every_window.hpp"
+#include "support/main_window_fixture.hpp"
 #include "support/test_support.hpp"
 
 using namespace quarvel;
@@ -145,4 +169,237 @@ TEST_F(WindowFrames, TiledWindowsKeepTheirControlsApart) {
       EXPECT_EQ(overlaps(windowContent(w)).join(QStringLiteral(", ")).toStdString(), "") << name;
     }
   }
+}
+
+namespace {
+
+// A screen of 1600 x 1000 pixels.
+struct ScreenServices : test::RecordingServices {
+  QSize screenSize() override { return QSize(1600, 1000); }
+};
+
+// The main window as the program starts it on a screen of 1600 x 1000: its
+// menus, toolbar and status bar loaded, the whole screen but a window
+// manager's title bar.
+class WindowsOnTheScreen : public test::MainWindowTest {
+ protected:
+  static constexpr int kTitleBar = 30;
+  ScreenServices services;
+
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    if (HasFatalFailure()) return;
+    Services::install(&services);
+    main.resize(1600, 1000 - kTitleBar);
+    main.show();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    MainWindowTest::TearDown();
+    Services::install(&test::services());
+  }
+
+  // Opens the window afresh and calls `look` with each page of its tab
+  // controls in front in turn (once, where it has none).
+  void onEveryPage(const QString& name, const std::function<void(QWidget* content, const QString& page)>& look) {
+    closeAll();
+    QWidget* w = showWindow(name);
+    if (!w) return;
+    QApplication::processEvents();
+    QWidget* content = windowContent(w);
+    const QList<QTabWidget*> tabs = content->findChildren<QTabWidget*>();
+    if (tabs.isEmpty()) look(content, name);
+    for (QTabWidget* t : tabs)
+      for (int k = 0; k < t->count(); ++k) {
+        t->setCurrentIndex(k);
+        QApplication::processEvents();
+        look(content, QStringLiteral("%1 %2(%3)").arg(name, t->objectName()).arg(k));
+      }
+  }
+
+  std::string notWhole(QWidget* w);
+};
+
+// The window's rectangle of a widget.
+QRect placeIn(const QWidget* content, const QWidget* w) { return QRect(w->mapTo(content, QPoint(0, 0)), w->size()); }
+
+}  // namespace
+
+// What keeps an open window from showing whole in the child area of the
+// main window: its frame reaching out of the area, or its contents
+// scrolling ("" where it shows whole).
+std::string WindowsOnTheScreen::notWhole(QWidget* w) {
+  auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+  if (!frame) return "no frame";
+  std::string faults;
+  const QRect area = main.area()->viewport()->rect();
+  const QRect at = frame->geometry();
+  if (!area.contains(at))
+    faults += QStringLiteral("frame %1,%2 %3 x %4 out of %5 x %6; ")
+                  .arg(at.x())
+                  .arg(at.y())
+                  .arg(at.width())
+                  .arg(at.height())
+                  .arg(area.width())
+                  .arg(area.height())
+                  .toStdString();
+  if (auto* scroller = w->findChild<QScrollArea*>(QStringLiteral("windowScroller"), Qt::FindDirectChildrenOnly)) {
+    if (scroller->verticalScrollBar()->isVisible()) faults += "scrolls down; ";
+    if (scroller->horizontalScrollBar()->isVisible()) faults += "scrolls across; ";
+  }
+  return faults;
+}
+
+// Every window opens whole in the child area of the main window: its frame
+// stands inside the area and its contents need no scroll bar.
+TEST_F(WindowsOnTheScreen, EveryWindowOpensWholeInsideTheChildArea) {
+  int windows = 0;
+  for (const char* units : {"English", "Metric"}) {
+    for (const QString& name : registeredWindows()) {
+      closeAll();
+      UnitSystem = QString::fromLatin1(units);
+      QWidget* w = showWindow(name);
+      if (!w) continue;
+      ++windows;
+      QApplication::processEvents();
+      EXPECT_EQ(notWhole(w), "") << name.toStdString() << " " << units;
+    }
+  }
+  EXPECT_GT(windows, 200);
+}
+
+// A window stays whole when its results show: a longer result or a grid
+// of verdicts makes its frame grow within the area, not its contents
+// scroll.
+TEST_F(WindowsOnTheScreen, AWindowStaysWholeWhenItsResultsShow) {
+  for (const char* units : {"English", "Metric"}) {
+    for (const QString& name : test::windowNames()) {
+      closeAll();
+      UnitSystem = QString::fromLatin1(units);
+      QPointer<QWidget> w = showWindow(name);
+      if (!w) continue;
+      QApplication::processEvents();
+      test::enterValidInputs(w, QString::fromLatin1(units));
+      test::pressCalculateFirstTime(w, services);
+      // The layouts settle as they do when the window is next laid out
+      // (a part on a page behind may not have told them yet).
+      if (!w) continue;
+      for (QLayout* l : w->findChildren<QLayout*>()) l->invalidate();
+      // The frame grows as the layouts settle, and its scroll bars go once
+      // it has.
+      for (int round = 0; round < 3; ++round) QApplication::processEvents();
+      EXPECT_EQ(notWhole(w), "") << name.toStdString() << " " << units;
+    }
+  }
+}
+
+// On a window of pages every button stands in the tab control's frame,
+// under the tabs: the window's own row of buttons as the pages' rows.
+TEST_F(WindowsOnTheScreen, OnAWindowOfPagesEveryButtonStandsInTheTabFrame) {
+  QStringList outside;
+  for (const QString& name : registeredWindows())
+    onEveryPage(name, [&outside](QWidget* content, const QString& page) {
+      auto* tabs = content->findChild<QTabWidget*>();
+      auto* pages = tabs ? tabs->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+      if (!pages) return;
+      for (QPushButton* b : content->findChildren<QPushButton*>())
+        if (b->isVisibleTo(content) && !placeIn(content, pages).contains(placeIn(content, b)))
+          outside << page + QLatin1Char(' ') + b->objectName();
+    });
+  EXPECT_EQ(outside.join(QStringLiteral(", ")).toStdString(), "");
+}
+
+// Frames of boxes that stand one under another put their boxes at one x:
+// the column after the captions begins at the same place in each.
+TEST_F(WindowsOnTheScreen, FramesOfBoxesInAColumnPutTheirBoxesAtOneX) {
+  QStringList apart;
+  for (const QString& name : registeredWindows())
+    onEveryPage(name, [&apart](QWidget* content, const QString& page) {
+      // The frames of boxes by the place of their left edge: x of the
+      // boxes' column, by frame.
+      QMap<QPair<const QWidget*, int>, QList<QPair<QString, int>>> columns;
+      for (QGroupBox* f : content->findChildren<QGroupBox*>()) {
+        auto* g = qobject_cast<QGridLayout*>(f->layout());
+        if (!f->isVisibleTo(content) || !g || g->columnCount() < 2) continue;
+        bool boxes = false;
+        for (int r = 0; r < g->rowCount() && !boxes; ++r) {
+          QLayoutItem* caption = g->itemAtPosition(r, 0);
+          QLayoutItem* next = g->itemAtPosition(r, 1);
+          boxes = caption && next && caption != next && qobject_cast<QLabel*>(caption->widget()) &&
+                  caption->widget()->isVisibleTo(content) && next->widget() &&
+                  qobject_cast<QLineEdit*>(next->widget()) &&
+                  next->widget()->objectName().startsWith(QLatin1String("Text")) &&
+                  !next->widget()->objectName().startsWith(QLatin1String("Text5("));
+        }
+        if (!boxes) continue;
+        const QPoint at = f->mapTo(content, QPoint(0, 0));
+        columns[qMakePair(f->parentWidget(), at.x())] << qMakePair(f->objectName(), at.x() + g->cellRect(0, 1).x());
+      }
+      for (const QList<QPair<QString, int>>& frames : columns) {
+        QStringList xs;
+        for (const auto& [frame, x] : frames)
+          if (std::abs(x - frames.first().second) > 1) xs << frame;
+        if (!xs.isEmpty())
+          apart << page + QLatin1Char(' ') + frames.first().first + QStringLiteral(" / ") + xs.join(QLatin1Char('/'));
+      }
+    });
+  EXPECT_EQ(apart.join(QStringLiteral(", ")).toStdString(), "");
+}
+
+// A grid of results that shows all its rows ends under its last row: no
+// empty band.
+TEST_F(WindowsOnTheScreen, AGridThatShowsAllItsRowsEndsUnderTheLast) {
+  QStringList banded;
+  for (const QString& name : registeredWindows())
+    onEveryPage(name, [&banded](QWidget* content, const QString& page) {
+      for (QTableWidget* t : content->findChildren<QTableWidget*>()) {
+        if (!t->isVisibleTo(content) || !t->model() || t->model()->rowCount() == 0 ||
+            t->verticalScrollBar()->isVisible())
+          continue;
+        const int band = t->viewport()->height() - t->verticalHeader()->length();
+        if (band > 1) banded << QStringLiteral("%1 %2 (%3 px)").arg(page, t->objectName()).arg(band);
+      }
+    });
+  EXPECT_EQ(banded.join(QStringLiteral(", ")).toStdString(), "");
+}
+
+// The pipe browsers open wide enough for every column of their grids: each
+// header shows whole without scrolling.
+TEST_F(WindowsOnTheScreen, APipeBrowserShowsEveryColumnWhole) {
+  for (const char* name : {"frmAPIDatabase", "frmAPIPEDatabase", "frmASTMDatabase", "frmFiberGlassDatabase"})
+    onEveryPage(QString::fromLatin1(name), [](QWidget* content, const QString& page) {
+      for (QTableView* t : content->findChildren<QTableView*>()) {
+        if (!t->isVisibleTo(content)) continue;
+        EXPECT_LE(t->horizontalHeader()->length(), t->viewport()->width()) << page.toStdString();
+      }
+    });
+}
+
+// Tiled side by side with two other windows, a chart window shows its
+// chart whole: the title on as many lines as its narrower frame needs, and
+// nothing to scroll across.
+TEST_F(WindowsOnTheScreen, AChartTiledSideBySideShowsItsTitleWhole) {
+  for (const char* name : {"frmGHh_Factor", "frmDesignPressureLiquid", "frmB31GP"})
+    ASSERT_NE(showWindow(QString::fromLatin1(name)), nullptr) << name;
+  dispatchTool(&main, QStringLiteral("ID_TileVertically"));
+  QApplication::processEvents();
+  QWidget* w = findWindow(QStringLiteral("frmGHh_Factor"));
+  auto* scroller = w->findChild<QScrollArea*>(QStringLiteral("windowScroller"), Qt::FindDirectChildrenOnly);
+  ASSERT_NE(scroller, nullptr);
+  EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible())
+      << scroller->widget()->width() << " in " << scroller->viewport()->width() << ", least "
+      << scroller->widget()->minimumSizeHint().width();
+  auto* view = w->findChild<QChartView*>(QStringLiteral("Graph1"));
+  ASSERT_NE(view, nullptr);
+  // The titles and the legend's labels, each whole in the scene.
+  QChart* chart = view->chart();
+  QStringList wanted{wholeTitle(chart)};
+  for (QAbstractAxis* a : chart->axes()) wanted << a->titleText();
+  for (QLegendMarker* m : chart->legend()->markers())
+    if (m->isVisible()) wanted << m->label();
+  QStringList shown;
+  for (QGraphicsItem* item : view->scene()->items())
+    if (auto* t = dynamic_cast<QGraphicsTextItem*>(item); t && t->isVisible()) shown << t->toPlainText().simplified();
+  for (const QString& text : wanted) EXPECT_TRUE(shown.contains(text)) << text.toStdString();
+  EXPECT_TRUE(scroller->viewport()->rect().contains(placeIn(scroller->viewport(), view)));
 }

@@ -42,6 +42,7 @@
 #include "common/database.hpp"
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
+#include "frame/property_chart.hpp"
 
 namespace quarvel::drive {
 
@@ -529,7 +530,7 @@ void Driver::command(const QString& line) {
     auto* view = qobject_cast<QChartView*>(control);
     if (!view || !view->chart()) fail(QStringLiteral("no chart ") + full);
     QChart* chart = view->chart();
-    print(full + QStringLiteral(" title = ") + chart->title());
+    print(full + QStringLiteral(" title = ") + wholeTitle(chart));
     for (QAbstractAxis* axis : chart->axes(Qt::Horizontal))
       print(full + QStringLiteral(" x axis = ") + axis->titleText());
     for (QAbstractAxis* axis : chart->axes(Qt::Vertical))

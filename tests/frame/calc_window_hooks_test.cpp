@@ -283,8 +283,8 @@ TEST_F(HooksTest, EachBoxSelectsItsTextOnFocusAsItsDescriptionSays) {
 }
 
 // A part of the window's own making on a page that fills, and the
-// window's buttons in a row under the pages.
-TEST_F(HooksTest, PartsStandOnTheirPagesAndTheButtonRowUnderThePages) {
+// window's buttons in a row inside the tab control, under the page's parts.
+TEST_F(HooksTest, PartsStandOnTheirPagesAndTheButtonRowAtThePagesFoot) {
   WindowDef d;
   d.name = QStringLiteral("frmPartsHost");
   d.projectBlock = false;
@@ -305,11 +305,15 @@ TEST_F(HooksTest, PartsStandOnTheirPagesAndTheButtonRowUnderThePages) {
   ASSERT_NE(part, nullptr);
   EXPECT_TRUE(w.page(0)->isAncestorOf(part));
   EXPECT_TRUE(part->isVisibleTo(&w));
+  const QRect partOnTabs(part->mapTo(w.tabs(), QPoint(0, 0)), part->size());
   for (const char* name : {"Command9", "Command1"}) {
     QWidget* b = w.control(QLatin1String(name));
-    EXPECT_FALSE(w.tabs()->isAncestorOf(b)) << name;
+    EXPECT_TRUE(w.tabs()->isAncestorOf(b)) << name;
+    EXPECT_FALSE(w.page(0)->isAncestorOf(b)) << "one row serves every page: " << name;
     EXPECT_TRUE(b->isVisibleTo(&w)) << name;
-    EXPECT_GE(b->y(), w.tabs()->geometry().bottom()) << name;
+    const QRect onTabs(b->mapTo(w.tabs(), QPoint(0, 0)), b->size());
+    EXPECT_TRUE(w.tabs()->rect().contains(onTabs)) << name;
+    EXPECT_GT(onTabs.top(), partOnTabs.bottom()) << name;
   }
   EXPECT_LT(w.control(QStringLiteral("Command9"))->x(), w.control(QStringLiteral("Command1"))->x());
 }

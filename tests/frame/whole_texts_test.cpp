@@ -24,6 +24,7 @@
 #include "app/main_window.hpp"
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
+#include "frame/property_chart.hpp"
 #include "support/every_window.hpp"
 #include "support/main_window_fixture.hpp"
 #include "support/test_support.hpp"
@@ -133,7 +134,7 @@ QStringList cutItems(const QComboBox* c) {
 QStringList cutTitles(QChartView* v) {
   QStringList wanted;
   QChart* chart = v->chart();
-  if (!chart->title().isEmpty()) wanted << chart->title();
+  if (!wholeTitle(chart).isEmpty()) wanted << wholeTitle(chart);
   for (QAbstractAxis* a : chart->axes())
     if (a->isVisible() && a->isTitleVisible() && !a->titleText().isEmpty()) wanted << a->titleText();
   if (chart->legend()->isVisible())

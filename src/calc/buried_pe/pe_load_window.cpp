@@ -238,11 +238,11 @@ void moveTo(CalcWindow& win, QBoxLayout* column, int at, QWidget* w) {
   column->insertWidget(at, w);
 }
 
-// What the description's frames cannot say: the three columns of the
-// window (the project block, the references and the method on the left; the
-// input frame with its soil, pipe and load frames in the middle; the figure,
-// the results and Report, Save, Calculate on the right) and the blue
-// captions of the references.
+// What the description's frames cannot say: the places in the window's
+// three columns (the project block, the references and the method on the
+// left; the soil, pipe and load frames in the input frame of the middle
+// column; the figure, the results and Report, Save, Calculate on the right)
+// and the blue captions of the references.
 void build(CalcWindow& win, const BuriedPELoad& k) {
   const QString style = k.arialReferences ? QStringLiteral("color: blue; font-family: Arial; font-size: 9pt;")
                                           : QStringLiteral("color: blue;");
@@ -263,12 +263,6 @@ void build(CalcWindow& win, const BuriedPELoad& k) {
   if (k.loadFrame) rows << QList<QWidget*>{win.control(QStringLiteral("Frame11"))};
   if (k.impactIncluded) rows << QList<QWidget*>{win.control(QStringLiteral("Label1"))};
   win.arrangeRows(input, rows);
-  if (auto* top = qobject_cast<QBoxLayout*>(win.layout())) {
-    auto* middle = new QVBoxLayout;
-    top->insertLayout(1, middle);
-    moveTo(win, middle, 0, input);
-    middle->addStretch();
-  }
 
   if (QWidget* figure = win.control(QStringLiteral("Image1"))) moveTo(win, win.rightColumn(), 0, figure);
   if (QWidget* report = win.control(QStringLiteral("Command3")))
@@ -418,6 +412,7 @@ WindowDef buriedPELoadDef(const BuriedPELoad& k) {
   const std::size_t read = k.loadBoxes.size() - static_cast<std::size_t>(k.readByFormula);
   for (std::size_t i = 0; i < read; ++i) w.readOrder.push_back(k.loadBoxes[i].index);
 
+  w.middleColumn = {{w.inputFrameName}};
   w.build = [&k](CalcWindow& win) { build(win, k); };
   // Only the load step and the loader write the date.
   w.dateReadOnly = true;

@@ -311,7 +311,9 @@ const WindowDef& gptcDef() {
     calculateStep.dependsOn = boxNames(0, 16);
     w.steps = {calculateStep};
     // The results with the note under them; the temperature caption above
-    // its list; the pavement's impact factor at the head of the right column.
+    // its list; three columns: the project, the pipe and the crossing
+    // choices on the left, the pavement's impact factor over the inputs in
+    // the middle, the results over the buttons on the right.
     QList<QStringList> results;
     for (int i = 17; i <= 21; ++i) results << QStringList{box(i)};
     results << QStringList{QStringLiteral("Label2"), QString()};
@@ -323,7 +325,7 @@ const WindowDef& gptcDef() {
     w.labels = {note, {QStringLiteral("Label4")}};
     w.options = {{QStringLiteral("Option1"), QStringLiteral("Non-Rigid Pavement"), true, writeImpact},
                  {QStringLiteral("Option2"), QStringLiteral("Rigid Pavament"), false, writeImpact}};
-    w.rightColumn = {{QStringLiteral("Frame9")}};
+    w.middleColumn = {{QStringLiteral("Frame9")}, {w.inputFrameName}};
 
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Select Pipe And Location Data: ");
