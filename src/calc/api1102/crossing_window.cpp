@@ -471,13 +471,17 @@ void restorePipeClass(CalcWindow& w, int index) {
 
 // --- Save ------------------------------------------------------------------------
 
-// The saved pipe class (a list index) is held until the grade is back,
-// which tells the list it belongs to; an index outside that list selects
-// nothing.
+// The loader's state: the saved pipe class (a list index) is held until the
+// grade is back, which tells the list it belongs to; an index outside that
+// list selects nothing.
+struct Loading {
+  int savedPipeClass = -1;
+};
+
 std::vector<SaveColumn> columnsOf(const Plan& p) {
   SaveColumn pipeClass = listIndexColumn(QStringLiteral("cbo_pipe_class"), kPipeClassList);
   pipeClass.loadValue = [](CalcWindow& w, const QVariant& v) {
-    w.setProperty("savedPipeClass", v.isNull() ? QVariant(-1) : v);
+    w.state<Loading>().savedPipeClass = v.isNull() ? -1 : v.toInt();
     return true;
   };
   std::vector<SaveColumn> columns{pipeClass};
@@ -492,7 +496,7 @@ std::vector<SaveColumn> columnsOf(const Plan& p) {
       SaveColumn grade = textColumn(nameOf(b.column), kGrade);
       grade.loadValue = [](CalcWindow& w, const QVariant& v) {
         w.setText(kGrade, v.toString());
-        restorePipeClass(w, w.property("savedPipeClass").toInt());
+        restorePipeClass(w, w.state<Loading>().savedPipeClass);
         return true;
       };
       columns.push_back(grade);
@@ -780,6 +784,7 @@ WindowDef crossingWindow(const CrossingDef& c) {
     return boxes + p->def.required(win);
   };
   w.save.columns = columnsOf(*p);
+  w.state = windowState<Loading>();
   w.save.step = c.save;
   w.report.enabled = true;
   w.report.revisionLabel = c.revision.mid(2).chopped(1);  // "Revision: 13.0.1"
