@@ -21,7 +21,7 @@ namespace {
 
 struct Entry {
   WindowFactory factory;
-  Placement placement;
+  PlacementOf placement;
 };
 
 std::map<QString, Entry>& registry() {
@@ -44,9 +44,6 @@ QMdiSubWindow* subWindowOf(const QString& name) {
 constexpr int kTwipsPerPixel = 15;
 
 const char* const kScrollerName = "windowScroller";
-// The size a frame opened at, or grew to with its contents, while the user
-// has not sized it (nor tiled, cascaded or maximised it).
-const char* const kOwnSize = "quarvelOwnSize";
 
 // The scrolled area of a child window: as large as its contents want, yet
 // willing to shrink to a small frame, where its scroll bars show.  The keys
@@ -69,6 +66,10 @@ class WindowScroller : public QScrollArea {
   }
   QSize minimumSizeHint() const override { return QSize(kSmallest, kSmallest); }
 
+  // The size its frame opened at, or grew to with the contents, while the
+  // user has not sized it (nor tiled, cascaded or maximised it).
+  QSize ownFrameSize;
+
  protected:
   void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
   // Contents that come to need more room after the window opened (a
@@ -88,7 +89,7 @@ class WindowScroller : public QScrollArea {
  private:
   void growFrame() {
     auto* frame = parentWidget() ? qobject_cast<QMdiSubWindow*>(parentWidget()->parentWidget()) : nullptr;
-    if (!frame || !frame->mdiArea() || frame->size() != frame->property(kOwnSize).toSize()) return;
+    if (!frame || !frame->mdiArea() || frame->size() != ownFrameSize) return;
     const QSize more = (widget()->minimumSizeHint() - viewport()->size()).expandedTo(QSize(0, 0));
     if (more.isNull()) return;
     const QRect room = frame->mdiArea()->viewport()->rect();
@@ -96,7 +97,7 @@ class WindowScroller : public QScrollArea {
                             .boundedTo(QSize(room.right() + 1 - frame->x(), room.bottom() + 1 - frame->y()))
                             .expandedTo(frame->size());
     frame->resize(grown);
-    frame->setProperty(kOwnSize, frame->size());
+    ownFrameSize = frame->size();
   }
 
   static constexpr int kSmallest = 60;
@@ -153,7 +154,11 @@ QWidget* windowContent(QWidget* window) {
 }
 
 void registerWindow(const QString& name, WindowFactory factory, Placement placement) {
-  registry()[name] = Entry{std::move(factory), placement};
+  registerWindow(name, std::move(factory), [placement] { return placement; });
+}
+
+void registerWindow(const QString& name, WindowFactory factory, PlacementOf placement) {
+  registry()[name] = Entry{std::move(factory), std::move(placement)};
 }
 
 bool isWindowRegistered(const QString& name) { return registry().count(name) != 0; }
@@ -185,10 +190,7 @@ QWidget* showWindow(const QString& name) {
   QWidget* w = it->second.factory();
   if (!w) return nullptr;
   w->setObjectName(name);
-  Placement p = it->second.placement;
-  // A described window carries its own placement.
-  if (w->property("topTwips").isValid()) p.topTwips = w->property("topTwips").toInt();
-  if (w->property("centred").isValid()) p.centred = w->property("centred").toBool();
+  const Placement p = it->second.placement();
   Qt::WindowFlags flags = Qt::SubWindow;
   if (p.frameless) flags |= Qt::FramelessWindowHint;
   if (p.fixedBorder) flags |= Qt::CustomizeWindowHint;
@@ -210,7 +212,8 @@ QWidget* showWindow(const QString& name) {
   const int screenWidth = Services::get().screenSize().width();
   const int left = p.centred ? (screenWidth - s->width()) / 2 : 0;
   s->move(left, p.topTwips / kTwipsPerPixel);
-  s->setProperty(kOwnSize, s->size());
+  if (auto* scroller = w->findChild<WindowScroller*>(QLatin1String(kScrollerName), Qt::FindDirectChildrenOnly))
+    scroller->ownFrameSize = s->size();
   s->show();
   area()->setActiveSubWindow(s);
   w->setFocus();

@@ -29,6 +29,9 @@ struct Placement {
 };
 
 void registerWindow(const QString& name, WindowFactory factory, Placement placement = {});
+// A placement known only when the window is first shown (a description's).
+using PlacementOf = std::function<Placement()>;
+void registerWindow(const QString& name, WindowFactory factory, PlacementOf placement);
 bool isWindowRegistered(const QString& name);
 QStringList registeredWindows();
 

@@ -444,4 +444,9 @@ void printChart(QChartView* view, const QString& previewCaption, const QString& 
   printChart(view, previewCaption, pageFrameOf(view), plotted);
 }
 
+void replaceSeries(QChart* chart, const QString& series, const QList<QPointF>& points) {
+  for (QAbstractSeries* s : chart->series())
+    if (auto* xy = qobject_cast<QXYSeries*>(s); xy && s->name() == series) xy->replace(points);
+}
+
 }  // namespace quarvel

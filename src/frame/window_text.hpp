@@ -7,7 +7,8 @@
 
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/control_names.hpp"
+#include "frame/window_def.hpp"
 
 namespace quarvel {
 
@@ -19,9 +20,6 @@ inline QString fmt(double v, const QString& mask) { return fmt(v, mask.toStdStri
 // A result that must be a finite number, through its mask: a value that is
 // not finite raises DomainError (the window's out-of-range message).
 inline QString shown(double v, const char* mask) { return fmt(finite(v), mask); }
-
-// The name of a control of an indexed array: indexed("Label1", 3) is "Label1(3)".
-inline QString indexed(const QString& array, int i) { return QStringLiteral("%1(%2)").arg(array).arg(i); }
 
 // The name of a box of the Text1 array: box(3) is "Text1(3)".
 inline QString box(int i) { return indexed(QStringLiteral("Text1"), i); }

@@ -31,7 +31,7 @@ const QString kSq = QStringLiteral("\u00B2");
 const QString kDot = QStringLiteral("\u00B7");
 
 QString boxName(int i) { return QStringLiteral("Text1(%1)").arg(i); }
-std::optional<double> numberIn(const CalcWindow& w, int box) { return w.number(boxName(box)); }
+std::optional<double> numberIn(CalcWindow& w, int box) { return w.number(boxName(box)); }
 
 // The captions of the 32 boxes; a summary box repeats the caption of the
 // box it copies, but for the Metric opening length of box 20.

@@ -1,0 +1,41 @@
+#pragma once
+// The numbers behind the texts of a window's boxes, by box name.  A box
+// shows a text; where the program wrote that text for a number (a rounded
+// default, a selector's SMYS, a result through its mask) the box holds the
+// full number while it shows that text, and Calculate, Save and a copy take
+// it.  A result whose mask shows its computed 0 as nothing holds that 0
+// for Save until its text changes.
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <optional>
+
+namespace quarvel {
+
+class BoxValues {
+ public:
+  // The program wrote `shown` into the box for `value`.
+  void hold(const QString& box, double value, const QString& shown);
+  // A text written alone, or typed by the user: the box holds what it shows.
+  void forget(const QString& box);
+  // The box shows nothing for a computed 0; a change of its text ends that.
+  void holdShownEmpty(const QString& box) { shownEmpty_.insert(box); }
+  void forgetShownEmpty(const QString& box) { shownEmpty_.remove(box); }
+
+  // The number the box holds while it shows `text`: the number written with
+  // that text, else the text read as a number.
+  std::optional<double> number(const QString& box, const QString& text) const;
+  // Whether an empty box stands for a computed 0.
+  bool shownEmpty(const QString& box) const { return shownEmpty_.contains(box); }
+
+ private:
+  struct Held {
+    double value = 0;
+    QString text;
+  };
+  QHash<QString, Held> held_;
+  QSet<QString> shownEmpty_;
+};
+
+}  // namespace quarvel

@@ -1,0 +1,77 @@
+#include "frame/window_def.hpp"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "common/numtext_math.hpp"
+#include "frame/control_names.hpp"
+
+namespace quarvel {
+
+QStringList boxNames(int from, int to, const QString& array) {
+  QStringList names;
+  for (int i = from; i <= to; ++i) names << indexed(array, i);
+  return names;
+}
+
+double Inputs::operator[](const QString& box) const {
+  const auto it = named_.constFind(box);
+  if (it == named_.constEnd()) throw std::out_of_range("a box the step does not read: " + box.toStdString());
+  return *it;
+}
+
+namespace {
+BoxDef namedBox(const QString& name, const QString& english, const QString& metric) {
+  static const QRegularExpression re(QStringLiteral("^(\\w+)\\((\\d+)\\)$"));
+  BoxDef b;
+  if (const QRegularExpressionMatch m = re.match(name); m.hasMatch()) {
+    b.array = m.captured(1);
+    b.index = m.captured(2).toInt();
+  } else {
+    b.array = name;
+    b.index = -1;
+  }
+  b.english = english;
+  b.metric = metric;
+  return b;
+}
+}  // namespace
+
+BoxDef inputBox(const QString& name, const QString& english, const QString& metric, const QString& defaultText) {
+  BoxDef b = namedBox(name, english, metric);
+  b.defaultText = defaultText;
+  return b;
+}
+
+BoxDef resultBox(const QString& name, const QString& english, const QString& metric, const QString& mask) {
+  BoxDef b = namedBox(name, english, metric);
+  b.result = true;
+  b.mask = mask;
+  return b;
+}
+
+void Inputs::set(int index, double v) {
+  if (static_cast<std::size_t>(index) >= values_.size())
+    values_.resize(static_cast<std::size_t>(index) + 1, std::nan(""));
+  values_[static_cast<std::size_t>(index)] = v;
+}
+
+QString formatWithoutLoss(double value, const QString& mask) {
+  std::string m = mask.toStdString();
+  std::string s = formatMask(value, m);
+  const double tolerance = 1e-12 * std::max(1.0, std::fabs(value));
+  if (m.find('.') == std::string::npos) m.push_back('.');
+  for (int extra = 0; extra < 15; ++extra) {
+    const std::optional<double> back = parseNumber(s);
+    if (!back || std::fabs(*back - value) <= tolerance) break;
+    m.push_back('#');
+    s = formatMask(value, m);
+  }
+  // A mask that ends in its point shows no stray point after a whole number.
+  if (!mask.contains(QLatin1Char('.')) && !s.empty() && s.back() == '.') s.pop_back();
+  return QString::fromStdString(s);
+}
+
+}  // namespace quarvel

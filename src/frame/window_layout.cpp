@@ -1,0 +1,145 @@
+#include "frame/window_layout.hpp"
+
+#include <QChartView>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHash>
+#include <QPair>
+#include <QSpacerItem>
+#include <vector>
+
+namespace quarvel::layout {
+
+namespace {
+
+// The layout that holds a widget directly, among the layouts of its parent,
+// with the widget's column where that layout is a grid.
+QPair<QLayout*, int> placeOf(QWidget* w) {
+  QWidget* parent = w->parentWidget();
+  QList<QLayout*> open;
+  if (parent && parent->layout()) open << parent->layout();
+  while (!open.isEmpty()) {
+    QLayout* l = open.takeFirst();
+    if (const int at = l->indexOf(w); at >= 0) {
+      int row = 0, column = 0, rows = 0, columns = 0;
+      if (auto* g = qobject_cast<QGridLayout*>(l)) g->getItemPosition(at, &row, &column, &rows, &columns);
+      return {l, column};
+    }
+    for (int i = 0; i < l->count(); ++i)
+      if (QLayout* inner = l->itemAt(i)->layout()) open << inner;
+  }
+  return {nullptr, 0};
+}
+
+// The width of the captions in the first column of a frame's grid that
+// stand before boxes of the window (0: the frame holds no such row).
+int boxCaptionsWidth(const QGridLayout* g, const QSet<QString>& boxes) {
+  int widest = 0;
+  for (int r = 0; r < g->rowCount(); ++r) {
+    const QLayoutItem* first = g->itemAtPosition(r, 0);
+    auto* caption = first ? qobject_cast<QLabel*>(first->widget()) : nullptr;
+    if (!caption || caption->isHidden()) continue;
+    int at = g->indexOf(caption), row = 0, column = 0, rows = 0, columns = 0;
+    g->getItemPosition(at, &row, &column, &rows, &columns);
+    if (columns > 1) continue;
+    bool box = false;
+    for (int c = 1; c < g->columnCount() && !box; ++c)
+      if (const QLayoutItem* item = g->itemAtPosition(r, c); item && item->widget())
+        box = qobject_cast<QLineEdit*>(item->widget()) && boxes.contains(item->widget()->objectName());
+    if (box) widest = std::max(widest, caption->sizeHint().width());
+  }
+  return widest;
+}
+
+}  // namespace
+
+void takeOut(QWidget* window, QWidget* w) {
+  for (QLayout* l : window->findChildren<QLayout*>()) l->removeWidget(w);
+}
+
+bool fillColumn(QWidget* window, QVBoxLayout* column, const QList<QWidget*>& widgets, bool fill) {
+  bool charts = false;
+  for (QWidget* w : widgets) {
+    takeOut(window, w);
+    const bool chart = qobject_cast<QChartView*>(w) != nullptr;
+    column->addWidget(w, chart ? 1 : 0);
+    charts = charts || chart;
+  }
+  if (!fill && !charts) column->addStretch();
+  return charts;
+}
+
+QHBoxLayout* buttonStack(QWidget* window, const QList<QWidget*>& buttons) {
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  auto* stack = new QVBoxLayout;
+  row->addLayout(stack);
+  for (QWidget* b : buttons) {
+    takeOut(window, b);
+    stack->addWidget(b);
+  }
+  return row;
+}
+
+QHBoxLayout* buttonRow(QWidget* window, const QList<QWidget*>& buttons) {
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  for (QWidget* b : buttons) {
+    takeOut(window, b);
+    row->addWidget(b);
+  }
+  return row;
+}
+
+void steadyColumns(QTabWidget* tabs) {
+  std::vector<int> widths;
+  std::vector<QBoxLayout*> rows;
+  for (int k = 0; k < tabs->count(); ++k) {
+    auto* page = qobject_cast<QBoxLayout*>(tabs->widget(k)->layout());
+    auto* columns = page && page->count() > 0 ? qobject_cast<QBoxLayout*>(page->itemAt(0)->layout()) : nullptr;
+    if (!columns) continue;
+    rows.push_back(columns);
+    if (widths.size() < static_cast<std::size_t>(columns->count()))
+      widths.resize(static_cast<std::size_t>(columns->count()), 0);
+    for (int i = 0; i < columns->count(); ++i)
+      widths[static_cast<std::size_t>(i)] =
+          std::max(widths[static_cast<std::size_t>(i)], columns->itemAt(i)->sizeHint().width());
+  }
+  for (QBoxLayout* columns : rows) {
+    for (int i = 0; i < columns->count(); ++i)
+      if (QLayout* column = columns->itemAt(i)->layout())
+        column->addItem(new QSpacerItem(widths[static_cast<std::size_t>(i)], 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    if (columns->count() > 0) columns->setStretch(columns->count() - 1, 1);
+  }
+}
+
+void alignBoxColumns(QWidget* window, const QSet<QString>& boxes) {
+  QHash<QPair<QLayout*, int>, QList<QPair<QGridLayout*, int>>> columns;
+  for (QGroupBox* f : window->findChildren<QGroupBox*>()) {
+    auto* g = qobject_cast<QGridLayout*>(f->layout());
+    const int width = g ? boxCaptionsWidth(g, boxes) : 0;
+    if (width == 0) continue;
+    const QPair<QLayout*, int> place = placeOf(f);
+    auto* box = qobject_cast<QBoxLayout*>(place.first);
+    const bool column =
+        qobject_cast<QGridLayout*>(place.first) ||
+        (box && (box->direction() == QBoxLayout::TopToBottom || box->direction() == QBoxLayout::BottomToTop));
+    if (column) columns[place] << qMakePair(g, width);
+  }
+  for (const QList<QPair<QGridLayout*, int>>& frames : columns) {
+    int widest = 0;
+    for (const auto& [g, width] : frames) widest = std::max(widest, width);
+    for (const auto& [g, width] : frames) g->setColumnMinimumWidth(0, widest);
+  }
+}
+
+void focusInView(QWidget* w) {
+  if (!w) return;
+  for (QWidget* p = w; p && p->parentWidget(); p = p->parentWidget())
+    if (auto* tabs = qobject_cast<QTabWidget*>(p->parentWidget()->parentWidget());
+        tabs && qobject_cast<QStackedWidget*>(p->parentWidget()))
+      tabs->setCurrentWidget(p);
+  w->setFocus();
+}
+
+}  // namespace quarvel::layout

@@ -1,0 +1,214 @@
+#pragma once
+// The widgets and layout steps the calculation window is built from: the
+// pieces of layout that know nothing of a description.
+
+#include <QAbstractButton>
+#include <QBoxLayout>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QScrollBar>
+#include <QSet>
+#include <QStackedWidget>
+#include <QString>
+#include <QStyleOptionHeader>
+#include <QStylePainter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <algorithm>
+
+#include "common/text_routines.hpp"
+
+namespace quarvel::layout {
+
+// Takes a widget out of every layout of the window it stood in.
+void takeOut(QWidget* window, QWidget* w);
+
+// A column of widgets, top to bottom, with the rest of the height below
+// (or, filling, given to what grows); in a column of charts the charts share
+// it, so that they grow with the window.  True for a column of charts.
+bool fillColumn(QWidget* window, QVBoxLayout* column, const QList<QWidget*>& widgets, bool fill);
+
+// A stack of buttons at the right, the first on top.
+QHBoxLayout* buttonStack(QWidget* window, const QList<QWidget*>& buttons);
+
+// A row of buttons at the right.
+QHBoxLayout* buttonRow(QWidget* window, const QList<QWidget*>& buttons);
+
+// The columns at the same place on the pages of a tab control take the
+// width of the widest of them; the last column takes what the pages have
+// beyond that.
+void steadyColumns(QTabWidget* tabs);
+
+// Frames of boxes that stand one under another in a column (of the window,
+// of a page, of a frame) put their boxes at one x: the captions before the
+// boxes take the width of the widest of them.
+void alignBoxColumns(QWidget* window, const QSet<QString>& boxes);
+
+// Gives a control the focus, bringing the tab pages that hold it to the front.
+void focusInView(QWidget* w);
+
+// Selects a box's whole text when it gains the focus.
+class SelectAllOnFocus : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      if (auto* e = qobject_cast<QLineEdit*>(watched))
+        QTimer::singleShot(0, e, [e] { SelectAllText(e); });
+      else if (auto* t = qobject_cast<QTextEdit*>(watched))
+        QTimer::singleShot(0, t, [t] { SelectAllText(t); });
+    }
+    return false;
+  }
+};
+
+// Keeps the controls of a row under a table in line with the table: the
+// first under its row header, the others each under its column, as wide as
+// what they stand under, as the columns move and change their widths.
+class ColumnFooter : public QObject {
+ public:
+  ColumnFooter(QTableWidget* table, QWidget* row, QList<QWidget*> cells)
+      : QObject(row), table_(table), row_(row), cells_(std::move(cells)) {
+    int height = 0;
+    for (QWidget* w : cells_)
+      if (w) {
+        w->setParent(row);
+        w->setMinimumWidth(0);
+        w->show();
+        height = std::max(height, w->sizeHint().height());
+      }
+    row->setFixedHeight(height);
+    row->installEventFilter(this);
+    table->installEventFilter(this);
+    QHeaderView* header = table->horizontalHeader();
+    connect(header, &QHeaderView::sectionResized, this, &ColumnFooter::align);
+    connect(header, &QHeaderView::geometriesChanged, this, &ColumnFooter::align);
+    connect(table->horizontalScrollBar(), &QScrollBar::valueChanged, this, &ColumnFooter::align);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Move || event->type() == QEvent::Show) align();
+    return false;
+  }
+
+ private:
+  void align() {
+    QWidget* top = row_->window();
+    const int origin = row_->mapTo(top, QPoint(0, 0)).x();
+    QHeaderView* rows = table_->verticalHeader();
+    QHeaderView* columns = table_->horizontalHeader();
+    for (qsizetype i = 0; i < cells_.size(); ++i) {
+      QWidget* w = cells_[i];
+      if (!w) continue;
+      int left = 0, width = 0;
+      if (i == 0) {
+        left = rows->mapTo(top, QPoint(0, 0)).x();
+        width = rows->isHidden() ? 0 : rows->width();
+      } else {
+        const int c = static_cast<int>(i - 1);
+        left = columns->mapTo(top, QPoint(columns->sectionViewportPosition(c), 0)).x();
+        width = columns->sectionSize(c);
+      }
+      w->setGeometry(left - origin, 0, width, row_->height());
+    }
+  }
+
+  QTableWidget* table_;
+  QWidget* row_;
+  QList<QWidget*> cells_;
+};
+
+// A caption in the corner of a table, over its row header, painted as a
+// section of the header.
+class CornerCaption : public QObject {
+ public:
+  CornerCaption(QAbstractButton* corner, QString caption) : QObject(corner), caption_(std::move(caption)) {
+    corner->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint) return false;
+    auto* corner = static_cast<QAbstractButton*>(watched);
+    QStyleOptionHeader option;
+    option.initFrom(corner);
+    option.state |= QStyle::State_Raised;
+    option.rect = corner->rect();
+    option.position = QStyleOptionHeader::OnlyOneSection;
+    option.text = caption_;
+    option.textAlignment = Qt::AlignCenter;
+    QStylePainter painter(corner);
+    painter.drawControl(QStyle::CE_Header, option);
+    return true;
+  }
+
+ private:
+  QString caption_;
+};
+
+// A row of buttons in a tab control's frame, at the foot of every page: it
+// stands over the bottom of the pages' area, which each page keeps free.
+class PageFoot : public QWidget {
+ public:
+  PageFoot(QTabWidget* tabs, QHBoxLayout* row)
+      : QWidget(tabs), stack_(tabs->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    setObjectName(QStringLiteral("pageFoot"));
+    // The row keeps the pages' margins, as their own rows do.
+    const QMargins page = tabs->count() > 0 && tabs->widget(0)->layout()
+                              ? tabs->widget(0)->layout()->contentsMargins()
+                              : QMargins(9, 9, 9, 9);
+    row->setContentsMargins(page.left(), 0, page.right(), page.bottom());
+    setLayout(row);
+    for (int k = 0; k < tabs->count(); ++k)
+      if (QLayout* l = tabs->widget(k)->layout()) {
+        QMargins m = l->contentsMargins();
+        m.setBottom(m.bottom() + sizeHint().height());
+        l->setContentsMargins(m);
+      }
+    if (stack_) stack_->installEventFilter(this);
+    raise();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == stack_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+      const int height = sizeHint().height();
+      const QRect pages = stack_->geometry();
+      setGeometry(pages.left(), pages.bottom() + 1 - height, pages.width(), height);
+      raise();
+    }
+    return false;
+  }
+
+ private:
+  QWidget* stack_;
+};
+
+// A grid that shows every one of its rows: as tall as its header and rows,
+// so that no band stands under its last row.
+class WholeRowsGrid : public QTableWidget {
+ public:
+  using QTableWidget::QTableWidget;
+  QSize sizeHint() const override { return QSize(QTableWidget::sizeHint().width(), rowsHeight()); }
+  QSize minimumSizeHint() const override { return QSize(QTableWidget::minimumSizeHint().width(), rowsHeight()); }
+
+ private:
+  int rowsHeight() const {
+    int height = verticalHeader()->length() + 2 * frameWidth();
+    if (const QHeaderView* h = horizontalHeader(); !h->isHidden())
+      height += std::max(h->sizeHint().height(), h->minimumHeight());
+    if (horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && horizontalScrollBar()->isVisibleTo(this))
+      height += horizontalScrollBar()->sizeHint().height();
+    return height;
+  }
+};
+
+}  // namespace quarvel::layout
