@@ -386,6 +386,9 @@ class CalcWindow : public QWidget {
   // Empties the named results and shows the out-of-range message.
   void outOfRange(const QStringList& results);
   void emptyBoxes(int from, int to);
+  // Empties the described boxes and writes their defaults in the unit
+  // system in force, as the load step does (a Clear that puts them back).
+  void writeDefaults();
 
   // Tab pages, grids and charts.
   QTabWidget* tabs() const;

@@ -80,18 +80,7 @@ void CalcWindow::runLoadStep() {
     for (const BoxDef& b : def_.boxes)
       if (QLabel* l = captionOf(b)) l->setText(b.metric);
   // 7 and 8: the boxes emptied, the defaults written.
-  for (const BoxDef& b : def_.boxes) setText(nameOf(b), QString());
-  for (const BoxDef& b : def_.boxes) {
-    const bool metric = !b.metricDefault.isEmpty() && isMetric();
-    const QString shown = b.metricDefault.isEmpty() ? b.defaultText
-                          : metric                  ? b.metricDefault
-                          : isEnglish()             ? b.defaultText
-                                                    : QString();
-    const double value = metric ? b.metricDefaultValue : b.defaultValue;
-    if (shown.isEmpty()) continue;
-    if (std::isnan(value)) setText(nameOf(b), shown);
-    else setValue(nameOf(b), value, shown);
-  }
+  writeDefaults();
   // 9 and 10: the project block, and today's date unless a project is being opened.
   if (def_.projectBlock) {
     for (int i = 0; i < 3; ++i) setText(projectBox(i), QString());
@@ -104,6 +93,21 @@ void CalcWindow::runLoadStep() {
     t->setCurrentIndex(0);
   }
   if (def_.afterLoad) def_.afterLoad(*this);
+}
+
+void CalcWindow::writeDefaults() {
+  for (const BoxDef& b : def_.boxes) setText(nameOf(b), QString());
+  for (const BoxDef& b : def_.boxes) {
+    const bool metric = !b.metricDefault.isEmpty() && isMetric();
+    const QString shown = b.metricDefault.isEmpty() ? b.defaultText
+                          : metric                  ? b.metricDefault
+                          : isEnglish()             ? b.defaultText
+                                                    : QString();
+    const double value = metric ? b.metricDefaultValue : b.defaultValue;
+    if (shown.isEmpty()) continue;
+    if (std::isnan(value)) setText(nameOf(b), shown);
+    else setValue(nameOf(b), value, shown);
+  }
 }
 
 void CalcWindow::calculate() { runStep(mainStep_); }

@@ -215,33 +215,18 @@ void showReferences(CalcWindow& win, bool hdpe) {
     for (const char* name : {"Frame7", "Frame9"}) win.control(QLatin1String(name))->show();
 }
 
-// The defaults of the load step, which Clear puts back.
-void writeDefaults(CalcWindow& win) {
-  win.setBoxText(4, QStringLiteral("0.45"));
-  for (int i = 0; i < 3; ++i) win.setText(indexed("Text2", i), QString());
-  if (isEnglish()) {
-    win.setBoxText(13, QString::fromStdString(formatMask(62.4, "#,##0.00")));
-    win.setText(QStringLiteral("Text2(2)"), QString::fromStdString(formatMask(10, "#,###")));
-  }
-  if (isMetric()) {
-    win.setBoxText(13, QString::fromStdString(formatMask(9.81, "#,##0.00")));
-    win.setText(QStringLiteral("Text2(2)"), QString::fromStdString(formatMask(68.95, "#,###.00")));
-  }
-}
-
 void loadPullForce(CalcWindow& win) {
   for (const ReferenceList& r : kReferences) {
     win.setText(QLatin1String(r.duration), QStringLiteral("Duration Time"));
     if (isEnglish()) win.setText(QLatin1String(r.value), QLatin1String(r.englishAtLoad));
     if (isMetric()) win.setText(QLatin1String(r.value), QLatin1String(r.metricAtLoad));
   }
-  writeDefaults(win);
 }
 
 void clearPullForce(CalcWindow& win) {
   win.emptyBoxes(0, 41);
   for (int i = 0; i < 4; ++i) win.setText(indexed("Label2", i), QString());
-  writeDefaults(win);
+  win.writeDefaults();
   win.box(0)->setFocus();
 }
 
@@ -353,16 +338,21 @@ const WindowDef& pullForceDef() {
         input(10, QStringLiteral("Pipe Exit Angle (HDD Entry Angle) [°]")),
         inputBox(11, QStringLiteral("L1 - Pipe Drag on Surface [ft]"), QStringLiteral("L1 - Pipe Drag on Surface [m]")),
         inputBox(12, QStringLiteral("Length of the Crossing [ft]"), QStringLiteral("Length of the Crossing [m]")),
-        inputBox(13, QStringLiteral("Unit Weight of Water [lb/ft³]"), QStringLiteral("Unit Weight of Water [kN/m³]")),
+        inputBox(13, QStringLiteral("Unit Weight of Water [lb/ft³]"), QStringLiteral("Unit Weight of Water [kN/m³]"),
+                 QStringLiteral("62.40")),
         input(14, QStringLiteral("Specific Gravity of the Mud Slurry")),
         input(15, QStringLiteral("Coefficient of Friction at the Surface")),
         input(16, QStringLiteral("Coefficient of Friction within Borehole"))};
+    w.boxes[13].metricDefault = QStringLiteral("9.81");
     for (const BoxDef& b : resultBoxes()) w.boxes.push_back(b);
     for (int i = 0; i < 3; ++i) {
       BoxDef b = inputBox(indexed("Text2", i), QLatin1String(kText2English[i]), QLatin1String(kText2Metric[i]));
       b.label = indexed("Label3", i);
       w.boxes.push_back(b);
     }
+    // The hydrokinetic pressure: 10 psi, or 68.95 kPa.
+    w.boxes.back().defaultText = QStringLiteral("10");
+    w.boxes.back().metricDefault = QStringLiteral("68.95");
     w.readOrder = {0, 1, 2, 3, 4, 5, 6, 7};
     w.boxWidth = 80;
     w.calculateOpensPage = 1;
