@@ -90,7 +90,6 @@ void ShowHelpContext(int contextId) {
   QString title;
   viewer()->setHtml(topicText(helpPath(), contextId, &title));
   viewer()->setWindowTitle(title);
-  viewer()->setProperty("contextId", contextId);
   viewer()->show();
   viewer()->raise();
 }

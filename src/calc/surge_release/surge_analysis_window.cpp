@@ -51,6 +51,9 @@ constexpr int kChartedPressureColumn = 12;  // node 11, the valve
 struct SurgeState {
   UnitFactors factors;
   SurgeHistory history;
+  // The node each chart shows, by chart: that of the sheet column it was
+  // last drawn from (0 before it is drawn from one).
+  QHash<QString, int> chartedNode;
 };
 
 SurgeState& stateOf(CalcWindow& w) { return w.state<SurgeState>(); }
@@ -117,8 +120,14 @@ void setUpCharts(CalcWindow& w) {
   setUpChart(chart(w, kFlowChart), QStringLiteral("SURGE ANALYSIS - Time v.s. Flowrate"), QStringLiteral("Flowrate"));
 }
 
+// Draws a chart from a column of its sheet, the node of that column.
+void drawNode(CalcWindow& w, const QString& chartName, const QString& sheetName, int column) {
+  chartFromSheet(chart(w, chartName), sheet(w, sheetName), column);
+  stateOf(w).chartedNode[chartName] = column - 1;
+}
+
 void chartNode(CalcWindow& w, const QString& list, const QString& sheetName, const QString& chartName) {
-  chartFromSheet(chart(w, chartName), sheet(w, sheetName), nodeColumn(w.text(list).toStdString()));
+  drawNode(w, chartName, sheetName, nodeColumn(w.text(list).toStdString()));
 }
 
 // The line drawn beside each chart: the reservoir at node 1, ten reaches,
@@ -220,8 +229,8 @@ void calculateSurge(CalcWindow& w, const Inputs& in, Outputs&) {
     const SurgeHistory& h = state.history;
     fillSheets(w, h, units, line.sg, state.factors.FlowFactor);
     w.setText(QStringLiteral("Text4"), fmt(pressureShown(units, h.hmax_m, line.sg), "##0.00"));
-    chartFromSheet(chart(w, kPressureChart), sheet(w, kPressureSheet), kChartedPressureColumn);
-    chartFromSheet(chart(w, kFlowChart), sheet(w, kFlowSheet), kChartedFlowColumn);
+    drawNode(w, kPressureChart, kPressureSheet, kChartedPressureColumn);
+    drawNode(w, kFlowChart, kFlowSheet, kChartedFlowColumn);
   } catch (const DomainError&) {
     emptyResults(w, 10);
     throw CalcMessage{QStringLiteral("Error in Calculation"), QStringLiteral("Please re-evaluate your input parameters"),
@@ -235,8 +244,8 @@ void print(CalcWindow& w) {
   switch (w.tabs()->currentIndex()) {
     case 1: printSheet(sheet(w, kFlowSheet), QStringLiteral("SURGE ANALYSIS: Q(i) - NODES FLOW RATES "), &w); break;
     case 2: printSheet(sheet(w, kPressureSheet), QStringLiteral("SURGE ANALYSIS: H(i) - NODE PRESSURES "), &w); break;
-    case 3: printNodeChart(chart(w, kFlowChart), &w); break;
-    case 4: printNodeChart(chart(w, kPressureChart), &w); break;
+    case 3: printNodeChart(chart(w, kFlowChart), stateOf(w).chartedNode.value(kFlowChart), &w); break;
+    case 4: printNodeChart(chart(w, kPressureChart), stateOf(w).chartedNode.value(kPressureChart), &w); break;
     default: break;
   }
 }

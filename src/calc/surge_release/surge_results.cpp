@@ -21,7 +21,6 @@ namespace quarvel::surge_release {
 namespace {
 
 constexpr const char* kTimeMask = "##0.000";
-const char* const kChartedNode = "quarvelChartedNode";
 
 QString masked(double v, const char* mask) { return QString::fromStdString(formatMask(v, mask)); }
 
@@ -117,7 +116,6 @@ QTableView* makeSheet(QWidget* parent, const QString& name, const QString& node,
 SurgeSheet* sheetOf(const QTableView* view) { return static_cast<SurgeSheet*>(view->model()); }
 
 void chartFromSheet(QChartView* chart, const SurgeSheet& sheet, int column) {
-  chart->setProperty(kChartedNode, column - 1);
   auto* curve = static_cast<QLineSeries*>(chart->chart()->series().first());
   const QList<QPointF> now = curve->points();
   const int rows = sheet.rows();
@@ -152,8 +150,6 @@ void chartFromSheet(QChartView* chart, const SurgeSheet& sheet, int column) {
   curve->replace(points);
 }
 
-int chartedNode(const QChartView* chart) { return chart->property(kChartedNode).toInt(); }
-
 void printSheet(const SurgeSheet& sheet, const QString& heading, const QWidget* window) {
   PrintedSheet s = sheet.printed(heading);
   s.frame = pageFrameOf(window);
@@ -162,8 +158,7 @@ void printSheet(const SurgeSheet& sheet, const QString& heading, const QWidget* 
   quarvel::printSheet(std::move(s), QStringLiteral("Rezizuzi Quarvel - ") + caption, fileName);
 }
 
-void printNodeChart(QChartView* chart, const QWidget* window) {
-  const int node = chartedNode(chart);
+void printNodeChart(QChartView* chart, int node, const QWidget* window) {
   QString shown = QStringLiteral("Node %1").arg(node);
   if (node == 1) shown += QStringLiteral(" (reservoir)");
   if (node == kNodes) shown += QStringLiteral(" (valve)");

@@ -85,10 +85,6 @@ SurgeSheet* sheetOf(const QTableView* view);
 // kept in single precision.
 void chartFromSheet(QChartView* chart, const SurgeSheet& sheet, int column);
 
-// The node a chart shows: that of the sheet column it was last drawn from
-// (0 before it is drawn from one).
-int chartedNode(const QChartView* chart);
-
 // Prints a sheet under its heading through the print preview, in the page
 // frame of the window that shows it: every row, with grid lines and row and
 // column headings.
@@ -96,6 +92,6 @@ void printSheet(const SurgeSheet& sheet, const QString& heading, const QWidget* 
 // Prints a chart as it is drawn through the print preview, in the page
 // frame of the window that shows it, naming the node it shows under it:
 // "Node 11 (valve)", "Node 1 (reservoir)", "Node 5".
-void printNodeChart(QChartView* chart, const QWidget* window);
+void printNodeChart(QChartView* chart, int node, const QWidget* window);
 
 }  // namespace quarvel::surge_release
