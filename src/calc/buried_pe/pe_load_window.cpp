@@ -388,9 +388,7 @@ WindowDef buriedPELoadDef(const BuriedPELoad& k) {
   w.saveButton = QStringLiteral("Command2");
   w.reportButton = QStringLiteral("Command3");
   w.labelArray = QStringLiteral("Label2");
-  w.projectFrameName = QStringLiteral("Frame8");
-  w.inputFrameName = QStringLiteral("fraDeadLoad");
-  w.resultFrameName = QStringLiteral("Frame9");
+  numberedFrames(w, QStringLiteral("fraDeadLoad"), QStringLiteral("Frame9"));
   w.inputFrame = QStringLiteral("Input Data: ");
   w.resultFrame = QStringLiteral("Results: ");
   w.boxes = boxesOf(k);

@@ -248,9 +248,7 @@ const WindowDef& allowableLengthDef() {
     w.calculateButton = QStringLiteral("Command2");
     w.reportButton = QStringLiteral("Command1");
     w.saveButton = QStringLiteral("Command3");
-    w.projectFrameName = QStringLiteral("Frame8");
-    w.inputFrameName = QStringLiteral("Frame1");
-    w.resultFrameName = QStringLiteral("Frame2");
+    numberedFrames(w);
     w.inputFrame = QString();
     w.resultFrame = QStringLiteral("Result: ");
     w.boxes = {input(0, "Maximum depth of corroded area [in.]"), input(1, "Pipe outside diameter [in.]"),

@@ -259,9 +259,7 @@ const WindowDef& gptcDef() {
     WindowDef w;
     w.name = QStringLiteral("frmGPTC_Appendix_G_192_15");
     w.caption = QStringLiteral("Design of Uncased Rezizuzi Crossings - ANSI GPTC Z380.1 Guide, Appendix G-192-15");
-    w.projectFrameName = QStringLiteral("Frame8");
-    w.inputFrameName = QStringLiteral("Frame1");
-    w.resultFrameName = QStringLiteral("Frame2");
+    numberedFrames(w);
     w.inputFrame = QStringLiteral("Pipe and Operational Data: ");
     w.resultFrame = QStringLiteral("Results :");
     w.boxes = {
