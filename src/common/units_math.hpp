@@ -21,6 +21,7 @@ inline constexpr double kFtPerMile = 5280.0;
 
 // Area and volume.
 inline constexpr double kMm2PerIn2 = 645.16;
+inline constexpr double kCm2PerFt2 = 929.0304;
 inline constexpr double kM3PerBbl = 0.1589873;
 inline constexpr double kM3PerGal = 0.003785412;
 inline constexpr double kLPerGal = 3.7854118;
@@ -41,5 +42,66 @@ inline constexpr double kKNPerMPerLbPerIn = 0.175127;  // kN/m per lb/in
 
 // Temperature differences: °F per °C.
 inline constexpr double kFPerC = 1.8;
+
+// What a value of a window measures: the US customary unit the formulas
+// work in, then the unit a box shows under Metric.
+enum class Quantity {
+  None,           // a ratio, a coefficient, an angle: the same in both systems
+  Inches,         // in; mm
+  Feet,           // ft; m
+  Psi,            // psi; MPa
+  DragPsi,        // psi; kPa (a small pressure, as the fluid drag coefficient)
+  Psf,            // lb/ft²; kPa
+  UnitWeight,     // lb/ft³; kN/m³
+  WeightPerFoot,  // lb/ft; kN/m
+  LoadPerInch,    // lb/in; kN/m
+  VolumePerFoot,  // ft³/ft; cm³/cm
+  Pounds,         // lbf; kN
+};
+
+// The Metric factor of each quantity and the two conversions between a
+// typed or shown value and the working value.  A window whose formulas use
+// a figure of their own for one quantity builds its table with that figure
+// in place of the common factor.
+class QuantityTable {
+ public:
+  constexpr QuantityTable() = default;
+  constexpr QuantityTable(Quantity own, double ownFactor) : own_(own), ownFactor_(ownFactor) {}
+
+  // The Metric value of one working unit; 1 for None.
+  constexpr double metricFactor(Quantity q) const {
+    if (q == own_ && q != Quantity::None) return ownFactor_;
+    switch (q) {
+      case Quantity::None: return 1.0;
+      case Quantity::Inches: return kMmPerIn;
+      case Quantity::Feet: return kMPerFt;
+      case Quantity::Psi: return kMPaPerPsi;
+      case Quantity::DragPsi: return kKPaPerPsi;
+      case Quantity::Psf: return kKPaPerPsf;
+      case Quantity::UnitWeight: return kKNm3PerLbFt3;
+      case Quantity::WeightPerFoot: return kKNPerMPerLbPerFt;
+      case Quantity::LoadPerInch: return kKNPerMPerLbPerIn;
+      case Quantity::VolumePerFoot: return kCm2PerFt2;
+      case Quantity::Pounds: return kKNPerLbf;
+    }
+    return 1.0;
+  }
+
+  // A typed value in its working unit: under Metric divided by its factor;
+  // else, and for None, as typed.
+  constexpr double workingValue(Units units, Quantity q, double typed) const {
+    return units == Units::Metric && q != Quantity::None ? typed / metricFactor(q) : typed;
+  }
+
+  // A working value as the unit system shows it: under Metric multiplied by
+  // its factor; else, and for None, as it is.
+  constexpr double shownValue(Units units, Quantity q, double working) const {
+    return units == Units::Metric && q != Quantity::None ? working * metricFactor(q) : working;
+  }
+
+ private:
+  Quantity own_ = Quantity::None;
+  double ownFactor_ = 1.0;
+};
 
 }  // namespace quarvel

@@ -34,28 +34,7 @@ double divide(double a, double b) {
   return finite(a / b);
 }
 
-double metricFactor(Quantity q) {
-  switch (q) {
-    case Quantity::None: return 1.0;
-    case Quantity::Inches: return kMmPerIn;
-    case Quantity::Feet: return kMPerFt;
-    case Quantity::Psi: return kMPaPerPsi;
-    case Quantity::UnitWeight: return kKNm3PerLbFt3;
-    case Quantity::Pounds: return kKNPerLbf;
-    case Quantity::LoadPerInch: return kKNPerMPerLbPerIn;
-  }
-  return 1.0;
-}
-
 }  // namespace
-
-double workingValue(Units units, Quantity q, double typed) {
-  return units == Units::Metric ? typed / metricFactor(q) : typed;
-}
-
-double shownValue(Units units, Quantity q, double working) {
-  return units == Units::Metric ? working * metricFactor(q) : working;
-}
 
 double maop(double smys, double t, double f, double e, double temp, double d) {
   return std::nearbyint(divide(2 * smys * t * f * e * temp, d));

@@ -12,27 +12,10 @@
 
 namespace quarvel::gptc {
 
-// What a value of the window measures: the US customary unit the formulas
-// work in, then the unit a box shows under Metric.
-enum class Quantity {
-  None,         // a factor or a parameter: the same in both systems
-  Inches,       // in; mm
-  Feet,         // ft; m
-  Psi,          // psi; MPa
-  UnitWeight,   // lb/ft3; kN/m3
-  Pounds,       // lbf; kN
-  LoadPerInch,  // lb per inch of pipe; kN per metre of pipe
-};
-
-// A typed value in its working unit: under Metric divided by its factor
-// (25.4 mm per in, 0.3048 m per ft, 0.006894757 MPa per psi, 0.157087
-// kN/m3 per lb/ft3, 0.0044482216 kN per lbf, 0.175127 kN/m per lb/in);
-// else as typed.
-double workingValue(Units units, Quantity q, double typed);
-
-// A working value as the unit system shows it: under Metric multiplied by
-// its factor; else as it is.
-double shownValue(Units units, Quantity q, double working);
+// A typed value in its working unit, and a working value as the unit
+// system shows it, by the common factors of the quantity table.
+inline double workingValue(Units units, Quantity q, double typed) { return QuantityTable().workingValue(units, q, typed); }
+inline double shownValue(Units units, Quantity q, double working) { return QuantityTable().shownValue(units, q, working); }
 
 // MAOP [psi] = 2 S t F E T / D, rounded to a whole number, halves to even.
 double maop(double smys, double t, double f, double e, double temp, double d);

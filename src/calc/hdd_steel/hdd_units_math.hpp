@@ -1,35 +1,17 @@
 #pragma once
-// The units of the steel HDD windows: what each value measures, and how a
-// value typed under "Metric" becomes the US customary value the formulas
-// work in and a US customary result the Metric value shown.  Standard C++
-// only.
+// The units of the steel HDD windows: how a value typed under "Metric"
+// becomes the US customary value the formulas work in and a US customary
+// result the Metric value shown.  Standard C++ only.
 
 #include "common/units_math.hpp"
 
 namespace quarvel::hdd_steel {
 
-// What a value measures: the US customary unit the formulas work in, then
-// the unit a box shows under Metric.
-enum class Quantity {
-  None,           // a ratio, a coefficient, an angle: the same in both systems
-  Inches,         // in; mm
-  Feet,           // ft; m
-  Psi,            // psi; MPa
-  DragPsi,        // psi; kPa (the fluid drag coefficient)
-  UnitWeight,     // lb/ft^3; kN/m^3
-  WeightPerFoot,  // lb/ft; kN/m
-  VolumePerFoot,  // ft^3/ft; cm^3/cm
-  Pounds,         // lb; kN
-};
-
-// The Metric value of one working unit: 25.4 mm per in, 0.3048 m per ft,
-// 0.006894757 MPa and 6.894757 kPa per psi, 0.157087 kN/m^3 per lb/ft^3,
-// 0.01459 kN/m per lb/ft, the windows' own 929 cm^3/cm per ft^3/ft (not
-// 929.0304), 0.0044482216 kN per lb; 1 for None.
-double metricFactor(Quantity q);
-
 // A typed value in its working unit: under Metric divided by its factor;
-// else as typed.
+// else as typed.  The factors are the common ones (25.4 mm per in, 0.3048 m
+// per ft, 0.006894757 MPa and 6.894757 kPa per psi, 0.157087 kN/m^3 per
+// lb/ft^3, 0.01459 kN/m per lb/ft, 0.0044482216 kN per lb) but the
+// windows' own 929 cm^3/cm per ft^3/ft (not 929.0304).
 double workingValue(Units units, Quantity q, double typed);
 
 // A working value as the unit system shows it: under Metric multiplied by

@@ -7,33 +7,17 @@ namespace quarvel::wheel_track {
 
 namespace {
 
-constexpr double kKPaPerPsf = 0.04788;  // the windows' own figure, shorter than the common table's
+// The windows' own figure for lb/ft^2, shorter than the common table's.
+constexpr QuantityTable kUnits(Quantity::Psf, 0.04788);
 
 }  // namespace
 
-double metricFactor(Quantity q) {
-  switch (q) {
-    case Quantity::None: return 1.0;
-    case Quantity::Inches: return kMmPerIn;
-    case Quantity::Feet: return kMPerFt;
-    case Quantity::Psi: return kMPaPerPsi;
-    case Quantity::UnitWeight: return kKNm3PerLbFt3;
-    case Quantity::Pounds: return kKNPerLbf;
-    case Quantity::LoadPerInch: return kKNPerMPerLbPerIn;
-    case Quantity::Psf: return kKPaPerPsf;
-  }
-  return 1.0;
-}
-
 double workingValue(Units units, Quantity q, double typed) {
-  if (units != Units::Metric || q == Quantity::None) return typed;
-  return finite(typed / metricFactor(q));
+  const double working = kUnits.workingValue(units, q, typed);
+  return units == Units::Metric && q != Quantity::None ? finite(working) : working;
 }
 
-double shownValue(Units units, Quantity q, double working) {
-  if (units != Units::Metric || q == Quantity::None) return working;
-  return working * metricFactor(q);
-}
+double shownValue(Units units, Quantity q, double working) { return kUnits.shownValue(units, q, working); }
 
 CrossingLoadResults earthLoadAndBending(const CrossingLoadInputs& in) {
   CrossingLoadResults r;

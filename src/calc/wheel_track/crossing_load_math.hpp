@@ -12,27 +12,11 @@
 
 namespace quarvel::wheel_track {
 
-// What a value measures: the US customary unit the formulas work in, then
-// the unit a box shows under Metric.
-enum class Quantity {
-  None,         // no unit: the same in both systems
-  Inches,       // in; mm
-  Feet,         // ft; m
-  Psi,          // psi; MPa
-  UnitWeight,   // lb/ft^3; kN/m^3
-  Pounds,       // lb; kN
-  LoadPerInch,  // lb/in; kN/m
-  Psf,          // lb/ft^2; kPa
-};
-
-// The Metric value of one working unit (25.4 mm per in, 0.3048 m per ft,
-// 0.006894757 MPa per psi, 0.157087 kN/m^3 per lb/ft^3, 0.0044482216 kN per
-// lb, 0.175127 kN/m per lb/in, and the windows' own 0.04788 kPa per lb/ft^2);
-// 1 for None.
-double metricFactor(Quantity q);
-
 // A typed value in its working unit: under Metric divided by its factor,
-// raising DomainError where that overflows; else as typed.
+// raising DomainError where that overflows; else as typed.  The factors are
+// the common ones (25.4 mm per in, 0.3048 m per ft, 0.006894757 MPa per psi,
+// 0.157087 kN/m^3 per lb/ft^3, 0.0044482216 kN per lb, 0.175127 kN/m per
+// lb/in) but the windows' own 0.04788 kPa per lb/ft^2.
 double workingValue(Units units, Quantity q, double typed);
 
 // A working result as the unit system shows it: under Metric multiplied by
