@@ -327,6 +327,8 @@ class CalcWindow : public QWidget {
   const StepDef& mainStep() const { return mainStep_; }
   // The boxes a step reads: its `reads` and those it read when it last ran.
   QStringList boxesReadBy(const StepDef& step) const;
+  // The controls a step wrote when it last ran (boxes, labels, cells, charts).
+  QStringList boxesWrittenBy(const StepDef& step) const;
   // The working state the description declares (WindowDef::state).
   template <typename T>
   T& state() {

@@ -180,6 +180,14 @@ QStringList CalcWindow::boxesReadBy(const StepDef& step) const {
   return out;
 }
 
+QStringList CalcWindow::boxesWrittenBy(const StepDef& step) const {
+  QStringList out;
+  for (const StepState& s : states_)
+    if (s.step == &step) out = QStringList(s.written.begin(), s.written.end());
+  out.sort();
+  return out;
+}
+
 bool CalcWindow::typedTextIsRead(const QString& list) const {
   for (const StepState& s : states_)
     if (s.step->dependsOn.contains(list) || s.step->reads.contains(list)) return true;

@@ -590,3 +590,108 @@ TEST_F(EveryWindowTest, EmptiedResultsAreNeitherSavedNorReported) {
   }
   EXPECT_GT(windows, 0);
 }
+
+namespace {
+
+// A box of a description by the name the window gives it.
+QString boxNameOf(const WindowDef& def, const BoxDef& b) {
+  if (b.array.isEmpty()) return QStringLiteral("%1(%2)").arg(def.boxArray).arg(b.index);
+  return b.index < 0 ? b.array : QStringLiteral("%1(%2)").arg(b.array).arg(b.index);
+}
+
+// Boxes that no step reads or writes by the window's design, with the reason.
+struct NotByAStep {
+  std::vector<const char*> windows;
+  std::vector<const char*> boxes;
+  const char* reason;
+};
+
+const std::vector<NotByAStep> kNotByAStep = {
+    {{"frmAccidentalRelease", "frmCWP1", "frmCWP2", "frmCWQ", "frmDWP1", "frmDWP2", "frmDWPressureDrop", "frmDWQ",
+      "frmReactiveForce", "frmSurgeAnalysis"},
+     {"Text2"},
+     "the outside diameter: the wall pick derives the inside diameter from it, which the formula takes; saved and "
+     "reported"},
+    {{"frmDesignPressurePE"}, {"Text1(0)"}, "the nominal size that the size pick names; the formula takes its OD"},
+    {{"frmWallThicknessPE"}, {"Text2"}, "the standard wall chosen in cboWT, a reference beside the computed minimum"},
+    {{"frmFlumeDesign"}, {"Text14", "Text15"}, "the tractive stress follows the design depth as it is typed, no step"},
+    {{"frmFlumeDesign"}, {"Txt2", "Txt3"}, "the sheet's totals, written as its cells are typed; the runoff reads them"},
+    {{"frmReinforcementLiquid"},
+     {"Text1(0)", "Text1(1)", "Text1(3)", "Text1(4)", "Text1(5)", "Text1(6)", "Text1(7)", "Text1(8)", "Text1(9)",
+      "Text1(10)", "Text1(11)", "Text1(12)"},
+     "checked as their page is left and copied into the summary boxes of the last page, which Calculate reads"},
+    {{"frmReinforcementLiquid"}, {"Text1(14)"}, "the summary's copy of the design factor: Calculate reads Text1(2)"},
+    {{"frmTrackLoad"}, {"Text1(17)", "Text1(18)"}, "X and Y, read only with the bending stress included"},
+    {{"frmWheelLoad"}, {"Text1(16)", "Text1(17)"}, "X and Y, read only with the bending stress included"},
+};
+
+bool notByAStep(const QString& window, const QString& box) {
+  auto named = [](const std::vector<const char*>& names, const QString& name) {
+    return std::any_of(names.begin(), names.end(), [&name](const char* n) { return name == QLatin1String(n); });
+  };
+  return std::any_of(kNotByAStep.begin(), kNotByAStep.end(),
+                     [&](const NotByAStep& n) { return named(n.windows, window) && named(n.boxes, box); });
+}
+
+}  // namespace
+
+// On valid inputs, every input box of a description is read by one of the
+// window's steps (or named in notRead), and every result box is written by
+// one: a formula that ignores a box, or a result that nothing fills, shows
+// here.
+TEST_F(EveryWindowTest, EveryInputIsReadAndEveryResultWrittenByAStep) {
+  int windows = 0;
+  for (const QString& name : windowNames()) {
+    for (const char* unitsText : kUnitSystems) {
+      const QString units = QString::fromLatin1(unitsText);
+      auto* w = dynamic_cast<CalcWindow*>(open(name, units));
+      if (!w || calculateButtons(w).isEmpty()) continue;
+      SCOPED_TRACE((name + QLatin1Char(' ') + units).toStdString());
+      enterValidInputs(w, units);
+      pressCalculateFirstTime(w, services);
+      if (joined(services.log) != validNote(name, units)) continue;  // the first sweep names it
+      ++windows;
+      const WindowDef& def = w->def();
+      std::vector<const StepDef*> steps;
+      if (def.calculate || def.steps.empty()) steps.push_back(&w->mainStep());
+      for (const StepDef& s : def.steps) steps.push_back(&s);
+      // A later step may empty what an earlier one wrote: what each step
+      // read and wrote is taken after each press of its button.
+      QSet<QString> read, written;
+      auto note = [&] {
+        for (const StepDef* s : steps) {
+          for (const QString& b : w->boxesReadBy(*s)) read.insert(b);
+          for (const QString& b : w->boxesWrittenBy(*s)) written.insert(b);
+        }
+      };
+      note();
+      for (const StepDef* s : steps)
+        if (auto* button = w->findChild<QPushButton*>(s->button); button && button->isEnabled()) {
+          button->click();
+          note();
+        }
+      // The project block names the calculation; a pipe selector's size and
+      // grade boxes name its pick, whose figures fill the boxes read.
+      QStringList named;
+      if (def.projectBlock)
+        for (int i : def.projectBoxIndex) named << QStringLiteral("Text5(%1)").arg(i);
+      for (const SelectorBinding& pipe : def.selectors) named << pipe.sizeBox << pipe.gradeBox;
+      QStringList unread, unwritten;
+      for (const BoxDef& b : def.boxes) {
+        const QString box = boxNameOf(def, b);
+        if (notByAStep(name, box)) continue;
+        if (b.result) {
+          if (!written.contains(box)) unwritten << box;
+          continue;
+        }
+        const QLineEdit* e = w->lineEdit(box);
+        const bool input = e && !e->isReadOnly() && e->isEnabled() && shownIn(e, w);
+        if (!input || def.notRead.contains(box) || named.contains(box)) continue;
+        if (!read.contains(box)) unread << box;
+      }
+      EXPECT_EQ(joined(unread), "") << "inputs that no step reads";
+      EXPECT_EQ(joined(unwritten), "") << "results that no step writes";
+    }
+  }
+  EXPECT_GT(windows, 0);
+}
