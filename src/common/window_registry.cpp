@@ -210,7 +210,9 @@ QWidget* showWindow(const QString& name) {
   for (QLayout* l : w->findChildren<QLayout*>()) l->invalidate();
   s->adjustSize();
   const int screenWidth = Services::get().screenSize().width();
-  const int left = p.centred ? (screenWidth - s->width()) / 2 : 0;
+  // A window wider than the screen stands at its left edge, not with its
+  // left part off the screen.
+  const int left = p.centred ? std::max(0, (screenWidth - s->width()) / 2) : 0;
   s->move(left, p.topTwips / kTwipsPerPixel);
   if (auto* scroller = w->findChild<WindowScroller*>(QLatin1String(kScrollerName), Qt::FindDirectChildrenOnly))
     scroller->ownFrameSize = s->size();

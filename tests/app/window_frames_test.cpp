@@ -155,6 +155,18 @@ TEST_F(WindowFrames, EveryWindowShrunkKeepsItsLayoutsSizeAndScrolls) {
 
 // Tiled three at a time, the windows share the area without a control drawn
 // over another; each frame fills its cell.
+// A window opens centred on the screen, or at its left edge where it is
+// wider than the screen (the test screen is 1280 pixels wide): never with
+// its left part off the screen.
+TEST_F(WindowFrames, NoWindowOpensWithItsLeftPartOffTheScreen) {
+  for (const QString& name : registeredWindows()) {
+    QWidget* w = showWindow(name);
+    if (!w || !frameOf(w)) continue;
+    EXPECT_GE(frameOf(w)->x(), 0) << name.toStdString() << " " << frameOf(w)->width() << " wide";
+    main.area()->closeAllSubWindows();
+  }
+}
+
 TEST_F(WindowFrames, TiledWindowsKeepTheirControlsApart) {
   const char* const names[] = {"frmLiquid_Highway", "frmDesignPressureLiquid", "frmUnits"};
   for (const char* tool : {"ID_TileHorizontally", "ID_TileVertically"}) {
