@@ -371,12 +371,10 @@ class CalcWindow : public QWidget {
   // of the steps running, as with text().
   std::optional<double> number(const QString& box) const;
   std::optional<double> number(const QString& box);
-  // Writes a result as its mask shows it.  A mask that shows the computed
-  // number as nothing ("###,###" for 0) leaves the box empty, and Save still
-  // takes the box as holding the 0 it stands for.
-  void setResultText(const QString& control, const QString& shown, double value);
   // Writes a result through its box's mask in the unit system in force
-  // (BoxDef::mask, metricMask), as setResultText does.
+  // (BoxDef::mask, metricMask).  A mask that shows the computed number as
+  // nothing ("###,###" for 0) leaves the box empty, and Save still takes the
+  // box as holding the 0 it stands for.
   void setResult(const QString& box, double value);
   // Reads a box that Calculate needs beyond its read order: a box that is not
   // numeric is emptied and focused with a beep, and Calculate stops.
@@ -397,8 +395,6 @@ class CalcWindow : public QWidget {
   QWidget* page(int k) const;
   // Enables page k, brings it to the front and gives the tab control the focus.
   void openPage(int k);
-  // Brings the pages that hold a control to the front.
-  void showPageOf(QWidget* control);
   QTableWidget* grid(const QString& name) const;
   QString cell(const QString& grid, int row, int column) const;
   // Writes a cell as the window does: the grid's onEdit does not run.
@@ -407,18 +403,14 @@ class CalcWindow : public QWidget {
   void setSeries(const QString& chart, const QString& series, const QList<QPointF>& points);
   // The chart as it is drawn, in the print preview.
   void printChart(const QString& chart);
-  // Moves a widget (a unit list) into the row of a box of the box array,
-  // between the box's caption and the box.
-  void placeBesideBox(QWidget* widget, const QString& box);
   // Lays a frame's controls out anew in a grid, one list of widgets a row
   // (nullptr leaves a cell empty, the last widget of a row spans the rest);
   // each widget is taken from where it stood.  List every control of the frame.
   void arrangeRows(QWidget* frame, const QList<QList<QWidget*>>& rows);
 
-  // Layout columns, for a window's extra frames.
+  // Layout columns, for a build hook's own parts.
   QVBoxLayout* leftColumn() const { return left_; }
   QVBoxLayout* rightColumn() const { return right_; }
-  QGroupBox* addFrame(QVBoxLayout* column, const QString& name, const QString& caption);
 
   // The common actions, also for windows that call them from their own
   // buttons and steps: save() and report() are the frame's, also where the
@@ -427,11 +419,22 @@ class CalcWindow : public QWidget {
   void save();
   void report();
   void clear();
+
+ private:
+  friend struct CalcWindowRegistration;
   // Reopens the project named by SelectedProject into the window of this
   // description; shows nothing when no row of the name exists.
   static void loadProject(const WindowDef& def);
-
- private:
+  // Writes a result as its mask shows it (setResult).  A mask that shows the computed
+  // number as nothing ("###,###" for 0) leaves the box empty, and Save still
+  // takes the box as holding the 0 it stands for.
+  void setResultText(const QString& control, const QString& shown, double value);
+  // Brings the pages that hold a control to the front.
+  void showPageOf(QWidget* control);
+  // Moves a widget (a unit list) into the row of a box of the box array,
+  // between the box's caption and the box.
+  void placeBesideBox(QWidget* widget, const QString& box);
+  QGroupBox* addFrame(QVBoxLayout* column, const QString& name, const QString& caption);
   void buildWindow();
   void buildParts();
   QList<QList<QWidget*>> rowsOf(const QList<QStringList>& names, const QString& owner) const;
