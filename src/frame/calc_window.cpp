@@ -212,7 +212,10 @@ void CalcWindow::setNumber(const QString& name, double value) {
   QString mask;
   if (const std::optional<CellAddress> a = cellAddress(name)) {
     for (const GridDef& g : def_.grids)
-      if (g.name == a->grid && a->column >= 1 && a->column <= g.masks.size()) mask = g.masks[a->column - 1];
+      if (g.name == a->grid) {
+        const QStringList& masks = isMetric() && !g.metricMasks.isEmpty() ? g.metricMasks : g.masks;
+        if (a->column >= 1 && a->column <= masks.size()) mask = masks[a->column - 1];
+      }
   } else if (const BoxDef* b = boxDef(name)) {
     mask = maskOf(*b);
   }

@@ -223,6 +223,7 @@ struct GridDef {
   QStringList columnCaptions = {};  // the column header; empty: none
   QStringList rowCaptions = {};     // the row header; empty: none
   QStringList masks = {};           // per column: the mask of the numbers a step writes
+  QStringList metricMasks = {};     // per column under "Metric", where they differ from `masks`
   std::vector<int> widths = {};     // per column: width in characters
   std::vector<GridCell> cells = {};  // fixed texts
   bool editable = false;             // the user may type into the cells

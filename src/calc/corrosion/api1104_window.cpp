@@ -48,8 +48,6 @@ void calculateLimits(CalcWindow& w, const Inputs& in, Outputs& out) {
     grid->setRowCount(0);
     throw;
   }
-  // Inches with three decimals, or millimetres with two.
-  const char* mask = units == Units::Metric ? "0.00" : "0.000";
   grid->setRowCount(r.count);
   for (int i = 0; i < r.count; ++i) {
     const ImperfectionGridRow row = gridRowShown(units, r.rows[static_cast<std::size_t>(i)]);
@@ -61,7 +59,7 @@ void calculateLimits(CalcWindow& w, const Inputs& in, Outputs& out) {
         grid->setItem(i, column, item);
       }
       const QString cell = QStringLiteral("%1(%2,%3)").arg(kGrid).arg(i + 1).arg(column + 1);
-      out.setText(cell, fmt(cells[column], mask));
+      out.set(cell, cells[column]);
     }
   }
   out.set(QStringLiteral("Text4"), r.lrMax);
@@ -172,6 +170,9 @@ const WindowDef& api1104Def() {
     grid.columns = 3;
     grid.columnCaptions = {QStringLiteral(" a [in.]"), QStringLiteral(" c [in.]"), QStringLiteral(" c - Corrected [in.]")};
     grid.widths = {10, 10, 16};
+    // Inches with three decimals, or millimetres with two.
+    grid.masks = {QStringLiteral("0.000"), QStringLiteral("0.000"), QStringLiteral("0.000")};
+    grid.metricMasks = {QStringLiteral("0.00"), QStringLiteral("0.00"), QStringLiteral("0.00")};
     grid.visibleRows = 11;
     grid.numberedRows = false;
     w.grids = {grid};
