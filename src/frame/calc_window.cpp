@@ -203,6 +203,11 @@ void CalcWindow::setResultText(const QString& name, const QString& shown, double
   if (lineEdit(name) && shown.isEmpty() && std::isfinite(value)) values_.holdShownEmpty(name);
 }
 
+bool CalcWindow::showsComputedZero(const QString& name) const {
+  const QLineEdit* e = lineEdit(name);
+  return e && e->text().isEmpty() && values_.shownEmpty(name);
+}
+
 void CalcWindow::setResult(const QString& name, double value) {
   const BoxDef* b = boxDef(name);
   setResultText(name, QString::fromStdString(formatMask(value, (b ? maskOf(*b) : QString()).toStdString())), value);

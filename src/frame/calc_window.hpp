@@ -376,6 +376,9 @@ class CalcWindow : public QWidget {
   // nothing ("###,###" for 0) leaves the box empty, and Save still takes the
   // box as holding the 0 it stands for.
   void setResult(const QString& box, double value);
+  // Whether an empty result box stands for a computed 0 that its mask shows
+  // as nothing (setResult, Outputs::setResult): Save takes it as that 0.
+  bool showsComputedZero(const QString& box) const;
   // Reads a box that Calculate needs beyond its read order: a box that is not
   // numeric is emptied and focused with a beep, and Calculate stops.
   double readNumber(const QString& control);

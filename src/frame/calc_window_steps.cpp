@@ -353,6 +353,7 @@ void CalcWindow::runStep(const StepDef& step) {
     step.calculate(*this, in, out);
     for (const auto& [index, value] : out.numbers()) finite(value);
     for (const auto& [name, value] : out.namedNumbers()) finite(value);
+    for (const auto& [name, value] : out.results()) finite(value);
   } catch (const DomainError&) {
     stopped();
     outOfRange(step.results);
@@ -375,6 +376,10 @@ void CalcWindow::runStep(const StepDef& step) {
 void CalcWindow::writeOutputs(const Outputs& out) {
   for (const auto& [index, value] : out.numbers()) setNumber(boxName(index), value);
   for (const auto& [name, value] : out.namedNumbers()) setNumber(name, value);
+  for (const auto& [name, value] : out.results()) {
+    setNumber(name, value);
+    if (lineEdit(name) && std::as_const(*this).text(name).isEmpty()) values_.holdShownEmpty(name);
+  }
   for (const auto& [name, text] : out.texts()) setText(name, text);
   QList<QChart*> drawn;
   for (const Outputs::Series& s : out.series())

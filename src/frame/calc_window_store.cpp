@@ -71,10 +71,7 @@ void CalcWindow::save() {
     }
   }
   // A result whose mask shows it as nothing counts as filled.
-  auto shownEmpty = [this](const QString& name) {
-    QLineEdit* e = lineEdit(name);
-    return e && e->text().isEmpty() && values_.shownEmpty(name);
-  };
+  auto shownEmpty = [this](const QString& name) { return showsComputedZero(name); };
   for (const QString& name : s.requiredNow ? s.requiredNow(*this) : s.required) {
     if (text(name).isEmpty() && !shownEmpty(name)) {
       beep();

@@ -53,6 +53,10 @@ class Outputs {
   // A box by name, or a cell of a grid ("F1Book1(3,2)"), shown through its
   // mask (the box's, or the grid column's).
   void set(const QString& box, double value) { named_.push_back({box, value}); }
+  // A result as set() writes it, where Save takes a value its mask shows as
+  // nothing ("###,###" for 0) as the number it stands for, until the box's
+  // text changes.
+  void setResult(const QString& box, double value) { counted_.push_back({box, value}); }
   void setText(const QString& control, const QString& text) { texts_.push_back({control, text}); }
   // The points of a series of a chart, in order.
   void setSeries(const QString& chart, const QString& series, const QList<QPointF>& points) {
@@ -64,12 +68,14 @@ class Outputs {
   };
   const std::vector<std::pair<int, double>>& numbers() const { return numbers_; }
   const std::vector<std::pair<QString, double>>& namedNumbers() const { return named_; }
+  const std::vector<std::pair<QString, double>>& results() const { return counted_; }
   const std::vector<std::pair<QString, QString>>& texts() const { return texts_; }
   const std::vector<Series>& series() const { return series_; }
 
  private:
   std::vector<std::pair<int, double>> numbers_;
   std::vector<std::pair<QString, double>> named_;
+  std::vector<std::pair<QString, double>> counted_;
   std::vector<std::pair<QString, QString>> texts_;
   std::vector<Series> series_;
 };

@@ -383,16 +383,6 @@ void buildShape(CalcWindow& w, const Plan& p) {
 
 // --- Calculate ----------------------------------------------------------------
 
-// The result boxes whose mask showed what the last Calculate gave as
-// nothing ("###,###" shows 0 as an empty box), until the user edits the
-// box: Save takes such a box as the 0 that Calculate gave.
-struct CrossingState {
-  QSet<QString> shownEmpty;
-};
-bool computedZero(const CalcWindow& w, const QString& name) {
-  return w.text(name).isEmpty() && w.state<CrossingState>().shownEmpty.contains(name);
-}
-
 // Any fault of the arithmetic: a beep and the window's message; the results
 // and the verdict are emptied, so that no earlier result stands as if new.
 [[noreturn]] void invalidInput(CalcWindow& w, int verdictLabel) {
@@ -441,15 +431,11 @@ void calculate(const Plan& p, CalcWindow& w, const Inputs& in, Outputs& out) {
   if (!outcome) throw CalcStop{};
   out.setText(caption(p.percentBox()), outcome->common.safe ? kSafe : kNotSafe);
   if (!isMetric() && !isEnglish()) return;
-  QSet<QString>& shownEmpty = w.state<CrossingState>().shownEmpty;
-  shownEmpty.clear();
+  // A result whose mask shows its computed 0 as nothing ("###,###") is
+  // saved as that 0.
   std::size_t own = 0;
-  for (const CrossingLoadResult& r : p.results) {
-    const double v = shownValue(units, r.quantity, r.value ? outcome->common.*r.value : outcome->own.at(own++));
-    out.set(box(r.box), v);
-    const char* mask = isMetric() && *r.metricMask ? r.metricMask : r.mask;
-    if (fmt(v, mask).isEmpty()) shownEmpty.insert(box(r.box));
-  }
+  for (const CrossingLoadResult& r : p.results)
+    out.setResult(box(r.box), shownValue(units, r.quantity, r.value ? outcome->common.*r.value : outcome->own.at(own++)));
 }
 
 // --- Save ---------------------------------------------------------------------
@@ -461,7 +447,7 @@ QStringList requiredBoxes(const Plan& p, const CalcWindow& w) {
   for (const CrossingLoadInput& i : p.inputs)
     if (!i.bending || bendingIncluded(w)) boxes.push_back(i.box);
   for (const CrossingLoadResult& r : p.results)
-    if (!computedZero(w, box(r.box))) boxes.push_back(r.box);
+    if (!w.showsComputedZero(box(r.box))) boxes.push_back(r.box);
   std::sort(boxes.begin(), boxes.end());
   QStringList names;
   for (int i : boxes) names << box(i);
@@ -507,11 +493,7 @@ std::vector<SaveColumn> columnsOf(const Plan& p) {
                                .loadMask = {},
                                .options = {{kYes, 1}, {kNo, 0}}});
   for (int i : p.bendingBoxes()) columns.push_back(input(i));
-  for (const CrossingLoadResult& r : p.results) {
-    SaveColumn c = column(r.box, r.column, r.loadMask);
-    c.saveValue = [name = c.control](const CalcWindow& w) { return computedZero(w, name) ? QVariant(0.0) : QVariant(); };
-    columns.push_back(c);
-  }
+  for (const CrossingLoadResult& r : p.results) columns.push_back(column(r.box, r.column, r.loadMask));
   columns.push_back(textColumn(QStringLiteral("Status"), caption(p.percentBox())));
   return columns;
 }
@@ -564,14 +546,7 @@ WindowDef crossingLoadWindow(const CrossingLoad& k) {
   w.selectors = {pipeBinding()};
   w.dateReadOnly = true;
   addShape(w, *p);
-  w.state = windowState<CrossingState>();
-  // The user's edit of a result box ends its computed 0.
-  w.build = [p](CalcWindow& win) {
-    buildShape(win, *p);
-    for (const CrossingLoadResult& r : p->results)
-      QObject::connect(win.box(r.box), &QLineEdit::textEdited, &win,
-                       [&win, name = box(r.box)] { win.state<CrossingState>().shownEmpty.remove(name); });
-  };
+  w.build = [p](CalcWindow& win) { buildShape(win, *p); };
   // The first API size shown picks it, which fills the wall thicknesses of
   // that size (the boxes it writes are emptied again after).
   w.load = [](CalcWindow& win) { win.selector()->apiSizeStep(); };
