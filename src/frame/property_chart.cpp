@@ -356,11 +356,22 @@ void fitAxis(QAbstractAxis* axis, double lo, double hi) {
     return;
   }
   const bool downward = axis->property(kDownward).toBool();
+  QStringList labels;
+  for (double t : s.ticks) labels << QString::fromStdString(tickLabel(downward ? -t : t, s.decimals));
+  // An axis that shows this scale already is left as it is.
+  if (cat->min() == s.min && cat->max() == s.max && cat->startValue() == s.min && cat->categoriesLabels() == labels) {
+    bool same = true;
+    for (qsizetype i = 0; i < labels.size() && same; ++i)
+      same = cat->endValue(labels[i]) == s.ticks[static_cast<std::size_t>(i)];
+    if (same) return;
+  }
+  // The labels change before the range: a change of range lays the whole
+  // chart out again at once where the axis's labels need another size,
+  // while a change of labels waits for the chart's next layout.
   for (const QString& label : cat->categoriesLabels()) cat->remove(label);
   cat->setStartValue(s.min);
+  for (qsizetype i = 0; i < labels.size(); ++i) cat->append(labels[i], s.ticks[static_cast<std::size_t>(i)]);
   cat->setRange(s.min, s.max);
-  for (double t : s.ticks)
-    cat->append(QString::fromStdString(tickLabel(downward ? -t : t, s.decimals)), t);
 }
 
 void fitAxes(QChart* c) {
