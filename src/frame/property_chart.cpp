@@ -20,6 +20,7 @@
 #include <limits>
 #include <memory>
 
+#include "common/text_width.hpp"
 #include "frame/chart_axis_math.hpp"
 #include "frame/page_printer.hpp"
 
@@ -36,7 +37,6 @@ const char* const kShownTitle = "quarvelShownTitle";
 constexpr int kFrame = 2 * 12;
 constexpr int kGap = 8;
 
-int textWidth(const QFont& font, const QString& text) { return QFontMetrics(font).horizontalAdvance(text); }
 int textHeight(const QFont& font) { return QFontMetrics(font).height(); }
 
 // The title broken at its blanks into the fewest lines no wider than `room`.
