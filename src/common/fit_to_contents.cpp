@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "common/text_width.hpp"
+
 namespace quarvel {
 
 namespace {
@@ -90,13 +92,13 @@ class ColumnFitter : public ContentsFollower {
         const QString caption = m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
         // The header's hint holds the caption on one line with its padding.
         const int whole = h->sectionSizeHint(c);
-        const int margin = whole - fm.horizontalAdvance(caption);
+        const int margin = whole - textWidth(h->font(), caption);
         if (fit_.wrapAt <= 0 || whole <= std::max(width, fit_.wrapAt)) {
           width = std::max(width, whole);
         } else {
           width = std::max(width, fit_.wrapAt);
           for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            width = std::max(width, fm.horizontalAdvance(word) + margin);
+            width = std::max(width, textWidth(h->font(), word) + margin);
           const QRect wrapped = fm.boundingRect(QRect(0, 0, width - margin, 10000), Qt::TextWordWrap, caption);
           lines = std::max(lines, (wrapped.height() + fm.lineSpacing() - 1) / fm.lineSpacing());
         }
@@ -131,10 +133,10 @@ class ColumnFitter : public ContentsFollower {
 
 // The width at which a list shows its longest item whole in its field.
 int widthOfItems(const QComboBox* c) {
-  const QFontMetrics fm(c->font());
+  const QFont font = c->font();
   int text = 0;
   for (int i = 0; i < c->count(); ++i) {
-    int w = fm.horizontalAdvance(c->itemText(i));
+    int w = textWidth(font, c->itemText(i));
     if (!c->itemIcon(i).isNull()) w += c->iconSize().width() + 4;
     text = std::max(text, w);
   }

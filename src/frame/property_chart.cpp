@@ -20,6 +20,7 @@
 #include <limits>
 #include <memory>
 
+#include "common/text_width.hpp"
 #include "frame/chart_axis_math.hpp"
 #include "frame/page_printer.hpp"
 
@@ -36,7 +37,6 @@ const char* const kShownTitle = "quarvelShownTitle";
 constexpr int kFrame = 2 * 12;
 constexpr int kGap = 8;
 
-int textWidth(const QFont& font, const QString& text) { return QFontMetrics(font).horizontalAdvance(text); }
 int textHeight(const QFont& font) { return QFontMetrics(font).height(); }
 
 // The title broken at its blanks into the fewest lines no wider than `room`.
@@ -356,11 +356,22 @@ void fitAxis(QAbstractAxis* axis, double lo, double hi) {
     return;
   }
   const bool downward = axis->property(kDownward).toBool();
+  QStringList labels;
+  for (double t : s.ticks) labels << QString::fromStdString(tickLabel(downward ? -t : t, s.decimals));
+  // An axis that shows this scale already is left as it is.
+  if (cat->min() == s.min && cat->max() == s.max && cat->startValue() == s.min && cat->categoriesLabels() == labels) {
+    bool same = true;
+    for (qsizetype i = 0; i < labels.size() && same; ++i)
+      same = cat->endValue(labels[i]) == s.ticks[static_cast<std::size_t>(i)];
+    if (same) return;
+  }
+  // The labels change before the range: a change of range lays the whole
+  // chart out again at once where the axis's labels need another size,
+  // while a change of labels waits for the chart's next layout.
   for (const QString& label : cat->categoriesLabels()) cat->remove(label);
   cat->setStartValue(s.min);
+  for (qsizetype i = 0; i < labels.size(); ++i) cat->append(labels[i], s.ticks[static_cast<std::size_t>(i)]);
   cat->setRange(s.min, s.max);
-  for (double t : s.ticks)
-    cat->append(QString::fromStdString(tickLabel(downward ? -t : t, s.decimals)), t);
 }
 
 void fitAxes(QChart* c) {

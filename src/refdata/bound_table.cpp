@@ -1,6 +1,9 @@
 #include "refdata/bound_table.hpp"
 
+#include <QApplication>
 #include <QDataWidgetMapper>
+#include <QFont>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -13,7 +16,9 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <QToolButton>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "common/database.hpp"
 #include "common/fit_to_contents.hpp"
@@ -361,6 +366,76 @@ QString StoredValueDelegate::displayText(const QVariant& value, const QLocale& l
   if (value.typeId() == QMetaType::Double)
     return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
   return QStyledItemDelegate::displayText(value, locale);
+}
+
+namespace {
+
+// What a text cell's size depends on besides its text.
+struct CellLayout {
+  QFont font;
+  QStyleOptionViewItem::ViewItemFeatures features;
+  Qt::Alignment displayAlignment;
+  Qt::Alignment decorationAlignment;
+  QStyleOptionViewItem::Position decorationPosition = QStyleOptionViewItem::Left;
+  QSize decorationSize;
+  Qt::TextElideMode textElideMode = Qt::ElideNone;
+  QSize rectSize;
+  QStyle::State state;
+  Qt::LayoutDirection direction = Qt::LeftToRight;
+  const QStyle* style = nullptr;
+  bool operator==(const CellLayout&) const = default;
+};
+
+// The sizes of the texts measured in one layout (an empty cell has a
+// layout of its own).
+struct CellSizes {
+  CellLayout layout;
+  QHash<QString, QSize> sizes;
+};
+
+// The layouts last met, the latest first.
+std::vector<CellSizes>& cellSizes() {
+  static std::vector<CellSizes> known;
+  return known;
+}
+
+QHash<QString, QSize>& sizesIn(const CellLayout& layout) {
+  std::vector<CellSizes>& known = cellSizes();
+  auto it = std::find_if(known.begin(), known.end(), [&layout](const CellSizes& k) { return k.layout == layout; });
+  if (it == known.end()) {
+    constexpr std::size_t kMostLayouts = 8;
+    if (known.size() >= kMostLayouts) known.pop_back();
+    known.insert(known.begin(), CellSizes{layout, {}});
+    it = known.begin();
+  } else if (it != known.begin()) {
+    std::rotate(known.begin(), it, it + 1);
+    it = known.begin();
+  }
+  return it->sizes;
+}
+
+}  // namespace
+
+QSize StoredValueDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  if (!index.isValid() || index.data(Qt::SizeHintRole).isValid()) return QStyledItemDelegate::sizeHint(option, index);
+  QStyleOptionViewItem opt = option;
+  initStyleOption(&opt, index);
+  const QWidget* widget = option.widget;
+  const QStyle* style = widget ? widget->style() : QApplication::style();
+  // A cell with an icon or a check box is measured as it is.
+  constexpr auto kOwnLayout = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration;
+  if ((opt.features & kOwnLayout) || !opt.icon.isNull())
+    return style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), widget);
+  const CellLayout layout{opt.font,          opt.features,      opt.displayAlignment, opt.decorationAlignment,
+                          opt.decorationPosition, opt.decorationSize, opt.textElideMode, opt.rect.size(),
+                          opt.state,         opt.direction,     style};
+  QHash<QString, QSize>& known = sizesIn(layout);
+  constexpr qsizetype kMostRemembered = 50000;
+  if (known.size() >= kMostRemembered) known.clear();
+  if (auto it = known.constFind(opt.text); it != known.constEnd()) return *it;
+  const QSize size = style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), widget);
+  known.insert(opt.text, size);
+  return size;
 }
 
 QTableView* makeGrid(QWidget* parent, const QString& name, DataSource* source, const QStringList& columns,

@@ -133,10 +133,18 @@ class RecordNavigator : public QWidget {
 
 // Shows values as the database stores them: numbers in their shortest
 // exact form, without digit grouping.
+//
+// A grid measures every cell of a column to fit it to its widest one, each
+// time a window of the reference tables opens; those tables repeat their
+// texts over hundreds of rows and across windows, so the size a plain text
+// cell needs (no icon or check box) is worked out once per text and
+// remembered for every grid that lays its cells out alike (font,
+// alignment, the width a wrapped text has, style).
 class StoredValueDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
   QString displayText(const QVariant& value, const QLocale& locale) const override;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 
 // A grid over a data source showing the given columns in that order,

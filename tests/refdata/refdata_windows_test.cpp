@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
@@ -12,6 +13,7 @@
 #include "app/main_window.hpp"
 #include "common/database.hpp"
 #include "common/window_registry.hpp"
+#include "refdata/bound_table.hpp"
 #include "refdata/reference_lookups.hpp"
 #include "store/store_fixture.hpp"
 #include "support/main_window_fixture.hpp"
@@ -117,6 +119,44 @@ TEST_F(RefWindows, BrowserTabsAndHeadersAsTheTablesAreNamed) {
   EXPECT_EQ(headers.mid(0, 2), (QStringList{QStringLiteral("Type"), QStringLiteral("Long Name")}));
   EXPECT_EQ(headers.value(9), QStringLiteral("W-fact"));
   EXPECT_FALSE(grid->model()->index(0, grid->horizontalHeader()->logicalIndex(1)).data().toString().isEmpty());
+}
+
+// The grids' delegate measuring every cell afresh.
+struct UnrememberedDelegate : refdata::StoredValueDelegate {
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return QStyledItemDelegate::sizeHint(option, index);
+  }
+};
+
+// The browsers' grids remember the size of each cell text they measured;
+// every remembered size must be the one the style gives the cell as it is
+// laid out now, also in a grid of another font and after the window opened
+// before.
+TEST_F(RefWindows, BrowserCellsMeasureAsTheStyleMeasuresThem) {
+  for (int pass = 0; pass < 2; ++pass) {
+    QWidget* api = open("frmAPIDatabase");
+    auto* grid = child<QTableView>(api, QStringLiteral("DBGrid3"));
+    ASSERT_NE(grid, nullptr);
+    if (pass == 1) {
+      QFont bigger = grid->font();
+      bigger.setPointSizeF(bigger.pointSizeF() * 1.5);
+      grid->setFont(bigger);
+    }
+    QStyleOptionViewItem option;
+    option.initFrom(grid);
+    option.font = grid->font();
+    option.widget = grid;
+    option.features = QStyleOptionViewItem::WrapText;
+    const UnrememberedDelegate measured;
+    for (int row = 0; row < grid->model()->rowCount(); row += 7)
+      for (int c = 0; c < grid->model()->columnCount(); ++c) {
+        const QModelIndex index = grid->model()->index(row, c);
+        EXPECT_EQ(grid->itemDelegate()->sizeHint(option, index), measured.sizeHint(option, index))
+            << "pass " << pass << " row " << row << " column " << c;
+      }
+    closeWindow(QStringLiteral("frmAPIDatabase"));
+    settle();
+  }
 }
 
 TEST_F(RefWindows, TheLiquidEditorChecksTheFiveValuesTheCalculationsRead) {
