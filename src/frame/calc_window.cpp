@@ -79,6 +79,16 @@ CalcWindow::CalcWindow(const WindowDef& def) : def_(def) {
   quiet_ = 0;
 }
 
+// Windows look their controls up by name at every read and write: a found
+// control is remembered, and looked for again once it is gone or renamed.
+QObject* CalcWindow::namedObject(const QString& name) const {
+  if (name.isEmpty()) return nullptr;
+  if (const auto it = named_.constFind(name); it != named_.constEnd() && *it && (*it)->objectName() == name) return *it;
+  QWidget* w = findChild<QWidget*>(name);
+  if (w) named_.insert(name, w);
+  return w;
+}
+
 QString CalcWindow::boxName(int index) const { return indexed(def_.boxArray, index); }
 
 QString CalcWindow::nameOf(const BoxDef& b) const {
@@ -101,7 +111,7 @@ const BoxDef* CalcWindow::boxDef(const QString& name) const {
 
 QLabel* CalcWindow::captionOf(const BoxDef& b) const {
   const QString name = labelNameOf(b);
-  return name.isEmpty() ? nullptr : findChild<QLabel*>(name);
+  return name.isEmpty() ? nullptr : named<QLabel>(name);
 }
 
 QString CalcWindow::projectBox(int i) const {
@@ -111,20 +121,20 @@ QString CalcWindow::projectBox(int i) const {
 QLineEdit* CalcWindow::box(int index) const { return lineEdit(boxName(index)); }
 
 QLabel* CalcWindow::label(int index) const {
-  return findChild<QLabel*>(indexed(def_.labelArray, index));
+  return named<QLabel>(indexed(def_.labelArray, index));
 }
 
 // An empty name names no control (Qt's look-up would take it for any child).
 QLineEdit* CalcWindow::lineEdit(const QString& name) const {
-  return name.isEmpty() ? nullptr : findChild<QLineEdit*>(name);
+  return name.isEmpty() ? nullptr : named<QLineEdit>(name);
 }
 
 QComboBox* CalcWindow::combo(const QString& name) const {
-  return name.isEmpty() ? nullptr : findChild<QComboBox*>(name);
+  return name.isEmpty() ? nullptr : named<QComboBox>(name);
 }
 
 QWidget* CalcWindow::control(const QString& name) const {
-  return name.isEmpty() ? nullptr : findChild<QWidget*>(name);
+  return name.isEmpty() ? nullptr : named<QWidget>(name);
 }
 
 QString CalcWindow::text(const QString& name) const {
@@ -132,8 +142,8 @@ QString CalcWindow::text(const QString& name) const {
     return cell(a->grid, a->row, a->column);
   if (QLineEdit* e = lineEdit(name)) return e->text();
   if (QComboBox* c = combo(name)) return c->currentText();
-  if (auto* l = findChild<QLabel*>(name)) return l->text();
-  if (auto* t = findChild<QTextEdit*>(name)) return t->toPlainText();
+  if (auto* l = named<QLabel>(name)) return l->text();
+  if (auto* t = named<QTextEdit>(name)) return t->toPlainText();
   return {};
 }
 
@@ -162,10 +172,10 @@ void CalcWindow::setText(const QString& name, const QString& value) {
     e->setText(value);
   } else if (QComboBox* c = combo(name)) {
     c->setEditText(value);
-  } else if (auto* l = findChild<QLabel*>(name)) {
+  } else if (auto* l = named<QLabel>(name)) {
     l->setText(value);
     styleVerdict(l);
-  } else if (auto* t = findChild<QTextEdit*>(name)) {
+  } else if (auto* t = named<QTextEdit>(name)) {
     t->setPlainText(value);
   }
 }
@@ -258,7 +268,7 @@ void CalcWindow::emptyResult(const QString& r) {
   if (QChartView* v = chart(r)) {
     for (QAbstractSeries* s : v->chart()->series())
       if (auto* xy = qobject_cast<QXYSeries*>(s)) xy->clear();
-  } else if (!combo(r) && !findChild<QAbstractButton*>(r)) {
+  } else if (!combo(r) && !named<QAbstractButton>(r)) {
     setText(r, QString());
   }
 }
@@ -272,9 +282,9 @@ void CalcWindow::emptyBoxes(int from, int to) {
   for (int i = from; i <= to; ++i) setBoxText(i, QString());
 }
 
-QTabWidget* CalcWindow::tabs() const { return findChild<QTabWidget*>(def_.tabControl); }
+QTabWidget* CalcWindow::tabs() const { return named<QTabWidget>(def_.tabControl); }
 
-QWidget* CalcWindow::page(int k) const { return findChild<QWidget*>(indexed(def_.tabControl, k)); }
+QWidget* CalcWindow::page(int k) const { return named<QWidget>(indexed(def_.tabControl, k)); }
 
 void CalcWindow::openPage(int k) {
   QTabWidget* t = tabs();
@@ -291,7 +301,7 @@ void CalcWindow::showPageOf(QWidget* w) {
       t->setCurrentWidget(p);
 }
 
-QTableWidget* CalcWindow::grid(const QString& name) const { return findChild<QTableWidget*>(name); }
+QTableWidget* CalcWindow::grid(const QString& name) const { return named<QTableWidget>(name); }
 
 QString CalcWindow::cell(const QString& name, int row, int column) const {
   QTableWidget* g = grid(name);
@@ -310,7 +320,7 @@ void CalcWindow::setCell(const QString& name, int row, int column, const QString
   writingCells_ = was;
 }
 
-QChartView* CalcWindow::chart(const QString& name) const { return findChild<QChartView*>(name); }
+QChartView* CalcWindow::chart(const QString& name) const { return named<QChartView>(name); }
 
 void CalcWindow::setSeries(const QString& name, const QString& series, const QList<QPointF>& points) {
   QChartView* view = chart(name);

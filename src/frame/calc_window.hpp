@@ -290,7 +290,9 @@
 // (disconnect), undoes its event filters, connects to its tab control or
 // keeps state in the widgets: each of those has its field.
 
+#include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -479,6 +481,14 @@ class CalcWindow : public QWidget {
   void emptyResult(const QString& control);
   StepState* stateOf(const StepDef& step);
   void pointOut(const QString& control);
+  // The first control of that name (of type T): findChild's answer, but
+  // remembered.
+  QObject* namedObject(const QString& name) const;
+  template <typename T>
+  T* named(const QString& name) const {
+    if (auto* t = qobject_cast<T*>(namedObject(name))) return t;
+    return name.isEmpty() ? nullptr : findChild<T*>(name);
+  }
   QString boxName(int index) const;
   QString projectBox(int i) const;
   QString nameOf(const BoxDef& b) const;
@@ -492,6 +502,7 @@ class CalcWindow : public QWidget {
   const WindowDef& def_;
   std::any state_;
   BoxValues values_;
+  mutable QHash<QString, QPointer<QWidget>> named_;  // controls looked up by name
   StepDef mainStep_;
   std::vector<StepState> states_;
   std::vector<const StepDef*> running_;

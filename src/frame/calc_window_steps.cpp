@@ -167,7 +167,9 @@ void CalcWindow::watchInputs() {
       connect(b, &QAbstractButton::toggled, this, [this, b] { changed(b->objectName(), b); });
   for (QTableWidget* t : findChildren<QTableWidget*>())
     connect(t, &QTableWidget::itemChanged, this, [this, t](QTableWidgetItem* item) {
-      changed(QStringLiteral("%1(%2,%3)").arg(t->objectName()).arg(item->row() + 1).arg(item->column() + 1), t);
+      changed(t->objectName() + u'(' + QString::number(item->row() + 1) + u',' + QString::number(item->column() + 1) +
+                  u')',
+              t);
     });
 }
 
