@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -111,8 +112,10 @@ std::string formatMask(double value, std::string_view maskText) {
   const Mask m = parseMask(maskText);
 
   // The value's decimal form to 15 significant digits: d.dddddddddddddde+XX.
+  // (std::to_chars writes what printf's "%.14e" writes, without its locale
+  // and format parsing.)
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+  *std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific, 14).ptr = '\0';
   std::string digits;
   int i = 0;
   for (; buf[i] && buf[i] != 'e'; ++i)

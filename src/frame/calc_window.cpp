@@ -268,6 +268,14 @@ void CalcWindow::emptyResult(const QString& r) {
   if (QChartView* v = chart(r)) {
     for (QAbstractSeries* s : v->chart()->series())
       if (auto* xy = qobject_cast<QXYSeries*>(s)) xy->clear();
+  } else if (QTableWidget* g = grid(r); g && !cellAddress(r)) {
+    // A grid written whole: every cell emptied.
+    const bool was = writingCells_;
+    writingCells_ = true;
+    for (int row = 0; row < g->rowCount(); ++row)
+      for (int column = 0; column < g->columnCount(); ++column)
+        if (QTableWidgetItem* item = g->item(row, column)) item->setText(QString());
+    writingCells_ = was;
   } else if (!combo(r) && !named<QAbstractButton>(r)) {
     setText(r, QString());
   }
@@ -320,14 +328,29 @@ void CalcWindow::setCell(const QString& name, int row, int column, const QString
   writingCells_ = was;
 }
 
+void CalcWindow::writeGrid(const QString& name, const std::function<void(QTableWidget&)>& fill) {
+  QTableWidget* g = grid(name);
+  if (!g) return;
+  noteWritten(name);
+  const bool was = writingCells_;
+  writingCells_ = true;
+  {
+    const QSignalBlocker quiet(g);
+    fill(*g);
+    // A failing verdict stands out, as in a grid written cell by cell.
+    for (int row = 0; row < g->rowCount(); ++row)
+      for (int column = 0; column < g->columnCount(); ++column) styleVerdict(g->item(row, column));
+  }
+  writingCells_ = was;
+}
+
 QChartView* CalcWindow::chart(const QString& name) const { return named<QChartView>(name); }
 
 void CalcWindow::setSeries(const QString& name, const QString& series, const QList<QPointF>& points) {
   QChartView* view = chart(name);
   if (!view) return;
   noteWritten(name);
-  replaceSeries(view->chart(), series, points);
-  fitAxes(view->chart());
+  drawSeries(view->chart(), {{series, points}});
 }
 
 // What a running step writes (a box, a cell, a chart) is among that step's

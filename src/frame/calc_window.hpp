@@ -298,6 +298,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <any>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -404,6 +405,10 @@ class CalcWindow : public QWidget {
   QString cell(const QString& grid, int row, int column) const;
   // Writes a cell as the window does: the grid's onEdit does not run.
   void setCell(const QString& grid, int row, int column, const QString& text);
+  // Writes a whole grid at once (its rows and cells) through `fill`, as a
+  // long table is written: a running step holds the grid as one of its
+  // results, and emptying it empties every cell; the grid's onEdit does not run.
+  void writeGrid(const QString& grid, const std::function<void(QTableWidget&)>& fill);
   QChartView* chart(const QString& name) const;
   void setSeries(const QString& chart, const QString& series, const QList<QPointF>& points);
   // The chart as it is drawn, in the print preview.

@@ -383,14 +383,15 @@ void CalcWindow::writeOutputs(const Outputs& out) {
     if (lineEdit(name) && std::as_const(*this).text(name).isEmpty()) values_.holdShownEmpty(name);
   }
   for (const auto& [name, text] : out.texts()) setText(name, text);
-  QList<QChart*> drawn;
+  QList<QPair<QChart*, QList<QPair<QString, QList<QPointF>>>>> drawn;
   for (const Outputs::Series& s : out.series())
     if (QChartView* view = chart(s.chart)) {
       noteWritten(s.chart);
-      replaceSeries(view->chart(), s.series, s.points);
-      if (!drawn.contains(view->chart())) drawn << view->chart();
+      auto at = std::find_if(drawn.begin(), drawn.end(), [view](const auto& d) { return d.first == view->chart(); });
+      if (at == drawn.end()) at = drawn.insert(drawn.end(), {view->chart(), {}});
+      at->second << qMakePair(s.series, s.points);
     }
-  for (QChart* c : drawn) fitAxes(c);
+  for (const auto& [c, series] : drawn) drawSeries(c, series);
 }
 
 void CalcWindow::clear() {

@@ -374,14 +374,20 @@ void fitAxis(QAbstractAxis* axis, double lo, double hi) {
   cat->setRange(s.min, s.max);
 }
 
-void fitAxes(QChart* c) {
+
+namespace {
+
+// The axes fitted to the series' points, those of `incoming` in place of
+// the points the series hold.
+void fitAxesTo(QChart* c, const QHash<QXYSeries*, QList<QPointF>>& incoming) {
   for (QAbstractAxis* axis : c->axes()) {
     double lo = std::numeric_limits<double>::infinity(), hi = -lo;
     const bool horizontal = axis->orientation() == Qt::Horizontal;
     for (QAbstractSeries* s : c->series()) {
       auto* xy = qobject_cast<QXYSeries*>(s);
       if (!xy || !xy->attachedAxes().contains(axis)) continue;
-      for (const QPointF& p : xy->points()) {
+      const auto in = incoming.constFind(xy);
+      for (const QPointF& p : in != incoming.constEnd() ? *in : xy->points()) {
         lo = std::min(lo, horizontal ? p.x() : p.y());
         hi = std::max(hi, horizontal ? p.x() : p.y());
       }
@@ -390,6 +396,10 @@ void fitAxes(QChart* c) {
     fitAxis(axis, lo, hi);
   }
 }
+
+}  // namespace
+
+void fitAxes(QChart* c) { fitAxesTo(c, {}); }
 
 QChartView* makePropertyChart(QWidget* parent, const QString& name, const QString& curve) {
   auto* chart = new QChart;
@@ -455,9 +465,16 @@ void printChart(QChartView* view, const QString& previewCaption, const QString& 
   printChart(view, previewCaption, pageFrameOf(view), plotted);
 }
 
-void replaceSeries(QChart* chart, const QString& series, const QList<QPointF>& points) {
-  for (QAbstractSeries* s : chart->series())
-    if (auto* xy = qobject_cast<QXYSeries*>(s); xy && s->name() == series) xy->replace(points);
+void drawSeries(QChart* chart, const QList<QPair<QString, QList<QPointF>>>& series) {
+  QHash<QXYSeries*, QList<QPointF>> incoming;
+  for (const auto& [name, points] : series)
+    for (QAbstractSeries* s : chart->series())
+      if (auto* xy = qobject_cast<QXYSeries*>(s); xy && s->name() == name) incoming.insert(xy, points);
+  // Emptied first, the lines are laid out once, with their new points on
+  // the fitted axes, not once more for each axis.
+  for (QXYSeries* xy : incoming.keys()) xy->clear();
+  fitAxesTo(chart, incoming);
+  for (auto it = incoming.constBegin(); it != incoming.constEnd(); ++it) it.key()->replace(it.value());
 }
 
 }  // namespace quarvel

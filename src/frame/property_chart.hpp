@@ -42,8 +42,9 @@ void setDownward(QAbstractAxis* axis);
 void fitAxis(QAbstractAxis* axis, double lo, double hi);
 // Every axis of the chart spans the points of the series attached to it.
 void fitAxes(QChart* chart);
-// Replaces the points of the chart's line series of that name.
-void replaceSeries(QChart* chart, const QString& series, const QList<QPointF>& points);
+// Replaces the points of the named line series of the chart (the last
+// points given for a name) and fits the axes to them.
+void drawSeries(QChart* chart, const QList<QPair<QString, QList<QPointF>>>& series);
 
 // A view named `name` holding one curve named `curve`.
 QChartView* makePropertyChart(QWidget* parent, const QString& name, const QString& curve);

@@ -181,15 +181,16 @@ void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
   out.set(box(18), s.sa);
   out.set(box(19), s.spacing);
 
-  QTableWidget* sheet = sheetOf(w);
-  const int n = static_cast<int>(r.x_ft.size());
-  sheet->setRowCount(n + 1);
-  for (int k = 0; k < n; ++k) {
-    setCell(sheet, k + 1, 1, q(stationText(units, r.x_ft[static_cast<std::size_t>(k)])));
-    setCell(sheet, k + 1, 2, q(deflectionText(units, r.y_ft[static_cast<std::size_t>(k)])));
-  }
-  setCell(sheet, n + 1, 1, q(trenchEndText(units, r.trench_ft)));
-  setCell(sheet, n + 1, 2, QStringLiteral("0"));
+  w.writeGrid(QStringLiteral("F1Book1"), [&](QTableWidget& sheet) {
+    const int n = static_cast<int>(r.x_ft.size());
+    sheet.setRowCount(n + 1);
+    for (int k = 0; k < n; ++k) {
+      setCell(&sheet, k + 1, 1, q(stationText(units, r.x_ft[static_cast<std::size_t>(k)])));
+      setCell(&sheet, k + 1, 2, q(deflectionText(units, r.y_ft[static_cast<std::size_t>(k)])));
+    }
+    setCell(&sheet, n + 1, 1, q(trenchEndText(units, r.trench_ft)));
+    setCell(&sheet, n + 1, 2, QStringLiteral("0"));
+  });
 
   std::vector<float> x, y;
   profileGraph(units, r, x, y);
