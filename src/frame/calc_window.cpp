@@ -104,9 +104,10 @@ QString CalcWindow::labelNameOf(const BoxDef& b) const {
 }
 
 const BoxDef* CalcWindow::boxDef(const QString& name) const {
-  for (const BoxDef& b : def_.boxes)
-    if (nameOf(b) == name) return &b;
-  return nullptr;
+  if (boxDefs_.isEmpty())
+    for (const BoxDef& b : def_.boxes)
+      if (!boxDefs_.contains(nameOf(b))) boxDefs_.insert(nameOf(b), &b);
+  return boxDefs_.value(name);
 }
 
 QLabel* CalcWindow::captionOf(const BoxDef& b) const {

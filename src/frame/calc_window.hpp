@@ -508,6 +508,7 @@ class CalcWindow : public QWidget {
   std::any state_;
   BoxValues values_;
   mutable QHash<QString, QPointer<QWidget>> named_;  // controls looked up by name
+  mutable QHash<QString, const BoxDef*> boxDefs_;    // the description's boxes by name
   StepDef mainStep_;
   std::vector<StepState> states_;
   std::vector<const StepDef*> running_;

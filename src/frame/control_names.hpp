@@ -9,7 +9,7 @@
 namespace quarvel {
 
 // The name of a control of an indexed array: indexed("Label1", 3) is "Label1(3)".
-inline QString indexed(const QString& array, int i) { return QStringLiteral("%1(%2)").arg(array).arg(i); }
+inline QString indexed(const QString& array, int i) { return array + u'(' + QString::number(i) + u')'; }
 
 // "F1Book1(3,2)" or "F1Book1(2)(3,2)": the grid's name, row and column,
 // counted from 1.
