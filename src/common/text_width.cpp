@@ -6,43 +6,26 @@
 #include <QHash>
 #include <QScreen>
 #include <QString>
-#include <algorithm>
-#include <vector>
+
+#include "common/recently_used.hpp"
 
 namespace quarvel {
 
 namespace {
 
-// The widths measured in one font at one screen resolution.
-struct FontWidths {
+// A font at one screen resolution.
+struct FontAt {
   QFont font;
   qreal dpi = 0;
-  QHash<QString, int> widths;
+  bool operator==(const FontAt&) const = default;
 };
 
-// The fonts last met, the latest first.
-std::vector<FontWidths>& known() {
-  static std::vector<FontWidths> fonts;
-  return fonts;
-}
-
+// The widths measured in each font met lately.
 QHash<QString, int>& widthsIn(const QFont& font) {
+  static RecentlyUsed<FontAt, QHash<QString, int>, 16> fonts;
   // A font without a paint device is measured at the primary screen's resolution.
   const QScreen* screen = QGuiApplication::primaryScreen();
-  const qreal dpi = screen ? screen->logicalDotsPerInchY() : 0;
-  std::vector<FontWidths>& fonts = known();
-  auto it = std::find_if(fonts.begin(), fonts.end(),
-                         [&](const FontWidths& f) { return f.dpi == dpi && f.font == font; });
-  if (it == fonts.end()) {
-    constexpr std::size_t kMostFonts = 16;
-    if (fonts.size() >= kMostFonts) fonts.pop_back();
-    fonts.insert(fonts.begin(), FontWidths{font, dpi, {}});
-    it = fonts.begin();
-  } else if (it != fonts.begin()) {
-    std::rotate(fonts.begin(), it, it + 1);
-    it = fonts.begin();
-  }
-  return it->widths;
+  return fonts[FontAt{font, screen ? screen->logicalDotsPerInchY() : 0}];
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "common/database.hpp"
+#include "common/recently_used.hpp"
 #include "common/fit_to_contents.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
@@ -386,32 +387,11 @@ struct CellLayout {
   bool operator==(const CellLayout&) const = default;
 };
 
-// The sizes of the texts measured in one layout (an empty cell has a
-// layout of its own).
-struct CellSizes {
-  CellLayout layout;
-  QHash<QString, QSize> sizes;
-};
-
-// The layouts last met, the latest first.
-std::vector<CellSizes>& cellSizes() {
-  static std::vector<CellSizes> known;
-  return known;
-}
-
+// The sizes of the texts measured in each cell layout met lately (an
+// empty cell has a layout of its own).
 QHash<QString, QSize>& sizesIn(const CellLayout& layout) {
-  std::vector<CellSizes>& known = cellSizes();
-  auto it = std::find_if(known.begin(), known.end(), [&layout](const CellSizes& k) { return k.layout == layout; });
-  if (it == known.end()) {
-    constexpr std::size_t kMostLayouts = 8;
-    if (known.size() >= kMostLayouts) known.pop_back();
-    known.insert(known.begin(), CellSizes{layout, {}});
-    it = known.begin();
-  } else if (it != known.begin()) {
-    std::rotate(known.begin(), it, it + 1);
-    it = known.begin();
-  }
-  return it->sizes;
+  static RecentlyUsed<CellLayout, QHash<QString, QSize>, 8> layouts;
+  return layouts[layout];
 }
 
 }  // namespace

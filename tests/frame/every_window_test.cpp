@@ -146,6 +146,8 @@ struct ReportServices : test::RecordingServices {
   }
 };
 
+std::string joined(const QStringList& l) { return l.join(QStringLiteral(" / ")).toStdString(); }
+
 struct EveryWindowTest : test::MainWindowTest {
   ReportServices services;
 
@@ -166,9 +168,24 @@ struct EveryWindowTest : test::MainWindowTest {
     return showWindow(name);
   }
   static QStringList windowNames() { return test::windowNames(); }
+  // Calls `look` with every window that calculates, opened afresh under
+  // each unit system with its valid inputs calculated (a window whose valid
+  // inputs do not calculate is named by the first sweep).
+  void onEveryCalculatedWindow(const std::function<void(CalcWindow*, const QString& name, const QString& units)>& look) {
+    for (const QString& name : windowNames()) {
+      for (const char* unitsText : kUnitSystems) {
+        const QString units = QString::fromLatin1(unitsText);
+        auto* w = dynamic_cast<CalcWindow*>(open(name, units));
+        if (!w || calculateButtons(w).isEmpty()) continue;
+        SCOPED_TRACE((name + QLatin1Char(' ') + units).toStdString());
+        enterValidInputs(w, units);
+        pressCalculateFirstTime(w, services);
+        if (joined(services.log) == validNote(name, units)) look(w, name, units);
+      }
+    }
+  }
 };
 
-std::string joined(const QStringList& l) { return l.join(QStringLiteral(" / ")).toStdString(); }
 
 TEST_F(EveryWindowTest, EveryReportShowsItsTitleReferenceAndAValueForEveryPair) {
   int reports = 0;
@@ -362,34 +379,25 @@ QList<Change> changesOf(QWidget* w) {
 // from the old inputs: a result that another Calculate on the new inputs
 // shows differently must not stand unchanged in between.
 TEST_F(EveryWindowTest, AChangedInputEmptiesTheResultsItMadeStale) {
-  for (const QString& name : windowNames()) {
-    for (const char* unitsText : kUnitSystems) {
-      const QString units = QString::fromLatin1(unitsText);
-      QWidget* w = open(name, units);
-      if (!w || calculateButtons(w).isEmpty()) continue;
-      SCOPED_TRACE((name + QLatin1Char(' ') + units).toStdString());
-      enterValidInputs(w, units);
-      pressCalculateFirstTime(w, services);
-      if (joined(services.log) != validNote(name, units)) continue;  // the other sweep names it
-      const InputState valid(w);
-      for (const Change& change : changesOf(w)) {
-        valid.restore();
-        pressCalculate(w);
-        const QHash<QString, QString> before = shownResults(w);
-        change.make();
-        const QHash<QString, QString> between = shownResults(w);
-        services.log.clear();
-        pressCalculate(w);
-        if (joined(services.log) != validNote(name, units)) continue;  // the changed input is refused
-        const QHash<QString, QString> after = shownResults(w);
-        QStringList stale;
-        for (auto it = before.constBegin(); it != before.constEnd(); ++it)
-          if (!it.value().isEmpty() && after.value(it.key()) != it.value() && between.value(it.key()) == it.value())
-            stale << it.key() + QStringLiteral(" = ") + it.value();
-        EXPECT_EQ(joined(stale), "") << "after " << change.what.toStdString();
-      }
+  onEveryCalculatedWindow([&](CalcWindow* w, const QString& name, const QString& units) {
+    const InputState valid(w);
+    for (const Change& change : changesOf(w)) {
+      valid.restore();
+      pressCalculate(w);
+      const QHash<QString, QString> before = shownResults(w);
+      change.make();
+      const QHash<QString, QString> between = shownResults(w);
+      services.log.clear();
+      pressCalculate(w);
+      if (joined(services.log) != validNote(name, units)) continue;  // the changed input is refused
+      const QHash<QString, QString> after = shownResults(w);
+      QStringList stale;
+      for (auto it = before.constBegin(); it != before.constEnd(); ++it)
+        if (!it.value().isEmpty() && after.value(it.key()) != it.value() && between.value(it.key()) == it.value())
+          stale << it.key() + QStringLiteral(" = ") + it.value();
+      EXPECT_EQ(joined(stale), "") << "after " << change.what.toStdString();
     }
-  }
+  });
 }
 
 namespace {
@@ -441,48 +449,39 @@ QHash<QString, QString> inputTexts(QWidget* w) {
 // reads, that step's results go as for the box's own change, and the
 // results of every other step still stand.
 TEST_F(EveryWindowTest, AControlThatNoCalculationReadsLeavesTheResults) {
-  for (const QString& name : windowNames()) {
-    for (const char* unitsText : kUnitSystems) {
-      const QString units = QString::fromLatin1(unitsText);
-      auto* w = dynamic_cast<CalcWindow*>(open(name, units));
-      if (!w || calculateButtons(w).isEmpty()) continue;
-      SCOPED_TRACE((name + QLatin1Char(' ') + units).toStdString());
-      for (const QString& control : w->def().notRead)
-        EXPECT_TRUE(w->control(control)) << control.toStdString() << " is no control of the window";
-      enterValidInputs(w, units);
-      pressCalculateFirstTime(w, services);
-      if (joined(services.log) != validNote(name, units)) continue;  // the first sweep names it
-      std::vector<const StepDef*> steps;
-      if (w->def().calculate || w->def().steps.empty()) steps.push_back(&w->mainStep());
-      for (const StepDef& s : w->def().steps) steps.push_back(&s);
-      const InputState valid(w);
-      for (const Change& change : unreadChangesOf(w)) {
-        valid.restore();
-        pressCalculate(w);
-        const QHash<QString, QString> before = shownResults(w);
-        const QHash<QString, QString> inputsBefore = inputTexts(w);
-        change.make();
-        const QHash<QString, QString> inputsAfter = inputTexts(w);
-        QStringList written;
-        for (auto it = inputsBefore.constBegin(); it != inputsBefore.constEnd(); ++it)
-          if (inputsAfter.value(it.key()) != it.value()) written << it.key();
-        // The results of the steps that read none of what the change wrote;
-        // every result where the change wrote nothing.
-        bool anyFed = false;
-        QSet<QString> standing;
-        for (const StepDef* s : steps) {
-          const QStringList reads = w->boxesReadBy(*s);
-          const bool fed = std::any_of(written.begin(), written.end(), [&reads](const QString& b) { return reads.contains(b); });
-          anyFed = anyFed || fed;
-          if (!fed)
-            for (const QString& r : s->results) standing.insert(r);
-        }
-        QStringList lost = emptiedSince(before, shownResults(w));
-        if (anyFed) lost.removeIf([&standing](const QString& r) { return !standing.contains(r.section(QLatin1Char(' '), 0, 0)); });
-        EXPECT_EQ(joined(lost), "") << "emptied by " << change.what.toStdString();
+  onEveryCalculatedWindow([&](CalcWindow* w, const QString&, const QString&) {
+    for (const QString& control : w->def().notRead)
+      EXPECT_TRUE(w->control(control)) << control.toStdString() << " is no control of the window";
+    std::vector<const StepDef*> steps;
+    if (w->def().calculate || w->def().steps.empty()) steps.push_back(&w->mainStep());
+    for (const StepDef& s : w->def().steps) steps.push_back(&s);
+    const InputState valid(w);
+    for (const Change& change : unreadChangesOf(w)) {
+      valid.restore();
+      pressCalculate(w);
+      const QHash<QString, QString> before = shownResults(w);
+      const QHash<QString, QString> inputsBefore = inputTexts(w);
+      change.make();
+      const QHash<QString, QString> inputsAfter = inputTexts(w);
+      QStringList written;
+      for (auto it = inputsBefore.constBegin(); it != inputsBefore.constEnd(); ++it)
+        if (inputsAfter.value(it.key()) != it.value()) written << it.key();
+      // The results of the steps that read none of what the change wrote;
+      // every result where the change wrote nothing.
+      bool anyFed = false;
+      QSet<QString> standing;
+      for (const StepDef* s : steps) {
+        const QStringList reads = w->boxesReadBy(*s);
+        const bool fed = std::any_of(written.begin(), written.end(), [&reads](const QString& b) { return reads.contains(b); });
+        anyFed = anyFed || fed;
+        if (!fed)
+          for (const QString& r : s->results) standing.insert(r);
       }
+      QStringList lost = emptiedSince(before, shownResults(w));
+      if (anyFed) lost.removeIf([&standing](const QString& r) { return !standing.contains(r.section(QLatin1Char(' '), 0, 0)); });
+      EXPECT_EQ(joined(lost), "") << "emptied by " << change.what.toStdString();
     }
-  }
+  });
 }
 
 // Before any Calculate the window holds no results: what the user types
@@ -533,61 +532,53 @@ TEST_F(EveryWindowTest, ATypedResultStandsUntilTheFirstCalculate) {
 // and the report prints none of the old figures.
 TEST_F(EveryWindowTest, EmptiedResultsAreNeitherSavedNorReported) {
   int windows = 0;
-  for (const QString& name : windowNames()) {
-    for (const char* unitsText : kUnitSystems) {
-      const QString units = QString::fromLatin1(unitsText);
-      auto* w = dynamic_cast<CalcWindow*>(open(name, units));
-      if (!w || calculateButtons(w).isEmpty() || (!w->def().save.enabled && !w->def().report.enabled)) continue;
-      SCOPED_TRACE((name + QLatin1Char(' ') + units).toStdString());
-      enterValidInputs(w, units);
-      pressCalculateFirstTime(w, services);
-      if (joined(services.log) != validNote(name, units)) continue;  // the first sweep names it
-      // The first change of a box that empties a result.
-      const InputState valid(w);
-      QStringList old;
-      for (const Change& change : changesOf(w)) {
-        if (!w->lineEdit(change.what.section(QLatin1Char(' '), 0, 0))) continue;
-        valid.restore();
-        pressCalculate(w);
-        const QHash<QString, QString> before = shownResults(w);
-        change.make();
-        const QHash<QString, QString> now = shownResults(w);
-        for (auto it = before.constBegin(); it != before.constEnd(); ++it)
-          if (it.value().size() >= 3 && now.value(it.key()).isEmpty()) old << it.value();
-        if (!old.isEmpty()) break;
-      }
-      if (old.isEmpty()) continue;
-      // What the window still shows is not an old figure, whatever its text.
-      for (QLineEdit* e : w->findChildren<QLineEdit*>()) old.removeAll(e->text());
-      for (QLabel* l : w->findChildren<QLabel*>()) old.removeAll(l->text());
-      if (old.isEmpty()) continue;
-      ++windows;
-      const QString project = QStringLiteral("Stale %1 %2").arg(name, units);
-      const std::array<int, 3>& details = w->def().projectBoxIndex;
-      const char* const detailTexts[] = {"", "Yard", "1/2/2026"};
-      for (int i = 0; i < 3; ++i)
-        if (QLineEdit* e = w->lineEdit(QStringLiteral("Text5(%1)").arg(details[static_cast<std::size_t>(i)])))
-          e->setText(i == 0 ? project : QLatin1String(detailTexts[i]));
-      if (w->def().save.enabled) {
-        services.log.clear();
-        services.answers = {Answer::Yes};
-        w->save();
-        QString error;
-        for (const QSqlRecord& row : store::calculationRows(name, project, &error))
-          for (int c = 0; c < row.count(); ++c)
-            if (const QString v = row.value(c).toString(); !v.isEmpty() && old.contains(v))
-              ADD_FAILURE() << "Save stored the old " << row.fieldName(c).toStdString() << " = " << v.toStdString();
-      }
-      if (QPushButton* report = reportButton(w)) {
-        services.lines.clear();
-        report->click();
-        for (const QString& line : std::as_const(services.lines))
-          for (const QString& v : std::as_const(old))
-            if (line.endsWith(QStringLiteral(" = ") + v) || line.contains(QStringLiteral(" = ") + v + QLatin1Char(' ')))
-              ADD_FAILURE() << "the report prints the old " << line.toStdString();
-      }
+  onEveryCalculatedWindow([&](CalcWindow* w, const QString& name, const QString& units) {
+    if (!w->def().save.enabled && !w->def().report.enabled) return;
+    // The first change of a box that empties a result.
+    const InputState valid(w);
+    QStringList old;
+    for (const Change& change : changesOf(w)) {
+      if (!w->lineEdit(change.what.section(QLatin1Char(' '), 0, 0))) continue;
+      valid.restore();
+      pressCalculate(w);
+      const QHash<QString, QString> before = shownResults(w);
+      change.make();
+      const QHash<QString, QString> now = shownResults(w);
+      for (auto it = before.constBegin(); it != before.constEnd(); ++it)
+        if (it.value().size() >= 3 && now.value(it.key()).isEmpty()) old << it.value();
+      if (!old.isEmpty()) break;
     }
-  }
+    if (old.isEmpty()) return;
+    // What the window still shows is not an old figure, whatever its text.
+    for (QLineEdit* e : w->findChildren<QLineEdit*>()) old.removeAll(e->text());
+    for (QLabel* l : w->findChildren<QLabel*>()) old.removeAll(l->text());
+    if (old.isEmpty()) return;
+    ++windows;
+    const QString project = QStringLiteral("Stale %1 %2").arg(name, units);
+    const std::array<int, 3>& details = w->def().projectBoxIndex;
+    const char* const detailTexts[] = {"", "Yard", "1/2/2026"};
+    for (int i = 0; i < 3; ++i)
+      if (QLineEdit* e = w->lineEdit(QStringLiteral("Text5(%1)").arg(details[static_cast<std::size_t>(i)])))
+        e->setText(i == 0 ? project : QLatin1String(detailTexts[i]));
+    if (w->def().save.enabled) {
+      services.log.clear();
+      services.answers = {Answer::Yes};
+      w->save();
+      QString error;
+      for (const QSqlRecord& row : store::calculationRows(name, project, &error))
+        for (int c = 0; c < row.count(); ++c)
+          if (const QString v = row.value(c).toString(); !v.isEmpty() && old.contains(v))
+            ADD_FAILURE() << "Save stored the old " << row.fieldName(c).toStdString() << " = " << v.toStdString();
+    }
+    if (QPushButton* report = reportButton(w)) {
+      services.lines.clear();
+      report->click();
+      for (const QString& line : std::as_const(services.lines))
+        for (const QString& v : std::as_const(old))
+          if (line.endsWith(QStringLiteral(" = ") + v) || line.contains(QStringLiteral(" = ") + v + QLatin1Char(' ')))
+            ADD_FAILURE() << "the report prints the old " << line.toStdString();
+    }
+  });
   EXPECT_GT(windows, 0);
 }
 
@@ -641,57 +632,48 @@ bool notByAStep(const QString& window, const QString& box) {
 // here.
 TEST_F(EveryWindowTest, EveryInputIsReadAndEveryResultWrittenByAStep) {
   int windows = 0;
-  for (const QString& name : windowNames()) {
-    for (const char* unitsText : kUnitSystems) {
-      const QString units = QString::fromLatin1(unitsText);
-      auto* w = dynamic_cast<CalcWindow*>(open(name, units));
-      if (!w || calculateButtons(w).isEmpty()) continue;
-      SCOPED_TRACE((name + QLatin1Char(' ') + units).toStdString());
-      enterValidInputs(w, units);
-      pressCalculateFirstTime(w, services);
-      if (joined(services.log) != validNote(name, units)) continue;  // the first sweep names it
-      ++windows;
-      const WindowDef& def = w->def();
-      std::vector<const StepDef*> steps;
-      if (def.calculate || def.steps.empty()) steps.push_back(&w->mainStep());
-      for (const StepDef& s : def.steps) steps.push_back(&s);
-      // A later step may empty what an earlier one wrote: what each step
-      // read and wrote is taken after each press of its button.
-      QSet<QString> read, written;
-      auto note = [&] {
-        for (const StepDef* s : steps) {
-          for (const QString& b : w->boxesReadBy(*s)) read.insert(b);
-          for (const QString& b : w->boxesWrittenBy(*s)) written.insert(b);
-        }
-      };
-      note();
-      for (const StepDef* s : steps)
-        if (auto* button = w->findChild<QPushButton*>(s->button); button && button->isEnabled()) {
-          button->click();
-          note();
-        }
-      // The project block names the calculation; a pipe selector's size and
-      // grade boxes name its pick, whose figures fill the boxes read.
-      QStringList named;
-      if (def.projectBlock)
-        for (int i : def.projectBoxIndex) named << QStringLiteral("Text5(%1)").arg(i);
-      for (const SelectorBinding& pipe : def.selectors) named << pipe.sizeBox << pipe.gradeBox;
-      QStringList unread, unwritten;
-      for (const BoxDef& b : def.boxes) {
-        const QString box = boxNameOf(def, b);
-        if (notByAStep(name, box)) continue;
-        if (b.result) {
-          if (!written.contains(box)) unwritten << box;
-          continue;
-        }
-        const QLineEdit* e = w->lineEdit(box);
-        const bool input = e && !e->isReadOnly() && e->isEnabled() && shownIn(e, w);
-        if (!input || def.notRead.contains(box) || named.contains(box)) continue;
-        if (!read.contains(box)) unread << box;
+  onEveryCalculatedWindow([&](CalcWindow* w, const QString& name, const QString&) {
+    ++windows;
+    const WindowDef& def = w->def();
+    std::vector<const StepDef*> steps;
+    if (def.calculate || def.steps.empty()) steps.push_back(&w->mainStep());
+    for (const StepDef& s : def.steps) steps.push_back(&s);
+    // A later step may empty what an earlier one wrote: what each step
+    // read and wrote is taken after each press of its button.
+    QSet<QString> read, written;
+    auto note = [&] {
+      for (const StepDef* s : steps) {
+        for (const QString& b : w->boxesReadBy(*s)) read.insert(b);
+        for (const QString& b : w->boxesWrittenBy(*s)) written.insert(b);
       }
-      EXPECT_EQ(joined(unread), "") << "inputs that no step reads";
-      EXPECT_EQ(joined(unwritten), "") << "results that no step writes";
+    };
+    note();
+    for (const StepDef* s : steps)
+      if (auto* button = w->findChild<QPushButton*>(s->button); button && button->isEnabled()) {
+        button->click();
+        note();
+      }
+    // The project block names the calculation; a pipe selector's size and
+    // grade boxes name its pick, whose figures fill the boxes read.
+    QStringList named;
+    if (def.projectBlock)
+      for (int i : def.projectBoxIndex) named << QStringLiteral("Text5(%1)").arg(i);
+    for (const SelectorBinding& pipe : def.selectors) named << pipe.sizeBox << pipe.gradeBox;
+    QStringList unread, unwritten;
+    for (const BoxDef& b : def.boxes) {
+      const QString box = boxNameOf(def, b);
+      if (notByAStep(name, box)) continue;
+      if (b.result) {
+        if (!written.contains(box)) unwritten << box;
+        continue;
+      }
+      const QLineEdit* e = w->lineEdit(box);
+      const bool input = e && !e->isReadOnly() && e->isEnabled() && shownIn(e, w);
+      if (!input || def.notRead.contains(box) || named.contains(box)) continue;
+      if (!read.contains(box)) unread << box;
     }
-  }
+    EXPECT_EQ(joined(unread), "") << "inputs that no step reads";
+    EXPECT_EQ(joined(unwritten), "") << "results that no step writes";
+  });
   EXPECT_GT(windows, 0);
 }
