@@ -35,4 +35,15 @@ inline BoxDef result(int index, const QString& english, const QString& metric = 
   return resultBox(index, english, metric.isEmpty() ? english : metric, mask);
 }
 
+// A box with its defaults of both unit systems, each shown through its mask
+// and counted in full behind its text (89.76 lb/ft³ shows as 89.8; a Metric
+// conversion, 323.85 mm, as 323.9).
+inline BoxDef withDefaults(BoxDef b, double english, const char* mask, double metric, const char* metricMask) {
+  b.defaultText = fmt(english, mask);
+  b.defaultValue = english;
+  b.metricDefault = fmt(metric, metricMask);
+  b.metricDefaultValue = metric;
+  return b;
+}
+
 }  // namespace quarvel

@@ -41,17 +41,6 @@ QString grid(int n) { return QStringLiteral("F1Book1(%1)").arg(n); }
 
 // --- The inputs ---------------------------------------------------------------
 
-// A box with its defaults of both unit systems, each shown through its mask
-// and counted in full behind its text (89.76 lb/ft³ shows as 89.8; a Metric
-// conversion, 323.85 mm, as 323.9).
-BoxDef withDefaults(BoxDef b, double english, const char* mask, double metric, const char* metricMask) {
-  b.defaultText = fmt(english, mask);
-  b.defaultValue = english;
-  b.metricDefault = fmt(metric, metricMask);
-  b.metricDefaultValue = metric;
-  return b;
-}
-
 // The twenty inputs: their captions and defaults.  A Metric default is the
 // English one converted, but for Young's modulus and the water, which have
 // figures of their own.

@@ -20,20 +20,6 @@ namespace quarvel::pipe_movement {
 
 namespace {
 
-// A box with its default of each unit system, each shown through its mask
-// and counted in full (15 ft shows as 4.6 m).
-struct Shown {
-  double value;
-  const char* mask;
-};
-BoxDef defaulted(BoxDef b, Shown english, Shown metric) {
-  b.defaultText = fmt(english.value, english.mask);
-  b.defaultValue = english.value;
-  b.metricDefault = fmt(metric.value, metric.mask);
-  b.metricDefaultValue = metric.value;
-  return b;
-}
-
 // A result box with its masks, and the result it shows.
 struct ImpactResult {
   BoxDef box;
@@ -79,24 +65,24 @@ const WindowDef& surfaceImpactDef() {
     w.clearButton = QStringLiteral("Command4");
     w.inputFrame = QStringLiteral("Input Parameters: ");
     w.resultFrame = QStringLiteral("Results: ");
-    w.boxes = {defaulted(inputBox(0, QStringLiteral("Weight of Falling Object [lbs]"),
-                                  QStringLiteral("Weight of Falling Object [kN]")),
-                         {840000, "#,###,###"}, {3736.506144, "#,###,###.00"}),
-               defaulted(inputBox(1, QStringLiteral("Drop Height [ft.]"), QStringLiteral("Drop Height [m]")),
-                         {15, "#,###"}, {4.572, "#,###.0"}),
-               defaulted(inputBox(2, QStringLiteral("Impact Area Diameter [ft.]"),
-                                  QStringLiteral("Impact Area Diameter [m]")),
-                         {6, "#,###"}, {1.8288, "#,###.0"}),
-               defaulted(inputBox(3, QStringLiteral("Unit Weight of Soil [lbs/ft\u00B3]"),
-                                  QStringLiteral("Unit Weight of Soil [kN/m\u00B3]")),
-                         {110, "#,###"}, {17.27957, "#,###.0"}),
-               defaulted(inputBox(4, QStringLiteral("Poisson's Ratio for Soil"),
-                                  QStringLiteral("Poisson's Ratio for Soil")),
-                         {0.37, "0.00"}, {0.37, "0.00"}),
-               defaulted(inputBox(5, QStringLiteral("Shear Wave Velocity of Near Surface Soil [in./sec]"),
-                                  QStringLiteral("Shear Wave Velocity of Near Surface Soil [mm/sec]")),
-                         {10000, "#,###,###"}, {254000, "#,###,###"}),
-               defaulted(inputBox(6, {}, {}), {0.0367, "0.0000"}, {0.0367, "0.0000"})};
+    w.boxes = {withDefaults(inputBox(0, QStringLiteral("Weight of Falling Object [lbs]"),
+                                     QStringLiteral("Weight of Falling Object [kN]")),
+                            840000, "#,###,###", 3736.506144, "#,###,###.00"),
+               withDefaults(inputBox(1, QStringLiteral("Drop Height [ft.]"), QStringLiteral("Drop Height [m]")),
+                            15, "#,###", 4.572, "#,###.0"),
+               withDefaults(inputBox(2, QStringLiteral("Impact Area Diameter [ft.]"),
+                                     QStringLiteral("Impact Area Diameter [m]")),
+                            6, "#,###", 1.8288, "#,###.0"),
+               withDefaults(inputBox(3, QStringLiteral("Unit Weight of Soil [lbs/ft\u00B3]"),
+                                     QStringLiteral("Unit Weight of Soil [kN/m\u00B3]")),
+                            110, "#,###", 17.27957, "#,###.0"),
+               withDefaults(inputBox(4, QStringLiteral("Poisson's Ratio for Soil"),
+                                     QStringLiteral("Poisson's Ratio for Soil")),
+                            0.37, "0.00", 0.37, "0.00"),
+               withDefaults(inputBox(5, QStringLiteral("Shear Wave Velocity of Near Surface Soil [in./sec]"),
+                                     QStringLiteral("Shear Wave Velocity of Near Surface Soil [mm/sec]")),
+                            10000, "#,###,###", 254000, "#,###,###"),
+               withDefaults(inputBox(6, {}, {}), 0.0367, "0.0000", 0.0367, "0.0000")};
     // The coefficient box joins the soil list in its frame, without a caption.
     w.boxes.back().label = QStringLiteral("-");
     w.boxes.back().frame = QStringLiteral("Frame2");

@@ -32,16 +32,6 @@ const QString kNotHydroTested =
     QStringLiteral("Line not hydro-tested, a factor of ten times is applied (i.e. deflections are ten times as large "
                    "as formula)");
 
-// A box with its defaults of both unit systems, each shown through its mask
-// and counted in full.
-BoxDef withDefaults(BoxDef b, double english, const char* mask, double metric, const char* metricMask) {
-  b.defaultText = fmt(english, mask);
-  b.defaultValue = english;
-  b.metricDefault = fmt(metric, metricMask);
-  b.metricDefaultValue = metric;
-  return b;
-}
-
 // Frame1, the pipe and operational data, Text1(0) to Text1(10), each with
 // the index of its Label1 caption; a Metric default is the English one
 // converted.
