@@ -13,8 +13,8 @@ double root(double x) {
 }
 }  // namespace
 
-SafePressure b31gSafePressure(double d_in, double l_in, double od_in, double t_in, double smys_psi, double f,
-                              double t_factor, double e, double mop_psi) {
+SafePressure b31gSafePressure(const CorrodedPipe& p) {
+  const auto& [d_in, l_in, od_in, t_in, smys_psi, f, t_factor, e, mop_psi] = p;
   SafePressure r;
   if (!(d_in >= 0.04 && d_in < t_in)) {
     r.check = SafePressureCheck::DepthUnrealistic;

@@ -26,8 +26,18 @@ struct SafePressure {
 //   A > 4:  P' = 1.1 P (1 - d/t)
 // with P the greater of Pd and MOP.  P' is not capped at P.  A result that
 // is not finite (D = 0, D t < 0, overflow) raises DomainError.
-SafePressure b31gSafePressure(double d_in, double l_in, double od_in, double t_in, double smys_psi, double f,
-                              double t_factor, double e, double mop_psi);
+struct CorrodedPipe {
+  double d_in = 0;      // maximum depth of the corroded area d
+  double l_in = 0;      // its longitudinal extent L
+  double od_in = 0;     // outside diameter D
+  double t_in = 0;      // nominal wall t
+  double smys_psi = 0;  // S
+  double f = 0;         // design factor F
+  double t_factor = 0;  // temperature derating factor T
+  double e = 0;         // longitudinal joint factor E
+  double mop_psi = 0;   // maximum operating pressure
+};
+SafePressure b31gSafePressure(const CorrodedPipe& p);
 
 enum class DepthClass {
   Negative,     // p < 0: no length

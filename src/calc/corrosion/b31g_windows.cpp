@@ -115,7 +115,15 @@ void afterLoadSafePressure(CalcWindow& w) {
 }
 
 void calculateSafePressure(CalcWindow&, const Inputs& in, Outputs& out) {
-  const SafePressure r = b31gSafePressure(in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7], in[8]);
+  const SafePressure r = b31gSafePressure({.d_in = in[box(0)],
+                                           .l_in = in[box(1)],
+                                           .od_in = in[box(2)],
+                                           .t_in = in[box(3)],
+                                           .smys_psi = in[box(4)],
+                                           .f = in[box(5)],
+                                           .t_factor = in[box(6)],
+                                           .e = in[box(7)],
+                                           .mop_psi = in[box(8)]});
   switch (r.check) {
     case SafePressureCheck::DepthUnrealistic:
       throw CalcMessage{QString(), QStringLiteral("Unrealictic value for  Maximum depth of corroded area!"), false,
@@ -127,9 +135,9 @@ void calculateSafePressure(CalcWindow&, const Inputs& in, Outputs& out) {
                         false, Icon::Exclamation};
     case SafePressureCheck::Assessed: break;
   }
-  out.set(10, r.design_psi);
-  out.set(9, r.safe_psi);
-  out.set(11, r.a);
+  out.set(box(10), r.design_psi);
+  out.set(box(9), r.safe_psi);
+  out.set(box(11), r.a);
 }
 
 const WindowDef& safePressureDef() {
@@ -213,7 +221,7 @@ const WindowDef& safePressureDef() {
 // Allowable longitudinal extent of corrosion
 
 void calculateAllowableLength(CalcWindow&, const Inputs& in, Outputs& out) {
-  const AllowableLength r = b31gAllowableLength(in[0], in[1], in[2]);
+  const AllowableLength r = b31gAllowableLength(in[box(0)], in[box(1)], in[box(2)]);
   // The class is told before the result box changes.
   switch (r.depthClass) {
     case DepthClass::Negative: break;
@@ -235,7 +243,7 @@ void calculateAllowableLength(CalcWindow&, const Inputs& in, Outputs& out) {
   if (r.depthClass == DepthClass::Negative || r.depthClass == DepthClass::Shallow)
     out.setText(QStringLiteral("Text1(3)"), QString());
   else
-    out.set(3, r.l_in);
+    out.set(box(3), r.l_in);
 }
 
 const WindowDef& allowableLengthDef() {

@@ -42,8 +42,8 @@ DesignBasis designBasis(double fullBank_ft3_s, double storm_ft3_s) {
   return fullBank_ft3_s > storm_ft3_s ? DesignBasis::StormFlow : DesignBasis::FullBankFlow;
 }
 
-LiningDesign designLining(double q_ft3_s, double assumedVelocity_ft_s, double b_ft, double zLeft, double zRight,
-                          double y0_ft, double nLining, double slope_ft_ft) {
+LiningDesign designLining(const LinedSection& s) {
+  const auto& [q_ft3_s, assumedVelocity_ft_s, b_ft, zLeft, zRight, y0_ft, nLining, slope_ft_ft] = s;
   double y_ft = y0_ft;
   for (int pass = 0; pass <= kMaxDepthSteps; ++pass) {
     const double area_ft2 = (y_ft / zLeft) * (y_ft / 2) + (y_ft / zRight) * (y_ft / 2) + b_ft * y_ft;

@@ -84,8 +84,17 @@ inline constexpr int kMaxDepthSteps = 20000;
 // the trial depth itself is the result when it already passes.  A search
 // that reaches its bound, or a pass without a finite velocity, raises
 // DomainError.
-LiningDesign designLining(double q_ft3_s, double assumedVelocity_ft_s, double b_ft, double zLeft, double zRight,
-                          double y0_ft, double nLining, double slope_ft_ft);
+struct LinedSection {
+  double q_ft3_s = 0;               // design flow Q
+  double assumedVelocity_ft_s = 0;  // Va
+  double b_ft = 0;                  // bottom width
+  double zLeft = 0;                 // side slopes, horizontal to vertical
+  double zRight = 0;
+  double y0_ft = 0;                 // trial depth
+  double nLining = 0;               // Manning's n of the lining
+  double slope_ft_ft = 0;           // channel slope S
+};
+LiningDesign designLining(const LinedSection& s);
 
 // Flow area by continuity, Q / Va.
 double continuityArea(double q_ft3_s, double velocity_ft_s);

@@ -265,11 +265,17 @@ void calculateRunoff(CalcWindow& w, const Inputs&, Outputs&) {
     w.grid(kSheet)->setFocus();
     throw CalcStop{};
   }
-  std::array<double, 5> in{};
-  for (int i = 1; i <= 5; ++i) in[static_cast<std::size_t>(i - 1)] = w.readNumber(indexed("Text11", i));
+  // Every box of the method is read in order, so that the first one that
+  // holds no number is refused; the formula takes the two intensities.
+  double intensity2 = 0, intensity10 = 0;
+  for (int i = 1; i <= 5; ++i) {
+    const double v = w.readNumber(indexed("Text11", i));
+    if (i == 4) intensity2 = v;
+    if (i == 5) intensity10 = v;
+  }
   const double area = w.readNumber(QStringLiteral("Txt2"));
   const double ca = w.readNumber(QStringLiteral("Txt3"));
-  const PeakRunoff q = rationalRunoff(area, ca, in[3], in[4]);
+  const PeakRunoff q = rationalRunoff(area, ca, intensity2, intensity10);
   w.setNumber(QStringLiteral("Text11(0)"), q.c);
   w.setNumber(QStringLiteral("Text11(6)"), q.q2_ft3_s);
   w.setNumber(QStringLiteral("Text11(7)"), q.q10_ft3_s);
@@ -310,13 +316,20 @@ void designChannelLining(CalcWindow& w, const Inputs&, Outputs&) {
     q = fullBank;
     w.setText(QStringLiteral("Label14(6)"), QStringLiteral("Channel Lining Design Will Be Based Full Bank Flow."));
   }
-  std::array<double, 6> in{};  // Va, b, zL, zR, y, nL
-  const int boxes[] = {0, 2, 3, 4, 5, 10};
-  for (std::size_t k = 0; k < in.size(); ++k) in[k] = w.readNumber(indexed("Text13", boxes[k]));
+  auto read = [&w](int box) { return w.readNumber(indexed("Text13", box)); };
+  // Read in the order of the boxes: the first that holds no number is refused.
+  const double va = read(0), b = read(2), zLeft = read(3), zRight = read(4), y0 = read(5), n = read(10);
   // No velocity, or no depth within the search's bound, meets the assumed
   // velocity: the step's results are emptied.
-  w.setNumber(QStringLiteral("Text13(1)"), continuityArea(q, in[0]));
-  const LiningDesign d = designLining(q, in[0], in[1], in[2], in[3], in[4], in[5], flow[2]);
+  w.setNumber(QStringLiteral("Text13(1)"), continuityArea(q, va));
+  const LiningDesign d = designLining({.q_ft3_s = q,
+                                       .assumedVelocity_ft_s = va,
+                                       .b_ft = b,
+                                       .zLeft = zLeft,
+                                       .zRight = zRight,
+                                       .y0_ft = y0,
+                                       .nLining = n,
+                                       .slope_ft_ft = flow[2]});
   w.setNumber(QStringLiteral("Text13(5)"), d.depth_ft);
   w.setNumber(QStringLiteral("Text13(6)"), d.area_ft2);
   w.setNumber(QStringLiteral("Text13(7)"), d.perimeter_ft);

@@ -37,13 +37,31 @@ TEST(B31gSafePressure, AssessedCasesThroughTheWindowMask) {
       {0.1, -5, 12.75, 0.375, 52000, 0.72, 1, 1, 1000, "2160.86", "2202.35", "-2.04"},
   };
   for (const Case& c : cases) {
-    const SafePressure r = b31gSafePressure(c.d, c.l, c.od, c.t, c.smys, c.f, c.tf, c.e, c.mop);
+    const SafePressure r = b31gSafePressure({.d_in = c.d,
+                                             .l_in = c.l,
+                                             .od_in = c.od,
+                                             .t_in = c.t,
+                                             .smys_psi = c.smys,
+                                             .f = c.f,
+                                             .t_factor = c.tf,
+                                             .e = c.e,
+                                             .mop_psi = c.mop});
     ASSERT_EQ(r.check, SafePressureCheck::Assessed) << c.safe;
     EXPECT_EQ(shown(r.safe_psi), c.safe);
     EXPECT_EQ(shown(r.design_psi), c.design) << c.safe;
     EXPECT_EQ(shown(r.a), c.a) << c.safe;
   }
 }
+
+namespace {
+
+// A 5 in. long corrosion of X52 pipe, F = 0.72, T = E = 1, MOP 1,000 psi.
+CorrodedPipe corroded(double d, double t, double od = 12.75) {
+  return {.d_in = d, .l_in = 5, .od_in = od, .t_in = t, .smys_psi = 52000, .f = 0.72, .t_factor = 1, .e = 1,
+          .mop_psi = 1000};
+}
+
+}  // namespace
 
 TEST(B31gSafePressure, DepthAndScopeChecksComeBeforeTheFormula) {
   struct Case {
@@ -58,16 +76,18 @@ TEST(B31gSafePressure, DepthAndScopeChecksComeBeforeTheFormula) {
       {1.0, 1.25, SafePressureCheck::OutOfScope},        // 80 % refused
       {0.25, 1.25, SafePressureCheck::Assessed},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(b31gSafePressure(c.d, 5, 12.75, c.t, 52000, 0.72, 1, 1, 1000).check, c.check) << c.d << " " << c.t;
+  for (const Case& c : cases) EXPECT_EQ(b31gSafePressure(corroded(c.d, c.t)).check, c.check) << c.d << " " << c.t;
   // The scope check runs before the formula: D = 0 is never reached.
-  EXPECT_EQ(b31gSafePressure(0.03, 5, 0, 0.5, 52000, 0.72, 1, 1, 1000).check, SafePressureCheck::DepthUnrealistic);
+  EXPECT_EQ(b31gSafePressure(corroded(0.03, 0.5, 0)).check, SafePressureCheck::DepthUnrealistic);
 }
 
 TEST(B31gSafePressure, ADiameterThatIsZeroOrNegativeIsOutOfRange) {
-  EXPECT_THROW(b31gSafePressure(0.1, 5, 0, 0.375, 52000, 0.72, 1, 1, 1000), DomainError);
-  EXPECT_THROW(b31gSafePressure(0.1, 5, -12.75, 0.375, 52000, 0.72, 1, 1, 1000), DomainError);
-  EXPECT_THROW(b31gSafePressure(0.1, 5, 12.75, 0.375, 1e308, 1e10, 1, 1, 1000), DomainError);
+  EXPECT_THROW(b31gSafePressure(corroded(0.1, 0.375, 0)), DomainError);
+  EXPECT_THROW(b31gSafePressure(corroded(0.1, 0.375, -12.75)), DomainError);
+  CorrodedPipe overflowing = corroded(0.1, 0.375);
+  overflowing.smys_psi = 1e308;
+  overflowing.f = 1e10;
+  EXPECT_THROW(b31gSafePressure(overflowing), DomainError);
 }
 
 // The worked cases of the allowable length, in the window's mask "#######.00".

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "calc/flume_design/flume_design_math.hpp"
 #include "common/numtext_math.hpp"
@@ -120,7 +121,14 @@ TEST(LiningDesign, DepthSearchStepsUpFromTheTrialDepth) {
       {0.02, 4, 0.5, 0.1, 0.015, 0.005, "0.1", "0.42", "4.45", "0.09", "1.45", "21.86"},
   };
   for (const Case& c : cases) {
-    const LiningDesign d = designLining(31.8, c.va, c.b, c.z, c.z, c.y0, c.n, c.s);
+    const LiningDesign d = designLining({.q_ft3_s = 31.8,
+                                         .assumedVelocity_ft_s = c.va,
+                                         .b_ft = c.b,
+                                         .zLeft = c.z,
+                                         .zRight = c.z,
+                                         .y0_ft = c.y0,
+                                         .nLining = c.n,
+                                         .slope_ft_ft = c.s});
     EXPECT_EQ(shown(d.depth_ft, "#,##0.##"), c.depth) << c.y0;
     EXPECT_EQ(shown(d.area_ft2, "#,##0.##"), c.area) << c.y0;
     EXPECT_EQ(shown(d.perimeter_ft, "#,##0.##"), c.perimeter) << c.y0;
@@ -133,13 +141,32 @@ TEST(LiningDesign, DepthSearchStepsUpFromTheTrialDepth) {
 }
 
 TEST(LiningDesign, NoDesignWithoutAFiniteVelocityOrWithinTheBound) {
-  // A level channel never reaches the velocity: the bound ends the search.
-  EXPECT_THROW(designLining(31.8, 3, 4, 0.5, 0.5, 0.5, 0.015, 0), DomainError);
-  // With a level channel and a tiny assumed velocity the design velocity is 0.
-  EXPECT_THROW(designLining(31.8, 0.01, 4, 0.5, 0.5, 0.5, 0.015, 0), DomainError);
-  EXPECT_THROW(designLining(31.8, 5, 4, 0.5, 0.5, 0.5, 0, 0.005), DomainError);
-  EXPECT_THROW(designLining(31.8, 5, 4, 0, 0.5, 0.5, 0.015, 0.005), DomainError);
-  EXPECT_THROW(designLining(31.8, 5, 4, 0.5, 0.5, 0.5, 0.015, -0.005), DomainError);
+  // 31.8 ft³/s at an assumed 5 ft/s in a 4 ft lined section of 1:2 sides.
+  const LinedSection base{.q_ft3_s = 31.8,
+                          .assumedVelocity_ft_s = 5,
+                          .b_ft = 4,
+                          .zLeft = 0.5,
+                          .zRight = 0.5,
+                          .y0_ft = 0.5,
+                          .nLining = 0.015,
+                          .slope_ft_ft = 0.005};
+  struct Case {
+    const char* what;
+    std::function<void(LinedSection&)> change;
+  } cases[] = {
+      // A level channel never reaches the velocity: the bound ends the search.
+      {"level channel", [](LinedSection& s) { s.assumedVelocity_ft_s = 3, s.slope_ft_ft = 0; }},
+      // With a level channel and a tiny assumed velocity the design velocity is 0.
+      {"level channel, tiny velocity", [](LinedSection& s) { s.assumedVelocity_ft_s = 0.01, s.slope_ft_ft = 0; }},
+      {"no roughness", [](LinedSection& s) { s.nLining = 0; }},
+      {"upright left side", [](LinedSection& s) { s.zLeft = 0; }},
+      {"rising channel", [](LinedSection& s) { s.slope_ft_ft = -0.005; }},
+  };
+  for (const Case& c : cases) {
+    LinedSection section = base;
+    c.change(section);
+    EXPECT_THROW(designLining(section), DomainError) << c.what;
+  }
   EXPECT_THROW(continuityArea(31.8, 0), DomainError);
 }
 
