@@ -1,7 +1,6 @@
 #include "frame/calc_window.hpp"
 
 #include <QAbstractButton>
-#include <QChart>
 #include <QChartView>
 #include <QComboBox>
 #include <QLabel>

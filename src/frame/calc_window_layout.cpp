@@ -12,21 +12,16 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
-#include <QSqlRecord>
-#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
-#include <QXYSeries>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -34,16 +29,12 @@
 
 #include "common/fit_to_contents.hpp"
 #include "common/globals.hpp"
-#include "common/numtext_math.hpp"
-#include "common/shared_routines_math.hpp"
 #include "common/text_routines.hpp"
 #include "frame/control_names.hpp"
 #include "frame/property_chart.hpp"
 #include "frame/steel_pipe_selector.hpp"
 #include "frame/verdict.hpp"
 #include "frame/window_layout.hpp"
-#include "store/loader_registry.hpp"
-#include "store/project_store.hpp"
 
 namespace quarvel {
 

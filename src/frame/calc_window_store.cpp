@@ -2,28 +2,9 @@
 
 #include "frame/calc_window.hpp"
 
-#include <QAbstractButton>
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
-#include <QLineSeries>
-#include <QPixmap>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QSqlRecord>
-#include <QStackedWidget>
-#include <QTabWidget>
-#include <QTableWidget>
-#include <QTextEdit>
-#include <QVBoxLayout>
-#include <QXYSeries>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -32,15 +13,12 @@
 #include "common/fit_to_contents.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
-#include "common/shared_routines_math.hpp"
 #include "common/text_routines.hpp"
 #include "common/window_registry.hpp"
 #include "frame/control_names.hpp"
 #include "frame/property_chart.hpp"
 #include "frame/steel_pipe_selector.hpp"
-#include "frame/verdict.hpp"
 #include "frame/window_layout.hpp"
-#include "store/loader_registry.hpp"
 #include "store/project_store.hpp"
 
 namespace quarvel {
@@ -148,7 +126,6 @@ void CalcWindow::save() {
   if (outcome == store::SaveOutcome::Failed)
     showMessage(s.messageTitle, QStringLiteral("The project could not be saved: ") + error, Icon::Critical);
 }
-
 
 void CalcWindow::fillFromRow(const QSqlRecord& row) {
   // The results of the inputs it replaces go; those it brings stay.
