@@ -30,8 +30,6 @@ namespace {
 
 const char* const kDownward = "quarvelDownward";
 const char* const kNoLegend = "quarvelNoLegend";
-const char* const kWholeTitle = "quarvelWholeTitle";
-const char* const kShownTitle = "quarvelShownTitle";
 
 // The chart's own frame inside its margins, and the gaps between its parts.
 constexpr int kFrame = 2 * 12;
@@ -127,22 +125,6 @@ QLayout* layoutOf(QWidget* w) {
   return nullptr;
 }
 
-// Shows the chart's whole title on as many lines as the chart's width
-// needs.
-void wrapTitle(QChart* c, int width) {
-  const QString whole = wholeTitle(c);
-  const int room = width - c->margins().left() - c->margins().right() - kFrame - kGap;
-  QString shown = whole;
-  if (textWidth(c->titleFont(), whole) > room) {
-    QStringList lines = titleLines(c->titleFont(), whole, room);
-    for (QString& line : lines) line = line.toHtmlEscaped();
-    shown = lines.join(QStringLiteral("<br>"));
-  }
-  c->setProperty(kWholeTitle, whole);
-  c->setProperty(kShownTitle, shown);
-  if (c->title() != shown) c->setTitle(shown);
-}
-
 class ChartView : public QChartView {
  public:
   ChartView(QChart* chart, QWidget* parent, QSize design) : QChartView(chart, parent), design_(design) {
@@ -158,7 +140,7 @@ class ChartView : public QChartView {
   // The layouts around the view take its titles' needs anew (before the
   // window is first shown a hidden view's change reaches no layout itself).
   void fitTitles() {
-    if (chart()->property(kShownTitle).isValid()) wrapTitle(chart(), width());
+    if (wrapped_) wrapTitle();
     updateGeometry();
     for (QLayout* l = layoutOf(this); l; l = qobject_cast<QLayout*>(l->parent())) l->invalidate();
   }
@@ -174,11 +156,39 @@ class ChartView : public QChartView {
   void resizeEvent(QResizeEvent* e) override {
     QChartView::resizeEvent(e);
     if (!minimumSize().isNull()) setMinimumSize(0, 0);
-    wrapTitle(chart(), width());
+    wrapTitle();
+  }
+
+ public:
+  // The whole title behind the lines the view shows; a title set since the
+  // view last wrapped it is whole as it stands.
+  QString wholeTitle() const {
+    const QString title = chart()->title();
+    return wrapped_ && title == shownTitle_ ? wholeTitle_ : title;
   }
 
  private:
+  // Shows the chart's whole title on as many lines as the view's width needs.
+  void wrapTitle() {
+    QChart* c = chart();
+    const QString whole = wholeTitle();
+    const int room = width() - c->margins().left() - c->margins().right() - kFrame - kGap;
+    QString shown = whole;
+    if (textWidth(c->titleFont(), whole) > room) {
+      QStringList lines = titleLines(c->titleFont(), whole, room);
+      for (QString& line : lines) line = line.toHtmlEscaped();
+      shown = lines.join(QStringLiteral("<br>"));
+    }
+    wholeTitle_ = whole;
+    shownTitle_ = shown;
+    wrapped_ = true;
+    if (c->title() != shown) c->setTitle(shown);
+  }
+
   QSize design_;
+  bool wrapped_ = false;
+  QString wholeTitle_;
+  QString shownTitle_;
 };
 
 void fitTitlesOf(QChartView* view) {
@@ -414,9 +424,10 @@ QChartView* makePropertyChart(QWidget* parent, const QString& name, const QStrin
 }
 
 QString wholeTitle(const QChart* chart) {
-  // A title set since the view last wrapped it is whole as it stands.
-  const QString title = chart->title();
-  return title == chart->property(kShownTitle).toString() ? chart->property(kWholeTitle).toString() : title;
+  if (const QGraphicsScene* scene = chart->scene())
+    for (const QGraphicsView* view : scene->views())
+      if (const auto* v = dynamic_cast<const ChartView*>(view); v && v->chart() == chart) return v->wholeTitle();
+  return chart->title();
 }
 
 void setChartTitles(QChartView* view, const QString& title, const QString& xTitle, const QString& yTitle) {
