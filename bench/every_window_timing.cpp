@@ -118,6 +118,9 @@ int main(int argc, char** argv) {
       if (calculate.isEmpty()) continue;
       enterValidInputs(w, QStringLiteral("English"));
       if (calculate.size() > 1) pressCalculate(w);
+      // What typing the inputs changed is painted before Calculate is
+      // pressed, as it is for the user.
+      QCoreApplication::processEvents();
       services.log.clear();
       t = cpuMilliseconds();
       pressCalculate(w);
