@@ -11,6 +11,7 @@
 #include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTimer>
+#include <QtMath>
 #include <algorithm>
 
 #include "common/text_width.hpp"
@@ -152,24 +153,68 @@ int widthOfItems(const QComboBox* c) {
   return text + kTrial - field;
 }
 
+// The width a list that follows its items asks for: its widest item's
+// drawn text (an icon beside it), at least its least contents length, in
+// the style's frame and arrow.
+int hintOfItems(const QComboBox* c) {
+  const QFontMetrics fm = c->fontMetrics();
+  bool icons = false;
+  int text = c->count() == 0 ? 7 * fm.horizontalAdvance(QLatin1Char('x')) : 0;
+  for (int i = 0; i < c->count(); ++i) {
+    int w = fm.boundingRect(c->itemText(i)).width();
+    if (!c->itemIcon(i).isNull()) {
+      icons = true;
+      w += c->iconSize().width() + 4;
+    }
+    text = std::max(text, w);
+  }
+  if (c->minimumContentsLength() > 0)
+    text = std::max(text, c->minimumContentsLength() * fm.horizontalAdvance(QLatin1Char('X')) +
+                              (icons ? c->iconSize().width() + 4 : 0));
+  QStyleOptionComboBox opt;
+  opt.initFrom(c);
+  opt.editable = c->isEditable();
+  opt.frame = c->hasFrame();
+  opt.iconSize = c->iconSize();
+  opt.currentText = c->currentText();
+  const QSize contents(text, std::max(qCeil(QFontMetricsF(fm).height()), 14) + 2);
+  return c->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, contents, c).width();
+}
+
 class ListWidth : public ContentsFollower {
  public:
   explicit ListWidth(QComboBox* list) : ContentsFollower(list), list_(list), least_(list->minimumWidth()) {
-    // The list's own size hint follows its items too.
-    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // A list sized by some other rule follows its items from the start.
+    if (list->sizeAdjustPolicy() != QComboBox::AdjustToContentsOnFirstShow)
+      list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     follow(list->model());
+    list->installEventFilter(this);
     fit();
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == list_ && event->type() == QEvent::Show) shown_ = true;
+    return false;
   }
 
  protected:
   void fit() override {
-    const int width = std::max(least_, widthOfItems(list_));
+    // The list's own size hint follows its items too. Until the list is
+    // first shown Qt measures its items when it shows; a list told to
+    // follow its items builds its drop-down at once, so it is told so only
+    // when its items change after that.
+    if (shown_ && list_->sizeAdjustPolicy() == QComboBox::AdjustToContentsOnFirstShow)
+      list_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Before that the list is as wide as Qt's measure of its items would
+    // make it.
+    const int width = std::max({least_, widthOfItems(list_), shown_ ? 0 : hintOfItems(list_)});
     if (list_->minimumWidth() != width && width <= list_->maximumWidth()) list_->setMinimumWidth(width);
   }
 
  private:
   QComboBox* list_;
   int least_;
+  bool shown_ = false;
 };
 
 }  // namespace

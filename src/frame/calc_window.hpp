@@ -301,6 +301,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "frame/box_values.hpp"
@@ -491,8 +492,18 @@ class CalcWindow : public QWidget {
   QObject* namedObject(const QString& name) const;
   template <typename T>
   T* named(const QString& name) const {
-    if (auto* t = qobject_cast<T*>(namedObject(name))) return t;
-    return name.isEmpty() ? nullptr : findChild<T*>(name);
+    QObject* first = namedObject(name);
+    if (auto* t = qobject_cast<T*>(first)) return t;
+    if (!first) return nullptr;
+    // A name another kind of control holds is asked of each kind once.
+    const auto key = std::make_pair(&T::staticMetaObject, name);
+    if (const auto it = namedOfKind_.constFind(key); it != namedOfKind_.constEnd()) {
+      if (it->none) return nullptr;
+      if (it->control && it->control->objectName() == name) return static_cast<T*>(it->control.data());
+    }
+    T* t = findChild<T*>(name);
+    namedOfKind_.insert(key, {t, t == nullptr});
+    return t;
   }
   QString boxName(int index) const;
   QString projectBox(int i) const;
@@ -508,6 +519,12 @@ class CalcWindow : public QWidget {
   std::any state_;
   BoxValues values_;
   mutable QHash<QString, QPointer<QWidget>> named_;  // controls looked up by name
+  // The control of a kind named as a control of another kind is, or none.
+  struct OfKind {
+    QPointer<QWidget> control;
+    bool none = false;
+  };
+  mutable QHash<std::pair<const QMetaObject*, QString>, OfKind> namedOfKind_;
   mutable QHash<QString, const BoxDef*> boxDefs_;    // the description's boxes by name
   StepDef mainStep_;
   std::vector<StepState> states_;

@@ -170,7 +170,7 @@ void CalcWindow::buildWindow() {
     }
     auto* c = new QComboBox(parent);
     c->setObjectName(ls.name);
-    c->setEditable(ls.editable);
+    layout::makeEditable(c, ls.editable);
     c->setInsertPolicy(QComboBox::NoInsert);
     if (ls.width > 0) {
       c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -364,12 +364,18 @@ void CalcWindow::buildParts() {
     // A grid of fixed rows, none of them scrolled out of view, is as tall as
     // its rows.
     const bool wholeRows = d.visibleRows == 0 && d.rows > 0;
-    auto* t = wholeRows ? new WholeRowsGrid(d.rows, d.columns, this) : new QTableWidget(d.rows, d.columns, this);
+    auto* t = wholeRows ? new WholeRowsGrid(this) : new QTableWidget(this);
     t->setObjectName(d.name);
-    if (d.columnCaptions.isEmpty()) t->horizontalHeader()->hide();
-    else t->setHorizontalHeaderLabels(d.columnCaptions);
+    // The headers show once the rows and columns stand: a shown header
+    // measures its sections again at each change of their number.
+    t->horizontalHeader()->hide();
+    t->verticalHeader()->hide();
+    t->setRowCount(d.rows);
+    t->setColumnCount(d.columns);
+    if (!d.columnCaptions.isEmpty()) t->setHorizontalHeaderLabels(d.columnCaptions);
     if (!d.rowCaptions.isEmpty()) t->setVerticalHeaderLabels(d.rowCaptions);
-    else if (!d.numberedRows) t->verticalHeader()->hide();
+    t->horizontalHeader()->setVisible(!d.columnCaptions.isEmpty());
+    t->verticalHeader()->setVisible(!d.rowCaptions.isEmpty() || d.numberedRows);
     if (!d.cornerCaption.isEmpty())
       if (auto* corner = t->findChild<QAbstractButton*>()) {
         new CornerCaption(corner, d.cornerCaption);

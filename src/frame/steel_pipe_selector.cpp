@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "frame/calc_window.hpp"
+#include "frame/window_layout.hpp"
 #include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
@@ -202,7 +203,7 @@ QComboBox* SteelPipeSelector::addList(QWidget* frame, QGridLayout* grid, int row
                                       QLabel* label, bool editable) {
   auto* c = new QComboBox(frame);
   c->setObjectName(controlName(name, true));
-  c->setEditable(editable);
+  layout::makeEditable(c, editable);
   c->setInsertPolicy(QComboBox::NoInsert);
   grid->addWidget(label, row, 0);
   grid->addWidget(c, row, 1);

@@ -133,6 +133,13 @@ void alignBoxColumns(QWidget* window, const QSet<QString>& boxes) {
   }
 }
 
+void makeEditable(QComboBox* c, bool editable) {
+  if (!editable || c->isEditable()) return;
+  auto* edit = new QLineEdit(c);
+  edit->setPalette(c->palette());
+  c->setLineEdit(edit);
+}
+
 void focusInView(QWidget* w) {
   if (!w) return;
   for (QWidget* p = w; p && p->parentWidget(); p = p->parentWidget())

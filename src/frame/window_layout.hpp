@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -48,6 +49,11 @@ void steadyColumns(QTabWidget* tabs);
 // of a page, of a frame) put their boxes at one x: the captions before the
 // boxes take the width of the widest of them.
 void alignBoxColumns(QWidget* window, const QSet<QString>& boxes);
+
+// Makes a new list editable, or leaves it fixed. The list's drop-down is
+// built when it first opens, as a fixed list's is: turning a list editable
+// builds it at once, with a view that every item added then updates.
+void makeEditable(QComboBox* c, bool editable = true);
 
 // Gives a control the focus, bringing the tab pages that hold it to the front.
 void focusInView(QWidget* w);

@@ -96,6 +96,17 @@ Qt::ItemFlags BoundTable::flags(const QModelIndex& index) const {
   return f;
 }
 
+// A read-only table holds no edits, so a value is the query's own, read
+// without the edit cache's mapping of rows (a grid that fits its columns
+// reads every cell).
+QVariant BoundTable::data(const QModelIndex& index, int role) const {
+  if (!readOnly_ || (role != Qt::DisplayRole && role != Qt::EditRole) || !index.isValid() || index.model() != this)
+    return QSqlTableModel::data(index, role);
+  QSqlQuery q = query();
+  if (!q.seek(index.row())) return QSqlTableModel::data(index, role);
+  return q.value(index.column());
+}
+
 bool BoundTable::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (role != Qt::EditRole) return QSqlTableModel::setData(index, value, role);
   if (readOnly_ || !index.isValid() || index.column() >= keyColumn()) return false;
@@ -397,25 +408,47 @@ QHash<QString, QSize>& sizesIn(const CellLayout& layout) {
 }  // namespace
 
 QSize StoredValueDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-  if (!index.isValid() || index.data(Qt::SizeHintRole).isValid()) return QStyledItemDelegate::sizeHint(option, index);
-  QStyleOptionViewItem opt = option;
-  initStyleOption(&opt, index);
+  if (!index.isValid()) return QStyledItemDelegate::sizeHint(option, index);
   const QWidget* widget = option.widget;
   const QStyle* style = widget ? widget->style() : QApplication::style();
+  auto layoutOf = [style](const QStyleOptionViewItem& o) {
+    return CellLayout{o.font,  o.features,           o.displayAlignment, o.decorationAlignment, o.decorationPosition,
+                      o.decorationSize, o.textElideMode, o.rect.size(), o.state, o.direction, style};
+  };
+  constexpr qsizetype kMostRemembered = 50000;
+  auto remember = [](QHash<QString, QSize>& known, const QString& text, QSize size) {
+    if (known.size() >= kMostRemembered) known.clear();
+    known.insert(text, size);
+    return size;
+  };
+  // A stored table gives its cells their values alone (no size, font,
+  // alignment, icon or check of their own), so the view's options and the
+  // value's text settle a cell's size: a text met before is not laid out,
+  // nor are the cell's options gathered, again.
+  if (qobject_cast<const BoundTable*>(index.model())) {
+    const QVariant value = index.data(Qt::DisplayRole);
+    const bool shown = value.isValid() && !value.isNull();
+    const QString text = shown ? displayText(value, option.locale) : QString();
+    QStyleOptionViewItem::ViewItemFeatures features = option.features;
+    if (shown) features |= QStyleOptionViewItem::HasDisplay;
+    CellLayout layout = layoutOf(option);
+    layout.features = features;
+    QHash<QString, QSize>& known = sizesIn(layout);
+    if (auto it = known.constFind(text); it != known.constEnd()) return *it;
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    return remember(known, text, style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), widget));
+  }
+  if (index.data(Qt::SizeHintRole).isValid()) return QStyledItemDelegate::sizeHint(option, index);
+  QStyleOptionViewItem opt = option;
+  initStyleOption(&opt, index);
   // A cell with an icon or a check box is measured as it is.
   constexpr auto kOwnLayout = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration;
   if ((opt.features & kOwnLayout) || !opt.icon.isNull())
     return style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), widget);
-  const CellLayout layout{opt.font,          opt.features,      opt.displayAlignment, opt.decorationAlignment,
-                          opt.decorationPosition, opt.decorationSize, opt.textElideMode, opt.rect.size(),
-                          opt.state,         opt.direction,     style};
-  QHash<QString, QSize>& known = sizesIn(layout);
-  constexpr qsizetype kMostRemembered = 50000;
-  if (known.size() >= kMostRemembered) known.clear();
+  QHash<QString, QSize>& known = sizesIn(layoutOf(opt));
   if (auto it = known.constFind(opt.text); it != known.constEnd()) return *it;
-  const QSize size = style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), widget);
-  known.insert(opt.text, size);
-  return size;
+  return remember(known, opt.text, style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), widget));
 }
 
 QTableView* makeGrid(QWidget* parent, const QString& name, DataSource* source, const QStringList& columns,
@@ -423,6 +456,10 @@ QTableView* makeGrid(QWidget* parent, const QString& name, DataSource* source, c
   auto* grid = new QTableView(parent);
   grid->setObjectName(name);
   BoundTable* model = source->model();
+  // The headers are shown once the columns are set up: a shown header
+  // measures every section again at each change of the model's columns.
+  grid->horizontalHeader()->hide();
+  grid->verticalHeader()->hide();
   grid->setModel(model);
   grid->setItemDelegate(new StoredValueDelegate(grid));
   for (int c = 0; c < model->columnCount(); ++c) grid->setColumnHidden(c, true);

@@ -41,6 +41,7 @@ class BoundTable : public QSqlTableModel {
   // Fetches every row, so that rowCount() is the table's.
   void fetchAll();
 
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 

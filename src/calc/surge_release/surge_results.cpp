@@ -105,10 +105,16 @@ QVariant SurgeSheet::headerData(int section, Qt::Orientation orientation, int ro
 QTableView* makeSheet(QWidget* parent, const QString& name, const QString& node, const char* mask) {
   auto* view = new QTableView(parent);
   view->setObjectName(name);
+  // The headers show once their sections are sized: a shown header measures
+  // its sections again at each change.
+  view->horizontalHeader()->hide();
+  view->verticalHeader()->hide();
   view->setModel(new SurgeSheet(view, node, mask));
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view->horizontalHeader()->setDefaultSectionSize(72);
   view->verticalHeader()->setDefaultSectionSize(20);
+  view->horizontalHeader()->show();
+  view->verticalHeader()->show();
   view->setMinimumSize(900, 420);
   return view;
 }
