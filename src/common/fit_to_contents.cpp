@@ -199,15 +199,14 @@ class ListWidth : public ContentsFollower {
 
  protected:
   void fit() override {
-    // The list's own size hint follows its items too. Until the list is
-    // first shown Qt measures its items when it shows; a list told to
-    // follow its items builds its drop-down at once, so it is told so only
-    // when its items change after that.
-    if (shown_ && list_->sizeAdjustPolicy() == QComboBox::AdjustToContentsOnFirstShow)
+    // The list's own size hint follows its items too. A list told to follow
+    // its items builds its drop-down at once, so it is told so only when its
+    // items change after it first shows (Qt measures them when it shows) or
+    // when the size it asks for was measured on other items.
+    if (list_->sizeAdjustPolicy() == QComboBox::AdjustToContentsOnFirstShow &&
+        (shown_ || list_->sizeHint().width() != hintOfItems(list_)))
       list_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    // Before that the list is as wide as Qt's measure of its items would
-    // make it.
-    const int width = std::max({least_, widthOfItems(list_), shown_ ? 0 : hintOfItems(list_)});
+    const int width = std::max(least_, widthOfItems(list_));
     if (list_->minimumWidth() != width && width <= list_->maximumWidth()) list_->setMinimumWidth(width);
   }
 

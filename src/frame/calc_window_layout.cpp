@@ -130,7 +130,7 @@ void CalcWindow::buildWindow() {
       const bool beside = labelIndex < 0 && gridRow >= 0;
       if (!beside) ++gridRow;
       if (labelIndex >= 0) {
-        auto* l = new QLabel(def_.projectLabels, block);
+        auto* l = new Caption(def_.projectLabels, block);
         l->setObjectName(indexed(def_.projectLabels, labelIndex));
         g->addWidget(l, gridRow, 0);
       }
@@ -199,7 +199,7 @@ void CalcWindow::buildWindow() {
       if (b.result != results || !b.frame.isEmpty()) continue;
       const QString labelName = labelNameOf(b);
       if (!labelName.isEmpty()) {
-        auto* l = new QLabel(def_.labelArray, frame);
+        auto* l = new Caption(def_.labelArray, frame);
         l->setObjectName(labelName);
         g->addWidget(l, row, 0);
       }
@@ -219,7 +219,7 @@ void CalcWindow::buildWindow() {
     if (b.frame.isEmpty()) continue;
     const QString labelName = labelNameOf(b);
     if (!labelName.isEmpty()) {
-      auto* l = new QLabel(def_.labelArray, this);
+      auto* l = new Caption(def_.labelArray, this);
       l->setObjectName(labelName);
       l->hide();
     }
@@ -319,7 +319,7 @@ void CalcWindow::buildParts() {
     w->hide();
   }
   for (const LabelDef& l : def_.labels) {
-    auto* label = new QLabel(l.caption, this);
+    auto* label = new Caption(l.caption, this);
     label->setObjectName(l.name);
     if (l.bold) {
       QFont f = label->font();

@@ -141,13 +141,13 @@ SteelPipeSelector::SteelPipeSelector(CalcWindow& host, const SelectorBinding& bi
   const int wallRow = gradeAbove ? 2 : 1;
   const int gradeRow = gradeAbove ? 1 : 2;
 
-  auto* lblApiNps = new QLabel(QStringLiteral("Nominal Pipe Size"), frameApi_);
+  auto* lblApiNps = new layout::Caption(QStringLiteral("Nominal Pipe Size"), frameApi_);
   lblApiNps->setObjectName(controlName(QStringLiteral("lblAPINPS"), false));
-  apiWallLabel_ = new QLabel(binding_.apiWallDesign, frameApi_);
+  apiWallLabel_ = new layout::Caption(binding_.apiWallDesign, frameApi_);
   apiWallLabel_->setObjectName(controlName(QStringLiteral("lblAPIWT"), false));
-  auto* lblApiGrade = new QLabel(QStringLiteral("Grade"), frameApi_);
+  auto* lblApiGrade = new layout::Caption(QStringLiteral("Grade"), frameApi_);
   lblApiGrade->setObjectName(controlName(QStringLiteral("lblAPIGrade"), false));
-  auto* lblApiId = new QLabel(QStringLiteral("Internal Pipe Diameter"), frameApi_);
+  auto* lblApiId = new layout::Caption(QStringLiteral("Internal Pipe Diameter"), frameApi_);
   lblApiId->setObjectName(controlName(QStringLiteral("lblAPIID"), false));
   const Lists lists = binding_.lists;
   const bool typed = lists != Lists::PickedAll;
@@ -160,11 +160,11 @@ SteelPipeSelector::SteelPipeSelector(CalcWindow& host, const SelectorBinding& bi
   apiId_->setVisible(binding_.insideDiameterShown);
   lblApiId->setVisible(binding_.insideDiameterShown);
 
-  auto* lblAstmNps = new QLabel(QStringLiteral("Nominal Pipe Size"), frameAstm_);
+  auto* lblAstmNps = new layout::Caption(QStringLiteral("Nominal Pipe Size"), frameAstm_);
   lblAstmNps->setObjectName(controlName(QStringLiteral("lblASTMNPS"), false));
-  astmWallLabel_ = new QLabel(binding_.astmWallDesign, frameAstm_);
+  astmWallLabel_ = new layout::Caption(binding_.astmWallDesign, frameAstm_);
   astmWallLabel_->setObjectName(controlName(QStringLiteral("lblASTMWT"), false));
-  auto* lblAstmGrade = new QLabel(QStringLiteral("Grade"), frameAstm_);
+  auto* lblAstmGrade = new layout::Caption(QStringLiteral("Grade"), frameAstm_);
   lblAstmGrade->setObjectName(controlName(QStringLiteral("lblASTMGrade"), false));
   astmSize_ = addList(frameAstm_, gs, 0, QStringLiteral("Combo1ASTM"), lblAstmNps, typed);
   astmWall_ = addList(frameAstm_, gs, wallRow, QStringLiteral("Combo2ASTM"), astmWallLabel_, typed);

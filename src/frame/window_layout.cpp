@@ -5,7 +5,9 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QPair>
+#include <QPicture>
 #include <QSpacerItem>
+#include <QStyle>
 #include <vector>
 
 namespace quarvel::layout {
@@ -131,6 +133,48 @@ void alignBoxColumns(QWidget* window, const QSet<QString>& boxes) {
     for (const auto& [g, width] : frames) widest = std::max(widest, width);
     for (const auto& [g, width] : frames) g->setColumnMinimumWidth(0, widest);
   }
+}
+
+bool Caption::measuresOnce() const {
+  if (wordWrap() || margin() != 0 || frameWidth() != 0 || indent() > 0 || !contentsMargins().isNull()) return false;
+  if (!pixmap().isNull() || !picture().isNull() || movie()) return false;
+  if (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable))
+    return false;
+  const QString t = text();
+  if (t.isEmpty()) return false;
+  if (textFormat() == Qt::RichText || textFormat() == Qt::MarkdownText ||
+      (textFormat() == Qt::AutoText && Qt::mightBeRichText(t)))
+    return false;
+  // A mnemonic, a tab or a second line is measured as Qt measures it.
+  if (t.contains(QLatin1Char('&')) || t.contains(QLatin1Char('\t')) || t.contains(QLatin1Char('\n'))) return false;
+  const Qt::Alignment a = QStyle::visualAlignment(t.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, alignment());
+  return !(a & (Qt::AlignRight | Qt::AlignBottom));
+}
+
+QSize Caption::lineSize() const {
+  const QString t = text();
+  const QFont f = font();
+  if (measured_.isValid() && measuredText_ == t && measuredFont_ == f && measuredAlignment_ == alignment() &&
+      measuredMinimum_ == minimumSize())
+    return measured_;
+  const int flags = int(alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter));
+  const QRect line = fontMetrics().boundingRect(0, 0, std::max(minimumWidth(), 2000), 2000, flags, t);
+  measuredText_ = t;
+  measuredFont_ = f;
+  measuredAlignment_ = alignment();
+  measuredMinimum_ = minimumSize();
+  measured_ = line.size().expandedTo(minimumSize());
+  return measured_;
+}
+
+QSize Caption::sizeHint() const {
+  ensurePolished();
+  return measuresOnce() ? lineSize() : QLabel::sizeHint();
+}
+
+QSize Caption::minimumSizeHint() const {
+  ensurePolished();
+  return measuresOnce() ? lineSize() : QLabel::minimumSizeHint();
 }
 
 void makeEditable(QComboBox* c, bool editable) {

@@ -198,6 +198,26 @@ class PageFoot : public QWidget {
   QWidget* stack_;
 };
 
+// A label that measures a line of plain text once for both its size hints,
+// where Qt's label lays the text out three times over (each at another
+// width, which a line that breaks nowhere and starts at the left does not
+// feel). Any other label is measured as Qt's is.
+class Caption : public QLabel {
+ public:
+  using QLabel::QLabel;
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ private:
+  bool measuresOnce() const;
+  QSize lineSize() const;
+
+  mutable QString measuredText_;
+  mutable QFont measuredFont_;
+  mutable Qt::Alignment measuredAlignment_;
+  mutable QSize measuredMinimum_, measured_;
+};
+
 // A grid that shows every one of its rows: as tall as its header and rows,
 // so that no band stands under its last row.
 class WholeRowsGrid : public QTableWidget {

@@ -30,6 +30,7 @@
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/window_registry.hpp"
+#include "frame/window_layout.hpp"
 #include "frame/calc_window.hpp"
 #include "store/project_store.hpp"
 #include "support/every_window.hpp"
@@ -676,4 +677,21 @@ TEST_F(EveryWindowTest, EveryInputIsReadAndEveryResultWrittenByAStep) {
     EXPECT_EQ(joined(unwritten), "") << "results that no step writes";
   });
   EXPECT_GT(windows, 0);
+}
+
+// A caption that measures its line once asks for the sizes Qt's label works
+// out, as the window stands built, loaded and calculated.
+TEST_F(EveryWindowTest, ACaptionAsksForTheSizesQtsLabelWorksOut) {
+  int measured = 0;
+  onEveryCalculatedWindow([&](CalcWindow* w, const QString&, const QString&) {
+    for (const QLabel* l : w->findChildren<QLabel*>()) {
+      const auto* c = dynamic_cast<const layout::Caption*>(l);
+      if (!c) continue;
+      ++measured;
+      const std::string what = c->objectName().toStdString() + " '" + c->text().toStdString() + "'";
+      EXPECT_EQ(c->sizeHint(), c->QLabel::sizeHint()) << what;
+      EXPECT_EQ(c->minimumSizeHint(), c->QLabel::minimumSizeHint()) << what;
+    }
+  });
+  EXPECT_GT(measured, 1000);
 }
