@@ -216,6 +216,7 @@ void copyAxisLook(const QAbstractAxis* from, QAbstractAxis* to) {
   to->setLabelsVisible(from->labelsVisible());
   to->setGridLineVisible(from->isGridLineVisible());
   to->setReverse(from->isReverse());
+  to->setTruncateLabels(from->truncateLabels());
 }
 
 // A copy of what a chart draws: titles, axes with their scales, series with
@@ -342,6 +343,9 @@ QCategoryAxis* addValueAxis(QChart* chart, Qt::Alignment alignment, const QStrin
   auto* axis = new QCategoryAxis(chart);
   axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   axis->setTitleText(title);
+  // A scale's labels are short figures set apart from one another; the
+  // axis lays each out once, without trying shorter forms of it.
+  axis->setTruncateLabels(false);
   chart->addAxis(axis, alignment);
   fitAxis(axis, 0.0, 1.0);
   return axis;
