@@ -9,10 +9,14 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
 #include <QtMath>
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <typeinfo>
 
 #include "common/text_width.hpp"
 
@@ -88,7 +92,7 @@ class ColumnFitter : public ContentsFollower {
     for (int c = 0; c < m->columnCount(); ++c) {
       if (view_->isColumnHidden(c)) continue;
       int width = c < static_cast<int>(fit_.least.size()) ? fit_.least[static_cast<std::size_t>(c)] : 0;
-      width = std::max(width, m->rowCount() > 0 ? static_cast<const QAbstractItemView*>(view_)->sizeHintForColumn(c) : 0);
+      if (m->rowCount() > 0) width = cellsWidth(c, width);
       if (!h->isHidden()) {
         const QString caption = m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
         // The header's hint holds the caption on one line with its padding.
@@ -125,6 +129,66 @@ class ColumnFitter : public ContentsFollower {
         width += view_->verticalScrollBar()->sizeHint().width();
       if (view_->minimumWidth() < width) view_->setMinimumWidth(width);
     }
+  }
+
+  // The width a column needs for its cells, at least `least`: measured on
+  // every row (Qt's own measure stops at its first thousand), yet without
+  // laying out each text. A text's width is bounded by its characters' own
+  // advances, with a pixel of kerning each way between them, and only the
+  // texts whose bound may reach beyond the width found so far are laid out.
+  // Cells other than plain one-line text drawn by the plain delegate in the
+  // view's font are measured as Qt measures them.
+  int cellsWidth(int column, int least) const {
+    const QAbstractItemModel* m = view_->model();
+    const QAbstractItemDelegate* delegate = view_->itemDelegate();
+    auto qtMeasure = [this, column, least] {
+      return std::max(least, static_cast<const QAbstractItemView*>(view_)->sizeHintForColumn(column));
+    };
+    // An editor or a widget in a cell counts in Qt's measure.
+    if (view_->itemDelegateForColumn(column) || !delegate || typeid(*delegate) != typeid(QStyledItemDelegate) ||
+        !view_->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
+      return qtMeasure();
+    const QFontMetricsF fm(view_->font());
+    std::array<double, 128> advance{};
+    struct Bound {
+      double advances;  // of the characters each on its own
+      int characters;
+      int row;
+    };
+    std::vector<Bound> bounds;
+    for (int r = 0; r < m->rowCount(); ++r) {
+      if (view_->isRowHidden(r)) continue;
+      const QModelIndex cell = m->index(r, column);
+      if (cell.data(Qt::FontRole).isValid() || cell.data(Qt::DecorationRole).isValid() ||
+          cell.data(Qt::CheckStateRole).isValid())
+        return qtMeasure();
+      const QVariant value = cell.data(Qt::DisplayRole);
+      if (!value.isNull() && value.typeId() != QMetaType::QString) return qtMeasure();
+      const QString text = value.toString();
+      double w = 0;
+      for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u < 0x20 || u > 0x7e) return qtMeasure();
+        if (advance[u] == 0) advance[u] = fm.horizontalAdvance(ch);
+        w += advance[u];
+      }
+      bounds.push_back({w, static_cast<int>(text.size()), r});
+    }
+    if (bounds.empty()) return qtMeasure();
+    auto most = [](const Bound& b) { return static_cast<int>(std::ceil(b.advances + b.characters)); };
+    std::sort(bounds.begin(), bounds.end(), [&most](const Bound& a, const Bound& b) { return most(a) > most(b); });
+    // The style's margins, at most what the first text laid out leaves
+    // beside the least its characters may take; and the grid's line.
+    const int grid = view_->showGrid() ? 1 : 0;
+    int widest = least, margins = 0;
+    for (std::size_t i = 0; i < bounds.size(); ++i) {
+      const Bound& b = bounds[i];
+      if (i > 0 && most(b) + margins + grid <= widest) break;
+      const int exact = view_->sizeHintForIndex(m->index(b.row, column)).width();
+      if (i == 0) margins = exact - static_cast<int>(std::floor(b.advances - b.characters));
+      widest = std::max(widest, exact + grid);
+    }
+    return widest;
   }
 
   QTableView* view_;

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QTableWidget>
+#include <algorithm>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <string>
@@ -65,4 +67,52 @@ TEST(ListWidth, FollowsItsItemsBeforeAndAfterItFirstShows) {
       EXPECT_EQ(list->sizeHint().width(), followingWidth(shortItems + longItems, editable));
       EXPECT_GE(list->width(), followingWidth(longItems, editable));
     }
+}
+
+// A fitted column is as wide as its widest cell needs, over every row of a
+// long sheet, and keeps its least width where its cells fit in it; a cell in
+// its own font or with a character beyond plain ASCII counts as Qt lays it
+// out.
+TEST(ColumnFit, EveryCellShowsWholeAndTheLeastWidthStandsWhereTheCellsFit) {
+  struct Case {
+    const char* what;
+    int rows;
+    int longRow;  // the row of the cell that is wider than the others, or -1
+    QString longText;
+    bool bold;
+  };
+  const Case cases[] = {
+      {"short figures", 300, -1, QString(), false},
+      {"a long figure far down a long sheet", 2400, 2399, QStringLiteral("11687.0969575048"), false},
+      {"a long figure in the first rows", 300, 3, QStringLiteral("-1,234,567.891"), false},
+      {"a cell in bold", 300, 10, QStringLiteral("88888.88"), true},
+      {"a degree sign", 300, 20, QStringLiteral("60/60\u00b0F 60/60\u00b0F"), false},
+  };
+  constexpr int kLeast = 84;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTableWidget sheet(c.rows, 1);
+    // Narrower than its column, so that no spare room widens it.
+    sheet.resize(40, 400);
+    sheet.show();
+    for (int r = 0; r < c.rows; ++r)
+      sheet.setItem(r, 0, new QTableWidgetItem(QString::number(r * 5.0, 'f', 1)));
+    if (c.longRow >= 0) {
+      sheet.item(c.longRow, 0)->setText(c.longText);
+      if (c.bold) {
+        QFont bold = sheet.font();
+        bold.setBold(true);
+        bold.setPointSizeF(bold.pointSizeF() * 1.6);
+        sheet.item(c.longRow, 0)->setFont(bold);
+      }
+    }
+    fitColumns(&sheet, ColumnFit{.least = {kLeast}});
+    QApplication::processEvents();
+    const int width = sheet.columnWidth(0);
+    int widest = 0;
+    for (int r = 0; r < c.rows; ++r) widest = std::max(widest, sheet.sizeHintForIndex(sheet.model()->index(r, 0)).width());
+    EXPECT_GE(width, widest + 1);
+    if (widest + 1 <= kLeast) EXPECT_EQ(width, kLeast);
+    else EXPECT_EQ(width, widest + 1);
+  }
 }
