@@ -18,6 +18,7 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "common/recently_used.hpp"
 #include "common/text_width.hpp"
 
 namespace quarvel {
@@ -57,6 +58,13 @@ class ContentsFollower : public QObject {
   QPointer<QAbstractItemModel> followed_;
   bool pending_ = false;
 };
+
+// The advances of the plain ASCII characters in each font met lately, each
+// measured once (0 where not yet measured).
+std::array<double, 128>& asciiAdvances(const QFont& font) {
+  static RecentlyUsed<QFont, std::array<double, 128>, 8> fonts;
+  return fonts[font];
+}
 
 class ColumnFitter : public ContentsFollower {
  public:
@@ -136,8 +144,8 @@ class ColumnFitter : public ContentsFollower {
   // laying out each text. A text's width is bounded by its characters' own
   // advances, with a pixel of kerning each way between them, and only the
   // texts whose bound may reach beyond the width found so far are laid out.
-  // Cells other than plain one-line text drawn by the plain delegate in the
-  // view's font are measured as Qt measures them.
+  // Cells other than plain one-line text drawn by the plain delegate are
+  // measured as Qt measures them.
   int cellsWidth(int column, int least) const {
     const QAbstractItemModel* m = view_->model();
     const QAbstractItemDelegate* delegate = view_->itemDelegate();
@@ -148,8 +156,6 @@ class ColumnFitter : public ContentsFollower {
     if (view_->itemDelegateForColumn(column) || !delegate || typeid(*delegate) != typeid(QStyledItemDelegate) ||
         !view_->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
       return qtMeasure();
-    const QFontMetricsF fm(view_->font());
-    std::array<double, 128> advance{};
     struct Bound {
       double advances;  // of the characters each on its own
       int characters;
@@ -159,18 +165,19 @@ class ColumnFitter : public ContentsFollower {
     for (int r = 0; r < m->rowCount(); ++r) {
       if (view_->isRowHidden(r)) continue;
       const QModelIndex cell = m->index(r, column);
-      if (cell.data(Qt::FontRole).isValid() || cell.data(Qt::DecorationRole).isValid() ||
-          cell.data(Qt::CheckStateRole).isValid())
-        return qtMeasure();
+      if (cell.data(Qt::DecorationRole).isValid() || cell.data(Qt::CheckStateRole).isValid()) return qtMeasure();
       const QVariant value = cell.data(Qt::DisplayRole);
       if (!value.isNull() && value.typeId() != QMetaType::QString) return qtMeasure();
+      const QVariant ownFont = cell.data(Qt::FontRole);
+      const QFont font = ownFont.isValid() ? qvariant_cast<QFont>(ownFont).resolve(view_->font()) : view_->font();
+      std::array<double, 128>& advances = asciiAdvances(font);
       const QString text = value.toString();
       double w = 0;
       for (const QChar ch : text) {
         const char16_t u = ch.unicode();
         if (u < 0x20 || u > 0x7e) return qtMeasure();
-        if (advance[u] == 0) advance[u] = fm.horizontalAdvance(ch);
-        w += advance[u];
+        if (advances[u] == 0) advances[u] = QFontMetricsF(font).horizontalAdvance(ch);
+        w += advances[u];
       }
       bounds.push_back({w, static_cast<int>(text.size()), r});
     }
