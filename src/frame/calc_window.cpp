@@ -328,7 +328,7 @@ void CalcWindow::setCell(const QString& name, int row, int column, const QString
   writingCells_ = was;
 }
 
-void CalcWindow::writeGrid(const QString& name, const std::function<void(QTableWidget&)>& fill) {
+void CalcWindow::writeGrid(const QString& name, int rows, const std::function<void(QTableWidget&)>& fill) {
   QTableWidget* g = grid(name);
   if (!g) return;
   noteWritten(name);
@@ -336,10 +336,20 @@ void CalcWindow::writeGrid(const QString& name, const std::function<void(QTableW
   writingCells_ = true;
   {
     const QSignalBlocker quiet(g);
-    fill(*g);
-    // A failing verdict stands out, as in a grid written cell by cell.
-    for (int row = 0; row < g->rowCount(); ++row)
-      for (int column = 0; column < g->columnCount(); ++column) styleVerdict(g->item(row, column));
+    g->setRowCount(rows);
+    // The cells are written with the model silent and announced once as one
+    // change of the whole grid: the view repaints and refits once, not once
+    // a cell.
+    QAbstractItemModel* model = g->model();
+    {
+      const QSignalBlocker silent(model);
+      fill(*g);
+      // A failing verdict stands out, as in a grid written cell by cell.
+      for (int row = 0; row < g->rowCount(); ++row)
+        for (int column = 0; column < g->columnCount(); ++column) styleVerdict(g->item(row, column));
+    }
+    if (g->rowCount() > 0 && g->columnCount() > 0)
+      Q_EMIT model->dataChanged(model->index(0, 0), model->index(g->rowCount() - 1, g->columnCount() - 1));
   }
   writingCells_ = was;
 }

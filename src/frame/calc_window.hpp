@@ -406,10 +406,11 @@ class CalcWindow : public QWidget {
   QString cell(const QString& grid, int row, int column) const;
   // Writes a cell as the window does: the grid's onEdit does not run.
   void setCell(const QString& grid, int row, int column, const QString& text);
-  // Writes a whole grid at once (its rows and cells) through `fill`, as a
-  // long table is written: a running step holds the grid as one of its
-  // results, and emptying it empties every cell; the grid's onEdit does not run.
-  void writeGrid(const QString& grid, const std::function<void(QTableWidget&)>& fill);
+  // Writes a whole grid at once, as a long table is written: the grid gets
+  // `rows` rows and `fill` writes their cells. A running step holds the grid
+  // as one of its results, and emptying it empties every cell; the grid's
+  // onEdit does not run.
+  void writeGrid(const QString& grid, int rows, const std::function<void(QTableWidget&)>& fill);
   QChartView* chart(const QString& name) const;
   void setSeries(const QString& chart, const QString& series, const QList<QPointF>& points);
   // The chart as it is drawn, in the print preview.

@@ -181,9 +181,8 @@ void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
   out.set(box(18), s.sa);
   out.set(box(19), s.spacing);
 
-  w.writeGrid(QStringLiteral("F1Book1"), [&](QTableWidget& sheet) {
-    const int n = static_cast<int>(r.x_ft.size());
-    sheet.setRowCount(n + 1);
+  const int n = static_cast<int>(r.x_ft.size());
+  w.writeGrid(QStringLiteral("F1Book1"), n + 1, [&](QTableWidget& sheet) {
     for (int k = 0; k < n; ++k) {
       setCell(&sheet, k + 1, 1, q(stationText(units, r.x_ft[static_cast<std::size_t>(k)])));
       setCell(&sheet, k + 1, 2, q(deflectionText(units, r.y_ft[static_cast<std::size_t>(k)])));
