@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPair>
 #include <QPicture>
+#include <QPointer>
 #include <QSpacerItem>
 #include <QStyle>
 #include <vector>
@@ -182,6 +183,46 @@ void makeEditable(QComboBox* c, bool editable) {
   auto* edit = new QLineEdit(c);
   edit->setPalette(c->palette());
   c->setLineEdit(edit);
+}
+
+namespace {
+
+// Holds the sheets until the window it watches is placed.
+class PlacedStyles : public QObject {
+ public:
+  static PlacedStyles* of(QWidget* window) {
+    for (QObject* c : window->children())
+      if (auto* p = dynamic_cast<PlacedStyles*>(c)) return p;
+    return new PlacedStyles(window);
+  }
+  void add(QWidget* part, const QString& sheet) { sheets_.push_back({part, sheet}); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const auto* window = static_cast<QWidget*>(watched);
+    if ((event->type() == QEvent::ParentChange && window->parentWidget()) || event->type() == QEvent::Polish) {
+      watched->removeEventFilter(this);
+      for (const auto& [part, sheet] : sheets_)
+        if (part) part->setStyleSheet(sheet);
+      sheets_.clear();
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  explicit PlacedStyles(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+  std::vector<std::pair<QPointer<QWidget>, QString>> sheets_;
+};
+
+}  // namespace
+
+void styleOncePlaced(QWidget* window, QWidget* part, const QString& sheet) {
+  if (window->parentWidget() || window->testAttribute(Qt::WA_WState_Polished)) {
+    part->setStyleSheet(sheet);
+    return;
+  }
+  PlacedStyles::of(window)->add(part, sheet);
 }
 
 void focusInView(QWidget* w) {

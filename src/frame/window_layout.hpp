@@ -58,6 +58,12 @@ void makeEditable(QComboBox* c, bool editable = true);
 // Gives a control the focus, bringing the tab pages that hold it to the front.
 void focusInView(QWidget* w);
 
+// Gives a part of a window its style sheet once the window stands in its
+// frame (or is first polished, shown on its own). Qt polishes a part with a
+// sheet of its own anew, with all it holds, each time the part moves, and a
+// window's contents move into its scroller and its frame after it is built.
+void styleOncePlaced(QWidget* window, QWidget* part, const QString& sheet);
+
 // Selects a box's whole text when it gains the focus.
 class SelectAllOnFocus : public QObject {
  public:

@@ -10,6 +10,7 @@
 
 #include "calc/buried_pe/reference_tables.hpp"
 #include "common/globals.hpp"
+#include "frame/window_layout.hpp"
 #include "frame/window_text.hpp"
 
 namespace quarvel::buried_pe {
@@ -249,7 +250,7 @@ void build(CalcWindow& win, const BuriedPELoad& k) {
   QStringList left = {QStringLiteral("Frame6"), QStringLiteral("Frame3"), QStringLiteral("Frame4")};
   if (k.impactPanel) left << QLatin1String(k.impactFrame);
   for (const QString& name : left)
-    win.control(name)->setStyleSheet(QStringLiteral("QGroupBox#%1::title { %2 }").arg(name, style));
+    layout::styleOncePlaced(&win, win.control(name), QStringLiteral("QGroupBox#%1::title { %2 }").arg(name, style));
   if (k.impactPanel && k.arialReferences) win.control(QStringLiteral("Label1"))->setStyleSheet(style);
   if (!k.methodInInputs) left << QStringLiteral("Frame10");
   int at = 1;
