@@ -198,6 +198,11 @@ QWidget* showWindow(const QString& name) {
   // fixed-border ones (menus, splash) keep their size.
   sizeListsToItems(w);
   if (!p.frameless && !p.fixedBorder) makeScrollable(w);
+  // The frame works out its title bar's shortened title at each change of
+  // its size and place, laying the whole title out each time: the window
+  // takes its title once it stands at its size and place.
+  const QString title = w->windowTitle();
+  w->setWindowTitle(QString());
   QMdiSubWindow* s = area()->addSubWindow(w, flags);
   s->setAttribute(Qt::WA_DeleteOnClose);
   s->setOption(QMdiSubWindow::RubberBandResize, false);
@@ -216,6 +221,7 @@ QWidget* showWindow(const QString& name) {
   s->move(left, p.topTwips / kTwipsPerPixel);
   if (auto* scroller = w->findChild<WindowScroller*>(QLatin1String(kScrollerName), Qt::FindDirectChildrenOnly))
     scroller->ownFrameSize = s->size();
+  w->setWindowTitle(title);
   s->show();
   area()->setActiveSubWindow(s);
   w->setFocus();

@@ -37,6 +37,7 @@
 #include "app/tool_dispatch.hpp"
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
+#include "frame/calc_window.hpp"
 #include "frame/property_chart.hpp"
 #include "support/every_window.hpp"
 #include "support/main_window_fixture.hpp"
@@ -263,7 +264,8 @@ std::string WindowsOnTheScreen::notWhole(QWidget* w) {
 }
 
 // Every window opens whole in the child area of the main window: its frame
-// stands inside the area and its contents need no scroll bar.
+// stands inside the area and its contents need no scroll bar; the title
+// bar of a calculation window shows its title.
 TEST_F(WindowsOnTheScreen, EveryWindowOpensWholeInsideTheChildArea) {
   int windows = 0;
   for (const char* units : {"English", "Metric"}) {
@@ -275,6 +277,13 @@ TEST_F(WindowsOnTheScreen, EveryWindowOpensWholeInsideTheChildArea) {
       ++windows;
       QApplication::processEvents();
       EXPECT_EQ(notWhole(w), "") << name.toStdString() << " " << units;
+      if (auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+          frame && !frame->windowFlags().testFlag(Qt::FramelessWindowHint)) {
+        if (dynamic_cast<CalcWindow*>(w)) {
+          EXPECT_FALSE(w->windowTitle().isEmpty()) << name.toStdString();
+        }
+        EXPECT_EQ(frame->windowTitle(), w->windowTitle()) << name.toStdString();
+      }
     }
   }
   EXPECT_GT(windows, 200);
