@@ -1,11 +1,13 @@
 #include "common/numtext_math.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace quarvel {
 
@@ -116,11 +118,12 @@ std::string formatMask(double value, std::string_view maskText) {
   // and format parsing.)
   char buf[40];
   *std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific, 14).ptr = '\0';
+  const char* const e = std::strchr(buf, 'e');
   std::string digits;
-  int i = 0;
-  for (; buf[i] && buf[i] != 'e'; ++i)
-    if (isDigit(buf[i])) digits.push_back(buf[i]);
-  const int exponent = std::atoi(buf + i + 1);
+  digits.reserve(32);
+  digits.push_back(buf[0]);
+  digits.append(buf + 2, static_cast<std::size_t>(e - (buf + 2)));
+  const int exponent = std::atoi(e + 1);
   // digits[k] has the weight 10^(exponent - k); place them around the point.
   int pointPos = exponent + 1;  // number of digits before the point
   if (pointPos < 0) {
@@ -128,8 +131,7 @@ std::string formatMask(double value, std::string_view maskText) {
     pointPos = 0;
   }
   const int needed = pointPos + m.maxDecimals;
-  if (static_cast<int>(digits.size()) < needed + 1)
-    digits.append(static_cast<std::size_t>(needed + 1 - static_cast<int>(digits.size())), '0');
+  if (static_cast<int>(digits.size()) < needed + 1) digits.resize(static_cast<std::size_t>(needed + 1), '0');
 
   // Round half away from zero at the last shown decimal.
   const bool roundUp = digits[static_cast<std::size_t>(needed)] >= '5';
@@ -148,32 +150,30 @@ std::string formatMask(double value, std::string_view maskText) {
     }
   }
 
-  std::string intDigits = digits.substr(0, static_cast<std::size_t>(pointPos));
-  std::string decDigits = digits.substr(static_cast<std::size_t>(pointPos));
-  const bool nonZero = intDigits.find_first_not_of('0') != std::string::npos ||
-                       decDigits.find_first_not_of('0') != std::string::npos;
-
+  const std::string_view shown(digits);
+  const bool nonZero = shown.find_first_not_of('0') != std::string_view::npos;
+  std::string_view intDigits = shown.substr(0, static_cast<std::size_t>(pointPos));
+  std::string_view decDigits = shown.substr(static_cast<std::size_t>(pointPos));
   const std::size_t firstSignificant = intDigits.find_first_not_of('0');
-  intDigits = firstSignificant == std::string::npos ? std::string() : intDigits.substr(firstSignificant);
-  if (static_cast<int>(intDigits.size()) < m.intZeros)
-    intDigits.insert(0, static_cast<std::size_t>(m.intZeros - static_cast<int>(intDigits.size())), '0');
-  while (static_cast<int>(decDigits.size()) > m.minDecimals && decDigits.back() == '0') decDigits.pop_back();
+  intDigits = firstSignificant == std::string_view::npos ? std::string_view() : intDigits.substr(firstSignificant);
+  const std::size_t padding =
+      static_cast<std::size_t>(std::max(0, m.intZeros - static_cast<int>(intDigits.size())));
+  while (static_cast<int>(decDigits.size()) > m.minDecimals && decDigits.back() == '0') decDigits.remove_suffix(1);
 
+  // The sign, the whole digits (the mask's zeros first) in groups of three,
+  // the point and the decimals.
+  const std::size_t n = padding + intDigits.size();
   std::string out;
+  out.reserve(2 + n + n / 3 + decDigits.size());
   if (value < 0 && nonZero) out.push_back('-');
-  if (m.grouping) {
-    const std::size_t n = intDigits.size();
-    for (std::size_t k = 0; k < n; ++k) {
-      out.push_back(intDigits[k]);
-      const std::size_t left = n - k - 1;
-      if (left > 0 && left % 3 == 0) out.push_back(kGroupSeparator);
-    }
-  } else {
-    out += intDigits;
+  for (std::size_t k = 0; k < n; ++k) {
+    out.push_back(k < padding ? '0' : intDigits[k - padding]);
+    const std::size_t left = n - k - 1;
+    if (m.grouping && left > 0 && left % 3 == 0) out.push_back(kGroupSeparator);
   }
   if (m.hasPoint) {
     out.push_back(kDecimalSeparator);
-    out += decDigits;
+    out.append(decDigits);
   }
   return out;
 }
