@@ -119,38 +119,44 @@ std::string formatMask(double value, std::string_view maskText) {
   char buf[40];
   *std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific, 14).ptr = '\0';
   const char* const e = std::strchr(buf, 'e');
-  std::string digits;
-  digits.reserve(32);
-  digits.push_back(buf[0]);
-  digits.append(buf + 2, static_cast<std::size_t>(e - (buf + 2)));
   const int exponent = std::atoi(e + 1);
-  // digits[k] has the weight 10^(exponent - k); place them around the point.
+  // The significant digits, after the zeros that put the first of them at
+  // its place below the point; digits[k] has the weight 10^(pointPos - 1 - k).
   int pointPos = exponent + 1;  // number of digits before the point
-  if (pointPos < 0) {
-    digits.insert(0, static_cast<std::size_t>(-pointPos), '0');
-    pointPos = 0;
-  }
+  const int lead = pointPos < 0 ? -pointPos : 0;
+  pointPos = std::max(pointPos, 0);
   const int needed = pointPos + m.maxDecimals;
-  if (static_cast<int>(digits.size()) < needed + 1) digits.resize(static_cast<std::size_t>(needed + 1), '0');
+  constexpr int kSignificant = 15;
+  // One place in front for a digit that rounding carries into.
+  const std::size_t room = static_cast<std::size_t>(std::max(lead + kSignificant, needed + 1) + 1);
+  char small[64];
+  std::string large;
+  char* const places = room <= sizeof small ? small : (large.resize(room), large.data());
+  char* digits = places + 1;
+  std::fill(digits, digits + lead, '0');
+  digits[lead] = buf[0];
+  std::copy(static_cast<const char*>(buf) + 2, e, digits + lead + 1);
+  std::fill(digits + lead + kSignificant, places + room, '0');
 
   // Round half away from zero at the last shown decimal.
-  const bool roundUp = digits[static_cast<std::size_t>(needed)] >= '5';
-  digits.resize(static_cast<std::size_t>(needed));
-  if (roundUp) {
+  std::size_t count = static_cast<std::size_t>(needed);
+  if (digits[needed] >= '5') {
     int k = needed - 1;
-    while (k >= 0 && digits[static_cast<std::size_t>(k)] == '9') {
-      digits[static_cast<std::size_t>(k)] = '0';
+    while (k >= 0 && digits[k] == '9') {
+      digits[k] = '0';
       --k;
     }
     if (k >= 0) {
-      ++digits[static_cast<std::size_t>(k)];
+      ++digits[k];
     } else {
-      digits.insert(digits.begin(), '1');
+      --digits;
+      digits[0] = '1';
       ++pointPos;
+      ++count;
     }
   }
 
-  const std::string_view shown(digits);
+  const std::string_view shown(digits, count);
   const bool nonZero = shown.find_first_not_of('0') != std::string_view::npos;
   std::string_view intDigits = shown.substr(0, static_cast<std::size_t>(pointPos));
   std::string_view decDigits = shown.substr(static_cast<std::size_t>(pointPos));
