@@ -129,6 +129,12 @@ class ChartView : public QChartView {
  public:
   ChartView(QChart* chart, QWidget* parent, QSize design) : QChartView(chart, parent), design_(design) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // A chart lays its axes and labels out at each change while it has a
+    // size. Until the view first gets its own it has none, so that what the
+    // window builds and loads into a chart on a page behind is laid out once,
+    // when the page first shows, instead of at each change.
+    chart->setMinimumSize(0, 0);
+    chart->resize(0, 0);
   }
   // The view opens as designed and as its titles need; narrower, its title
   // goes onto two lines, so that a window tiled beside others shows the
@@ -154,6 +160,10 @@ class ChartView : public QChartView {
   // size would hold over the view's own hint and let a layout squeeze the
   // titles.
   void resizeEvent(QResizeEvent* e) override {
+    if (!sized_) {
+      sized_ = true;
+      chart()->setMinimumSize(-1, -1);  // the chart's layout says its least size again
+    }
     QChartView::resizeEvent(e);
     if (!minimumSize().isNull()) setMinimumSize(0, 0);
     wrapTitle();
@@ -186,6 +196,7 @@ class ChartView : public QChartView {
   }
 
   QSize design_;
+  bool sized_ = false;  // the view has had a size of its own
   bool wrapped_ = false;
   QString wholeTitle_;
   QString shownTitle_;
