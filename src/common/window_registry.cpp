@@ -221,10 +221,15 @@ QWidget* showWindow(const QString& name) {
   s->move(left, p.topTwips / kTwipsPerPixel);
   if (auto* scroller = w->findChild<WindowScroller*>(QLatin1String(kScrollerName), Qt::FindDirectChildrenOnly))
     scroller->ownFrameSize = s->size();
-  w->setWindowTitle(title);
   s->show();
   area()->setActiveSubWindow(s);
   w->setFocus();
+  // The frame works its size limits and grips out again at each layout
+  // request that building, sizing and showing the window left waiting; it
+  // does so before it has a title to lay out.
+  QCoreApplication::sendPostedEvents(s, QEvent::LayoutRequest);
+  QCoreApplication::sendPostedEvents(w, QEvent::LayoutRequest);
+  w->setWindowTitle(title);
   return w;
 }
 
