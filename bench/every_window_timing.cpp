@@ -5,7 +5,8 @@
 //
 //   quarvel_window_timing [runs [window ...]]
 //
-// Each window is opened afresh `runs` times (3 by default) under "English";
+// Each window is opened afresh `runs` times (3 by default) under "English",
+// a run going over every window in turn;
 // each figure is the least CPU time of the runs, so that a busy machine
 // counts less.  Prints the median and the slowest ten of each step, and
 // every window whose valid inputs did not calculate.
@@ -102,9 +103,13 @@ int main(int argc, char** argv) {
   }
   std::map<QString, Figures> figures;
   QStringList failing;
-  for (const QString& name : names) {
-    Figures& f = figures[name];
-    for (int run = 0; run < runs; ++run) {
+  // The runs go over every window in turn, so that a busy spell of the
+  // machine falls on one run of a window rather than on all of them.
+  std::map<QString, bool> done;
+  for (int run = 0; run < runs; ++run) {
+    for (const QString& name : names) {
+      if (done[name]) continue;
+      Figures& f = figures[name];
       closeAll();
       UnitSystem = QStringLiteral("English");
       services.log.clear();
@@ -112,7 +117,10 @@ int main(int argc, char** argv) {
       QWidget* w = showWindow(name);
       QCoreApplication::processEvents();
       f.open = std::min(f.open, cpuMilliseconds() - t);
-      if (!w) break;
+      if (!w) {
+        done[name] = true;
+        continue;
+      }
 
       const QList<QPushButton*> calculate = calculateButtons(w);
       if (calculate.isEmpty()) continue;
@@ -128,7 +136,8 @@ int main(int argc, char** argv) {
       const double calculated = cpuMilliseconds() - t;
       if (services.log.join(QStringLiteral(" / ")).toStdString() != validNote(name, QStringLiteral("English"))) {
         if (run == 0) failing << name + QStringLiteral(": ") + services.log.join(QStringLiteral(" / "));
-        break;
+        done[name] = true;
+        continue;
       }
       f.calculate = f.calculate < 0 ? calculated : std::min(f.calculate, calculated);
 
