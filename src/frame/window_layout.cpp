@@ -1,7 +1,9 @@
 #include "frame/window_layout.hpp"
 
+#include <QApplication>
 #include <QChartView>
 #include <QGridLayout>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QHash>
 #include <QPair>
@@ -182,7 +184,15 @@ void makeEditable(QComboBox* c, bool editable) {
   if (!editable || c->isEditable()) return;
   auto* edit = new QLineEdit(c);
   edit->setPalette(c->palette());
+  // What is typed into a list stands as typed: the combo box would complete
+  // it to the first item it begins (an "8" left as 8.625).  A line edit that
+  // already has a completer keeps the combo box from making its own; the one
+  // lent here is taken back at once.
+  static QPointer<QCompleter> lent;
+  if (!lent) lent = new QCompleter(qApp);
+  edit->setCompleter(lent);
   c->setLineEdit(edit);
+  edit->setCompleter(nullptr);
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
 #include <optional>
@@ -201,6 +203,28 @@ TEST_P(SteelPipeSelectorTest, APickedSizeTwiceGivesTheSameWallList) {
     test::pick(&w, QStringLiteral("APICombo1"), size);
     EXPECT_GT(w.combo(QStringLiteral("APICombo2"))->count(), 0) << size.toStdString();
   }
+}
+
+// A text typed into a list stands as typed, even where it begins one of
+// the list's items ("8" is not taken for 8.625).
+TEST_P(SteelPipeSelectorTest, ATypedTextStandsAsTyped) {
+  CalcWindow w(selectorHost());
+  w.show();
+  QApplication::setActiveWindow(&w);
+  int tried = 0;
+  for (QComboBox* c : w.findChildren<QComboBox*>()) {
+    if (!c->isEditable() || !c->isVisible() || c->count() == 0 || c->itemText(0).size() < 2) continue;
+    SCOPED_TRACE(c->objectName().toStdString());
+    ++tried;
+    c->setFocus();
+    c->lineEdit()->clear();
+    const QString typed = c->itemText(0).left(1);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
+    QApplication::sendEvent(c, &press);
+    EXPECT_EQ(c->currentText().toStdString(), typed.toStdString()) << "the first item is " << c->itemText(0).toStdString();
+    c->clearFocus();
+  }
+  EXPECT_GE(tried, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothUnitSystems, SteelPipeSelectorTest, ::testing::Values("English", "Metric"));
