@@ -38,6 +38,21 @@
 
 namespace quarvel {
 
+namespace {
+
+// Shows a part placed while its window is built.  The window is not shown
+// yet, so the part's own layout is left to be laid out when it is, once,
+// rather than at once and again when the window opens.
+void showWhenShown(QWidget* w) {
+  QLayout* l = w->layout();
+  const bool laysOut = l && l->isEnabled() && !w->window()->isVisible();
+  if (laysOut) l->setEnabled(false);
+  w->show();
+  if (laysOut) l->setEnabled(true);
+}
+
+}  // namespace
+
 using namespace layout;
 
 void CalcWindow::placeBesideBox(QWidget* widget, const QString& name) {
@@ -254,7 +269,7 @@ void CalcWindow::buildWindow() {
       if (!b) throw std::invalid_argument("no button " + name.toStdString() + " for the button row");
       takeOut(this, b);
       buttons->insertWidget(at++, b);
-      b->show();
+      showWhenShown(b);
     }
   }
   layOutFrames();
@@ -304,7 +319,7 @@ void CalcWindow::placeAtTop(QVBoxLayout* column, const QList<QStringList>& rows)
       takeOut(this, w);
       if (side) side->addWidget(w);
       else column->insertWidget(at++, w);
-      if (w->isHidden()) w->show();
+      if (w->isHidden()) showWhenShown(w);
     }
   }
 }
@@ -497,7 +512,7 @@ void CalcWindow::layOutFrames() {
   auto showAll = [](const QList<QList<QWidget*>>& rows) {
     for (const QList<QWidget*>& row : rows)
       for (QWidget* w : row)
-        if (w) w->show();
+        if (w) showWhenShown(w);
   };
   for (const FrameDef& d : def_.frames) {
     auto* frame = findChild<QWidget*>(d.name);
@@ -571,7 +586,7 @@ void CalcWindow::buildPages() {
         }
         for (QWidget* w : widgets) {
           placed.insert(w);
-          w->show();
+          showWhenShown(w);
         }
       }
       QList<QWidget*> buttons;
@@ -582,7 +597,7 @@ void CalcWindow::buildPages() {
       if (!buttons.isEmpty()) v->addLayout(p.stackButtons ? buttonStack(this, buttons) : buttonRow(this, buttons));
       for (QWidget* b : buttons) {
         placed.insert(b);
-        b->show();
+        showWhenShown(b);
       }
       t->addTab(page, p.caption);
     }
@@ -604,7 +619,7 @@ void CalcWindow::buildPages() {
     if (!row.isEmpty()) new PageFoot(t, buttonRow(this, row));
     for (QWidget* b : row) {
       placed.insert(b);
-      b->show();
+      showWhenShown(b);
     }
   }
   // The parts that stand nowhere yet.
@@ -613,7 +628,7 @@ void CalcWindow::buildPages() {
     if (!w || placed.contains(w) || w->parentWidget() != this || !w->isHidden()) return;
     takeOut(this, w);
     right_->insertWidget(right_->count() - 1, w);
-    w->show();
+    showWhenShown(w);
   };
   for (const FrameDef& d : def_.frames) unplaced(d.name);
   for (const GridDef& d : def_.grids) {
