@@ -158,6 +158,8 @@ QString CalcWindow::text(const QString& name) {
 void CalcWindow::noteRead(const QString& name) {
   for (const StepDef* r : running_)
     if (StepState* st = stateOf(*r)) st->read.insert(name);
+  if (formula_)
+    if (StepState* st = stateOf(*formula_)) st->taken.insert(name);
 }
 
 void CalcWindow::setText(const QString& name, const QString& value) {

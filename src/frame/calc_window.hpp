@@ -151,10 +151,14 @@
 //   not empty it; what it writes into a later step's input empties that
 //   step's results.  A box counts as read when the formula (or a helper it
 //   calls) reads it through the window it was given, `CalcWindow&`: a helper
-//   that reads inputs takes the window so, not as const.  A step empties
-//   nothing while it holds no results (not run since the window loaded, or
-//   emptied since): what the user typed into a result box stays.  The load step empties nothing; the loader's results
-//   stand with its inputs until one of them changes.
+//   that reads inputs takes the window so, not as const.  What the formula
+//   looks up in its `Inputs` and what it (or the step's `first`) reads
+//   through the window counts as taken (`boxesTakenBy`); the every-window
+//   test finds an input box that no formula takes, unless the step only
+//   tests it for a number.  A step empties nothing while it holds no results
+//   (not run since the window loaded, or emptied since): what the user typed
+//   into a result box stays.  The load step empties nothing; the loader's
+//   results stand with its inputs until one of them changes.
 //
 //   Values the program writes.  setValue writes a number as a text and keeps
 //   the number: while the box shows that text, Calculate, number() and a
@@ -331,6 +335,9 @@ class CalcWindow : public QWidget {
   const StepDef& mainStep() const { return mainStep_; }
   // The boxes a step reads: its `reads` and those it read when it last ran.
   QStringList boxesReadBy(const StepDef& step) const;
+  // The boxes a step's formula took when it last ran: those it looked up
+  // in its inputs and those it read from the window while it ran.
+  QStringList boxesTakenBy(const StepDef& step) const;
   // The controls a step wrote when it last ran (boxes, labels, cells, charts).
   QStringList boxesWrittenBy(const StepDef& step) const;
   // The working state the description declares (WindowDef::state).
@@ -469,6 +476,7 @@ class CalcWindow : public QWidget {
     int page = 0;              // the page of its button; every page where none
     QSet<QString> written = {};     // controls it wrote when it last ran
     QSet<QString> read = {};          // boxes its formula read beyond its reads
+    QSet<QString> taken = {};         // boxes its formula took when it last ran
     QSet<QString> fresh = {};         // what it wrote in the run under way
     bool emptying = false;
     // Results stand that a run of it or the loader wrote; until then, and
@@ -530,6 +538,7 @@ class CalcWindow : public QWidget {
   StepDef mainStep_;
   std::vector<StepState> states_;
   std::vector<const StepDef*> running_;
+  const StepDef* formula_ = nullptr;  // the step whose own work runs
   int quiet_ = 1;  // no emptying while the window is built and loaded, nor while the loader fills it
   bool writingCells_ = false;  // the window writes a grid: no onEdit
   QTextEdit* notes_ = nullptr;

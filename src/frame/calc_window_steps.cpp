@@ -166,6 +166,14 @@ QStringList CalcWindow::boxesReadBy(const StepDef& step) const {
   return out;
 }
 
+QStringList CalcWindow::boxesTakenBy(const StepDef& step) const {
+  QStringList out;
+  for (const StepState& s : states_)
+    if (s.step == &step) out = QStringList(s.taken.begin(), s.taken.end());
+  out.sort();
+  return out;
+}
+
 QStringList CalcWindow::boxesWrittenBy(const StepDef& step) const {
   QStringList out;
   for (const StepState& s : states_)
@@ -308,12 +316,27 @@ void CalcWindow::changed(const QString& name, QWidget* w) {
 }
 
 void CalcWindow::runStep(const StepDef& step) {
+  // What the step's own work reads while it runs counts as taken by its
+  // formula; the frame's reading of the step's boxes before it does not.
+  struct OwnWork {
+    OwnWork(const StepDef*& running, const StepDef* step) : running_(running), before_(running) { running_ = step; }
+    ~OwnWork() { running_ = before_; }
+    OwnWork(const OwnWork&) = delete;
+    OwnWork& operator=(const OwnWork&) = delete;
+
+   private:
+    const StepDef*& running_;
+    const StepDef* before_;
+  };
+  StepState* state = stateOf(step);
+  if (state) state->taken.clear();
   if (step.first) {
     running_.push_back(&step);
+    const OwnWork own(formula_, &step);
     step.first(*this);
     running_.pop_back();
   }
-  if (StepState* s = stateOf(step)) s->fresh.clear();
+  if (state) state->fresh.clear();
   running_.push_back(&step);
   struct Done {
     std::vector<const StepDef*>& running;
@@ -322,7 +345,8 @@ void CalcWindow::runStep(const StepDef& step) {
   auto stopped = [this, &step] {
     if (StepState* s = stateOf(step)) emptyResults(*s);
   };
-  Inputs in;
+  Inputs::Taken taken;
+  Inputs in(&taken);
   Outputs out;
   try {
     for (const QString& name : step.reads) {
@@ -336,7 +360,15 @@ void CalcWindow::runStep(const StepDef& step) {
       if (const BoxDef* b = boxDef(name); b && b->array.isEmpty() && b->index >= 0) in.set(b->index, *v);
     }
     if (step.checkReads) step.checkReads(*this, in, QString());
-    step.calculate(*this, in, out);
+    {
+      const OwnWork own(formula_, &step);
+      taken = {};  // what the check hook looked up is no look-up of the formula
+      step.calculate(*this, in, out);
+    }
+    if (state) {
+      for (const QString& name : std::as_const(taken.names)) state->taken.insert(name);
+      for (int index : std::as_const(taken.indices)) state->taken.insert(boxName(index));
+    }
     for (const auto& [index, value] : out.numbers()) finite(value);
     for (const auto& [name, value] : out.namedNumbers()) finite(value);
     for (const auto& [name, value] : out.results()) finite(value);

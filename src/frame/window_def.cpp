@@ -17,6 +17,7 @@ QStringList boxNames(int from, int to, const QString& array) {
 }
 
 double Inputs::operator[](const QString& box) const {
+  if (taken_) taken_->names.insert(box);
   const auto it = named_.constFind(box);
   if (it == named_.constEnd()) throw std::out_of_range("a box the step does not read: " + box.toStdString());
   return *it;

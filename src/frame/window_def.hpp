@@ -9,6 +9,7 @@
 #include <QPen>
 #include <QPair>
 #include <QPointF>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -34,7 +35,18 @@ class CalcWindow;
 // the window's own box array) and by box name ("Text12(2)", "Text8").
 class Inputs {
  public:
-  double operator[](int index) const { return values_.at(static_cast<std::size_t>(index)); }
+  // The boxes a formula looked up, by index and by name.
+  struct Taken {
+    QSet<int> indices;
+    QSet<QString> names;
+  };
+  // The frame gives the inputs a record of what the formula looks up in
+  // them, so that a formula that never takes one of its boxes shows.
+  explicit Inputs(Taken* taken = nullptr) : taken_(taken) {}
+  double operator[](int index) const {
+    if (taken_) taken_->indices.insert(index);
+    return values_.at(static_cast<std::size_t>(index));
+  }
   // A box the step did not read is a fault of the description: std::out_of_range.
   double operator[](const QString& box) const;
   void set(int index, double v);
@@ -43,6 +55,7 @@ class Inputs {
  private:
   std::vector<double> values_;
   QHash<QString, double> named_;
+  Taken* taken_;
 };
 
 // Calculate's results: a number for a box is shown through the box's mask,

@@ -617,20 +617,41 @@ const std::vector<NotByAStep> kNotByAStep = {
     {{"frmWheelLoad"}, {"Text1(16)", "Text1(17)"}, "X and Y, read only with the bending stress included"},
 };
 
-bool notByAStep(const QString& window, const QString& box) {
+// Boxes that a step tests for a number although their value enters no
+// formula, with the reason.
+const std::vector<NotByAStep> kCheckedOnly = {
+    {{"frmAudeB", "frmAudeD", "frmAudeP1", "frmAudeP2", "frmCWD", "frmCWP1", "frmCWP2", "frmCWQ", "frmDWD", "frmDWP1",
+      "frmDWP2", "frmDWPressureDrop", "frmDWQ", "frmHWB", "frmHWD", "frmHWP1", "frmHWP2", "frmHeltzelB", "frmHeltzelD",
+      "frmHeltzelP1", "frmHeltzelP2", "frmShellMITP1", "frmShellMITP2"},
+     {"Text1(0)"},
+     "the flowing temperature, saved and reported"},
+    {{"frmAccidentalRelease"}, {"Text1(4)", "Text1(6)"}, "the internal diameter and the line length"},
+    {{"frmRezizuziHydrotesting"}, {"Text1(2)"}, "the internal diameter: the bore is D - 2t"},
+    {{"frmEstimatedLife"}, {"Text1(1)"}, "the current, which enters the weight only through the potentials"},
+    {{"frmPE_PullForce"}, {"Text1(5)"}, "the long-term apparent modulus"},
+    {{"frmVolumeCorrectionFactors"}, {"Text1(0)", "Text1(1)"}, "the least and greatest gravity of the liquid's type"},
+    {{"frmDistributedStaticLoad_NotOverPipe", "frmDistributedStaticLoad_OverPipe", "frmLiveLoad_AircraftLoading",
+      "frmLiveLoad_E80_Railroad", "frmLiveLoad_H20_NoPavement", "frmLiveLoad_H20_ThickPavement",
+      "frmLiveLoad_MultipleWheelNotOverPipe", "frmLiveLoad_MultipleWheelOverPipe", "frmLiveLoad_SingleWheel",
+      "frmLiveLoad_TimoshenkoEquation"},
+     {"Text1(11)", "Text1(12)"},
+     "the safe deflection and the allowable compressive stress, which the user compares with the results"},
+};
+
+bool listed(const std::vector<NotByAStep>& table, const QString& window, const QString& box) {
   auto named = [](const std::vector<const char*>& names, const QString& name) {
     return std::any_of(names.begin(), names.end(), [&name](const char* n) { return name == QLatin1String(n); });
   };
-  return std::any_of(kNotByAStep.begin(), kNotByAStep.end(),
+  return std::any_of(table.begin(), table.end(),
                      [&](const NotByAStep& n) { return named(n.windows, window) && named(n.boxes, box); });
 }
 
 }  // namespace
 
-// On valid inputs, every input box of a description is read by one of the
-// window's steps (or named in notRead), and every result box is written by
-// one: a formula that ignores a box, or a result that nothing fills, shows
-// here.
+// On valid inputs, every input box of a description is taken by the
+// formula of one of the window's steps (or named in notRead, or only tested
+// for a number by its step), and every result box is written by one: a
+// formula that ignores a box, or a result that nothing fills, shows here.
 TEST_F(EveryWindowTest, EveryInputIsReadAndEveryResultWrittenByAStep) {
   int windows = 0;
   onEveryCalculatedWindow([&](CalcWindow* w, const QString& name, const QString&) {
@@ -641,9 +662,10 @@ TEST_F(EveryWindowTest, EveryInputIsReadAndEveryResultWrittenByAStep) {
     for (const StepDef& s : def.steps) steps.push_back(&s);
     // A later step may empty what an earlier one wrote: what each step
     // read and wrote is taken after each press of its button.
-    QSet<QString> read, written;
+    QSet<QString> taken, read, written;
     auto note = [&] {
       for (const StepDef* s : steps) {
+        for (const QString& b : w->boxesTakenBy(*s)) taken.insert(b);
         for (const QString& b : w->boxesReadBy(*s)) read.insert(b);
         for (const QString& b : w->boxesWrittenBy(*s)) written.insert(b);
       }
@@ -663,7 +685,7 @@ TEST_F(EveryWindowTest, EveryInputIsReadAndEveryResultWrittenByAStep) {
     QStringList unread, unwritten;
     for (const BoxDef& b : def.boxes) {
       const QString box = boxNameOf(def, b);
-      if (notByAStep(name, box)) continue;
+      if (listed(kNotByAStep, name, box)) continue;
       if (b.result) {
         if (!written.contains(box)) unwritten << box;
         continue;
@@ -671,7 +693,7 @@ TEST_F(EveryWindowTest, EveryInputIsReadAndEveryResultWrittenByAStep) {
       const QLineEdit* e = w->lineEdit(box);
       const bool input = e && !e->isReadOnly() && e->isEnabled() && shownIn(e, w);
       if (!input || def.notRead.contains(box) || named.contains(box)) continue;
-      if (!read.contains(box)) unread << box;
+      if (!(listed(kCheckedOnly, name, box) ? read : taken).contains(box)) unread << box;
     }
     EXPECT_EQ(joined(unread), "") << "inputs that no step reads";
     EXPECT_EQ(joined(unwritten), "") << "results that no step writes";
