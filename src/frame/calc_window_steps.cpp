@@ -166,20 +166,24 @@ QStringList CalcWindow::boxesReadBy(const StepDef& step) const {
   return out;
 }
 
-QStringList CalcWindow::boxesTakenBy(const StepDef& step) const {
-  QStringList out;
-  for (const StepState& s : states_)
-    if (s.step == &step) out = QStringList(s.taken.begin(), s.taken.end());
+namespace {
+QStringList sorted(const QSet<QString>& names) {
+  QStringList out(names.begin(), names.end());
   out.sort();
   return out;
 }
+}  // namespace
+
+QStringList CalcWindow::boxesTakenBy(const StepDef& step) const {
+  for (const StepState& s : states_)
+    if (s.step == &step) return sorted(s.taken);
+  return {};
+}
 
 QStringList CalcWindow::boxesWrittenBy(const StepDef& step) const {
-  QStringList out;
   for (const StepState& s : states_)
-    if (s.step == &step) out = QStringList(s.written.begin(), s.written.end());
-  out.sort();
-  return out;
+    if (s.step == &step) return sorted(s.written);
+  return {};
 }
 
 bool CalcWindow::typedTextIsRead(const QString& list) const {
