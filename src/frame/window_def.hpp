@@ -433,6 +433,7 @@ std::function<std::any()> windowState() {
 }
 
 struct WindowDef {
+  // --- The window and its layout ------------------------------------------
   QString name;     // "frmDesignPressureLiquid"
   QString caption;  // the caption at design
   QString revision = QStringLiteral(" (Revision: 10.0.0)");
@@ -472,7 +473,6 @@ struct WindowDef {
   QStringList tabOrder = {};
 
   std::vector<BoxDef> boxes;
-  std::vector<int> readOrder;  // boxes Calculate reads, in order; empty: every input box of the box array
   std::vector<ListDef> lists;
   std::vector<SelectorBinding> selectors;
   // The liquid selector (frame/liquid_selector): its frame stands under the
@@ -481,20 +481,14 @@ struct WindowDef {
   // lists, before `load`.  LiquidSelector::of(window) reaches it.
   std::optional<LiquidSelectorBinding> liquid = {};
 
-  // Tabbed windows: the pages of the tab control, the Calculate steps of the
-  // pages, and what stands on them.
+  // Tabbed windows: the pages of the tab control and what stands on them
+  // (the Calculate steps of the pages are among the steps below).
   QString tabControl = QStringLiteral("SSTab1");  // its pages are "SSTab1(0)", "SSTab1(1)", ...
   std::vector<PageDef> pages = {};
   // The columns at the same place on every page are as wide as the widest
   // of them, so that what stands in a column (a wizard's sketch) keeps its
   // place from page to page; a wider window widens the last column.
   bool steadyPageColumns = false;
-  std::vector<StepDef> steps = {};
-  // Controls that no step reads (a reference list, an option or a list that
-  // only shows figures in labels): their change empties no result, while
-  // what their handlers write into a box that a step reads empties that
-  // step all the same.
-  QStringList notRead = {};
   std::vector<FrameDef> frames = {};
   std::vector<LabelDef> labels = {};
   std::vector<OptionDef> options = {};
@@ -528,6 +522,8 @@ struct WindowDef {
   // The control that takes the focus in the window's place (its focus proxy).
   QString focus = {};
 
+  // --- The steps: Calculate and the steps of their own --------------------
+  std::vector<int> readOrder;  // boxes Calculate reads, in order; empty: every input box of the box array
   // The formula: from the values read to the results.  Throws DomainError
   // (the out-of-range message) or CalcMessage.
   std::function<void(CalcWindow&, const Inputs&, Outputs&)> calculate;
@@ -541,10 +537,19 @@ struct WindowDef {
   // The window's working state (windowState<T>()), made with the window and
   // read by its steps through CalcWindow::state<T>().
   std::function<std::any()> state = {};
+  // The steps with buttons of their own (a page's Calculate, a check).
+  std::vector<StepDef> steps = {};
+  // Controls that no step reads (a reference list, an option or a list that
+  // only shows figures in labels): their change empties no result, while
+  // what their handlers write into a box that a step reads empties that
+  // step all the same.
+  QStringList notRead = {};
 
+  // --- Save and open, and the report --------------------------------------
   SaveDef save;
   ReportDef report;
 
+  // --- The window's own work at build, load and Clear ---------------------
   // Extra controls and handlers of the window, added after the frame is built
   // and before the load step runs.
   std::function<void(CalcWindow&)> build;
