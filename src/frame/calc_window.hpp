@@ -10,7 +10,10 @@
 //
 // The frame's files, one job each:
 //   window_def.hpp          the description (WindowDef, BoxDef, StepDef, ...)
-//                           and its shorthands (inputBox, resultBox, ...)
+//                           and its shorthands (inputBox, resultBox, ...);
+//                           WindowDef in four parts: the window and its
+//                           layout, the steps, save and the report, and the
+//                           window's own work at build, load and Clear
 //   calc_window.cpp         this class: the controls by name, the texts and
 //                           the numbers behind them (box_values.hpp holds the
 //                           numbers), grids and charts
