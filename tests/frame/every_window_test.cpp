@@ -149,6 +149,12 @@ struct ReportServices : test::RecordingServices {
 
 std::string joined(const QStringList& l) { return l.join(QStringLiteral(" / ")).toStdString(); }
 
+// A box of a description by the name the window gives it.
+QString boxNameOf(const WindowDef& def, const BoxDef& b) {
+  if (b.array.isEmpty()) return QStringLiteral("%1(%2)").arg(def.boxArray).arg(b.index);
+  return b.index < 0 ? b.array : QStringLiteral("%1(%2)").arg(b.array).arg(b.index);
+}
+
 struct EveryWindowTest : test::MainWindowTest {
   ReportServices services;
 
@@ -169,10 +175,10 @@ struct EveryWindowTest : test::MainWindowTest {
     return showWindow(name);
   }
   static QStringList windowNames() { return test::windowNames(); }
+  using Look = std::function<void(CalcWindow*, const QString& name, const QString& units)>;
   // Calls `look` with every window that calculates, opened afresh under
-  // each unit system with its valid inputs calculated (a window whose valid
-  // inputs do not calculate is named by the first sweep).
-  void onEveryCalculatedWindow(const std::function<void(CalcWindow*, const QString& name, const QString& units)>& look) {
+  // each unit system with its valid inputs entered.
+  void onEveryWindowWithValidInputs(const Look& look) {
     for (const QString& name : windowNames()) {
       for (const char* unitsText : kUnitSystems) {
         const QString units = QString::fromLatin1(unitsText);
@@ -180,10 +186,17 @@ struct EveryWindowTest : test::MainWindowTest {
         if (!w || calculateButtons(w).isEmpty()) continue;
         SCOPED_TRACE((name + QLatin1Char(' ') + units).toStdString());
         enterValidInputs(w, units);
-        pressCalculateFirstTime(w, services);
-        if (joined(services.log) == validNote(name, units)) look(w, name, units);
+        look(w, name, units);
       }
     }
+  }
+  // As above, with the valid inputs calculated (a window whose valid inputs
+  // do not calculate is named by the first sweep).
+  void onEveryCalculatedWindow(const Look& look) {
+    onEveryWindowWithValidInputs([&](CalcWindow* w, const QString& name, const QString& units) {
+      pressCalculateFirstTime(w, services);
+      if (joined(services.log) == validNote(name, units)) look(w, name, units);
+    });
   }
 };
 
@@ -489,43 +502,35 @@ TEST_F(EveryWindowTest, AControlThatNoCalculationReadsLeavesTheResults) {
 // into a result box stays while he types into the inputs.  (A list or an
 // option may empty boxes of its own accord, as its handler says.)
 TEST_F(EveryWindowTest, ATypedResultStandsUntilTheFirstCalculate) {
-  for (const QString& name : windowNames()) {
-    for (const char* unitsText : kUnitSystems) {
-      const QString units = QString::fromLatin1(unitsText);
-      auto* w = dynamic_cast<CalcWindow*>(open(name, units));
-      if (!w || calculateButtons(w).isEmpty()) continue;
-      SCOPED_TRACE((name + QLatin1Char(' ') + units).toStdString());
-      enterValidInputs(w, units);
-      QStringList typed;
-      for (const BoxDef& b : w->def().boxes) {
-        const QString box = b.array.isEmpty() ? QStringLiteral("%1(%2)").arg(w->def().boxArray).arg(b.index)
-                                              : (b.index < 0 ? b.array : QStringLiteral("%1(%2)").arg(b.array).arg(b.index));
-        QLineEdit* e = w->lineEdit(box);
-        if (!b.result || !e || e->isReadOnly() || !e->isEnabled()) continue;
-        e->setText(QStringLiteral("5"));
-        typed << box;
-      }
-      if (typed.isEmpty()) continue;
-      QList<Change> changes;
-      for (const Change& c : changesOf(w))
-        if (w->lineEdit(c.what.section(QLatin1Char(' '), 0, 0))) changes << c;
-      for (QTableWidget* t : w->findChildren<QTableWidget*>())
-        for (int r = 0; r < t->rowCount(); ++r)
-          for (int c = 0; c < t->columnCount(); ++c)
-            if (QTableWidgetItem* item = t->item(r, c); item && (item->flags() & Qt::ItemIsEditable) &&
-                                                        t->editTriggers() != QAbstractItemView::NoEditTriggers)
-              changes << Change{QStringLiteral("%1(%2,%3)").arg(t->objectName()).arg(r + 1).arg(c + 1),
-                                [item] { item->setText(QStringLiteral("2")); }};
-      for (const Change& change : changes) {
-        change.make();
-        QStringList lost;
-        for (const QString& box : typed)
-          if (w->text(box).isEmpty()) lost << box;
-        EXPECT_EQ(joined(lost), "") << "emptied by " << change.what.toStdString();
-        for (const QString& box : typed) w->lineEdit(box)->setText(QStringLiteral("5"));
-      }
+  onEveryWindowWithValidInputs([&](CalcWindow* w, const QString&, const QString&) {
+    QStringList typed;
+    for (const BoxDef& b : w->def().boxes) {
+      const QString box = boxNameOf(w->def(), b);
+      QLineEdit* e = w->lineEdit(box);
+      if (!b.result || !e || e->isReadOnly() || !e->isEnabled()) continue;
+      e->setText(QStringLiteral("5"));
+      typed << box;
     }
-  }
+    if (typed.isEmpty()) return;
+    QList<Change> changes;
+    for (const Change& c : changesOf(w))
+      if (w->lineEdit(c.what.section(QLatin1Char(' '), 0, 0))) changes << c;
+    for (QTableWidget* t : w->findChildren<QTableWidget*>())
+      for (int r = 0; r < t->rowCount(); ++r)
+        for (int c = 0; c < t->columnCount(); ++c)
+          if (QTableWidgetItem* item = t->item(r, c); item && (item->flags() & Qt::ItemIsEditable) &&
+                                                      t->editTriggers() != QAbstractItemView::NoEditTriggers)
+            changes << Change{QStringLiteral("%1(%2,%3)").arg(t->objectName()).arg(r + 1).arg(c + 1),
+                              [item] { item->setText(QStringLiteral("2")); }};
+    for (const Change& change : changes) {
+      change.make();
+      QStringList lost;
+      for (const QString& box : typed)
+        if (w->text(box).isEmpty()) lost << box;
+      EXPECT_EQ(joined(lost), "") << "emptied by " << change.what.toStdString();
+      for (const QString& box : typed) w->lineEdit(box)->setText(QStringLiteral("5"));
+    }
+  });
 }
 
 // Once an input change has emptied the results, Save and Report never pair
@@ -584,12 +589,6 @@ TEST_F(EveryWindowTest, EmptiedResultsAreNeitherSavedNorReported) {
 }
 
 namespace {
-
-// A box of a description by the name the window gives it.
-QString boxNameOf(const WindowDef& def, const BoxDef& b) {
-  if (b.array.isEmpty()) return QStringLiteral("%1(%2)").arg(def.boxArray).arg(b.index);
-  return b.index < 0 ? b.array : QStringLiteral("%1(%2)").arg(b.array).arg(b.index);
-}
 
 // Boxes that no step reads or writes by the window's design, with the reason.
 struct NotByAStep {
