@@ -90,10 +90,7 @@ QObject* CalcWindow::namedObject(const QString& name) const {
 
 QString CalcWindow::boxName(int index) const { return indexed(def_.boxArray, index); }
 
-QString CalcWindow::nameOf(const BoxDef& b) const {
-  if (b.array.isEmpty()) return boxName(b.index);
-  return b.index < 0 ? b.array : indexed(b.array, b.index);
-}
+QString CalcWindow::nameOf(const BoxDef& b) const { return boxNameOf(def_, b); }
 
 QString CalcWindow::labelNameOf(const BoxDef& b) const {
   if (b.label == QLatin1String("-")) return {};

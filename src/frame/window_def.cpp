@@ -16,6 +16,11 @@ QStringList boxNames(int from, int to, const QString& array) {
   return names;
 }
 
+QString boxNameOf(const WindowDef& def, const BoxDef& b) {
+  if (b.array.isEmpty()) return indexed(def.boxArray, b.index);
+  return b.index < 0 ? b.array : indexed(b.array, b.index);
+}
+
 double Inputs::operator[](const QString& box) const {
   if (taken_) taken_->names.insert(box);
   const auto it = named_.constFind(box);

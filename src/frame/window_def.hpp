@@ -604,6 +604,9 @@ inline void numberedFrames(WindowDef& w, const QString& inputs = QStringLiteral(
 }
 // "Text1(from)" to "Text1(to)".
 QStringList boxNames(int from, int to, const QString& array = QStringLiteral("Text1"));
+// The name a window gives a box of its description: the window's own box
+// array indexed, or the box's array indexed, or a single box's own name.
+QString boxNameOf(const WindowDef& def, const BoxDef& b);
 
 // The text of a saved number in a loader's display format, with as many more
 // decimals as the value needs so that the box reproduces it.

@@ -149,12 +149,6 @@ struct ReportServices : test::RecordingServices {
 
 std::string joined(const QStringList& l) { return l.join(QStringLiteral(" / ")).toStdString(); }
 
-// A box of a description by the name the window gives it.
-QString boxNameOf(const WindowDef& def, const BoxDef& b) {
-  if (b.array.isEmpty()) return QStringLiteral("%1(%2)").arg(def.boxArray).arg(b.index);
-  return b.index < 0 ? b.array : QStringLiteral("%1(%2)").arg(b.array).arg(b.index);
-}
-
 struct EveryWindowTest : test::MainWindowTest {
   ReportServices services;
 

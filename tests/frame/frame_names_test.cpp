@@ -40,9 +40,7 @@ std::vector<Frame> declaredFrames(const WindowDef& d) {
   auto own = [&d, &inRows](bool result) {
     return std::any_of(d.boxes.begin(), d.boxes.end(), [&](const BoxDef& b) {
       if (b.result != result || !b.frame.isEmpty()) return false;
-      const QString name = b.array.isEmpty() ? QStringLiteral("%1(%2)").arg(d.boxArray).arg(b.index)
-                                             : b.index < 0 ? b.array : QStringLiteral("%1(%2)").arg(b.array).arg(b.index);
-      return d.pages.empty() || !inRows.contains(name);
+      return d.pages.empty() || !inRows.contains(boxNameOf(d, b));
     });
   };
   std::vector<Frame> frames;
