@@ -17,7 +17,7 @@
 //   liquid.chosenAtLoad = 1;                      // the second liquid
 //   w.liquid = liquid;
 //   w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
-//     const double sg = LiquidSelector::of(win)->specificGravity(in[1]);
+//     const double sg = LiquidSelector::of(win)->specificGravity(in["Text1(1)"]);
 //     ...
 //   };
 //
