@@ -1,6 +1,10 @@
 # Shared by scripts/run, scripts/test and scripts/test-sanitizers: installs
 # the Debian packages the build needs (only those missing) and configures and
 # builds, in build/ unless told otherwise.
+#
+# Fonts: the windows name "Arial" for many of their texts; fonts-liberation2's
+# Liberation Sans has Arial's widths and fontconfig takes it for "Arial", so
+# those texts measure as designed on every machine.  DejaVu is the default face.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -11,6 +15,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev libgl-dev
   libqt6svg6
   googletest libgtest-dev libbenchmark-dev poppler-utils
+  fontconfig fonts-dejavu-core fonts-liberation2
 )
 
 install_packages() {

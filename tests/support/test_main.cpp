@@ -2,10 +2,12 @@
 
 #include <QApplication>
 
+#include "support/test_fonts.hpp"
 #include "support/test_support.hpp"
 
 int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+  quarvel::test::useTestFonts();
   QApplication app(argc, argv);
   quarvel::Services::install(&quarvel::test::services());
   ::testing::InitGoogleTest(&argc, argv);
