@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
@@ -207,11 +208,22 @@ bool printDocument(PrintDocument& document, QPagedPaintDevice& device, int first
 }
 
 bool writePdf(PrintDocument& document, const QString& file, const QPageLayout& layout) {
-  QPdfWriter pdf(file);
-  pdf.setResolution(static_cast<int>(kPrintDpi));
-  pdf.setPageLayout(layout);
-  pdf.setCreator(kAppTitle);
-  return printDocument(document, pdf);
+  // The pages go into a new file beside the target, which takes the
+  // target's name only once every byte is written: a disk that fills up or
+  // goes away on the way leaves no half-written file and an earlier file of
+  // that name as it was.
+  QSaveFile out(file);
+  if (!out.open(QIODevice::WriteOnly)) return false;
+  bool painted = false;
+  {
+    QPdfWriter pdf(&out);
+    pdf.setResolution(static_cast<int>(kPrintDpi));
+    pdf.setPageLayout(layout);
+    pdf.setCreator(kAppTitle);
+    painted = printDocument(document, pdf);
+  }
+  // Uncommitted, the new file is removed with `out`.
+  return painted && out.commit();
 }
 
 QString proposedFileName(const QString& projectName, const QString& windowCaption) {

@@ -93,7 +93,9 @@ QPageLayout defaultPageLayout();
 // document laid out for the device's printable area.  False when the device
 // cannot be painted on (a file that cannot be written).
 bool printDocument(PrintDocument& document, QPagedPaintDevice& device, int first = 0, int last = 0);
-// Writes a document into a PDF file on pages of `layout`.
+// Writes a document into a PDF file on pages of `layout`.  False when the
+// file could not take every byte; the file is then as it was before (absent,
+// or an earlier file of that name unchanged).
 bool writePdf(PrintDocument& document, const QString& file, const QPageLayout& layout = defaultPageLayout());
 
 // The name proposed for a PDF copy of a report: the project name and the

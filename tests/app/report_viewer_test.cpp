@@ -2,10 +2,13 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <csignal>
+#include <sys/resource.h>
 
 #include "app/report_viewer.hpp"
 #include "frame/page_printer.hpp"
@@ -21,6 +24,33 @@ QAction* tool(ReportViewer& viewer, const char* caption) {
   for (QAction* a : viewer.findChild<QToolBar*>()->actions())
     if (a->text() == QLatin1String(caption)) return a;
   return nullptr;
+}
+
+// While it lives, no file of the process grows beyond `bytes`: a write past
+// them fails as on a full disk, after the file took what fitted.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t bytes) : ignored_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    rlimit limit = before_;
+    limit.rlim_cur = bytes;
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, ignored_);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  void (*ignored_)(int);
+  rlimit before_{};
+};
+
+QByteArray contents(const QString& file) {
+  QFile f(file);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 ReportView sheetView(int rows) {
@@ -93,6 +123,55 @@ TEST(ReportViewer, SaveAsPdfOffersANameTheFileSystemTakesAndNamesAFailureShortly
       << message.left(500).toStdString();
   EXPECT_TRUE(message.endsWith(QStringLiteral("x.pdf."))) << message.right(100).toStdString();
   EXPECT_FALSE(message.contains(folder.path()));
+}
+
+// A disk that fills up on the way leaves no half-written file: a new file is
+// not there at all, an earlier file of the name keeps every byte, and the
+// message says the report was not saved.
+TEST(ReportViewer, SaveAsPdfOntoAFullDiskKeepsWhatWasThereAndSaysSo) {
+  test::RecordingServices& services = test::services();
+  const QString message =
+      QStringLiteral("message Rezizuzi Quarvel - Table | The report could not be saved as Line 5 - Table.pdf.");
+  ReportViewer small(sheetView(5), nullptr);
+  ReportViewer large(sheetView(1200), nullptr);
+  ASSERT_GE(large.pageCount(), 20);
+  QTemporaryDir folder;
+  const QString file = folder.filePath(QStringLiteral("Line 5 - Table.pdf"));
+  services.saveAnswer = file;
+  tool(large, "Save as PDF")->trigger();
+  ASSERT_GT(QFileInfo(file).size(), 16384);  // more than the fuller disk below takes
+  QFile::remove(file);
+
+  struct Case {
+    rlim_t room;  // bytes a file may hold
+    bool earlier;  // a report of that name was saved before
+  } cases[] = {{0, false}, {16384, false}, {0, true}, {16384, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.room << " bytes, " << (c.earlier ? "replacing a report" : "a new file"));
+    QByteArray before;
+    if (c.earlier) {
+      services.saveAnswer = file;
+      tool(small, "Save as PDF")->trigger();
+      before = contents(file);
+      ASSERT_EQ(test::pdfPages(file).size(), 1);
+    }
+    services.log.clear();
+    services.saveAnswer = file;
+    {
+      const FullDisk full(c.room);
+      tool(large, "Save as PDF")->trigger();
+    }
+    ASSERT_EQ(services.log.size(), 2);
+    EXPECT_EQ(services.log[1], message);
+    const QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    if (c.earlier) {
+      EXPECT_EQ(left, QStringList{QFileInfo(file).fileName()});
+      EXPECT_EQ(contents(file), before);
+    } else {
+      EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char(' ')).toStdString();
+    }
+    QFile::remove(file);
+  }
 }
 
 // The pages follow the paper: a landscape page holds fewer rows.
