@@ -231,7 +231,11 @@ QString proposedFileName(const QString& projectName, const QString& windowCaptio
   caption.remove(QRegularExpression(QStringLiteral("\\s*\\(Revision:[^)]*\\)\\s*$")));
   QString name = projectName.trimmed().isEmpty() ? caption.trimmed()
                                                   : projectName.trimmed() + QStringLiteral(" - ") + caption.trimmed();
-  name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]")), QStringLiteral("_"));
+  // The characters a file name cannot hold, and the controls of the writing
+  // direction, which make a file manager show part of a name in reverse.
+  name.replace(QRegularExpression(QStringLiteral(
+                   "[/\\\\:*?\"<>|\\x00-\\x1f\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]")),
+               QStringLiteral("_"));
   if (name.toUtf8().size() <= kMostProposedNameBytes) return name;
   // A file name takes 255 bytes at most: as many whole characters as fit,
   // without the blanks or the dash of " - " they end on.

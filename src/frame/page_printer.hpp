@@ -100,7 +100,8 @@ bool writePdf(PrintDocument& document, const QString& file, const QPageLayout& l
 
 // The name proposed for a PDF copy of a report: the project name and the
 // window's caption (without its revision), joined by " - ", with the
-// characters that file names cannot hold replaced, and cut short (between
+// characters that file names cannot hold and the controls of the writing
+// direction replaced by "_", and cut short (between
 // two characters) so that with ".pdf" after it the file system takes it:
 // kMostProposedNameBytes of UTF-8 at most.
 inline constexpr qsizetype kMostProposedNameBytes = 255 - 4;

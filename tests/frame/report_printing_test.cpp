@@ -266,6 +266,13 @@ TEST(ReportPages, ProposedFileNameIsTheProjectAndTheWindowCaption) {
       {"", "Surge Analysis - Water Hammer (Revision: 10.0.0)", "Surge Analysis - Water Hammer"},
       {"  Line 5  ", "Lowering Profile Table", "Line 5 - Lowering Profile Table"},
       {"A/B: \"C\"", "API RP 1102", "A_B_ _C_ - API RP 1102"},
+      // The controls of the writing direction go as the unsafe characters
+      // do; right-to-left letters stay.
+      {"invoice\xE2\x80\xAE" "fdp.exe", "Design Pressure (Revision: 10.0.0)", "invoice_fdp.exe - Design Pressure"},
+      {"\xE2\x80\x8E\xE2\x80\x8F\xE2\x80\xAA\xE2\x80\xAB\xE2\x80\xAC\xE2\x80\xAD\xE2\x80\xAE\xE2\x81\xA6\xE2\x81\xA7\xE2\x81\xA8"
+       "\xE2\x81\xA9",
+       "Flume Design", "___________ - Flume Design"},
+      {"\xD8\xAE\xD8\xB7 1", "Flume Design", "\xD8\xAE\xD8\xB7 1 - Flume Design"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(proposedFileName(QString::fromUtf8(c.project), QString::fromUtf8(c.caption)), QString::fromUtf8(c.name));
@@ -298,6 +305,13 @@ TEST(ReportPages, ProposedFileNameIsTheProjectAndTheWindowCaption) {
   test::services().reportFileName.clear();
   showReport(form(2, 2));
   EXPECT_EQ(test::services().reportFileName, QStringLiteral("Creek Crossing - Flume Design"));
+  // Only the file name is changed: the report prints the project's name as
+  // it was typed.
+  ReportContent reversed = form(2, 2);
+  reversed.projectName = QStringLiteral("invoice") + QChar(0x202E) + QStringLiteral("fdp.exe");
+  showReport(reversed);
+  EXPECT_EQ(test::services().reportFileName, QStringLiteral("invoice_fdp.exe - Flume Design"));
+  EXPECT_TRUE(test::services().reportLines.contains(QStringLiteral("Project = ") + reversed.projectName));
 }
 
 // A sheet too wide for the paper is printed smaller, whole; its footer of
