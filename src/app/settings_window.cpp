@@ -48,6 +48,8 @@ bool storeFirstRow(Database& db, const QString& table, const QString& set, const
 // cannot be written, none of them changes, so that the next start never pairs
 // the new name with the old unit system.
 bool storeSettings(const QString& first, const QString& last, const QString& system, QString* error) {
+  const QString projects = QStringLiteral("Projects.db"), reports = QStringLiteral("Reports.db"),
+                units = QStringLiteral("Units.db");
   Database db(databasePath(QStringLiteral("Projects")));
   auto failed = [&db, error](const QString& file) {
     // The connection names no attached file: the file at hand is named here.
@@ -57,33 +59,46 @@ bool storeSettings(const QString& first, const QString& last, const QString& sys
   // Projects.db is read before the others are attached to it, so that a
   // damage of its own is not told as one of the file being attached.
   if (!db.ok() || !db.exec(QStringLiteral("SELECT 1 FROM main.sqlite_master LIMIT 1")).isActive())
-    return failed(QStringLiteral("Projects.db"));
-  if (!db.attach(databasePath(QStringLiteral("Reports")), QStringLiteral("reports")))
-    return failed(QStringLiteral("Reports.db"));
-  if (!db.attach(databasePath(QStringLiteral("Units")), QStringLiteral("units")))
-    return failed(QStringLiteral("Units.db"));
-  if (!db.transaction()) return failed(QStringLiteral("Projects.db"));
+    return failed(projects);
+  if (!db.attach(databasePath(QStringLiteral("Reports")), QStringLiteral("reports"))) return failed(reports);
+  if (!db.attach(databasePath(QStringLiteral("Units")), QStringLiteral("units"))) return failed(units);
   const QString user = QStringLiteral("first_name = ?, last_name = ?");
   const QString userColumns = QStringLiteral("first_name, last_name");
   const QString twoMarks = QStringLiteral("?, ?");
-  QString file = QStringLiteral("Projects.db");
-  bool ok = storeFirstRow(db, QStringLiteral("main.user_info"), user, userColumns, twoMarks, {first, last});
+  QString file = projects;
+  bool ok = db.transaction() &&
+            storeFirstRow(db, QStringLiteral("main.user_info"), user, userColumns, twoMarks, {first, last});
   if (ok) {
-    file = QStringLiteral("Reports.db");
+    file = reports;
     ok = storeFirstRow(db, QStringLiteral("reports.user_info"), user, userColumns, twoMarks, {first, last});
   }
   if (ok) {
-    file = QStringLiteral("Units.db");
+    file = units;
     ok = storeFirstRow(db, QStringLiteral("units.Units"), QStringLiteral("Units = ?"), QStringLiteral("Units"),
                        QStringLiteral("?"), {system});
   }
   if (ok && !db.commit()) {
-    file = QStringLiteral("Projects.db, Reports.db, Units.db");
+    file = projects;
     ok = false;
   }
   if (ok) return true;
-  failed(file);
+  if (!db.busy()) {
+    failed(file);
+    db.rollback();
+    return false;
+  }
+  // The locks of the transaction and of its commit are taken on the three
+  // files at once, and a wait that ran out does not tell for which of them:
+  // once this connection has let go of its own, the file that another
+  // program still holds is the one named.
   db.rollback();
+  for (const QString& stem : {QStringLiteral("Projects"), QStringLiteral("Reports"), QStringLiteral("Units")}) {
+    if (heldByAnother(databasePath(stem))) {
+      file = stem + QStringLiteral(".db");
+      break;
+    }
+  }
+  *error = inUseFailure(file);
   return false;
 }
 

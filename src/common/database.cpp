@@ -44,6 +44,17 @@ bool isInUseOrReadOnly(const QString& failure) {
 
 QString inUseFailure(const QString& fileName) { return fileName + QLatin1String(kInUse); }
 
+bool heldByAnother(const QString& path) {
+  Database db(path);
+  if (!db.ok()) return db.busy();
+  db.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+  // The exclusive lock is granted only while no other connection reads or
+  // writes the file.
+  if (!db.exec(QStringLiteral("BEGIN EXCLUSIVE")).isActive()) return db.busy();
+  db.rollback();
+  return false;
+}
+
 QString databasePath(const QString& stem) { return programFile(stem + QStringLiteral(".db")); }
 
 Database::Database(const QString& path, Mode mode) : path_(path), mode_(mode) {

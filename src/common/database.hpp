@@ -33,6 +33,10 @@ bool isInUseOrReadOnly(const QString& failure);
 // "<file> is in use by another program; try again when it has finished".
 QString inUseFailure(const QString& fileName);
 
+// Whether another connection or program holds the file locked at this
+// moment, for reading or for writing; it looks without waiting.
+bool heldByAnother(const QString& path);
+
 class Database {
  public:
   enum Mode { ReadOnly, ReadWrite };

@@ -120,17 +120,31 @@ TEST_F(SettingsFixture, AFailedStoreIsReportedAndTheChoiceStillTakesEffect) {
 }
 
 // A file another program holds is waited for and then named as in use,
-// also where it is one of the files attached to the first.
+// also where it is one of the files attached to the first, and whether the
+// wait was for the start of the change (a writer) or for its commit (a
+// reader); nothing of the three files changes.
 TEST_F(SettingsFixture, AFileHeldByAnotherProgramIsNamedAsInUse) {
-  for (const char* file : {"Projects.db", "Units.db"}) {
-    SCOPED_TRACE(file);
-    const test::HeldFile held(folder.file(QString::fromLatin1(file)));
-    test::services().log.clear();
-    save("Option2", QStringLiteral("Ann"), QStringLiteral("Lee"), Answer::Yes);
+  using Lock = test::HeldFile::Lock;
+  struct Case {
+    const char* file;
+    Lock lock;
+  } cases[] = {
+      {"Projects.db", Lock::Exclusive}, {"Units.db", Lock::Exclusive}, {"Reports.db", Lock::Write},
+      {"Units.db", Lock::Write},        {"Projects.db", Lock::Read},
+  };
+  const QStringList before = stored();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.file << " locked " << static_cast<int>(c.lock));
+    {
+      const test::HeldFile held(folder.file(QString::fromLatin1(c.file)), c.lock);
+      test::services().log.clear();
+      save("Option2", QStringLiteral("Ann"), QStringLiteral("Lee"), Answer::Yes);
+    }
     ASSERT_EQ(test::services().log.size(), 2);
     EXPECT_EQ(test::services().log[1].toStdString(),
-              "message Rezizuzi Quarvel | The changes could not be saved (" + std::string(file) +
+              "message Rezizuzi Quarvel | The changes could not be saved (" + std::string(c.file) +
                   " is in use by another program; try again when it has finished). They apply until the program ends.");
+    EXPECT_EQ(stored(), before);
     UnitSystem = QStringLiteral("English");
   }
 }

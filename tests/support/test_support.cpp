@@ -78,8 +78,12 @@ void execIn(const QString& stem, const QString& sql) {
   db.exec(sql);
 }
 
-HeldFile::HeldFile(const QString& path) : db_(std::make_unique<Database>(path)) {
-  EXPECT_TRUE(db_->exec(QStringLiteral("BEGIN EXCLUSIVE")).isActive()) << db_->error().toStdString();
+HeldFile::HeldFile(const QString& path, Lock lock) : db_(std::make_unique<Database>(path)) {
+  const bool held = lock == Lock::Exclusive ? db_->exec(QStringLiteral("BEGIN EXCLUSIVE")).isActive()
+                    : lock == Lock::Write   ? db_->exec(QStringLiteral("BEGIN IMMEDIATE")).isActive()
+                                            : db_->exec(QStringLiteral("BEGIN")).isActive() &&
+                                                db_->exec(QStringLiteral("SELECT count(*) FROM sqlite_master")).isActive();
+  EXPECT_TRUE(held) << db_->error().toStdString();
 }
 
 HeldFile::~HeldFile() { db_->exec(QStringLiteral("ROLLBACK")); }

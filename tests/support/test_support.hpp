@@ -52,12 +52,15 @@ QStringList rowsOf(const QString& stem, const QString& sql);
 // Runs a statement on a database of the program folder.
 void execIn(const QString& stem, const QString& sql);
 
-// Another connection holding a file with an exclusive lock for its
-// lifetime, as another program in a long write does: no other connection
-// can read or write the file meanwhile.
+// Another connection holding a file locked for its lifetime.  Exclusive, as
+// another program in a long write does: no other connection can read or
+// write the file meanwhile.  Write, as one in the middle of a change: others
+// read but cannot write.  Read, as one in a long read: others write into
+// their transaction but cannot commit it.
 class HeldFile {
  public:
-  explicit HeldFile(const QString& path);
+  enum class Lock { Exclusive, Write, Read };
+  explicit HeldFile(const QString& path, Lock lock = Lock::Exclusive);
   ~HeldFile();
   HeldFile(const HeldFile&) = delete;
   HeldFile& operator=(const HeldFile&) = delete;
