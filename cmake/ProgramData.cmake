@@ -42,11 +42,33 @@ set(STORE_USER "${DATA}/store/user_info.sql")
 file(GLOB STORE_PROJECTS_ENGLISH_ONLY CONFIGURE_DEPENDS "${DATA}/store/projects_english/*.sql")
 list(SORT STORE_PROJECTS_ENGLISH_ONLY)
 
+# make_project_file(<file name> <sql files...>): a project file.  The
+# program also receives its SQL text and the list of its SQL files, so that
+# a project file of an earlier build gains at start-up the tables it lacks
+# (src/store/missing_tables.hpp).
+function(make_project_file name)
+  make_database(${name} ${ARGN})
+  foreach(f ${ARGN})
+    file(RELATIVE_PATH rel "${DATA}/store" "${f}")
+    set_property(GLOBAL APPEND_STRING PROPERTY QUARVEL_STORE_FILE_LIST "${name} ${rel}\n")
+  endforeach()
+endfunction()
+
 make_database(Units.db "${DATA}/store/units.sql" "${DATA}/store/settings.sql")
-make_database(Projects.db ${STORE_COMMON} ${STORE_USER} ${STORE_PROJECTS_TABLES} ${STORE_PROJECTS_ENGLISH_ONLY})
-make_database(MProjects.db ${STORE_COMMON} ${STORE_PROJECTS_TABLES})
-make_database(Reports.db ${STORE_COMMON} ${STORE_USER} ${STORE_REPORTS_TABLES})
-make_database(MReports.db ${STORE_COMMON} ${STORE_REPORTS_TABLES})
+make_project_file(Projects.db ${STORE_COMMON} ${STORE_USER} ${STORE_PROJECTS_TABLES} ${STORE_PROJECTS_ENGLISH_ONLY})
+make_project_file(MProjects.db ${STORE_COMMON} ${STORE_PROJECTS_TABLES})
+make_project_file(Reports.db ${STORE_COMMON} ${STORE_USER} ${STORE_REPORTS_TABLES})
+make_project_file(MReports.db ${STORE_COMMON} ${STORE_REPORTS_TABLES})
+
+# The SQL text of the project files and the list of their SQL files, built
+# into the program under :/store_sql/ (the list as files.txt).
+get_property(STORE_FILE_LIST GLOBAL PROPERTY QUARVEL_STORE_FILE_LIST)
+set(STORE_FILE_LIST_FILE "${CMAKE_BINARY_DIR}/store_sql/files.txt")
+file(CONFIGURE OUTPUT "${STORE_FILE_LIST_FILE}" CONTENT "${STORE_FILE_LIST}" @ONLY)
+qt_add_resources(quarvel_objs quarvel_store_sql PREFIX "/store_sql" BASE "${DATA}/store"
+  FILES ${STORE_COMMON} ${STORE_USER} ${STORE_PROJECTS_TABLES} ${STORE_REPORTS_TABLES} ${STORE_PROJECTS_ENGLISH_ONLY})
+qt_add_resources(quarvel_objs quarvel_store_sql_list PREFIX "/store_sql" BASE "${CMAKE_BINARY_DIR}/store_sql"
+  FILES "${STORE_FILE_LIST_FILE}")
 
 # Reference database.
 set(QUARVEL_REFERENCE_SQL_DIR "${DATA}/quarvel" CACHE PATH "SQL text of the reference database")

@@ -9,6 +9,7 @@
 #include "common/services.hpp"
 #include "common/window_registry.hpp"
 #include "refdata/reference_lookups.hpp"
+#include "store/missing_tables.hpp"
 
 namespace quarvel {
 
@@ -33,7 +34,9 @@ Quarvel16Liquid* Main() {
 
   auto* window = new Quarvel16Liquid;
   QString error;
-  if (!window->load(&error) || !referenceDatabaseReadable(&error)) {
+  // Project files of an earlier build first gain the tables of this one,
+  // before the load step reads them.
+  if (!store::addMissingTables(&error) || !window->load(&error) || !referenceDatabaseReadable(&error)) {
     // A file that another program holds (after the wait) or that a
     // read-only folder keeps from being repaired is said as it is: nothing
     // of the installation is broken.
