@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPointer>
 #include <QStatusBar>
 #include <QTimer>
@@ -111,8 +112,10 @@ QString refusalText(QWidget* box, const QString& reason) {
 }
 
 // The refused box itself shows it, where the eye is: a red frame and the
-// reason as its tip, until the user next edits it.
-class RefusalMark : public QObject {
+// reason as its tip, until the user next edits it.  The frame is drawn over
+// the box's own edge by a child that follows the box's size, so that the
+// cue changes neither the box's size nor the place of anything around it.
+class RefusalMark : public QWidget {
  public:
   static void put(QLineEdit* box, const QString& text) {
     if (box->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly)) {
@@ -123,20 +126,35 @@ class RefusalMark : public QObject {
   }
   static inline const QString kName = QStringLiteral("quarvelRefusalMark");
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == parent() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+    return false;
+  }
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0xd3, 0x2f, 0x2f), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 2, 2);
+  }
+
  private:
-  RefusalMark(QLineEdit* box, const QString& text)
-      : QObject(box), styleSheet_(box->styleSheet()), toolTip_(box->toolTip()) {
+  RefusalMark(QLineEdit* box, const QString& text) : QWidget(box), toolTip_(box->toolTip()) {
     setObjectName(kName);
-    box->setStyleSheet(styleSheet_ + QStringLiteral("QLineEdit { border: 2px solid #d32f2f; border-radius: 2px; }"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(box->rect());
+    box->installEventFilter(this);
     box->setToolTip(text);
+    show();
     connect(box, &QLineEdit::textEdited, this, [this, box] {
-      box->setStyleSheet(styleSheet_);
       box->setToolTip(toolTip_);
       setObjectName(QString());
+      hide();
       deleteLater();
     });
   }
-  QString styleSheet_;
   QString toolTip_;
 };
 

@@ -2,10 +2,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPixmap>
 #include <QStatusBar>
 
 #include "app/main_window.hpp"
@@ -132,6 +135,66 @@ TEST(RefusalCue, AWindowsOwnRefusalNamesTheBoxAndWhy) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(showsRefusal(box));
     EXPECT_TRUE(box->toolTip().isEmpty());
+    main.area()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// The red frame of a refused box is drawn over the box's own edge: the box
+// keeps its size, nothing of its window moves while the frame shows or when
+// it goes, and the frame is there to see on the box.
+TEST(RefusalCue, TheRedFrameChangesNoGeometry) {
+  struct Case {
+    const char* window;
+    const char* box;
+    const char* button;
+  } cases[] = {
+      {"frmDesignPressureLiquid", "Text1(0)", "cmdCalculate"},
+      {"frmLiquidConversion", "Text1(4)", "Command3"},
+  };
+  UnitSystem = QStringLiteral("English");
+  test::ProgramFolder folder;
+  Quarvel16Liquid main;
+  main.resize(1600, 1000);
+  main.show();
+  // Where every control of the window stands, in the window's coordinates.
+  auto places = [](QWidget* w) {
+    QStringList out;
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+      if (!c->isVisible() || c->objectName().isEmpty() || c->objectName() == QLatin1String("quarvelRefusalMark"))
+        continue;
+      const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
+      out << QStringLiteral("%1 %2,%3 %4x%5").arg(c->objectName()).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+    return out;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    QWidget* w = showWindow(QString::fromLatin1(c.window));
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    auto* box = w->findChild<QLineEdit*>(QString::fromLatin1(c.box));
+    auto* button = w->findChild<QAbstractButton*>(QString::fromLatin1(c.button));
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(button, nullptr);
+    const QStringList before = places(w);
+    box->setText(QStringLiteral("ten"));
+    button->click();
+    // The cue comes after the refusal, and its layout after the cue.
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_TRUE(showsRefusal(box));
+    EXPECT_EQ(places(w).join(QLatin1Char('\n')).toStdString(), before.join(QLatin1Char('\n')).toStdString());
+    // The frame's red on the middle of the box's left edge.
+    const QColor edge = box->grab().toImage().pixelColor(1, box->height() / 2);
+    EXPECT_GT(edge.red(), 150);
+    EXPECT_LT(edge.green(), 120);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+    QApplication::sendEvent(box, &key);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    ASSERT_FALSE(showsRefusal(box));
+    EXPECT_EQ(places(w).join(QLatin1Char('\n')).toStdString(), before.join(QLatin1Char('\n')).toStdString());
     main.area()->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
