@@ -97,26 +97,34 @@ class ColumnFitter : public ContentsFollower {
     const QFontMetrics fm(h->font());
     int lines = 1;
     std::vector<int> widths(static_cast<std::size_t>(m->columnCount()), 0);
+    int captions = 0;  // what the captions and designed widths need
     for (int c = 0; c < m->columnCount(); ++c) {
       if (view_->isColumnHidden(c)) continue;
       int width = c < static_cast<int>(fit_.least.size()) ? fit_.least[static_cast<std::size_t>(c)] : 0;
+      const int designed = width;
       if (m->rowCount() > 0) width = cellsWidth(c, width);
+      int caption = designed;
       if (!h->isHidden()) {
-        const QString caption = m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        const QString text = m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
         // The header's hint holds the caption on one line with its padding.
         const int whole = h->sectionSizeHint(c);
-        const int margin = whole - textWidth(h->font(), caption);
+        const int margin = whole - textWidth(h->font(), text);
         if (fit_.wrapAt <= 0 || whole <= std::max(width, fit_.wrapAt)) {
           width = std::max(width, whole);
+          caption = std::max(caption, whole);
         } else {
           width = std::max(width, fit_.wrapAt);
-          for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            width = std::max(width, textWidth(h->font(), word) + margin);
-          const QRect wrapped = fm.boundingRect(QRect(0, 0, width - margin, 10000), Qt::TextWordWrap, caption);
+          int widestWord = 0;
+          for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            widestWord = std::max(widestWord, textWidth(h->font(), word) + margin);
+          width = std::max(width, widestWord);
+          caption = std::max({caption, fit_.wrapAt, widestWord});
+          const QRect wrapped = fm.boundingRect(QRect(0, 0, width - margin, 10000), Qt::TextWordWrap, text);
           lines = std::max(lines, (wrapped.height() + fm.lineSpacing() - 1) / fm.lineSpacing());
         }
       }
       widths[static_cast<std::size_t>(c)] = width;
+      captions += caption;
     }
     int natural = 0, shown = 0;
     for (int c = 0; c < m->columnCount(); ++c)
@@ -129,8 +137,8 @@ class ColumnFitter : public ContentsFollower {
       if (h->sectionSize(c) != width) h->resizeSection(c, width);
     }
     if (fit_.wrapAt > 0) h->setMinimumHeight(lines > 1 ? (lines - 1) * fm.lineSpacing() + h->sizeHint().height() : 0);
-    if (fit_.wholeWidth) {
-      int width = natural + 2 * view_->frameWidth();
+    if (fit_.wholeWidth || fit_.wholeCaptions) {
+      int width = (fit_.wholeWidth ? natural : captions) + 2 * view_->frameWidth();
       if (!view_->verticalHeader()->isHidden()) width += view_->verticalHeader()->sizeHint().width();
       // Room for the vertical scroll bar of a view that may scroll its rows.
       if (view_->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)

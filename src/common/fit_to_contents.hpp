@@ -27,6 +27,9 @@ struct ColumnFit {
   // The view is at least as wide as all its columns (it has no horizontal
   // scroll bar to reach them otherwise).
   bool wholeWidth = false;
+  // The view is at least as wide as its columns' captions need (and their
+  // designed widths): its cells may ask for more, which it scrolls to.
+  bool wholeCaptions = false;
 };
 
 void fitColumns(QTableView* view, ColumnFit fit = {});

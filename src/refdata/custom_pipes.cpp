@@ -11,12 +11,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "common/fit_to_contents.hpp"
 #include "common/services.hpp"
+#include "common/text_width.hpp"
 #include "common/window_registry.hpp"
 #include "refdata/bound_table.hpp"
 
@@ -46,6 +49,20 @@ class CurrentRowDetail : public QSortFilterProxyModel {
   QList<int> columns_;
   int row_ = -1;
 };
+
+// The width at which a box shows a figure as wide as `widest` whole, in the
+// box's font, margins and frame.
+int widthForFigure(const QLineEdit* box, const QString& widest) {
+  QStyleOptionFrame opt;
+  opt.initFrom(box);
+  opt.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box);
+  opt.midLineWidth = 0;
+  opt.state |= QStyle::State_Sunken;
+  const QMargins text = box->textMargins(), contents = box->contentsMargins();
+  // The line edit keeps two pixels each side of its text.
+  const int w = textWidth(box->font(), widest) + 2 * 2 + text.left() + text.right() + contents.left() + contents.right();
+  return box->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(w, box->sizeHint().height()), box).width();
+}
 
 class FrmCustomPipes : public BoundWindow {
  public:
@@ -80,6 +97,9 @@ class FrmCustomPipes : public BoundWindow {
       } else {
         auto* box = new QLineEdit(this);
         if (i <= 2 || i == 6) box->setMaxLength(50);
+        // A size, a diameter, a thickness, a strength or a weight typed into
+        // a one-line box shows whole.
+        box->setMinimumWidth(widthForFigure(box, QStringLiteral("00,000.000")));
         fields[i] = box;
         rows_->bind(box, QString::fromLatin1(columns[i]));
       }
@@ -105,7 +125,12 @@ class FrmCustomPipes : public BoundWindow {
                                           "Additional Information"};
     for (int i = 0; i < 8; ++i)
       rows_->model()->setHeaderData(detailColumns[i], Qt::Horizontal, QString::fromLatin1(headers[i]));
-    fitColumns(grid_);
+    // The eight columns stand whole in the grid, their captions wrapped at
+    // their blanks; a long text of a cell is scrolled to.
+    ColumnFit fit;
+    fit.wrapAt = 1;
+    fit.wholeCaptions = true;
+    fitColumns(grid_, fit);
     // A cell changed in the grid is written to its row at once.
     connect(
         grid_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] { rows_->writePending(); },
@@ -128,7 +153,9 @@ class FrmCustomPipes : public BoundWindow {
     const int left[] = {0, 1, 2, 3, 6};
     for (int r = 0; r < 5; ++r) {
       fieldsGrid->addWidget(lblLabels[left[r]], r, 0);
-      fieldsGrid->addWidget(fields[left[r]], r, 1);
+      // The manufacturer's name, under the right column's rows, takes the
+      // rest of its row.
+      fieldsGrid->addWidget(fields[left[r]], r, 1, 1, left[r] == 6 ? 3 : 1);
     }
     for (int r = 0; r < 2; ++r) {
       fieldsGrid->addWidget(lblLabels[4 + r], r, 2);

@@ -5,6 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTableView>
@@ -312,6 +316,46 @@ TEST_F(RefWindows, CustomPipesAddUpdateAndDeleteWithoutAQuestion) {
   EXPECT_EQ(navigator->windowTitle(), QStringLiteral("Record: 0"));
   EXPECT_TRUE(rows(QStringLiteral("SELECT * FROM Custom_Pipes")).isEmpty());
   EXPECT_TRUE(log().isEmpty()) << log().join(QLatin1Char('\n')).toStdString();
+}
+
+// In the main window at 1600 x 1000, a figure typed into a box of the
+// custom pipe editor shows whole, and the grid shows its eight columns whole,
+// each caption in its section, with nothing to scroll across.
+TEST_F(RefWindows, CustomPipesShowTheFiguresTypedAndEveryColumnWhole) {
+  main.resize(1600, 1000);
+  main.show();
+  QWidget* w = open("frmCustom_Pipes");
+  const char* figures[] = {"12 3/4", "12.750", "12.090", "0.330", "52,000", "43.77", "Acme Tube"};
+  for (int i = 0; i < 7; ++i) type(w, QStringLiteral("txtFields(%1)").arg(i), QString::fromLatin1(figures[i]));
+  click(w, QStringLiteral("cmdUpdate"));
+  QCoreApplication::processEvents();
+  for (int i = 0; i < 7; ++i) {
+    QLineEdit* b = box(w, QStringLiteral("txtFields(%1)").arg(i));
+    QStyleOptionFrame opt;
+    opt.initFrom(b);
+    opt.lineWidth = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, b);
+    const QRect room = b->style()->subElementRect(QStyle::SE_LineEditContents, &opt, b);
+    // The line edit keeps two pixels each side of its text.
+    EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 4, room.width()) << b->objectName().toStdString();
+  }
+  auto* grid = child<QTableView>(w, QStringLiteral("grdDataGrid"));
+  const QHeaderView* h = grid->horizontalHeader();
+  EXPECT_LE(h->length(), grid->viewport()->width());
+  EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+  const QFontMetrics fm(h->font());
+  for (int c = 0; c < h->count(); ++c) {
+    if (h->isSectionHidden(c)) continue;
+    const QString caption = grid->model()->headerData(c, Qt::Horizontal).toString();
+    QStyleOptionHeader opt;
+    opt.initFrom(h);
+    opt.section = c;
+    opt.text = caption;
+    opt.rect = QRect(0, 0, h->sectionSize(c), h->height());
+    const QRect room = h->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, h);
+    const QRect need = fm.boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, caption);
+    EXPECT_LE(need.width(), room.width()) << caption.toStdString();
+    EXPECT_LE(need.height(), room.height()) << caption.toStdString();
+  }
 }
 
 namespace {
