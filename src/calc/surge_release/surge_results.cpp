@@ -4,6 +4,9 @@
 #include <QChartView>
 #include <QHeaderView>
 #include <QLineSeries>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <algorithm>
 #include <array>
@@ -111,11 +114,24 @@ QTableView* makeSheet(QWidget* parent, const QString& name, const QString& node,
   view->verticalHeader()->hide();
   view->setModel(new SurgeSheet(view, node, mask));
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  view->horizontalHeader()->setDefaultSectionSize(72);
+  constexpr int kColumnWidth = 72;
+  view->horizontalHeader()->setDefaultSectionSize(kColumnWidth);
   view->verticalHeader()->setDefaultSectionSize(20);
   view->horizontalHeader()->show();
   view->verticalHeader()->show();
-  view->setMinimumSize(900, 420);
+  // The row numbers take the room of the most rows a run may have, so that
+  // the columns stand in one place whatever the run; the sheet is as wide as
+  // the row numbers, its twelve columns and the scroll bar of its rows.
+  QHeaderView* numbers = view->verticalHeader();
+  QStyleOptionHeader opt;
+  opt.initFrom(numbers);
+  opt.orientation = Qt::Vertical;
+  opt.section = 0;
+  opt.text = QString::number(kMaxSteps + 1);
+  numbers->setMinimumWidth(numbers->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), numbers).width());
+  const int width = 2 * view->frameWidth() + numbers->minimumWidth() + (kNodes + 1) * kColumnWidth +
+                    view->verticalScrollBar()->sizeHint().width();
+  view->setMinimumSize(std::max(900, width), 420);
   return view;
 }
 

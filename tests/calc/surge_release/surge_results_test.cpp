@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QLineSeries>
+#include <QHeaderView>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <array>
@@ -82,6 +85,20 @@ TEST_F(MaximumRun, ChartPointsAreTheNumbersTheCellsShow) {
 // The time axis of a run starts with the steady state just before time 0
 // and ends at the first tick past the run's last time, so that its labels
 // show the whole run; its first tick is 0 s.
+// At its least width a sheet of the longest run shows its twelve columns
+// whole beside the row numbers and the scroll bar of its rows.
+TEST_F(MaximumRun, ASheetAtItsLeastWidthShowsItsTwelveColumnsWhole) {
+  for (QTableView* v : {flows.get(), pressures.get()}) {
+    SCOPED_TRACE(v->objectName().toStdString());
+    v->resize(v->minimumSize());
+    v->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(v->verticalScrollBar()->isVisible());
+    EXPECT_LE(v->horizontalHeader()->length(), v->viewport()->width());
+    EXPECT_FALSE(v->horizontalScrollBar()->isVisible());
+  }
+}
+
 TEST_F(MaximumRun, TheTimeAxisSpansTheRun) {
   std::unique_ptr<QChartView> chart(
       quarvel::makePropertyChart(nullptr, QStringLiteral("Graph1(0)"), QStringLiteral("P")));
