@@ -148,7 +148,12 @@ QPixmap lineSchematic() {
   for (int node = 1; node <= kNodes; ++node) {
     const int x = x0 + (x1 - x0) * (node - 1) / kReaches;
     p.drawLine(x, y - 6, x, y + 6);
-    p.drawText(QRect(x - 12, y - 26, 24, 16), Qt::AlignCenter, QString::number(node));
+    // Node 1 stands on the reservoir's wall: its number stands clear of
+    // the wall, beside it over the line.
+    if (node == 1)
+      p.drawText(QRect(x + 4, y - 26, 24, 16), Qt::AlignLeft | Qt::AlignVCenter, QString::number(node));
+    else
+      p.drawText(QRect(x - 12, y - 26, 24, 16), Qt::AlignCenter, QString::number(node));
   }
   // The valve: two triangles tip to tip.
   p.setBrush(Qt::darkGray);
