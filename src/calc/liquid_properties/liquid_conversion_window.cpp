@@ -6,13 +6,16 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -46,7 +49,9 @@ class FrmLiquidConversion : public QWidget {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box && event->type() == QEvent::FocusIn) QTimer::singleShot(0, box, [box] { SelectAllText(box); });
     // Leaving the second temperature shows it in the caption, as typed.
-    if (box == text_[5] && event->type() == QEvent::FocusOut) label3_->setText(box->text());
+    if (box == text_[5] && event->type() == QEvent::FocusOut) showTemperature(box->text());
+    if (watched == temperatureCaption_ && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+      placeTemperature();
     return false;
   }
 
@@ -111,14 +116,18 @@ class FrmLiquidConversion : public QWidget {
     fg->addWidget(makeBox(from, 5), 2, 1);
     auto* to = new QGroupBox(viscosity);
     auto* tg = new QGridLayout(to);
-    tg->addWidget(makeLabel(to, "Label2", 5, QStringLiteral("To Saybolt")), 0, 0, 1, 3);
+    tg->addWidget(makeLabel(to, "Label2", 5, QStringLiteral("To Saybolt")), 0, 0, 1, 2);
     tg->addWidget(makeLabel(to, "Label1", 2, QString()), 1, 0);
-    tg->addWidget(makeBox(to, 6), 1, 2);
-    tg->addWidget(makeLabel(to, "Label1", 3, QString()), 2, 0);
-    label3_ = new QLabel(to);
+    tg->addWidget(makeBox(to, 6), 1, 1);
+    // The second temperature stands in the blank run of the caption beside
+    // it, so that the two read as one caption.
+    temperatureCaption_ = makeLabel(to, "Label1", 3, QString());
+    tg->addWidget(temperatureCaption_, 2, 0);
+    label3_ = new QLabel(temperatureCaption_);
     label3_->setObjectName(QStringLiteral("Label3"));
-    tg->addWidget(label3_, 2, 1);
-    tg->addWidget(makeBox(to, 7), 2, 2);
+    label3_->setAlignment(Qt::AlignCenter);
+    temperatureCaption_->installEventFilter(this);
+    tg->addWidget(makeBox(to, 7), 2, 1);
     QPushButton* convertSaybolt = makeButton(viscosity, "Command3");
     vg->addWidget(from, 0, 0);
     vg->addWidget(to, 0, 1);
@@ -144,7 +153,7 @@ class FrmLiquidConversion : public QWidget {
     connect(text_[5], &QLineEdit::textChanged, this, [this] {
       text_[6]->clear();
       text_[7]->clear();
-      label3_->clear();
+      showTemperature(QString());
     });
     for (QComboBox* c : apiScales_) connect(c, &QComboBox::activated, this, [this] { text_[1]->clear(); });
     for (QComboBox* c : baumeScales_) connect(c, &QComboBox::activated, this, [this] { text_[3]->clear(); });
@@ -167,7 +176,28 @@ class FrmLiquidConversion : public QWidget {
     findChild<QLabel*>(QStringLiteral("Label1(3)"))->setText(QStringLiteral("Kinematic Viscosity [SUS] at           [°F]"));
     for (QLineEdit* e : text_) e->clear();
     text_[5]->setText(fmt(60.0, "##0.0"));
-    label3_->setText(text_[5]->text());
+    showTemperature(text_[5]->text());
+  }
+
+  void showTemperature(const QString& text) {
+    label3_->setText(text);
+    placeTemperature();
+  }
+
+  // Label3 over the run of blanks in its caption's text, centred on it (a
+  // longer text reaching out of it evenly on both sides), as the caption's
+  // font lays the text out.
+  void placeTemperature() {
+    const QString caption = temperatureCaption_->text();
+    static const QRegularExpression blanks(QStringLiteral(" {2,}"));
+    const QRegularExpressionMatch run = blanks.match(caption);
+    if (!run.hasMatch()) return;
+    const QFontMetrics fm(temperatureCaption_->font());
+    const QRect room = temperatureCaption_->contentsRect();
+    const int from = room.left() + fm.horizontalAdvance(caption.left(run.capturedStart()));
+    const int to = room.left() + fm.horizontalAdvance(caption.left(run.capturedEnd()));
+    const int width = std::max(to - from, label3_->sizeHint().width());
+    label3_->setGeometry((from + to - width) / 2, room.top(), width, room.height());
   }
 
   // Beep and focus, with the cue that names the box; the box keeps its text.
@@ -224,6 +254,7 @@ class FrmLiquidConversion : public QWidget {
   std::array<QLineEdit*, 8> text_{};
   std::array<QComboBox*, 2> apiScales_{};
   std::array<QComboBox*, 2> baumeScales_{};
+  QLabel* temperatureCaption_ = nullptr;  // Label1(3)
   QLabel* label3_ = nullptr;
 };
 
