@@ -17,7 +17,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -28,6 +31,7 @@
 #include <QTimer>
 #include <QValueAxis>
 #include <QXYSeries>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -43,6 +47,7 @@
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
 #include "frame/property_chart.hpp"
+#include "support/screen.hpp"
 
 namespace quarvel::drive {
 
@@ -167,6 +172,12 @@ void Driver::startProgram() {
   started_ = true;
   Main();
   settle();
+  if (screenSet_) placeOnScreen();
+}
+
+void Driver::placeOnScreen() {
+  test::maximiseOn(*mainWindow(), screen_);
+  settle();
 }
 
 int Driver::run() {
@@ -230,7 +241,7 @@ QString Driver::openFileName(QWidget*, const QString&, const QString&, const QSt
 
 QDate Driver::today() { return QDate(2025, 3, 7); }
 
-QSize Driver::screenSize() { return QSize(1280, 1024); }
+QSize Driver::screenSize() { return screen_; }
 
 void Driver::showReport(const ReportView& report) {
   print(QStringLiteral("report ") + report.title);
@@ -288,6 +299,41 @@ QString textOf(QObject* o) {
 }
 
 }  // namespace
+
+// Where a child window or one of its controls stands in the visible part of
+// the main window's work area, and whether all of it shows there: every
+// widget it lies in (a page, the window's scrolled contents, its frame, the
+// area) cuts it off at its own edges.
+void Driver::place(QWidget* window, const QString& control) {
+  auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+  if (!frame || !frame->mdiArea()) fail(QStringLiteral("not in the work area ") + window->objectName());
+  QWidget* view = frame->mdiArea()->viewport();
+  auto show = [view](const QString& label, QWidget* w) {
+    const QRect at = test::rectIn(view, w);
+    print(QStringLiteral("place %1 = %2 %3 %4 %5 %6")
+              .arg(label)
+              .arg(at.x())
+              .arg(at.y())
+              .arg(at.width())
+              .arg(at.height())
+              .arg(test::wholeInView(view, w) ? QStringLiteral("inside") : QStringLiteral("outside")));
+  };
+  const QString name = window->objectName();
+  if (!control.isEmpty()) {
+    auto* w = qobject_cast<QWidget*>(controlNamed(window, control, false));
+    if (!w) fail(QStringLiteral("unknown control ") + name + QLatin1Char('.') + control);
+    show(name + QLatin1Char('.') + control, w);
+    return;
+  }
+  show(name, frame);
+  // The buttons shown: those of the page in front, by name.
+  QList<QPushButton*> buttons;
+  for (QPushButton* b : window->findChildren<QPushButton*>())
+    if (!b->objectName().isEmpty() && b->isVisibleTo(window)) buttons << b;
+  std::sort(buttons.begin(), buttons.end(),
+            [](const QPushButton* x, const QPushButton* y) { return x->objectName() < y->objectName(); });
+  for (QPushButton* b : buttons) show(name + QLatin1Char('.') + b->objectName(), b);
+}
 
 void Driver::command(const QString& line) {
   const int sp = line.indexOf(QLatin1Char(' '));
@@ -361,6 +407,16 @@ void Driver::command(const QString& line) {
     answers_.push_back(rest);
     return;
   }
+  if (cmd == QLatin1String("screen")) {
+    static const QRegularExpression size(QStringLiteral("^(\\d+)x(\\d+)$"));
+    const QRegularExpressionMatch m = size.match(rest);
+    if (!m.hasMatch() || m.captured(1).toInt() < 640 || m.captured(2).toInt() < 480)
+      fail(QStringLiteral("screen needs WIDTHxHEIGHT, at least 640x480"));
+    screen_ = QSize(m.captured(1).toInt(), m.captured(2).toInt());
+    screenSet_ = true;
+    if (started_) placeOnScreen();
+    return;
+  }
   if (cmd == QLatin1String("launch")) {
     if (rest != QLatin1String("ok") && rest != QLatin1String("fail")) fail(QStringLiteral("launch needs ok or fail"));
     launchOk_ = rest == QLatin1String("ok");
@@ -408,6 +464,10 @@ void Driver::command(const QString& line) {
   const QString& name = a[1];
   const QString full = a[0] + QLatin1Char('.') + name;
 
+  if (cmd == QLatin1String("place")) {
+    place(window, name);
+    return;
+  }
   if (cmd == QLatin1String("get") && name == QLatin1String("@caption")) {
     print(full + QStringLiteral(" = ") + window->windowTitle());
     return;

@@ -3,6 +3,7 @@
 // the program folder and carries out a script of commands, one a line,
 // printing one line per result.
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -36,11 +37,15 @@ class Driver : public Services {
   void command(const QString& line);
   [[noreturn]] void fail(const QString& why);
   void settle();
+  void placeOnScreen();
+  void place(QWidget* window, const QString& control);
 
   QString folder_;
   bool ownFolder_ = false;
   bool started_ = false;
   bool launchOk_ = true;
+  QSize screen_{1280, 1024};
+  bool screenSet_ = false;  // a script's screen: the main window sized as maximised on it
   QString pickedFile_;  // what the next file dialog returns: the file made present last
   std::deque<QString> answers_;
 };
