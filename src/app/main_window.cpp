@@ -49,7 +49,8 @@ Quarvel16Liquid::Quarvel16Liquid() : area_(new QMdiArea(this)) {
   setWindowIcon(programIcon());
   area_->setObjectName(QStringLiteral("MDIClient"));
   area_->setBackground(QApplication::palette().brush(QPalette::Dark));
-  // A child window larger than the client area can be scrolled into view.
+  // A child window the user moves or sizes past the client area can be
+  // scrolled into view (one larger than the area opens within it).
   area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(area_);

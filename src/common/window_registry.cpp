@@ -7,7 +7,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
@@ -45,6 +49,39 @@ constexpr int kTwipsPerPixel = 15;
 
 const char* const kScrollerName = "windowScroller";
 
+// The layout that holds w among its own items, searched from `l` down.
+QLayout* layoutHolding(QLayout* l, const QWidget* w) {
+  if (!l) return nullptr;
+  for (int i = 0; i < l->count(); ++i) {
+    QLayoutItem* item = l->itemAt(i);
+    if (item->widget() == w) return l;
+    if (QLayout* found = layoutHolding(item->layout(), w)) return found;
+  }
+  return nullptr;
+}
+
+// The tab page that w stands on, or nullptr.
+QWidget* pageOf(QWidget* w) {
+  for (; w && w->parentWidget(); w = w->parentWidget())
+    if (qobject_cast<QStackedWidget*>(w->parentWidget()) &&
+        qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()))
+      return w;
+  return nullptr;
+}
+
+// Whether a layout is a row (or a stack) of buttons: buttons and the room
+// between them, nothing else.
+bool isButtonRow(QLayout* l) {
+  if (!l) return false;
+  for (int i = 0; i < l->count(); ++i) {
+    QLayoutItem* item = l->itemAt(i);
+    if (!item->spacerItem() && !qobject_cast<QPushButton*>(item->widget())) return false;
+  }
+  return true;
+}
+
+const char* const kHiddenWithPage = "quarvelHiddenWithPage";
+
 // The scrolled area of a child window: as large as its contents want, yet
 // willing to shrink to a small frame, where its scroll bars show.  The keys
 // stay the window's own (no scrolling by arrows or page keys).
@@ -70,6 +107,29 @@ class WindowScroller : public QScrollArea {
   // user has not sized it (nor tiled, cascaded or maximised it).
   QSize ownFrameSize;
 
+  // A window cut to the work area (at its opening, or as its contents
+  // grew) keeps its buttons in view while its contents scroll: a button
+  // that would stand beyond the scrolled view moves to a bar under it, at
+  // its right, and a page's buttons there show while their page is in front.
+  void keepButtonsInView() {
+    auto* windowLayout = parentWidget() ? qobject_cast<QVBoxLayout*>(parentWidget()->layout()) : nullptr;
+    if (bar_ || !windowLayout) return;
+    bar_ = new QWidget(parentWidget());
+    bar_->setObjectName(QStringLiteral("windowButtonBar"));
+    barRow_ = new QHBoxLayout(bar_);
+    const QMargins m = widget()->layout() ? widget()->layout()->contentsMargins() : QMargins(9, 9, 9, 9);
+    barRow_->setContentsMargins(m.left(), m.top() / 2, m.right(), m.bottom() / 2);
+    barRow_->addStretch();
+    windowLayout->addWidget(bar_);
+    bar_->hide();
+    for (QTabWidget* t : widget()->findChildren<QTabWidget*>())
+      connect(t, &QTabWidget::currentChanged, this, [this] {
+        showPagesButtons();
+        moveButtonsOutOfView();
+      });
+    moveButtonsOutOfView();
+  }
+
  protected:
   void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
   // Contents that come to need more room after the window opened (a
@@ -82,6 +142,7 @@ class WindowScroller : public QScrollArea {
       QEvent request(QEvent::LayoutRequest);
       QCoreApplication::sendEvent(this, &request);
       growFrame();
+      moveButtonsOutOfView();
     }
     return QScrollArea::eventFilter(watched, event);
   }
@@ -93,14 +154,78 @@ class WindowScroller : public QScrollArea {
     const QSize more = (widget()->minimumSizeHint() - viewport()->size()).expandedTo(QSize(0, 0));
     if (more.isNull()) return;
     const QRect room = frame->mdiArea()->viewport()->rect();
-    const QSize grown = (frame->size() + more)
-                            .boundedTo(QSize(room.right() + 1 - frame->x(), room.bottom() + 1 - frame->y()))
-                            .expandedTo(frame->size());
+    const QSize reach(room.right() + 1 - frame->x(), room.bottom() + 1 - frame->y());
+    QSize wanted = frame->size() + more;
+    // Contents that come to scroll down keep the width they ask for: their
+    // scroll bar takes none of it.
+    if (wanted.height() > reach.height()) {
+      const int bar = verticalScrollBar()->isVisible() ? 0 : verticalScrollBar()->sizeHint().width();
+      wanted.setWidth(std::max(wanted.width(), frame->width() + widget()->sizeHint().width() + bar - viewport()->width()));
+    }
+    const QSize grown = wanted.boundedTo(reach).expandedTo(frame->size());
     frame->resize(grown);
     ownFrameSize = frame->size();
+    if (grown != wanted && frame->mdiArea()->isVisible()) keepButtonsInView();
+  }
+
+  // Moves each button of the contents that stands, in part or whole,
+  // beyond the view (the contents scrolled to their top left) to the bar,
+  // with the buttons of its row (the window's row of actions, a page's row
+  // or stack of them) where it stands in one.
+  void moveButtonsOutOfView() {
+    if (!bar_ || moving_) return;
+    moving_ = true;
+    QWidget* content = widget();
+    if (QLayout* l = content->layout()) l->activate();
+    const QRect seen(QPoint(0, 0), viewport()->size() - QSize(0, bar_->isHidden() ? barHeight() : 0));
+    QList<QPushButton*> rows;
+    for (QPushButton* b : content->findChildren<QPushButton*>()) {
+      if (b->objectName().isEmpty() || !b->isVisibleTo(content) || rows.contains(b)) continue;
+      if (seen.contains(QRect(b->mapTo(content, QPoint(0, 0)), b->size()))) continue;
+      QLayout* holder = b->parentWidget() ? layoutHolding(b->parentWidget()->layout(), b) : nullptr;
+      if (!isButtonRow(holder)) {
+        rows << b;
+        continue;
+      }
+      for (int i = 0; i < holder->count(); ++i)
+        if (auto* other = qobject_cast<QPushButton*>(holder->itemAt(i)->widget()); other && other->isVisibleTo(content))
+          rows << other;
+    }
+    for (QPushButton* b : rows) {
+      moved_ << qMakePair(QPointer<QWidget>(b), QPointer<QWidget>(pageOf(b)));
+      barRow_->addWidget(b);
+      b->show();
+    }
+    if (!rows.isEmpty()) bar_->show();
+    moving_ = false;
+  }
+
+  // The bar shows the buttons of the page in front.
+  void showPagesButtons() {
+    for (const auto& [button, page] : moved_) {
+      if (!button || !page) continue;
+      const bool inFront = page->isVisibleTo(widget());
+      if (!inFront && !button->isHidden()) {
+        button->hide();
+        button->setProperty(kHiddenWithPage, true);
+      } else if (inFront && button->property(kHiddenWithPage).toBool()) {
+        button->setProperty(kHiddenWithPage, false);
+        button->show();
+      }
+    }
+  }
+
+  // The height the bar takes from the view once it shows.
+  int barHeight() const {
+    const QMargins m = barRow_->contentsMargins();
+    return QPushButton().sizeHint().height() + m.top() + m.bottom();
   }
 
   static constexpr int kSmallest = 60;
+  QWidget* bar_ = nullptr;
+  QHBoxLayout* barRow_ = nullptr;
+  QList<QPair<QPointer<QWidget>, QPointer<QWidget>>> moved_;
+  bool moving_ = false;
 };
 
 // Moves the window's contents (its layout with its widgets, and the widgets
@@ -219,8 +344,25 @@ QWidget* showWindow(const QString& name) {
   // left part off the screen.
   const int left = p.centred ? std::max(0, (screenWidth - s->width()) / 2) : 0;
   s->move(left, p.topTwips / kTwipsPerPixel);
-  if (auto* scroller = w->findChild<WindowScroller*>(QLatin1String(kScrollerName), Qt::FindDirectChildrenOnly))
-    scroller->ownFrameSize = s->size();
+  auto* scroller = w->findChild<WindowScroller*>(QLatin1String(kScrollerName), Qt::FindDirectChildrenOnly);
+  // A window larger than the work area opens within it: moved up and left
+  // as far as it must, and cut to the area where it is larger still, its
+  // contents scrolling.
+  // (An area not shown yet has no size of its own to keep to.)
+  const QRect room = area()->viewport()->rect();
+  const bool cut = scroller && area()->isVisible() && !room.contains(s->geometry());
+  if (cut) {
+    // The scroll bar of a direction that scrolls takes no room from the
+    // other, as far as the area reaches.
+    QRect at = s->geometry();
+    if (at.height() > room.height()) at.setWidth(at.width() + scroller->verticalScrollBar()->sizeHint().width());
+    if (at.width() > room.width()) at.setHeight(at.height() + scroller->horizontalScrollBar()->sizeHint().height());
+    at.setSize(at.size().boundedTo(room.size()));
+    at.moveLeft(std::clamp(at.x(), 0, room.width() - at.width()));
+    at.moveTop(std::clamp(at.y(), 0, room.height() - at.height()));
+    s->setGeometry(at);
+  }
+  if (scroller) scroller->ownFrameSize = s->size();
   s->show();
   area()->setActiveSubWindow(s);
   w->setFocus();
@@ -229,6 +371,7 @@ QWidget* showWindow(const QString& name) {
   // does so before it has a title to lay out.
   QCoreApplication::sendPostedEvents(s, QEvent::LayoutRequest);
   QCoreApplication::sendPostedEvents(w, QEvent::LayoutRequest);
+  if (cut) scroller->keepButtonsInView();
   w->setWindowTitle(title);
   return w;
 }

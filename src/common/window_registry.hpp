@@ -6,7 +6,9 @@
 // and comes to the front.  Each window exists at most once.  A window the
 // user can size scrolls its contents inside its frame, so that a frame
 // smaller than its layout (tiled windows) shows scroll bars and never draws
-// controls over each other.
+// controls over each other.  A window larger than the main window's child
+// area opens within it, its contents scrolling, and the buttons that would
+// stand beyond the view move to a bar under the contents, at its right.
 
 #include <QString>
 #include <QStringList>

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <memory>
 #include <stdexcept>
@@ -158,15 +159,18 @@ TEST(Startup, TheMainWindowFillsTheScreenAndTheSplashShowsWholeInItsMiddle) {
     QApplication::processEvents();
     centred();
 
-    // A child window larger than the client area can be scrolled into view.
+    // A child window larger than the client area opens within it, its
+    // contents scrolling.
     w->resize(420, 320);
     QApplication::processEvents();
     QWidget* large = showWindow(QStringLiteral("frmCWD"));
     ASSERT_NE(large, nullptr);
     QApplication::processEvents();
-    ASSERT_GT(large->parentWidget()->width(), w->area()->viewport()->width());
-    EXPECT_GT(w->area()->horizontalScrollBar()->maximum(), 0);
-    EXPECT_GT(w->area()->verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(w->area()->viewport()->rect().contains(large->parentWidget()->geometry()));
+    auto* scroller = large->findChild<QScrollArea*>(QStringLiteral("windowScroller"), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_TRUE(scroller->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(scroller->verticalScrollBar()->isVisible());
     w->area()->closeAllSubWindows();
     EditionFlag = false;
   }

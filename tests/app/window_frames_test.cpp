@@ -41,6 +41,7 @@
 #include "frame/property_chart.hpp"
 #include "support/every_window.hpp"
 #include "support/main_window_fixture.hpp"
+#include "support/screen.hpp"
 #include "support/test_support.hpp"
 
 using namespace quarvel;
@@ -186,24 +187,25 @@ TEST_F(WindowFrames, TiledWindowsKeepTheirControlsApart) {
 
 namespace {
 
-// A screen of 1600 x 1000 pixels.
+// A screen of a given size.
 struct ScreenServices : test::RecordingServices {
-  QSize screenSize() override { return QSize(1600, 1000); }
+  explicit ScreenServices(QSize size) : screen(size) {}
+  QSize screenSize() override { return screen; }
+  QSize screen;
 };
 
 // The main window as the program starts it on a screen of 1600 x 1000: its
-// menus, toolbar and status bar loaded, the whole screen but a window
-// manager's title bar.
+// menus, toolbar and status bar loaded, maximised.
 class WindowsOnTheScreen : public test::MainWindowTest {
  protected:
-  static constexpr int kTitleBar = 30;
+  explicit WindowsOnTheScreen(QSize screen = QSize(1600, 1000)) : services(screen) {}
   ScreenServices services;
 
   void SetUp() override {
     MainWindowTest::SetUp();
     if (HasFatalFailure()) return;
     Services::install(&services);
-    main.resize(1600, 1000 - kTitleBar);
+    main.resize(test::maximisedSize(services.screen));
     main.show();
     QApplication::processEvents();
   }
@@ -423,4 +425,107 @@ TEST_F(WindowsOnTheScreen, AChartTiledSideBySideShowsItsTitleWhole) {
     if (auto* t = dynamic_cast<QGraphicsTextItem*>(item); t && t->isVisible()) shown << t->toPlainText().simplified();
   for (const QString& text : wanted) EXPECT_TRUE(shown.contains(text)) << text.toStdString();
   EXPECT_TRUE(scroller->viewport()->rect().contains(placeIn(scroller->viewport(), view)));
+}
+
+namespace {
+
+// The main window maximised on a screen of 1366 x 768, where the larger
+// windows do not fit its work area.
+class WindowsOnASmallScreen : public WindowsOnTheScreen {
+ protected:
+  WindowsOnASmallScreen() : WindowsOnTheScreen(QSize(1366, 768)) {}
+};
+
+}  // namespace
+
+// Every window opens inside the work area: one that fits opens whole, as
+// on a larger screen; one that does not scrolls its contents within a
+// frame that the area holds, with each button of the page in front in view.
+// Its contents scroll only where the frame reaches the area's edge, and
+// keep their width where they scroll only down.
+TEST_F(WindowsOnASmallScreen, EveryWindowOpensInsideTheAreaWithItsButtonsInView) {
+  QStringList faults;
+  for (const char* units : {"English", "Metric"}) {
+    UnitSystem = QString::fromLatin1(units);
+    for (const QString& name : registeredWindows())
+      onEveryPage(name, [&](QWidget* content, const QString& page) {
+        const QWidget* view = main.area()->viewport();
+        QWidget* w = findWindow(name);
+        const QRect frame = w->parentWidget()->geometry();
+        const QString where = page + QLatin1Char(' ') + QLatin1String(units);
+        if (!view->rect().contains(frame)) faults << where + QStringLiteral(" frame out of the area");
+        for (QPushButton* b : content->findChildren<QPushButton*>())
+          if (!b->objectName().isEmpty() && b->isVisibleTo(content) && !test::wholeInView(view, b))
+            faults << where + QLatin1Char(' ') + b->objectName();
+        for (QPushButton* b : w->findChildren<QPushButton*>(QString(), Qt::FindChildrenRecursively))
+          if (!content->isAncestorOf(b) && b->isVisibleTo(w) && !test::wholeInView(view, b))
+            faults << where + QLatin1Char(' ') + b->objectName() + QStringLiteral(" under the contents");
+        const std::string scrolls = notWhole(w);
+        if (scrolls.find("scrolls down") != std::string::npos && frame.bottom() != view->rect().bottom())
+          faults << where + QStringLiteral(" scrolls down short of the area's foot");
+        if (scrolls.find("scrolls across") != std::string::npos && frame.right() != view->rect().right())
+          faults << where + QStringLiteral(" scrolls across short of the area's edge");
+        // Contents that scroll only down keep the width they ask for, as
+        // far as the area reaches: the scroll bar takes none of it.
+        if (scrolls == "scrolls down; " && content->width() < content->sizeHint().width() &&
+            frame.right() < view->rect().right())
+          faults << where + QStringLiteral(" squeezed to %1 of %2 wide").arg(content->width()).arg(content->sizeHint().width());
+      });
+  }
+  EXPECT_EQ(faults.join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// A window cut to the area shows the buttons of each page as it does on a
+// larger screen: with a page in front, its own buttons and no other page's.
+TEST_F(WindowsOnASmallScreen, EachPageShowsItsOwnButtonsAsOnALargerScreen) {
+  auto buttonsOnEveryPage = [this] {
+    QMap<QString, QStringList> shown;
+    for (const QString& name : registeredWindows())
+      onEveryPage(name, [&](QWidget*, const QString& page) {
+        QStringList names;
+        for (QPushButton* b : findWindow(name)->findChildren<QPushButton*>())
+          if (!b->objectName().isEmpty() && b->isVisibleTo(findWindow(name))) names << b->objectName();
+        names.sort();
+        shown[page] = names;
+      });
+    return shown;
+  };
+  const QMap<QString, QStringList> small = buttonsOnEveryPage();
+  closeAll();
+  services.screen = QSize(1600, 1000);
+  main.resize(test::maximisedSize(services.screen));
+  QApplication::processEvents();
+  const QMap<QString, QStringList> large = buttonsOnEveryPage();
+  ASSERT_EQ(small.keys(), large.keys());
+  for (const QString& page : large.keys())
+    EXPECT_EQ(small[page].join(QLatin1Char(' ')).toStdString(), large[page].join(QLatin1Char(' ')).toStdString())
+        << page.toStdString();
+}
+
+// Results that make a window grow keep it inside the area, its buttons in
+// view: the frame grows as far as the area reaches and its contents scroll
+// beyond.
+TEST_F(WindowsOnASmallScreen, AWindowKeepsItsButtonsInViewWhenItsResultsShow) {
+  QStringList faults;
+  for (const char* units : {"English", "Metric"}) {
+    for (const QString& name : test::windowNames()) {
+      closeAll();
+      UnitSystem = QString::fromLatin1(units);
+      QPointer<QWidget> w = showWindow(name);
+      if (!w) continue;
+      QApplication::processEvents();
+      test::enterValidInputs(w, QString::fromLatin1(units));
+      test::pressCalculateFirstTime(w, services);
+      if (!w) continue;
+      for (QLayout* l : w->findChildren<QLayout*>()) l->invalidate();
+      for (int round = 0; round < 3; ++round) QApplication::processEvents();
+      const QWidget* view = main.area()->viewport();
+      const QString where = name + QLatin1Char(' ') + QLatin1String(units);
+      if (!view->rect().contains(w->parentWidget()->geometry())) faults << where + QStringLiteral(" frame out of the area");
+      for (QPushButton* b : w->findChildren<QPushButton*>())
+        if (!b->objectName().isEmpty() && b->isVisibleTo(w) && !test::wholeInView(view, b))
+          faults << where + QLatin1Char(' ') + b->objectName();
+    }
+  }
+  EXPECT_EQ(faults.join(QLatin1Char('\n')).toStdString(), "");
 }

@@ -27,14 +27,16 @@
 #include "frame/property_chart.hpp"
 #include "support/every_window.hpp"
 #include "support/main_window_fixture.hpp"
+#include "support/screen.hpp"
 #include "support/test_support.hpp"
 
 using namespace quarvel;
 
-// Every registered window, opened in the main window at 1600 x 1000 and
-// calculated on valid inputs, shows its grid headers, the items of its lists
-// and the titles of its charts whole at the size its layout gives them: a
-// text wider than its place is cut or elided, whatever the font.
+// Every registered window, opened in the main window at 1600 x 1000 (or
+// maximised on a screen of 1366 x 768) and calculated on valid inputs,
+// shows its grid headers, the items of its lists and the titles of its
+// charts whole at the size its layout gives them: a text wider than its
+// place is cut or elided, whatever the font.
 
 namespace {
 
@@ -173,15 +175,28 @@ QStringList cutTexts(QWidget* w) {
   return out;
 }
 
-class WholeTexts : public test::MainWindowTest {
+// The main window's size and the screen's.
+struct Screen {
+  const char* name;
+  QSize main;
+  QSize screen;
+};
+
+struct ScreenServices : test::RecordingServices {
+  QSize screen;
+  QSize screenSize() override { return screen; }
+};
+
+class WholeTexts : public test::MainWindowTest, public ::testing::WithParamInterface<Screen> {
  protected:
-  test::RecordingServices services;
+  ScreenServices services;
 
   void SetUp() override {
     MainWindowTest::SetUp();
     if (HasFatalFailure()) return;
-    main.resize(1600, 1000);
+    main.resize(GetParam().main);
     main.show();
+    services.screen = GetParam().screen;
     Services::install(&services);
   }
   void TearDown() override {
@@ -192,7 +207,14 @@ class WholeTexts : public test::MainWindowTest {
 
 }  // namespace
 
-TEST_F(WholeTexts, EveryHeaderListItemAndChartTitleShowsWhole) {
+// At 1366 x 768 the larger windows are cut to the area and scroll: their
+// texts still show whole in the places their layouts give them.
+INSTANTIATE_TEST_SUITE_P(Screens, WholeTexts,
+                         ::testing::Values(Screen{"Large", QSize(1600, 1000), QSize(1280, 1024)},
+                                           Screen{"Small", test::maximisedSize(QSize(1366, 768)), QSize(1366, 768)}),
+                         [](const ::testing::TestParamInfo<Screen>& at) { return std::string(at.param.name); });
+
+TEST_P(WholeTexts, EveryHeaderListItemAndChartTitleShowsWhole) {
   int windows = 0;
   for (const QString& name : test::windowNames()) {
     for (const char* units : {"English", "Metric"}) {
