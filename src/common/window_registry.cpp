@@ -17,6 +17,7 @@
 #include <map>
 
 #include "common/fit_to_contents.hpp"
+#include "common/focus_chain.hpp"
 #include "common/services.hpp"
 
 namespace quarvel {
@@ -322,6 +323,9 @@ QWidget* showWindow(const QString& name) {
   // A window the user can size scrolls its contents; the frameless and
   // fixed-border ones (menus, splash) keep their size.
   sizeListsToItems(w);
+  // The window's parts change hands below; Tab goes on in the order the
+  // window gave them.
+  const KeptFocusChain chain(w);
   if (!p.frameless && !p.fixedBorder) makeScrollable(w);
   // The frame works out its title bar's shortened title at each change of
   // its size and place, laying the whole title out each time: the window
@@ -331,6 +335,7 @@ QWidget* showWindow(const QString& name) {
   QMdiSubWindow* s = area()->addSubWindow(w, flags);
   s->setAttribute(Qt::WA_DeleteOnClose);
   s->setOption(QMdiSubWindow::RubberBandResize, false);
+  chain.restore();
   // What the window's parts came to need while it was built and loaded
   // (lists filled, chart titles set) counts for the size it opens at: the
   // layouts forget the sizes they worked out before (a part not shown yet

@@ -66,7 +66,6 @@ CalcWindow::CalcWindow(const WindowDef& def) : def_(def) {
   // the window opens with: no size kept from before it stands.
   for (QWidget* w : findChildren<QWidget*>()) w->updateGeometry();
   for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
-  applyTabOrder();
   if (def.helpTopic > 0) setHelpTopic(this, def.helpTopic);
   runLoadStep();
   // Once the captions stand, the pages' columns can be measured.
@@ -75,6 +74,7 @@ CalcWindow::CalcWindow(const WindowDef& def) : def_(def) {
   layout::alignBoxColumns(this, boxes);
   if (def.steadyPageColumns && tabs()) layout::steadyColumns(tabs());
   watchInputs();
+  applyTabOrder();
   quiet_ = 0;
 }
 

@@ -283,7 +283,11 @@
 // object found by name.  `helpTopic` gives F1 its topic, `dateReadOnly`
 // keeps the project date box for the load step and the loader,
 // `selectAll` and BoxDef::selectAll say which boxes select their text on
-// focus, `tabOrder` the focus chain.
+// focus, `tabOrder` the focus chain: the controls it names first, then the
+// others as the layout stands them, each page's inputs before its Calculate,
+// the other buttons and the results.  The frame lays the chain once the
+// window stands open, after everything that places its parts; the window
+// opens with the focus in the chain's first control (or in `focus`).
 //
 // What a `build` hook may still do: only what no field of the description
 // can say, and what serves that one window alone - a text at design that a
@@ -466,6 +470,7 @@ class CalcWindow : public QWidget {
   void buildPages();
   void pageChanged(int k);
   void applyTabOrder();
+  void showEvent(QShowEvent* e) override;
   void runLoadStep();
   void fillFromRow(const QSqlRecord& row);
   void runStep(const StepDef& step);
@@ -552,6 +557,7 @@ class CalcWindow : public QWidget {
   QObject* selectAll_ = nullptr;
   int shownPage_ = 0;         // the page in front, as the page hooks last saw it
   bool inPageHook_ = false;  // a page hook runs: page changes run no hooks
+  bool chainStands_ = false;  // the focus chain was laid once the window showed
 };
 
 // Registers a described window under its name (and its loader, when it

@@ -18,6 +18,9 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QHash>
+#include <QSet>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -28,6 +31,7 @@
 #include <stdexcept>
 
 #include "common/fit_to_contents.hpp"
+#include "common/focus_chain.hpp"
 #include "common/globals.hpp"
 #include "common/text_routines.hpp"
 #include "frame/control_names.hpp"
@@ -160,6 +164,7 @@ void CalcWindow::buildWindow() {
         notes_ = new QTextEdit(block);
         notes_->setObjectName(QStringLiteral("RichTextBox1"));
         notes_->setAcceptRichText(false);
+        notes_->setTabChangesFocus(true);  // Tab goes on to the next control
         notes_->setFixedHeight(60);
         wrapLongWordsAnywhere(notes_);
         if (def_.selectAll == SelectAll::AllBoxes) notes_->installEventFilter(selectAllFilter());
@@ -672,14 +677,76 @@ void CalcWindow::pageChanged(int k) {
   if (QWidget* w = control(pageDef(k).focus)) w->setFocus();
 }
 
+// The focus chain: the description's order first (a frame or a tab control
+// named there brings its controls as its layout stands them), then every
+// other control as the layout stands it, each page's inputs before its
+// buttons, Calculate first, and the buttons before the results and the
+// boxes that take no typing.  Of the parts placed outside the pages, the
+// inputs come before the first page, a Calculate with the page of the last
+// box it reads, the other buttons and the results after the last page.  The
+// window's focus goes to the first control of the chain that can take it,
+// unless the description names another.
 void CalcWindow::applyTabOrder() {
-  QWidget* before = nullptr;
+  QList<QWidget*> order;
   for (const QString& name : def_.tabOrder) {
     QWidget* w = name == QLatin1String("RichTextBox1") ? notes_ : control(name);
     if (!w) throw std::invalid_argument("no control " + name.toStdString() + " for the tab order");
-    if (before) setTabOrder(before, w);
-    before = w;
+    if (takesTabFocus(w)) {
+      if (!order.contains(w)) order << w;
+    } else
+      for (QWidget* c : controlsInLayoutOrder(w))
+        if (!order.contains(c)) order << c;
   }
+  // The Calculate buttons, each with the page of the last box it reads: one
+  // that stands outside the pages goes with that page.
+  QHash<QString, int> calculating;
+  std::vector<const StepDef*> steps{&mainStep_};
+  for (const StepDef& st : def_.steps) steps.push_back(&st);
+  for (const StepDef* st : steps) {
+    const QWidget* last = st->reads.isEmpty() ? nullptr : control(st->reads.back());
+    calculating.insert(st->button, last ? pageOf(last) : -1);
+  }
+  auto takesNoTyping = [this](QWidget* w) {
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+      const BoxDef* b = boxDef(e->objectName());
+      return e->isReadOnly() || (b && b->result) || e->objectName() == projectBox(2);
+    }
+    if (auto* t = qobject_cast<QTableWidget*>(w)) return t->editTriggers() == QAbstractItemView::NoEditTriggers;
+    return qobject_cast<QChartView*>(w) != nullptr;
+  };
+  auto place = [&](QWidget* w) {
+    int rank = 0;
+    int page = pageOf(w);
+    if (qobject_cast<QPushButton*>(w)) {
+      rank = calculating.contains(w->objectName()) ? 1 : 2;
+      if (page < 0 && rank == 1) page = calculating.value(w->objectName());
+    } else if (takesNoTyping(w)) {
+      rank = 3;
+    }
+    const int scope = page >= 0 ? page : (rank == 0 ? -1 : std::numeric_limits<int>::max());
+    return std::make_pair(scope, rank);
+  };
+  QList<QWidget*> rest;
+  for (QWidget* w : controlsInLayoutOrder(this))
+    if (!order.contains(w)) rest << w;
+  std::stable_sort(rest.begin(), rest.end(), [&place](QWidget* a, QWidget* b) { return place(a) < place(b); });
+  order << rest;
+  chainFocus(order);
+  if (!def_.focus.isEmpty()) return;
+  for (QWidget* w : std::as_const(order))
+    if (w->isEnabled() && w->isVisibleTo(this)) {
+      setFocusProxy(w);
+      break;
+    }
+}
+
+// The focus chain stands once the window stands open: after the frame that
+// holds it has taken its parts and everything that places them has run.
+void CalcWindow::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (e->spontaneous() || chainStands_) return;
+  chainStands_ = true;
+  applyTabOrder();
 }
 
 }  // namespace quarvel

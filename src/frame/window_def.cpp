@@ -16,6 +16,20 @@ QStringList boxNames(int from, int to, const QString& array) {
   return names;
 }
 
+QStringList boxNamesDown(int from, int to, const QString& array) {
+  QStringList names;
+  for (int i = from; i >= to; --i) names << indexed(array, i);
+  return names;
+}
+
+QStringList controlNames(std::initializer_list<const char*> names) {
+  QStringList out;
+  for (const char* n : names) out << QString::fromLatin1(n);
+  return out;
+}
+
+QStringList projectNameLocationNotes() { return controlNames({"Text5(0)", "Text5(1)", "RichTextBox1"}); }
+
 QString boxNameOf(const WindowDef& def, const BoxDef& b) {
   if (b.array.isEmpty()) return indexed(def.boxArray, b.index);
   return b.index < 0 ? b.array : indexed(b.array, b.index);

@@ -469,7 +469,9 @@ struct WindowDef {
   bool englishCaptions = false;
   // The help topic F1 shows anywhere in the window (a context number); 0: none.
   int helpTopic = 0;
-  // The order of the focus chain, by control name; empty: as built.
+  // The order of the focus chain, by control name (a frame brings its
+  // controls in its layout's order); the controls it leaves out follow as
+  // the layout stands them (CalcWindow::applyTabOrder).
   QStringList tabOrder = {};
 
   std::vector<BoxDef> boxes;
@@ -604,6 +606,12 @@ inline void numberedFrames(WindowDef& w, const QString& inputs = QStringLiteral(
 }
 // "Text1(from)" to "Text1(to)".
 QStringList boxNames(int from, int to, const QString& array = QStringLiteral("Text1"));
+// "Text1(from)" down to "Text1(to)".
+QStringList boxNamesDown(int from, int to, const QString& array = QStringLiteral("Text1"));
+// Names as written, for a list of controls: controlNames({"Command2", "Text5(2)"}).
+QStringList controlNames(std::initializer_list<const char*> names);
+// The project block as Tab visits it: the name, the location and the notes.
+QStringList projectNameLocationNotes();
 // The name a window gives a box of its description: the window's own box
 // array indexed, or the box's array indexed, or a single box's own name.
 QString boxNameOf(const WindowDef& def, const BoxDef& b);
