@@ -14,12 +14,13 @@ const QString kDot2Reference = QStringLiteral("Reference: DOT  Office of Rezizuz
 namespace {
 
 // The tab order runs from the project name and location through the inputs
-// to the date, the results and the notes.
-QStringList tabOrderOf(const std::vector<BoxDef>& boxes) {
+// to Calculate, then to the date, the results and the notes.
+QStringList tabOrderOf(const std::vector<BoxDef>& boxes, const QString& calculate) {
   QStringList inputs{QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)")};
   QStringList results;
   for (const BoxDef& b : boxes) (b.result ? results : inputs) << QStringLiteral("Text1(%1)").arg(b.index);
-  return inputs + QStringList{QStringLiteral("Text5(2)")} + results + QStringList{QStringLiteral("RichTextBox1")};
+  return inputs + QStringList{calculate, QStringLiteral("Text5(2)")} + results +
+         QStringList{QStringLiteral("RichTextBox1")};
 }
 
 // Whether the last Calculate produced finite results.
@@ -49,7 +50,7 @@ WindowDef singleFormulaWindow(const SingleFormula& f) {
     if (b.result) b.readOnly = !f.editableResults;
   // Only loading and the loader fill the date.
   w.dateReadOnly = true;
-  w.tabOrder = tabOrderOf(f.boxes);
+  w.tabOrder = tabOrderOf(f.boxes, w.calculateButton);
   if (f.editableResults) {
     const auto formula = f.calculate;
     w.state = windowState<Computed>();

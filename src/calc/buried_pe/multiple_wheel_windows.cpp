@@ -164,7 +164,12 @@ BuriedPELoad multipleWheel(Placement placement, const char* name, const char* ca
                       doubleColumn(QStringLiteral("impact_factor"), box(16), QStringLiteral("#,##0.00"))},
       .calculate = [placement](CalcWindow& win, const Inputs& in, Outputs& out) { calculate(placement, win, in, out); },
       .picture = [placement] { return figure(placement); },
-      .references = QString::fromUtf8(kReferences)};
+      .references = QString::fromUtf8(kReferences),
+      // The hidden spare box 13 takes no focus.
+      .tabOrder = projectNameLocationNotes() + boxNames(0, 2) + controlNames({"cboSoil"}) + boxNames(3, 16) +
+                  controlNames({"cboModulusOfElasticity", "Option2", "Option1", "cboModulusOfElasticity2", "cboDepth",
+                                "Text5(2)", "cboPipeMaterial", "cboPipeSDR", "Option3", "Option4", "Option5"}) +
+                  boxNames(17, 24) + controlNames({"Command1", "Command2", "Command3"})};
 }
 
 const BuriedPELoad kOverPipe = multipleWheel(Placement::OverPipe, "frmLiveLoad_MultipleWheelOverPipe",

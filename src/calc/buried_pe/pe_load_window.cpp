@@ -388,6 +388,7 @@ WindowDef buriedPELoadDef(const BuriedPELoad& k) {
   w.calculateButton = QStringLiteral("Command1");
   w.saveButton = QStringLiteral("Command2");
   w.reportButton = QStringLiteral("Command3");
+  w.tabOrder = k.tabOrder;
   w.labelArray = QStringLiteral("Label2");
   numberedFrames(w, QStringLiteral("fraDeadLoad"), QStringLiteral("Frame9"));
   w.inputFrame = QStringLiteral("Input Data: ");

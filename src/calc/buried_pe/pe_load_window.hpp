@@ -81,6 +81,8 @@ struct BuriedPELoad {
   const char* soilModulusMask = "#,###.0";  // the loader's format of E'
   // The report's list of references; empty: the family's own.
   QString references = {};
+  // The focus chain, where the window lays one down (WindowDef::tabOrder).
+  QStringList tabOrder = {};
 };
 
 WindowDef buriedPELoadDef(const BuriedPELoad& k);

@@ -134,6 +134,11 @@ BuriedPELoad surchargeWindow(Placement placement) {
     k.nativeModulusEnglish = "E'n- Native Soil Modulus of Soil Reactions [psi]";
     k.nativeModulusMetric = "E'n- Native Soil Modulus of Soil Reactions[kPa]";
   }
+  // Calculate follows the last input; the hidden spare box 13 takes no focus.
+  k.tabOrder = projectNameLocationNotes() + boxNames(0, 2) + controlNames({"cboSoil"}) + boxNames(3, 17) +
+               controlNames({"Command1", "cboModulusOfElasticity", "Option2", "Option1", "cboModulusOfElasticity2",
+                             "Text5(2)", "cboPipeMaterial", "cboPipeSDR", "Option3", "Option4", "Option5"}) +
+               boxNames(18, 29) + controlNames({"Command2", "Command3"});
   return k;
 }
 

@@ -250,6 +250,8 @@ const WindowDef& allowableLengthDef() {
   static const WindowDef def = [] {
     WindowDef w;
     w.name = QStringLiteral("frmB31GC");
+    w.tabOrder = projectNameLocationNotes() + boxNames(0, 2) +
+                 controlNames({"Command2", "Text5(2)", "Text1(3)", "Command1", "Command3"});
     w.caption = QStringLiteral("ASME/ANSI B31G-1991 Maximum Allowable Longitudinal Extent of Corrosion");
     w.revision = QString();
     w.topTwips = 100;

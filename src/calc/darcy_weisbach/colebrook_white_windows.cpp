@@ -24,6 +24,12 @@ LineWindowDef cwDef(LineUnknown unknown, const char* name, const char* title) {
   return s;
 }
 
+// The start of the four windows' focus chain: the project block, the ten
+// inputs, Calculate, Report and Save.
+QStringList inputsThenButtons() {
+  return projectNameLocationNotes() + boxNames(0, 9) + controlNames({"Command1", "Command2", "Command3"});
+}
+
 // The upstream-pressure, downstream-pressure and flow windows call their
 // frames by the names of the window: the project block Frame8, the liquid
 // frame Frame1(1), the inputs Frame1(0) and the results Frame2.
@@ -40,7 +46,11 @@ const WindowDef& diameterDef() {
     s.liquidAtLoad = 0;
     s.masks.roughness = QStringLiteral("0.000000");
     s.masks.viscosity = QStringLiteral("#,##0.0000000");
-    return darcy_weisbach::lineWindow(s);
+    WindowDef w = darcy_weisbach::lineWindow(s);
+    w.tabOrder = inputsThenButtons() +
+                 controlNames({"cboProducts", "cboSG", "cboViscosity", "cboLength", "cboFlow"}) + boxNamesDown(14, 10) +
+                 controlNames({"Text5(2)"});
+    return w;
   }();
   return def;
 }
@@ -54,7 +64,11 @@ const WindowDef& upstreamDef() {
     s.masks.viscosity = QStringLiteral("#,##0.00000000");
     s.masks.head = QStringLiteral("#,##0.00");
     s.masks.loss = QStringLiteral("#,##0.00");
-    return withNamedFrames(s);
+    WindowDef w = withNamedFrames(s);
+    w.tabOrder = inputsThenButtons() + boxNames(10, 14) +
+                 controlNames({"cboSG", "cboFlow", "cboLength", "cboViscosity", "cboProducts", "frmSelectPipe", "Text2",
+                               "Text5(2)"});
+    return w;
   }();
   return def;
 }
@@ -67,7 +81,11 @@ const WindowDef& downstreamDef() {
     s.masks.downstream = QStringLiteral("#,##0.00");
     s.masks.viscosity = QStringLiteral("#,##0.0000000");
     s.masks.loss = QStringLiteral("#,##0.00");
-    return withNamedFrames(s);
+    WindowDef w = withNamedFrames(s);
+    w.tabOrder = inputsThenButtons() +
+                 controlNames({"cboProducts", "frmSelectPipe", "cboSG", "cboFlow", "cboLength", "cboViscosity"}) +
+                 boxNamesDown(14, 10) + controlNames({"Text5(2)"});
+    return w;
   }();
   return def;
 }
@@ -81,7 +99,12 @@ const WindowDef& flowDef() {
     s.masks.downstream = QStringLiteral("#,##0.00");
     s.masks.viscosity = QStringLiteral("#,##0.000000");
     s.masks.loss = QStringLiteral("#,##0.00");
-    return withNamedFrames(s);
+    WindowDef w = withNamedFrames(s);
+    // The flow's unit list comes last, after the date.
+    w.tabOrder = inputsThenButtons() +
+                 controlNames({"cboProducts", "frmSelectPipe", "cboSG", "cboLength", "cboViscosity"}) +
+                 boxNamesDown(14, 10) + controlNames({"Text5(2)", "cboFlow"});
+    return w;
   }();
   return def;
 }

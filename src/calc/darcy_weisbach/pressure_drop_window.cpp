@@ -66,6 +66,11 @@ const WindowDef& pressureDropDef() {
     w.calculateButton = QStringLiteral("Command1");
     w.reportButton = QStringLiteral("Command2");
     w.saveButton = QStringLiteral("Command3");
+    // The notes come after the date box; the hidden row 2 takes no focus.
+    w.tabOrder = controlNames({"Text5(0)", "Text5(1)"}) + boxNames(0, 9) +
+                 controlNames({"Command1", "Command2", "Command3", "cboProducts"}) + boxNames(10, 13) +
+                 controlNames({"cboFlow", "cboLength", "cboViscosity", "cboSG", "frmSelectPipe", "Text2", "Text5(2)",
+                               "RichTextBox1"});
     w.inputFrame = QString();
     w.resultFrame = QStringLiteral("Results: ");
     w.selectAll = SelectAll::InputBoxesOnly;

@@ -82,6 +82,11 @@ QString unknownLetter(Unknown unknown) {
   return {};
 }
 
+QStringList flowEquationTabOrder(bool resultsUpward) {
+  return projectNameLocationNotes() + boxNames(0, 8) + controlNames({"Command2", "Command1", "Command3"}) +
+         boxNames(9, 11) + (resultsUpward ? boxNames(12, 14) : boxNamesDown(14, 12)) + controlNames({"Text5(2)"});
+}
+
 WindowDef flowEquationWindow(const FamilyDef& f, Unknown unknown) {
   WindowDef w;
   w.name = QStringLiteral("frm") + f.stem + unknownLetter(unknown);

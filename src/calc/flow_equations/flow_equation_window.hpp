@@ -68,6 +68,12 @@ struct FamilyDef {
 };
 
 // "Flow", "Internal Pipe Diameter", "Upstream Pressure", "Downstream Pressure".
+// The focus chain of a family's window: the project block, the nine
+// inputs, Calculate, Report and Save, the boxes hidden under the unit
+// system's captions, the results from box 12 up (or from box 14 down) and
+// the date last.
+QStringList flowEquationTabOrder(bool resultsUpward);
+
 QString unknownText(Unknown unknown);
 // "B", "D", "P1", "P2".
 QString unknownLetter(Unknown unknown);

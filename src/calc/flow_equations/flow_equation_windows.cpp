@@ -183,6 +183,8 @@ const FamilyDef& aude() {
       }
       return loaderMasks({});
     };
+    // The downstream-pressure window visits its results from box 12 up, the others from box 14 down.
+    f.adjust = [](WindowDef& w, Unknown u) { w.tabOrder = flowEquationTabOrder(u == Unknown::Downstream); };
     f.readOwn = [](LineInputs& line, Unknown, const Inputs& in) { line.viscosity = in["Text1(6)"]; };
     return f;
   }();
@@ -215,6 +217,7 @@ const FamilyDef& heltzel() {
       return m;
     };
     f.adjust = [](WindowDef& w, Unknown u) {
+      w.tabOrder = flowEquationTabOrder(true);
       if (u != Unknown::Diameter) return;
       w.resultFrame = QStringLiteral("Results:");
       for (BoxDef& b : w.boxes)
@@ -264,6 +267,8 @@ const FamilyDef& shellMit() {
       return loaderMasks({});
     };
     f.adjust = [](WindowDef& w, Unknown u) {
+      // The downstream-pressure window visits its results from box 12 up, the others from box 14 down.
+      w.tabOrder = flowEquationTabOrder(u == Unknown::Downstream);
       if (!takesReynoldsEstimate(u)) return;
       for (BoxDef& b : w.boxes) {
         if (b.index == 0) b.english = b.metric = QStringLiteral("Kinematic viscosity [centistokes]");

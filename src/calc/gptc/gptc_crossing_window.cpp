@@ -262,6 +262,9 @@ const WindowDef& gptcDef() {
     numberedFrames(w);
     w.inputFrame = QStringLiteral("Pipe and Operational Data: ");
     w.resultFrame = QStringLiteral("Results :");
+    w.tabOrder = projectNameLocationNotes() +
+                 controlNames({"frmAPI5L", "frmASTM", "cboFFactor", "cboEFactor", "cboTFactor", "cboSoilType"}) +
+                 boxNames(0, 16) + controlNames({"cmdCalculate"});
     w.boxes = {
         inputBox(0, QStringLiteral("Nominal Pipe Size"), QStringLiteral("Nominal Pipe Size")),
         inputBox(1, QStringLiteral("Nominal Outside Diameter [in.]"), QStringLiteral("Nominal Outside Diameter [mm]")),

@@ -74,6 +74,7 @@ const WindowDef& bulkModulusDef() {
     w.topTwips = 100;
     w.projectBlock = false;
     w.calculateButton = QStringLiteral("Command1");
+    w.tabOrder = boxNames(0, 1) + controlNames({"cboProducts", "Graph1", "Command1", "Command2", "Command3"});
     w.inputFrame = QStringLiteral("Input: ");
     w.selectAll = SelectAll::InputBoxesOnly;
     w.boxes = {inputBox(0, QStringLiteral("Pressure [psig]"), QStringLiteral("Pressure [MPa]"), QStringLiteral("0.0")),

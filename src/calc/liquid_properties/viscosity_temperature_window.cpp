@@ -139,6 +139,7 @@ const WindowDef& viscosityTemperatureDef() {
     w.topTwips = 100;
     w.projectBlock = false;
     w.calculateButton = QStringLiteral("Command1");
+    w.tabOrder = boxNames(0, 3) + controlNames({"cboProducts", "Graph1", "Option1", "Option2", "Command1", "Command2"});
     w.inputFrame = QStringLiteral("( cSt-t ) Pair 1");
     w.selectAll = SelectAll::InputBoxesOnly;
     w.boxes = {inputBox(0, QStringLiteral("At t1 - Temperature [°F]"), QStringLiteral("At t1 - Temperature [°C]")),

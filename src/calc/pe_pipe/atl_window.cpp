@@ -59,6 +59,8 @@ const WindowDef& atlDef() {
     w.calculateButton = QStringLiteral("Command1");
     w.reportButton = QStringLiteral("Command2");
     w.saveButton = QStringLiteral("Command3");
+    w.tabOrder = controlNames({"Text5(0)", "Text5(1)", "Text5(2)", "RichTextBox1"}) + boxNames(0, 4) +
+                 controlNames({"Command1", "Text1(5)", "Command2", "Command3", "Command4"});
     w.clearButton = QStringLiteral("Command4");
     numberedFrames(w);
     w.inputFrame = QStringLiteral("Input Variables: ");

@@ -339,6 +339,12 @@ WindowDef reliefValveDef(const Variant& v) {
   w.calculateButton = QStringLiteral("Command1");
   w.reportButton = QStringLiteral("Command2");
   w.saveButton = QStringLiteral("Command3");
+  // The greyed Kp box of the certified valves takes no focus.
+  w.tabOrder = projectNameLocationNotes() + boxNames(0, 6) +
+               controlNames({"Command1", "Command2", "Command3", "Text5(2)", "cboVis", "cboBackPressure", "cboKd",
+                             "Text1(7)", "Text1(8)", "Text1(11)", "Text1(9)", "Text1(10)", "Text2(0)", "Text2(2)",
+                             "Text2(1)"});
+  if (v.chapter46) w.tabOrder << QStringLiteral("Text1(12)");
   w.selectAll = SelectAll::InputBoxesOnly;
   w.inputFrame = QStringLiteral("Sizing Requirements: ");
   w.resultFrame = QStringLiteral("Results:");

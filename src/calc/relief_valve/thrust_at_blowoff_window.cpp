@@ -21,6 +21,8 @@ const WindowDef& thrustDef() {
     w.calculateButton = QStringLiteral("Command2");
     w.reportButton = QStringLiteral("Command1");
     w.saveButton = QStringLiteral("Command3");
+    w.tabOrder = projectNameLocationNotes() + boxNames(0, 3) +
+                 controlNames({"Command2", "Command1", "Command3", "Text1(4)", "Text5(2)"});
     w.selectAll = SelectAll::None;
     w.inputFrame = QString();
     w.resultFrame = QStringLiteral("Result");

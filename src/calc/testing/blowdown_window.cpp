@@ -54,6 +54,8 @@ const WindowDef& blowdownDef() {
     w.calculateButton = QStringLiteral("Command2");
     w.reportButton = QStringLiteral("Command1");
     w.saveButton = QStringLiteral("Command3");
+    w.tabOrder = projectNameLocationNotes() + boxNames(0, 6) +
+                 controlNames({"Command2", "Text5(2)", "Text1(7)", "Command1", "Combo1", "Combo2", "Text1(8)", "Command3"});
     w.selectAll = SelectAll::AllBoxes;
     numberedFrames(w);
     w.inputFrame = QString();

@@ -65,6 +65,8 @@ const WindowDef& testTimeDef() {
     w.lists = {unit};
     // The captions do not depend on the unit system.
     w.englishCaptions = true;
+    w.tabOrder = projectNameLocationNotes() + boxNames(0, 2) +
+                 controlNames({"Command2", "Text5(2)", "Text1(3)", "Command1", "Combo1", "Command3"});
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
       const double t_hr = requiredTestTime_hr(in["Text1(0)"], in["Text1(1)"],
                                               win.text(QStringLiteral("Combo1")).toStdString(), in["Text1(2)"]);
@@ -108,6 +110,8 @@ const WindowDef& testPressureDropDef() {
         inputBox(2, QStringLiteral("Internal pipe diameter [in.]"), QStringLiteral("Internal pipe diameter [mm]")),
         lockedResult(QStringLiteral("Acceptable pressure loss [psi]"),
                      QStringLiteral("Acceptable pressure loss [kPa]"))};
+    w.tabOrder = projectNameLocationNotes() + boxNames(0, 2) +
+                 controlNames({"Command2", "Text5(2)", "Text1(3)", "Command1", "Command3"});
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
       out.set("Text1(3)", maxPressureDrop(currentUnits(), in["Text1(0)"], in["Text1(1)"], in["Text1(2)"]));
     };

@@ -51,6 +51,9 @@ const WindowDef& purgingDef() {
     w.calculateButton = QStringLiteral("Command1");
     w.reportButton = QStringLiteral("Command2");
     w.saveButton = QStringLiteral("Command4");
+    w.tabOrder = projectNameLocationNotes() + boxNames(0, 3) +
+                 controlNames({"Command1", "Text5(2)", "Combo1", "Text1(4)", "Text1(5)", "Combo2"}) + boxNames(6, 14) +
+                 controlNames({"Command2", "Command3", "Command4"});
     w.selectAll = SelectAll::AllBoxes;
     numberedFrames(w);
     w.inputFrame = QString();
