@@ -169,6 +169,15 @@ std::vector<LaidOrder> laidOrders() {
                                     names({"cmdCalculate", "Text5(2)", "Text1(17)", "Text1(18)", "Option1", "Option2"})},
       {names({"frmUnits"}), names({"Option1", "Option2", "Option3", "Option4", "Option5", "Option6", "Option7", "Option8"}),
        names({"Option9", "Option10"}), QStringLiteral("Text3")},
+      {names({"frmElectricalResistanceOfConductor", "frmElectrolyteResistance", "frmRateOfElectricalCurrent",
+              "frmRelationshipRR", "frmReqNrAnodes", "frmSingleVerticalAnode"}),
+       names({"Text5(0)", "Text5(1)"}) + boxes(0, 2), names({"Text5(2)", "Text1(3)"})},
+      {names({"frmPowerConsumption"}), names({"Text5(0)", "Text5(1)"}) + boxes(0, 2),
+       names({"Text5(2)", "Text1(3)", "Text1(4)"})},
+      {names({"frmImpressedAnode", "frmRudenberg", "frmSingleHorizontalAnode"}),
+       names({"Text5(0)", "Text5(1)"}) + boxes(0, 3), names({"Text5(2)", "Text1(4)"})},
+      {names({"frmEstimatedLife", "frmMultipleVerticalAnode", "frmOhmsLaw"}),
+       names({"Text5(0)", "Text5(1)"}) + boxes(0, 4), names({"Text5(2)", "Text1(5)"})},
       {names({"frmCSAInfo"}), names({"Command1", "Command2"}), {}, QStringLiteral("Command1")},
       {names({"frmCustom_Pipes"}),
        boxes(0, 7, "txtFields") + names({"grdDataGrid", "cmdAdd", "cmdDelete", "cmdRefresh", "cmdUpdate", "cmdClose"})},
@@ -188,12 +197,9 @@ std::vector<LaidOrder> laidOrders() {
   };
 }
 
-QSet<QString> laidWindows() {
-  QSet<QString> out;
-  for (const LaidOrder& o : laidOrders())
-    for (const QString& w : o.windows) out.insert(w);
-  return out;
-}
+// The windows whose laid-down order puts other controls between the last
+// input and Calculate.
+const QStringList kCalculateLater = names({"frmLiveLoad_MultipleWheelNotOverPipe", "frmLiveLoad_MultipleWheelOverPipe"});
 
 struct FocusOrderTest : MainWindowTest {};
 
@@ -235,14 +241,13 @@ TEST_F(FocusOrderTest, TabFollowsTheOrderLaidDownForTheWindow) {
   }
 }
 
-// In a window without an order of its own, Tab from the last input a
-// Calculate reads reaches that Calculate before any result, Save or Report.
+// Tab from the last input a Calculate reads reaches that Calculate before
+// any result, Save or Report.
 TEST_F(FocusOrderTest, TabFromTheLastInputReachesCalculateFirst) {
-  const QSet<QString> laid = laidWindows();
   QStringList checked;
   for (const char* units : {"English", "Metric"}) {
     for (const QString& name : windowNames()) {
-      if (laid.contains(name)) continue;
+      if (kCalculateLater.contains(name)) continue;
       const std::string what = name.toStdString() + " " + units;
       UnitSystem = QString::fromLatin1(units);
       auto* w = dynamic_cast<CalcWindow*>(showWindow(name));
