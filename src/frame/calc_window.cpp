@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QXYSeries>
+#include <algorithm>
 #include <cmath>
 
 #include "common/globals.hpp"
@@ -72,6 +73,17 @@ CalcWindow::CalcWindow(const WindowDef& def) : def_(def) {
   QSet<QString> boxes;
   for (const BoxDef& b : def.boxes) boxes.insert(nameOf(b));
   layout::alignBoxColumns(this, boxes);
+  // The frames of a page's columns share the height it has beyond them:
+  // the pages stand as tall as the fullest.
+  int pagesHeight = 0;
+  for (std::size_t k = 0; k < def.pages.size(); ++k)
+    pagesHeight = std::max(pagesHeight, page(static_cast<int>(k))->sizeHint().height());
+  for (std::size_t k = 0; k < def.pages.size(); ++k) {
+    QWidget* p = page(static_cast<int>(k));
+    QLayout* v = def.pages[k].fill ? nullptr : p->layout();
+    if (auto* columns = v && v->count() > 0 ? qobject_cast<QBoxLayout*>(v->itemAt(0)->layout()) : nullptr)
+      layout::spreadFrames(columns, pagesHeight - p->sizeHint().height() + columns->sizeHint().height());
+  }
   if (def.steadyPageColumns && tabs()) layout::steadyColumns(tabs());
   watchInputs();
   applyTabOrder();

@@ -571,6 +571,7 @@ void CalcWindow::buildPages() {
     for (std::size_t k = 0; k < def_.pages.size(); ++k) {
       const PageDef& p = def_.pages[k];
       bool grows = false;  // the page holds a chart, which takes the room the window gives it
+      bool spreads = false;  // its frames take the height the page has beyond them
       auto* page = new QWidget;
       page->setObjectName(indexed(def_.tabControl, static_cast<int>(k)));
       auto* v = new QVBoxLayout(page);
@@ -585,10 +586,12 @@ void CalcWindow::buildPages() {
         }
         auto* column = new QVBoxLayout;
         columns->addLayout(column);
-        if (fillColumn(this, column, widgets, p.fill)) {
+        const ColumnGrowth growth = fillColumn(this, column, widgets, p.fill);
+        if (growth == ColumnGrowth::Charts) {
           columns->setStretchFactor(column, 1);
           grows = true;
         }
+        spreads = spreads || growth == ColumnGrowth::Frames;
         for (QWidget* w : widgets) {
           placed.insert(w);
           showWhenShown(w);
@@ -597,7 +600,7 @@ void CalcWindow::buildPages() {
       QList<QWidget*> buttons;
       for (const QString& name : p.buttons)
         if (QWidget* b = control(name)) buttons << b;
-      if (grows) v->setStretchFactor(columns, 1);
+      if (grows || spreads) v->setStretchFactor(columns, 1);
       if (!p.fill) v->addStretch();
       if (!buttons.isEmpty()) v->addLayout(p.stackButtons ? buttonStack(this, buttons) : buttonRow(this, buttons));
       for (QWidget* b : buttons) {

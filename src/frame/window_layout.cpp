@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QSpacerItem>
 #include <QStyle>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace quarvel::layout {
@@ -62,16 +64,92 @@ void takeOut(QWidget* window, QWidget* w) {
   for (QLayout* l : window->findChildren<QLayout*>()) l->removeWidget(w);
 }
 
-bool fillColumn(QWidget* window, QVBoxLayout* column, const QList<QWidget*>& widgets, bool fill) {
+namespace {
+
+// A widget of a page's column that lays out rows of its own: a frame, the
+// project block, a selector.
+bool isFrame(const QWidget* w) { return w->layout() && !qobject_cast<const QChartView*>(w); }
+
+}  // namespace
+
+ColumnGrowth fillColumn(QWidget* window, QVBoxLayout* column, const QList<QWidget*>& widgets, bool fill) {
   bool charts = false;
+  for (const QWidget* w : widgets) charts = charts || qobject_cast<const QChartView*>(w);
+  const bool spread = !fill && !charts && std::any_of(widgets.begin(), widgets.end(), isFrame);
   for (QWidget* w : widgets) {
     takeOut(window, w);
     const bool chart = qobject_cast<QChartView*>(w) != nullptr;
-    column->addWidget(w, chart ? 1 : 0);
-    charts = charts || chart;
+    column->addWidget(w, chart || (spread && isFrame(w)) ? 1 : 0);
   }
-  if (!fill && !charts) column->addStretch();
-  return charts;
+  if (!fill && !charts && !spread) column->addStretch();
+  return charts ? ColumnGrowth::Charts : spread ? ColumnGrowth::Frames : ColumnGrowth::None;
+}
+
+namespace {
+
+// The rows of a grown frame grow alike, in proportion to their heights,
+// whatever they hold: a row of a box that keeps its height grows all the
+// same, the box in its middle.
+void spreadRows(QWidget* frame) {
+  for (QGridLayout* g : frame->findChildren<QGridLayout*>()) {
+    std::vector<int> heights(static_cast<std::size_t>(g->rowCount()), 0);
+    for (int at = 0; at < g->count(); ++at) {
+      QLayoutItem* item = g->itemAt(at);
+      int row = 0, col = 0, rows = 0, cols = 0;
+      g->getItemPosition(at, &row, &col, &rows, &cols);
+      int& height = heights[static_cast<std::size_t>(row)];
+      if (rows == 1) height = std::max(height, item->sizeHint().height());
+      const QWidget* inner = item->widget();
+      if (inner && !(inner->sizePolicy().verticalPolicy() & QSizePolicy::GrowFlag))
+        item->setAlignment(item->alignment() | Qt::AlignVCenter);
+    }
+    for (int r = 0; r < g->rowCount(); ++r) g->setRowStretch(r, std::max(1, heights[static_cast<std::size_t>(r)]));
+  }
+}
+
+}  // namespace
+
+void spreadFrames(QBoxLayout* columns, int height) {
+  struct Column {
+    QBoxLayout* layout;
+    int frames;  // the heights of the frames that grow
+    int whole;   // and of the whole column
+  };
+  std::vector<Column> all;
+  for (int c = 0; c < columns->count(); ++c)
+    if (auto* column = qobject_cast<QBoxLayout*>(columns->itemAt(c)->layout())) {
+      int frames = 0;
+      for (int i = 0; i < column->count(); ++i)
+        if (QWidget* w = column->itemAt(i)->widget(); w && column->stretch(i) > 0 && isFrame(w))
+          frames += w->sizeHint().height();
+      all.push_back({column, frames, column->sizeHint().height()});
+    }
+  if (all.empty()) return;
+  // How much the frames of a column grow for it to reach the foot.
+  auto fills = [height](const Column& c) {
+    return c.frames > 0 ? static_cast<double>(height - (c.whole - c.frames)) / c.frames
+                        : static_cast<double>(height) / std::max(1, c.whole);
+  };
+  const Column& tallest =
+      *std::max_element(all.begin(), all.end(), [](const Column& a, const Column& b) { return a.whole < b.whole; });
+  // The tallest column reaches the foot; another one too, unless its rows
+  // would then stand more than twice as far apart as they do packed and
+  // further than the tallest column's: then they grow as far as that, and
+  // the rest stays below them.
+  const double most = std::max(2.0, fills(tallest));
+  for (const Column& c : all) {
+    if (c.frames == 0) continue;
+    const double factor = std::max(1.0, std::min(fills(c), most));
+    int grown = 0;
+    for (int i = 0; i < c.layout->count(); ++i)
+      if (QWidget* w = c.layout->itemAt(i)->widget(); w && c.layout->stretch(i) > 0 && isFrame(w)) {
+        const int share = std::max(1, static_cast<int>(std::lround(factor * w->sizeHint().height())));
+        c.layout->setStretch(i, share);
+        grown += share;
+        spreadRows(w);
+      }
+    if (const int rest = height - (c.whole - c.frames) - grown; rest > 0) c.layout->addStretch(rest);
+  }
 }
 
 QHBoxLayout* buttonStack(QWidget* window, const QList<QWidget*>& buttons) {

@@ -29,10 +29,25 @@ namespace quarvel::layout {
 // Takes a widget out of every layout of the window it stood in.
 void takeOut(QWidget* window, QWidget* w);
 
-// A column of widgets, top to bottom, with the rest of the height below
-// (or, filling, given to what grows); in a column of charts the charts share
-// it, so that they grow with the window.  True for a column of charts.
-bool fillColumn(QWidget* window, QVBoxLayout* column, const QList<QWidget*>& widgets, bool fill);
+// A column of widgets, top to bottom.  Filling, the rest of the height goes
+// to what grows (a sheet); in a column of charts the charts share it, so
+// that they grow with the window; else the frames of the column (the
+// widgets that lay out rows of their own) share it, so that a page shorter
+// than its fullest sister still reaches its foot (spreadFrames gives the
+// shares), and a column without frames has the rest below.  What takes the
+// height: the charts, the frames, or nothing of the column (filling, or the
+// rest below).
+enum class ColumnGrowth { None, Charts, Frames };
+ColumnGrowth fillColumn(QWidget* window, QVBoxLayout* column, const QList<QWidget*>& widgets, bool fill);
+
+// The frames that share the height of a page's columns (fillColumn) grow
+// in proportion to their own heights, their rows alike, so that the
+// columns reach the page's foot, `height` below their top; a column whose
+// rows would stand more than twice as far apart as packed, and further
+// than those of the tallest column, grows as far as that, and what it then
+// lacks stays below it.
+// Called once their contents stand, with the row of the page's columns.
+void spreadFrames(QBoxLayout* columns, int height);
 
 // A stack of buttons at the right, the first on top.
 QHBoxLayout* buttonStack(QWidget* window, const QList<QWidget*>& buttons);

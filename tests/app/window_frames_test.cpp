@@ -29,6 +29,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -384,6 +385,60 @@ TEST_F(WindowsOnTheScreen, AGridThatShowsAllItsRowsEndsUnderTheLast) {
       }
     });
   EXPECT_EQ(banded.join(QStringLiteral(", ")).toStdString(), "");
+}
+
+// A page shorter than its fullest sister still reaches down to its foot:
+// its frames grow, their rows spread alike, and no empty band stands
+// between the lowest frame and the page's buttons (or its bottom edge).
+TEST_F(WindowsOnTheScreen, APageShorterThanItsSisterUsesItsHeight) {
+  const struct {
+    const char* window;
+    int page;
+  } pages[] = {{"frmFlumeDesign", 2}, {"frmHDD", 1}, {"frmReinforcementLiquid", 0},
+               {"frmReinforcementLiquid", 2}, {"frmMaxPipeSpan", 1}};
+  for (const auto& [name, k] : pages) {
+    closeAll();
+    QWidget* w = showWindow(QString::fromLatin1(name));
+    ASSERT_NE(w, nullptr) << name;
+    auto* tabs = windowContent(w)->findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr) << name;
+    tabs->setCurrentIndex(k);
+    QApplication::processEvents();
+    QWidget* page = tabs->widget(k);
+    auto* v = qobject_cast<QBoxLayout*>(page->layout());
+    ASSERT_NE(v, nullptr) << name;
+    // The page's foot: the top of its buttons, or the bottom of its room.
+    int foot = v->contentsRect().bottom() + 1;
+    for (int i = 1; i < v->count(); ++i)
+      if (!v->itemAt(i)->spacerItem() && !v->itemAt(i)->isEmpty()) foot = std::min(foot, v->itemAt(i)->geometry().top());
+    int lowest = 0;
+    QList<int> pitches;  // between the boxes of rows that follow each other in a frame
+    for (QGroupBox* f : page->findChildren<QGroupBox*>()) {
+      if (!f->isVisibleTo(page)) continue;
+      lowest = std::max(lowest, placeIn(page, f).bottom() + 1);
+      auto* g = qobject_cast<QGridLayout*>(f->layout());
+      if (!g) continue;
+      // The top of the box of each row of the frame's grid (-1: none).
+      QList<int> tops(g->rowCount(), -1);
+      for (int at = 0; at < g->count(); ++at) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        g->getItemPosition(at, &row, &column, &rows, &columns);
+        if (auto* e = qobject_cast<QLineEdit*>(g->itemAt(at)->widget()); e && e->isVisibleTo(page)) tops[row] = e->y();
+      }
+      QList<int> frame;
+      for (qsizetype r = 1; r < tops.size(); ++r)
+        if (tops[r] >= 0 && tops[r - 1] >= 0) frame << tops[r] - tops[r - 1];
+      if (frame.isEmpty()) continue;
+      const auto [least, most] = std::minmax_element(frame.begin(), frame.end());
+      EXPECT_LE(*most - *least, 3) << name << " page " << k << " " << f->objectName().toStdString()
+                                   << ": its rows spread unevenly";
+      pitches << frame;
+    }
+    EXPECT_LE(foot - lowest, 12) << name << " page " << k << ": the frames end at " << lowest << ", the foot is at " << foot;
+    ASSERT_FALSE(pitches.isEmpty()) << name;
+    EXPECT_GT(*std::min_element(pitches.begin(), pitches.end()), QLineEdit().sizeHint().height() + 8)
+        << name << " page " << k << ": the rows did not spread";
+  }
 }
 
 // The pipe browsers open wide enough for every column of their grids: each
