@@ -39,13 +39,17 @@ QPair<QLayout*, int> placeOf(QWidget* w) {
 }
 
 // The width of the captions in the first column of a frame's grid that
-// stand before boxes of the window (0: the frame holds no such row).
+// stand before boxes of the window (0: the frame holds no such row).  A
+// label followed by another label is a symbol before its caption, not a
+// caption.
 int boxCaptionsWidth(const QGridLayout* g, const QSet<QString>& boxes) {
   int widest = 0;
   for (int r = 0; r < g->rowCount(); ++r) {
     const QLayoutItem* first = g->itemAtPosition(r, 0);
     auto* caption = first ? qobject_cast<QLabel*>(first->widget()) : nullptr;
     if (!caption || caption->isHidden()) continue;
+    if (const QLayoutItem* next = g->itemAtPosition(r, 1); next && next != first && qobject_cast<QLabel*>(next->widget()))
+      continue;
     int at = g->indexOf(caption), row = 0, column = 0, rows = 0, columns = 0;
     g->getItemPosition(at, &row, &column, &rows, &columns);
     if (columns > 1) continue;

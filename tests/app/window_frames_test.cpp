@@ -441,6 +441,40 @@ TEST_F(WindowsOnTheScreen, APageShorterThanItsSisterUsesItsHeight) {
   }
 }
 
+// A symbol before a caption (Kb before "Bending Coefficient") stands just
+// left of it, in a column no wider than the symbols, whatever the captions
+// of the frames above or below it.
+TEST_F(WindowsOnTheScreen, ASymbolStandsJustLeftOfItsCaption) {
+  for (const char* name : {"frmTrackLoad", "frmWheelLoad"}) {
+    closeAll();
+    QWidget* w = showWindow(QString::fromLatin1(name));
+    ASSERT_NE(w, nullptr) << name;
+    QApplication::processEvents();
+    QWidget* content = windowContent(w);
+    QList<QLabel*> shown;
+    int widest = 0;
+    for (QLabel* symbol : content->findChildren<QLabel*>())
+      if (symbol->objectName().startsWith(QLatin1String("imgSymbol(")) && symbol->isVisibleTo(content)) {
+        shown << symbol;
+        widest = std::max(widest, symbol->sizeHint().width());
+      }
+    int symbols = 0;
+    for (QLabel* symbol : shown) {
+      const QString n = symbol->objectName();
+      EXPECT_LE(symbol->width(), widest + 2) << name << " " << n.toStdString();
+      auto* caption = content->findChild<QLabel*>(QStringLiteral("Label1") + n.mid(9));
+      ASSERT_NE(caption, nullptr) << n.toStdString();
+      const QRect at = placeIn(content, symbol);
+      const int ends = symbol->alignment() & Qt::AlignRight ? at.right() + 1 : at.left() + symbol->sizeHint().width();
+      const int gap = placeIn(content, caption).left() - ends;
+      EXPECT_GE(gap, 0) << name << " " << n.toStdString();
+      EXPECT_LE(gap, 12) << name << " " << n.toStdString();
+      ++symbols;
+    }
+    EXPECT_GE(symbols, 3) << name;
+  }
+}
+
 // The pipe browsers open wide enough for every column of their grids: each
 // header shows whole without scrolling.
 TEST_F(WindowsOnTheScreen, APipeBrowserShowsEveryColumnWhole) {

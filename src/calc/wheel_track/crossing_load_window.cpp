@@ -349,11 +349,14 @@ void addShape(WindowDef& w, const Plan& p) {
   w.tabOrder << kYes << kNo;
 }
 
-// What the description cannot say: the verdict's look, and the three
-// columns - the data frame in the middle (with the bending frame under it
-// where the results do not stand under it), the results and the buttons on
-// the right.
+// What the description cannot say: the look of the symbols and of the
+// verdict, and the three columns - the data frame in the middle (with the
+// bending frame under it where the results do not stand under it), the
+// results and the buttons on the right.
 void buildShape(CalcWindow& w, const Plan& p) {
+  // A symbol ends where its caption begins, however wide the others are.
+  for (QLabel* symbol : w.findChildren<QLabel*>())
+    if (symbol->objectName().startsWith(QLatin1String("imgSymbol("))) symbol->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   QLabel* verdict = w.label(p.percentBox());
   verdict->setAlignment(Qt::AlignCenter);
   verdict->setAutoFillBackground(true);
