@@ -346,6 +346,7 @@ void CalcWindow::buildParts() {
       f.setBold(true);
       label->setFont(f);
     }
+    if (!l.widest.isEmpty()) label->setMinimumWidth(label->fontMetrics().horizontalAdvance(l.widest));
     if (l.wrapLines > 0) {
       label->setWordWrap(true);
       label->setMinimumHeight(l.wrapLines * label->fontMetrics().lineSpacing());

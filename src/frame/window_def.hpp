@@ -201,6 +201,10 @@ struct LabelDef {
   // start, so that nothing moves when it is written.  0: one line, as wide
   // as its text.
   int wrapLines = 0;
+  // A line that a step writes and empties, at most as long as this text:
+  // the label keeps its width from the start, so that the page does not
+  // move when the line is written or emptied.
+  QString widest = {};
 };
 
 // An option button; the buttons that stand in one frame form a group.

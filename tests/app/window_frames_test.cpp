@@ -441,6 +441,46 @@ TEST_F(WindowsOnTheScreen, APageShorterThanItsSisterUsesItsHeight) {
   }
 }
 
+// A page of results keeps its layout whether its results stand or not: the
+// highway crossing's critical case beside the impact factor keeps its room
+// when it is empty, at the window's load and once an input empties it.
+TEST_F(WindowsOnTheScreen, APageOfResultsKeepsItsLayoutWithoutThem) {
+  QWidget* w = showWindow(QStringLiteral("frmLiquid_Highway"));
+  ASSERT_NE(w, nullptr);
+  QWidget* content = windowContent(w);
+  auto* tabs = content->findChild<QTabWidget*>();
+  ASSERT_NE(tabs, nullptr);
+  auto type = [w](const char* box, const char* text) {
+    w->findChild<QLineEdit*>(QString::fromLatin1(box))->setText(QString::fromLatin1(text));
+  };
+  // Where each named control of the results page stands.
+  auto layoutOfResults = [&] {
+    tabs->setTabEnabled(2, true);
+    tabs->setCurrentIndex(2);
+    QApplication::processEvents();
+    QMap<QString, QRect> at;
+    for (QWidget* c : tabs->widget(2)->findChildren<QWidget*>())
+      if (!c->objectName().isEmpty() && c->isVisibleTo(content)) at.insert(c->objectName(), placeIn(content, c));
+    return at;
+  };
+  const QMap<QString, QRect> atLoad = layoutOfResults();
+  type("Text1(2)", "0.375");
+  type("Text1(4)", "52,000");
+  type("Text8", "120");
+  type("Text3(1)", "14.75");
+  test::pick(w, QStringLiteral("cboSoil"), QStringLiteral("Loose sands and gravels"));
+  w->findChild<QAbstractButton*>(QStringLiteral("Command2"))->click();
+  ASSERT_FALSE(w->findChild<QLabel*>(QStringLiteral("Label8"))->text().isEmpty());
+  const QMap<QString, QRect> withResults = layoutOfResults();
+  type("Text1(0)", "2000");
+  ASSERT_TRUE(w->findChild<QLabel*>(QStringLiteral("Label8"))->text().isEmpty());
+  const QMap<QString, QRect> emptied = layoutOfResults();
+  for (auto it = withResults.begin(); it != withResults.end(); ++it) {
+    EXPECT_EQ(atLoad.value(it.key()), it.value()) << it.key().toStdString() << " moves when the results are written";
+    EXPECT_EQ(emptied.value(it.key()), it.value()) << it.key().toStdString() << " moves when the results are emptied";
+  }
+}
+
 // A symbol before a caption (Kb before "Bending Coefficient") stands just
 // left of it, in a column no wider than the symbols, whatever the captions
 // of the frames above or below it.

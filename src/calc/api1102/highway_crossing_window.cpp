@@ -103,7 +103,7 @@ CrossingDef highway() {
                {{QStringLiteral("Option1")}, {QStringLiteral("Option2")}, {QStringLiteral("Option3")}}},
               {QStringLiteral("Frame8"), QStringLiteral("Impact Factor Method:"),
                {{QStringLiteral("Option4")}, {QStringLiteral("Option5")}, {kImpactBox}}}};
-  c.labels = {{QStringLiteral("Label8"), {}}};
+  c.labels = {{.name = QStringLiteral("Label8"), .widest = QStringLiteral("Critical Case: Tandem Axles w = 9,999.9")}};
   c.options = {{QStringLiteral("Option1"), QStringLiteral("Flexible"), true},
                {QStringLiteral("Option2"), QStringLiteral("Rigid")},
                {QStringLiteral("Option3"), QStringLiteral("None")},
