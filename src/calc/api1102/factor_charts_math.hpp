@@ -23,6 +23,9 @@ inline constexpr Rgb kGreen{0, 255, 0};
 inline constexpr Rgb kBlue{0, 0, 255};
 inline constexpr Rgb kYellow{255, 255, 0};
 inline constexpr Rgb kRed{255, 0, 0};
+// The colour of the design lines, which no curve of any chart has (the
+// E' = 2.0 curve of the KHe chart is red).
+inline constexpr Rgb kMagenta{255, 0, 255};
 
 // One curve: its legend label, its colour and its points, held in single
 // precision.
@@ -36,8 +39,8 @@ struct ChartCurve {
 struct DesignLines {
   double y = 0.0;
   double x = 0.0;
-  Rgb horizontalColour = kRed;
-  Rgb verticalColour = kRed;
+  Rgb horizontalColour = kMagenta;
+  Rgb verticalColour = kMagenta;
 };
 
 struct ChartData {

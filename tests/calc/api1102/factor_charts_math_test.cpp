@@ -96,17 +96,17 @@ TEST(FactorChartsTest, LinesAtTheResetDesignPoint) {
     double y, x;
     Rgb horizontal;
   } cases[] = {
-      {FactorChart::KHr, 0.0, 1e-8, kRed},
-      {FactorChart::KLh, 0.0, 1e-8, kRed},
-      {FactorChart::KHh, KHh_Factor(5, 1e-8), 1e-8, kRed},
-      {FactorChart::KHe, KHe_Factor(0.2, 1e-8), 1e-8, kRed},
-      {FactorChart::GHh, 0.0, 0.0, kRed},
-      {FactorChart::GHr, 0.0, 0.0, kRed},
-      {FactorChart::NL, 0.0, 0.0, kRed},
+      {FactorChart::KHr, 0.0, 1e-8, kMagenta},
+      {FactorChart::KLh, 0.0, 1e-8, kMagenta},
+      {FactorChart::KHh, KHh_Factor(5, 1e-8), 1e-8, kMagenta},
+      {FactorChart::KHe, KHe_Factor(0.2, 1e-8), 1e-8, kMagenta},
+      {FactorChart::GHh, 0.0, 0.0, kMagenta},
+      {FactorChart::GHr, 0.0, 0.0, kMagenta},
+      {FactorChart::NL, 0.0, 0.0, kMagenta},
       {FactorChart::Fih, 0.0, 0.0, kBlack},
       {FactorChart::Fir, 0.0, 0.0, kBlack},
       {FactorChart::NH, NH_Chart(0, 0), 0.0, kBlack},
-      {FactorChart::Ee, 0.0, 0.0, kRed},
+      {FactorChart::Ee, 0.0, 0.0, kMagenta},
   };
   const DesignPointRecord p = resetPoint();
   for (const Case& c : cases) {
@@ -114,7 +114,7 @@ TEST(FactorChartsTest, LinesAtTheResetDesignPoint) {
     EXPECT_DOUBLE_EQ(l.y, c.y) << static_cast<int>(c.chart);
     EXPECT_DOUBLE_EQ(l.x, c.x) << static_cast<int>(c.chart);
     EXPECT_EQ(l.horizontalColour, c.horizontal) << static_cast<int>(c.chart);
-    EXPECT_EQ(l.verticalColour, kRed) << static_cast<int>(c.chart);
+    EXPECT_EQ(l.verticalColour, kMagenta) << static_cast<int>(c.chart);
   }
 }
 

@@ -126,10 +126,9 @@ TEST_F(HighwayWindowTest, TheRowKeepsAUserImpactFactorItsMethodNoLongerUses) {
   EXPECT_TRUE(test::services().log.isEmpty()) << test::services().log.join(QLatin1Char('\n')).toStdString();
 }
 
-// The design lines of every chart stand apart from its solid curves, also
-// from a curve of their colour (E' = 2.0 on the KHe chart is red as they
-// are): they are drawn in a broken pen no curve has, and a ring marks
-// where they cross.
+// The design lines of every chart stand apart from its solid curves: they
+// are drawn in a broken pen of a colour no curve has (E' = 2.0 on the KHe
+// chart is red), and a ring marks where they cross.
 TEST_F(HighwayWindowTest, EveryChartTellsItsDesignPointFromItsCurves) {
   enterCase();
   click("Command2");
@@ -153,7 +152,8 @@ TEST_F(HighwayWindowTest, EveryChartTellsItsDesignPointFromItsCurves) {
     for (const QPen& curve : curves) {
       EXPECT_EQ(curve.style(), Qt::SolidLine);
       for (const QXYSeries* line : {horizontal, vertical})
-        EXPECT_FALSE(line->pen().style() == curve.style() && line->pen().color() == curve.color());
+        EXPECT_NE(line->pen().color(), curve.color()) << line->name().toStdString();
+      EXPECT_NE(horizontal->pen().style(), curve.style());
     }
     EXPECT_EQ(ring->type(), QAbstractSeries::SeriesTypeScatter);
     EXPECT_EQ(ring->points(), QList<QPointF>{QPointF(vertical->at(0).x(), horizontal->at(0).y())});
