@@ -111,6 +111,13 @@ void spreadRows(QWidget* frame) {
   }
 }
 
+// The frame at place i of a column, where it takes a share of the
+// column's height (fillColumn); else nullptr.
+QWidget* growingFrame(QBoxLayout* column, int i) {
+  QWidget* w = column->itemAt(i)->widget();
+  return w && column->stretch(i) > 0 && isFrame(w) ? w : nullptr;
+}
+
 }  // namespace
 
 void spreadFrames(QBoxLayout* columns, int height) {
@@ -124,8 +131,7 @@ void spreadFrames(QBoxLayout* columns, int height) {
     if (auto* column = qobject_cast<QBoxLayout*>(columns->itemAt(c)->layout())) {
       int frames = 0;
       for (int i = 0; i < column->count(); ++i)
-        if (QWidget* w = column->itemAt(i)->widget(); w && column->stretch(i) > 0 && isFrame(w))
-          frames += w->sizeHint().height();
+        if (QWidget* w = growingFrame(column, i)) frames += w->sizeHint().height();
       all.push_back({column, frames, column->sizeHint().height()});
     }
   if (all.empty()) return;
@@ -146,7 +152,7 @@ void spreadFrames(QBoxLayout* columns, int height) {
     const double factor = std::max(1.0, std::min(fills(c), most));
     int grown = 0;
     for (int i = 0; i < c.layout->count(); ++i)
-      if (QWidget* w = c.layout->itemAt(i)->widget(); w && c.layout->stretch(i) > 0 && isFrame(w)) {
+      if (QWidget* w = growingFrame(c.layout, i)) {
         const int share = std::max(1, static_cast<int>(std::lround(factor * w->sizeHint().height())));
         c.layout->setStretch(i, share);
         grown += share;
