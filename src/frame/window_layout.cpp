@@ -91,23 +91,30 @@ ColumnGrowth fillColumn(QWidget* window, QVBoxLayout* column, const QList<QWidge
 
 namespace {
 
-// The rows of a grown frame grow alike, in proportion to their heights,
-// whatever they hold: a row of a box that keeps its height grows all the
-// same, the box in its middle.
+// The rows of a grown frame that hold controls (boxes, lists, buttons,
+// frames) grow alike, in proportion to their heights: a row of a box that
+// keeps its height grows all the same, the box in its middle.  A row of
+// labels alone (a heading, a drawing and its dimensions) keeps its height,
+// so that it stays by what it names.
 void spreadRows(QWidget* frame) {
   for (QGridLayout* g : frame->findChildren<QGridLayout*>()) {
     std::vector<int> heights(static_cast<std::size_t>(g->rowCount()), 0);
+    std::vector<bool> controls(static_cast<std::size_t>(g->rowCount()), false);
     for (int at = 0; at < g->count(); ++at) {
       QLayoutItem* item = g->itemAt(at);
       int row = 0, col = 0, rows = 0, cols = 0;
       g->getItemPosition(at, &row, &col, &rows, &cols);
-      int& height = heights[static_cast<std::size_t>(row)];
-      if (rows == 1) height = std::max(height, item->sizeHint().height());
+      const auto r = static_cast<std::size_t>(row);
       const QWidget* inner = item->widget();
+      if (rows == 1) heights[r] = std::max(heights[r], item->sizeHint().height());
+      if (!qobject_cast<const QLabel*>(inner)) controls[r] = true;
       if (inner && !(inner->sizePolicy().verticalPolicy() & QSizePolicy::GrowFlag))
         item->setAlignment(item->alignment() | Qt::AlignVCenter);
     }
-    for (int r = 0; r < g->rowCount(); ++r) g->setRowStretch(r, std::max(1, heights[static_cast<std::size_t>(r)]));
+    for (int r = 0; r < g->rowCount(); ++r) {
+      const auto k = static_cast<std::size_t>(r);
+      g->setRowStretch(r, controls[k] ? std::max(1, heights[k]) : 0);
+    }
   }
 }
 
