@@ -119,6 +119,8 @@
 //   buttons and pictures of their own are LabelDef, OptionDef, ButtonDef and
 //   PictureDef, placed by name; OptionDef::onClick runs on the user's click,
 //   onSet whenever the button becomes set (the user, the loader, a step).
+//   A label a step writes keeps its room from the start: LabelDef::wrapLines
+//   its lines, LabelDef::widest the width of its longest line.
 //
 //   A page's Calculate.  A StepDef is a button (`button`, "Calculate") with
 //   its own read order `reads` (box names; Inputs by name: in["Text12(2)"]),
@@ -194,7 +196,10 @@
 //   does not know (a sheet over a model of its own, a helper's chart, a
 //   note of several labels) before anything is placed, so that pages and
 //   frames place it by name.  PageDef::fill gives a page's height to what
-//   grows on it; PageDef::stackButtons stands its buttons one above another
+//   grows on it; without it, the frames of a page shorter than its fullest
+//   sister grow (their rows spread) down to its foot or its buttons, up to
+//   twice their packed height, unless a taller column's grow further;
+//   PageDef::stackButtons stands its buttons one above another
 //   at its bottom right; `buttonRow` puts the window's buttons in a row
 //   under the tab control instead of beside it.
 //
