@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QSize>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "frame/calc_window.hpp"
 #include "support/every_window.hpp"
 #include "support/main_window_fixture.hpp"
+#include "support/screen.hpp"
 
 using namespace quarvel;
 using namespace quarvel::test;
@@ -201,9 +204,26 @@ std::vector<LaidOrder> laidOrders() {
 // input and Calculate.
 const QStringList kCalculateLater = names({"frmLiveLoad_MultipleWheelNotOverPipe", "frmLiveLoad_MultipleWheelOverPipe"});
 
-struct FocusOrderTest : MainWindowTest {};
+// Each test runs with the main window not shown, where every window opens
+// as it is laid out, and shown on a small screen, where the larger windows
+// open cut to its work area with their buttons moved into view.
+struct FocusOrderTest : MainWindowTest, ::testing::WithParamInterface<QSize> {
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    if (GetParam().isEmpty()) return;
+    main.resize(maximisedSize(GetParam()));
+    main.show();
+    QApplication::processEvents();
+  }
+};
 
-TEST_F(FocusOrderTest, TabFollowsTheOrderLaidDownForTheWindow) {
+INSTANTIATE_TEST_SUITE_P(Screens, FocusOrderTest, ::testing::Values(QSize(), QSize(1366, 768)),
+                         [](const ::testing::TestParamInfo<QSize>& screen) {
+                           return screen.param.isEmpty() ? std::string("Unshown")
+                                                       : "Small" + std::to_string(screen.param.width());
+                         });
+
+TEST_P(FocusOrderTest, TabFollowsTheOrderLaidDownForTheWindow) {
   for (const char* units : {"English", "Metric"}) {
     for (const LaidOrder& o : laidOrders()) {
       for (const QString& name : o.windows) {
@@ -243,7 +263,7 @@ TEST_F(FocusOrderTest, TabFollowsTheOrderLaidDownForTheWindow) {
 
 // Tab from the last input a Calculate reads reaches that Calculate before
 // any result, Save or Report.
-TEST_F(FocusOrderTest, TabFromTheLastInputReachesCalculateFirst) {
+TEST_P(FocusOrderTest, TabFromTheLastInputReachesCalculateFirst) {
   QStringList checked;
   for (const char* units : {"English", "Metric"}) {
     for (const QString& name : windowNames()) {
