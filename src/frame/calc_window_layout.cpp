@@ -730,11 +730,13 @@ void CalcWindow::applyTabOrder() {
     const int scope = page >= 0 ? page : (rank == 0 ? -1 : std::numeric_limits<int>::max());
     return std::make_pair(scope, rank);
   };
-  QList<QWidget*> rest;
+  // Each control's place is worked out once, not at each comparison.
+  const QSet<QWidget*> given(order.cbegin(), order.cend());
+  std::vector<std::pair<std::pair<int, int>, QWidget*>> rest;
   for (QWidget* w : controlsInLayoutOrder(this))
-    if (!order.contains(w)) rest << w;
-  std::stable_sort(rest.begin(), rest.end(), [&place](QWidget* a, QWidget* b) { return place(a) < place(b); });
-  order << rest;
+    if (!given.contains(w)) rest.emplace_back(place(w), w);
+  std::stable_sort(rest.begin(), rest.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& r : rest) order << r.second;
   chainFocus(order);
   if (!def_.focus.isEmpty()) return;
   for (QWidget* w : std::as_const(order))
