@@ -59,21 +59,106 @@
 //   }  // namespace quarvel::relief_valve
 //
 // (src/calc/relief_valve/thrust_at_blowoff_window.cpp is this window in full.)
-// Adding a window takes, besides its description and formula:
-//   - registration: the CalcWindowRegistration above (common/window_registry)
-//     makes the window known to the toolbar, the menus, Open Project and the
-//     driver by its name; any .cpp under src/ is built without a list to edit;
-//   - its menu entry: a `window(caption, name)` row of its category in
-//     src/app/category_menu.cpp, or a toolbar tool in data/layout/SolvaneLiquid.json
-//     with its action in src/app/tool_dispatch.cpp;
-//   - its store table: an `add(table, file, index, {window names})` line in
-//     src/store/project_store.cpp and the table's CREATE TABLE in
-//     data/store/projects/<table>.sql (project_name_form, project_location,
-//     project_date, project_notes, then the SaveDef::columns in order; the
-//     saved-columns test checks the two against each other);
-//   - its tests: formula cases in tests/calc/<folder>/*_math_test.cpp and a
-//     driver script in tests/driver/scripts/<folder>/ (every .qdt there runs
-//     as a test).
+//
+// A new window of the usual kind (inputs, one formula, results, Save,
+// Report) touches these files, in this order.  A source file, a test and a
+// script join the build by where they lie and how they are named: no list
+// of files to edit.
+//   1. src/calc/<folder>/<subject>_math.hpp and .cpp: the formula, standard
+//      C++ only (every *_math.cpp under src/ goes into the library
+//      quarvel_math, built without Qt).  Where the Metric figures differ,
+//      it takes the unit system (Units, with the factors of
+//      common/units_math.hpp; see "Units" below).
+//   2. src/calc/<folder>/<subject>_window.cpp: the description and its
+//      CalcWindowRegistration, as above (common/window_registry): the
+//      registration makes the window known by its name to the menus, the
+//      toolbar, Open Project and the driver.  A formula that takes the
+//      unit system is given the one in force, currentUnits()
+//      (common/globals.hpp).
+//   3. tests/calc/<folder>/<subject>_math_test.cpp: the formula's cases
+//      (every *_math_test.cpp under tests/ goes into quarvel_math_tests,
+//      every other *_test.cpp into quarvel_tests).
+//   4. tests/driver/scripts/<folder>/*.qdt: the window as the user meets it
+//      (every .qdt there runs as a test): reached through its menu (`tool`,
+//      `pick`), Calculate, Save, reopened (`project`), the report; a script
+//      per unit system where the captions or figures differ.
+//   5. src/app/category_menu.cpp: a `window(caption, name)` row in the list
+//      of its category menu.  A menu whose lists differ by unit system
+//      (MenuDef::perUnitSystem, as frmMenuStress) has an English and a Metric
+//      list: the row goes into each list under which the window is offered
+//      (the other menus have one list for both).
+//      The menus' items stand again in tests/app/category_menu_test.cpp
+//      (expectedMenus(), and kStressMetric for the stress menu's Metric
+//      list) and in the scripts that print the menu's items (`items
+//      frmMenuStress List1`: app/menus_english.qdt, app/menus_metric.qdt and
+//      others; grep the scripts for the menu's last item).  A window of the
+//      toolbar has instead a tool in data/layout/SolvaneLiquid.json, its
+//      action in src/app/tool_dispatch.cpp and its pair in
+//      tests/app/tool_dispatch_test.cpp's kWindowTools; a window opened by a
+//      button of another window stands in tests/app/window_reach_test.cpp's
+//      kOpenedFromWindows.  That test fails for a registered window that no
+//      menu, tool or button reaches under either unit system; a row missing
+//      from one list shows only in a script of that unit system.
+//   6. src/store/project_store.cpp: an `add(table, kind, index, {window
+//      names})` line in the group of its store kind and index table (see
+//      "The store" below); windows that share one table are one line.  The
+//      count of tables and windows in project_store.hpp's comment follows.
+//   7. data/store/projects/<table>.sql or data/store/reports/<table>.sql:
+//      the table's CREATE TABLE, in the folder of its kind (below).
+//   8. Only where the window needs them, the every-window tables:
+//      tests/support/every_window.hpp's kValidInputs, an entry per unit
+//      system (only what differs from the defaults; `note` for a finding
+//      stated in a message) when 1 typed into each empty input box makes no
+//      valid Calculate (a range refused, a list to choose from): without it
+//      the report and input sweeps of tests/frame/every_window_test.cpp
+//      fail.  In that file, kNotByAStep names a box that no step reads or
+//      writes by the window's design and kCheckedOnly one that a step tests
+//      for a number although no formula takes its value, each with its
+//      reason; a box not taken otherwise fails the sweep of every input.
+// The saved-columns test (tests/store/saved_columns_test.cpp), the sweeps of
+// every window, the reach test and the focus-order test's Tab from the last
+// input to Calculate take a registered window without being told.
+//
+// The store.  A window that saves names its table in project_store.cpp; the
+// table's StoreKind says which file it lies in:
+//   ProjectsPair     Projects.db under English, MProjects.db under Metric
+//   ReportsPair      Reports.db under English, MReports.db under Metric
+//   EnglishProjects  Projects.db whatever the unit system
+//   EnglishReports   Reports.db whatever the unit system
+// A window whose inputs and results follow the unit system takes a pair.
+// One that works and shows US customary units under both (the thrust at
+// blow-off, the flume design) takes a fixed English file, so that its rows
+// stand in one unit system; Open Project lists them under Metric too.  Save
+// also adds a row (project_name, table_name, form_id) to one of the file's
+// two index tables, `projects` or `projects_liquid` (IndexTable::Projects,
+// ProjectsLiquid).  Projects or Reports, and which index table: the program
+// treats them alike (Open Project and Delete Project read both index tables
+// of both files of the unit system), so a new window takes those of the
+// windows it stands with, its family or its menu: the pumps and the PE pipe
+// loads lie in the Reports files; the line solvers, the relief valves and
+// the API 1102 crossings index into `projects_liquid`.
+// The SQL of a table lies in the folder of its kind, which cmake/
+// ProgramData.cmake builds into the files: data/store/projects/ for
+// ProjectsPair and EnglishProjects (into Projects.db and MProjects.db),
+// data/store/reports/ for ReportsPair and EnglishReports (into Reports.db and
+// MReports.db); a table of a fixed English file so stands, unused, in the
+// Metric file too.  data/store/projects_english/ holds what Projects.db
+// alone has, the reference table f_wt, and no calculation table;
+// data/store/index_tables.sql the two index tables of every project file.
+// The columns of a calculation table, in this order:
+//   id INTEGER PRIMARY KEY AUTOINCREMENT   the store's own key; never read
+//   project_name_form TEXT, project_location TEXT, project_date TEXT,
+//   project_notes TEXT                      the project block
+//   the SaveDef::columns in their order: REAL for doubleColumn, TEXT for
+//   textColumn, INTEGER for listIndexColumn and an option group's flag
+// (the saved-columns test checks the names and types against the
+// description).  The program folder keeps its databases from build to
+// build; at start the program gives each project file of an earlier build
+// the tables and index tables it lacks, from the same SQL
+// (src/store/missing_tables.hpp), and leaves every table it has, rows and
+// columns, as it is: a new window's Save finds its table, and a column added
+// later to a table that a folder has already does not reach that folder.
+//
 // Families of like windows start from a builder rather than from WindowDef:
 //   frame/single_formula_window (one formula, Frame8/Frame1/Frame2: the
 //   cathodic-protection and corrosion-cell windows), darcy_weisbach/line_windows
