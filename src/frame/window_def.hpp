@@ -106,6 +106,15 @@ struct CalcMessage {
 // (the box was emptied and focused with a beep).
 struct CalcStop {};
 
+// How a box stands to the window's steps where, by the window's design, it
+// is neither an input that a step's formula takes nor a result that a step
+// writes.
+enum class StepUse {
+  ByAStep,      // an input a formula takes, or a result a step writes
+  NoStep,       // no step reads or writes it (a figure a pick or a page's check fills)
+  CheckedOnly,  // its step tests it for a number, its value enters no formula
+};
+
 // One Text1 box (or another indexed box array) with its caption label.
 struct BoxDef {
   int index = 0;
@@ -153,6 +162,10 @@ struct BoxDef {
   // A pair of the default report (ReportDef::blocks unset); false: a box
   // the report leaves out (a constant beside the inputs).
   bool reported = true;
+  // A box that no step's formula takes, or that no step writes, by design
+  // (notByAStep, checkedOnly): how the steps use it, and why, in words.
+  StepUse stepUse = StepUse::ByAStep;
+  QString stepUseReason = {};
 };
 
 // A pick list in a frame of its own.
@@ -590,6 +603,19 @@ inline BoxDef resultBox(int index, const QString& english, const QString& metric
 // A box by its full name: "Text12(2)" (array and index) or "Text8".
 BoxDef inputBox(const QString& name, const QString& english, const QString& metric, const QString& defaultText = {});
 BoxDef resultBox(const QString& name, const QString& english, const QString& metric, const QString& mask);
+// The box that no step reads or writes by design, and why.
+inline BoxDef notByAStep(BoxDef b, const QString& reason) {
+  b.stepUse = StepUse::NoStep;
+  b.stepUseReason = reason;
+  return b;
+}
+// The box that its step tests for a number while no formula takes its
+// value, and why.
+inline BoxDef checkedOnly(BoxDef b, const QString& reason) {
+  b.stepUse = StepUse::CheckedOnly;
+  b.stepUseReason = reason;
+  return b;
+}
 inline SaveColumn doubleColumn(const QString& name, const QString& control, const QString& loadMask = {}) {
   return SaveColumn{name, control, SaveKind::Double, loadMask, {}};
 }

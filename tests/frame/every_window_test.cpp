@@ -582,72 +582,15 @@ TEST_F(EveryWindowTest, EmptiedResultsAreNeitherSavedNorReported) {
   EXPECT_GT(windows, 0);
 }
 
-namespace {
-
-// Boxes that no step reads or writes by the window's design, with the reason.
-struct NotByAStep {
-  std::vector<const char*> windows;
-  std::vector<const char*> boxes;
-  const char* reason;
-};
-
-const std::vector<NotByAStep> kNotByAStep = {
-    {{"frmAccidentalRelease", "frmCWP1", "frmCWP2", "frmCWQ", "frmDWP1", "frmDWP2", "frmDWPressureDrop", "frmDWQ",
-      "frmReactiveForce", "frmSurgeAnalysis"},
-     {"Text2"},
-     "the outside diameter: the wall pick derives the inside diameter from it, which the formula takes; saved and "
-     "reported"},
-    {{"frmDesignPressurePE"}, {"Text1(0)"}, "the nominal size that the size pick names; the formula takes its OD"},
-    {{"frmWallThicknessPE"}, {"Text2"}, "the standard wall chosen in cboWT, a reference beside the computed minimum"},
-    {{"frmFlumeDesign"}, {"Text14", "Text15"}, "the tractive stress follows the design depth as it is typed, no step"},
-    {{"frmFlumeDesign"}, {"Txt2", "Txt3"}, "the sheet's totals, written as its cells are typed; the runoff reads them"},
-    {{"frmReinforcementLiquid"},
-     {"Text1(0)", "Text1(1)", "Text1(3)", "Text1(4)", "Text1(5)", "Text1(6)", "Text1(7)", "Text1(8)", "Text1(9)",
-      "Text1(10)", "Text1(11)", "Text1(12)"},
-     "checked as their page is left and copied into the summary boxes of the last page, which Calculate reads"},
-    {{"frmReinforcementLiquid"}, {"Text1(14)"}, "the summary's copy of the design factor: Calculate reads Text1(2)"},
-    {{"frmTrackLoad"}, {"Text1(17)", "Text1(18)"}, "X and Y, read only with the bending stress included"},
-    {{"frmWheelLoad"}, {"Text1(16)", "Text1(17)"}, "X and Y, read only with the bending stress included"},
-};
-
-// Boxes that a step tests for a number although their value enters no
-// formula, with the reason.
-const std::vector<NotByAStep> kCheckedOnly = {
-    {{"frmAudeB", "frmAudeD", "frmAudeP1", "frmAudeP2", "frmCWD", "frmCWP1", "frmCWP2", "frmCWQ", "frmDWD", "frmDWP1",
-      "frmDWP2", "frmDWPressureDrop", "frmDWQ", "frmHWB", "frmHWD", "frmHWP1", "frmHWP2", "frmHeltzelB", "frmHeltzelD",
-      "frmHeltzelP1", "frmHeltzelP2", "frmShellMITP1", "frmShellMITP2"},
-     {"Text1(0)"},
-     "the flowing temperature, saved and reported"},
-    {{"frmAccidentalRelease"}, {"Text1(4)", "Text1(6)"}, "the internal diameter and the line length"},
-    {{"frmRezizuziHydrotesting"}, {"Text1(2)"}, "the internal diameter: the bore is D - 2t"},
-    {{"frmEstimatedLife"}, {"Text1(1)"}, "the current, which enters the weight only through the potentials"},
-    {{"frmPE_PullForce"}, {"Text1(5)"}, "the long-term apparent modulus"},
-    {{"frmVolumeCorrectionFactors"}, {"Text1(0)", "Text1(1)"}, "the least and greatest gravity of the liquid's type"},
-    {{"frmDistributedStaticLoad_NotOverPipe", "frmDistributedStaticLoad_OverPipe", "frmLiveLoad_AircraftLoading",
-      "frmLiveLoad_E80_Railroad", "frmLiveLoad_H20_NoPavement", "frmLiveLoad_H20_ThickPavement",
-      "frmLiveLoad_MultipleWheelNotOverPipe", "frmLiveLoad_MultipleWheelOverPipe", "frmLiveLoad_SingleWheel",
-      "frmLiveLoad_TimoshenkoEquation"},
-     {"Text1(11)", "Text1(12)"},
-     "the safe deflection and the allowable compressive stress, which the user compares with the results"},
-};
-
-bool listed(const std::vector<NotByAStep>& table, const QString& window, const QString& box) {
-  auto named = [](const std::vector<const char*>& names, const QString& name) {
-    return std::any_of(names.begin(), names.end(), [&name](const char* n) { return name == QLatin1String(n); });
-  };
-  return std::any_of(table.begin(), table.end(),
-                     [&](const NotByAStep& n) { return named(n.windows, window) && named(n.boxes, box); });
-}
-
-}  // namespace
-
 // On valid inputs, every input box of a description is taken by the
 // formula of one of the window's steps (or named in notRead, or only tested
-// for a number by its step), and every result box is written by one: a
-// formula that ignores a box, or a result that nothing fills, shows here.
+// for a number by its step, as its BoxDef says), and every result box is
+// written by one: a formula that ignores a box, or a result that nothing
+// fills, shows here.  A box that its description marks as used otherwise
+// says why, and a box marked as only tested is taken by no formula.
 TEST_F(EveryWindowTest, EveryInputIsReadAndEveryResultWrittenByAStep) {
   int windows = 0;
-  onEveryCalculatedWindow([&](CalcWindow* w, const QString& name, const QString&) {
+  onEveryCalculatedWindow([&](CalcWindow* w, const QString&, const QString&) {
     ++windows;
     const WindowDef& def = w->def();
     std::vector<const StepDef*> steps;
@@ -675,10 +618,12 @@ TEST_F(EveryWindowTest, EveryInputIsReadAndEveryResultWrittenByAStep) {
     if (def.projectBlock)
       for (int i : def.projectBoxIndex) named << QStringLiteral("Text5(%1)").arg(i);
     for (const SelectorBinding& pipe : def.selectors) named << pipe.sizeBox << pipe.gradeBox;
-    QStringList unread, unwritten;
+    QStringList unread, unwritten, unexplained, takenAfterAll;
     for (const BoxDef& b : def.boxes) {
       const QString box = boxNameOf(def, b);
-      if (listed(kNotByAStep, name, box)) continue;
+      if (b.stepUse != StepUse::ByAStep && b.stepUseReason.isEmpty()) unexplained << box;
+      if (b.stepUse == StepUse::CheckedOnly && taken.contains(box)) takenAfterAll << box;
+      if (b.stepUse == StepUse::NoStep) continue;
       if (b.result) {
         if (!written.contains(box)) unwritten << box;
         continue;
@@ -686,10 +631,12 @@ TEST_F(EveryWindowTest, EveryInputIsReadAndEveryResultWrittenByAStep) {
       const QLineEdit* e = w->lineEdit(box);
       const bool input = e && !e->isReadOnly() && e->isEnabled() && shownIn(e, w);
       if (!input || def.notRead.contains(box) || named.contains(box)) continue;
-      if (!(listed(kCheckedOnly, name, box) ? read : taken).contains(box)) unread << box;
+      if (!(b.stepUse == StepUse::CheckedOnly ? read : taken).contains(box)) unread << box;
     }
     EXPECT_EQ(joined(unread), "") << "inputs that no step reads";
     EXPECT_EQ(joined(unwritten), "") << "results that no step writes";
+    EXPECT_EQ(joined(unexplained), "") << "boxes used otherwise than by a step, without a reason";
+    EXPECT_EQ(joined(takenAfterAll), "") << "boxes described as only tested that a formula takes";
   });
   EXPECT_GT(windows, 0);
 }

@@ -345,6 +345,14 @@ const WindowDef& reinforcementDef() {
       w.boxes.push_back(b);
     }
     w.boxes[2].defaultText = QStringLiteral("0.72");
+    // Calculate reads the summary of the last page; the design factor's own
+    // box is the one it reads of the first pages.
+    for (std::size_t i = 0; i <= 12; ++i)
+      if (i != 2)
+        w.boxes[i] = notByAStep(w.boxes[i], QStringLiteral("checked as their page is left and copied into the summary "
+                                                           "boxes of the last page, which Calculate reads"));
+    w.boxes[14] =
+        notByAStep(w.boxes[14], QStringLiteral("the summary's copy of the design factor: Calculate reads Text1(2)"));
     w.selectors = {pipeOf(0), pipeOf(1)};
     ListDef factor = designFactorList(QStringLiteral("F - Design Factor, DOT Code, Part 195"),
                                       designFactorItemsLowerCase(), boxName(2));

@@ -129,6 +129,9 @@ std::vector<BoxDef> boxesOf(const BuriedPELoad& k) {
   if (hasSpare(k)) b.push_back(peRow(13, k.spareCaption));
   b[3].defaultText = QStringLiteral("0.110");
   b[7].defaultText = QStringLiteral("0.1");
+  for (BoxDef* d : {&b[11], &b[12]})
+    *d = checkedOnly(*d, QStringLiteral("the safe deflection and the allowable compressive stress, which the user "
+                                        "compares with the results"));
   for (BoxDef& d : b) d.frame = d.index <= 7 ? QStringLiteral("Frame2") : QStringLiteral("Frame5");
   for (BoxDef d : k.loadBoxes) {
     d.labelIndex = d.index + 1;

@@ -149,7 +149,8 @@ const WindowDef& estimatedLifeDef() {
     f.domainErrorTitle = QStringLiteral("Rezizuzi Quarvel");
     f.boxes = {inputBox(0, QStringLiteral("Assumed Life of a Magnesium Anode [Year]"),
                         QStringLiteral("Assumed Life of a Magnesium Anode [Year]"), QStringLiteral("12")),
-               input(1, "Electrical Current Flow from the Anode to the Pipe [A]"),
+               checkedOnly(input(1, "Electrical Current Flow from the Anode to the Pipe [A]"),
+                           QStringLiteral("the current, which enters the weight only through the potentials")),
                input(2, "Polarized Potential Difference between Pipe and Reference Electrode [V]"),
                input(3, "Polarized Potential Difference between the Anode and same Reference Electrode [V]"),
                input(4, "Average Soil Resistivity [ohm-cm]"),

@@ -96,7 +96,8 @@ BoxDef outsideDiameterBox() {
   od.label = QStringLiteral("Label3");
   od.frame = QStringLiteral("frmSelectPipe");
   od.selectAll = false;  // only the Text1 boxes select their text
-  return od;
+  return notByAStep(od, QStringLiteral("the wall pick derives the inside diameter from it, which the formula takes; "
+                                       "saved and reported"));
 }
 
 SelectorBinding linePipeBinding(const QString& caption) {
@@ -116,7 +117,7 @@ BoxDef flowingTemperatureBox() {
   const QString caption = QStringLiteral("Flowing Temperature [°");
   BoxDef b = inputBox(0, caption + QStringLiteral("F]"), caption + QStringLiteral("C]"), fmt(60.0, "#,##0.0"));
   b.metricDefault = fmt(18.0, "#,##0.0");
-  return b;
+  return checkedOnly(b, QStringLiteral("the flowing temperature, saved and reported"));
 }
 
 void emptyOutsideDiameter(CalcWindow& win) { win.setText(QStringLiteral("Text2"), QString()); }

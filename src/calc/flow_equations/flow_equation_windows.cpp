@@ -271,7 +271,12 @@ const FamilyDef& shellMit() {
       w.tabOrder = flowEquationTabOrder(u == Unknown::Downstream);
       if (!takesReynoldsEstimate(u)) return;
       for (BoxDef& b : w.boxes) {
-        if (b.index == 0) b.english = b.metric = QStringLiteral("Kinematic viscosity [centistokes]");
+        if (b.index == 0) {
+          // The viscosity, which the formula takes, in the flowing temperature's place.
+          b.english = b.metric = QStringLiteral("Kinematic viscosity [centistokes]");
+          b.stepUse = StepUse::ByAStep;
+          b.stepUseReason.clear();
+        }
         if (b.index == 6) b.english = b.metric = QStringLiteral("Modified Reynolds number");
       }
     };

@@ -425,7 +425,10 @@ const WindowDef& flumeDesignDef() {
       b->result = true;
       b->mask = QLatin1String(mask);
       b->locked = locked;
+      return b;
     };
+    // A box that a handler fills as the user types, outside every step.
+    const auto noStep = [](BoxDef* b, const char* reason) { *b = notByAStep(*b, QString::fromUtf8(reason)); };
     const char* geometry[] = {"Bottom Width [ft.]", "South - Left Side Slope [ft.-rise/ft.-run]",
                               "North - Right Side Slope [ft.-rise/ft.-run]", "Full Channel Depth of Flow [ft.]"};
     for (int i = 0; i < 4; ++i) in(indexed("Text1", i), indexed("Label3", i), geometry[i], "Frame1");
@@ -440,8 +443,9 @@ const WindowDef& flumeDesignDef() {
     in(QStringLiteral("Text8"), QStringLiteral("Label5(0)"), "Straight Line Distance [ft.]", "Frame9");
     in(QStringLiteral("Text9"), QStringLiteral("Label6"), "Meandering Distance [ft.]", "Frame9");
     out(QStringLiteral("Text10"), QStringLiteral("Label8"), "Total Roughness Coefficient - n", "Frame2", "0.000");
-    out(QStringLiteral("Txt2"), {}, "", "fraLandConditions", "", true);
-    out(QStringLiteral("Txt3"), {}, "", "fraLandConditions", "", true);
+    const char* totals = "the sheet's totals, written as its cells are typed; the runoff reads them";
+    noStep(out(QStringLiteral("Txt2"), {}, "", "fraLandConditions", "", true), totals);
+    noStep(out(QStringLiteral("Txt3"), {}, "", "fraLandConditions", "", true), totals);
     const char* runoff[] = {"Composite Runoff Coefficient for the Watershed", "Maximum Length of Travel [ft.]",
                             "Height of Most Remote Point in Watershed [ft.]", "Time of Concentration Tc [minutes]",
                             "Rainfall Intensity - 2 Year [in./hr]", "Rainfall Intensity - 10 Year [in./hr]",
@@ -455,8 +459,11 @@ const WindowDef& flumeDesignDef() {
     for (int i = 0; i < 4; ++i) in(indexed("Text12", i), indexed("Label14", i), flow[i], "Frame12");
     out(QStringLiteral("Text12(4)"), QStringLiteral("Label14(4)"), flow[4], "Frame12", "#,##0.##", true);
     out(QStringLiteral("Text12(5)"), QStringLiteral("Label14(5)"), flow[5], "Frame12", "", true);
-    in(QStringLiteral("Text14"), QStringLiteral("Label21"), "Design Depth of Flow [ft.]", "Frame15");
-    out(QStringLiteral("Text15"), QStringLiteral("Label22"), "Tractive Shear Stress [lb/ft\u00b2]", "Frame15", "#,###.##");
+    const char* tractive = "the tractive stress follows the design depth as it is typed, no step";
+    noStep(in(QStringLiteral("Text14"), QStringLiteral("Label21"), "Design Depth of Flow [ft.]", "Frame15"), tractive);
+    noStep(out(QStringLiteral("Text15"), QStringLiteral("Label22"), "Tractive Shear Stress [lb/ft\u00b2]", "Frame15",
+               "#,###.##"),
+           tractive);
     const char* lining[] = {"Assumed Velocity [ft./sec]",
                             "Flow Area Based on Continuity Equation [ft\u00b2]",
                             "Bottom Width - Proposed [ft.]",

@@ -61,8 +61,9 @@ const WindowDef& volumeCorrectionDef() {
     const QString max = QStringLiteral("  MAX:");
     const QString k0 = QStringLiteral("Ko - API Correlation Parameter");
     const QString k1 = QStringLiteral("K1 - API Correlation Parameter");
-    w.boxes = {box(inputBox(0, min, min, sgText(crude.sg_min))),
-               box(inputBox(1, max, max, sgText(crude.sg_max))),
+    const QString range = QStringLiteral("the least and greatest gravity of the liquid's type");
+    w.boxes = {checkedOnly(box(inputBox(0, min, min, sgText(crude.sg_min))), range),
+               checkedOnly(box(inputBox(1, max, max, sgText(crude.sg_max))), range),
                box(inputBox(2, k0, k0, constantText(crude.k0))),
                box(inputBox(3, k1, k1, constantText(crude.k1))),
                box(inputBox(4, QStringLiteral("Reference Temperature [") + kDeg + QStringLiteral("F]"),

@@ -128,7 +128,8 @@ void addFrames(WindowDef& w, bool wallWindow) {
   standard.label = QStringLiteral("-");
   standard.frame = QStringLiteral("Frame6");
   standard.selectAll = false;  // only the Text1 boxes select their text
-  w.boxes.push_back(standard);
+  w.boxes.push_back(notByAStep(
+      standard, QStringLiteral("the standard wall chosen in cboWT, a reference beside the computed minimum")));
   w.frames.push_back({QStringLiteral("Frame6"),
                       QStringLiteral("Reference for Standard Pipe: "),
                       {{QStringLiteral("Label10"), QStringLiteral("cboWT"), QStringLiteral("Text2")}}});
@@ -187,7 +188,8 @@ WindowDef peDesignDef(bool wallWindow) {
                resultBox(5, QStringLiteral("Minimum Pipe Wall Thickness [in.]"),
                          QStringLiteral("Minimum Pipe Wall Thickness [mm]"), QStringLiteral("###,##0.####"))};
   else
-    w.boxes = {inputBox(0, size, size),
+    w.boxes = {notByAStep(inputBox(0, size, size),
+                          QStringLiteral("the nominal size that the size pick names; the formula takes its OD")),
                inputBox(1, QStringLiteral("Outside Diameter [in.]"), QStringLiteral("Outside Diameter [mm.]")),
                inputBox(2, QStringLiteral("Wall Thickness [in.]"), QStringLiteral("Wall Thickness [mm]")),
                inputBox(3, hdb_en, hdb_si),

@@ -84,9 +84,11 @@ const WindowDef& releaseDef() {
                input(1, QStringLiteral("Specific Gravity")),
                input(2, QStringLiteral("Line Pressure at Hole/Leak Location [psig]")),
                input(3, QStringLiteral("Cd - Coefficient of Discharge"), {}, QStringLiteral("0.62")),
-               input(4, QStringLiteral("Internal Pipe Diameter [in]")),
+               checkedOnly(input(4, QStringLiteral("Internal Pipe Diameter [in]")),
+                           QStringLiteral("the internal diameter, saved and reported")),
                input(5, QStringLiteral("Area of Hole/Sharp Orifice [in\u00B2]")),
-               input(6, QStringLiteral("Length of Rezizuzi Section")),
+               checkedOnly(input(6, QStringLiteral("Length of Rezizuzi Section")),
+                           QStringLiteral("the line length, saved and reported")),
                input(7, QStringLiteral("Elevation at Hole/Leak Location [ft]")),
                input(8, QStringLiteral("Highest Elevation Left of the Hole/Leak [ft]"), {}, QStringLiteral("0.0")),
                input(9, QStringLiteral("Highest Elevation Right of the Hole/Leak [ft]"), {}, QStringLiteral("0.0")),
@@ -117,7 +119,8 @@ const WindowDef& releaseDef() {
     od.label = QStringLiteral("Label3");
     od.frame = QStringLiteral("frmSelectPipe");
     od.selectAll = false;  // only the Text1 boxes select their text
-    w.boxes.push_back(od);
+    w.boxes.push_back(notByAStep(od, QStringLiteral("the wall pick derives the inside diameter from it, which the "
+                                                    "formula takes; saved and reported")));
     SelectorBinding pipe = hydraulicPipeBinding(QStringLiteral("Select Pipe Dimensions: "));
     pipe.figures = SelectorBinding::Figures::EnglishUnits;
     pipe.extraRows = {{QStringLiteral("Text2")}};

@@ -488,7 +488,9 @@ const WindowDef& surgeDef() {
     w.notRead = {kNodeFlow, kNodePressure};
 
     // The pipe boxes hold inches, or millimetres under Metric.
-    w.boxes.push_back(pipeBox("Text2", "Label3", "Pipe Outside Diameter[in.]", "Pipe Outside Diameter[mm]"));
+    w.boxes.push_back(notByAStep(pipeBox("Text2", "Label3", "Pipe Outside Diameter[in.]", "Pipe Outside Diameter[mm]"),
+                                 QStringLiteral("the wall pick derives the inside diameter from it, which the formula "
+                                                "takes; saved and reported")));
     w.boxes.push_back(pipeBox("Text3", "Label4", "Pipe Wall Thickness [in.]", "Pipe Wall Thickness [mm]"));
     SelectorBinding pipe = hydraulicPipeBinding(QStringLiteral("Select Pipe Dimensions: "));
     pipe.wtBox = QStringLiteral("Text3");

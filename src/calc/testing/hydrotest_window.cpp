@@ -54,7 +54,9 @@ const WindowDef& hydrotestDef() {
     w.boxes = {
         inputBox(0, QStringLiteral("Pipe Outside Diameter [in.]"), QStringLiteral("Pipe Outside Diameter [mm]")),
         inputBox(1, QStringLiteral("Pipe Wall Thickness [in]"), QStringLiteral("Pipe Wall Thickness [mm]")),
-        inputBox(2, QStringLiteral("Pipe Internal Diameter [in.]"), QStringLiteral("Pipe Internal Diameter [mm]")),
+        checkedOnly(
+            inputBox(2, QStringLiteral("Pipe Internal Diameter [in.]"), QStringLiteral("Pipe Internal Diameter [mm]")),
+            QStringLiteral("the internal diameter: the bore is D - 2t")),
         inputBox(3, QStringLiteral("Test Pressure [psig]"), QStringLiteral("Test Pressure [MPa]")),
         inputBox(4, QStringLiteral("Test Temperature [") + kDeg + QStringLiteral("F]"),
                  QStringLiteral("Test Temperature [") + kDeg + QStringLiteral("C]")),

@@ -185,7 +185,8 @@ std::vector<BoxDef> boxesOf(const Plan& p) {
       BoxDef b = input(i.box, i.english, i.metric, i.defaultText);
       b.metricDefault = i.metricDefault;
       b.metricDefaultValue = i.metricDefaultValue;
-      boxes.push_back(b);
+      boxes.push_back(bending ? notByAStep(b, QStringLiteral("X and Y, read only with the bending stress included"))
+                              : b);
     }
   for (const CrossingLoadResult& r : p.results) {
     BoxDef b = result(r.box, r.english, r.metric, QLatin1String(r.mask));
