@@ -534,6 +534,8 @@ class CalcWindow : public QWidget {
   void calculate();
   void save();
   void report();
+  // The report of a description: the window's own, or one of moreReports.
+  void report(const ReportDef& r);
   void clear();
 
  private:
@@ -554,6 +556,9 @@ class CalcWindow : public QWidget {
   void buildWindow();
   void buildParts();
   QList<QList<QWidget*>> rowsOf(const QList<QStringList>& names, const QString& owner) const;
+  // The widgets of a frame of the description, row by row.
+  QList<QList<QWidget*>> frameRows(const FrameDef& d) const;
+  ReportBlock framePairs(const ReportFrames& block) const;
   void fillGrid(QGridLayout* grid, const QList<QList<QWidget*>>& rows);
   void layOutFrames();
   void placeAtTop(QVBoxLayout* column, const QList<QStringList>& rows);

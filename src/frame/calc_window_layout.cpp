@@ -258,6 +258,9 @@ void CalcWindow::buildWindow() {
   if (def_.report.enabled)
     addButton(def_.reportButton, QStringLiteral("Report"),
               [this] { def_.report.step ? def_.report.step(*this) : report(); });
+  for (const ReportDef& r : def_.moreReports)
+    if (r.enabled)
+      addButton(r.button, QStringLiteral("Report"), [this, &r] { r.step ? r.step(*this) : report(r); });
   if (!def_.clearButton.isEmpty()) addButton(def_.clearButton, QStringLiteral("Clear"), [this] { clear(); });
   if (def_.calculate || def_.steps.empty())
     addButton(def_.calculateButton, QStringLiteral("Calculate"), [this] { calculate(); });
@@ -512,6 +515,20 @@ QList<QList<QWidget*>> CalcWindow::rowsOf(const QList<QStringList>& names, const
   return rows;
 }
 
+// The rows a frame names, or else the boxes that name the frame, one a row.
+QList<QList<QWidget*>> CalcWindow::frameRows(const FrameDef& d) const {
+  if (!d.rows.isEmpty()) return rowsOf(d.rows, d.name);
+  QList<QList<QWidget*>> rows;
+  for (const BoxDef& b : def_.boxes) {
+    if (b.frame != d.name) continue;
+    QList<QWidget*> row;
+    if (QLabel* l = captionOf(b)) row << l;
+    row << lineEdit(nameOf(b));
+    rows << row;
+  }
+  return rows;
+}
+
 // Fills every frame of the description with its rows, and the selectors'
 // own rows under their lists.
 void CalcWindow::layOutFrames() {
@@ -521,20 +538,8 @@ void CalcWindow::layOutFrames() {
         if (w) showWhenShown(w);
   };
   for (const FrameDef& d : def_.frames) {
-    auto* frame = findChild<QWidget*>(d.name);
-    QList<QList<QWidget*>> rows;
-    if (d.rows.isEmpty()) {
-      for (const BoxDef& b : def_.boxes) {
-        if (b.frame != d.name) continue;
-        QList<QWidget*> row;
-        if (QLabel* l = captionOf(b)) row << l;
-        row << lineEdit(nameOf(b));
-        rows << row;
-      }
-    } else {
-      rows = rowsOf(d.rows, d.name);
-    }
-    arrangeRows(frame, rows);
+    const QList<QList<QWidget*>> rows = frameRows(d);
+    arrangeRows(findChild<QWidget*>(d.name), rows);
     showAll(rows);
   }
   for (SteelPipeSelector* s : selectors_) {

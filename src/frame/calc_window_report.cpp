@@ -3,8 +3,11 @@
 #include "frame/calc_window.hpp"
 
 #include <QChartView>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <algorithm>
@@ -18,10 +21,41 @@
 
 namespace quarvel {
 
-void CalcWindow::report() {
-  const ReportDef& r = def_.report;
+void CalcWindow::report() { report(def_.report); }
+
+// A frame's caption as a heading where it shows one; in each row, a box
+// with its caption, and a label followed by option buttons with the caption
+// of the button that is set (none where none is).
+ReportBlock CalcWindow::framePairs(const ReportFrames& block) const {
+  ReportBlock b{block.heading, {}};
+  for (const QString& name : block.frames) {
+    const auto d =
+        std::find_if(def_.frames.begin(), def_.frames.end(), [&name](const FrameDef& f) { return f.name == name; });
+    if (d == def_.frames.end()) throw std::invalid_argument("no frame " + name.toStdString() + " for the report");
+    if (const auto* g = findChild<QGroupBox*>(name); g && !g->title().isEmpty())
+      b.pairs << ReportPair::heading(g->title());
+    for (const QList<QWidget*>& row : frameRows(*d))
+      for (qsizetype i = 0; i < row.size(); ++i) {
+        if (!row[i]) continue;
+        if (const BoxDef* box = boxDef(row[i]->objectName()); box && qobject_cast<QLineEdit*>(row[i])) {
+          const QLabel* l = captionOf(*box);
+          b.pairs << ReportPair{l ? l->text() : QString(), text(nameOf(*box))};
+        } else if (const auto* l = qobject_cast<QLabel*>(row[i]);
+                   l && i + 1 < row.size() && qobject_cast<QRadioButton*>(row[i + 1])) {
+          QString set;
+          for (qsizetype k = i + 1; k < row.size(); ++k)
+            if (const auto* o = qobject_cast<QRadioButton*>(row[k]); o && o->isChecked()) set = o->text();
+          b.pairs << ReportPair{l->text(), set};
+        }
+      }
+  }
+  return b;
+}
+
+void CalcWindow::report(const ReportDef& r) {
   ReportContent c;
-  c.previewCaption = QStringLiteral("Rezizuzi Quarvel - ") + windowTitle();
+  c.previewCaption =
+      r.previewCaption.isEmpty() ? QStringLiteral("Rezizuzi Quarvel - ") + windowTitle() : r.previewCaption;
   c.title = r.title;
   c.projectName = text(projectBox(0));
   c.location = text(projectBox(1));
@@ -32,7 +66,9 @@ void CalcWindow::report() {
   c.preparedByLabel = r.preparedByLabel;
   if (r.blocks) {
     c.blocks = r.blocks(*this);
-  } else {
+  } else if (!r.frames.isEmpty()) {
+    for (const ReportFrames& f : r.frames) c.blocks << framePairs(f);
+  } else if (r.pairs) {
     ReportBlock inputs{r.inputHeading, {}};
     ReportBlock results{r.resultsHeading, {}};
     for (const BoxDef& b : def_.boxes) {

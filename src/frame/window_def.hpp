@@ -409,8 +409,20 @@ struct SaveDef {
   std::function<void(CalcWindow&)> step = {};
 };
 
+// A block of a report that prints the pairs of frames of the window: under
+// its heading, the frames it names, in order.
+struct ReportFrames {
+  QString heading;
+  QStringList frames;
+};
+
 struct ReportDef {
   bool enabled = false;
+  // The button of a further report (WindowDef::moreReports); the window's
+  // report stands on its reportButton.
+  QString button = {};
+  // The preview's caption; empty: "Rezizuzi Quarvel - " and the window's caption.
+  QString previewCaption = {};
   QString title;
   QString reference;
   QString inputHeading = QStringLiteral("PIPE AND OPERATIONAL DATA:");
@@ -421,6 +433,15 @@ struct ReportDef {
   // keeps, the inputs under the input heading and the results under the
   // results heading.
   std::function<QList<ReportBlock>(const CalcWindow&)> blocks;
+  // The pairs as the window's frames hold them, where `blocks` is unset:
+  // block by block, each frame's rows in order (a box with its caption, a
+  // label before option buttons with the caption of the button that is
+  // set), a frame that shows a caption under it as a heading.  Empty: the
+  // boxes as above.
+  QList<ReportFrames> frames = {};
+  // false: no pairs at all, where `blocks` and `frames` are unset (a report
+  // of its grids alone).
+  bool pairs = true;
   // A drawing printed on a page of its own after the form, with its title.
   std::function<QImage(const CalcWindow&)> picture = {};
   QString pictureTitle = {};
@@ -567,6 +588,9 @@ struct WindowDef {
   // --- Save and open, and the report --------------------------------------
   SaveDef save;
   ReportDef report;
+  // Reports beside `report`, each on its own button (ReportDef::button): a
+  // window of several result pages reports each page.
+  std::vector<ReportDef> moreReports = {};
 
   // --- The window's own work at build, load and Clear ---------------------
   // Extra controls and handlers of the window, added after the frame is built

@@ -7,12 +7,9 @@
 
 #include <QComboBox>
 #include <QFont>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QTextEdit>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -24,7 +21,6 @@
 #include "common/shared_routines_math.hpp"
 #include "common/window_registry.hpp"
 #include "frame/calc_window.hpp"
-#include "frame/report_builder.hpp"
 #include "frame/window_text.hpp"
 
 namespace quarvel::hdd_steel {
@@ -325,53 +321,31 @@ std::vector<SaveColumn> columns() {
 
 // --- Reports --------------------------------------------------------------------
 
-ReportContent reportHeader(const CalcWindow& w) {
-  ReportContent c;
-  c.projectName = w.text(QStringLiteral("Text5(0)"));
-  c.location = w.text(QStringLiteral("Text5(1)"));
-  c.date = w.text(QStringLiteral("Text5(2)"));
-  c.notes = w.notes()->toPlainText();
-  c.reference = kReference;
-  c.revisionLabel = QStringLiteral("Revision: 10.0.0");
-  return c;
+// The pull force: the pipe, the mud and the bore path section by section,
+// then the weights and the total pull force.
+ReportDef pullForceReport() {
+  ReportDef r;
+  r.enabled = true;
+  r.previewCaption = kTitle;
+  r.title = kTitle;
+  r.reference = kReference;
+  ReportFrames data{QStringLiteral("PIPE AND PROFILE DATA:"), {QStringLiteral("Frame1"), QStringLiteral("Frame3")}};
+  for (const Section& s : sections()) data.frames << QLatin1String(s.inputFrame);
+  r.frames = {data, {QStringLiteral("RESULTS OF CALCULATION:"), {QStringLiteral("Frame8"), QStringLiteral("Frame14")}}};
+  return r;
 }
 
-void reportPullForce(const CalcWindow& w) {
-  ReportContent c = reportHeader(w);
-  c.previewCaption = kTitle;
-  c.title = kTitle;
-  auto pair = [&w](int i) { return ReportPair{w.label(i)->text(), w.box(i)->text()}; };
-  ReportBlock data{QStringLiteral("PIPE AND PROFILE DATA:"), {}};
-  for (int i = 0; i <= 8; ++i) data.pairs << pair(i);
-  data.pairs << ReportPair{w.text(QStringLiteral("Label2")),
-                           w.findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked() ? QStringLiteral("Yes")
-                                                                                               : QStringLiteral("No")};
-  for (const Section& s : sections()) {
-    data.pairs << ReportPair::heading(w.findChild<QGroupBox*>(QLatin1String(s.inputFrame))->title());
-    for (int i = s.firstInput; i <= s.lastInput; ++i) data.pairs << pair(i);
-  }
-  ReportBlock results{QStringLiteral("RESULTS OF CALCULATION:"), {}};
-  for (int i = 20; i <= 25; ++i) results.pairs << pair(i);
-  results.pairs << pair(48);
-  c.blocks << data << results;
-  showReport(c);
-}
-
-// The five grids as the window shows them, cell by cell.
-void reportStresses(const CalcWindow& w) {
-  ReportContent c = reportHeader(w);
-  c.previewCaption = QStringLiteral("Rezizuzi Quarvel - HDD Installation Stress Analysis");
-  c.title = QStringLiteral("HDD - Installation Stress Analysis");
-  for (int n = 0; n < 5; ++n) {
-    ReportBlock table;
-    for (int r = 1; r <= 6; ++r) {
-      QStringList row;
-      for (int col = 1; col <= 4; ++col) row << w.cell(grid(n), r, col);
-      table.table << row;
-    }
-    c.blocks << table;
-  }
-  showReport(c);
+// The stress checks: the five grids as the window shows them, cell by cell.
+ReportDef stressReport() {
+  ReportDef r;
+  r.enabled = true;
+  r.button = QStringLiteral("Command10");
+  r.previewCaption = kAppTitle + QStringLiteral(" - HDD Installation Stress Analysis");
+  r.title = QStringLiteral("HDD - Installation Stress Analysis");
+  r.reference = kReference;
+  r.pairs = false;
+  for (int n = 0; n < 5; ++n) r.grids << grid(n);
+  return r;
 }
 
 // --- The description ------------------------------------------------------------
@@ -483,8 +457,6 @@ const WindowDef& hddDef() {
     });
     // The stress page stays as it is until a Calculate has opened it.
     button("Command7", "Next  ->", [](CalcWindow& win) { win.tabs()->setCurrentIndex(3); });
-    button("Command4", "Report", reportPullForce);
-    button("Command10", "Report", reportStresses);
 
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Pipe Properties:");
@@ -507,6 +479,8 @@ const WindowDef& hddDef() {
     w.save.calculationRefusal = RefusalView::Stays;
     w.save.required = boxNames(0, 19);
     w.save.columns = columns();
+    w.report = pullForceReport();
+    w.moreReports = {stressReport()};
     return w;
   }();
   return def;
