@@ -111,10 +111,11 @@
 //      stated in a message) when 1 typed into each empty input box makes no
 //      valid Calculate (a range refused, a list to choose from): without it
 //      the report and input sweeps of tests/frame/every_window_test.cpp
-//      fail.  In that file, kNotByAStep names a box that no step reads or
-//      writes by the window's design and kCheckedOnly one that a step tests
-//      for a number although no formula takes its value, each with its
-//      reason; a box not taken otherwise fails the sweep of every input.
+//      fail.  A box that no step reads or writes by the window's design is
+//      described as notByAStep(box, reason), and one that a step tests for
+//      a number although no formula takes its value as checkedOnly(box,
+//      reason) (BoxDef::stepUse); any other box that no formula takes fails
+//      the sweep of every input.
 // The saved-columns test (tests/store/saved_columns_test.cpp), the sweeps of
 // every window, the reach test and the focus-order test's Tab from the last
 // input to Calculate take a registered window without being told.
@@ -355,8 +356,13 @@
 //
 // Report.  ReportDef gives the title, reference, headings and pairs (by
 // default every box in index order but those BoxDef::reported leaves out),
-// grids, a picture or chart page.  A window that prints a layout of its own
-// replaces the button's step (ReportDef::step); report() stays the frame's.
+// grids, a picture or chart page.  `frames` prints the pairs as the window's
+// frames hold them, under headings (a box with its caption, a label with the
+// option that is set); `pairs = false` prints the grids alone.  A window of
+// several reports gives the further ones in WindowDef::moreReports, each on
+// its own ReportDef::button (previewCaption where its preview's title is not
+// the usual one).  A window that prints a layout of its own replaces the
+// button's step (ReportDef::step); report() stays the frame's.
 //
 // Refusals.  Calculate refuses a box that is not numeric with a beep,
 // empties it and points it out as `calculateRefusal` says: in place (the
