@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QSize>
 #include <QWidget>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@
 
 using namespace quarvel;
 using namespace quarvel::test;
+
+// A screen size as the test names print it.
+inline void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << "x" << s.height(); }
 
 // Where Tab takes the user in each open window: the windows whose order is
 // laid down control by control, and every other calculation window, whose
