@@ -34,7 +34,7 @@ int captionIndex(const BoxDef& b) { return b.labelIndex >= 0 ? b.labelIndex : b.
 
 }  // namespace
 
-CalcWindow::CalcWindow(const WindowDef& def) : def_(def) {
+CalcWindow::CalcWindow(const WindowDef& def) : def_(def), host_(makeHost(*this)), engine_(*host_, def.notRead) {
   setObjectName(def.name);
   setWindowTitle(def.caption);
   // The window's own Calculate is a step like the pages' steps: it reads its
@@ -87,7 +87,6 @@ CalcWindow::CalcWindow(const WindowDef& def) : def_(def) {
   if (def.steadyPageColumns && tabs()) layout::steadyColumns(tabs());
   watchInputs();
   applyTabOrder();
-  quiet_ = 0;
 }
 
 // Windows look their controls up by name at every read and write: a found
@@ -158,23 +157,15 @@ QString CalcWindow::text(const QString& name) const {
 
 QString CalcWindow::text(const QString& name) {
   // An input box a running step looks at is one of its inputs.
-  if (!running_.empty())
-    if (QLineEdit* e = lineEdit(name); e && isInput(name, e)) noteRead(name);
+  if (engine_.running())
+    if (QLineEdit* e = lineEdit(name); e && isInput(name, e)) engine_.noteRead(name);
   return std::as_const(*this).text(name);
-}
-
-// What a running step reads counts among its inputs from then on.
-void CalcWindow::noteRead(const QString& name) {
-  for (const StepDef* r : running_)
-    if (StepState* st = stateOf(*r)) st->read.insert(name);
-  if (formula_)
-    if (StepState* st = stateOf(*formula_)) st->taken.insert(name);
 }
 
 void CalcWindow::setText(const QString& name, const QString& value) {
   // What a running step writes is one of its results (or its own input),
   // also where the text stays the same.
-  noteWritten(name);
+  engine_.noteWritten(name);
   if (const std::optional<CellAddress> a = cellAddress(name); a && grid(a->grid)) {
     setCell(a->grid, a->row, a->column, value);
   } else if (QLineEdit* e = lineEdit(name)) {
@@ -213,7 +204,7 @@ std::optional<double> CalcWindow::number(const QString& name) const {
 
 std::optional<double> CalcWindow::number(const QString& name) {
   // A box a running step reads is one of its inputs.
-  if (!running_.empty() && lineEdit(name)) noteRead(name);
+  if (engine_.running() && lineEdit(name)) engine_.noteRead(name);
   return std::as_const(*this).number(name);
 }
 
@@ -329,7 +320,7 @@ QString CalcWindow::cell(const QString& name, int row, int column) const {
 }
 
 void CalcWindow::setCell(const QString& name, int row, int column, const QString& text) {
-  if (!running_.empty()) noteWritten(QStringLiteral("%1(%2,%3)").arg(name).arg(row).arg(column));
+  if (engine_.running()) engine_.noteWritten(QStringLiteral("%1(%2,%3)").arg(name).arg(row).arg(column));
   QTableWidget* g = grid(name);
   QTableWidgetItem* item = g ? g->item(row - 1, column - 1) : nullptr;
   if (!item) return;
@@ -342,7 +333,7 @@ void CalcWindow::setCell(const QString& name, int row, int column, const QString
 void CalcWindow::writeGrid(const QString& name, int rows, const std::function<void(QTableWidget&)>& fill) {
   QTableWidget* g = grid(name);
   if (!g) return;
-  noteWritten(name);
+  engine_.noteWritten(name);
   const bool was = writingCells_;
   writingCells_ = true;
   {
@@ -370,20 +361,8 @@ QChartView* CalcWindow::chart(const QString& name) const { return named<QChartVi
 void CalcWindow::setSeries(const QString& name, const QString& series, const QList<QPointF>& points) {
   QChartView* view = chart(name);
   if (!view) return;
-  noteWritten(name);
+  engine_.noteWritten(name);
   drawSeries(view->chart(), {{series, points}});
-}
-
-// What a running step writes (a box, a cell, a chart) is among that step's
-// results, and the step holds results from then on.
-void CalcWindow::noteWritten(const QString& name) {
-  if (quiet_) return;
-  for (const StepDef* r : running_)
-    if (StepState* st = stateOf(*r)) {
-      st->written.insert(name);
-      st->fresh.insert(name);
-      st->holding = true;
-    }
 }
 
 void CalcWindow::printChart(const QString& name) {

@@ -19,8 +19,12 @@
 //                           numbers), grids and charts
 //   calc_window_layout.cpp  the layout built from the description
 //                           (window_layout.hpp: the widgets it is built of)
-//   calc_window_steps.cpp   the load step, the Calculate steps and what a
-//                           change of an input empties
+//   step_engine.hpp         the steps' rules, no widget: what each step reads
+//                           and wrote, what a change of an input empties,
+//                           what a stop leaves (step_def.hpp: StepDef,
+//                           Inputs, Outputs)
+//   calc_window_steps.cpp   the load step, and the window as the step engine
+//                           sees it
 //   calc_window_store.cpp   Save and reopening a saved project
 //   calc_window_report.cpp  the report
 //
@@ -407,11 +411,13 @@
 #include <any>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "frame/box_values.hpp"
+#include "frame/step_engine.hpp"
 #include "frame/window_def.hpp"
 
 class QChartView;
@@ -574,36 +580,17 @@ class CalcWindow : public QWidget {
   void showEvent(QShowEvent* e) override;
   void runLoadStep();
   void fillFromRow(const QSqlRecord& row);
-  void runStep(const StepDef& step);
+  void writeRow(const QSqlRecord& row);
+  void runStep(const StepDef& step) { engine_.run(step); }
   void writeOutputs(const Outputs& out);
-  void noteWritten(const QString& control);
-  void noteRead(const QString& box);
-  // Results that stand only with their inputs.
-  struct StepState {
-    const StepDef* step = nullptr;
-    QWidget* button = nullptr;
-    int page = 0;              // the page of its button; every page where none
-    QSet<QString> written = {};     // controls it wrote when it last ran
-    QSet<QString> read = {};          // boxes its formula read beyond its reads
-    QSet<QString> taken = {};         // boxes its formula took when it last ran
-    QSet<QString> fresh = {};         // what it wrote in the run under way
-    bool emptying = false;
-    // Results stand that a run of it or the loader wrote; until then, and
-    // once they are emptied, a change of its inputs has nothing to empty.
-    bool holding = false;
-  };
+  // Every control a user changes, and every box a selector or a step
+  // fills, tells the step engine.
   void watchInputs();
-  void changed(const QString& control, QWidget* widget);
   bool isInput(const QString& control, QWidget* widget) const;
-  bool typedTextIsRead(const QString& list) const;
   int pageOf(const QWidget* w) const;
-  bool dependsOn(const StepState& s, const QString& control, QWidget* widget) const;
-  bool ownInput(const StepState& s, QWidget* widget) const;
-  bool isResultOf(const StepState& s, const QString& control, QWidget* widget) const;
-  // Empties the results of the step; those of the run under way stay when `keepFresh`.
-  void emptyResults(StepState& s, bool keepFresh = false);
+  // The control a name stands for: a cell's grid, else the control.
+  QWidget* widgetOf(const QString& name) const;
   void emptyResult(const QString& control);
-  StepState* stateOf(const StepDef& step);
   void pointOut(const QString& control);
   // The first control of that name (of type T): findChild's answer, but
   // remembered.
@@ -645,10 +632,11 @@ class CalcWindow : public QWidget {
   mutable QHash<std::pair<const QMetaObject*, QString>, OfKind> namedOfKind_;
   mutable QHash<QString, const BoxDef*> boxDefs_;    // the description's boxes by name
   StepDef mainStep_;
-  std::vector<StepState> states_;
-  std::vector<const StepDef*> running_;
-  const StepDef* formula_ = nullptr;  // the step whose own work runs
-  int quiet_ = 1;  // no emptying while the window is built and loaded, nor while the loader fills it
+  // The window as the step engine sees it (calc_window_steps.cpp).
+  class Host;
+  static std::unique_ptr<StepHost> makeHost(CalcWindow& w);
+  std::unique_ptr<StepHost> host_;
+  StepEngine engine_;
   bool writingCells_ = false;  // the window writes a grid: no onEdit
   QTextEdit* notes_ = nullptr;
   QVBoxLayout* left_ = nullptr;

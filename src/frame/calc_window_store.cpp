@@ -129,12 +129,11 @@ void CalcWindow::save() {
 
 void CalcWindow::fillFromRow(const QSqlRecord& row) {
   // The results of the inputs it replaces go; those it brings stay.
-  for (StepState& s : states_) emptyResults(s);
-  ++quiet_;
-  struct Loud {
-    int& quiet;
-    ~Loud() { --quiet; }
-  } loud{quiet_};
+  engine_.load([this, &row] { writeRow(row); });
+}
+
+// The saved row's columns written into the window.
+void CalcWindow::writeRow(const QSqlRecord& row) {
   setText(projectBox(0), row.value(QStringLiteral("project_name_form")).toString());
   setText(projectBox(1), row.value(QStringLiteral("project_location")).toString());
   setText(projectBox(2), row.value(QStringLiteral("project_date")).toString());
@@ -179,8 +178,6 @@ void CalcWindow::fillFromRow(const QSqlRecord& row) {
     }
   }
   if (def_.save.afterLoad) def_.save.afterLoad(*this, row);
-  // The results the row brought stand with the inputs it brought.
-  for (StepState& s : states_) s.holding = true;
 }
 
 void CalcWindow::loadProject(const WindowDef& def) {
