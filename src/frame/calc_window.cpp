@@ -232,6 +232,9 @@ void CalcWindow::setNumber(const QString& name, double value) {
       if (g.name == a->grid) {
         const QStringList& masks = isMetric() && !g.metricMasks.isEmpty() ? g.metricMasks : g.masks;
         if (a->column >= 1 && a->column <= masks.size()) mask = masks[a->column - 1];
+        if (isMetric())
+          for (const GridCell& c : g.metricCellMasks)
+            if (c.row == a->row && c.column == a->column) mask = c.text;
       }
   } else if (const BoxDef* b = boxDef(name)) {
     mask = maskOf(*b);
@@ -254,7 +257,26 @@ double CalcWindow::readNumber(const QString& name) {
     refuse(name);
     throw CalcStop{};
   }
-  return *v;
+  return workingOf(name, *v);
+}
+
+Quantity CalcWindow::quantityOf(const QString& name) const {
+  if (const std::optional<CellAddress> a = cellAddress(name)) {
+    for (const GridDef& g : def_.grids)
+      if (g.name == a->grid && a->column >= 1 && a->column <= static_cast<int>(g.quantities.size()))
+        return g.quantities[static_cast<std::size_t>(a->column - 1)];
+    return Quantity::None;
+  }
+  const BoxDef* b = boxDef(name);
+  return b ? b->quantity : Quantity::None;
+}
+
+double CalcWindow::workingOf(const QString& box, double typed) const {
+  return def_.quantities.workingValue(currentUnits(), quantityOf(box), typed);
+}
+
+double CalcWindow::shownAs(const QString& box, double working) const {
+  return def_.quantities.shownValue(currentUnits(), quantityOf(box), working);
 }
 
 void CalcWindow::refuse(const QString& name, const QString& why) {

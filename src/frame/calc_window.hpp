@@ -327,11 +327,19 @@
 //   BoxDef b = resultBox(20, "Pipe Weight in Air [lbs/ft]", "Pipe Weight in Air [kN/m]", "#,##0.00");
 //   b.metricMask = "#,##0.000";
 // `englishCaptions` keeps the English captions under every unit system.
-// Units are converted in one place, the math: a formula takes its inputs as
-// the user typed them together with the unit system (an adapter such as
-// calcWaveSpeed(Units, ...) converts Metric inputs on entry and its results
-// on the way out, with the factors of common/units_math.hpp), so that the
-// window passes boxes in and writes results out and converts nothing.
+// A window converts nothing.  Where the formula works in US customary
+// units and the Metric figure is the same one converted, the box declares
+// what it holds (BoxDef::quantity) and the frame converts: a box read
+// (Inputs, readNumber) gives its working value, a number written through
+// Outputs is shown in the box's unit, by WindowDef::quantities (the common
+// factors of common/units_math.hpp, or a window's own figure for one
+// quantity); withConvertedDefault makes a Metric default of the English one
+// and shownAs quotes a working value in a box's unit (a limit in a message).
+//   b.quantity = Quantity::Psi;
+//   w.quantities = QuantityTable(Quantity::Psf, 0.04788);
+// Where a Metric calculation has a formula or a figure of its own, the math
+// takes the inputs as typed together with the unit system (an adapter such
+// as calcWaveSpeed(Units, ...)), with the factors of common/units_math.hpp.
 //
 // Pipe selectors.  A SelectorBinding in `selectors` builds the frame
 // frmSelectPipe with the API 5L and ASTM lists (named as the binding's
@@ -500,8 +508,13 @@ class CalcWindow : public QWidget {
   // as nothing (setResult, Outputs::setResult): Save takes it as that 0.
   bool showsComputedZero(const QString& box) const;
   // Reads a box that Calculate needs beyond its read order: a box that is not
-  // numeric is emptied and focused with a beep, and Calculate stops.
+  // numeric is emptied and focused with a beep, and Calculate stops.  A box
+  // with a quantity gives its value in the working unit.
   double readNumber(const QString& control);
+  // A working value as the box (or grid cell) shows it in the unit system in
+  // force (a limit quoted in a message in the box's unit); as it is for a
+  // box without a quantity.
+  double shownAs(const QString& box, double working) const;
   // Refuses a box as a step's reading does (beep, emptied, pointed out as
   // WindowDef::calculateRefusal says, named in the status bar with `why`, by
   // default "Not a number"); the step then stops with `throw CalcStop{}`.
@@ -618,6 +631,11 @@ class CalcWindow : public QWidget {
   QObject* selectAllFilter();
   QString maskOf(const BoxDef& b) const;
   const BoxDef* boxDef(const QString& name) const;
+  // What a box or a grid cell holds (BoxDef::quantity, GridDef::quantities).
+  Quantity quantityOf(const QString& name) const;
+  // A value read from a box in its working unit: under Metric a box with a
+  // quantity divided by its factor.
+  double workingOf(const QString& box, double typed) const;
   QLabel* captionOf(const BoxDef& b) const;
 
   const WindowDef& def_;

@@ -209,7 +209,12 @@ class CalcWindow::Host final : public StepHost {
   void checkReads(const StepDef& step, const Inputs& read, const QString& next) override {
     step.checkReads(w_, read, next);
   }
-  std::optional<double> read(const QString& box) override { return w_.number(box); }
+  // A box's value in the unit the formula works in (BoxDef::quantity).
+  std::optional<double> read(const QString& box) override {
+    const std::optional<double> v = w_.number(box);
+    if (!v) return v;
+    return w_.workingOf(box, *v);
+  }
   void refuse(const QString& box) override { w_.refuse(box); }
   int indexOf(const QString& box) const override {
     const BoxDef* b = w_.boxDef(box);
@@ -230,10 +235,10 @@ class CalcWindow::Host final : public StepHost {
 std::unique_ptr<StepHost> CalcWindow::makeHost(CalcWindow& w) { return std::make_unique<Host>(w); }
 
 void CalcWindow::writeOutputs(const Outputs& out) {
-  for (const auto& [index, value] : out.numbers()) setNumber(boxName(index), value);
-  for (const auto& [name, value] : out.namedNumbers()) setNumber(name, value);
+  for (const auto& [index, value] : out.numbers()) setNumber(boxName(index), shownAs(boxName(index), value));
+  for (const auto& [name, value] : out.namedNumbers()) setNumber(name, shownAs(name, value));
   for (const auto& [name, value] : out.results()) {
-    setNumber(name, value);
+    setNumber(name, shownAs(name, value));
     if (lineEdit(name) && std::as_const(*this).text(name).isEmpty()) values_.holdShownEmpty(name);
   }
   for (const auto& [name, text] : out.texts()) setText(name, text);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "common/services.hpp"
+#include "common/units_math.hpp"
 #include "frame/liquid_selector.hpp"
 #include "frame/report_builder.hpp"
 #include "frame/steel_pipe_selector.hpp"
@@ -92,6 +93,12 @@ struct BoxDef {
   // (notByAStep, checkedOnly): how the steps use it, and why, in words.
   StepUse stepUse = StepUse::ByAStep;
   QString stepUseReason = {};
+  // What the box holds where the formula works in US customary units and
+  // the Metric figure is the same one converted: under Metric the frame
+  // brings a read value to the working unit (Inputs, readNumber) and a
+  // written one from it (Outputs), by WindowDef::quantities.  None: the box
+  // is read and written as it stands.
+  Quantity quantity = Quantity::None;
 };
 
 // A pick list in a frame of its own.
@@ -186,6 +193,12 @@ struct GridDef {
   QStringList rowCaptions = {};     // the row header; empty: none
   QStringList masks = {};           // per column: the mask of the numbers a step writes
   QStringList metricMasks = {};     // per column under "Metric", where they differ from `masks`
+  // Under "Metric", the masks of single cells that differ from their
+  // column's (a GridCell whose text is the mask).
+  std::vector<GridCell> metricCellMasks = {};
+  // Per column: what the numbers a step writes measure, converted on write
+  // as a box's (BoxDef::quantity); none: every column as written.
+  std::vector<Quantity> quantities = {};
   std::vector<int> widths = {};     // per column: width in characters
   std::vector<GridCell> cells = {};  // fixed texts
   bool editable = false;             // the user may type into the cells
@@ -463,6 +476,9 @@ struct WindowDef {
   QString focus = {};
 
   // --- The steps: Calculate and the steps of their own --------------------
+  // The Metric factors of the boxes' quantities (BoxDef::quantity): the
+  // common ones, or a window's own figure for one quantity.
+  QuantityTable quantities = {};
   std::vector<int> readOrder;  // boxes Calculate reads, in order; empty: every input box of the box array
   // The formula: from the values read to the results.  Throws DomainError
   // (the out-of-range message) or CalcMessage.

@@ -46,4 +46,12 @@ inline BoxDef withDefaults(BoxDef b, double english, const char* mask, double me
   return b;
 }
 
+// A box of a quantity whose Metric default is its English one converted by
+// the window's factors (120 lb/ft³ shows as 19 kN/m³, counted in full).
+inline BoxDef withConvertedDefault(BoxDef b, Quantity q, double english, const char* mask, const char* metricMask,
+                                   const QuantityTable& table = {}) {
+  b.quantity = q;
+  return withDefaults(b, english, mask, table.shownValue(Units::Metric, q, english), metricMask);
+}
+
 }  // namespace quarvel

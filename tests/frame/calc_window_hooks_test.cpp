@@ -18,9 +18,9 @@ using namespace quarvel;
 
 // What a description says in place of a build hook: page hooks that may
 // refuse a change, where Calculate's refusal leaves the tab, the Metric mask
-// and default of a box, the window's own state, replaced Save and Report
-// steps, the read-only date box, the help topic, per-box select-all, the tab
-// order and a step's first part.
+// and default of a box, the conversion of a box of a quantity, the window's
+// own state, replaced Save and Report steps, the read-only date box, the help
+// topic, per-box select-all, the tab order and a step's first part.
 
 namespace {
 
@@ -180,6 +180,75 @@ TEST_F(HooksTest, DefaultsMasksAndCaptionsFollowTheUnitSystem) {
     w.calculate();
     EXPECT_EQ(w.text(QStringLiteral("Text1(2)")), QLatin1String(c.result)) << what;
     EXPECT_EQ(w.text(QStringLiteral("Text1(3)")), QLatin1String(c.result)) << what;
+  }
+}
+
+// Two inputs of a quantity, one read in the read order and one by
+// readNumber, the second by the window's own factor for lb/ft² (0.04788, not
+// the common 0.04788026); a result of a quantity and one of none, both
+// given the sum of the working values; a grid whose second column holds
+// psi, with a Metric mask of its own for one cell.
+WindowDef quantityHost() {
+  WindowDef w;
+  w.name = QStringLiteral("frmQuantityHost");
+  w.projectBlock = false;
+  w.quantities = QuantityTable(Quantity::Psf, 0.04788);
+  BoxDef length = inputBox(0, QStringLiteral("L [in.]"), QStringLiteral("L [mm]"));
+  length.quantity = Quantity::Inches;
+  BoxDef load = inputBox(1, QStringLiteral("q [psf]"), QStringLiteral("q [kPa]"));
+  load.quantity = Quantity::Psf;
+  BoxDef stress = resultBox(2, QStringLiteral("S [psi]"), QStringLiteral("S [MPa]"), QStringLiteral("0.000000000"));
+  stress.quantity = Quantity::Psi;
+  const BoxDef ratio = resultBox(3, QStringLiteral("R"), QStringLiteral("R"), QStringLiteral("0.000000000"));
+  w.boxes = {length, load, stress, ratio};
+  GridDef g;
+  g.name = QStringLiteral("F1Book1");
+  g.rows = 2;
+  g.columns = 2;
+  g.quantities = {Quantity::None, Quantity::Psi};
+  g.masks = {QStringLiteral("0.00"), QStringLiteral("0.00")};
+  g.metricMasks = {QStringLiteral("0.00"), QStringLiteral("0.000")};
+  g.metricCellMasks = {{2, 2, QStringLiteral("#.000")}};
+  w.grids = {g};
+  w.readOrder = {0};
+  w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
+    const double sum = in[0] + win.readNumber(QStringLiteral("Text1(1)"));
+    out.set(2, sum);
+    out.set(QStringLiteral("Text1(3)"), sum);
+    out.set(QStringLiteral("F1Book1(1,1)"), 2.5);
+    out.set(QStringLiteral("F1Book1(1,2)"), 100);
+    out.set(QStringLiteral("F1Book1(2,2)"), 100);
+  };
+  return w;
+}
+
+TEST_F(HooksTest, BoxesOfAQuantityAreConvertedOnReadAndOnWriteUnderMetric) {
+  const struct {
+    const char* units;
+    const char *stress, *ratio;
+    double psfShown;
+    QStringList cells;  // (1,1), (1,2), (2,2)
+  } cases[] = {
+      {"English", "25.447880000", "25.447880000", 1.0, {"2.50", "100.00", "100.00"}},
+      {"Metric", "0.013789514", "2.000000000", 0.04788, {"2.50", "0.689", ".689"}},
+      // Any other value: as typed, as under English.
+      {"SI", "25.447880000", "25.447880000", 1.0, {"2.50", "100.00", "100.00"}},
+  };
+  for (const auto& c : cases) {
+    UnitSystem = QLatin1String(c.units);
+    const WindowDef d = quantityHost();
+    CalcWindow w(d);
+    w.setText(QStringLiteral("Text1(0)"), QStringLiteral("25.4"));
+    w.setText(QStringLiteral("Text1(1)"), QStringLiteral("0.04788"));
+    w.calculate();
+    EXPECT_EQ(w.text(QStringLiteral("Text1(2)")), QLatin1String(c.stress)) << c.units;
+    EXPECT_EQ(w.text(QStringLiteral("Text1(3)")), QLatin1String(c.ratio)) << c.units;
+    EXPECT_DOUBLE_EQ(w.shownAs(QStringLiteral("Text1(1)"), 1.0), c.psfShown) << c.units;
+    EXPECT_DOUBLE_EQ(w.shownAs(QStringLiteral("Text1(3)"), 1.0), 1.0) << c.units;
+    EXPECT_EQ((QStringList{w.cell(QStringLiteral("F1Book1"), 1, 1), w.cell(QStringLiteral("F1Book1"), 1, 2),
+                           w.cell(QStringLiteral("F1Book1"), 2, 2)}),
+              c.cells)
+        << c.units;
   }
 }
 
