@@ -3,19 +3,11 @@
 // guide, appendix G-192-15: the MAOP of the pipe, the earth-load coefficient
 // over the ratio of cover to trench width, the external load of earth and
 // wheel per inch of pipe and the hoop stresses.  US customary units
-// throughout (in, ft, psi, lbf, lb/ft3); under Metric the window's values
-// are converted on entry and its results on display (workingValue,
-// shownValue).  A zero divisor or a result that is not a finite number
-// raises DomainError.
-
-#include "common/units_math.hpp"
+// throughout (in, ft, psi, lbf, lb/ft3); under Metric the window converts
+// its values on entry and its results on display by the common factors.  A
+// zero divisor or a result that is not a finite number raises DomainError.
 
 namespace quarvel::gptc {
-
-// A typed value in its working unit, and a working value as the unit
-// system shows it, by the common factors of the quantity table.
-inline double workingValue(Units units, Quantity q, double typed) { return QuantityTable().workingValue(units, q, typed); }
-inline double shownValue(Units units, Quantity q, double working) { return QuantityTable().shownValue(units, q, working); }
 
 // MAOP [psi] = 2 S t F E T / D, rounded to a whole number, halves to even.
 double maop(double smys, double t, double f, double e, double temp, double d);

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <iterator>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/gas_design_factors_math.hpp"
@@ -166,10 +167,7 @@ void addDefaults(std::vector<BoxDef>& boxes) {
   both(boxes[7], QStringLiteral("1.000"));
   boxes[8].defaultText = fmt(30000000, "#,###,###");
   boxes[8].metricDefault = fmt(207000, "#,###,###");
-  const double soil_kN_m3 = shownValue(Units::Metric, Quantity::UnitWeight, 120);
-  boxes[9].defaultText = fmt(120, "#,###");
-  boxes[9].metricDefault = fmt(soil_kN_m3, "#,###");
-  boxes[9].metricDefaultValue = soil_kN_m3;
+  boxes[9] = withConvertedDefault(boxes[9], Quantity::UnitWeight, 120, "#,###", "#,###");
   both(boxes[10], QStringLiteral("0.110"));
   both(boxes[11], QStringLiteral("0.294"));
   both(boxes[12], QStringLiteral("1.5"));
@@ -177,51 +175,47 @@ void addDefaults(std::vector<BoxDef>& boxes) {
 
 CalcMessage message(const QString& text) { return CalcMessage{kTitle, text, true, Icon::Exclamation}; }
 
-// The boxes are read in stages, each test before the boxes after it, and
-// each value brought to US customary units as it is read.
+// The boxes are read in stages, each test before the boxes after it, each
+// value in its working unit (the boxes' quantities).
 void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
   // Under a unit system of neither name nothing is computed.
   if (!isMetric() && !isEnglish()) return;
-  using Q = Quantity;
-  const Units units = currentUnits();
-  const auto working = [units](Q q, double typed) { return workingValue(units, q, typed); };
-  const auto read = [&w, &working](int i, Q q) { return working(q, w.readNumber(box(i))); };
-  CrossingInputs c{.d = working(Q::Inches, in[box(1)]),
-                   .t = working(Q::Inches, in[box(2)]),
-                   .es = working(Q::Psi, in[box(8)]),
-                   .w = working(Q::UnitWeight, in[box(9)]),
+  CrossingInputs c{.d = in[box(1)],
+                   .t = in[box(2)],
+                   .es = in[box(8)],
+                   .w = in[box(9)],
                    .kz = in[box(10)],
                    .kb = in[box(11)],
                    .fi = in[box(12)]};
-  const double limit = maop(working(Q::Psi, in[box(4)]), c.t, in[box(5)], in[box(6)], in[box(7)], c.d);
+  const double limit = maop(in[box(4)], c.t, in[box(5)], in[box(6)], in[box(7)], c.d);
 
-  c.p = read(13, Q::Psi);
+  c.p = w.readNumber(box(13));
   if (c.p > limit) {
     beep();
     w.box(13)->setFocus();
     throw message(QStringLiteral("Internal rezizuzi pressure can not exceed the MAOP determined in accordance with the "
                                  "regulations.") +
-                  QStringLiteral(" In this case MAOP = ") + fmt(shownValue(units, Q::Psi, limit), "#,###") +
+                  QStringLiteral(" In this case MAOP = ") + fmt(w.shownAs(box(13), limit), "#,###") +
                   (isMetric() ? QStringLiteral(" [MPa].     ") : QStringLiteral(" [psig].     ")));
   }
-  c.wheel = read(14, Q::Pounds);
-  c.bd = read(15, Q::Feet);
+  c.wheel = w.readNumber(box(14));
+  c.bd = w.readNumber(box(15));
   if (c.d / 12 >= c.bd) {
     w.box(15)->setFocus();
     throw message(
         QStringLiteral("Trench width or bore diameter is smaller then pipe diameter, further calculation aborted.  "));
   }
-  c.h = read(16, Q::Feet);
+  c.h = w.readNumber(box(16));
   if (!(c.h / c.bd >= 0.5))
     throw message(QStringLiteral("The ratio of the rezizuzi depth and the trench width or the bore diameter is less "
                                  "then 0.5. Further calculation aborted."));
   c.soil = w.combo(kSoilList)->currentIndex();
   const CrossingResults r = crossing(c);
   out.set(box(17), r.cd);
-  out.set(box(18), shownValue(units, Q::LoadPerInch, r.load));
-  out.set(box(19), shownValue(units, Q::Psi, r.shp));
-  out.set(box(20), shownValue(units, Q::Psi, r.she));
-  out.set(box(21), shownValue(units, Q::Psi, r.sc));
+  out.set(box(18), r.load);
+  out.set(box(19), r.shp);
+  out.set(box(20), r.she);
+  out.set(box(21), r.sc);
 }
 
 // The stored crossing condition is chosen again, and the parameters saved
@@ -299,6 +293,12 @@ const WindowDef& gptcDef() {
     // The load in kN/m with two decimals, the stresses in MPa with one.
     w.boxes[18].metricMask = QStringLiteral("#,##0.00");
     for (int i = 19; i <= 21; ++i) w.boxes[static_cast<std::size_t>(i)].metricMask = QStringLiteral("#,###.0");
+    // The figures the formulas take in US customary units.
+    using Q = Quantity;
+    const std::pair<int, Q> quantities[] = {{1, Q::Inches},      {2, Q::Inches}, {4, Q::Psi},   {8, Q::Psi},
+                                            {13, Q::Psi},        {14, Q::Pounds}, {15, Q::Feet}, {16, Q::Feet},
+                                            {18, Q::LoadPerInch}, {19, Q::Psi},   {20, Q::Psi},  {21, Q::Psi}};
+    for (const auto& [i, q] : quantities) w.boxes[static_cast<std::size_t>(i)].quantity = q;
     addDefaults(w.boxes);
     w.boxes[3].width = 855 / 15;
     w.boxes[21].boldCaption = true;

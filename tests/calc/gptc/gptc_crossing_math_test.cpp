@@ -6,6 +6,7 @@
 #include "calc/gptc/gptc_crossing_math.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 using namespace quarvel;
 using namespace quarvel::gptc;
@@ -48,7 +49,7 @@ TEST(GptcCrossing, ExampleTypedUnderEachUnitSystem) {
        {"2.083", "19.51", "117.2", "42.9", "160.1"}},
   };
   for (const Case& c : cases) {
-    auto in = [&c](Quantity q, double typed) { return workingValue(c.units, q, typed); };
+    auto in = [&c](Quantity q, double typed) { return QuantityTable().workingValue(c.units, q, typed); };
     const CrossingResults r = crossing({.d = in(Quantity::Inches, c.d),
                                         .t = in(Quantity::Inches, c.t),
                                         .es = in(Quantity::Psi, c.es),
@@ -62,7 +63,7 @@ TEST(GptcCrossing, ExampleTypedUnderEachUnitSystem) {
                                         .h = in(Quantity::Feet, c.h),
                                         .soil = 3});
     auto out = [&c](Quantity q, double working, const char* mask) {
-      return formatMask(shownValue(c.units, q, working), mask);
+      return formatMask(QuantityTable().shownValue(c.units, q, working), mask);
     };
     EXPECT_EQ((std::vector<std::string>{out(Quantity::None, r.cd, "0.000"), out(Quantity::LoadPerInch, r.load, c.mask),
                                         out(Quantity::Psi, r.shp, c.stressMask), out(Quantity::Psi, r.she, c.stressMask),
