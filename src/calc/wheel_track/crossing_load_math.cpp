@@ -5,19 +5,12 @@
 
 namespace quarvel::wheel_track {
 
-namespace {
-
-// The windows' own figure for lb/ft^2, shorter than the common table's.
-constexpr QuantityTable kUnits(Quantity::Psf, 0.04788);
-
-}  // namespace
-
 double workingValue(Units units, Quantity q, double typed) {
-  const double working = kUnits.workingValue(units, q, typed);
+  const double working = kCrossingLoadUnits.workingValue(units, q, typed);
   return units == Units::Metric && q != Quantity::None ? finite(working) : working;
 }
 
-double shownValue(Units units, Quantity q, double working) { return kUnits.shownValue(units, q, working); }
+double shownValue(Units units, Quantity q, double working) { return kCrossingLoadUnits.shownValue(units, q, working); }
 
 CrossingLoadResults earthLoadAndBending(const CrossingLoadInputs& in) {
   CrossingLoadResults r;

@@ -12,11 +12,14 @@
 
 namespace quarvel::wheel_track {
 
+// The factors of the two windows' quantities: the common ones (25.4 mm per
+// in, 0.3048 m per ft, 0.006894757 MPa per psi, 0.157087 kN/m^3 per
+// lb/ft^3, 0.0044482216 kN per lb, 0.175127 kN/m per lb/in) but the windows'
+// own 0.04788 kPa per lb/ft^2.
+inline constexpr QuantityTable kCrossingLoadUnits(Quantity::Psf, 0.04788);
+
 // A typed value in its working unit: under Metric divided by its factor,
-// raising DomainError where that overflows; else as typed.  The factors are
-// the common ones (25.4 mm per in, 0.3048 m per ft, 0.006894757 MPa per psi,
-// 0.157087 kN/m^3 per lb/ft^3, 0.0044482216 kN per lb, 0.175127 kN/m per
-// lb/in) but the windows' own 0.04788 kPa per lb/ft^2.
+// raising DomainError where that overflows; else as typed.
 double workingValue(Units units, Quantity q, double typed);
 
 // A working result as the unit system shows it: under Metric multiplied by

@@ -44,10 +44,10 @@ bool bendingIncluded(const CalcWindow& w) {
 void writeFull(CalcWindow& w, int i, double value, const char* mask) { w.setValue(box(i), value, fmt(value, mask)); }
 
 // A looked-up figure in the unit system shown: under English as its mask
-// shows it, under Metric converted and counted in full.
-void writeFigure(CalcWindow& w, int i, double english, Quantity q, const char* englishMask, const char* metricMask) {
+// shows it, under Metric converted as the box's quantity and counted in full.
+void writeFigure(CalcWindow& w, int i, double english, const char* englishMask, const char* metricMask) {
   if (isEnglish()) w.setText(box(i), fmt(english, englishMask));
-  if (isMetric()) writeFull(w, i, shownValue(Units::Metric, q, english), metricMask);
+  if (isMetric()) writeFull(w, i, w.shownAs(box(i), english), metricMask);
 }
 
 // --- The boxes ----------------------------------------------------------------
@@ -185,12 +185,14 @@ std::vector<BoxDef> boxesOf(const Plan& p) {
       BoxDef b = input(i.box, i.english, i.metric, i.defaultText);
       b.metricDefault = i.metricDefault;
       b.metricDefaultValue = i.metricDefaultValue;
+      b.quantity = i.quantity;
       boxes.push_back(bending ? notByAStep(b, QStringLiteral("X and Y, read only with the bending stress included"))
                               : b);
     }
   for (const CrossingLoadResult& r : p.results) {
     BoxDef b = result(r.box, r.english, r.metric, QLatin1String(r.mask));
     b.metricMask = QLatin1String(r.metricMask);
+    b.quantity = r.quantity;
     boxes.push_back(b);
   }
   return boxes;
@@ -248,7 +250,7 @@ ListDef tableList(const QString& name, const char* frame, const char* caption, c
 ListDef soilList() {
   return tableList(kSoilList, "fraSoil", "Soil Type", kSoils, [](CalcWindow& w, const Soil& s) {
     writeFull(w, 5, s.K, "0.000");
-    writeFigure(w, 6, s.w_lb_ft3, Quantity::UnitWeight, "#,###", "#,###.0");
+    writeFigure(w, 6, s.w_lb_ft3, "#,###", "#,###.0");
   });
 }
 
@@ -257,7 +259,7 @@ ListDef topLayerList() {
   return tableList(kTopLayerList, "fraPavement", "Top Layer/Pavement Type && Material", kTopLayers,
                    [](CalcWindow& w, const TopLayer& t) {
                      w.setText(box(7), fmt(t.Fi, "0.0"));
-                     writeFigure(w, 8, t.E_psi, Quantity::Psi, "#,###,###", "#,###.0");
+                     writeFigure(w, 8, t.E_psi, "#,###,###", "#,###.0");
                      w.setText(box(10), fmt(t.nu, "0.00"));
                    });
 }
@@ -397,7 +399,8 @@ void buildShape(CalcWindow& w, const Plan& p) {
 
 // The frame reads the inputs up to the first bending box; Calculate reads
 // the rest in index order, the bending boxes only with bending.  The values
-// are converted and checked once all are read.
+// (in their working units, the boxes' quantities) are checked once all are
+// read.
 std::vector<int> readByFrame(const Plan& p) {
   std::vector<int> boxes;
   for (const CrossingLoadInput& i : p.inputs) {
@@ -410,20 +413,21 @@ std::vector<int> readByFrame(const Plan& p) {
 void calculate(const Plan& p, CalcWindow& w, const Inputs& in, Outputs& out) {
   const std::size_t frameReads = readByFrame(p).size();
   const bool bending = bendingIncluded(w);
-  std::map<int, double> typed;
+  std::map<int, double> read;
   for (std::size_t k = 0; k < p.inputs.size(); ++k) {
     const CrossingLoadInput& i = p.inputs[k];
     if (i.bending && !bending) continue;
-    typed[i.box] = k < frameReads ? in[i.box] : w.readNumber(box(i.box));
+    read[i.box] = k < frameReads ? in[i.box] : w.readNumber(box(i.box));
   }
-  const Units units = currentUnits();
   std::optional<CrossingLoadOutcome> outcome;
   try {
     CrossingLoadInputs common{.bending = bending};
     OwnInputs own;
     for (const CrossingLoadInput& i : p.inputs) {
-      if (!typed.contains(i.box)) continue;
-      const double v = workingValue(units, i.quantity, typed[i.box]);
+      if (!read.contains(i.box)) continue;
+      // A typed figure is finite; its working value is not where the
+      // conversion overflowed.
+      const double v = finite(read[i.box]);
       if (i.field) common.*i.field = v;
       else own[i.box] = v;
     }
@@ -439,7 +443,7 @@ void calculate(const Plan& p, CalcWindow& w, const Inputs& in, Outputs& out) {
   // saved as that 0.
   std::size_t own = 0;
   for (const CrossingLoadResult& r : p.results)
-    out.setResult(box(r.box), shownValue(units, r.quantity, r.value ? outcome->common.*r.value : outcome->own.at(own++)));
+    out.setResult(box(r.box), r.value ? outcome->common.*r.value : outcome->own.at(own++));
 }
 
 // --- Save ---------------------------------------------------------------------
@@ -541,6 +545,7 @@ WindowDef crossingLoadWindow(const CrossingLoad& k) {
   w.inputFrame = QLatin1String(k.dataFrame);
   w.resultFrame = QStringLiteral("Results: ");
   w.boxes = boxesOf(*p);
+  w.quantities = kCrossingLoadUnits;
   for (int i : readByFrame(*p)) w.readOrder.push_back(i);
   QList<QPair<QString, QString>> reportedLists;
   for (const auto& [list, label] : listsOf(k)) {
