@@ -37,14 +37,18 @@ QString grid(int n) { return QStringLiteral("F1Book1(%1)").arg(n); }
 
 // --- The inputs ---------------------------------------------------------------
 
-// The twenty inputs: their captions and defaults.  A Metric default is the
-// English one converted, but for Young's modulus and the water, which have
-// figures of their own.
+// The twenty inputs: their captions, quantities and defaults.  A Metric
+// default is the English one converted, but for Young's modulus and the
+// water, which have figures of their own.
 std::vector<BoxDef> inputBoxes() {
   using Q = Quantity;
   const auto converted = [](int i, const QString& english, const QString& metric, double value, const char* mask,
                             Q q, const char* metricMask) {
-    return withDefaults(inputBox(i, english, metric), value, mask, shownValue(Units::Metric, q, value), metricMask);
+    return withConvertedDefault(inputBox(i, english, metric), q, value, mask, metricMask, kHddUnits);
+  };
+  const auto own = [](BoxDef b, Q q, double english, const char* mask, double metric, const char* metricMask) {
+    b.quantity = q;
+    return withDefaults(b, english, mask, metric, metricMask);
   };
   const QString length_ft = QStringLiteral("Measured Length [ft]");
   const QString length_m = QStringLiteral("Measured Length [m]");
@@ -57,16 +61,16 @@ std::vector<BoxDef> inputBoxes() {
       converted(1, "Pipe Wall Thickness [in.]", "Pipe Wall Thickness [mm]", 0.25, "0.000", Q::Inches, "0.000"),
       converted(2, "Specified Minimum Yield Strength [psi]", "Specified Minimum Yield Strength [MPa]", 35000,
                 "#,###,##0", Q::Psi, "#,###,##0.0"),
-      withDefaults(inputBox(3, "Young's Modulus for Steel [ksi]", "Young's Modulus for Steel [Mpa]"), 30000,
-                   "#,###,##0", 207000, "#,###,##0"),
+      own(inputBox(3, "Young's Modulus for Steel [ksi]", "Young's Modulus for Steel [Mpa]"), Q::Psi, 30000,
+          "#,###,##0", 207000, "#,###,##0"),
       converted(4, "Poisson's Ratio for Steel", "Poisson's Ratio for Steel", 0.3, "0.00", Q::None, "0.00"),
       converted(5, QStringLiteral("Mud Weight [lbs/ft") + kCubed + QLatin1Char(']'),
                 QStringLiteral("Mud Weight [kN/m") + kCubed + QLatin1Char(']'), 89.76, "0.0", Q::UnitWeight, "0.0"),
       converted(6, "Soil Friction Coefficient", "Soil Friction Coefficient", 0.3, "0.00", Q::None, "0.00"),
       converted(7, "Fluid Drag Coefficient [psi]", "Fluid Drag Coefficient [kPa]", 0.05, "0.00", Q::DragPsi, "0.00"),
-      withDefaults(inputBox(8, QStringLiteral("Water Density [lbs/ft") + kCubed + QLatin1Char(']'),
-                            QStringLiteral("Water Weight [kN/m") + kCubed + QLatin1Char(']')),
-                   62.4, "0.00", 9.81, "0.00"),
+      own(inputBox(8, QStringLiteral("Water Density [lbs/ft") + kCubed + QLatin1Char(']'),
+                   QStringLiteral("Water Weight [kN/m") + kCubed + QLatin1Char(']')),
+          Q::UnitWeight, 62.4, "0.00", 9.81, "0.00"),
       converted(9, length_ft, length_m, 116.1, "0.0", Q::Feet, "0.0"),
       converted(10, angle, angle, 20, "0.0", Q::None, "0.0"),
       converted(11, length_ft, length_m, 349.1, "0.0", Q::Feet, "0.0"),
@@ -131,6 +135,13 @@ GridDef gridDef(int n) {
              {1, 3, QStringLiteral("Allowable")},
              {1, 4, QStringLiteral("PASS/FAIL")}};
   for (int r = 2; r <= 6; ++r) g.cells.push_back({r, 1, rowLabel(n, r)});
+  // The stresses and their allowables in psi, in MPa under Metric, where the
+  // point D grid shows its hoop allowable without a leading zero; the rows
+  // of the unity checks are written as texts.
+  g.quantities = {Quantity::None, Quantity::Psi, Quantity::Psi, Quantity::None};
+  g.masks = {QString(), QStringLiteral("#,##0"), QStringLiteral("#,##0"), QString()};
+  g.metricMasks = {QString(), QStringLiteral("#,##0.0"), QStringLiteral("#,##0.0"), QString()};
+  if (n == 2) g.metricCellMasks = {{4, 3, QStringLiteral("#,##.0")}};
   return g;
 }
 
@@ -173,40 +184,53 @@ void afterLoad(CalcWindow& w) {
 
 // --- Calculate ----------------------------------------------------------------
 
-// A result box, what its value measures, and the value.
+// A result box and its value in its working unit.
 struct Result {
   int box;
-  Quantity quantity;
   double value;
 };
 
 // The weights, the forces of the five sections (friction as its magnitude)
 // and the total pull force, box by box.
 std::vector<Result> resultsOf(const PullForce& r) {
-  using Q = Quantity;
-  constexpr Q lb = Q::Pounds;
-  return {{20, Q::WeightPerFoot, r.wa_lb_ft},       {21, Q::VolumePerFoot, r.ae_ft3_ft},
-          {22, Q::VolumePerFoot, r.ai_ft3_ft},      {23, Q::WeightPerFoot, r.ww_lb_ft},
-          {24, Q::WeightPerFoot, r.wm_lb_ft},       {25, Q::WeightPerFoot, r.ws_lb_ft},
-          {26, lb, std::fabs(r.ab.friction_lb)},   {27, lb, r.ab.drag_lb},
-          {28, lb, r.ab.tension_lb},               {29, lb, r.ab.load_lb},
-          {30, lb, r.bc.normal_lb},                {31, lb, std::fabs(r.bc.friction_lb)},
-          {32, lb, r.bc.drag_lb},                  {33, lb, r.bc.tension_lb},
-          {34, lb, r.bc.load_lb},                  {35, lb, std::fabs(r.cd.friction_lb)},
-          {36, lb, r.cd.drag_lb},                  {37, lb, r.cd.tension_lb},
-          {38, lb, r.cd.load_lb},                  {39, lb, r.de.normal_lb},
-          {40, lb, std::fabs(r.de.friction_lb)},   {41, lb, r.de.drag_lb},
-          {42, lb, r.de.tension_lb},               {43, lb, r.de.load_lb},
-          {44, lb, std::fabs(r.ef.friction_lb)},   {45, lb, r.ef.drag_lb},
-          {46, lb, r.ef.tension_lb},               {47, lb, r.ef.load_lb},
-          {48, lb, r.total_lb}};
+  return {{20, r.wa_lb_ft},
+          {21, r.ae_ft3_ft},
+          {22, r.ai_ft3_ft},
+          {23, r.ww_lb_ft},
+          {24, r.wm_lb_ft},
+          {25, r.ws_lb_ft},
+          {26, std::fabs(r.ab.friction_lb)},
+          {27, r.ab.drag_lb},
+          {28, r.ab.tension_lb},
+          {29, r.ab.load_lb},
+          {30, r.bc.normal_lb},
+          {31, std::fabs(r.bc.friction_lb)},
+          {32, r.bc.drag_lb},
+          {33, r.bc.tension_lb},
+          {34, r.bc.load_lb},
+          {35, std::fabs(r.cd.friction_lb)},
+          {36, r.cd.drag_lb},
+          {37, r.cd.tension_lb},
+          {38, r.cd.load_lb},
+          {39, r.de.normal_lb},
+          {40, std::fabs(r.de.friction_lb)},
+          {41, r.de.drag_lb},
+          {42, r.de.tension_lb},
+          {43, r.de.load_lb},
+          {44, std::fabs(r.ef.friction_lb)},
+          {45, r.ef.drag_lb},
+          {46, r.ef.tension_lb},
+          {47, r.ef.load_lb},
+          {48, r.total_lb}};
 }
 
 QString verdict(const StressCheck& c) { return c.pass ? QStringLiteral("Pass") : QStringLiteral("Fail"); }
 
-// The stresses in psi under English, in MPa under Metric, none under any
-// other unit system; the interaction values and the verdicts always.
+// The stresses in psi under English, in MPa under Metric (the grids'
+// columns convert and mask them), none under any other unit system; the
+// interaction values and the verdicts always.
 void showStresses(Outputs& out, const InstallationStresses& s) {
+  const bool inUnits = isEnglish() || isMetric();
   for (int n = 0; n < 5; ++n) {
     const PointStresses& p = s.points[static_cast<std::size_t>(n)];
     const std::array<std::pair<const StressCheck*, double>, 3> stresses = {
@@ -214,15 +238,9 @@ void showStresses(Outputs& out, const InstallationStresses& s) {
     for (int k = 0; k < 3; ++k) {
       const int row = k + 2;
       const auto& [check, allowable] = stresses[static_cast<std::size_t>(k)];
-      if (isEnglish()) {
-        out.setText(cellName(n, row, 2), fmt(check->value, "#,##0"));
-        out.setText(cellName(n, row, 3), fmt(allowable, "#,##0"));
-      }
-      if (isMetric()) {
-        const auto mpa = [](double psi) { return shownValue(Units::Metric, Quantity::Psi, psi); };
-        out.setText(cellName(n, row, 2), fmt(mpa(check->value), "#,##0.0"));
-        // The point D grid shows its hoop allowable without a leading zero.
-        out.setText(cellName(n, row, 3), fmt(mpa(allowable), n == 2 && row == 4 ? "#,##.0" : "#,##0.0"));
+      if (inUnits) {
+        out.set(cellName(n, row, 2), check->value);
+        out.set(cellName(n, row, 3), allowable);
       }
       out.setText(cellName(n, row, 4), verdict(*check));
     }
@@ -272,8 +290,7 @@ void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
   }
   // Under a unit system of neither name the result boxes stay as they were.
   if (isEnglish() || isMetric())
-    for (const Result& result : resultsOf(r))
-      out.set(box(result.box), shownValue(units, result.quantity, result.value));
+    for (const Result& result : resultsOf(r)) out.set(box(result.box), result.value);
   showStresses(out, s);
   // The stress tab opens with the pull-force tab, which the step brings forward.
   w.tabs()->setTabEnabled(3, true);
@@ -369,20 +386,28 @@ const WindowDef& hddDef() {
     w.calculateButton = QStringLiteral("Command2");
     w.saveButton = QStringLiteral("Command3");
     w.boxes = inputBoxes();
-    const auto result = [&w](int i, const char* english, const char* metric, const char* mask, const char* metricMask) {
+    w.quantities = kHddUnits;
+    const auto result = [&w](int i, const char* english, const char* metric, Quantity q, const char* mask,
+                             const char* metricMask) {
       BoxDef b = resultBox(i, QString::fromUtf8(english), QString::fromUtf8(metric), QLatin1String(mask));
       b.metricMask = QLatin1String(metricMask);
+      b.quantity = q;
       w.boxes.push_back(b);
     };
-    result(20, "Pipe Weight in Air [lbs/ft]", "Pipe Weight in Air [kN/m]", "#,##0.00", "#,##0.000");
-    result(21, "Pipe Exterior Volume [ft³/ft]", "Pipe Exterior Volume [cm³/cm]", "#,##0.00", "#,##0.00");
-    result(22, "Pipe Interior Volume [ft³/ft]", "Pipe Interior Volume [cm³/cm]", "#,##0.00", "#,##0.00");
-    result(23, "Weight of Water [lbs/ft]", "Weight of Water [kN/m]", "#,##0.00", "#,##0.00");
-    result(24, "Displaced Mud Weight [lbs/ft]", "Displaced Mud Weight [kN/m]", "#,##0.00", "#,##0.000");
-    result(25, "Effective Weight of Pipe [lbs/ft]", "Effective Weight of Pipe [kN/m]", "#,##0.000", "#,##0.000");
+    using Q = Quantity;
+    result(20, "Pipe Weight in Air [lbs/ft]", "Pipe Weight in Air [kN/m]", Q::WeightPerFoot, "#,##0.00", "#,##0.000");
+    result(21, "Pipe Exterior Volume [ft³/ft]", "Pipe Exterior Volume [cm³/cm]", Q::VolumePerFoot, "#,##0.00",
+           "#,##0.00");
+    result(22, "Pipe Interior Volume [ft³/ft]", "Pipe Interior Volume [cm³/cm]", Q::VolumePerFoot, "#,##0.00",
+           "#,##0.00");
+    result(23, "Weight of Water [lbs/ft]", "Weight of Water [kN/m]", Q::WeightPerFoot, "#,##0.00", "#,##0.00");
+    result(24, "Displaced Mud Weight [lbs/ft]", "Displaced Mud Weight [kN/m]", Q::WeightPerFoot, "#,##0.00",
+           "#,##0.000");
+    result(25, "Effective Weight of Pipe [lbs/ft]", "Effective Weight of Pipe [kN/m]", Q::WeightPerFoot, "#,##0.000",
+           "#,##0.000");
     // The forces: pounds in whole numbers, kilonewtons with one decimal.
     const auto force = [&result](int i, const char* english, const char* metric) {
-      result(i, english, metric, "#,###", "#,###.0");
+      result(i, english, metric, Q::Pounds, "#,###", "#,###.0");
     };
     for (const Section& s : sections()) {
       int i = s.firstResult;

@@ -62,29 +62,29 @@ CurveForces curve(const HddInputs& in, double ws, double l_ft, double beta_deg, 
 
 }  // namespace
 
+double youngsModulusPsi(Units units, double read) { return units == Units::English ? read * 1000.0 : read; }
+
 HddInputs hddInputs(Units units, const HddBoxes& b, bool filled) {
-  using Q = Quantity;
-  auto in = [units](Q q, double typed) { return workingValue(units, q, typed); };
-  return {.od_in = in(Q::Inches, b.od),
-          .wt_in = in(Q::Inches, b.wt),
-          .smys_psi = in(Q::Psi, b.smys),
-          .e_psi = units == Units::English ? b.modulus * 1000.0 : in(Q::Psi, b.modulus),
+  return {.od_in = b.od,
+          .wt_in = b.wt,
+          .smys_psi = b.smys,
+          .e_psi = youngsModulusPsi(units, b.modulus),
           .poisson = b.poisson,
-          .mud_lb_ft3 = in(Q::UnitWeight, b.mud),
+          .mud_lb_ft3 = b.mud,
           .soil_friction = b.soil_friction,
-          .mud_drag_psi = in(Q::DragPsi, b.mud_drag),
-          .water_lb_ft3 = in(Q::UnitWeight, b.water),
+          .mud_drag_psi = b.mud_drag,
+          .water_lb_ft3 = b.water,
           .filled = filled,
-          .l_ab_ft = in(Q::Feet, b.l_ab),
+          .l_ab_ft = b.l_ab,
           .theta_ab_deg = b.theta_ab,
-          .l_bc_ft = in(Q::Feet, b.l_bc),
+          .l_bc_ft = b.l_bc,
           .beta_bc_deg = b.beta_bc,
-          .r_bc_ft = in(Q::Feet, b.r_bc),
-          .l_cd_ft = in(Q::Feet, b.l_cd),
-          .l_de_ft = in(Q::Feet, b.l_de),
+          .r_bc_ft = b.r_bc,
+          .l_cd_ft = b.l_cd,
+          .l_de_ft = b.l_de,
           .beta_de_deg = b.beta_de,
-          .r_de_ft = in(Q::Feet, b.r_de),
-          .l_ef_ft = in(Q::Feet, b.l_ef),
+          .r_de_ft = b.r_de,
+          .l_ef_ft = b.l_ef,
           .theta_ef_deg = b.theta_ef};
 }
 
