@@ -326,6 +326,10 @@
 // force.  BoxDef::width gives one box a width of its own.
 //   BoxDef b = resultBox(20, "Pipe Weight in Air [lbs/ft]", "Pipe Weight in Air [kN/m]", "#,##0.00");
 //   b.metricMask = "#,##0.000";
+// A label's and a grid cell's texts per unit system stand in the
+// description too (LabelDef::english and metric, GridDef::englishCells and
+// metricCells), written by the load step.
+//   w.labels = {{.name = "Label4", .english = "Temperature [°F]", .metric = "Temperature [°C]"}};
 // `englishCaptions` keeps the English captions under every unit system.
 // A window converts nothing.  Where the formula works in US customary
 // units and the Metric figure is the same one converted, the box declares

@@ -60,6 +60,15 @@ void CalcWindow::runLoadStep() {
   if (isMetric() && !def_.englishCaptions)
     for (const BoxDef& b : def_.boxes)
       if (QLabel* l = captionOf(b)) l->setText(b.metric);
+  // Labels and grid cells of their own per unit system, likewise.
+  const bool english = isEnglish() || def_.englishCaptions;
+  const bool metric = isMetric() && !def_.englishCaptions;
+  for (const LabelDef& l : def_.labels)
+    if (const QString& caption = english ? l.english : metric ? l.metric : QString(); !caption.isEmpty())
+      setText(l.name, caption);
+  for (const GridDef& g : def_.grids)
+    for (const GridCell& c : english ? g.englishCells : metric ? g.metricCells : std::vector<GridCell>{})
+      setCell(g.name, c.row, c.column, c.text);
   // 7 and 8: the boxes emptied, the defaults written.
   writeDefaults();
   // 9 and 10: the project block, and today's date unless a project is being opened.

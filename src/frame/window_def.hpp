@@ -151,6 +151,12 @@ struct LabelDef {
   // the label keeps its width from the start, so that the page does not
   // move when the line is written or emptied.
   QString widest = {};
+  // The captions under "English" and under "Metric", written by the load
+  // step as a box's are (WindowDef::englishCaptions: the English one under
+  // every unit system); an empty one, and any other unit system, keeps what
+  // the label shows.
+  QString english = {};
+  QString metric = {};
 };
 
 // An option button; the buttons that stand in one frame form a group.
@@ -201,6 +207,10 @@ struct GridDef {
   std::vector<Quantity> quantities = {};
   std::vector<int> widths = {};     // per column: width in characters
   std::vector<GridCell> cells = {};  // fixed texts
+  // Fixed texts of one unit system (a row caption with its unit), written
+  // by the load step over `cells`; any other unit system keeps `cells`.
+  std::vector<GridCell> englishCells = {};
+  std::vector<GridCell> metricCells = {};
   bool editable = false;             // the user may type into the cells
   std::vector<GridCell> locked = {};  // of an editable grid, the cells the user cannot type into
   int visibleRows = 0;                // rows shown without scrolling; 0: all

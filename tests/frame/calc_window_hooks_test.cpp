@@ -134,7 +134,8 @@ TEST_F(HooksTest, CalculateRefusalPointsOutTheBoxAsTheDescriptionSays) {
 }
 
 // An OD box with a default per unit system, a ratio with one default for
-// all, a result with a Metric mask.
+// all, a result with a Metric mask, a label and a grid's row caption with a
+// text per unit system.
 WindowDef unitHost(bool englishCaptions) {
   WindowDef w;
   w.name = QStringLiteral("frmUnitHost");
@@ -147,6 +148,18 @@ WindowDef unitHost(bool englishCaptions) {
   BoxDef s = r;
   s.index = 3;
   w.boxes = {od, ratio, r, s};
+  w.labels = {{.name = QStringLiteral("Label9"),
+               .caption = QStringLiteral("Temperature"),
+               .english = QStringLiteral("Temperature [°F]"),
+               .metric = QStringLiteral("Temperature [°C]")}};
+  GridDef g;
+  g.name = QStringLiteral("F1Book1");
+  g.rows = 1;
+  g.columns = 2;
+  g.cells = {{1, 1, QStringLiteral("Stress")}};
+  g.englishCells = {{1, 1, QStringLiteral("Stress [psi]")}};
+  g.metricCells = {{1, 1, QStringLiteral("Stress [MPa]")}};
+  w.grids = {g};
   w.englishCaptions = englishCaptions;
   w.calculate = [](CalcWindow& win, const Inputs&, Outputs& out) {
     out.set(2, 1234.5678);
@@ -159,14 +172,14 @@ TEST_F(HooksTest, DefaultsMasksAndCaptionsFollowTheUnitSystem) {
   const struct {
     const char* units;
     bool englishCaptions;
-    const char *od, *ratio, *result, *caption;
+    const char *od, *ratio, *result, *caption, *label, *row;
   } cases[] = {
-      {"English", false, "12.75", "0.30", "1,234.57", "OD [in.]"},
-      {"Metric", false, "323.9", "0.30", "1,234.568", "OD [mm]"},
+      {"English", false, "12.75", "0.30", "1,234.57", "OD [in.]", "Temperature [°F]", "Stress [psi]"},
+      {"Metric", false, "323.9", "0.30", "1,234.568", "OD [mm]", "Temperature [°C]", "Stress [MPa]"},
       // Any other value: no default of a unit system, the design caption.
-      {"SI", false, "", "0.30", "1,234.57", "Label1"},
-      {"Metric", true, "323.9", "0.30", "1,234.568", "OD [in.]"},
-      {"SI", true, "", "0.30", "1,234.57", "OD [in.]"},
+      {"SI", false, "", "0.30", "1,234.57", "Label1", "Temperature", "Stress"},
+      {"Metric", true, "323.9", "0.30", "1,234.568", "OD [in.]", "Temperature [°F]", "Stress [psi]"},
+      {"SI", true, "", "0.30", "1,234.57", "OD [in.]", "Temperature [°F]", "Stress [psi]"},
   };
   for (const auto& c : cases) {
     UnitSystem = QLatin1String(c.units);
@@ -176,6 +189,8 @@ TEST_F(HooksTest, DefaultsMasksAndCaptionsFollowTheUnitSystem) {
     EXPECT_EQ(w.text(QStringLiteral("Text1(0)")), QLatin1String(c.od)) << what;
     EXPECT_EQ(w.text(QStringLiteral("Text1(1)")), QLatin1String(c.ratio)) << what;
     EXPECT_EQ(w.text(QStringLiteral("Label1(0)")), QLatin1String(c.caption)) << what;
+    EXPECT_EQ(w.text(QStringLiteral("Label9")), QString::fromUtf8(c.label)) << what;
+    EXPECT_EQ(w.cell(QStringLiteral("F1Book1"), 1, 1), QString::fromUtf8(c.row)) << what;
     w.setText(QStringLiteral("Text1(0)"), QStringLiteral("1"));
     w.calculate();
     EXPECT_EQ(w.text(QStringLiteral("Text1(2)")), QLatin1String(c.result)) << what;
