@@ -187,22 +187,30 @@ std::vector<LabelDef> labelsOf(const BuriedPELoad& k) {
   auto l = [](const char* name, const char* caption = "") {
     return LabelDef{QLatin1String(name), QString::fromUtf8(caption)};
   };
+  // The reference figures of the first items, per unit system.
+  auto figure = [](const char* name, const char* english, const char* metric) {
+    return LabelDef{.name = QLatin1String(name), .english = QString::fromUtf8(english), .metric = QString::fromUtf8(metric)};
+  };
   std::vector<LabelDef> labels = {l("lblDuration"),
-                                  l("lblValue"),
+                                  figure("lblValue", "110,000 [psi]", "758.4 [MPa]"),
                                   l("lblDuration2"),
-                                  l("lblValue2"),
+                                  figure("lblValue2", "87,000  [psi]", "599.8 [MPa]"),
                                   l("Label3", "For PE Pipe Material Designation Code:"),
-                                  l("Label4"),
-                                  l("Label5"),
-                                  l("Label6"),
+                                  figure("Label4", "Allowable Compressive Stress at 73°F  =  ",
+                                         "Allowable Compressive Stress at 22.8°C  =  "),
+                                  figure("Label5", "800", "5516"),
+                                  figure("Label6", "[psi]", "[kPa]"),
                                   l("Label8", "Pipe DR or SDR"),
                                   l("Label9"),
                                   l("Label10"),
                                   l("Label11", "[%]"),
                                   l("Label2(3)", "For Soil:")};
   if (k.impactPanel) {
+    LabelDef depth = l("lblCoverDepth");
+    depth.english = QStringLiteral("For Cover Depth [ft]");
+    depth.metric = QStringLiteral("For Cover Depth [cm]");
     for (const LabelDef& d :
-         {l("lblCoverDepth"), l("lblImpactFactor", "Impact Factor ="), l("lblImpactFactorNumber"),
+         {depth, l("lblImpactFactor", "Impact Factor ="), l("lblImpactFactorNumber"),
           l("Label1", "For unpaved roads, impact factor of 2.0 or higher may occur, depending on the road surface.")})
       labels.push_back(d);
     labels.back().wrapLines = 2;  // the note
@@ -278,31 +286,16 @@ void build(CalcWindow& win, const BuriedPELoad& k) {
       }
 }
 
-// The reference labels of the first items, as the load step writes them;
-// the spare box is hidden.
+// The reference captions of the first items and the deflection figure, as
+// the load step writes them (the figures per unit system stand in the
+// labels' descriptions); the spare box is hidden.
 void load(CalcWindow& win, const BuriedPELoad& k) {
   win.setText(QStringLiteral("lblDuration"), QStringLiteral("Duration Time"));
   win.setText(QStringLiteral("lblDuration2"), QStringLiteral("Duration Time"));
-  if (isEnglish()) {
-    win.setText(QStringLiteral("lblValue"), QStringLiteral("110,000 [psi]"));
-    win.setText(QStringLiteral("lblValue2"), QStringLiteral("87,000  [psi]"));
-    win.setText(QStringLiteral("Label4"), QStringLiteral("Allowable Compressive Stress at 73°F  =  "));
-    win.setText(QStringLiteral("Label5"), QStringLiteral("800"));
-    win.setText(QStringLiteral("Label6"), QStringLiteral("[psi]"));
-  }
-  if (isMetric()) {
-    win.setText(QStringLiteral("lblValue"), QStringLiteral("758.4 [MPa]"));
-    win.setText(QStringLiteral("lblValue2"), QStringLiteral("599.8 [MPa]"));
-    win.setText(QStringLiteral("Label4"), QStringLiteral("Allowable Compressive Stress at 22.8°C  =  "));
-    win.setText(QStringLiteral("Label5"), QStringLiteral("5516"));
-    win.setText(QStringLiteral("Label6"), QStringLiteral("[kPa]"));
-  }
   win.setText(QStringLiteral("Label9"), QStringLiteral("Safe Deflection as % of Pipe Diameter = "));
   win.setText(QStringLiteral("Label10"), QStringLiteral("7.5"));
   if (k.impactPanel) {
     win.setText(QStringLiteral("lblImpactFactorNumber"), QStringLiteral("1.35"));
-    if (isEnglish()) win.setText(QStringLiteral("lblCoverDepth"), QStringLiteral("For Cover Depth [ft]"));
-    if (isMetric()) win.setText(QStringLiteral("lblCoverDepth"), QStringLiteral("For Cover Depth [cm]"));
   }
   if (hasSpare(k)) {
     win.box(13)->hide();

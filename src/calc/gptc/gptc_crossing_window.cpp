@@ -147,8 +147,6 @@ void load(CalcWindow& w) {
   refillJoints(w, true);
   for (const QString& list : {QStringLiteral("cboFFactor"), QStringLiteral("cboTFactor"), kCrossingList})
     pickFirst(w, list);
-  if (isEnglish()) w.setText(QStringLiteral("Label4"), QStringLiteral("Temperature [") + kDeg + QStringLiteral("F]"));
-  if (isMetric()) w.setText(QStringLiteral("Label4"), QStringLiteral("Temperature [") + kDeg + QStringLiteral("C]"));
 }
 
 // The name box takes the focus once the defaults stand.
@@ -323,7 +321,10 @@ const WindowDef& gptcDef() {
                 {QStringLiteral("Frame9"), QStringLiteral("Impact Factor:"), {{QStringLiteral("Option1")}, {QStringLiteral("Option2")}}}};
     LabelDef note{QStringLiteral("Label2"), kNote, true};
     note.wrapLines = 2;
-    w.labels = {note, {QStringLiteral("Label4")}};
+    LabelDef temperatureCaption{QStringLiteral("Label4")};
+    temperatureCaption.english = QStringLiteral("Temperature [") + kDeg + QStringLiteral("F]");
+    temperatureCaption.metric = QStringLiteral("Temperature [") + kDeg + QStringLiteral("C]");
+    w.labels = {note, temperatureCaption};
     w.options = {{QStringLiteral("Option1"), QStringLiteral("Non-Rigid Pavement"), true, writeImpact},
                  {QStringLiteral("Option2"), QStringLiteral("Rigid Pavament"), false, writeImpact}};
     w.middleColumn = {{QStringLiteral("Frame9")}, {w.inputFrameName}};

@@ -135,6 +135,11 @@ GridDef gridDef(int n) {
              {1, 3, QStringLiteral("Allowable")},
              {1, 4, QStringLiteral("PASS/FAIL")}};
   for (int r = 2; r <= 6; ++r) g.cells.push_back({r, 1, rowLabel(n, r)});
+  // The stress rows name their unit.
+  for (int r = 2; r <= 4; ++r) {
+    g.englishCells.push_back({r, 1, rowLabel(n, r) + QStringLiteral(" [psi]")});
+    g.metricCells.push_back({r, 1, rowLabel(n, r) + QStringLiteral(" [MPa]")});
+  }
   // The stresses and their allowables in psi, in MPa under Metric, where the
   // point D grid shows its hoop allowable without a leading zero; the rows
   // of the unity checks are written as texts.
@@ -169,17 +174,6 @@ void build(CalcWindow& w) {
       }
   }
   w.combo(QStringLiteral("APICombo4"))->setEditable(false);
-}
-
-// The stress units of the grids.
-void afterLoad(CalcWindow& w) {
-  const bool english = isEnglish();
-  const bool metric = isMetric();
-  for (int n = 0; n < 5; ++n)
-    for (int r = 2; r <= 4; ++r) {
-      if (english) w.setCell(grid(n), r, 1, rowLabel(n, r) + QStringLiteral(" [psi]"));
-      if (metric) w.setCell(grid(n), r, 1, rowLabel(n, r) + QStringLiteral(" [MPa]"));
-    }
 }
 
 // --- Calculate ----------------------------------------------------------------
@@ -498,7 +492,6 @@ const WindowDef& hddDef() {
 
     w.build = build;
     w.dateReadOnly = true;
-    w.afterLoad = afterLoad;
     w.calculate = calculate;
     w.save.enabled = true;
     w.save.calculationRefusal = RefusalView::Stays;

@@ -120,7 +120,9 @@ void addFrames(WindowDef& w, bool wallWindow) {
               {QStringLiteral("Frame4"), QStringLiteral("Design Factor"), {{QStringLiteral("cboDFactor")}}}};
   w.labels = {{QStringLiteral("Label7"), QStringLiteral("Nominal Pipe Size")},
               {materialLabel(wallWindow), QStringLiteral("Piping Material Designation:")},
-              {QStringLiteral("lblDesignTemperture")}};
+              {.name = QStringLiteral("lblDesignTemperture"),
+               .english = QStringLiteral("Design Temperature [°F]"),
+               .metric = QStringLiteral("Design Temperature [°C]")}};
   if (!wallWindow) w.labels.push_back({QStringLiteral("Label8"), QStringLiteral("Minimum Wall Thickness")});
   w.leftColumn = {{w.projectFrameName}, {QStringLiteral("Frame1")}};
   if (!wallWindow) return;
@@ -244,8 +246,6 @@ WindowDef peDesignDef(bool wallWindow) {
   // The first size and the first temperature are chosen as a user's choice
   // would be; the service stays unchosen, so the design factor stays empty.
   w.afterLoad = [wallWindow](CalcWindow& win) {
-    if (isEnglish()) win.setText(QStringLiteral("lblDesignTemperture"), QStringLiteral("Design Temperature [°F]"));
-    if (isMetric()) win.setText(QStringLiteral("lblDesignTemperture"), QStringLiteral("Design Temperature [°C]"));
     nominalSizeChoice(win, wallWindow, win.text(QStringLiteral("PECombo1")));
     temperatureChoice(win, wallWindow, win.text(QStringLiteral("cboPETemperature")));
   };

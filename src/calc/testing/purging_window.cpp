@@ -26,7 +26,7 @@ const QString kCoefficient_si = QStringLiteral("Blow-off Coefficient is: ");
 // stand in the coefficient's row, the unit list in the length's row; the
 // results of methods A and B stand side by side in frames of their own.
 void arrangeFrames(WindowDef& w) {
-  w.labels = {{QStringLiteral("Label3"), kCoefficient_en}};
+  w.labels = {{.name = QStringLiteral("Label3"), .caption = kCoefficient_en, .metric = kCoefficient_si}};
   w.frames = {{w.inputFrameName,
                {},
                {{QStringLiteral("Label1(0)"), QString(), QString(), box(0)},
@@ -116,9 +116,6 @@ const WindowDef& purgingDef() {
                   [](CalcWindow& win) { closeWindow(win.objectName()); }}};
     w.buttonRow = {QStringLiteral("Command4"), QStringLiteral("Command2"), QStringLiteral("Command1"),
                    QStringLiteral("Command3")};
-    w.load = [](CalcWindow& win) {
-      if (isMetric()) win.setText(QStringLiteral("Label3"), kCoefficient_si);
-    };
 
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
       const Units units = currentUnits();
