@@ -66,9 +66,12 @@ void CalcWindow::runLoadStep() {
   for (const LabelDef& l : def_.labels)
     if (const QString& caption = english ? l.english : metric ? l.metric : QString(); !caption.isEmpty())
       setText(l.name, caption);
-  for (const GridDef& g : def_.grids)
+  for (const GridDef& g : def_.grids) {
     for (const GridCell& c : english ? g.englishCells : metric ? g.metricCells : std::vector<GridCell>{})
       setCell(g.name, c.row, c.column, c.text);
+    if (QTableWidget* t = g.metricColumnCaptions.isEmpty() ? nullptr : grid(g.name); t && (english || metric))
+      t->setHorizontalHeaderLabels(metric ? g.metricColumnCaptions : g.columnCaptions);
+  }
   // 7 and 8: the boxes emptied, the defaults written.
   writeDefaults();
   // 9 and 10: the project block, and today's date unless a project is being opened.

@@ -196,6 +196,9 @@ struct GridDef {
   int rows = 0;
   int columns = 0;
   QStringList columnCaptions = {};  // the column header; empty: none
+  // The column header under "Metric", where it differs: the load step shows
+  // it, and `columnCaptions` under "English".
+  QStringList metricColumnCaptions = {};
   QStringList rowCaptions = {};     // the row header; empty: none
   QStringList masks = {};           // per column: the mask of the numbers a step writes
   QStringList metricMasks = {};     // per column under "Metric", where they differ from `masks`

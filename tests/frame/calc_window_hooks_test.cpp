@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTextEdit>
 
 #include "common/globals.hpp"
@@ -134,8 +135,8 @@ TEST_F(HooksTest, CalculateRefusalPointsOutTheBoxAsTheDescriptionSays) {
 }
 
 // An OD box with a default per unit system, a ratio with one default for
-// all, a result with a Metric mask, a label and a grid's row caption with a
-// text per unit system.
+// all, a result with a Metric mask, a label, a grid's row caption and its
+// column header with a text per unit system.
 WindowDef unitHost(bool englishCaptions) {
   WindowDef w;
   w.name = QStringLiteral("frmUnitHost");
@@ -157,6 +158,8 @@ WindowDef unitHost(bool englishCaptions) {
   g.rows = 1;
   g.columns = 2;
   g.cells = {{1, 1, QStringLiteral("Stress")}};
+  g.columnCaptions = {QStringLiteral("a [in.]"), QStringLiteral("n")};
+  g.metricColumnCaptions = {QStringLiteral("a [mm]"), QStringLiteral("n")};
   g.englishCells = {{1, 1, QStringLiteral("Stress [psi]")}};
   g.metricCells = {{1, 1, QStringLiteral("Stress [MPa]")}};
   w.grids = {g};
@@ -172,14 +175,14 @@ TEST_F(HooksTest, DefaultsMasksAndCaptionsFollowTheUnitSystem) {
   const struct {
     const char* units;
     bool englishCaptions;
-    const char *od, *ratio, *result, *caption, *label, *row;
+    const char *od, *ratio, *result, *caption, *label, *row, *header;
   } cases[] = {
-      {"English", false, "12.75", "0.30", "1,234.57", "OD [in.]", "Temperature [°F]", "Stress [psi]"},
-      {"Metric", false, "323.9", "0.30", "1,234.568", "OD [mm]", "Temperature [°C]", "Stress [MPa]"},
+      {"English", false, "12.75", "0.30", "1,234.57", "OD [in.]", "Temperature [°F]", "Stress [psi]", "a [in.]"},
+      {"Metric", false, "323.9", "0.30", "1,234.568", "OD [mm]", "Temperature [°C]", "Stress [MPa]", "a [mm]"},
       // Any other value: no default of a unit system, the design caption.
-      {"SI", false, "", "0.30", "1,234.57", "Label1", "Temperature", "Stress"},
-      {"Metric", true, "323.9", "0.30", "1,234.568", "OD [in.]", "Temperature [°F]", "Stress [psi]"},
-      {"SI", true, "", "0.30", "1,234.57", "OD [in.]", "Temperature [°F]", "Stress [psi]"},
+      {"SI", false, "", "0.30", "1,234.57", "Label1", "Temperature", "Stress", "a [in.]"},
+      {"Metric", true, "323.9", "0.30", "1,234.568", "OD [in.]", "Temperature [°F]", "Stress [psi]", "a [in.]"},
+      {"SI", true, "", "0.30", "1,234.57", "OD [in.]", "Temperature [°F]", "Stress [psi]", "a [in.]"},
   };
   for (const auto& c : cases) {
     UnitSystem = QLatin1String(c.units);
@@ -191,6 +194,7 @@ TEST_F(HooksTest, DefaultsMasksAndCaptionsFollowTheUnitSystem) {
     EXPECT_EQ(w.text(QStringLiteral("Label1(0)")), QLatin1String(c.caption)) << what;
     EXPECT_EQ(w.text(QStringLiteral("Label9")), QString::fromUtf8(c.label)) << what;
     EXPECT_EQ(w.cell(QStringLiteral("F1Book1"), 1, 1), QString::fromUtf8(c.row)) << what;
+    EXPECT_EQ(w.grid(QStringLiteral("F1Book1"))->horizontalHeaderItem(0)->text(), QLatin1String(c.header)) << what;
     w.setText(QStringLiteral("Text1(0)"), QStringLiteral("1"));
     w.calculate();
     EXPECT_EQ(w.text(QStringLiteral("Text1(2)")), QLatin1String(c.result)) << what;

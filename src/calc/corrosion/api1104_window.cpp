@@ -69,26 +69,10 @@ void calculateLimits(CalcWindow& w, const Inputs& in, Outputs& out) {
   out.setSeries(QStringLiteral("Graph2"), QString(), pointsOf(p.assessment));
 }
 
-// The captions of the lengths and the grid's columns in the unit system shown.
+// The grid of the imperfections starts without rows.
 void afterLoad(CalcWindow& w) {
   QTableWidget* grid = w.grid(kGrid);
   grid->setRowCount(0);
-  if (isEnglish()) {
-    w.setText(QStringLiteral("Label2"), QStringLiteral(" a - Imperfection Height [in.]"));
-    w.setText(QStringLiteral("Label3"), QStringLiteral(" c - Imperfection Half Length [in.]"));
-    w.setText(QStringLiteral("Label6"),
-              QStringLiteral(" c - Corrected: Imperfection Half Length Corrected with 1.5 Factor of Safety [in.]"));
-    grid->setHorizontalHeaderLabels(
-        {QStringLiteral(" a [in.]"), QStringLiteral(" c [in.]"), QStringLiteral(" c - Corrected [in.]")});
-  }
-  if (isMetric()) {
-    w.setText(QStringLiteral("Label2"), QStringLiteral(" a - Imperfection Height [mm]"));
-    w.setText(QStringLiteral("Label3"), QStringLiteral(" c - Imperfection Half Length [mm]"));
-    w.setText(QStringLiteral("Label6"),
-              QStringLiteral(" c - Corrected: Imperfection Half Length Corrected with 1.5 Factor of Safety [mm]"));
-    grid->setHorizontalHeaderLabels(
-        {QStringLiteral(" a [mm]"), QStringLiteral(" c [mm]"), QStringLiteral(" c - Corrected [mm]")});
-  }
 }
 
 // The report documents the seven pipe and operational boxes only.
@@ -161,14 +145,24 @@ const WindowDef& api1104Def() {
                 {QStringLiteral("Frame2"), QString(), toughnessRows},
                 {QStringLiteral("Frame3"), QString(), {{QStringLiteral("Text2")}, {QStringLiteral("Text3")}}, true},
                 {QStringLiteral("Frame5"), QString(), {{QStringLiteral("Label8"), QStringLiteral("Text4")}}, true}};
-    w.labels = {{QStringLiteral("Label2")},
-                {QStringLiteral("Label3")},
-                {QStringLiteral("Label6")},
+    w.labels = {{.name = QStringLiteral("Label2"),
+                 .english = QStringLiteral(" a - Imperfection Height [in.]"),
+                 .metric = QStringLiteral(" a - Imperfection Height [mm]")},
+                {.name = QStringLiteral("Label3"),
+                 .english = QStringLiteral(" c - Imperfection Half Length [in.]"),
+                 .metric = QStringLiteral(" c - Imperfection Half Length [mm]")},
+                {.name = QStringLiteral("Label6"),
+                 .english = QStringLiteral(
+                     " c - Corrected: Imperfection Half Length Corrected with 1.5 Factor of Safety [in.]"),
+                 .metric = QStringLiteral(
+                     " c - Corrected: Imperfection Half Length Corrected with 1.5 Factor of Safety [mm]")},
                 {QStringLiteral("Label8"), QStringLiteral("Lr-cutoff: Cutoff Stress Ratio")}};
     GridDef grid;
     grid.name = kGrid;
     grid.columns = 3;
     grid.columnCaptions = {QStringLiteral(" a [in.]"), QStringLiteral(" c [in.]"), QStringLiteral(" c - Corrected [in.]")};
+    grid.metricColumnCaptions = {QStringLiteral(" a [mm]"), QStringLiteral(" c [mm]"),
+                                 QStringLiteral(" c - Corrected [mm]")};
     grid.widths = {10, 10, 16};
     // Inches with three decimals, or millimetres with two.
     grid.masks = {QStringLiteral("0.000"), QStringLiteral("0.000"), QStringLiteral("0.000")};
