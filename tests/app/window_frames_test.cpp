@@ -215,6 +215,25 @@ class WindowsOnTheScreen : public test::MainWindowTest {
     Services::install(&test::services());
   }
 
+  // Opens the window afresh under `units`, calculates it on its valid
+  // inputs and lets its layouts settle as they do when the window is next
+  // laid out (a part on a page behind may not have told them yet): the frame
+  // grows as they settle, and its scroll bars go once it has.  Null where the
+  // window does not open or closes itself.
+  QWidget* openWithResults(const QString& name, const char* units) {
+    closeAll();
+    UnitSystem = QString::fromLatin1(units);
+    QPointer<QWidget> w = showWindow(name);
+    if (!w) return nullptr;
+    QApplication::processEvents();
+    test::enterValidInputs(w, QString::fromLatin1(units));
+    test::pressCalculateFirstTime(w, services);
+    if (!w) return nullptr;
+    for (QLayout* l : w->findChildren<QLayout*>()) l->invalidate();
+    for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    return w;
+  }
+
   // Opens the window afresh and calls `look` with each page of its tab
   // controls in front in turn (once, where it has none).
   void onEveryPage(const QString& name, const std::function<void(QWidget* content, const QString& page)>& look) {
@@ -298,20 +317,8 @@ TEST_F(WindowsOnTheScreen, EveryWindowOpensWholeInsideTheChildArea) {
 TEST_F(WindowsOnTheScreen, AWindowStaysWholeWhenItsResultsShow) {
   for (const char* units : {"English", "Metric"}) {
     for (const QString& name : test::windowNames()) {
-      closeAll();
-      UnitSystem = QString::fromLatin1(units);
-      QPointer<QWidget> w = showWindow(name);
+      QWidget* w = openWithResults(name, units);
       if (!w) continue;
-      QApplication::processEvents();
-      test::enterValidInputs(w, QString::fromLatin1(units));
-      test::pressCalculateFirstTime(w, services);
-      // The layouts settle as they do when the window is next laid out
-      // (a part on a page behind may not have told them yet).
-      if (!w) continue;
-      for (QLayout* l : w->findChildren<QLayout*>()) l->invalidate();
-      // The frame grows as the layouts settle, and its scroll bars go once
-      // it has.
-      for (int round = 0; round < 3; ++round) QApplication::processEvents();
       EXPECT_EQ(notWhole(w), "") << name.toStdString() << " " << units;
     }
   }
@@ -638,16 +645,8 @@ TEST_F(WindowsOnASmallScreen, AWindowKeepsItsButtonsInViewWhenItsResultsShow) {
   QStringList faults;
   for (const char* units : {"English", "Metric"}) {
     for (const QString& name : test::windowNames()) {
-      closeAll();
-      UnitSystem = QString::fromLatin1(units);
-      QPointer<QWidget> w = showWindow(name);
+      QWidget* w = openWithResults(name, units);
       if (!w) continue;
-      QApplication::processEvents();
-      test::enterValidInputs(w, QString::fromLatin1(units));
-      test::pressCalculateFirstTime(w, services);
-      if (!w) continue;
-      for (QLayout* l : w->findChildren<QLayout*>()) l->invalidate();
-      for (int round = 0; round < 3; ++round) QApplication::processEvents();
       const QWidget* view = main.area()->viewport();
       const QString where = name + QLatin1Char(' ') + QLatin1String(units);
       if (!view->rect().contains(w->parentWidget()->geometry())) faults << where + QStringLiteral(" frame out of the area");
