@@ -25,18 +25,20 @@ QString resourceText(const QString& name) {
   return QString::fromUtf8(f.readAll());
 }
 
-// The tables one SQL file makes: each CREATE TABLE with the statements
-// that follow it up to the next (its rows, its indexes).
-QList<StoreTable> tablesOf(const QString& sql) {
+const QRegularExpression& createTable() {
   static const QRegularExpression create(
-      QStringLiteral("^CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?[\"`\\[]?(\\w+)"),
-      QRegularExpression::CaseInsensitiveOption);
+      QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?[\"`\\[]?(\\w+)"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+  return create;
+}
+
+// The names of the tables one SQL file makes, read off the lines that begin
+// a CREATE TABLE: at start-up only the names are needed, and the statements
+// only of a table that a file lacks.
+QList<StoreTable> tablesOf(const QString& sqlFile) {
   QList<StoreTable> tables;
-  for (const QString& statement : sqlStatements(sql)) {
-    const QRegularExpressionMatch m = create.match(statement);
-    if (m.hasMatch()) tables.append({m.captured(1), {}});
-    if (!tables.isEmpty()) tables.last().statements << statement;
-  }
+  QRegularExpressionMatchIterator it = createTable().globalMatch(resourceText(sqlFile));
+  while (it.hasNext()) tables.append({it.next().captured(1), sqlFile});
   return tables;
 }
 
@@ -49,7 +51,7 @@ QList<StoreFileTables> readStoreFileTables() {
     const QString sqlFile = line.section(QLatin1Char(' '), 1);
     if (files.isEmpty() || files.last().file != file) files.append({file, {}});
     auto known = bySqlFile.constFind(sqlFile);
-    if (known == bySqlFile.constEnd()) known = bySqlFile.insert(sqlFile, tablesOf(resourceText(sqlFile)));
+    if (known == bySqlFile.constEnd()) known = bySqlFile.insert(sqlFile, tablesOf(sqlFile));
     files.last().tables += *known;
   }
   return files;
@@ -93,7 +95,7 @@ bool completeFile(const StoreFileTables& file, QString* error) {
   // starting at the same moment may have added them meanwhile.
   bool ok = lackingTables(db, file, &lacking);
   for (const StoreTable* t : std::as_const(lacking))
-    for (const QString& statement : t->statements)
+    for (const QString& statement : statementsOf(*t))
       if (ok) ok = db.exec(statement).isActive();
   if (ok) ok = db.commit();
   if (!ok) {
@@ -104,6 +106,17 @@ bool completeFile(const StoreFileTables& file, QString* error) {
 }
 
 }  // namespace
+
+QStringList statementsOf(const StoreTable& table) {
+  QStringList statements;
+  bool within = false;
+  for (const QString& statement : sqlStatements(resourceText(table.sqlFile))) {
+    const QRegularExpressionMatch m = createTable().match(statement);
+    if (m.hasMatch() && m.capturedStart() == 0) within = m.captured(1) == table.name;
+    if (within) statements << statement;
+  }
+  return statements;
+}
 
 const QList<StoreFileTables>& storeFileTables() {
   static const QList<StoreFileTables> files = readStoreFileTables();

@@ -18,13 +18,16 @@ namespace quarvel::store {
 // the order their SQL builds them.
 struct StoreTable {
   QString name;
-  QStringList statements;  // the CREATE TABLE and the statements after it (its rows)
+  QString sqlFile;  // the SQL file that makes it, below data/store
 };
 struct StoreFileTables {
   QString file;
   QList<StoreTable> tables;
 };
 const QList<StoreFileTables>& storeFileTables();
+// The statements that make a table: its CREATE TABLE and the statements
+// after it up to the next CREATE TABLE (its rows, its indexes).
+QStringList statementsOf(const StoreTable& table);
 
 // The statements of SQL text, each without its terminating semicolon and
 // without the comments and blanks before it; a semicolon inside a quoted

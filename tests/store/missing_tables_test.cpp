@@ -189,7 +189,7 @@ TEST(MissingTables, TheSecondOfTwoCopiesStartingAtOnceFindsTheTablesTheFirstAdde
   std::thread other([&held, waveSpeed, path = databasePath(QStringLiteral("Projects"))] {
     Database db(path);
     db.transaction();
-    for (const QString& statement : waveSpeed->statements) db.exec(statement);
+    for (const QString& statement : statementsOf(*waveSpeed)) db.exec(statement);
     db.exec(QStringLiteral("INSERT INTO wave_speed (project_name_form) VALUES ('Theirs')"));
     held.set_value();
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
