@@ -120,6 +120,9 @@ class WindowScroller : public QScrollArea {
     barRow_ = new QHBoxLayout(bar_);
     const QMargins m = widget()->layout() ? widget()->layout()->contentsMargins() : QMargins(9, 9, 9, 9);
     barRow_->setContentsMargins(m.left(), m.top() / 2, m.right(), m.bottom() / 2);
+    // The height the bar takes from the view once it shows: a button's and
+    // the bar's margins, worked out once.
+    barHeight_ = QPushButton().sizeHint().height() + m.top() / 2 + m.bottom() / 2;
     barRow_->addStretch();
     windowLayout->addWidget(bar_);
     bar_->hide();
@@ -178,7 +181,7 @@ class WindowScroller : public QScrollArea {
     moving_ = true;
     QWidget* content = widget();
     if (QLayout* l = content->layout()) l->activate();
-    const QRect seen(QPoint(0, 0), viewport()->size() - QSize(0, bar_->isHidden() ? barHeight() : 0));
+    const QRect seen(QPoint(0, 0), viewport()->size() - QSize(0, bar_->isHidden() ? barHeight_ : 0));
     QList<QPushButton*> rows;
     for (QPushButton* b : content->findChildren<QPushButton*>()) {
       if (b->objectName().isEmpty() || !b->isVisibleTo(content) || rows.contains(b)) continue;
@@ -216,15 +219,11 @@ class WindowScroller : public QScrollArea {
     }
   }
 
-  // The height the bar takes from the view once it shows.
-  int barHeight() const {
-    const QMargins m = barRow_->contentsMargins();
-    return QPushButton().sizeHint().height() + m.top() + m.bottom();
-  }
 
   static constexpr int kSmallest = 60;
   QWidget* bar_ = nullptr;
   QHBoxLayout* barRow_ = nullptr;
+  int barHeight_ = 0;
   QList<QPair<QPointer<QWidget>, QPointer<QWidget>>> moved_;
   bool moving_ = false;
 };
