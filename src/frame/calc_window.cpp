@@ -41,6 +41,16 @@ CalcWindow::CalcWindow(const WindowDef& def) : def_(def), host_(makeHost(*this))
   // read order (or every input box of the box array) and empties the results
   // that no other step owns.
   if (def.state) state_ = def.state();
+  for (const BoxDef& b : def.boxes)
+    if (!b.key.isEmpty()) keys_.insert(b.key, nameOf(b));
+  saveColumns_ = saveColumnsOf(def);
+  // The steps as the window runs them: every box named by its control name.
+  for (StepDef st : def.steps) {
+    st.reads = controlsOf(st.reads);
+    st.results = controlsOf(st.results);
+    st.dependsOn = controlsOf(st.dependsOn);
+    steps_.push_back(std::move(st));
+  }
   mainStep_.button = def.calculateButton;
   mainStep_.calculate = def.calculate;
   mainStep_.opensPage = def.calculateOpensPage;
@@ -50,7 +60,7 @@ CalcWindow::CalcWindow(const WindowDef& def) : def_(def), host_(makeHost(*this))
     for (const BoxDef& b : def.boxes)
       if (!b.result && b.array.isEmpty()) mainStep_.reads << boxName(b.index);
   QSet<QString> owned;
-  for (const StepDef& st : def.steps)
+  for (const StepDef& st : steps_)
     for (const QString& r : st.results) owned.insert(r);
   for (const BoxDef& b : def.boxes)
     if (b.result && !owned.contains(nameOf(b))) mainStep_.results << nameOf(b);
@@ -114,7 +124,19 @@ const BoxDef* CalcWindow::boxDef(const QString& name) const {
   if (boxDefs_.isEmpty())
     for (const BoxDef& b : def_.boxes)
       if (!boxDefs_.contains(nameOf(b))) boxDefs_.insert(nameOf(b), &b);
-  return boxDefs_.value(name);
+  return boxDefs_.value(controlOf(name));
+}
+
+QString CalcWindow::controlOf(const QString& nameOrKey) const {
+  const auto it = keys_.constFind(nameOrKey);
+  return it == keys_.constEnd() ? nameOrKey : *it;
+}
+
+QStringList CalcWindow::controlsOf(const QStringList& namesOrKeys) const {
+  QStringList names;
+  names.reserve(namesOrKeys.size());
+  for (const QString& n : namesOrKeys) names << controlOf(n);
+  return names;
 }
 
 QLabel* CalcWindow::captionOf(const BoxDef& b) const {
@@ -133,19 +155,23 @@ QLabel* CalcWindow::label(int index) const {
 }
 
 // An empty name names no control (Qt's look-up would take it for any child).
-QLineEdit* CalcWindow::lineEdit(const QString& name) const {
+QLineEdit* CalcWindow::lineEdit(const QString& nameOrKey) const {
+  const QString name = controlOf(nameOrKey);
   return name.isEmpty() ? nullptr : named<QLineEdit>(name);
 }
 
-QComboBox* CalcWindow::combo(const QString& name) const {
+QComboBox* CalcWindow::combo(const QString& nameOrKey) const {
+  const QString name = controlOf(nameOrKey);
   return name.isEmpty() ? nullptr : named<QComboBox>(name);
 }
 
-QWidget* CalcWindow::control(const QString& name) const {
+QWidget* CalcWindow::control(const QString& nameOrKey) const {
+  const QString name = controlOf(nameOrKey);
   return name.isEmpty() ? nullptr : named<QWidget>(name);
 }
 
-QString CalcWindow::text(const QString& name) const {
+QString CalcWindow::text(const QString& nameOrKey) const {
+  const QString name = controlOf(nameOrKey);
   if (const std::optional<CellAddress> a = cellAddress(name); a && grid(a->grid))
     return cell(a->grid, a->row, a->column);
   if (QLineEdit* e = lineEdit(name)) return e->text();
@@ -155,14 +181,16 @@ QString CalcWindow::text(const QString& name) const {
   return {};
 }
 
-QString CalcWindow::text(const QString& name) {
+QString CalcWindow::text(const QString& nameOrKey) {
+  const QString name = controlOf(nameOrKey);
   // An input box a running step looks at is one of its inputs.
   if (engine_.running())
     if (QLineEdit* e = lineEdit(name); e && isInput(name, e)) engine_.noteRead(name);
   return std::as_const(*this).text(name);
 }
 
-void CalcWindow::setText(const QString& name, const QString& value) {
+void CalcWindow::setText(const QString& nameOrKey, const QString& value) {
+  const QString name = controlOf(nameOrKey);
   // What a running step writes is one of its results (or its own input),
   // also where the text stays the same.
   engine_.noteWritten(name);
@@ -190,42 +218,49 @@ void CalcWindow::setBoxText(int index, const QString& value) {
   }
 }
 
-void CalcWindow::setValue(const QString& name, double value, const QString& shown) {
+void CalcWindow::setValue(const QString& nameOrKey, double value, const QString& shown) {
+  const QString name = controlOf(nameOrKey);
   setText(name, shown);
   // An empty box holds no number, whatever the mask made of one.
   if (lineEdit(name) && std::isfinite(value) && !shown.isEmpty()) values_.hold(name, value, shown);
 }
 
-std::optional<double> CalcWindow::number(const QString& name) const {
+std::optional<double> CalcWindow::number(const QString& nameOrKey) const {
+  const QString name = controlOf(nameOrKey);
   const QLineEdit* e = lineEdit(name);
   if (!e) return parseNumber(text(name).toStdString());  // a cell of a sheet, a list's text
   return values_.number(name, e->text());
 }
 
-std::optional<double> CalcWindow::number(const QString& name) {
+std::optional<double> CalcWindow::number(const QString& nameOrKey) {
+  const QString name = controlOf(nameOrKey);
   // A box a running step reads is one of its inputs.
   if (engine_.running() && lineEdit(name)) engine_.noteRead(name);
   return std::as_const(*this).number(name);
 }
 
-void CalcWindow::setResultText(const QString& name, const QString& shown, double value) {
+void CalcWindow::setResultText(const QString& nameOrKey, const QString& shown, double value) {
+  const QString name = controlOf(nameOrKey);
   setText(name, shown);
   // Only a number that rounds to nothing at the mask's places shows empty:
   // it is kept as the 0 it shows.
   if (lineEdit(name) && shown.isEmpty() && std::isfinite(value)) values_.holdShownEmpty(name);
 }
 
-bool CalcWindow::showsComputedZero(const QString& name) const {
+bool CalcWindow::showsComputedZero(const QString& nameOrKey) const {
+  const QString name = controlOf(nameOrKey);
   const QLineEdit* e = lineEdit(name);
   return e && e->text().isEmpty() && values_.shownEmpty(name);
 }
 
-void CalcWindow::setResult(const QString& name, double value) {
+void CalcWindow::setResult(const QString& nameOrKey, double value) {
+  const QString name = controlOf(nameOrKey);
   const BoxDef* b = boxDef(name);
   setResultText(name, QString::fromStdString(formatMask(value, (b ? maskOf(*b) : QString()).toStdString())), value);
 }
 
-void CalcWindow::setNumber(const QString& name, double value) {
+void CalcWindow::setNumber(const QString& nameOrKey, double value) {
+  const QString name = controlOf(nameOrKey);
   QString mask;
   if (const std::optional<CellAddress> a = cellAddress(name)) {
     for (const GridDef& g : def_.grids)
@@ -244,14 +279,16 @@ void CalcWindow::setNumber(const QString& name, double value) {
 
 // The source is not read as an input of a running step: it is what the
 // step copies.
-void CalcWindow::copyBox(const QString& from, const QString& to) {
+void CalcWindow::copyBox(const QString& fromOrKey, const QString& toOrKey) {
+  const QString from = controlOf(fromOrKey), to = controlOf(toOrKey);
   const QLineEdit* e = lineEdit(from);
   const QString shown = std::as_const(*this).text(from);
   if (const std::optional<double> v = e ? values_.number(from, shown) : std::nullopt) setValue(to, *v, shown);
   else setText(to, shown);
 }
 
-double CalcWindow::readNumber(const QString& name) {
+double CalcWindow::readNumber(const QString& nameOrKey) {
+  const QString name = controlOf(nameOrKey);
   const std::optional<double> v = number(name);
   if (!v) {
     refuse(name);
@@ -279,7 +316,8 @@ double CalcWindow::shownAs(const QString& box, double working) const {
   return def_.quantities.shownValue(currentUnits(), quantityOf(box), working);
 }
 
-void CalcWindow::refuse(const QString& name, const QString& why) {
+void CalcWindow::refuse(const QString& nameOrKey, const QString& why) {
+  const QString name = controlOf(nameOrKey);
   QLineEdit* e = lineEdit(name);
   refused(e, why);
   if (!e) return;

@@ -454,6 +454,14 @@ class CalcWindow : public QWidget {
   // The window's own Calculate as a step: its reads and the results no
   // other step owns.
   const StepDef& mainStep() const { return mainStep_; }
+  // The steps with buttons of their own as the window runs them: the
+  // description's, every box named by its control name.
+  const std::vector<StepDef>& steps() const { return steps_; }
+  // The control name of a box named by its key (BoxDef::key); any other
+  // name as it stands.  Every call below that takes a control's name takes
+  // a box's key as well.
+  QString controlOf(const QString& nameOrKey) const;
+  QStringList controlsOf(const QStringList& namesOrKeys) const;
   // The boxes a step reads: its `reads` and those it read when it last ran.
   QStringList boxesReadBy(const StepDef& step) const;
   // The boxes a step's formula took when it last ran: those it looked up
@@ -654,6 +662,9 @@ class CalcWindow : public QWidget {
   mutable QHash<std::pair<const QMetaObject*, QString>, OfKind> namedOfKind_;
   mutable QHash<QString, const BoxDef*> boxDefs_;    // the description's boxes by name
   StepDef mainStep_;
+  std::vector<StepDef> steps_;
+  std::vector<SaveColumn> saveColumns_;  // saveColumnsOf(def_)
+  QHash<QString, QString> keys_;  // box key -> control name
   // The window as the step engine sees it (calc_window_steps.cpp).
   class Host;
   static std::unique_ptr<StepHost> makeHost(CalcWindow& w);

@@ -264,7 +264,7 @@ void CalcWindow::buildWindow() {
   if (!def_.clearButton.isEmpty()) addButton(def_.clearButton, QStringLiteral("Clear"), [this] { clear(); });
   if (def_.calculate || def_.steps.empty())
     addButton(def_.calculateButton, QStringLiteral("Calculate"), [this] { calculate(); });
-  for (const StepDef& st : def_.steps) addButton(st.button, st.caption, [this, &st] { runStep(st); });
+  for (const StepDef& st : steps_) addButton(st.button, st.caption, [this, &st] { runStep(st); });
   right_->addLayout(buttons);
   right_->addStretch();
 
@@ -710,7 +710,7 @@ void CalcWindow::applyTabOrder() {
   // that stands outside the pages goes with that page.
   QHash<QString, int> calculating;
   std::vector<const StepDef*> steps{&mainStep_};
-  for (const StepDef& st : def_.steps) steps.push_back(&st);
+  for (const StepDef& st : steps_) steps.push_back(&st);
   for (const StepDef* st : steps) {
     const QWidget* last = st->reads.isEmpty() ? nullptr : control(st->reads.back());
     calculating.insert(st->button, last ? pageOf(last) : -1);

@@ -121,7 +121,7 @@ int CalcWindow::pageOf(const QWidget* w) const {
 void CalcWindow::watchInputs() {
   std::vector<const StepDef*> steps;
   if (def_.calculate || def_.steps.empty()) steps.push_back(&mainStep_);
-  for (const StepDef& st : def_.steps) steps.push_back(&st);
+  for (const StepDef& st : steps_) steps.push_back(&st);
   engine_.start(steps);
   for (QLineEdit* e : findChildren<QLineEdit*>()) {
     if (e->objectName().isEmpty() || qobject_cast<QComboBox*>(e->parentWidget())) continue;
@@ -233,6 +233,10 @@ class CalcWindow::Host final : public StepHost {
     return b && b->array.isEmpty() && b->index >= 0 ? b->index : -1;
   }
   QString boxName(int index) const override { return w_.boxName(index); }
+  QString keyOf(const QString& box) const override {
+    const BoxDef* b = w_.boxDef(box);
+    return b ? b->key : QString();
+  }
   void runFormula(const StepDef& step, const Inputs& in, Outputs& out) override { step.calculate(w_, in, out); }
   void write(const Outputs& out) override { w_.writeOutputs(out); }
   void outOfRange(const QStringList& results) override { w_.outOfRange(results); }
@@ -249,7 +253,8 @@ std::unique_ptr<StepHost> CalcWindow::makeHost(CalcWindow& w) { return std::make
 void CalcWindow::writeOutputs(const Outputs& out) {
   for (const auto& [index, value] : out.numbers()) setNumber(boxName(index), shownAs(boxName(index), value));
   for (const auto& [name, value] : out.namedNumbers()) setNumber(name, shownAs(name, value));
-  for (const auto& [name, value] : out.results()) {
+  for (const auto& [nameOrKey, value] : out.results()) {
+    const QString name = controlOf(nameOrKey);
     setNumber(name, shownAs(name, value));
     if (lineEdit(name) && std::as_const(*this).text(name).isEmpty()) values_.holdShownEmpty(name);
   }

@@ -69,7 +69,7 @@ void CalcWindow::save() {
   columns << store::Column{QStringLiteral("project_location"), text(projectBox(1))}
           << store::Column{QStringLiteral("project_date"), text(projectBox(2))}
           << store::Column{QStringLiteral("project_notes"), notes_->toPlainText()};
-  for (const SaveColumn& c : s.columns) {
+  for (const SaveColumn& c : saveColumns_) {
     if (c.savedWhen && !c.savedWhen(*this)) continue;
     if (c.saveValue) {
       const QVariant own = c.saveValue(*this);
@@ -138,7 +138,7 @@ void CalcWindow::writeRow(const QSqlRecord& row) {
   setText(projectBox(1), row.value(QStringLiteral("project_location")).toString());
   setText(projectBox(2), row.value(QStringLiteral("project_date")).toString());
   notes_->setPlainText(row.value(QStringLiteral("project_notes")).toString());
-  for (const SaveColumn& c : def_.save.columns) {
+  for (const SaveColumn& c : saveColumns_) {
     const QVariant v = row.value(c.name);
     if (c.loadValue && c.loadValue(*this, v)) continue;
     switch (c.kind) {

@@ -21,7 +21,8 @@ namespace quarvel {
 class CalcWindow;
 
 // Calculate's inputs: the value of each box read, by box index (boxes of
-// the window's own box array) and by box name ("Text12(2)", "Text8").
+// the window's own box array), by box name ("Text12(2)", "Text8") and by
+// the box's key ("outside_pipe_diameter", BoxDef::key).
 class Inputs {
  public:
   // The boxes a formula looked up, by index and by name.
@@ -36,19 +37,21 @@ class Inputs {
     if (taken_) taken_->indices.insert(index);
     return values_.at(static_cast<std::size_t>(index));
   }
-  // A box the step did not read is a fault of the description: std::out_of_range.
-  double operator[](const QString& box) const;
+  // A box (by name or key) the step did not read is a fault of the
+  // description: std::out_of_range.
+  double operator[](const QString& boxOrKey) const;
   void set(int index, double v);
-  void set(const QString& box, double v) { named_.insert(box, v); }
+  void set(const QString& box, double v, const QString& key = {});
 
  private:
   std::vector<double> values_;
   QHash<QString, double> named_;
+  QHash<QString, QString> keys_;  // key -> box name
   Taken* taken_;
 };
 
 // Calculate's results: a number for a box is shown through the box's mask,
-// a text as it stands.
+// a text as it stands.  A box is named by its control name or its key.
 class Outputs {
  public:
   void set(int index, double value) { numbers_.push_back({index, value}); }
@@ -100,7 +103,9 @@ struct CalcStop {};
 struct StepDef {
   QString button = {};  // "Command2"
   QString caption = QStringLiteral("Calculate");
-  QStringList reads = {};  // boxes read before the formula, in order (Inputs by name)
+  // Boxes read before the formula, in order (Inputs by name and key); here
+  // as in `results` and `dependsOn` a box may be named by its key.
+  QStringList reads = {};
   std::function<void(CalcWindow&, const Inputs&, Outputs&)> calculate = {};
   // Emptied when the formula throws DomainError (with the out-of-range
   // message) or a CalcMessage that empties the results.

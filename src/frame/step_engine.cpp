@@ -235,7 +235,7 @@ void StepEngine::run(const StepDef& step) {
         host_.refuse(name);
         return;
       }
-      in.set(name, *v);
+      in.set(name, *v, host_.keyOf(name));
       if (const int index = host_.indexOf(name); index >= 0) in.set(index, *v);
     }
     if (step.checkReads) host_.checkReads(step, in, QString());

@@ -64,6 +64,11 @@ class StepHost {
   // another array.
   virtual int indexOf(const QString& box) const = 0;
   virtual QString boxName(int index) const = 0;
+  // The key a box is known by beside its name (BoxDef::key); none: "".
+  virtual QString keyOf(const QString& box) const {
+    (void)box;
+    return {};
+  }
   virtual void runFormula(const StepDef& step, const Inputs& in, Outputs& out) = 0;
   virtual void write(const Outputs& out) = 0;
   // The results emptied and the out-of-range message.

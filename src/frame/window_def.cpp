@@ -35,7 +35,21 @@ QString boxNameOf(const WindowDef& def, const BoxDef& b) {
   return b.index < 0 ? b.array : indexed(b.array, b.index);
 }
 
-double Inputs::operator[](const QString& box) const {
+std::vector<SaveColumn> saveColumnsOf(const WindowDef& def) {
+  std::vector<SaveColumn> columns = def.save.columns;
+  for (const BoxDef& b : def.boxes)
+    if (b.savedAs) columns.push_back(SaveColumn{b.key, boxNameOf(def, b), *b.savedAs, b.loadMask, {}});
+  columns.insert(columns.end(), def.save.columnsAfter.begin(), def.save.columnsAfter.end());
+  return columns;
+}
+
+void Inputs::set(const QString& box, double v, const QString& key) {
+  named_.insert(box, v);
+  if (!key.isEmpty()) keys_.insert(key, box);
+}
+
+double Inputs::operator[](const QString& boxOrKey) const {
+  const QString box = keys_.value(boxOrKey, boxOrKey);
   if (taken_) taken_->names.insert(box);
   const auto it = named_.constFind(box);
   if (it == named_.constEnd()) throw std::out_of_range("a box the step does not read: " + box.toStdString());

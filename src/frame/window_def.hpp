@@ -42,6 +42,13 @@ enum class StepUse {
   CheckedOnly,  // its step tests it for a number, its value enters no formula
 };
 
+enum class SaveKind {
+  Double,      // the box's text as a number
+  Text,        // the box's text as it stands
+  ListIndex,   // a combo box's list index (-1 when nothing is chosen)
+  OptionFlag,  // which option button of a group is set
+};
+
 // One Text1 box (or another indexed box array) with its caption label.
 struct BoxDef {
   int index = 0;
@@ -99,6 +106,34 @@ struct BoxDef {
   // written one from it (Outputs), by WindowDef::quantities.  None: the box
   // is read and written as it stands.
   Quantity quantity = Quantity::None;
+  // What the box holds ("outside_pipe_diameter"): the formula's inputs and
+  // results (Inputs, Outputs), the steps' reads and results, Save's required
+  // boxes and the window's hooks name the box by it; its control name stays
+  // the widget's for the layout, the driver and the tab order.  A saved box's
+  // key is its column's name.
+  QString key = {};
+  // A box Save stores in the column `key`, after SaveDef::columns and in box
+  // order, as a number or as its text; the loader shows a stored number
+  // through loadMask ("" = as stored).
+  std::optional<SaveKind> savedAs = {};
+  QString loadMask = {};
+
+  BoxDef keyed(const QString& k) const {
+    BoxDef b = *this;
+    b.key = k;
+    return b;
+  }
+  BoxDef saved(const QString& column, const QString& shownBack = {}) const {
+    BoxDef b = keyed(column);
+    b.savedAs = SaveKind::Double;
+    b.loadMask = shownBack;
+    return b;
+  }
+  BoxDef savedText(const QString& column, const QString& shownBack = {}) const {
+    BoxDef b = saved(column, shownBack);
+    b.savedAs = SaveKind::Text;
+    return b;
+  }
 };
 
 // A pick list in a frame of its own.
@@ -276,13 +311,6 @@ struct PageDef {
   bool stackButtons = false;  // the buttons one above another at the bottom right, in their order
 };
 
-enum class SaveKind {
-  Double,      // the box's text as a number
-  Text,        // the box's text as it stands
-  ListIndex,   // a combo box's list index (-1 when nothing is chosen)
-  OptionFlag,  // which option button of a group is set
-};
-
 // One saved column after project_notes, in table order; the loader fills
 // the columns back in the same order.
 struct SaveColumn {
@@ -318,11 +346,15 @@ struct SaveDef {
   // Pass the name through ValidProjectName; a refused name is answered with
   // a beep and the focus in the name box.
   bool checkProjectName = false;
-  QStringList required;           // required calculation boxes, in order (control names)
+  QStringList required;           // required calculation boxes, in order (keys or control names)
   // Where the required boxes depend on the window's mode: the boxes required
   // now, in order (replaces `required`).
   std::function<QStringList(const CalcWindow&)> requiredNow = {};
+  // The columns of lists, options and values the window works out itself,
+  // in table order: `columns` before the saved boxes (BoxDef::savedAs),
+  // `columnsAfter` after them (saveColumnsOf gives them all).
   std::vector<SaveColumn> columns;
+  std::vector<SaveColumn> columnsAfter = {};
   // How many of the project boxes (name, location, date) Save requires.
   int requiredDetails = 3;
   // Where the refusal for an empty calculation box leaves the tab and the
@@ -598,6 +630,10 @@ QStringList projectNameLocationNotes();
 // The name a window gives a box of its description: the window's own box
 // array indexed, or the box's array indexed, or a single box's own name.
 QString boxNameOf(const WindowDef& def, const BoxDef& b);
+
+// The saved columns in the order Save writes and the loader fills them:
+// SaveDef::columns, the saved boxes in box order, SaveDef::columnsAfter.
+std::vector<SaveColumn> saveColumnsOf(const WindowDef& def);
 
 // The text of a saved number in a loader's display format, with as many more
 // decimals as the value needs so that the box reproduces it.

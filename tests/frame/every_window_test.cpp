@@ -434,7 +434,7 @@ QList<Change> unreadChangesOf(CalcWindow* w) {
   for (QComboBox* c : w->findChildren<QComboBox*>()) {
     if (!c->isEditable() || !c->isEnabled() || !shownIn(c, w)) continue;
     bool named = false;
-    for (const StepDef& s : w->def().steps) named = named || s.dependsOn.contains(c->objectName());
+    for (const StepDef& s : w->steps()) named = named || s.dependsOn.contains(c->objectName());
     if (!named)
       out << Change{c->objectName() + QStringLiteral(" typed"), [c] { c->setEditText(c->currentText() + QLatin1Char('7')); }};
   }
@@ -462,7 +462,7 @@ TEST_F(EveryWindowTest, AControlThatNoCalculationReadsLeavesTheResults) {
       EXPECT_TRUE(w->control(control)) << control.toStdString() << " is no control of the window";
     std::vector<const StepDef*> steps;
     if (w->def().calculate || w->def().steps.empty()) steps.push_back(&w->mainStep());
-    for (const StepDef& s : w->def().steps) steps.push_back(&s);
+    for (const StepDef& s : w->steps()) steps.push_back(&s);
     const InputState valid(w);
     for (const Change& change : unreadChangesOf(w)) {
       valid.restore();
@@ -595,7 +595,7 @@ TEST_F(EveryWindowTest, EveryInputIsReadAndEveryResultWrittenByAStep) {
     const WindowDef& def = w->def();
     std::vector<const StepDef*> steps;
     if (def.calculate || def.steps.empty()) steps.push_back(&w->mainStep());
-    for (const StepDef& s : def.steps) steps.push_back(&s);
+    for (const StepDef& s : w->steps()) steps.push_back(&s);
     // A later step may empty what an earlier one wrote: what each step
     // read and wrote is taken after each press of its button.
     QSet<QString> taken, read, written;
@@ -656,4 +656,30 @@ TEST_F(EveryWindowTest, ACaptionAsksForTheSizesQtsLabelWorksOut) {
     }
   });
   EXPECT_GT(measured, 1000);
+}
+
+// A box's key names that box alone: no other box has it, no control of the
+// window is called so, and a saved box's key is the one column it fills.
+TEST_F(EveryWindowTest, EveryKeyNamesOneBoxAndOneColumn) {
+  int keyed = 0;
+  for (const QString& name : windowNames()) {
+    auto* w = dynamic_cast<CalcWindow*>(open(name, QStringLiteral("English")));
+    if (!w) continue;
+    SCOPED_TRACE(name.toStdString());
+    QSet<QString> keys;
+    for (const BoxDef& b : w->def().boxes) {
+      if (b.savedAs) EXPECT_FALSE(b.key.isEmpty()) << "a saved box without a key: " << boxNameOf(w->def(), b).toStdString();
+      if (b.key.isEmpty()) continue;
+      ++keyed;
+      EXPECT_FALSE(keys.contains(b.key)) << "two boxes keyed " << b.key.toStdString();
+      keys.insert(b.key);
+      EXPECT_EQ(w->findChild<QObject*>(b.key), nullptr) << "a control named as the key " << b.key.toStdString();
+    }
+    QSet<QString> columns;
+    for (const SaveColumn& c : saveColumnsOf(w->def())) {
+      EXPECT_FALSE(columns.contains(c.name)) << "the column " << c.name.toStdString() << " saved twice";
+      columns.insert(c.name);
+    }
+  }
+  EXPECT_GT(keyed, 0);
 }

@@ -285,7 +285,7 @@ TEST_P(FocusOrderTest, TabFromTheLastInputReachesCalculateFirst) {
       for (const QString& b : {w->def().saveButton, w->def().reportButton})
         if (QWidget* c = w->control(b)) passed.insert(c);
       std::vector<const StepDef*> steps{&w->mainStep()};
-      for (const StepDef& s : w->def().steps) steps.push_back(&s);
+      for (const StepDef& s : w->steps()) steps.push_back(&s);
       const QList<QLineEdit*> inputs = inputBoxes(w);
       for (const StepDef* s : steps) {
         QWidget* calculate = w->control(s->button);

@@ -110,6 +110,7 @@ class FakeWindow final : public StepHost {
   }
   int indexOf(const QString&) const override { return -1; }
   QString boxName(int) const override { return {}; }
+  QString keyOf(const QString& name) const override { return keys.value(name); }
   void runFormula(const StepDef& s, const Inputs& in, Outputs& out) override { formulas.value(s.button)(*this, in, out); }
   void write(const Outputs& out) override {
     for (const auto& [name, value] : out.namedNumbers()) program(name, QString::number(value));
@@ -130,6 +131,7 @@ class FakeWindow final : public StepHost {
   QHash<QString, std::function<void(FakeWindow&)>> firsts;
   std::function<void(const Inputs&, const QString& next)> checks;
   QStringList neverInput;
+  QHash<QString, QString> keys;  // box name -> its key
   QStringList refused, messages;
   QList<int> opened;
 };
@@ -354,6 +356,18 @@ TEST(StepEngine, TheFormulasLookUpsAndWindowReadsAreTakenAndReadBoxesAreInputsFr
   EXPECT_EQ(f.w.engine.readBy(*f.calc), (QStringList{"A", "B", "C"}));
   f.w.user("C", "6");
   EXPECT_EQ(f.w.text("R"), "");
+}
+
+// A formula that looks a box up by its key takes that box, by its name.
+TEST(StepEngine, ALookUpByKeyTakesTheBoxOfThatKey) {
+  OneStep f;
+  f.w.keys = {{"A", "first_term"}, {"B", "second_term"}};
+  f.w.formulas["Calc"] = [](FakeWindow&, const Inputs& in, Outputs& out) { out.set("R", in["first_term"] * 10); };
+  f.run();
+  EXPECT_EQ(f.w.text("R"), "10");
+  EXPECT_EQ(f.w.engine.takenBy(*f.calc), (QStringList{"A"}));
+  f.w.formulas["Calc"] = [](FakeWindow&, const Inputs& in, Outputs& out) { out.set("R", in["no_such_key"]); };
+  EXPECT_THROW(f.run(), std::out_of_range);
 }
 
 TEST(StepEngine, ASavedRowFillsQuietlyAndItsResultsStandWithItsInputs) {

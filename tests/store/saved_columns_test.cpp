@@ -63,7 +63,7 @@ TEST_F(SavedColumnsTest, EverySavedColumnIsInItsTableAndEveryColumnIsSaved) {
       described.insert(table);
       const QHash<QString, QString> columns = columnsOf(store::storeFile(table->store), table->table);
       ASSERT_FALSE(columns.isEmpty()) << table->table.toStdString() << " is in no file";
-      for (const SaveColumn& c : w->def().save.columns) {
+      for (const SaveColumn& c : saveColumnsOf(w->def())) {
         written[table].insert(c.name);
         if (!columns.contains(c.name)) {
           ADD_FAILURE() << c.name.toStdString() << " is no column of " << table->table.toStdString();

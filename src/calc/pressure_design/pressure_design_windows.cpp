@@ -35,12 +35,14 @@ const WindowDef& designPressureDef() {
     w.selectAll = SelectAll::None;
     w.inputFrame = QStringLiteral("Input: ");
     w.resultFrame = QStringLiteral("Result:");
-    w.boxes = {inputBox(0, kOd_en, kOd_si),
-               inputBox(1, QStringLiteral("Pipe Wall Thickness [in.]"), QStringLiteral("Pipe Wall Thickness [mm]")),
-               inputBox(2, kSmys_en, kSmys_si),
-               inputBox(3, kE, kE, QStringLiteral("1.00")),
-               inputBox(4, kF, kF, QStringLiteral("0.72")),
-               resultBox(5, kP_en, kP_si, QStringLiteral("###,###.00"))};
+    w.boxes = {inputBox(0, kOd_en, kOd_si).saved(QStringLiteral("outside_pipe_diameter"), QStringLiteral("#,##0.00")),
+               inputBox(1, QStringLiteral("Pipe Wall Thickness [in.]"), QStringLiteral("Pipe Wall Thickness [mm]"))
+                   .saved(QStringLiteral("pipe_wall_thickness"), QStringLiteral("#,##0.000")),
+               inputBox(2, kSmys_en, kSmys_si).saved(QStringLiteral("pipe_smys_liquid"), QStringLiteral("#,##0")),
+               inputBox(3, kE, kE, QStringLiteral("1.00")).saved(QStringLiteral("weld_joint_factor"), QStringLiteral("#,##0.00")),
+               inputBox(4, kF, kF, QStringLiteral("0.72")).saved(QStringLiteral("design_factor"), QStringLiteral("#,##0.00")),
+               resultBox(5, kP_en, kP_si, QStringLiteral("###,###.00"))
+                   .saved(QStringLiteral("internal_design_pressure"), QStringLiteral("#,##0.0"))};
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Select Pipe Dimensions && SMYS: ");
     pipe.odBox = QStringLiteral("Text1(0)");
@@ -59,21 +61,15 @@ const WindowDef& designPressureDef() {
                designFactorList(QStringLiteral("F - Design Factor, DOT Code, Part 195"), designFactorItemsTitleCase(),
                                 QStringLiteral("Text1(4)"))};
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set(QStringLiteral("Text1(5)"), designPressure({.d = in["Text1(0)"],
-                                                          .t = in["Text1(1)"],
-                                                          .smys = in["Text1(2)"],
-                                                          .e = in["Text1(3)"],
-                                                          .f = in["Text1(4)"]}));
+      out.set(QStringLiteral("internal_design_pressure"), designPressure({.d = in["outside_pipe_diameter"],
+                                                                          .t = in["pipe_wall_thickness"],
+                                                                          .smys = in["pipe_smys_liquid"],
+                                                                          .e = in["weld_joint_factor"],
+                                                                          .f = in["design_factor"]}));
     };
     w.save.enabled = true;
     w.save.required = boxNames(0, 5);
-    w.save.columns = {listIndexColumn(QStringLiteral("cbo_design"), QStringLiteral("cboDesignFactor")),
-                      doubleColumn(QStringLiteral("outside_pipe_diameter"), QStringLiteral("Text1(0)"), QStringLiteral("#,##0.00")),
-                      doubleColumn(QStringLiteral("pipe_wall_thickness"), QStringLiteral("Text1(1)"), QStringLiteral("#,##0.000")),
-                      doubleColumn(QStringLiteral("pipe_smys_liquid"), QStringLiteral("Text1(2)"), QStringLiteral("#,##0")),
-                      doubleColumn(QStringLiteral("weld_joint_factor"), QStringLiteral("Text1(3)"), QStringLiteral("#,##0.00")),
-                      doubleColumn(QStringLiteral("design_factor"), QStringLiteral("Text1(4)"), QStringLiteral("#,##0.00")),
-                      doubleColumn(QStringLiteral("internal_design_pressure"), QStringLiteral("Text1(5)"), QStringLiteral("#,##0.0"))};
+    w.save.columns = {listIndexColumn(QStringLiteral("cbo_design"), QStringLiteral("cboDesignFactor"))};
     w.report.enabled = true;
     w.report.title = QStringLiteral("Design Pressure - Steel Pipe ASME B31.4");
     w.report.reference = QStringLiteral("Reference: CFR Part 195 and ASME B31.4");
