@@ -89,17 +89,20 @@ const WindowDef& wallThicknessDef() {
     w.selectAll = SelectAll::None;
     w.inputFrame = QStringLiteral("Input:");
     w.resultFrame = QStringLiteral("Results:");
-    w.boxes = {inputBox(0, kOd_en, kOd_si),
-               inputBox(1, kP_en, kP_si),
-               inputBox(2, kSmys_en, kSmys_si),
-               inputBox(3, kE, kE, QStringLiteral("1.00")),
-               inputBox(4, kF, kF, QStringLiteral("0.72")),
+    w.boxes = {inputBox(0, kOd_en, kOd_si).saved(QStringLiteral("outside_pipe_diameter"), QStringLiteral("#,##0.00")),
+               inputBox(1, kP_en, kP_si).saved(QStringLiteral("internal_design_pressure"), QStringLiteral("#,##0.0")),
+               inputBox(2, kSmys_en, kSmys_si).saved(QStringLiteral("pipe_smys_liquid"), QStringLiteral("#,##0")),
+               inputBox(3, kE, kE, QStringLiteral("1.00")).saved(QStringLiteral("weld_joint_factor"), QStringLiteral("#,##0.00")),
+               inputBox(4, kF, kF, QStringLiteral("0.72")).saved(QStringLiteral("design_factor"), QStringLiteral("#,##0.00")),
                inputBox(5, QStringLiteral("A - Sum of Allowances [in.]"), QStringLiteral("A - Sum of Allowances [mm]"),
-                        QStringLiteral("0.00")),
+                        QStringLiteral("0.00"))
+                   .saved(QStringLiteral("sum_of_allowances"), QStringLiteral("#,##0.0")),
                resultBox(6, QStringLiteral("Required Design Wall Thickness [in.]"),
-                         QStringLiteral("Required Design Wall Thickness [mm]"), QStringLiteral("###,##0.000")),
+                         QStringLiteral("Required Design Wall Thickness [mm]"), QStringLiteral("###,##0.000"))
+                   .saved(QStringLiteral("wall_thickness"), QStringLiteral("#,##0.000")),
                resultBox(7, QStringLiteral("Applicable Allowable Stress [psi]"),
-                         QStringLiteral("Applicable Allowable Stress [MPa]"), QStringLiteral("###,###.00"))};
+                         QStringLiteral("Applicable Allowable Stress [MPa]"), QStringLiteral("###,###.00"))
+                   .saved(QStringLiteral("applicable_stress"), QStringLiteral("#,##0"))};
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Select Pipe Dimensions && SMYS:");
     // No wall-thickness box: here the wall thickness is the result, and a
@@ -123,26 +126,18 @@ const WindowDef& wallThicknessDef() {
                designFactorList(QStringLiteral("F - Design Factor, DOT Code, Part 195:"), designFactorItemsLowerCase(),
                                 QStringLiteral("Text1(4)"))};
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      const WallThickness r = wallThickness({.d = in["Text1(0)"],
-                                             .p = in["Text1(1)"],
-                                             .smys = in["Text1(2)"],
-                                             .e = in["Text1(3)"],
-                                             .f = in["Text1(4)"],
-                                             .a = in["Text1(5)"]});
-      out.set(QStringLiteral("Text1(6)"), r.t);
-      out.set(QStringLiteral("Text1(7)"), r.allowableStress);
+      const WallThickness r = wallThickness({.d = in["outside_pipe_diameter"],
+                                             .p = in["internal_design_pressure"],
+                                             .smys = in["pipe_smys_liquid"],
+                                             .e = in["weld_joint_factor"],
+                                             .f = in["design_factor"],
+                                             .a = in["sum_of_allowances"]});
+      out.set(QStringLiteral("wall_thickness"), r.t);
+      out.set(QStringLiteral("applicable_stress"), r.allowableStress);
     };
     w.save.enabled = true;
     w.save.required = boxNames(0, 7);
-    w.save.columns = {listIndexColumn(QStringLiteral("cbo_design"), QStringLiteral("cboDesignFactor")),
-                      doubleColumn(QStringLiteral("outside_pipe_diameter"), QStringLiteral("Text1(0)"), QStringLiteral("#,##0.00")),
-                      doubleColumn(QStringLiteral("internal_design_pressure"), QStringLiteral("Text1(1)"), QStringLiteral("#,##0.0")),
-                      doubleColumn(QStringLiteral("pipe_smys_liquid"), QStringLiteral("Text1(2)"), QStringLiteral("#,##0")),
-                      doubleColumn(QStringLiteral("weld_joint_factor"), QStringLiteral("Text1(3)"), QStringLiteral("#,##0.00")),
-                      doubleColumn(QStringLiteral("design_factor"), QStringLiteral("Text1(4)"), QStringLiteral("#,##0.00")),
-                      doubleColumn(QStringLiteral("sum_of_allowances"), QStringLiteral("Text1(5)"), QStringLiteral("#,##0.0")),
-                      doubleColumn(QStringLiteral("wall_thickness"), QStringLiteral("Text1(6)"), QStringLiteral("#,##0.000")),
-                      doubleColumn(QStringLiteral("applicable_stress"), QStringLiteral("Text1(7)"), QStringLiteral("#,##0"))};
+    w.save.columns = {listIndexColumn(QStringLiteral("cbo_design"), QStringLiteral("cboDesignFactor"))};
     w.report.enabled = true;
     w.report.title = QStringLiteral("Minimum Pipe Wall Thickness - Steel Pipe ASME B31.4");
     w.report.reference = QStringLiteral("Reference: CFR Part 195 and ASME B31.4");
@@ -160,13 +155,19 @@ const WindowDef& hoopLongitudinalDef() {
     w.topTwips = 200;
     w.inputFrame = QStringLiteral("Input and Selected Data:");
     w.resultFrame = QStringLiteral("Results: ");
-    w.boxes = {inputBox(0, QStringLiteral("Nominal Pipe Size"), QStringLiteral("Nominal Pipe Size")),
-               inputBox(1, QStringLiteral("Nominal Outside Diameter [in.]"), QStringLiteral("Nominal Outside Diameter [mm]")),
-               inputBox(2, QStringLiteral("Nominal Wall Thickness [in.]"), QStringLiteral("Nominal Wall Thickness [mm]")),
-               inputBox(3, QStringLiteral("Internal Pressure [psig]"), QStringLiteral("Internal Pressure [MPa]")),
-               resultBox(4, QStringLiteral("Hoop Stress [psi]"), QStringLiteral("Hoop Stress [MPa]"), QStringLiteral("###,###.0")),
+    w.boxes = {inputBox(0, QStringLiteral("Nominal Pipe Size"), QStringLiteral("Nominal Pipe Size"))
+                   .savedText(QStringLiteral("nominal_pipe_size")),
+               inputBox(1, QStringLiteral("Nominal Outside Diameter [in.]"), QStringLiteral("Nominal Outside Diameter [mm]"))
+                   .saved(QStringLiteral("nominal_outside_diameter"), QStringLiteral("##0.00")),
+               inputBox(2, QStringLiteral("Nominal Wall Thickness [in.]"), QStringLiteral("Nominal Wall Thickness [mm]"))
+                   .saved(QStringLiteral("nominal_wall_thickness"), QStringLiteral("0.000")),
+               inputBox(3, QStringLiteral("Internal Pressure [psig]"), QStringLiteral("Internal Pressure [MPa]"))
+                   .savedText(QStringLiteral("internal_pressure"), QStringLiteral("#,##0.0")),
+               resultBox(4, QStringLiteral("Hoop Stress [psi]"), QStringLiteral("Hoop Stress [MPa]"), QStringLiteral("###,###.0"))
+                   .saved(QStringLiteral("hoop_stress"), QStringLiteral("#,###,##0.0")),
                resultBox(5, QStringLiteral("Longitudinal Stress [psi]"), QStringLiteral("Longitudinal Stress [Mpa]"),
-                         QStringLiteral("###,###.0"))};
+                         QStringLiteral("###,###.0"))
+                   .saved(QStringLiteral("longitudinal_stress"), QStringLiteral("#,###,##0.0"))};
     w.readOrder = {1, 2, 3};
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Pipe Properties: ");
@@ -183,18 +184,13 @@ const WindowDef& hoopLongitudinalDef() {
     pipe.afterEmptying = [](CalcWindow& win, bool) { win.box(0)->setFocus(); };
     w.selectors = {pipe};
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      const ThinWallStresses s = thinWallStresses(in["Text1(1)"], in["Text1(2)"], in["Text1(3)"]);
-      out.set(QStringLiteral("Text1(4)"), s.hoop);
-      out.set(QStringLiteral("Text1(5)"), s.longitudinal);
+      const ThinWallStresses s =
+          thinWallStresses(in["nominal_outside_diameter"], in["nominal_wall_thickness"], in["internal_pressure"]);
+      out.set(QStringLiteral("hoop_stress"), s.hoop);
+      out.set(QStringLiteral("longitudinal_stress"), s.longitudinal);
     };
     w.save.enabled = true;
     w.save.required = boxNames(0, 5);
-    w.save.columns = {textColumn(QStringLiteral("nominal_pipe_size"), QStringLiteral("Text1(0)")),
-                      doubleColumn(QStringLiteral("nominal_outside_diameter"), QStringLiteral("Text1(1)"), QStringLiteral("##0.00")),
-                      doubleColumn(QStringLiteral("nominal_wall_thickness"), QStringLiteral("Text1(2)"), QStringLiteral("0.000")),
-                      textColumn(QStringLiteral("internal_pressure"), QStringLiteral("Text1(3)"), QStringLiteral("#,##0.0")),
-                      doubleColumn(QStringLiteral("hoop_stress"), QStringLiteral("Text1(4)"), QStringLiteral("#,###,##0.0")),
-                      doubleColumn(QStringLiteral("longitudinal_stress"), QStringLiteral("Text1(5)"), QStringLiteral("#,###,##0.0"))};
     w.report.enabled = true;
     w.report.title = QStringLiteral("Hoop and Longitudinal Stress");
     w.report.reference = QStringLiteral("Reference: DOT Office of Rezizuzi Safety, Handbook");
@@ -214,14 +210,19 @@ const WindowDef& percentSmysDef() {
     w.inputFrame = QStringLiteral("Pipe and Operational Characteristics:");
     w.resultFrame = QStringLiteral("Result: ");
     w.boxes = {inputBox(0, QStringLiteral("Nominal Pipe Size"), QStringLiteral("Nominal Pipe Size")),
-               inputBox(1, QStringLiteral("Nominal Outside Diameter [in.]"), QStringLiteral("Nominal Outside Diameter [mm]")),
-               inputBox(2, QStringLiteral("Nominal Wall Thickness [in.]"), QStringLiteral("Nominal Wall Thickness [mm.]")),
+               inputBox(1, QStringLiteral("Nominal Outside Diameter [in.]"), QStringLiteral("Nominal Outside Diameter [mm]"))
+                   .keyed(QStringLiteral("nominal_outside_diameter")),
+               inputBox(2, QStringLiteral("Nominal Wall Thickness [in.]"), QStringLiteral("Nominal Wall Thickness [mm.]"))
+                   .keyed(QStringLiteral("nominal_wall_thickness")),
                inputBox(3, QStringLiteral("Grade"), QStringLiteral("Grade")),
                inputBox(4, QStringLiteral("Specified Minimum Yield Strength [psi]"),
-                        QStringLiteral("Specified Minimum Yield Strength [MPa]")),
-               inputBox(5, QStringLiteral("Percent of SMYS [%]"), QStringLiteral("Percent of SMYS [%]")),
+                        QStringLiteral("Specified Minimum Yield Strength [MPa]"))
+                   .keyed(QStringLiteral("smys")),
+               inputBox(5, QStringLiteral("Percent of SMYS [%]"), QStringLiteral("Percent of SMYS [%]"))
+                   .keyed(QStringLiteral("percent_of_smys")),
                resultBox(8, QStringLiteral("Internal Pressure [psi]"), QStringLiteral("Internal Pressure [MPa]"),
-                         QStringLiteral("###,###.##"))};
+                         QStringLiteral("###,###.##"))
+                   .keyed(QStringLiteral("internal_pressure"))};
     // The grade box is narrow for the API grades, as the selector opens.
     w.boxes[3].width = 855 / 15;
     w.readOrder = {1, 2, 4, 5};
@@ -241,8 +242,9 @@ const WindowDef& percentSmysDef() {
     pipe.beforeEmptying = [](CalcWindow& win, bool api) { win.box(3)->setFixedWidth(api ? 855 / 15 : 2055 / 15); };
     w.selectors = {pipe};
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set(QStringLiteral("Text1(8)"),
-              pressureAtPercentSmys(in["Text1(1)"], in["Text1(2)"], in["Text1(4)"], in["Text1(5)"]));
+      out.set(QStringLiteral("internal_pressure"),
+              pressureAtPercentSmys(in["nominal_outside_diameter"], in["nominal_wall_thickness"], in["smys"],
+                                    in["percent_of_smys"]));
     };
     return w;
   }();
