@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <array>
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 #include "calc/hdd_steel/pull_force_math.hpp"
@@ -37,9 +38,9 @@ QString grid(int n) { return QStringLiteral("F1Book1(%1)").arg(n); }
 
 // --- The inputs ---------------------------------------------------------------
 
-// The twenty inputs: their captions, quantities and defaults.  A Metric
-// default is the English one converted, but for Young's modulus and the
-// water, which have figures of their own.
+// The twenty inputs: their captions, quantities, defaults and save columns.
+// A Metric default is the English one converted, but for Young's modulus and
+// the water, which have figures of their own.
 std::vector<BoxDef> inputBoxes() {
   using Q = Quantity;
   const auto converted = [](int i, const QString& english, const QString& metric, double value, const char* mask,
@@ -57,31 +58,51 @@ std::vector<BoxDef> inputBoxes() {
   const QString radius_ft = QStringLiteral("Radius of Curvature [ft]");
   const QString radius_m = QStringLiteral("Radius of Curvature [m]");
   return {
-      converted(0, "Pipe Outside Diameter [in.]", "Pipe Outside Diameter [mm]", 12.75, "0.00", Q::Inches, "0.0"),
-      converted(1, "Pipe Wall Thickness [in.]", "Pipe Wall Thickness [mm]", 0.25, "0.000", Q::Inches, "0.000"),
+      converted(0, "Pipe Outside Diameter [in.]", "Pipe Outside Diameter [mm]", 12.75, "0.00", Q::Inches, "0.0")
+          .saved(QStringLiteral("pipe_outside_diameter"), QStringLiteral("##0.00")),
+      converted(1, "Pipe Wall Thickness [in.]", "Pipe Wall Thickness [mm]", 0.25, "0.000", Q::Inches, "0.000")
+          .saved(QStringLiteral("pipe_wall_thickness"), QStringLiteral("##0.000")),
       converted(2, "Specified Minimum Yield Strength [psi]", "Specified Minimum Yield Strength [MPa]", 35000,
-                "#,###,##0", Q::Psi, "#,###,##0.0"),
+                "#,###,##0", Q::Psi, "#,###,##0.0")
+          .saved(QStringLiteral("pipe_smys"), QStringLiteral("#,###,##0")),
       own(inputBox(3, "Young's Modulus for Steel [ksi]", "Young's Modulus for Steel [Mpa]"), Q::Psi, 30000,
-          "#,###,##0", 207000, "#,###,##0"),
-      converted(4, "Poisson's Ratio for Steel", "Poisson's Ratio for Steel", 0.3, "0.00", Q::None, "0.00"),
+          "#,###,##0", 207000, "#,###,##0")
+          .saved(QStringLiteral("modulus_of_elasticity"), QStringLiteral("#,###,##0")),
+      converted(4, "Poisson's Ratio for Steel", "Poisson's Ratio for Steel", 0.3, "0.00", Q::None, "0.00")
+          .saved(QStringLiteral("poissons_ratio"), QStringLiteral("#,##0.00")),
       converted(5, QStringLiteral("Mud Weight [lbs/ft") + kCubed + QLatin1Char(']'),
-                QStringLiteral("Mud Weight [kN/m") + kCubed + QLatin1Char(']'), 89.76, "0.0", Q::UnitWeight, "0.0"),
-      converted(6, "Soil Friction Coefficient", "Soil Friction Coefficient", 0.3, "0.00", Q::None, "0.00"),
-      converted(7, "Fluid Drag Coefficient [psi]", "Fluid Drag Coefficient [kPa]", 0.05, "0.00", Q::DragPsi, "0.00"),
+                QStringLiteral("Mud Weight [kN/m") + kCubed + QLatin1Char(']'), 89.76, "0.0", Q::UnitWeight, "0.0")
+          .saved(QStringLiteral("mud_weight"), QStringLiteral("#,##0.00")),
+      converted(6, "Soil Friction Coefficient", "Soil Friction Coefficient", 0.3, "0.00", Q::None, "0.00")
+          .saved(QStringLiteral("soil_friction_coefficient"), QStringLiteral("0.00")),
+      converted(7, "Fluid Drag Coefficient [psi]", "Fluid Drag Coefficient [kPa]", 0.05, "0.00", Q::DragPsi, "0.00")
+          .saved(QStringLiteral("fluid_drag_coefficient"), QStringLiteral("0.00")),
       own(inputBox(8, QStringLiteral("Water Density [lbs/ft") + kCubed + QLatin1Char(']'),
                    QStringLiteral("Water Weight [kN/m") + kCubed + QLatin1Char(']')),
-          Q::UnitWeight, 62.4, "0.00", 9.81, "0.00"),
-      converted(9, length_ft, length_m, 116.1, "0.0", Q::Feet, "0.0"),
-      converted(10, angle, angle, 20, "0.0", Q::None, "0.0"),
-      converted(11, length_ft, length_m, 349.1, "0.0", Q::Feet, "0.0"),
-      converted(12, half, half, 10, "0.0", Q::None, "0.0"),
-      converted(13, radius_ft, radius_m, 1000, "0.0", Q::Feet, "0.0"),
-      converted(14, length_ft, length_m, 500.3, "0.0", Q::Feet, "0.0"),
-      converted(15, length_ft, length_m, 293.2, "0.0", Q::Feet, "0.0"),
-      converted(16, half, half, 7, "0.0", Q::None, "0.0"),
-      converted(17, radius_ft, radius_m, 1200, "0.0", Q::Feet, "0.0"),
-      converted(18, length_ft, length_m, 266.2, "0.0", Q::Feet, "0.0"),
-      converted(19, angle, angle, 14, "0.0", Q::None, "0.0"),
+          Q::UnitWeight, 62.4, "0.00", 9.81, "0.00")
+          .saved(QStringLiteral("water_density"), QStringLiteral("#,##0.00")),
+      converted(9, length_ft, length_m, 116.1, "0.0", Q::Feet, "0.0")
+          .saved(QStringLiteral("m_length_a_b"), QStringLiteral("#,##0.0")),
+      converted(10, angle, angle, 20, "0.0", Q::None, "0.0")
+          .saved(QStringLiteral("inclination_a_b"), QStringLiteral("#,##0.0")),
+      converted(11, length_ft, length_m, 349.1, "0.0", Q::Feet, "0.0")
+          .saved(QStringLiteral("m_length_b_c"), QStringLiteral("#,##0.0")),
+      converted(12, half, half, 10, "0.0", Q::None, "0.0")
+          .saved(QStringLiteral("inclination_b_c"), QStringLiteral("#,##0.0")),
+      converted(13, radius_ft, radius_m, 1000, "0.0", Q::Feet, "0.0")
+          .saved(QStringLiteral("radius_1"), QStringLiteral("#,##0.0")),
+      converted(14, length_ft, length_m, 500.3, "0.0", Q::Feet, "0.0")
+          .saved(QStringLiteral("m_length_c_d"), QStringLiteral("#,##0.0")),
+      converted(15, length_ft, length_m, 293.2, "0.0", Q::Feet, "0.0")
+          .saved(QStringLiteral("m_length_d_e"), QStringLiteral("#,##0.0")),
+      converted(16, half, half, 7, "0.0", Q::None, "0.0")
+          .saved(QStringLiteral("inclination_d_e"), QStringLiteral("#,##0.0")),
+      converted(17, radius_ft, radius_m, 1200, "0.0", Q::Feet, "0.0")
+          .saved(QStringLiteral("radius_2"), QStringLiteral("#,##0.0")),
+      converted(18, length_ft, length_m, 266.2, "0.0", Q::Feet, "0.0")
+          .saved(QStringLiteral("m_length_e_f"), QStringLiteral("#,##0.0")),
+      converted(19, angle, angle, 14, "0.0", Q::None, "0.0")
+          .saved(QStringLiteral("inclination_e_f"), QStringLiteral("#,##0.0")),
   };
 }
 
@@ -92,15 +113,16 @@ struct Section {
   const char* resultFrame;
   QString caption;
   int firstInput, lastInput, firstResult, lastResult;
+  const char* path;  // the section's points in its result boxes' keys ("friction_a_b")
 };
 
 const std::array<Section, 5>& sections() {
   static const std::array<Section, 5> s = {{
-      {"Frame2", "Frame9", QStringLiteral("Straight Section \"A - B\" Downslope: "), 9, 10, 26, 29},
-      {"Frame4", "Frame10", QStringLiteral("Curved Section \"B - C\" Downslope: "), 11, 13, 30, 34},
-      {"Frame5", "Frame11", QStringLiteral("Straight Section \"C - D\": "), 14, 14, 35, 38},
-      {"Frame6", "Frame12", QStringLiteral("Curved Section \"D - E\" Upslope: "), 15, 17, 39, 43},
-      {"Frame7", "Frame13", QStringLiteral("Straight Section \"E - F\" Upslope: "), 18, 19, 44, 47},
+      {"Frame2", "Frame9", QStringLiteral("Straight Section \"A - B\" Downslope: "), 9, 10, 26, 29, "a_b"},
+      {"Frame4", "Frame10", QStringLiteral("Curved Section \"B - C\" Downslope: "), 11, 13, 30, 34, "b_c"},
+      {"Frame5", "Frame11", QStringLiteral("Straight Section \"C - D\": "), 14, 14, 35, 38, "c_d"},
+      {"Frame6", "Frame12", QStringLiteral("Curved Section \"D - E\" Upslope: "), 15, 17, 39, 43, "d_e"},
+      {"Frame7", "Frame13", QStringLiteral("Straight Section \"E - F\" Upslope: "), 18, 19, 44, 47, "e_f"},
   }};
   return s;
 }
@@ -178,44 +200,43 @@ void build(CalcWindow& w) {
 
 // --- Calculate ----------------------------------------------------------------
 
-// A result box and its value in its working unit.
+// The key of a section's result box: what it holds and the section's points.
+QString sectionKey(const char* what, const char* path) {
+  return QLatin1String(what) + QLatin1Char('_') + QLatin1String(path);
+}
+
+// A result box, by its key, and its value in its working unit.
 struct Result {
-  int box;
+  QString key;
   double value;
 };
 
-// The weights, the forces of the five sections (friction as its magnitude)
-// and the total pull force, box by box.
+// The force results of one section: the normal force of a curve, the
+// friction as its magnitude, the drag, the tension and the cumulative load.
+template <typename Forces>
+void addSection(std::vector<Result>& results, const Forces& f, const Section& s) {
+  if constexpr (std::is_same_v<Forces, CurveForces>) results.push_back({sectionKey("normal_force", s.path), f.normal_lb});
+  results.push_back({sectionKey("friction", s.path), std::fabs(f.friction_lb)});
+  results.push_back({sectionKey("drag", s.path), f.drag_lb});
+  results.push_back({sectionKey("tension", s.path), f.tension_lb});
+  results.push_back({sectionKey("pull_load", s.path), f.load_lb});
+}
+
+// The weights, the forces of the five sections and the total pull force.
 std::vector<Result> resultsOf(const PullForce& r) {
-  return {{20, r.wa_lb_ft},
-          {21, r.ae_ft3_ft},
-          {22, r.ai_ft3_ft},
-          {23, r.ww_lb_ft},
-          {24, r.wm_lb_ft},
-          {25, r.ws_lb_ft},
-          {26, std::fabs(r.ab.friction_lb)},
-          {27, r.ab.drag_lb},
-          {28, r.ab.tension_lb},
-          {29, r.ab.load_lb},
-          {30, r.bc.normal_lb},
-          {31, std::fabs(r.bc.friction_lb)},
-          {32, r.bc.drag_lb},
-          {33, r.bc.tension_lb},
-          {34, r.bc.load_lb},
-          {35, std::fabs(r.cd.friction_lb)},
-          {36, r.cd.drag_lb},
-          {37, r.cd.tension_lb},
-          {38, r.cd.load_lb},
-          {39, r.de.normal_lb},
-          {40, std::fabs(r.de.friction_lb)},
-          {41, r.de.drag_lb},
-          {42, r.de.tension_lb},
-          {43, r.de.load_lb},
-          {44, std::fabs(r.ef.friction_lb)},
-          {45, r.ef.drag_lb},
-          {46, r.ef.tension_lb},
-          {47, r.ef.load_lb},
-          {48, r.total_lb}};
+  std::vector<Result> results = {{QStringLiteral("pipe_weight_in_air"), r.wa_lb_ft},
+                                 {QStringLiteral("pipe_exterior_volume"), r.ae_ft3_ft},
+                                 {QStringLiteral("pipe_interior_volume"), r.ai_ft3_ft},
+                                 {QStringLiteral("weight_of_water"), r.ww_lb_ft},
+                                 {QStringLiteral("displaced_mud_weight"), r.wm_lb_ft},
+                                 {QStringLiteral("effective_pipe_weight"), r.ws_lb_ft}};
+  addSection(results, r.ab, sections()[0]);
+  addSection(results, r.bc, sections()[1]);
+  addSection(results, r.cd, sections()[2]);
+  addSection(results, r.de, sections()[3]);
+  addSection(results, r.ef, sections()[4]);
+  results.push_back({QStringLiteral("total_pull_force"), r.total_lb});
+  return results;
 }
 
 QString verdict(const StressCheck& c) { return c.pass ? QStringLiteral("Pass") : QStringLiteral("Fail"); }
@@ -252,26 +273,26 @@ void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
   const bool filled = w.findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked();
   const Units units = currentUnits();
   const HddInputs hdd = hddInputs(units,
-                                  {.od = in[box(0)],
-                                   .wt = in[box(1)],
-                                   .smys = in[box(2)],
-                                   .modulus = in[box(3)],
-                                   .poisson = in[box(4)],
-                                   .mud = in[box(5)],
-                                   .soil_friction = in[box(6)],
-                                   .mud_drag = in[box(7)],
-                                   .water = in[box(8)],
-                                   .l_ab = in[box(9)],
-                                   .theta_ab = in[box(10)],
-                                   .l_bc = in[box(11)],
-                                   .beta_bc = in[box(12)],
-                                   .r_bc = in[box(13)],
-                                   .l_cd = in[box(14)],
-                                   .l_de = in[box(15)],
-                                   .beta_de = in[box(16)],
-                                   .r_de = in[box(17)],
-                                   .l_ef = in[box(18)],
-                                   .theta_ef = in[box(19)]},
+                                  {.od = in["pipe_outside_diameter"],
+                                   .wt = in["pipe_wall_thickness"],
+                                   .smys = in["pipe_smys"],
+                                   .modulus = in["modulus_of_elasticity"],
+                                   .poisson = in["poissons_ratio"],
+                                   .mud = in["mud_weight"],
+                                   .soil_friction = in["soil_friction_coefficient"],
+                                   .mud_drag = in["fluid_drag_coefficient"],
+                                   .water = in["water_density"],
+                                   .l_ab = in["m_length_a_b"],
+                                   .theta_ab = in["inclination_a_b"],
+                                   .l_bc = in["m_length_b_c"],
+                                   .beta_bc = in["inclination_b_c"],
+                                   .r_bc = in["radius_1"],
+                                   .l_cd = in["m_length_c_d"],
+                                   .l_de = in["m_length_d_e"],
+                                   .beta_de = in["inclination_d_e"],
+                                   .r_de = in["radius_2"],
+                                   .l_ef = in["m_length_e_f"],
+                                   .theta_ef = in["inclination_e_f"]},
                                   filled);
   PullForce r;
   InstallationStresses s;
@@ -284,7 +305,7 @@ void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
   }
   // Under a unit system of neither name the result boxes stay as they were.
   if (isEnglish() || isMetric())
-    for (const Result& result : resultsOf(r)) out.set(box(result.box), result.value);
+    for (const Result& result : resultsOf(r)) out.set(result.key, result.value);
   showStresses(out, s);
   // The stress tab opens with the pull-force tab, which the step brings forward.
   w.tabs()->setTabEnabled(3, true);
@@ -292,10 +313,8 @@ void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
 
 // --- Save -----------------------------------------------------------------------
 
-std::vector<SaveColumn> columns() {
-  const auto number = [](const char* column, int i, const char* mask) {
-    return doubleColumn(QLatin1String(column), box(i), QLatin1String(mask));
-  };
+// The water option after the boxes' columns: 1 for a pipe filled with water.
+SaveColumn waterColumn() {
   SaveColumn water{QStringLiteral("option_water"), QString(), SaveKind::OptionFlag, {}, {}};
   water.saveValue = [](const CalcWindow& w) {
     return QVariant(w.findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked() ? 1 : 0);
@@ -307,27 +326,7 @@ std::vector<SaveColumn> columns() {
     w.findChild<QRadioButton*>(filled ? QStringLiteral("Option1") : QStringLiteral("Option2"))->setChecked(true);
     return true;
   };
-  return {number("pipe_outside_diameter", 0, "##0.00"),
-          number("pipe_wall_thickness", 1, "##0.000"),
-          number("pipe_smys", 2, "#,###,##0"),
-          number("modulus_of_elasticity", 3, "#,###,##0"),
-          number("poissons_ratio", 4, "#,##0.00"),
-          number("mud_weight", 5, "#,##0.00"),
-          number("soil_friction_coefficient", 6, "0.00"),
-          number("fluid_drag_coefficient", 7, "0.00"),
-          number("water_density", 8, "#,##0.00"),
-          water,
-          number("m_length_a_b", 9, "#,##0.0"),
-          number("inclination_a_b", 10, "#,##0.0"),
-          number("m_length_b_c", 11, "#,##0.0"),
-          number("inclination_b_c", 12, "#,##0.0"),
-          number("radius_1", 13, "#,##0.0"),
-          number("m_length_c_d", 14, "#,##0.0"),
-          number("m_length_d_e", 15, "#,##0.0"),
-          number("inclination_d_e", 16, "#,##0.0"),
-          number("radius_2", 17, "#,##0.0"),
-          number("m_length_e_f", 18, "#,##0.0"),
-          number("inclination_e_f", 19, "#,##0.0")};
+  return water;
 }
 
 // --- Reports --------------------------------------------------------------------
@@ -381,37 +380,40 @@ const WindowDef& hddDef() {
     w.saveButton = QStringLiteral("Command3");
     w.boxes = inputBoxes();
     w.quantities = kHddUnits;
-    const auto result = [&w](int i, const char* english, const char* metric, Quantity q, const char* mask,
-                             const char* metricMask) {
-      BoxDef b = resultBox(i, QString::fromUtf8(english), QString::fromUtf8(metric), QLatin1String(mask));
+    const auto result = [&w](int i, const QString& key, const char* english, const char* metric, Quantity q,
+                             const char* mask, const char* metricMask) {
+      BoxDef b = resultBox(i, QString::fromUtf8(english), QString::fromUtf8(metric), QLatin1String(mask)).keyed(key);
       b.metricMask = QLatin1String(metricMask);
       b.quantity = q;
       w.boxes.push_back(b);
     };
     using Q = Quantity;
-    result(20, "Pipe Weight in Air [lbs/ft]", "Pipe Weight in Air [kN/m]", Q::WeightPerFoot, "#,##0.00", "#,##0.000");
-    result(21, "Pipe Exterior Volume [ft³/ft]", "Pipe Exterior Volume [cm³/cm]", Q::VolumePerFoot, "#,##0.00",
-           "#,##0.00");
-    result(22, "Pipe Interior Volume [ft³/ft]", "Pipe Interior Volume [cm³/cm]", Q::VolumePerFoot, "#,##0.00",
-           "#,##0.00");
-    result(23, "Weight of Water [lbs/ft]", "Weight of Water [kN/m]", Q::WeightPerFoot, "#,##0.00", "#,##0.00");
-    result(24, "Displaced Mud Weight [lbs/ft]", "Displaced Mud Weight [kN/m]", Q::WeightPerFoot, "#,##0.00",
-           "#,##0.000");
-    result(25, "Effective Weight of Pipe [lbs/ft]", "Effective Weight of Pipe [kN/m]", Q::WeightPerFoot, "#,##0.000",
-           "#,##0.000");
+    result(20, QStringLiteral("pipe_weight_in_air"), "Pipe Weight in Air [lbs/ft]", "Pipe Weight in Air [kN/m]",
+           Q::WeightPerFoot, "#,##0.00", "#,##0.000");
+    result(21, QStringLiteral("pipe_exterior_volume"), "Pipe Exterior Volume [ft³/ft]", "Pipe Exterior Volume [cm³/cm]",
+           Q::VolumePerFoot, "#,##0.00", "#,##0.00");
+    result(22, QStringLiteral("pipe_interior_volume"), "Pipe Interior Volume [ft³/ft]", "Pipe Interior Volume [cm³/cm]",
+           Q::VolumePerFoot, "#,##0.00", "#,##0.00");
+    result(23, QStringLiteral("weight_of_water"), "Weight of Water [lbs/ft]", "Weight of Water [kN/m]", Q::WeightPerFoot,
+           "#,##0.00", "#,##0.00");
+    result(24, QStringLiteral("displaced_mud_weight"), "Displaced Mud Weight [lbs/ft]", "Displaced Mud Weight [kN/m]",
+           Q::WeightPerFoot, "#,##0.00", "#,##0.000");
+    result(25, QStringLiteral("effective_pipe_weight"), "Effective Weight of Pipe [lbs/ft]",
+           "Effective Weight of Pipe [kN/m]", Q::WeightPerFoot, "#,##0.000", "#,##0.000");
     // The forces: pounds in whole numbers, kilonewtons with one decimal.
-    const auto force = [&result](int i, const char* english, const char* metric) {
-      result(i, english, metric, Q::Pounds, "#,###", "#,###.0");
+    const auto force = [&result](int i, const QString& key, const char* english, const char* metric) {
+      result(i, key, english, metric, Q::Pounds, "#,###", "#,###.0");
     };
     for (const Section& s : sections()) {
       int i = s.firstResult;
-      if (s.lastResult - s.firstResult == 4) force(i++, "Normal Force [lbs]", "Normal Force [kN]");
-      force(i++, "Friction from Soil [lbs]", "Friction from Soil [kN]");
-      force(i++, "Drag Forces from Mud [lbs]", "Drag Forces from Mud [kN]");
-      force(i++, "Tension on Section [lbs]", "Tension on Section [kN]");
-      force(i, "Cumulative Pull Load [lbs]", "Cumulative Pull Load [kN]");
+      if (s.lastResult - s.firstResult == 4)
+        force(i++, sectionKey("normal_force", s.path), "Normal Force [lbs]", "Normal Force [kN]");
+      force(i++, sectionKey("friction", s.path), "Friction from Soil [lbs]", "Friction from Soil [kN]");
+      force(i++, sectionKey("drag", s.path), "Drag Forces from Mud [lbs]", "Drag Forces from Mud [kN]");
+      force(i++, sectionKey("tension", s.path), "Tension on Section [lbs]", "Tension on Section [kN]");
+      force(i, sectionKey("pull_load", s.path), "Cumulative Pull Load [lbs]", "Cumulative Pull Load [kN]");
     }
-    force(48, "Total Pull Force [lbs]", "Total Pull Force [kN]");
+    force(48, QStringLiteral("total_pull_force"), "Total Pull Force [lbs]", "Total Pull Force [kN]");
     for (int i = 0; i <= 19; ++i) w.readOrder.push_back(i);
     w.calculateOpensPage = 2;
     // The first box that is not numeric comes to the front on its page.
@@ -496,7 +498,7 @@ const WindowDef& hddDef() {
     w.save.enabled = true;
     w.save.calculationRefusal = RefusalView::Stays;
     w.save.required = boxNames(0, 19);
-    w.save.columns = columns();
+    w.save.columnsAfter = {waterColumn()};
     w.report = pullForceReport();
     w.moreReports = {stressReport()};
     return w;
