@@ -21,10 +21,12 @@ const QString kStress = QStringLiteral("#,###,##0");
 
 // The steel constants beside the selector, each in a row under the pipe
 // lists, with its caption label; each default shown through its mask and
-// counted in full.
+// counted in full; each saved in its column, shown back through loadMask.
 BoxDef steelBox(const char* name, const char* label, const QString& english, const QString& metric,
-                double englishDefault, double metricDefault, const char* mask) {
-  BoxDef b = inputBox(QLatin1String(name), english, metric, fmt(englishDefault, mask));
+                double englishDefault, double metricDefault, const char* mask, const char* column,
+                const char* loadMask) {
+  BoxDef b = inputBox(QLatin1String(name), english, metric, fmt(englishDefault, mask))
+                 .saved(QLatin1String(column), QLatin1String(loadMask));
   b.label = QLatin1String(label);
   b.frame = QStringLiteral("frmSelectPipe");
   b.defaultValue = englishDefault;
@@ -34,31 +36,35 @@ BoxDef steelBox(const char* name, const char* label, const QString& english, con
   return b;
 }
 
+// The column poissons_ratio holds Young's modulus and
+// youngs_modulus_of_elasticity Poisson's ratio: the names of the file format.
 const std::vector<BoxDef>& steelBoxes() {
   static const std::vector<BoxDef> b = {
       steelBox("Text2", "Label4(0)", "Young's Modulus for Steel [ksi]", "Young's Modulus for Steel [MPa]", 30000,
-               207000, "#,###,###"),
-      steelBox("Text3", "Label5", "Poisson's Ratio for Steel", "Poisson's Ratio for Steel", 0.3, 0.3, "0.0"),
+               207000, "#,###,###", "poissons_ratio", "#,###,##0"),
+      steelBox("Text3", "Label5", "Poisson's Ratio for Steel", "Poisson's Ratio for Steel", 0.3, 0.3, "0.0",
+               "youngs_modulus_of_elasticity", "0.00"),
       steelBox("Text4", "Label6", "Coefficient of Thermal Expansion [per" + kDeg + "F]",
-               "Coefficient of Thermal Expansion [per" + kDeg + "C]", 0.0000065, 0.0000117, "0.0000000"),
+               "Coefficient of Thermal Expansion [per" + kDeg + "C]", 0.0000065, 0.0000117, "0.0000000",
+               "thermal_expansion_coefficient", "0.00000000"),
   };
   return b;
 }
 
 void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
   // The steel constants are read after the boxes of the box array, in this order.
-  const OperatingBoxes boxes{.p = in[box(0)],
-                             .d = in[box(1)],
-                             .t = in[box(2)],
-                             .smys = in[box(3)],
-                             .ti = in[box(4)],
-                             .to = in[box(5)],
-                             .h = in[box(6)],
-                             .hw = in[box(7)],
-                             .r = in[box(8)],
-                             .modulus = w.readNumber(QStringLiteral("Text2")),
-                             .nu = w.readNumber(QStringLiteral("Text3")),
-                             .alpha = w.readNumber(QStringLiteral("Text4"))};
+  const OperatingBoxes boxes{.p = in["operating_pressure"],
+                             .d = in["pipe_outside_diameter"],
+                             .t = in["pipe_wall_thickness"],
+                             .smys = in["pipe_smys"],
+                             .ti = in["installation_temperature"],
+                             .to = in["operating_temperature"],
+                             .h = in["pipe_depth"],
+                             .hw = in["water_table"],
+                             .r = in["radius"],
+                             .modulus = w.readNumber(QStringLiteral("poissons_ratio")),
+                             .nu = w.readNumber(QStringLiteral("youngs_modulus_of_elasticity")),
+                             .alpha = w.readNumber(QStringLiteral("thermal_expansion_coefficient"))};
   const Units units = currentUnits();
   OperatingStresses s;
   try {
@@ -68,12 +74,12 @@ void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
     throw;
   }
   const OperatingShown shown = operatingShown(units, s);
-  out.set(box(9), shown.bending);
-  out.set(box(10), shown.hoop);
-  out.set(box(11), shown.thermal);
-  out.set(box(12), shown.longitudinal);
-  out.set(box(13), shown.shear);
-  out.set(box(14), shown.allowable);
+  out.set(QStringLiteral("bending_stress"), shown.bending);
+  out.set(QStringLiteral("hoop_stress"), shown.hoop);
+  out.set(QStringLiteral("thermal_stress"), shown.thermal);
+  out.set(QStringLiteral("longitudinal_stress"), shown.longitudinal);
+  out.set(QStringLiteral("shear_stress"), shown.shear);
+  out.set(QStringLiteral("allowable_shear_stress"), shown.allowable);
   out.setText(kVerdict, s.acceptable ? QStringLiteral("ACCEPTABLE") : QStringLiteral("NOT ACCEPTABLE"));
   w.control(kVerdict)->setVisible(true);
 }
@@ -90,37 +96,15 @@ QList<ReportBlock> reportBlocks(const CalcWindow& w) {
   return {inputs, results};
 }
 
-std::vector<SaveColumn> columns() {
-  const auto number = [](const char* column, const char* box, const char* mask) {
-    return doubleColumn(QLatin1String(column), QLatin1String(box), QLatin1String(mask));
-  };
+// The verdict after the boxes' columns, shown again as it was saved.
+SaveColumn statusColumn() {
   SaveColumn status = textColumn(QStringLiteral("Status"), kVerdict);
   status.loadValue = [](CalcWindow& w, const QVariant& v) {
     w.setText(kVerdict, v.toString());
     w.control(kVerdict)->setVisible(true);
     return true;
   };
-  // The column poissons_ratio holds Young's modulus and
-  // youngs_modulus_of_elasticity Poisson's ratio: the names of the file format.
-  return {number("poissons_ratio", "Text2", "#,###,##0"),
-          number("youngs_modulus_of_elasticity", "Text3", "0.00"),
-          number("thermal_expansion_coefficient", "Text4", "0.00000000"),
-          number("operating_pressure", "Text1(0)", "#,###,##0.00"),
-          number("pipe_outside_diameter", "Text1(1)", "#,##0.00"),
-          number("pipe_wall_thickness", "Text1(2)", "0.000"),
-          number("pipe_smys", "Text1(3)", "#,###,##0"),
-          number("installation_temperature", "Text1(4)", "#,##0.0"),
-          number("operating_temperature", "Text1(5)", "#,##0.0"),
-          number("pipe_depth", "Text1(6)", "#,##0"),
-          number("water_table", "Text1(7)", "#,##0"),
-          number("radius", "Text1(8)", "#,##0"),
-          number("bending_stress", "Text1(9)", "#,##0.0"),
-          number("hoop_stress", "Text1(10)", "#,##0.0"),
-          number("thermal_stress", "Text1(11)", "#,##0"),
-          number("longitudinal_stress", "Text1(12)", "#,##0.0"),
-          number("shear_stress", "Text1(13)", "#,##0"),
-          number("allowable_shear_stress", "Text1(14)", "#,##0.0"),
-          status};
+  return status;
 }
 
 const WindowDef& operatingStressDef() {
@@ -138,29 +122,44 @@ const WindowDef& operatingStressDef() {
     const QString f = QStringLiteral("F]");
     const QString c = QStringLiteral("C]");
     w.boxes = {
-        inputBox(0, QStringLiteral("Operating Pressure [psig]"), QStringLiteral("Operating Pressure [MPa]")),
-        inputBox(1, QStringLiteral("Pipe Outside Diameter [in.]"), QStringLiteral("Pipe Outside Diameter [mm]")),
-        inputBox(2, QStringLiteral("Pipe Wall Thickness [in.]"), QStringLiteral("Pipe Wall Thickness [mm]")),
+        inputBox(0, QStringLiteral("Operating Pressure [psig]"), QStringLiteral("Operating Pressure [MPa]"))
+            .saved(QStringLiteral("operating_pressure"), QStringLiteral("#,###,##0.00")),
+        inputBox(1, QStringLiteral("Pipe Outside Diameter [in.]"), QStringLiteral("Pipe Outside Diameter [mm]"))
+            .saved(QStringLiteral("pipe_outside_diameter"), QStringLiteral("#,##0.00")),
+        inputBox(2, QStringLiteral("Pipe Wall Thickness [in.]"), QStringLiteral("Pipe Wall Thickness [mm]"))
+            .saved(QStringLiteral("pipe_wall_thickness"), QStringLiteral("0.000")),
         inputBox(3, QStringLiteral("Specified Minimum Yield Strength [psi]"),
-                 QStringLiteral("Specified Minimum Yield Strength [MPa]")),
+                 QStringLiteral("Specified Minimum Yield Strength [MPa]"))
+            .saved(QStringLiteral("pipe_smys"), QStringLiteral("#,###,##0")),
         inputBox(4, QStringLiteral("Installation Temperature [") + kDeg + f,
-                 QStringLiteral("Installation Temperature [") + kDeg + c),
+                 QStringLiteral("Installation Temperature [") + kDeg + c)
+            .saved(QStringLiteral("installation_temperature"), QStringLiteral("#,##0.0")),
         inputBox(5, QStringLiteral("Operating Temperature [") + kDeg + f,
-                 QStringLiteral("Operating Temperature [") + kDeg + c),
+                 QStringLiteral("Operating Temperature [") + kDeg + c)
+            .saved(QStringLiteral("operating_temperature"), QStringLiteral("#,##0.0")),
         inputBox(6, QStringLiteral("Depth of the Pipe at Horizontal Section [ft]"),
-                 QStringLiteral("Depth of the Pipe at Horizontal Section [m]")),
+                 QStringLiteral("Depth of the Pipe at Horizontal Section [m]"))
+            .saved(QStringLiteral("pipe_depth"), QStringLiteral("#,##0")),
         inputBox(7, QStringLiteral("Groundwater Table below Datum [ft]"),
-                 QStringLiteral("Groundwater Table below Datum [m]")),
+                 QStringLiteral("Groundwater Table below Datum [m]"))
+            .saved(QStringLiteral("water_table"), QStringLiteral("#,##0")),
         inputBox(8, QStringLiteral("Shortest Radius of Curvature [ft]"),
-                 QStringLiteral("Shortest Radius of Curvature [m]")),
-        resultBox(9, QStringLiteral("Bending Stress [psi]"), QStringLiteral("Bending Stress [MPa]"), kStress),
-        resultBox(10, QStringLiteral("Hoop Stress [psi]"), QStringLiteral("Hoop Stress [MPa]"), kStress),
-        resultBox(11, QStringLiteral("Thermal Stress [psi]"), QStringLiteral("Thermal Stress [MPa]"), kStress),
+                 QStringLiteral("Shortest Radius of Curvature [m]"))
+            .saved(QStringLiteral("radius"), QStringLiteral("#,##0")),
+        resultBox(9, QStringLiteral("Bending Stress [psi]"), QStringLiteral("Bending Stress [MPa]"), kStress)
+            .saved(QStringLiteral("bending_stress"), QStringLiteral("#,##0.0")),
+        resultBox(10, QStringLiteral("Hoop Stress [psi]"), QStringLiteral("Hoop Stress [MPa]"), kStress)
+            .saved(QStringLiteral("hoop_stress"), QStringLiteral("#,##0.0")),
+        resultBox(11, QStringLiteral("Thermal Stress [psi]"), QStringLiteral("Thermal Stress [MPa]"), kStress)
+            .saved(QStringLiteral("thermal_stress"), QStringLiteral("#,##0")),
         resultBox(12, QStringLiteral("Total Longitudinal Compressive Stress [psi]"),
-                  QStringLiteral("Total Longitudinal Compressive Stress [MPa]"), kStress),
-        resultBox(13, QStringLiteral("Maximum Shear Stress [psi]"), QStringLiteral("Maximum Shear Stress [MPa]"), kStress),
+                  QStringLiteral("Total Longitudinal Compressive Stress [MPa]"), kStress)
+            .saved(QStringLiteral("longitudinal_stress"), QStringLiteral("#,##0.0")),
+        resultBox(13, QStringLiteral("Maximum Shear Stress [psi]"), QStringLiteral("Maximum Shear Stress [MPa]"), kStress)
+            .saved(QStringLiteral("shear_stress"), QStringLiteral("#,##0")),
         resultBox(14, QStringLiteral("Maximum Allowable Shear Stress (45% of SMYS) [psi]"),
-                  QStringLiteral("Maximum Allowable Shear Stress (45% of SMYS) [MPa]"), kStress),
+                  QStringLiteral("Maximum Allowable Shear Stress (45% of SMYS) [MPa]"), kStress)
+            .saved(QStringLiteral("allowable_shear_stress"), QStringLiteral("#,##0.0")),
     };
     // The stresses: psi whole, MPa to two decimals.
     for (BoxDef& b : w.boxes)
@@ -200,7 +199,7 @@ const WindowDef& operatingStressDef() {
     w.calculate = calculate;
     w.save.enabled = true;
     w.save.required = boxNames(0, 14);
-    w.save.columns = columns();
+    w.save.columnsAfter = {statusColumn()};
     w.report.enabled = true;
     w.report.title = QStringLiteral("Installation of Rezizuzis by HDD - Operating Stress Analysis");
     w.report.reference = QStringLiteral(
