@@ -178,42 +178,44 @@ CalcMessage message(const QString& text) { return CalcMessage{kTitle, text, true
 void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
   // Under a unit system of neither name nothing is computed.
   if (!isMetric() && !isEnglish()) return;
-  CrossingInputs c{.d = in[box(1)],
-                   .t = in[box(2)],
-                   .es = in[box(8)],
-                   .w = in[box(9)],
-                   .kz = in[box(10)],
-                   .kb = in[box(11)],
-                   .fi = in[box(12)]};
-  const double limit = maop(in[box(4)], c.t, in[box(5)], in[box(6)], in[box(7)], c.d);
+  CrossingInputs c{.d = in["nominal_outside_diameter"],
+                   .t = in["nominal_wall_thickness"],
+                   .es = in["modulus_of_elasticity"],
+                   .w = in["unit_weight_of_soil"],
+                   .kz = in["deflection_parameter"],
+                   .kb = in["bending_parameter"],
+                   .fi = in["impact_factor"]};
+  const double limit = maop(in["SMYS"], c.t, in["design_factor"], in["longitudinal_joint_factor"],
+                            in["temperture_derating_factor"], c.d);
 
-  c.p = w.readNumber(box(13));
+  c.p = w.readNumber(QStringLiteral("rezizuzi_internal_pressure"));
   if (c.p > limit) {
     beep();
     w.box(13)->setFocus();
     throw message(QStringLiteral("Internal rezizuzi pressure can not exceed the MAOP determined in accordance with the "
                                  "regulations.") +
-                  QStringLiteral(" In this case MAOP = ") + fmt(w.shownAs(box(13), limit), "#,###") +
+                  QStringLiteral(" In this case MAOP = ") +
+                  fmt(w.shownAs(QStringLiteral("rezizuzi_internal_pressure"), limit), "#,###") +
                   (isMetric() ? QStringLiteral(" [MPa].     ") : QStringLiteral(" [psig].     ")));
   }
-  c.wheel = w.readNumber(box(14));
-  c.bd = w.readNumber(box(15));
+  c.wheel = w.readNumber(QStringLiteral("wheel_load"));
+  c.bd = w.readNumber(QStringLiteral("width_of_pipe_trench"));
   if (c.d / 12 >= c.bd) {
     w.box(15)->setFocus();
     throw message(
         QStringLiteral("Trench width or bore diameter is smaller then pipe diameter, further calculation aborted.  "));
   }
-  c.h = w.readNumber(box(16));
+  c.h = w.readNumber(QStringLiteral("height_of_soil"));
   if (!(c.h / c.bd >= 0.5))
     throw message(QStringLiteral("The ratio of the rezizuzi depth and the trench width or the bore diameter is less "
                                  "then 0.5. Further calculation aborted."));
   c.soil = w.combo(kSoilList)->currentIndex();
   const CrossingResults r = crossing(c);
-  out.set(box(17), r.cd);
-  out.set(box(18), r.load);
-  out.set(box(19), r.shp);
-  out.set(box(20), r.she);
-  out.set(box(21), r.sc);
+  out.set(QStringLiteral("load_coefficient"), r.cd);
+  out.set(QStringLiteral("total_external_load"), r.load);
+  out.set(QStringLiteral("hoop_stress_internal_pressure"), r.shp);
+  out.set(QStringLiteral("hoop_stress_external_loading"), r.she);
+  out.set(QStringLiteral("combined_stress"), r.sc);
 }
 
 // The stored crossing condition is chosen again, and the parameters saved
@@ -258,36 +260,57 @@ const WindowDef& gptcDef() {
                  controlNames({"frmAPI5L", "frmASTM", "cboFFactor", "cboEFactor", "cboTFactor", "cboSoilType"}) +
                  boxNames(0, 16) + controlNames({"cmdCalculate"});
     w.boxes = {
-        inputBox(0, QStringLiteral("Nominal Pipe Size"), QStringLiteral("Nominal Pipe Size")),
-        inputBox(1, QStringLiteral("Nominal Outside Diameter [in.]"), QStringLiteral("Nominal Outside Diameter [mm]")),
-        inputBox(2, QStringLiteral("Nominal Wall Thickness [in.]"), QStringLiteral("Nominal Wall Thickness [mm]")),
-        inputBox(3, QStringLiteral("Grade"), QStringLiteral("Grade")),
+        inputBox(0, QStringLiteral("Nominal Pipe Size"), QStringLiteral("Nominal Pipe Size"))
+            .savedText(QStringLiteral("nominal_pipe_size")),
+        inputBox(1, QStringLiteral("Nominal Outside Diameter [in.]"), QStringLiteral("Nominal Outside Diameter [mm]"))
+            .saved(QStringLiteral("nominal_outside_diameter"), QStringLiteral("##0.00")),
+        inputBox(2, QStringLiteral("Nominal Wall Thickness [in.]"), QStringLiteral("Nominal Wall Thickness [mm]"))
+            .saved(QStringLiteral("nominal_wall_thickness"), QStringLiteral("0.000")),
+        inputBox(3, QStringLiteral("Grade"), QStringLiteral("Grade")).savedText(QStringLiteral("Grade")),
         inputBox(4, QStringLiteral("Specified Minimum Yield Strength [psi]"),
-                 QStringLiteral("Specified Minimum Yield Strength [MPa]")),
-        inputBox(5, QStringLiteral("Design Factor"), QStringLiteral("Design Factor")),
-        inputBox(6, QStringLiteral("Longitudinal Joint Factor"), QStringLiteral("Longitudinal Joint Factor")),
-        inputBox(7, QStringLiteral("Temperature Derating Factor"), QStringLiteral("Temperature Derating Factor")),
+                 QStringLiteral("Specified Minimum Yield Strength [MPa]"))
+            .saved(QStringLiteral("SMYS"), QStringLiteral("#,###,##0")),
+        inputBox(5, QStringLiteral("Design Factor"), QStringLiteral("Design Factor"))
+            .saved(QStringLiteral("design_factor"), QStringLiteral("0.00")),
+        inputBox(6, QStringLiteral("Longitudinal Joint Factor"), QStringLiteral("Longitudinal Joint Factor"))
+            .saved(QStringLiteral("longitudinal_joint_factor"), QStringLiteral("0.000")),
+        inputBox(7, QStringLiteral("Temperature Derating Factor"), QStringLiteral("Temperature Derating Factor"))
+            .saved(QStringLiteral("temperture_derating_factor"), QStringLiteral("0.000")),
         inputBox(8, QStringLiteral("Modulus of Elasticity for Steel [psi]"),
-                 QStringLiteral("Modulus of Elasticity for Steel [MPa]")),
+                 QStringLiteral("Modulus of Elasticity for Steel [MPa]"))
+            .saved(QStringLiteral("modulus_of_elasticity"), QStringLiteral("#,###,##0")),
         inputBox(9, QStringLiteral("Unit Weight of Soil [lbs/ft") + kCubed + QStringLiteral("]"),
-                 QStringLiteral("Unit Weight of Soil [kN/m") + kCubed + QStringLiteral("]")),
-        inputBox(10, QStringLiteral("Deflection Parameter"), QStringLiteral("Deflection Parameter")),
-        inputBox(11, QStringLiteral("Bending Parameter"), QStringLiteral("Bending Parameter")),
-        inputBox(12, QStringLiteral("Impact Factor"), QStringLiteral("Impact Factor")),
-        inputBox(13, QStringLiteral("Rezizuzi Internal Pressure [psig]"), QStringLiteral("Rezizuzi Internal Pressure [MPa]")),
-        inputBox(14, QStringLiteral("Wheel Load [lbs]"), QStringLiteral("Wheel Load [kN]")),
+                 QStringLiteral("Unit Weight of Soil [kN/m") + kCubed + QStringLiteral("]"))
+            .saved(QStringLiteral("unit_weight_of_soil"), QStringLiteral("#,###,##0")),
+        inputBox(10, QStringLiteral("Deflection Parameter"), QStringLiteral("Deflection Parameter"))
+            .saved(QStringLiteral("deflection_parameter"), QStringLiteral("0.000")),
+        inputBox(11, QStringLiteral("Bending Parameter"), QStringLiteral("Bending Parameter"))
+            .saved(QStringLiteral("bending_parameter"), QStringLiteral("0.000")),
+        inputBox(12, QStringLiteral("Impact Factor"), QStringLiteral("Impact Factor"))
+            .saved(QStringLiteral("impact_factor"), QStringLiteral("0.0")),
+        inputBox(13, QStringLiteral("Rezizuzi Internal Pressure [psig]"), QStringLiteral("Rezizuzi Internal Pressure [MPa]"))
+            .saved(QStringLiteral("rezizuzi_internal_pressure"), QStringLiteral("#,###,##0")),
+        inputBox(14, QStringLiteral("Wheel Load [lbs]"), QStringLiteral("Wheel Load [kN]"))
+            .saved(QStringLiteral("wheel_load"), QStringLiteral("#,###,##0")),
         inputBox(15, QStringLiteral("Width of Pipe Trench or Diameter of Bore [ft.]"),
-                 QStringLiteral("Width of Pipe Trench or Diameter of Bore [m]")),
-        inputBox(16, QStringLiteral("Height of Soil over Pipe [ft.]"), QStringLiteral("Height of Soil over Pipe [m]")),
-        resultBox(17, QStringLiteral("Load Coefficient"), QStringLiteral("Load Coefficient"), QStringLiteral("0.000")),
+                 QStringLiteral("Width of Pipe Trench or Diameter of Bore [m]"))
+            .saved(QStringLiteral("width_of_pipe_trench"), QStringLiteral("#,###,##0.0")),
+        inputBox(16, QStringLiteral("Height of Soil over Pipe [ft.]"), QStringLiteral("Height of Soil over Pipe [m]"))
+            .saved(QStringLiteral("height_of_soil"), QStringLiteral("#,###,##0.0")),
+        resultBox(17, QStringLiteral("Load Coefficient"), QStringLiteral("Load Coefficient"), QStringLiteral("0.000"))
+            .keyed(QStringLiteral("load_coefficient")),
         resultBox(18, QStringLiteral("Total External Load [lbs/lineal inch of pipe]"),
-                  QStringLiteral("Total External Load [kN/lineal m of pipe]"), QStringLiteral("#,##0.0")),
+                  QStringLiteral("Total External Load [kN/lineal m of pipe]"), QStringLiteral("#,##0.0"))
+            .keyed(QStringLiteral("total_external_load")),
         resultBox(19, QStringLiteral("Hoop Stress due to Internal Pressure [psi]"),
-                  QStringLiteral("Hoop Stress due to Internal Pressure [MPa]"), QStringLiteral("#,###")),
+                  QStringLiteral("Hoop Stress due to Internal Pressure [MPa]"), QStringLiteral("#,###"))
+            .keyed(QStringLiteral("hoop_stress_internal_pressure")),
         resultBox(20, QStringLiteral("Hoop Stress due to External Loading [psi]"),
-                  QStringLiteral("Hoop Stress due to External Loading [MPa]"), QStringLiteral("#,###")),
+                  QStringLiteral("Hoop Stress due to External Loading [MPa]"), QStringLiteral("#,###"))
+            .keyed(QStringLiteral("hoop_stress_external_loading")),
         resultBox(21, QStringLiteral("Total Calculated Combined Stress [psi]"),
-                  QStringLiteral("Total Calculated Combined Stress [MPa]"), QStringLiteral("#,###"))};
+                  QStringLiteral("Total Calculated Combined Stress [MPa]"), QStringLiteral("#,###"))
+            .keyed(QStringLiteral("combined_stress"))};
     // The load in kN/m with two decimals, the stresses in MPa with one.
     w.boxes[18].metricMask = QStringLiteral("#,##0.00");
     for (int i = 19; i <= 21; ++i) w.boxes[static_cast<std::size_t>(i)].metricMask = QStringLiteral("#,###.0");
@@ -304,9 +327,16 @@ const WindowDef& gptcDef() {
     // came from, the size and grade texts that the formula never reads among
     // them.
     StepDef calculateStep{w.calculateButton};
-    for (int i : {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12}) calculateStep.reads << box(i);
+    calculateStep.reads = {QStringLiteral("nominal_outside_diameter"),   QStringLiteral("nominal_wall_thickness"),
+                           QStringLiteral("SMYS"),                       QStringLiteral("design_factor"),
+                           QStringLiteral("longitudinal_joint_factor"),  QStringLiteral("temperture_derating_factor"),
+                           QStringLiteral("modulus_of_elasticity"),      QStringLiteral("unit_weight_of_soil"),
+                           QStringLiteral("deflection_parameter"),       QStringLiteral("bending_parameter"),
+                           QStringLiteral("impact_factor")};
     calculateStep.calculate = calculate;
-    calculateStep.results = boxNames(17, 21);
+    calculateStep.results = {QStringLiteral("load_coefficient"), QStringLiteral("total_external_load"),
+                             QStringLiteral("hoop_stress_internal_pressure"),
+                             QStringLiteral("hoop_stress_external_loading"), QStringLiteral("combined_stress")};
     calculateStep.dependsOn = boxNames(0, 16);
     w.steps = {calculateStep};
     // The results with the note under them; the temperature caption above
@@ -381,26 +411,9 @@ const WindowDef& gptcDef() {
     w.save.required = boxNames(0, 16);
     SaveColumn crossingColumn = listIndexColumn(QStringLiteral("cbo_crossing_conditions"), kCrossingList);
     crossingColumn.loadValue = loadCrossing;
-    w.save.columns = {
-        textColumn(QStringLiteral("nominal_pipe_size"), box(0)),
-        doubleColumn(QStringLiteral("nominal_outside_diameter"), box(1), QStringLiteral("##0.00")),
-        doubleColumn(QStringLiteral("nominal_wall_thickness"), box(2), QStringLiteral("0.000")),
-        textColumn(QStringLiteral("Grade"), box(3)),
-        doubleColumn(QStringLiteral("SMYS"), box(4), QStringLiteral("#,###,##0")),
-        doubleColumn(QStringLiteral("design_factor"), box(5), QStringLiteral("0.00")),
-        doubleColumn(QStringLiteral("longitudinal_joint_factor"), box(6), QStringLiteral("0.000")),
-        doubleColumn(QStringLiteral("temperture_derating_factor"), box(7), QStringLiteral("0.000")),
-        doubleColumn(QStringLiteral("modulus_of_elasticity"), box(8), QStringLiteral("#,###,##0")),
-        doubleColumn(QStringLiteral("unit_weight_of_soil"), box(9), QStringLiteral("#,###,##0")),
-        doubleColumn(QStringLiteral("deflection_parameter"), box(10), QStringLiteral("0.000")),
-        doubleColumn(QStringLiteral("bending_parameter"), box(11), QStringLiteral("0.000")),
-        doubleColumn(QStringLiteral("impact_factor"), box(12), QStringLiteral("0.0")),
-        doubleColumn(QStringLiteral("rezizuzi_internal_pressure"), box(13), QStringLiteral("#,###,##0")),
-        doubleColumn(QStringLiteral("wheel_load"), box(14), QStringLiteral("#,###,##0")),
-        doubleColumn(QStringLiteral("width_of_pipe_trench"), box(15), QStringLiteral("#,###,##0.0")),
-        doubleColumn(QStringLiteral("height_of_soil"), box(16), QStringLiteral("#,###,##0.0")),
-        crossingColumn,
-        listIndexColumn(QStringLiteral("cbo_soil_type"), kSoilList)};
+    // The crossing condition after the boxes: its loader keeps the saved
+    // parameters over those its choice writes.
+    w.save.columnsAfter = {crossingColumn, listIndexColumn(QStringLiteral("cbo_soil_type"), kSoilList)};
 
     w.report.enabled = true;
     w.report.title = QStringLiteral("Design of Uncased Rezizuzi Crossings - GPTC Appendix G-192-15");
