@@ -241,7 +241,8 @@ QList<ReportBlock> reportBlocks(const CalcWindow& w) {
   };
   ReportBlock inputs{QStringLiteral("PIPE AND CROSSING DATA:"), {}};
   ReportBlock results{QStringLiteral("RESULTS OF CALCULATION:"), {}};
-  for (int i = 0; i <= 21; ++i) (i <= 16 ? inputs : results).pairs << ReportPair{w.label(i)->text(), w.box(i)->text()};
+  for (const BoxDef& b : w.def().boxes)
+    (b.result ? results : inputs).pairs << ReportPair{w.label(b.index)->text(), w.text(b.key)};
   inputs.pairs << ReportPair{frameCaption("Frame3"), w.combo(kCrossingList)->currentText()}
                << ReportPair{frameCaption("Frame4"), w.combo(kSoilList)->currentText()};
   results.pairs << ReportPair::remark(w.text(QStringLiteral("Label2")));

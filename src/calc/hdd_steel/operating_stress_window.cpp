@@ -4,6 +4,8 @@
 // beside it, the check against 45 % of SMYS, and the design guide.  The
 // stresses are in operating_stress_math.
 
+#include <QLabel>
+
 #include "calc/hdd_steel/operating_stress_math.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/window_text.hpp"
@@ -87,11 +89,11 @@ void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
 QList<ReportBlock> reportBlocks(const CalcWindow& w) {
   auto pair = [&w](const QString& label, const QString& field) { return ReportPair{w.text(label), w.text(field)}; };
   ReportBlock inputs{QStringLiteral("PIPE AND OPERATIONAL DATA:"), {}};
-  for (const BoxDef& b : steelBoxes()) inputs.pairs << pair(b.label, b.array);
-  for (int i = 0; i <= 8; ++i) inputs.pairs << pair(QStringLiteral("Label1(%1)").arg(i), QStringLiteral("Text1(%1)").arg(i));
+  for (const BoxDef& b : steelBoxes()) inputs.pairs << pair(b.label, b.key);
   ReportBlock results{QStringLiteral("RESULTS OF CALCULATION:"), {}};
-  for (int i = 9; i <= 14; ++i)
-    results.pairs << pair(QStringLiteral("Label1(%1)").arg(i), QStringLiteral("Text1(%1)").arg(i));
+  // Then the boxes of the box array in order, each with its caption label.
+  for (const BoxDef& b : w.def().boxes)
+    if (b.array.isEmpty()) (b.result ? results : inputs).pairs << ReportPair{w.label(b.index)->text(), w.text(b.key)};
   results.pairs << pair(QStringLiteral("Label1(15)"), kVerdict);
   return {inputs, results};
 }
