@@ -48,7 +48,7 @@ LiquidSelectorBinding liquidBinding() {
   // the gravity box keeps its text.
   b.beforePick = [](CalcWindow& w) {
     try {
-      w.readNumber(QStringLiteral("Text1(0)"));
+      w.readNumber(QStringLiteral("pressure"));
       return true;
     } catch (const CalcStop&) {
       return false;
@@ -57,7 +57,7 @@ LiquidSelectorBinding liquidBinding() {
   // The curve of the stored gravity at full precision; the title stays.
   b.afterPick = [](CalcWindow& w, double sg, double) {
     try {
-      drawCurve(w, w.readNumber(QStringLiteral("Text1(0)")), sg);
+      drawCurve(w, w.readNumber(QStringLiteral("pressure")), sg);
     } catch (const DomainError&) {
       showMessage(kAppTitle, QStringLiteral("Input value(s) out of range !"), Icon::Critical);
     } catch (const CalcStop&) {
@@ -77,8 +77,10 @@ const WindowDef& bulkModulusDef() {
     w.tabOrder = boxNames(0, 1) + controlNames({"cboProducts", "Graph1", "Command1", "Command2", "Command3"});
     w.inputFrame = QStringLiteral("Input: ");
     w.selectAll = SelectAll::InputBoxesOnly;
-    w.boxes = {inputBox(0, QStringLiteral("Pressure [psig]"), QStringLiteral("Pressure [MPa]"), QStringLiteral("0.0")),
-               inputBox(1, QStringLiteral("Specific Gravity"), QStringLiteral("Specific Gravity"))};
+    w.boxes = {inputBox(0, QStringLiteral("Pressure [psig]"), QStringLiteral("Pressure [MPa]"), QStringLiteral("0.0"))
+                   .keyed(QStringLiteral("pressure")),
+               inputBox(1, QStringLiteral("Specific Gravity"), QStringLiteral("Specific Gravity"))
+                   .keyed(QStringLiteral("specific_gravity"))};
     const LiquidSelectorBinding liquid = liquidBinding();
     w.liquid = liquid;
     w.parts = {{QStringLiteral("Graph1"), [](CalcWindow& win) {
@@ -104,7 +106,7 @@ const WindowDef& bulkModulusDef() {
       resetChartPoints(chart);
     };
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs&) {
-      drawCurve(win, in["Text1(0)"], in["Text1(1)"]);
+      drawCurve(win, in["pressure"], in["specific_gravity"]);
       const QString p = win.box(0)->text();
       const QString sg = win.box(1)->text();
       const QString head = QStringLiteral(" Adiabatic Bulk Modulus for Liquid under Pressure = ");

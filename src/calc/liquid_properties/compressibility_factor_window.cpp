@@ -24,6 +24,9 @@ const QString kVolumeOption = QStringLiteral("Option1");
 const QString kFactorOption = QStringLiteral("Option2");
 // Boxes (and their captions) that only the volume mode shows.
 constexpr int kVolumeModeBoxes[] = {2, 3, 4, 6};
+// The boxes after the gravity, in the order the math takes and tests them.
+const QString kLaterInputs[] = {QStringLiteral("metering_temperature"), QStringLiteral("metering_pressure"),
+                                QStringLiteral("metering_volume"), QStringLiteral("bubble_pressure")};
 
 bool volumeMode(const CalcWindow& w) {
   auto* o = w.findChild<QRadioButton*>(kVolumeOption);
@@ -52,8 +55,8 @@ QString rangeMessage(CompressibilityStop stop) {
 void calculateFactor(CalcWindow& w, const Inputs& in, Outputs& out) {
   const bool volume = volumeMode(w);
   std::array<std::optional<double>, 5> boxes;
-  boxes[0] = in["Text1(0)"];
-  for (int i = 1; i < 5; ++i) boxes[static_cast<std::size_t>(i)] = w.number(QStringLiteral("Text1(%1)").arg(i));
+  boxes[0] = in["liquid_gravity"];
+  for (std::size_t i = 0; i < std::size(kLaterInputs); ++i) boxes[i + 1] = w.number(kLaterInputs[i]);
   const GravityInput basis = w.text(QStringLiteral("cboSG")) == kApi ? GravityInput::Api : GravityInput::SpecificGravity;
 
   CompressibilityOutcome r;
@@ -76,8 +79,8 @@ void calculateFactor(CalcWindow& w, const Inputs& in, Outputs& out) {
       w.box(r.box)->setFocus();
       throw CalcMessage{kAppTitle, rangeMessage(r.stop), false, Icon::Critical};
   }
-  out.set("Text1(5)", r.factor_per_psi);
-  if (volume && r.volume) out.set("Text1(6)", *r.volume);
+  out.set(QStringLiteral("api_compressibility_factor"), r.factor_per_psi);
+  if (volume && r.volume) out.set(QStringLiteral("volume_at_bubble_pressure"), *r.volume);
 }
 
 // A volume-mode column: the factor mode stores 0 and reopens it as "0".
@@ -123,19 +126,27 @@ const WindowDef& compressibilityDef() {
     w.inputFrame = QStringLiteral("Input: ");
     w.resultFrame = QStringLiteral("Results: ");
     w.selectAll = SelectAll::InputBoxesOnly;
-    w.boxes = {inputBox(0, QStringLiteral("Liquid Specific Gravity"), QStringLiteral("Liquid Specific Gravity")),
+    // The volume mode's boxes have columns of their own (volumeModeColumn).
+    w.boxes = {inputBox(0, QStringLiteral("Liquid Specific Gravity"), QStringLiteral("Liquid Specific Gravity"))
+                   .saved(QStringLiteral("liquid_gravity"), QStringLiteral("#,##0.000")),
                inputBox(1, QStringLiteral("Temperature at Metering Conditions ( - 20 <= T <= 200.0 °F ) [°F]"),
-                        QStringLiteral("Temperature at Metering Conditions ( - 28.9 <= T <= 93.3 °C ) [°C]")),
+                        QStringLiteral("Temperature at Metering Conditions ( - 28.9 <= T <= 93.3 °C ) [°C]"))
+                   .saved(QStringLiteral("metering_temperature"), QStringLiteral("#,##0.0")),
                inputBox(2, QStringLiteral("Pressure at Metering Conditions [psi]"),
-                        QStringLiteral("Pressure at Metering Conditions [MPa]")),
+                        QStringLiteral("Pressure at Metering Conditions [MPa]"))
+                   .keyed(QStringLiteral("metering_pressure")),
                inputBox(3, QStringLiteral("Volume at the Meter Pressure [bbl]"),
-                        QStringLiteral("Volume at the Meter Pressure [m³]")),
+                        QStringLiteral("Volume at the Meter Pressure [m³]"))
+                   .keyed(QStringLiteral("metering_volume")),
                inputBox(4, QStringLiteral("Equilibrium (Bubble Point) Pressure  [psi]"),
-                        QStringLiteral("Equilibrium (Bubble Point) Pressure [MPa]"), QStringLiteral("0.0")),
+                        QStringLiteral("Equilibrium (Bubble Point) Pressure [MPa]"), QStringLiteral("0.0"))
+                   .keyed(QStringLiteral("bubble_pressure")),
                resultBox(5, QStringLiteral("Compressibility Factor"), QStringLiteral("Compressibility Factor"),
-                         QStringLiteral("0.00000000")),
+                         QStringLiteral("0.00000000"))
+                   .saved(QStringLiteral("api_compressibility_factor"), QStringLiteral("0.0000000")),
                resultBox(6, QStringLiteral("Volume at Equilibrium (Bubble Point) Pressure [bbl]"),
-                         QStringLiteral("Volume at Equilibrium (Bubble Point) Pressure [m³]"), QStringLiteral("#,###,###"))};
+                         QStringLiteral("Volume at Equilibrium (Bubble Point) Pressure [m³]"), QStringLiteral("#,###,###"))
+                   .keyed(QStringLiteral("volume_at_bubble_pressure"))};
     // Calculate reads the gravity; the math reads the other boxes in turn,
     // each range-tested before the next is looked at.
     w.readOrder = {0};
@@ -172,17 +183,13 @@ const WindowDef& compressibilityDef() {
                     .loadMask = {},
                     .options = {}};
     mode.options = {{kVolumeOption, 1}, {kFactorOption, 0}};
-    w.save.columns = {mode,
-                      listIndexColumn(QStringLiteral("cbo_liquid_gravity"), QStringLiteral("cboSG")),
-                      doubleColumn(QStringLiteral("liquid_gravity"), QStringLiteral("Text1(0)"), QStringLiteral("#,##0.000")),
-                      doubleColumn(QStringLiteral("metering_temperature"), QStringLiteral("Text1(1)"), QStringLiteral("#,##0.0")),
-                      volumeModeColumn(QStringLiteral("metering_pressure"), QStringLiteral("Text1(2)"), QStringLiteral("#,##0.0")),
-                      volumeModeColumn(QStringLiteral("metering_volume"), QStringLiteral("Text1(3)"), QStringLiteral("#,##0.0")),
-                      volumeModeColumn(QStringLiteral("bubble_pressure"), QStringLiteral("Text1(4)"), QStringLiteral("#,##0.0")),
-                      doubleColumn(QStringLiteral("api_compressibility_factor"), QStringLiteral("Text1(5)"),
-                                   QStringLiteral("0.0000000")),
-                      volumeModeColumn(QStringLiteral("volume_at_bubble_pressure"), QStringLiteral("Text1(6)"),
-                                       QStringLiteral("#,###,##0.0"))};
+    w.save.columns = {mode, listIndexColumn(QStringLiteral("cbo_liquid_gravity"), QStringLiteral("cboSG"))};
+    w.save.columnsAfter = {
+        volumeModeColumn(QStringLiteral("metering_pressure"), QStringLiteral("Text1(2)"), QStringLiteral("#,##0.0")),
+        volumeModeColumn(QStringLiteral("metering_volume"), QStringLiteral("Text1(3)"), QStringLiteral("#,##0.0")),
+        volumeModeColumn(QStringLiteral("bubble_pressure"), QStringLiteral("Text1(4)"), QStringLiteral("#,##0.0")),
+        volumeModeColumn(QStringLiteral("volume_at_bubble_pressure"), QStringLiteral("Text1(6)"),
+                         QStringLiteral("#,###,##0.0"))};
 
     w.report.enabled = true;
     w.report.title = QStringLiteral("API MPMS Chapter 11.2, Compressibility Factor for Hydrocarbons: 0 - 90°API Gravity");

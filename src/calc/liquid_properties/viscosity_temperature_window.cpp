@@ -81,10 +81,15 @@ void drawLiquid(CalcWindow& w) {
   w.setBoxText(3, fmt(p.cst2, "#,##0.0"));
 }
 
+// The boxes after the first temperature, in the order the math takes and
+// tests them.
+const QString kLaterInputs[] = {QStringLiteral("pair1_viscosity"), QStringLiteral("pair2_temperature"),
+                                QStringLiteral("pair2_viscosity")};
+
 void determine(CalcWindow& w, const Inputs& in, Outputs&) {
   std::array<std::optional<double>, 4> boxes;
-  boxes[0] = in["Text1(0)"];
-  for (int i = 1; i < 4; ++i) boxes[static_cast<std::size_t>(i)] = w.number(QStringLiteral("Text1(%1)").arg(i));
+  boxes[0] = in["pair1_temperature"];
+  for (std::size_t i = 0; i < std::size(kLaterInputs); ++i) boxes[i + 1] = w.number(kLaterInputs[i]);
   DetermineOutcome r;
   try {
     r = determineLine(currentUnits(), boxes);
@@ -142,13 +147,18 @@ const WindowDef& viscosityTemperatureDef() {
     w.tabOrder = boxNames(0, 3) + controlNames({"cboProducts", "Graph1", "Option1", "Option2", "Command1", "Command2"});
     w.inputFrame = QStringLiteral("( cSt-t ) Pair 1");
     w.selectAll = SelectAll::InputBoxesOnly;
-    w.boxes = {inputBox(0, QStringLiteral("At t1 - Temperature [°F]"), QStringLiteral("At t1 - Temperature [°C]")),
-               inputBox(1, QStringLiteral("Viscosity 1 [cSt]"), QStringLiteral("Viscosity 1 [cSt]")),
-               inputBox(2, QStringLiteral("At t2 - Temperature [°F]"), QStringLiteral("At t2 - Temperature [°C]")),
-               inputBox(3, QStringLiteral("Viscosity 2 [cSt]"), QStringLiteral("Viscosity 2 [cSt]"))};
+    w.boxes = {inputBox(0, QStringLiteral("At t1 - Temperature [°F]"), QStringLiteral("At t1 - Temperature [°C]"))
+                   .keyed(QStringLiteral("pair1_temperature")),
+               inputBox(1, QStringLiteral("Viscosity 1 [cSt]"), QStringLiteral("Viscosity 1 [cSt]"))
+                   .keyed(QStringLiteral("pair1_viscosity")),
+               inputBox(2, QStringLiteral("At t2 - Temperature [°F]"), QStringLiteral("At t2 - Temperature [°C]"))
+                   .keyed(QStringLiteral("pair2_temperature")),
+               inputBox(3, QStringLiteral("Viscosity 2 [cSt]"), QStringLiteral("Viscosity 2 [cSt]"))
+                   .keyed(QStringLiteral("pair2_viscosity"))};
     // Determine reads the first temperature; the math reads the other boxes
     // in turn, each viscosity range-tested before the next box.
-    StepDef determineStep{w.calculateButton, QStringLiteral("Determine"), {box(0)}, determine};
+    StepDef determineStep{w.calculateButton, QStringLiteral("Determine"), {QStringLiteral("pair1_temperature")},
+                           determine};
     w.steps = {determineStep};
     // The method and the liquid list over the chart at the left; the second
     // pair in a frame of its own beside the first; Print after Determine.

@@ -62,18 +62,27 @@ const WindowDef& volumeCorrectionDef() {
     const QString k0 = QStringLiteral("Ko - API Correlation Parameter");
     const QString k1 = QStringLiteral("K1 - API Correlation Parameter");
     const QString range = QStringLiteral("the least and greatest gravity of the liquid's type");
-    w.boxes = {checkedOnly(box(inputBox(0, min, min, sgText(crude.sg_min))), range),
-               checkedOnly(box(inputBox(1, max, max, sgText(crude.sg_max))), range),
-               box(inputBox(2, k0, k0, constantText(crude.k0))),
-               box(inputBox(3, k1, k1, constantText(crude.k1))),
+    w.boxes = {checkedOnly(box(inputBox(0, min, min, sgText(crude.sg_min))), range)
+                   .saved(QStringLiteral("sg_min"), QStringLiteral("#,##0.0000")),
+               checkedOnly(box(inputBox(1, max, max, sgText(crude.sg_max))), range)
+                   .saved(QStringLiteral("sg_max"), QStringLiteral("#,##0.0000")),
+               box(inputBox(2, k0, k0, constantText(crude.k0)))
+                   .saved(QStringLiteral("K0"), QStringLiteral("#,##0.0000")),
+               box(inputBox(3, k1, k1, constantText(crude.k1)))
+                   .saved(QStringLiteral("K1"), QStringLiteral("#,##0.0000")),
                box(inputBox(4, QStringLiteral("Reference Temperature [") + kDeg + QStringLiteral("F]"),
-                            QStringLiteral("Reference Temperature [") + kDeg + QStringLiteral("C]"))),
-               box(inputBox(5, sg, sg)),
+                            QStringLiteral("Reference Temperature [") + kDeg + QStringLiteral("C]")))
+                   .saved(QStringLiteral("reference_temperature"), QStringLiteral("#,##0.00")),
+               box(inputBox(5, sg, sg)).saved(QStringLiteral("liquid_specific_gravity"), QStringLiteral("0.000")),
                box(inputBox(6, QStringLiteral("Liquid Temperature [") + kDeg + QStringLiteral("F]"),
-                            QStringLiteral("Liquid Temperature [") + kDeg + QStringLiteral("C]"))),
-               box(resultBox(7, alpha, alpha, QStringLiteral("0.0000000"))),
-               box(resultBox(8, vcf, vcf, QStringLiteral("0.000000"))),
-               box(resultBox(9, corrected, corrected, QStringLiteral("0.0000")))};
+                            QStringLiteral("Liquid Temperature [") + kDeg + QStringLiteral("C]")))
+                   .saved(QStringLiteral("liquid_temperature"), QStringLiteral("0.00")),
+               box(resultBox(7, alpha, alpha, QStringLiteral("0.0000000")))
+                   .saved(QStringLiteral("coefficient_of_thermal_expansion"), QStringLiteral("0.0000000")),
+               box(resultBox(8, vcf, vcf, QStringLiteral("0.000000")))
+                   .saved(QStringLiteral("volume_correction_factor"), QStringLiteral("0.000000")),
+               box(resultBox(9, corrected, corrected, QStringLiteral("0.0000")))
+                   .saved(QStringLiteral("corrected_specific_gravity"), QStringLiteral("0.0000"))};
 
     ListDef types;
     types.name = QStringLiteral("cboProduct");
@@ -109,7 +118,7 @@ const WindowDef& volumeCorrectionDef() {
       // The range check takes the limits of the type chosen, not the two
       // boxes, which the user may have edited.
       const Api2540LiquidType* type = findApi2540LiquidType(win.text(QStringLiteral("cboProduct")).toStdString());
-      if (!type || !api2540GravityInRange(*type, in["Text1(5)"])) {
+      if (!type || !api2540GravityInRange(*type, in["liquid_specific_gravity"])) {
         beep();
         win.box(5)->setFocus();
         throw CalcMessage{kAppTitle,
@@ -117,15 +126,15 @@ const WindowDef& volumeCorrectionDef() {
                           false, Icon::Critical};
       }
       const bool hydrometer = win.findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked();
-      const Api2540Result r = calcVolumeCorrectionFactors(currentUnits(), {.k0 = in["Text1(2)"],
-                                                                           .k1 = in["Text1(3)"],
-                                                                           .t_ref = in["Text1(4)"],
-                                                                           .sg = in["Text1(5)"],
-                                                                           .t_liquid = in["Text1(6)"],
+      const Api2540Result r = calcVolumeCorrectionFactors(currentUnits(), {.k0 = in["K0"],
+                                                                           .k1 = in["K1"],
+                                                                           .t_ref = in["reference_temperature"],
+                                                                           .sg = in["liquid_specific_gravity"],
+                                                                           .t_liquid = in["liquid_temperature"],
                                                                            .hydrometer = hydrometer});
-      out.set("Text1(7)", r.alpha_per_F);
-      out.set("Text1(8)", r.vcf);
-      out.set("Text1(9)", r.corrected_sg);
+      out.set(QStringLiteral("coefficient_of_thermal_expansion"), r.alpha_per_F);
+      out.set(QStringLiteral("volume_correction_factor"), r.vcf);
+      out.set(QStringLiteral("corrected_specific_gravity"), r.corrected_sg);
     };
 
     w.save.enabled = true;
@@ -135,24 +144,7 @@ const WindowDef& volumeCorrectionDef() {
                               .kind = SaveKind::OptionFlag,
                               .loadMask = {},
                               .options = {{QStringLiteral("Option1"), 1}, {QStringLiteral("Option2"), 0}}};
-    w.save.columns = {hydrometerFlag,
-                      listIndexColumn(QStringLiteral("cbo_liquid_type"), QStringLiteral("cboProduct")),
-                      doubleColumn(QStringLiteral("sg_min"), QStringLiteral("Text1(0)"), QStringLiteral("#,##0.0000")),
-                      doubleColumn(QStringLiteral("sg_max"), QStringLiteral("Text1(1)"), QStringLiteral("#,##0.0000")),
-                      doubleColumn(QStringLiteral("K0"), QStringLiteral("Text1(2)"), QStringLiteral("#,##0.0000")),
-                      doubleColumn(QStringLiteral("K1"), QStringLiteral("Text1(3)"), QStringLiteral("#,##0.0000")),
-                      doubleColumn(QStringLiteral("reference_temperature"), QStringLiteral("Text1(4)"),
-                                   QStringLiteral("#,##0.00")),
-                      doubleColumn(QStringLiteral("liquid_specific_gravity"), QStringLiteral("Text1(5)"),
-                                   QStringLiteral("0.000")),
-                      doubleColumn(QStringLiteral("liquid_temperature"), QStringLiteral("Text1(6)"),
-                                   QStringLiteral("0.00")),
-                      doubleColumn(QStringLiteral("coefficient_of_thermal_expansion"), QStringLiteral("Text1(7)"),
-                                   QStringLiteral("0.0000000")),
-                      doubleColumn(QStringLiteral("volume_correction_factor"), QStringLiteral("Text1(8)"),
-                                   QStringLiteral("0.000000")),
-                      doubleColumn(QStringLiteral("corrected_specific_gravity"), QStringLiteral("Text1(9)"),
-                                   QStringLiteral("0.0000"))};
+    w.save.columns = {hydrometerFlag, listIndexColumn(QStringLiteral("cbo_liquid_type"), QStringLiteral("cboProduct"))};
 
     w.report.enabled = true;
     w.report.title = QStringLiteral("API 2540 MPMS, Chapter 11.1 - Volume Correction Factors");

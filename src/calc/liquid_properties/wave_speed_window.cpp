@@ -39,16 +39,22 @@ const WindowDef& waveSpeedDef() {
     w.inputFrame = QStringLiteral("Input: ");
     w.resultFrame = QStringLiteral("Results: ");
     const QString sg = QStringLiteral("Liquid Specific Gravity");
-    w.boxes = {inputBox(0, QStringLiteral("Outside Pipe Diameter [in.]"), QStringLiteral("Outside Pipe Diameter [mm]")),
-               inputBox(1, QStringLiteral("Pipe Wall Thickness [in.]"), QStringLiteral("Pipe Wall Thickness [mm]")),
-               inputBox(2, sg, sg),
+    w.boxes = {inputBox(0, QStringLiteral("Outside Pipe Diameter [in.]"), QStringLiteral("Outside Pipe Diameter [mm]"))
+                   .saved(QStringLiteral("outside_pipe_diameter"), QStringLiteral("#,##0.00")),
+               inputBox(1, QStringLiteral("Pipe Wall Thickness [in.]"), QStringLiteral("Pipe Wall Thickness [mm]"))
+                   .saved(QStringLiteral("pipe_wall_thickness"), QStringLiteral("#,##0.000")),
+               inputBox(2, sg, sg).saved(QStringLiteral("liquid_specific_gravity"), QStringLiteral("#,##0.000")),
                inputBox(3, QStringLiteral("Liquid Temperture [") + kDeg + QStringLiteral("F]"),
-                        QStringLiteral("Liquid Temperture [") + kDeg + QStringLiteral("C]")),
-               inputBox(4, QStringLiteral("Pressure [psig]"), QStringLiteral("Pressure [MPa]")),
+                        QStringLiteral("Liquid Temperture [") + kDeg + QStringLiteral("C]"))
+                   .saved(QStringLiteral("liquid_temperature"), QStringLiteral("#,##0.00")),
+               inputBox(4, QStringLiteral("Pressure [psig]"), QStringLiteral("Pressure [MPa]"))
+                   .saved(QStringLiteral("pressure"), QStringLiteral("#,##0.0")),
                resultBox(5, QStringLiteral("Adiabatic Bulk Modulus [psi]"),
-                         QStringLiteral("Adiabatic Bulk Modulus [MPa]"), QStringLiteral("###,###.0")),
+                         QStringLiteral("Adiabatic Bulk Modulus [MPa]"), QStringLiteral("###,###.0"))
+                   .saved(QStringLiteral("adiabatic_bulk_modulus"), QStringLiteral("#,###,##0.0")),
                resultBox(6, QStringLiteral("Wave Speed in Rezizuzi [ft/sec]"),
-                         QStringLiteral("Wave Speed in Rezizuzi [m/sec]"), QStringLiteral("###,###.0"))};
+                         QStringLiteral("Wave Speed in Rezizuzi [m/sec]"), QStringLiteral("###,###.0"))
+                   .saved(QStringLiteral("wave_speed"), QStringLiteral("#,###,##0.0"))};
     // The bulk modulus: psi with one decimal, MPa with two.
     w.boxes[5].metricMask = QStringLiteral("###,###.00");
 
@@ -68,27 +74,18 @@ const WindowDef& waveSpeedDef() {
     w.dateReadOnly = true;
 
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      const WaveSpeedResults r = calcWaveSpeed(currentUnits(), {.od = in["Text1(0)"],
-                                                                .wt = in["Text1(1)"],
-                                                                .sg = in["Text1(2)"],
-                                                                .temperature = in["Text1(3)"],
-                                                                .pressure = in["Text1(4)"]});
-      out.set("Text1(5)", r.bulk_modulus);
-      out.set("Text1(6)", r.wave_speed);
+      const WaveSpeedResults r = calcWaveSpeed(currentUnits(), {.od = in["outside_pipe_diameter"],
+                                                                .wt = in["pipe_wall_thickness"],
+                                                                .sg = in["liquid_specific_gravity"],
+                                                                .temperature = in["liquid_temperature"],
+                                                                .pressure = in["pressure"]});
+      out.set(QStringLiteral("adiabatic_bulk_modulus"), r.bulk_modulus);
+      out.set(QStringLiteral("wave_speed"), r.wave_speed);
     };
 
     w.save.enabled = true;
     w.save.required = boxNames(0, 6);
-    w.save.columns = {listIndexColumn(QStringLiteral("cbo_liquid"), QStringLiteral("cboProducts")),
-                      doubleColumn(QStringLiteral("outside_pipe_diameter"), QStringLiteral("Text1(0)"), QStringLiteral("#,##0.00")),
-                      doubleColumn(QStringLiteral("pipe_wall_thickness"), QStringLiteral("Text1(1)"), QStringLiteral("#,##0.000")),
-                      doubleColumn(QStringLiteral("liquid_specific_gravity"), QStringLiteral("Text1(2)"),
-                                   QStringLiteral("#,##0.000")),
-                      doubleColumn(QStringLiteral("liquid_temperature"), QStringLiteral("Text1(3)"), QStringLiteral("#,##0.00")),
-                      doubleColumn(QStringLiteral("pressure"), QStringLiteral("Text1(4)"), QStringLiteral("#,##0.0")),
-                      doubleColumn(QStringLiteral("adiabatic_bulk_modulus"), QStringLiteral("Text1(5)"),
-                                   QStringLiteral("#,###,##0.0")),
-                      doubleColumn(QStringLiteral("wave_speed"), QStringLiteral("Text1(6)"), QStringLiteral("#,###,##0.0"))};
+    w.save.columns = {listIndexColumn(QStringLiteral("cbo_liquid"), QStringLiteral("cboProducts"))};
 
     w.report.enabled = true;
     w.report.title = QStringLiteral("Wave Speed in Rezizuzi");
