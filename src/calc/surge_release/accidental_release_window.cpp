@@ -26,26 +26,26 @@ void load(CalcWindow& w) {
 void calculateRelease(CalcWindow& w, const Inputs& in, Outputs& out) {
   // The diameter (box 4) and the section length (box 6) are read but enter
   // no formula.
-  const ReleaseInputs r{.pa_psia = in["Text1(0)"],
-                        .sg = LiquidSelector::of(w)->specificGravity(in["Text1(1)"]),
-                        .p_psig = in["Text1(2)"],
-                        .cd = in["Text1(3)"],
-                        .area_in2 = in["Text1(5)"],
-                        .z_ft = in["Text1(7)"],
-                        .zl_ft = in["Text1(8)"],
-                        .zr_ft = in["Text1(9)"],
-                        .t1_min = in["Text1(10)"],
-                        .t2_min = in["Text1(11)"]};
+  const ReleaseInputs r{.pa_psia = in["atmospheric_pressure"],
+                        .sg = LiquidSelector::of(w)->specificGravity(in["specific_gravity"]),
+                        .p_psig = in["line_pressure"],
+                        .cd = in["cd_discharge_coefficient"],
+                        .area_in2 = in["area_of_hole"],
+                        .z_ft = in["elevation_at_hole"],
+                        .zl_ft = in["elevation_left"],
+                        .zr_ft = in["elevation_right"],
+                        .t1_min = in["isolation_time"],
+                        .t2_min = in["plug_time"]};
   const ReleaseResults x = accidentalRelease(r);
-  out.set("Text1(13)", x.velocity_ft_s);
-  out.set("Text1(14)", x.horizontal_ft_s);
-  out.set("Text1(15)", x.apex_s);
-  out.set("Text1(16)", x.spray_ft);
-  out.set("Text1(12)", x.peak_rate_bbl_min);
-  out.set("Text1(17)", x.v1_bbl);
-  out.set("Text1(18)", x.gravity_rate_bbl_min);
-  out.set("Text1(19)", x.v2_bbl);
-  out.set("Text1(20)", x.total_bbl);
+  out.set(QStringLiteral("release_velocity"), x.velocity_ft_s);
+  out.set(QStringLiteral("horizontal_release_velocity"), x.horizontal_ft_s);
+  out.set(QStringLiteral("time_to_apex"), x.apex_s);
+  out.set(QStringLiteral("spray_distance"), x.spray_ft);
+  out.set(QStringLiteral("peak_release_flowrate"), x.peak_rate_bbl_min);
+  out.set(QStringLiteral("v1_volume_discharged"), x.v1_bbl);
+  out.set(QStringLiteral("gravity_release_flowrate"), x.gravity_rate_bbl_min);
+  out.set(QStringLiteral("v2_volume_discharged"), x.v2_bbl);
+  out.set(QStringLiteral("total_volume_discharged"), x.total_bbl);
 }
 
 QList<ReportBlock> releaseReport(const CalcWindow& w) {
@@ -80,29 +80,50 @@ const WindowDef& releaseDef() {
     w.resultFrame = QStringLiteral("Results: ");
     w.selectAll = SelectAll::InputBoxesOnly;
     // Both unit systems show the US customary captions.
-    w.boxes = {input(0, QStringLiteral("Atmospheric Pressure [psia]"), {}, QStringLiteral("14.73")),
-               input(1, QStringLiteral("Specific Gravity")),
-               input(2, QStringLiteral("Line Pressure at Hole/Leak Location [psig]")),
-               input(3, QStringLiteral("Cd - Coefficient of Discharge"), {}, QStringLiteral("0.62")),
+    w.boxes = {input(0, QStringLiteral("Atmospheric Pressure [psia]"), {}, QStringLiteral("14.73"))
+                   .saved(QStringLiteral("atmospheric_pressure"), QStringLiteral("#,##0.00")),
+               input(1, QStringLiteral("Specific Gravity"))
+                   .saved(QStringLiteral("specific_gravity"), QStringLiteral("#,##0.000")),
+               input(2, QStringLiteral("Line Pressure at Hole/Leak Location [psig]"))
+                   .saved(QStringLiteral("line_pressure"), QStringLiteral("#,##0.0")),
+               input(3, QStringLiteral("Cd - Coefficient of Discharge"), {}, QStringLiteral("0.62"))
+                   .saved(QStringLiteral("cd_discharge_coefficient"), QStringLiteral("#,##0.00")),
                checkedOnly(input(4, QStringLiteral("Internal Pipe Diameter [in]")),
-                           QStringLiteral("the internal diameter, saved and reported")),
-               input(5, QStringLiteral("Area of Hole/Sharp Orifice [in\u00B2]")),
+                           QStringLiteral("the internal diameter, saved and reported"))
+                   .saved(QStringLiteral("internal_pipe_diameter"), QStringLiteral("#,##0.000")),
+               input(5, QStringLiteral("Area of Hole/Sharp Orifice [in\u00B2]"))
+                   .saved(QStringLiteral("area_of_hole"), QStringLiteral("0.000")),
                checkedOnly(input(6, QStringLiteral("Length of Rezizuzi Section")),
-                           QStringLiteral("the line length, saved and reported")),
-               input(7, QStringLiteral("Elevation at Hole/Leak Location [ft]")),
-               input(8, QStringLiteral("Highest Elevation Left of the Hole/Leak [ft]"), {}, QStringLiteral("0.0")),
-               input(9, QStringLiteral("Highest Elevation Right of the Hole/Leak [ft]"), {}, QStringLiteral("0.0")),
-               input(10, QStringLiteral("Time Required to Isolate Rezizuzi Section [min.]")),
-               input(11, QStringLiteral("Time Required to Plug the Leak [min.]")),
-               result(12, QStringLiteral("Peak Release Flowrate [bbl/min.]"), {}, "#,###.0000"),
-               result(13, QStringLiteral("Release Velocity [ft/sec]"), {}, "#,###.0"),
-               result(14, QStringLiteral("Horizontal Component of Release Velocity [ft/sec]"), {}, "#,###.0"),
-               result(15, QStringLiteral("Time to Reach the Apex [sec]"), {}, "#,###.0"),
-               result(16, QStringLiteral("Maximum Horizontal Spray Distance [ft]"), {}, "#,###.0"),
-               result(17, QStringLiteral("V1-Volume Discharged in Environment [bbls]"), {}, "#,###.0"),
-               result(18, QStringLiteral("Gravitational Release Flowrate [bbl/min.]"), {}, "#,##0.0000"),
-               result(19, QStringLiteral("V2-Volume Discharged in Environment [bbls]"), {}, "#,##0.00"),
-               result(20, QStringLiteral("V-Total Volume Discharged in Environment [bbls]"), {}, "#,##0.00")};
+                           QStringLiteral("the line length, saved and reported"))
+                   .saved(QStringLiteral("pipe_length"), QStringLiteral("0.0")),
+               input(7, QStringLiteral("Elevation at Hole/Leak Location [ft]"))
+                   .saved(QStringLiteral("elevation_at_hole"), QStringLiteral("#,##0.0")),
+               input(8, QStringLiteral("Highest Elevation Left of the Hole/Leak [ft]"), {}, QStringLiteral("0.0"))
+                   .saved(QStringLiteral("elevation_left"), QStringLiteral("#,##0.0")),
+               input(9, QStringLiteral("Highest Elevation Right of the Hole/Leak [ft]"), {}, QStringLiteral("0.0"))
+                   .saved(QStringLiteral("elevation_right"), QStringLiteral("#,##0.0")),
+               input(10, QStringLiteral("Time Required to Isolate Rezizuzi Section [min.]"))
+                   .saved(QStringLiteral("isolation_time"), QStringLiteral("#,##0.0")),
+               input(11, QStringLiteral("Time Required to Plug the Leak [min.]"))
+                   .saved(QStringLiteral("plug_time"), QStringLiteral("#,##0.0")),
+               result(12, QStringLiteral("Peak Release Flowrate [bbl/min.]"), {}, "#,###.0000")
+                   .keyed(QStringLiteral("peak_release_flowrate")),
+               result(13, QStringLiteral("Release Velocity [ft/sec]"), {}, "#,###.0")
+                   .keyed(QStringLiteral("release_velocity")),
+               result(14, QStringLiteral("Horizontal Component of Release Velocity [ft/sec]"), {}, "#,###.0")
+                   .keyed(QStringLiteral("horizontal_release_velocity")),
+               result(15, QStringLiteral("Time to Reach the Apex [sec]"), {}, "#,###.0")
+                   .keyed(QStringLiteral("time_to_apex")),
+               result(16, QStringLiteral("Maximum Horizontal Spray Distance [ft]"), {}, "#,###.0")
+                   .keyed(QStringLiteral("spray_distance")),
+               result(17, QStringLiteral("V1-Volume Discharged in Environment [bbls]"), {}, "#,###.0")
+                   .keyed(QStringLiteral("v1_volume_discharged")),
+               result(18, QStringLiteral("Gravitational Release Flowrate [bbl/min.]"), {}, "#,##0.0000")
+                   .keyed(QStringLiteral("gravity_release_flowrate")),
+               result(19, QStringLiteral("V2-Volume Discharged in Environment [bbls]"), {}, "#,##0.00")
+                   .keyed(QStringLiteral("v2_volume_discharged")),
+               result(20, QStringLiteral("V-Total Volume Discharged in Environment [bbls]"), {}, "#,##0.00")
+                   .keyed(QStringLiteral("total_volume_discharged"))};
 
     ListDef length;
     length.name = QStringLiteral("cboLength");
@@ -153,22 +174,10 @@ const WindowDef& releaseDef() {
 
     w.save.enabled = true;
     w.save.required = boxNames(0, 11);
-    // In the loader's order: each list before the box its pick empties.
-    w.save.columns = {
-        doubleColumn(QStringLiteral("atmospheric_pressure"), QStringLiteral("Text1(0)"), QStringLiteral("#,##0.00")),
-        listIndexColumn(QStringLiteral("cbo_specific_gravity"), QStringLiteral("cboSG")),
-        doubleColumn(QStringLiteral("specific_gravity"), QStringLiteral("Text1(1)"), QStringLiteral("#,##0.000")),
-        doubleColumn(QStringLiteral("line_pressure"), QStringLiteral("Text1(2)"), QStringLiteral("#,##0.0")),
-        doubleColumn(QStringLiteral("cd_discharge_coefficient"), QStringLiteral("Text1(3)"), QStringLiteral("#,##0.00")),
-        doubleColumn(QStringLiteral("internal_pipe_diameter"), QStringLiteral("Text1(4)"), QStringLiteral("#,##0.000")),
-        doubleColumn(QStringLiteral("area_of_hole"), QStringLiteral("Text1(5)"), QStringLiteral("0.000")),
-        listIndexColumn(QStringLiteral("cbo_pipe_length"), QStringLiteral("cboLength")),
-        doubleColumn(QStringLiteral("pipe_length"), QStringLiteral("Text1(6)"), QStringLiteral("0.0")),
-        doubleColumn(QStringLiteral("elevation_at_hole"), QStringLiteral("Text1(7)"), QStringLiteral("#,##0.0")),
-        doubleColumn(QStringLiteral("elevation_left"), QStringLiteral("Text1(8)"), QStringLiteral("#,##0.0")),
-        doubleColumn(QStringLiteral("elevation_right"), QStringLiteral("Text1(9)"), QStringLiteral("#,##0.0")),
-        doubleColumn(QStringLiteral("isolation_time"), QStringLiteral("Text1(10)"), QStringLiteral("#,##0.0")),
-        doubleColumn(QStringLiteral("plug_time"), QStringLiteral("Text1(11)"), QStringLiteral("#,##0.0"))};
+    // The lists load before the boxes: the gravity basis's pick empties
+    // the gravity box.
+    w.save.columns = {listIndexColumn(QStringLiteral("cbo_specific_gravity"), QStringLiteral("cboSG")),
+                      listIndexColumn(QStringLiteral("cbo_pipe_length"), QStringLiteral("cboLength"))};
 
     w.report.enabled = true;
     w.report.title = QStringLiteral("Accidental Release from Liquid Hydrocarbon Rezizuzi");

@@ -194,26 +194,26 @@ void calculateSurge(CalcWindow& w, const Inputs& in, Outputs&) {
                          w.text(QStringLiteral("cboLength")).toStdString(),
                          w.text(QStringLiteral("cboViscosity")).toStdString());
   try {
-    const SurgeBoxes boxes{.temperature = in["Text1(0)"],
-                           .specific_gravity = LiquidSelector::of(w)->specificGravity(in["Text1(1)"]),
-                           .pressure = in["Text1(2)"],
-                           .flow = in["Text1(3)"],
-                           .diameter = in["Text1(4)"],
-                           .roughness = in["Text1(5)"],
-                           .length = in["Text1(6)"],
-                           .viscosity = in["Text1(7)"],
-                           .closing_time_s = in["Text1(8)"],
-                           .simulation_time_s = in["Text1(9)"]};
+    const SurgeBoxes boxes{.temperature = in["flowing_temperature"],
+                           .specific_gravity = LiquidSelector::of(w)->specificGravity(in["specific_gravity"]),
+                           .pressure = in["upstream_pressure"],
+                           .flow = in["flowrate"],
+                           .diameter = in["internal_pipe_diameter"],
+                           .roughness = in["absolute_pipe_roughness"],
+                           .length = in["pipe_length"],
+                           .viscosity = in["kinematic_viscosity"],
+                           .closing_time_s = in["valve_closing_time"],
+                           .simulation_time_s = in["simulation_time"]};
     const SurgeLine line = surgeLine(units, boxes, state.factors);
     // The intermediate results stand as soon as each is known: a later stop
     // leaves them shown.
     const double f = frictionFactor(line);
-    w.setResult(QStringLiteral("Text1(10)"), f);
+    w.setResult(QStringLiteral("friction_factor"), f);
     const double k_psi = bulkModulus_psi(line);
-    w.setResult(QStringLiteral("Text1(11)"), bulkModulusShown(units, k_psi));
+    w.setResult(QStringLiteral("average_bulk_modulus"), bulkModulusShown(units, k_psi));
 
-    QLineEdit* wallBox = w.lineEdit(QStringLiteral("Text3"));
-    const std::optional<double> wall = w.number(QStringLiteral("Text3"));
+    QLineEdit* wallBox = w.lineEdit(QStringLiteral("pipe_wall_thickness"));
+    const std::optional<double> wall = w.number(QStringLiteral("pipe_wall_thickness"));
     if (!wall) {
       beep();
       emptyResults(w, 12);
@@ -222,7 +222,7 @@ void calculateSurge(CalcWindow& w, const Inputs& in, Outputs&) {
       throw CalcMessage{kAppTitle, kWallMessage, false, Icon::Exclamation};
     }
     const double a_ft_s = waveSpeed_ft_s(line, k_psi, wallThickness_in(units, *wall));
-    w.setResult(QStringLiteral("Text1(12)"), waveSpeedShown(units, a_ft_s));
+    w.setResult(QStringLiteral("average_wave_speed"), waveSpeedShown(units, a_ft_s));
 
     const SurgeGrid grid = surgeGrid(line, f, a_ft_s);
     if (!steadyStateRealistic(grid)) {
@@ -453,24 +453,38 @@ const WindowDef& surgeDef() {
     w.resultFrame = QStringLiteral("Intermediate Results:");
     w.selectAll = SelectAll::InputBoxesOnly;
     const QString temperature = QStringLiteral("Flowing Temperature [°");
+    // The viscosity reopens through a column of its own (viscosityColumn).
     w.boxes = {
-        inputBox(0, temperature + QStringLiteral("F]"), temperature + QStringLiteral("C]")),
-        inputBox(1, QStringLiteral("Specific Gravity"), QStringLiteral("Specific Gravity")),
-        inputBox(2, QStringLiteral("Upstream Pressure [psig]"), QStringLiteral("Upstream Pressure [MPa]")),
-        inputBox(3, QStringLiteral("Flowrate"), QStringLiteral("Flowrate")),
-        inputBox(4, QStringLiteral("Internal Pipe Diameter [in.]"), QStringLiteral("Internal Pipe Diameter [mm]")),
-        inputBox(5, QStringLiteral("Absolute Pipe Roughness [in.]"), QStringLiteral("Absolute Pipe Roughness [mm]")),
-        inputBox(6, QStringLiteral("Rezizuzi Length"), QStringLiteral("Rezizuzi Length")),
-        inputBox(7, QStringLiteral("Kinematic Viscosity"), QStringLiteral("Kinematic Viscosity")),
+        inputBox(0, temperature + QStringLiteral("F]"), temperature + QStringLiteral("C]"))
+            .saved(QStringLiteral("flowing_temperature"), QStringLiteral("#,##0.0")),
+        inputBox(1, QStringLiteral("Specific Gravity"), QStringLiteral("Specific Gravity"))
+            .saved(QStringLiteral("specific_gravity"), QStringLiteral("#,##0.00")),
+        inputBox(2, QStringLiteral("Upstream Pressure [psig]"), QStringLiteral("Upstream Pressure [MPa]"))
+            .saved(QStringLiteral("upstream_pressure"), QStringLiteral("#,##0.0")),
+        inputBox(3, QStringLiteral("Flowrate"), QStringLiteral("Flowrate"))
+            .saved(QStringLiteral("flowrate"), QStringLiteral("#,##0.0")),
+        inputBox(4, QStringLiteral("Internal Pipe Diameter [in.]"), QStringLiteral("Internal Pipe Diameter [mm]"))
+            .saved(QStringLiteral("internal_pipe_diameter"), QStringLiteral("#,##0.000")),
+        inputBox(5, QStringLiteral("Absolute Pipe Roughness [in.]"), QStringLiteral("Absolute Pipe Roughness [mm]"))
+            .saved(QStringLiteral("absolute_pipe_roughness"), QStringLiteral("0.00000")),
+        inputBox(6, QStringLiteral("Rezizuzi Length"), QStringLiteral("Rezizuzi Length"))
+            .saved(QStringLiteral("pipe_length"), QStringLiteral("0.0")),
+        inputBox(7, QStringLiteral("Kinematic Viscosity"), QStringLiteral("Kinematic Viscosity"))
+            .keyed(QStringLiteral("kinematic_viscosity")),
         inputBox(8, QStringLiteral("Valve Closing Time [sec]"), QStringLiteral("Valve Closing Time [sec]"),
-                 QStringLiteral("0.0")),
+                 QStringLiteral("0.0"))
+            .saved(QStringLiteral("valve_closing_time"), QStringLiteral("#,##0.0")),
         inputBox(9, QStringLiteral("Simulation Time [sec]"), QStringLiteral("Simulation Time [sec]"),
-                 QStringLiteral("200")),
-        resultBox(10, QStringLiteral("Friction Factor"), QStringLiteral("Friction Factor"), {}),
+                 QStringLiteral("200"))
+            .saved(QStringLiteral("simulation_time"), QStringLiteral("#,##0.0")),
+        resultBox(10, QStringLiteral("Friction Factor"), QStringLiteral("Friction Factor"), {})
+            .keyed(QStringLiteral("friction_factor")),
         resultBox(11, QStringLiteral("Average Adiabatic Bulk Modulus [psi]"),
-                  QStringLiteral("Average Adiabatic Bulk Modulus [MPa]"), {}),
+                  QStringLiteral("Average Adiabatic Bulk Modulus [MPa]"), {})
+            .keyed(QStringLiteral("average_bulk_modulus")),
         resultBox(12, QStringLiteral("Average Wave Speed in Rezizuzi [ft/sec]"),
-                  QStringLiteral("Average Wave Speed in Rezizuzi [m/sec]"), {})};
+                  QStringLiteral("Average Wave Speed in Rezizuzi [m/sec]"), {})
+            .keyed(QStringLiteral("average_wave_speed"))};
     // The flowing temperature and the roughness of each unit system: 0.0018
     // in shows as 0.0457 mm and counts as the full 0.04572 mm.
     w.boxes[0].defaultText = QStringLiteral("60.0");
@@ -490,8 +504,10 @@ const WindowDef& surgeDef() {
     // The pipe boxes hold inches, or millimetres under Metric.
     w.boxes.push_back(notByAStep(pipeBox("Text2", "Label3", "Pipe Outside Diameter[in.]", "Pipe Outside Diameter[mm]"),
                                  QStringLiteral("the wall pick derives the inside diameter from it, which the formula "
-                                                "takes; saved and reported")));
-    w.boxes.push_back(pipeBox("Text3", "Label4", "Pipe Wall Thickness [in.]", "Pipe Wall Thickness [mm]"));
+                                                "takes; saved and reported"))
+                          .saved(QStringLiteral("pipe_outside_diameter"), QStringLiteral("#,##0.0")));
+    w.boxes.push_back(pipeBox("Text3", "Label4", "Pipe Wall Thickness [in.]", "Pipe Wall Thickness [mm]")
+                          .saved(QStringLiteral("pipe_wall_thickness"), QStringLiteral("#,##0.000")));
     SelectorBinding pipe = hydraulicPipeBinding(QStringLiteral("Select Pipe Dimensions: "));
     pipe.wtBox = QStringLiteral("Text3");
     pipe.emptiedOnStandard << QStringLiteral("Text3");
@@ -517,25 +533,14 @@ const WindowDef& surgeDef() {
 
     w.save.enabled = true;
     w.save.required = boxNames(0, 9);
-    // In the loader's order: each list before the boxes its pick writes or empties.
-    w.save.columns = {
-        listIndexColumn(QStringLiteral("cbo_liquid_type"), QStringLiteral("cboProducts")),
-        doubleColumn(QStringLiteral("pipe_outside_diameter"), QStringLiteral("Text2"), QStringLiteral("#,##0.0")),
-        doubleColumn(QStringLiteral("pipe_wall_thickness"), QStringLiteral("Text3"), QStringLiteral("#,##0.000")),
-        doubleColumn(QStringLiteral("flowing_temperature"), QStringLiteral("Text1(0)"), QStringLiteral("#,##0.0")),
-        listIndexColumn(QStringLiteral("cbo_specific_gravity"), QStringLiteral("cboSG")),
-        doubleColumn(QStringLiteral("specific_gravity"), QStringLiteral("Text1(1)"), QStringLiteral("#,##0.00")),
-        doubleColumn(QStringLiteral("upstream_pressure"), QStringLiteral("Text1(2)"), QStringLiteral("#,##0.0")),
-        listIndexColumn(QStringLiteral("cbo_flowrate"), QStringLiteral("cboFlow")),
-        doubleColumn(QStringLiteral("flowrate"), QStringLiteral("Text1(3)"), QStringLiteral("#,##0.0")),
-        doubleColumn(QStringLiteral("internal_pipe_diameter"), QStringLiteral("Text1(4)"), QStringLiteral("#,##0.000")),
-        doubleColumn(QStringLiteral("absolute_pipe_roughness"), QStringLiteral("Text1(5)"), QStringLiteral("0.00000")),
-        listIndexColumn(QStringLiteral("cbo_pipe_length"), QStringLiteral("cboLength")),
-        doubleColumn(QStringLiteral("pipe_length"), QStringLiteral("Text1(6)"), QStringLiteral("0.0")),
-        listIndexColumn(QStringLiteral("cbo_viscosity"), QStringLiteral("cboViscosity")),
-        viscosityColumn(),
-        doubleColumn(QStringLiteral("valve_closing_time"), QStringLiteral("Text1(8)"), QStringLiteral("#,##0.0")),
-        doubleColumn(QStringLiteral("simulation_time"), QStringLiteral("Text1(9)"), QStringLiteral("#,##0.0"))};
+    // The lists load before the boxes, each list before the boxes its pick
+    // writes or empties; the viscosity after its unit list.
+    w.save.columns = {listIndexColumn(QStringLiteral("cbo_liquid_type"), QStringLiteral("cboProducts")),
+                      listIndexColumn(QStringLiteral("cbo_specific_gravity"), QStringLiteral("cboSG")),
+                      listIndexColumn(QStringLiteral("cbo_flowrate"), QStringLiteral("cboFlow")),
+                      listIndexColumn(QStringLiteral("cbo_pipe_length"), QStringLiteral("cboLength")),
+                      listIndexColumn(QStringLiteral("cbo_viscosity"), QStringLiteral("cboViscosity"))};
+    w.save.columnsAfter = {viscosityColumn()};
 
     w.report.enabled = true;
     w.report.title = QStringLiteral("Surge Analysis - Water Hammer");
