@@ -26,9 +26,10 @@ const QString kCube = QStringLiteral("\u00B3]");
 
 // A unit weight beside the selector, with its defaults of each unit system
 // (a Metric default counts in full behind its text).
-BoxDef unitWeightBox(const char* name, const QString& label, const QString& english, const QString& metric,
-                     const QString& englishDefault, double metricDefault, const char* metricMask) {
-  BoxDef b = inputBox(QLatin1String(name), english, metric, englishDefault);
+BoxDef unitWeightBox(const char* name, const QString& key, const QString& label, const QString& english,
+                     const QString& metric, const QString& englishDefault, double metricDefault,
+                     const char* metricMask) {
+  BoxDef b = inputBox(QLatin1String(name), english, metric, englishDefault).keyed(key);
   b.label = label;
   b.frame = QStringLiteral("frmSelectPipe");
   b.metricDefault = fmt(metricDefault, metricMask);
@@ -42,13 +43,13 @@ BoxDef unitWeightBox(const char* name, const QString& label, const QString& engl
 // Label5(1), and under them the frame Frame3 of the coating list Combo1
 // with Text4, which the list's pick writes.
 void addUnitWeightBoxes(WindowDef& w, const QString& water, const QString& concrete) {
-  w.boxes.push_back(unitWeightBox("Text2", QStringLiteral("Label4"), water + kCube,
-                                  QStringLiteral("Water Specific Weight [kN/m") + kCube, fmt(62.42, "0.00"), 9.807,
-                                  "0.00"));
-  w.boxes.push_back(unitWeightBox("Text3", QStringLiteral("Label5(1)"), concrete + kCube,
-                                  QStringLiteral("Concrete Specific Weight [kN/m") + kCube, fmt(140, "0"), 21.99,
-                                  "0.00"));
-  BoxDef coating = inputBox(QStringLiteral("Text4"), {}, {});
+  w.boxes.push_back(unitWeightBox("Text2", QStringLiteral("water_unit_weight"), QStringLiteral("Label4"),
+                                  water + kCube, QStringLiteral("Water Specific Weight [kN/m") + kCube,
+                                  fmt(62.42, "0.00"), 9.807, "0.00"));
+  w.boxes.push_back(unitWeightBox("Text3", QStringLiteral("concrete_unit_weight"), QStringLiteral("Label5(1)"),
+                                  concrete + kCube, QStringLiteral("Concrete Specific Weight [kN/m") + kCube,
+                                  fmt(140, "0"), 21.99, "0.00"));
+  BoxDef coating = inputBox(QStringLiteral("Text4"), {}, {}).keyed(QStringLiteral("coating_unit_weight"));
   coating.label = QStringLiteral("-");
   coating.frame = QStringLiteral("Frame3");
   coating.selectAll = false;
@@ -83,15 +84,18 @@ SelectorBinding pipeBinding(int lastBox, int factorBox) {
 
 // ---- Concrete coating ----------------------------------------------------
 
-// A result box of the coating window with its masks, and the result it shows.
+// A result box of the coating window with its masks and its column, and the
+// result it shows.
 struct CoatingResult {
   BoxDef box;
   double CoatingResults::*value;
 };
 
 CoatingResult coatingResult(int index, const char* english, const char* englishMask, const char* metric,
-                            const char* metricMask, double CoatingResults::*value) {
-  BoxDef b = resultBox(index, QString::fromUtf8(english), QString::fromUtf8(metric), QLatin1String(englishMask));
+                            const char* metricMask, const char* column, const char* loadMask,
+                            double CoatingResults::*value) {
+  BoxDef b = resultBox(index, QString::fromUtf8(english), QString::fromUtf8(metric), QLatin1String(englishMask))
+                 .saved(QLatin1String(column), QLatin1String(loadMask));
   b.metricMask = QLatin1String(metricMask);
   return {b, value};
 }
@@ -99,30 +103,31 @@ CoatingResult coatingResult(int index, const char* english, const char* englishM
 const std::vector<CoatingResult>& coatingResults() {
   using R = CoatingResults;
   static const std::vector<CoatingResult> results = {
-      coatingResult(5, "Pipe Weight [lbs/ft.]", "###,###.00", "Pipe Weight [kN/m]", "###,###.000", &R::pipe_weight),
+      coatingResult(5, "Pipe Weight [lbs/ft.]", "###,###.00", "Pipe Weight [kN/m]", "###,###.000", "pipe_weight",
+                    "#,##0.00", &R::pipe_weight),
       coatingResult(6, "Total Volume [ft\u00B3]", "###,###.##", "Total Volume [m\u00B3]", "###,###0.000",
-                    &R::total_volume),
+                    "total_volume", "#,##0.00", &R::total_volume),
       coatingResult(7, "Corrosion Coating Volume [ft\u00B3]", "###,##0.00", "Corrosion Coating Volume [cm\u00B3]",
-                    "###,##0.000", &R::coating_volume),
+                    "###,##0.000", "corrosion_coating_volume", "#,##0.00", &R::coating_volume),
       coatingResult(8, "Concrete Coating Thickness [in.]", "###,##0.00", "Concrete Coating Thickness [mm]",
-                    "###,##0.00", &R::concrete_thickness),
+                    "###,##0.00", "concrete_coating_thickness", "#,##0.00", &R::concrete_thickness),
       coatingResult(9, "Concrete Coating Volume [ft\u00B3]", "###,##0.00", "Concrete Coating Volume [m\u00B3]",
-                    "###,##0.000", &R::concrete_volume),
+                    "###,##0.000", "concrete_coating_volume", "#,##0.00", &R::concrete_volume),
       coatingResult(10, "Weight of Pipe in Air [lbs/ft]", "###,###.00", "Weight of Pipe in Air [kN/m]", "###,##0.000",
-                    &R::weight_in_air),
+                    "weight_of_pipe_in_air", "#,##0.00", &R::weight_in_air),
       coatingResult(11, "Weight of Water Displaced [lbs/ft]", "###,###.00", "Weight of Water Displaced [kN/m]",
-                    "###,##0.000", &R::water_displaced),
+                    "###,##0.000", "weight_of_water_displaced", "#,##0.00", &R::water_displaced),
       coatingResult(12, "Weight of Submerged Pipe[lbs/ft]", "###,###.00", "Weight of Submerged Pipe[kN/m]",
-                    "###,##0.000", &R::submerged_weight),
+                    "###,##0.000", "weight_of_submerged_pipe", "#,##0.00", &R::submerged_weight),
       coatingResult(13, "Weight per Joint [lbs/Joint]", "###,###.00", "Weight per Joint [kN/Joint]", "###,##0.000",
-                    &R::joint_weight),
+                    "weight_per_joint", "#,##0.00", &R::joint_weight),
   };
   return results;
 }
 
 void pickCoatingDensity(CalcWindow& w, int index) {
   const double v = coatingListDensity(currentUnits(), index);
-  w.setText(QStringLiteral("Text4"), fmt(v, isMetric() ? "0.00" : "0.0"));
+  w.setText(QStringLiteral("coating_unit_weight"), fmt(v, isMetric() ? "0.00" : "0.0"));
 }
 
 const WindowDef& coatingDef() {
@@ -137,13 +142,18 @@ const WindowDef& coatingDef() {
     w.reportButton = QStringLiteral("Command1");
     w.inputFrame = QStringLiteral("Input and Selected Data: ");
     w.resultFrame = QStringLiteral("Results: ");
-    w.boxes = {inputBox(0, QStringLiteral("Nominal Outside Diameter [in.]"), QStringLiteral("Nominal Outside Diameter [mm]")),
-               inputBox(1, QStringLiteral("Nominal Wall Thickness [in.]"), QStringLiteral("Nominal Wall Thickness [mm]")),
+    w.boxes = {inputBox(0, QStringLiteral("Nominal Outside Diameter [in.]"), QStringLiteral("Nominal Outside Diameter [mm]"))
+                   .saved(QStringLiteral("nominal_outside_diameter"), QStringLiteral("#,##0.00")),
+               inputBox(1, QStringLiteral("Nominal Wall Thickness [in.]"), QStringLiteral("Nominal Wall Thickness [mm]"))
+                   .saved(QStringLiteral("nominal_wall_thickness"), QStringLiteral("#,##0.000")),
                inputBox(2, QStringLiteral("Design Specific Gravity Ratio"), QStringLiteral("Design Specific Gravity Ratio"),
-                        fmt(1.15, "0.00")),
+                        fmt(1.15, "0.00"))
+                   .saved(QStringLiteral("design_specific_gravity_ratio"), QStringLiteral("0.00")),
                inputBox(3, QStringLiteral("Corrosion Coating Thickness [MIL.]"),
-                        QStringLiteral("Corrosion Coating Thickness [mm]")),
-               inputBox(4, QStringLiteral("Pipe Length [ft./Joint]"), QStringLiteral("Pipe Length [m/Joint]"))};
+                        QStringLiteral("Corrosion Coating Thickness [mm]"))
+                   .saved(QStringLiteral("corrosion_coating_thickness"), QStringLiteral("#,##0")),
+               inputBox(4, QStringLiteral("Pipe Length [ft./Joint]"), QStringLiteral("Pipe Length [m/Joint]"))
+                   .saved(QStringLiteral("pipe_length"), QStringLiteral("#,##0.0"))};
     for (const CoatingResult& r : coatingResults()) w.boxes.push_back(r.box);
     w.selectors = {pipeBinding(13, 2)};
     ListDef coating;
@@ -163,29 +173,19 @@ const WindowDef& coatingDef() {
     w.afterLoad = [](CalcWindow& win) { pickCoatingDensity(win, 0); };
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
       // The unit weights are read after the box array, in this order.
-      const CoatingBoxes b{.od = in["Text1(0)"],
-                           .wt = in["Text1(1)"],
-                           .sg_ratio = in["Text1(2)"],
-                           .coating = in["Text1(3)"],
-                           .joint_length = in["Text1(4)"],
-                           .water = win.readNumber(QStringLiteral("Text2")),
-                           .concrete = win.readNumber(QStringLiteral("Text3")),
-                           .coating_density = win.readNumber(QStringLiteral("Text4"))};
+      const CoatingBoxes b{.od = in["nominal_outside_diameter"],
+                           .wt = in["nominal_wall_thickness"],
+                           .sg_ratio = in["design_specific_gravity_ratio"],
+                           .coating = in["corrosion_coating_thickness"],
+                           .joint_length = in["pipe_length"],
+                           .water = win.readNumber(QStringLiteral("water_unit_weight")),
+                           .concrete = win.readNumber(QStringLiteral("concrete_unit_weight")),
+                           .coating_density = win.readNumber(QStringLiteral("coating_unit_weight"))};
       const CoatingResults r = concreteCoating(currentUnits(), b);
-      for (const CoatingResult& c : coatingResults()) out.set(box(c.box.index), r.*c.value);
+      for (const CoatingResult& c : coatingResults()) out.set(c.box.key, r.*c.value);
     };
     w.save.enabled = true;
     w.save.required = boxNames(0, 13);
-    const char* columns[][2] = {{"nominal_outside_diameter", "#,##0.00"}, {"nominal_wall_thickness", "#,##0.000"},
-                                {"design_specific_gravity_ratio", "0.00"}, {"corrosion_coating_thickness", "#,##0"},
-                                {"pipe_length", "#,##0.0"},                {"pipe_weight", "#,##0.00"},
-                                {"total_volume", "#,##0.00"},              {"corrosion_coating_volume", "#,##0.00"},
-                                {"concrete_coating_thickness", "#,##0.00"}, {"concrete_coating_volume", "#,##0.00"},
-                                {"weight_of_pipe_in_air", "#,##0.00"},     {"weight_of_water_displaced", "#,##0.00"},
-                                {"weight_of_submerged_pipe", "#,##0.00"},  {"weight_per_joint", "#,##0.00"}};
-    for (int i = 0; i < 14; ++i)
-      w.save.columns.push_back(doubleColumn(QLatin1String(columns[i][0]), QStringLiteral("Text1(%1)").arg(i),
-                                            QLatin1String(columns[i][1])));
     w.report.enabled = true;
     w.report.title = QStringLiteral("Buoyancy Analysis and Concrete Coating Requirements");
     w.report.reference = QStringLiteral("Reference: A.G.A GEOP Rezizuzis Planning and Economics, Book T-1");
@@ -202,7 +202,7 @@ const QString kNoWeightsNeeded =
 void pickCoatingUnitWeight(CalcWindow& w, int index) {
   // Under Metric the FBE and PE coatings have no unit weight: the box keeps its text.
   if (const std::optional<double> v = coatingUnitWeight(currentUnits(), index))
-    w.setText(QStringLiteral("Text4"), fmt(*v, isMetric() ? "0.00" : "0.0"));
+    w.setText(QStringLiteral("coating_unit_weight"), fmt(*v, isMetric() ? "0.00" : "0.0"));
 }
 
 const WindowDef& weightsDef() {
@@ -221,23 +221,32 @@ const WindowDef& weightsDef() {
     w.resultFrame = QStringLiteral("Results: ");
     // Under Metric the boxes in millimetres and kN/m3 are converted; the
     // others keep their US customary units, as do the results.
-    w.boxes = {inputBox(0, QStringLiteral("Nominal Pipe Outside Diameter [in.]"), QStringLiteral("Nominal Outside Diameter [mm]")),
-               inputBox(1, QStringLiteral("Nominal Pipe Wall Thickness [in.]"), QStringLiteral("Nominal Wall Thickness [mm]")),
-               input(2, "Corrosion Coating Thickness [MIL.]"),
-               input(3, "Unit Weight of Product in the Pipe [lbs/ft\u00B3]"),
-               input(4, "Volume of Concrete Weight [ft\u00B3]"),
-               inputBox(5, QStringLiteral("Safety Factor"), QStringLiteral("Safety Factor"), fmt(1.15, "0.00"))};
-    const char* results[] = {"Buoyant Force [lbf/ft]",
-                             "Weight of Pipe in the Air [lbf/ft]",
-                             "Weight of Coating in the Air [lbf/ft]",
-                             "Weight of Product in the Pipe [lbf/ft]",
-                             "Downward Force of the Pipe [lbf/ft]",
-                             "Net Controlling Force [lbf/ft]",
-                             "Downward Force of the Concrete Weight [lbf]",
-                             "Concrete Weight Spacing [ft]"};
+    // The outside diameter's column is written out below: its loader empties
+    // the results first.
+    w.boxes = {inputBox(0, QStringLiteral("Nominal Pipe Outside Diameter [in.]"), QStringLiteral("Nominal Outside Diameter [mm]"))
+                   .keyed(QStringLiteral("nominal_outside_diameter")),
+               inputBox(1, QStringLiteral("Nominal Pipe Wall Thickness [in.]"), QStringLiteral("Nominal Wall Thickness [mm]"))
+                   .saved(QStringLiteral("nominal_wall_thickness"), QStringLiteral("#,##0.000")),
+               input(2, "Corrosion Coating Thickness [MIL.]")
+                   .saved(QStringLiteral("corrosion_coating_thickness"), QStringLiteral("#,##0")),
+               input(3, "Unit Weight of Product in the Pipe [lbs/ft\u00B3]")
+                   .saved(QStringLiteral("unit_weight_of_product"), QStringLiteral("#,##0.0")),
+               input(4, "Volume of Concrete Weight [ft\u00B3]")
+                   .saved(QStringLiteral("volume_of_concrete_weight"), QStringLiteral("#,##0.00")),
+               inputBox(5, QStringLiteral("Safety Factor"), QStringLiteral("Safety Factor"), fmt(1.15, "0.00"))
+                   .saved(QStringLiteral("safety_factor"), QStringLiteral("#,##0.00"))};
+    const char* results[][2] = {{"Buoyant Force [lbf/ft]", "buoyant_force"},
+                                {"Weight of Pipe in the Air [lbf/ft]", "pipe_weight_in_air"},
+                                {"Weight of Coating in the Air [lbf/ft]", "coating_weight_in_air"},
+                                {"Weight of Product in the Pipe [lbf/ft]", "product_weight"},
+                                {"Downward Force of the Pipe [lbf/ft]", "pipe_downward_force"},
+                                {"Net Controlling Force [lbf/ft]", "net_controlling_force"},
+                                {"Downward Force of the Concrete Weight [lbf]", "concrete_weight_force"},
+                                {"Concrete Weight Spacing [ft]", "concrete_weight_spacing"}};
     for (int i = 0; i < 8; ++i)
-      w.boxes.push_back(resultBox(6 + i, QLatin1String(results[i]), QLatin1String(results[i]),
-                                  QStringLiteral("###,##0.00")));
+      w.boxes.push_back(resultBox(6 + i, QLatin1String(results[i][0]), QLatin1String(results[i][0]),
+                                  QStringLiteral("###,##0.00"))
+                            .keyed(QLatin1String(results[i][1])));
     w.selectors = {pipeBinding(13, 5)};
     ListDef coating;
     coating.name = QStringLiteral("Combo1");
@@ -256,45 +265,45 @@ const WindowDef& weightsDef() {
     w.afterLoad = [](CalcWindow& win) { pickCoatingUnitWeight(win, 0); };
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
       // The unit weights are read after the box array, in this order.
-      const WeightsBoxes b{.od = in["Text1(0)"],
-                           .wt = in["Text1(1)"],
-                           .coating_mil = in["Text1(2)"],
-                           .product = in["Text1(3)"],
-                           .weight_volume_ft3 = in["Text1(4)"],
-                           .safety_factor = in["Text1(5)"],
-                           .water = win.readNumber(QStringLiteral("Text2")),
-                           .concrete = win.readNumber(QStringLiteral("Text3")),
-                           .coating = win.readNumber(QStringLiteral("Text4"))};
+      const WeightsBoxes b{.od = in["nominal_outside_diameter"],
+                           .wt = in["nominal_wall_thickness"],
+                           .coating_mil = in["corrosion_coating_thickness"],
+                           .product = in["unit_weight_of_product"],
+                           .weight_volume_ft3 = in["volume_of_concrete_weight"],
+                           .safety_factor = in["safety_factor"],
+                           .water = win.readNumber(QStringLiteral("water_unit_weight")),
+                           .concrete = win.readNumber(QStringLiteral("concrete_unit_weight")),
+                           .coating = win.readNumber(QStringLiteral("coating_unit_weight"))};
       const WeightsResults r = concreteWeights(currentUnits(), b);
       using R = WeightsResults;
-      const std::pair<const char*, double R::*> forces[] = {
-          {"Text1(6)", &R::buoyant_force},   {"Text1(7)", &R::pipe_weight},  {"Text1(8)", &R::coating_weight},
-          {"Text1(9)", &R::product_weight},  {"Text1(10)", &R::downward_force}, {"Text1(11)", &R::net_force},
-          {"Text1(12)", &R::weight_force}};
+      const std::pair<const char*, double R::*> forces[] = {{"buoyant_force", &R::buoyant_force},
+                                                            {"pipe_weight_in_air", &R::pipe_weight},
+                                                            {"coating_weight_in_air", &R::coating_weight},
+                                                            {"product_weight", &R::product_weight},
+                                                            {"pipe_downward_force", &R::downward_force},
+                                                            {"net_controlling_force", &R::net_force},
+                                                            {"concrete_weight_force", &R::weight_force}};
       if (r.spacing) {
-        for (const auto& [name, value] : forces) out.set(name, r.*value);
-        out.set("Text1(13)", *r.spacing);
+        for (const auto& [key, value] : forces) out.set(QLatin1String(key), r.*value);
+        out.set(QStringLiteral("concrete_weight_spacing"), *r.spacing);
         return;
       }
       // A pipe that sinks on its own: the forces as computed, no spacing, and a word why.
-      for (const auto& [name, value] : forces) win.setResult(QLatin1String(name), r.*value);
+      for (const auto& [key, value] : forces) win.setResult(QLatin1String(key), r.*value);
       win.setBoxText(13, QString());
       throw CalcMessage{QStringLiteral("Rezizuzi Quarvel"), kNoWeightsNeeded, false, Icon::Information};
     };
     w.save.enabled = true;
     w.save.required = boxNames(0, 5);
-    const char* columns[][2] = {{"nominal_outside_diameter", "#,##0.00"}, {"nominal_wall_thickness", "#,##0.000"},
-                                {"corrosion_coating_thickness", "#,##0"},  {"unit_weight_of_product", "#,##0.0"},
-                                {"volume_of_concrete_weight", "#,##0.00"}, {"safety_factor", "#,##0.00"}};
-    for (int i = 0; i < 6; ++i)
-      w.save.columns.push_back(doubleColumn(QLatin1String(columns[i][0]), QStringLiteral("Text1(%1)").arg(i),
-                                            QLatin1String(columns[i][1])));
     // The record holds no results: a reopened project shows none, never
     // those of an earlier calculation beside the loaded inputs.
-    w.save.columns.front().loadValue = [](CalcWindow& win, const QVariant&) {
+    SaveColumn od = doubleColumn(QStringLiteral("nominal_outside_diameter"), QStringLiteral("Text1(0)"),
+                                 QStringLiteral("#,##0.00"));
+    od.loadValue = [](CalcWindow& win, const QVariant&) {
       win.emptyBoxes(6, 13);
       return false;
     };
+    w.save.columns = {od};
     w.report.enabled = true;
     w.report.title = QStringLiteral("Buoyancy Analysis & Spacing of Concrete Weights");
     w.report.reference =
