@@ -426,9 +426,9 @@ QList<ReportBlock> surgeReport(const CalcWindow& w) {
   // among them; the results close with the highest pressure the surge
   // reaches.
   ReportBlock conditions{QStringLiteral("FLOW CONDITIONS:"), {}};
-  conditions.pairs << ReportPair{w.text(QStringLiteral("Label3")), w.text(QStringLiteral("Text2"))}
-                   << ReportPair{w.text(QStringLiteral("Label4")), w.text(QStringLiteral("Text3"))} << pair(0)
-                   << pair(1, "cboSG") << pair(2) << pair(3, "cboFlow") << pair(4) << pair(5) << pair(6, "cboLength")
+  conditions.pairs << ReportPair{w.text(QStringLiteral("Label3")), w.text(QStringLiteral("pipe_outside_diameter"))}
+                   << ReportPair{w.text(QStringLiteral("Label4")), w.text(QStringLiteral("pipe_wall_thickness"))}
+                   << pair(0) << pair(1, "cboSG") << pair(2) << pair(3, "cboFlow") << pair(4) << pair(5) << pair(6, "cboLength")
                    << pair(7, "cboViscosity") << pair(8) << pair(9);
   ReportBlock results{QStringLiteral("RESULTS OF CALCULATION:"),
                       {pair(10), pair(11), pair(12),
