@@ -1,5 +1,6 @@
 #include "frame/single_formula_window.hpp"
 
+#include <stdexcept>
 
 #include "common/globals.hpp"
 #include "common/shared_routines_math.hpp"
@@ -73,8 +74,10 @@ WindowDef singleFormulaWindow(const SingleFormula& f) {
   }
 
   w.save.enabled = true;
-  for (const BoxDef& b : f.boxes) w.save.required << QStringLiteral("Text1(%1)").arg(b.index);
-  w.save.columns = f.columns;
+  for (const BoxDef& b : f.boxes) {
+    if (b.key.isEmpty()) throw std::invalid_argument("a box without a key in " + f.name.toStdString());
+    w.save.required << b.key;
+  }
 
   w.report.enabled = true;
   w.report.title = f.caption;
@@ -84,18 +87,6 @@ WindowDef singleFormulaWindow(const SingleFormula& f) {
   w.report.revisionLabel = QStringLiteral("Revision: 10.0.0");
   w.report.preparedByLabel = f.preparedByLabel;
   return w;
-}
-
-std::vector<SaveColumn> columnsByRule(std::initializer_list<std::pair<const char*, const char*>> nameAndLoadMask) {
-  std::vector<SaveColumn> columns;
-  int index = 0;
-  for (const auto& [name, mask] : nameAndLoadMask) {
-    const QString control = QStringLiteral("Text1(%1)").arg(index);
-    columns.push_back(index < 3 ? doubleColumn(QString::fromLatin1(name), control, QString::fromLatin1(mask))
-                                : textColumn(QString::fromLatin1(name), control, QString::fromLatin1(mask)));
-    ++index;
-  }
-  return columns;
 }
 
 }  // namespace quarvel

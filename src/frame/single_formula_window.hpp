@@ -4,15 +4,14 @@
 // date box, the inputs in the uncaptioned frame Frame1 and the result boxes
 // (read-only as a rule) in the result frame Frame2, the buttons Command1 "Report", Command2
 // "Calculate" and Command3 "Save", no Clear button, select-all on focus,
-// Top = 200 twips; Save requires every box, results included, and stores the
-// first three value columns as numbers and the later ones as the boxes'
-// texts; the report has the headings "INPUT  DATA:" and "RESULT OF
+// Top = 200 twips; Save requires every box, results included, and stores
+// each in the column its key names: by the shape's rule the first three
+// boxes as numbers (BoxDef::saved) and the later ones as their texts
+// (savedText); the report has the headings "INPUT  DATA:" and "RESULT OF
 // CALCULATION:" over the footer "Revision: 10.0.0".  A window's description
 // starts from singleFormulaWindow() and changes what differs.
 
 #include <QString>
-#include <initializer_list>
-#include <utility>
 #include <vector>
 
 #include "frame/calc_window.hpp"
@@ -33,11 +32,10 @@ struct SingleFormula {
   bool revision = true;  // the caption gains " (Revision: 10.0.0)"
   QString resultFrame = QStringLiteral("Result: ");
   QString domainErrorTitle = kEngineerTitle;
-  std::vector<BoxDef> boxes;        // Text1(0) on: the inputs, then the results
+  std::vector<BoxDef> boxes;        // Text1(0) on: the inputs, then the results, each saved under its key
   // The user may type into the result boxes; Save then recomputes them from
   // the inputs, so that no row holds a result of other inputs.
   bool editableResults = false;
-  std::vector<SaveColumn> columns;  // after project_notes, in box order
   QString reference = kCpReference;
   QString inputHeading = QStringLiteral("INPUT  DATA:");
   QString resultsHeading = QStringLiteral("RESULT OF CALCULATION:");
@@ -46,10 +44,5 @@ struct SingleFormula {
 };
 
 WindowDef singleFormulaWindow(const SingleFormula& f);
-
-// The value columns by the shape's rule, one per box in box order with the
-// format in which the loader shows it: the first three stored as numbers,
-// the later ones as the boxes' texts.
-std::vector<SaveColumn> columnsByRule(std::initializer_list<std::pair<const char*, const char*>> nameAndLoadMask);
 
 }  // namespace quarvel

@@ -28,15 +28,15 @@ const WindowDef& singleVerticalDef() {
     SingleFormula f;
     f.name = QStringLiteral("frmSingleVerticalAnode");
     f.caption = QStringLiteral("Resistance to Earth of a Single Vertical Anode");
-    f.boxes = {inputBox(0, kRho, kRho), inputBox(1, kLength_en, kLength_si), inputBox(2, kDiameter_en, kDiameter_si),
-               result(3, "Vertical Anode Resistance to Earth [ohm]", {}, kMask)};
-    f.columns = columnsByRule({{"soil_resistivity", "#,##0.0"},
-                               {"anode_length", "#,##0.0"},
-                               {"anode_diameter", "0.0"},
-                               {"resistance", "#,##0.00"}});
+    f.boxes = {inputBox(0, kRho, kRho).saved(QStringLiteral("soil_resistivity"), QStringLiteral("#,##0.0")),
+               inputBox(1, kLength_en, kLength_si).saved(QStringLiteral("anode_length"), QStringLiteral("#,##0.0")),
+               inputBox(2, kDiameter_en, kDiameter_si).saved(QStringLiteral("anode_diameter"), QStringLiteral("0.0")),
+               result(3, "Vertical Anode Resistance to Earth [ohm]", {}, kMask)
+                   .savedText(QStringLiteral("resistance"), QStringLiteral("#,##0.00"))};
     f.preparedByLabel = QStringLiteral("Prepeard By");
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set("Text1(3)", singleVerticalAnodeOhm(currentUnits(), in["Text1(0)"], in["Text1(1)"], in["Text1(2)"]));
+      out.set(QStringLiteral("resistance"), singleVerticalAnodeOhm(currentUnits(), in["soil_resistivity"],
+                                                                  in["anode_length"], in["anode_diameter"]));
     };
     return singleFormulaWindow(f);
   }();
@@ -48,18 +48,18 @@ const WindowDef& singleHorizontalDef() {
     SingleFormula f;
     f.name = QStringLiteral("frmSingleHorizontalAnode");
     f.caption = QStringLiteral("Resistance to Earth of a Single Horizontal Anode");
-    f.boxes = {inputBox(0, kRho, kRho), inputBox(1, kLength_en, kLength_si), inputBox(2, kDiameter_en, kDiameter_si),
+    f.boxes = {inputBox(0, kRho, kRho).saved(QStringLiteral("soil_resistivity"), QStringLiteral("#,##0.0")),
+               inputBox(1, kLength_en, kLength_si).saved(QStringLiteral("anode_length"), QStringLiteral("#,##0.0")),
+               inputBox(2, kDiameter_en, kDiameter_si).saved(QStringLiteral("anode_diameter"), QStringLiteral("0.0")),
                inputBox(3, QStringLiteral("Distance Earth's Surface - Anode [ft.] "),
-                        QStringLiteral("Distance Earth's Surface - Anode [m] ")),
-               result(4, "Resistance to Earth of a Single Horizontal Anode [ohm]", {}, kMask)};
-    f.columns = columnsByRule({{"soil_resistivity", "#,##0.0"},
-                               {"anode_length", "#,##0.0"},
-                               {"anode_diameter", "0.0"},
-                               {"distance", "#,##0.0"},
-                               {"resistance", "#,##0.00"}});
+                        QStringLiteral("Distance Earth's Surface - Anode [m] "))
+                   .savedText(QStringLiteral("distance"), QStringLiteral("#,##0.0")),
+               result(4, "Resistance to Earth of a Single Horizontal Anode [ohm]", {}, kMask)
+                   .savedText(QStringLiteral("resistance"), QStringLiteral("#,##0.00"))};
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set("Text1(4)", singleHorizontalAnodeOhm(currentUnits(), in["Text1(0)"], in["Text1(1)"], in["Text1(2)"],
-                                                   in["Text1(3)"]));
+      out.set(QStringLiteral("resistance"), singleHorizontalAnodeOhm(currentUnits(), in["soil_resistivity"],
+                                                                    in["anode_length"], in["anode_diameter"],
+                                                                    in["distance"]));
     };
     return singleFormulaWindow(f);
   }();
@@ -72,21 +72,19 @@ const WindowDef& multipleVerticalDef() {
     f.name = QStringLiteral("frmMultipleVerticalAnode");
     f.caption = QStringLiteral("Resistance to Earth of a Multiple Vertical Anodes in Parallel");
     f.revision = false;
-    f.boxes = {inputBox(0, kRho, kRho),
-               inputBox(1, kLength_en, kLength_si),
-               inputBox(2, kDiameter_en, kDiameter_si),
-               input(3, "Number of Anodes in Parallel"),
-               inputBox(4, QStringLiteral("Anode Spacing [ft.]"), QStringLiteral("Anode Spacing [m]")),
-               result(5, "Anode Resistance to Earth [ohm]", {}, kMask)};
-    f.columns = columnsByRule({{"soil_resistivity", "#,##0.0"},
-                               {"anode_length", "#,##0.0"},
-                               {"anode_diameter", "0.0"},
-                               {"number_of_anodes", "#,##0.0"},
-                               {"anode_spacing", "#,##0.0"},
-                               {"anode_resistance", "#,##0.0"}});
+    f.boxes = {inputBox(0, kRho, kRho).saved(QStringLiteral("soil_resistivity"), QStringLiteral("#,##0.0")),
+               inputBox(1, kLength_en, kLength_si).saved(QStringLiteral("anode_length"), QStringLiteral("#,##0.0")),
+               inputBox(2, kDiameter_en, kDiameter_si).saved(QStringLiteral("anode_diameter"), QStringLiteral("0.0")),
+               input(3, "Number of Anodes in Parallel")
+                   .savedText(QStringLiteral("number_of_anodes"), QStringLiteral("#,##0.0")),
+               inputBox(4, QStringLiteral("Anode Spacing [ft.]"), QStringLiteral("Anode Spacing [m]"))
+                   .savedText(QStringLiteral("anode_spacing"), QStringLiteral("#,##0.0")),
+               result(5, "Anode Resistance to Earth [ohm]", {}, kMask)
+                   .savedText(QStringLiteral("anode_resistance"), QStringLiteral("#,##0.0"))};
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set("Text1(5)", multipleVerticalAnodesOhm(currentUnits(), in["Text1(0)"], in["Text1(1)"], in["Text1(2)"],
-                                                    in["Text1(3)"], in["Text1(4)"]));
+      out.set(QStringLiteral("anode_resistance"),
+              multipleVerticalAnodesOhm(currentUnits(), in["soil_resistivity"], in["anode_length"],
+                                        in["anode_diameter"], in["number_of_anodes"], in["anode_spacing"]));
     };
     return singleFormulaWindow(f);
   }();
@@ -99,21 +97,21 @@ const WindowDef& rudenbergDef() {
     f.name = QStringLiteral("frmRudenberg");
     f.caption = QStringLiteral("Rudenberg's Formula for the Placement of an Anode Ground Bed");
     f.revision = false;
-    f.boxes = {input(0, "Ground Anode Current [A]"), inputBox(1, kActualRho, kActualRho),
+    f.boxes = {input(0, "Ground Anode Current [A]").saved(QStringLiteral("anode_current"), QStringLiteral("#,##0.0")),
+               inputBox(1, kActualRho, kActualRho).saved(QStringLiteral("soil_resistivity"), QStringLiteral("#,##0.0")),
                inputBox(2, QStringLiteral("Length of Anode in Earth [ft]"),
-                        QStringLiteral("Length of Anode in Earth [m]")),
+                        QStringLiteral("Length of Anode in Earth [m]"))
+                   .saved(QStringLiteral("anode_length"), QStringLiteral("0.0")),
                inputBox(3, QStringLiteral(" X - Distance from the Ground to Anode [ft.]"),
-                        QStringLiteral(" X - Distance from the Ground to Anode [m]")),
-               result(4, "Potential at X Caused by Ground Anode Current [V]", {}, kMask)};
-    f.columns = columnsByRule({{"anode_current", "#,##0.0"},
-                               {"soil_resistivity", "#,##0.0"},
-                               {"anode_length", "0.0"},
-                               {"distance", "#,##0.0"},
-                               {"potential", "#,##0.0"}});
+                        QStringLiteral(" X - Distance from the Ground to Anode [m]"))
+                   .savedText(QStringLiteral("distance"), QStringLiteral("#,##0.0")),
+               result(4, "Potential at X Caused by Ground Anode Current [V]", {}, kMask)
+                   .savedText(QStringLiteral("potential"), QStringLiteral("#,##0.0"))};
     f.reference = kDot2Reference;
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set("Text1(4)", rudenbergPotentialV(currentUnits(), in["Text1(0)"], in["Text1(1)"], in["Text1(2)"],
-                                              in["Text1(3)"]));
+      out.set(QStringLiteral("potential"), rudenbergPotentialV(currentUnits(), in["anode_current"],
+                                                              in["soil_resistivity"], in["anode_length"],
+                                                              in["distance"]));
     };
     return singleFormulaWindow(f);
   }();
@@ -125,16 +123,18 @@ const WindowDef& impressedAnodeDef() {
     SingleFormula f;
     f.name = QStringLiteral("frmImpressedAnode");
     f.caption = QStringLiteral("Resistance to Earth of an Impressed Anode Ground Bed");
-    f.boxes = {input(0, "Resistance to Earth for One Installed Anode [ohm-cm]"), inputBox(1, kActualRho, kActualRho),
-               input(2, "Correction Factor for Anode Grouping"), input(3, "Number of Anodes"),
-               result(4, "Total Ground Bed to Earth Resistance [ohm]", {}, kMask)};
-    f.columns = columnsByRule({{"resistance_to_earth", "#,##0.0"},
-                               {"soil_resistivity", "#,##0.0"},
-                               {"correction_factor", "0.0"},
-                               {"number_of_anodes", "#,##0.0"},
-                               {"ground_bed_resistance", "#,##0.0"}});
+    f.boxes = {input(0, "Resistance to Earth for One Installed Anode [ohm-cm]")
+                   .saved(QStringLiteral("resistance_to_earth"), QStringLiteral("#,##0.0")),
+               inputBox(1, kActualRho, kActualRho).saved(QStringLiteral("soil_resistivity"), QStringLiteral("#,##0.0")),
+               input(2, "Correction Factor for Anode Grouping")
+                   .saved(QStringLiteral("correction_factor"), QStringLiteral("0.0")),
+               input(3, "Number of Anodes").savedText(QStringLiteral("number_of_anodes"), QStringLiteral("#,##0.0")),
+               result(4, "Total Ground Bed to Earth Resistance [ohm]", {}, kMask)
+                   .savedText(QStringLiteral("ground_bed_resistance"), QStringLiteral("#,##0.0"))};
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set("Text1(4)", impressedGroundBedOhm(in["Text1(0)"], in["Text1(1)"], in["Text1(2)"], in["Text1(3)"]));
+      out.set(QStringLiteral("ground_bed_resistance"),
+              impressedGroundBedOhm(in["resistance_to_earth"], in["soil_resistivity"], in["correction_factor"],
+                                    in["number_of_anodes"]));
     };
     return singleFormulaWindow(f);
   }();
@@ -147,31 +147,30 @@ const WindowDef& estimatedLifeDef() {
     f.name = QStringLiteral("frmEstimatedLife");
     f.caption = QStringLiteral("Estimated Weight of a Magnesium Anode");
     f.domainErrorTitle = QStringLiteral("Rezizuzi Quarvel");
+    // The fifth and sixth boxes are saved as numbers too; the fourth as its text.
     f.boxes = {inputBox(0, QStringLiteral("Assumed Life of a Magnesium Anode [Year]"),
-                        QStringLiteral("Assumed Life of a Magnesium Anode [Year]"), QStringLiteral("12")),
+                        QStringLiteral("Assumed Life of a Magnesium Anode [Year]"), QStringLiteral("12"))
+                   .saved(QStringLiteral("assumed_life"), QStringLiteral("#,##0.0")),
                checkedOnly(input(1, "Electrical Current Flow from the Anode to the Pipe [A]"),
-                           QStringLiteral("the current, which enters the weight only through the potentials")),
-               input(2, "Polarized Potential Difference between Pipe and Reference Electrode [V]"),
-               input(3, "Polarized Potential Difference between the Anode and same Reference Electrode [V]"),
-               input(4, "Average Soil Resistivity [ohm-cm]"),
+                           QStringLiteral("the current, which enters the weight only through the potentials"))
+                   .saved(QStringLiteral("current_flow"), QStringLiteral("#,##0.0")),
+               input(2, "Polarized Potential Difference between Pipe and Reference Electrode [V]")
+                   .saved(QStringLiteral("potential_difference_pipe"), QStringLiteral("0.0")),
+               input(3, "Polarized Potential Difference between the Anode and same Reference Electrode [V]")
+                   .savedText(QStringLiteral("potential_difference_electrode"), QStringLiteral("#,##0.0")),
+               input(4, "Average Soil Resistivity [ohm-cm]")
+                   .saved(QStringLiteral("soil_resistivity"), QStringLiteral("#,##0.0")),
                resultBox(5, QStringLiteral("Estimated Weight of a Magnesium Anode [lbs.]"),
-                         QStringLiteral("Estimated Weight of a Magnesium Anode [kN]"), kMask)};
+                         QStringLiteral("Estimated Weight of a Magnesium Anode [kN]"), kMask)
+                   .saved(QStringLiteral("estimated_weight"), QStringLiteral("#,##0.0"))};
     f.editableResults = true;
-    // The fifth and sixth columns are numbers too; the fourth stays text.
-    f.columns = {doubleColumn(QStringLiteral("assumed_life"), QStringLiteral("Text1(0)"), QStringLiteral("#,##0.0")),
-                 doubleColumn(QStringLiteral("current_flow"), QStringLiteral("Text1(1)"), QStringLiteral("#,##0.0")),
-                 doubleColumn(QStringLiteral("potential_difference_pipe"), QStringLiteral("Text1(2)"),
-                              QStringLiteral("0.0")),
-                 textColumn(QStringLiteral("potential_difference_electrode"), QStringLiteral("Text1(3)"),
-                            QStringLiteral("#,##0.0")),
-                 doubleColumn(QStringLiteral("soil_resistivity"), QStringLiteral("Text1(4)"), QStringLiteral("#,##0.0")),
-                 doubleColumn(QStringLiteral("estimated_weight"), QStringLiteral("Text1(5)"), QStringLiteral("#,##0.0"))};
     f.inputHeading = QStringLiteral("PIPE AND OPERATIONAL DATA:");
     f.resultsHeading = QStringLiteral("RESULTS OF CALCULATION:");
     // The current is read and tested but is no term of the formula.
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set("Text1(5)", magnesiumAnodeWeight(currentUnits(), in["Text1(0)"], in["Text1(2)"], in["Text1(3)"],
-                                               in["Text1(4)"]));
+      out.set(QStringLiteral("estimated_weight"),
+              magnesiumAnodeWeight(currentUnits(), in["assumed_life"], in["potential_difference_pipe"],
+                                   in["potential_difference_electrode"], in["soil_resistivity"]));
     };
     return singleFormulaWindow(f);
   }();
@@ -183,14 +182,15 @@ const WindowDef& requiredAnodesDef() {
     SingleFormula f;
     f.name = QStringLiteral("frmReqNrAnodes");
     f.caption = QStringLiteral("Required Number of Anodes");
-    f.boxes = {input(0, "Driving Voltage [V]"), input(1, "Anode Resistance to Earth [ohm]"),
-               input(2, "Total Current Requirement [A]"), result(3, "Required Number of Anodes", {}, kMask)};
-    f.columns = columnsByRule({{"driving_voltage", "#,##0.00"},
-                               {"anode_resistance", "#,##0.00"},
-                               {"total_current", "0.00"},
-                               {"number_of_anodes", "#,##0.0"}});
+    f.boxes = {input(0, "Driving Voltage [V]").saved(QStringLiteral("driving_voltage"), QStringLiteral("#,##0.00")),
+               input(1, "Anode Resistance to Earth [ohm]")
+                   .saved(QStringLiteral("anode_resistance"), QStringLiteral("#,##0.00")),
+               input(2, "Total Current Requirement [A]").saved(QStringLiteral("total_current"), QStringLiteral("0.00")),
+               result(3, "Required Number of Anodes", {}, kMask)
+                   .savedText(QStringLiteral("number_of_anodes"), QStringLiteral("#,##0.0"))};
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set("Text1(3)", requiredAnodes(in["Text1(0)"], in["Text1(1)"], in["Text1(2)"]));
+      out.set(QStringLiteral("number_of_anodes"),
+              requiredAnodes(in["driving_voltage"], in["anode_resistance"], in["total_current"]));
     };
     return singleFormulaWindow(f);
   }();
@@ -204,19 +204,20 @@ const WindowDef& powerConsumptionDef() {
     f.caption = QStringLiteral("Power Consumption of a Cathodic Protection Rectifier");
     f.revision = false;
     f.resultFrame = QStringLiteral("Reults: ");
-    f.boxes = {input(0, "Rectifier Output Voltage [V]"), input(1, "Rectifier Current Output [A]"),
-               input(2, "Utility Rate [$/kWh]"), result(3, "Power Consumption per Month [kWh]", {}, kMask),
-               result(4, "Monthly Bill [$]", {}, kMask)};
-    f.columns = columnsByRule({{"output_voltage", "#,##0.0"},
-                               {"current_output", "#,##0.0"},
-                               {"utility_rate", "0.000"},
-                               {"power_consumption", "#,##0.0"},
-                               {"monthly_bill", "#,##0.00"}});
+    f.boxes = {input(0, "Rectifier Output Voltage [V]")
+                   .saved(QStringLiteral("output_voltage"), QStringLiteral("#,##0.0")),
+               input(1, "Rectifier Current Output [A]")
+                   .saved(QStringLiteral("current_output"), QStringLiteral("#,##0.0")),
+               input(2, "Utility Rate [$/kWh]").saved(QStringLiteral("utility_rate"), QStringLiteral("0.000")),
+               result(3, "Power Consumption per Month [kWh]", {}, kMask)
+                   .savedText(QStringLiteral("power_consumption"), QStringLiteral("#,##0.0")),
+               result(4, "Monthly Bill [$]", {}, kMask)
+                   .savedText(QStringLiteral("monthly_bill"), QStringLiteral("#,##0.00"))};
     f.reference = QStringLiteral("Reference: \"Pipe Line Rules of Thumb Handbook\", Third Edition");
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      const RectifierMonth m = rectifierMonth(in["Text1(0)"], in["Text1(1)"], in["Text1(2)"]);
-      out.set("Text1(3)", m.energy_kwh);
-      out.set("Text1(4)", m.bill);
+      const RectifierMonth m = rectifierMonth(in["output_voltage"], in["current_output"], in["utility_rate"]);
+      out.set(QStringLiteral("power_consumption"), m.energy_kwh);
+      out.set(QStringLiteral("monthly_bill"), m.bill);
     };
     return singleFormulaWindow(f);
   }();

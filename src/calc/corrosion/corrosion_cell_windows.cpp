@@ -23,16 +23,18 @@ const WindowDef& conductorDef() {
     f.name = QStringLiteral("frmElectricalResistanceOfConductor");
     f.caption = QStringLiteral("Electrical Resistance of a Conductor");
     f.resultFrame = QStringLiteral("Result:  ");
-    f.boxes = {input(0, "Length of the Conductor [cm]"), input(1, "Cross Sectional Area of the Conductor [sq.cm]"),
-               input(2, "Conductor Resistivity [ohm-cm]"),
-               result(3, "Electrical Resistance of a Conductor [ohm]", {}, QStringLiteral("#######.00"))};
-    f.columns = quarvel::columnsByRule({{"conductor_length", "#,##0.00"},
-                                   {"cross_sectional_area", "#,##0.00"},
-                                   {"conductor_resistivity", "0.00"},
-                                   {"conductor_resistance", "#,##0.0"}});
+    f.boxes = {input(0, "Length of the Conductor [cm]")
+                   .saved(QStringLiteral("conductor_length"), QStringLiteral("#,##0.00")),
+               input(1, "Cross Sectional Area of the Conductor [sq.cm]")
+                   .saved(QStringLiteral("cross_sectional_area"), QStringLiteral("#,##0.00")),
+               input(2, "Conductor Resistivity [ohm-cm]")
+                   .saved(QStringLiteral("conductor_resistivity"), QStringLiteral("0.00")),
+               result(3, "Electrical Resistance of a Conductor [ohm]", {}, QStringLiteral("#######.00"))
+                   .savedText(QStringLiteral("conductor_resistance"), QStringLiteral("#,##0.0"))};
     f.reference = quarvel::kDot1Reference;
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set("Text1(3)", resistance_ohm(in["Text1(2)"], in["Text1(0)"], in["Text1(1)"]));
+      out.set(QStringLiteral("conductor_resistance"),
+              resistance_ohm(in["conductor_resistivity"], in["conductor_length"], in["cross_sectional_area"]));
     };
     return quarvel::singleFormulaWindow(f);
   }();
@@ -46,17 +48,18 @@ const WindowDef& relationshipDef() {
     f.caption = QStringLiteral("Relationship Between Resistance and Resistivity");
     f.revision = false;
     f.resultFrame = QStringLiteral("Results:");
-    f.boxes = {input(0, "Electrolyte Resistivity [ohm-cm]"),
-               input(1, "Distance through the Electrolyte Traveled by the Current [cm]"),
-               input(2, "Cross Sectional Area through which the Current Flows [sq.cm]"),
-               result(3, "Electrical Resistance [ohm]", {}, kMask)};
-    f.columns = quarvel::columnsByRule({{"electrolyte_resistivity", "#,##0.00"},
-                                   {"distance", "#,##0.00"},
-                                   {"cross_sectional_area", "0.00"},
-                                   {"electrical_resistance", "#,##0.0"}});
+    f.boxes = {input(0, "Electrolyte Resistivity [ohm-cm]")
+                   .saved(QStringLiteral("electrolyte_resistivity"), QStringLiteral("#,##0.00")),
+               input(1, "Distance through the Electrolyte Traveled by the Current [cm]")
+                   .saved(QStringLiteral("distance"), QStringLiteral("#,##0.00")),
+               input(2, "Cross Sectional Area through which the Current Flows [sq.cm]")
+                   .saved(QStringLiteral("cross_sectional_area"), QStringLiteral("0.00")),
+               result(3, "Electrical Resistance [ohm]", {}, kMask)
+                   .savedText(QStringLiteral("electrical_resistance"), QStringLiteral("#,##0.0"))};
     f.reference = quarvel::kDot1Reference;
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set("Text1(3)", resistance_ohm(in["Text1(0)"], in["Text1(1)"], in["Text1(2)"]));
+      out.set(QStringLiteral("electrical_resistance"),
+              resistance_ohm(in["electrolyte_resistivity"], in["distance"], in["cross_sectional_area"]));
     };
     return quarvel::singleFormulaWindow(f);
   }();
@@ -68,15 +71,19 @@ const WindowDef& electrolyteDef() {
     quarvel::SingleFormula f;
     f.name = QStringLiteral("frmElectrolyteResistance");
     f.caption = QStringLiteral("Electrolyte Resistance from the Surface of an Electrode to any Distance");
-    f.boxes = {input(0, "Electrolyte Resistivity [ohm-cm]"), input(1, "Distance from the Central Electrode [cm]"),
-               input(2, "Geometry Factor for the Central Electrode"), result(3, "Resistance of Electrolyte [ohm]", {}, kMask)};
-    f.columns = quarvel::columnsByRule({{"electrolyte_resistivity", "#,##0.00"},
-                                   {"distance_from_electrode", "#,##0.00"},
-                                   {"geometry_factor", "0.00"},
-                                   {"resistance_of_electrolyte", "#,##0.0"}});
+    f.boxes = {input(0, "Electrolyte Resistivity [ohm-cm]")
+                   .saved(QStringLiteral("electrolyte_resistivity"), QStringLiteral("#,##0.00")),
+               input(1, "Distance from the Central Electrode [cm]")
+                   .saved(QStringLiteral("distance_from_electrode"), QStringLiteral("#,##0.00")),
+               input(2, "Geometry Factor for the Central Electrode")
+                   .saved(QStringLiteral("geometry_factor"), QStringLiteral("0.00")),
+               result(3, "Resistance of Electrolyte [ohm]", {}, kMask)
+                   .savedText(QStringLiteral("resistance_of_electrolyte"), QStringLiteral("#,##0.0"))};
     f.reference = quarvel::kDot1Reference;
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set("Text1(3)", electrolyteResistance_ohm(in["Text1(0)"], in["Text1(1)"], in["Text1(2)"]));
+      out.set(QStringLiteral("resistance_of_electrolyte"),
+              electrolyteResistance_ohm(in["electrolyte_resistivity"], in["distance_from_electrode"],
+                                        in["geometry_factor"]));
     };
     return quarvel::singleFormulaWindow(f);
   }();
@@ -88,28 +95,31 @@ const WindowDef& ohmsLawDef() {
     quarvel::SingleFormula f;
     f.name = QStringLiteral("frmOhmsLaw");
     f.caption = QStringLiteral("Ohm's Law for Corrosion Current");
-    f.boxes = {input(0, "Potential Difference between the Polarized Cathode and Reference Electrode [V]"),
-               input(1, "Potential Difference between the Polarized Anode and the Same Reference Electrode [V]"),
-               input(2, "Geometry Factor for a Cathode"), input(3, "Geometry Factor for an Anode"),
-               input(4, "Average Soil Resistivity [ohm-cm]"), result(5, "Corrosion Current [A]", {}, kMask)};
+    f.boxes = {input(0, "Potential Difference between the Polarized Cathode and Reference Electrode [V]")
+                   .saved(QStringLiteral("potential_difference_1"), QStringLiteral("#,##0.0")),
+               input(1, "Potential Difference between the Polarized Anode and the Same Reference Electrode [V]")
+                   .saved(QStringLiteral("potential_difference_2"), QStringLiteral("#,##0.0")),
+               input(2, "Geometry Factor for a Cathode")
+                   .saved(QStringLiteral("geometry_factor_1"), QStringLiteral("0.0")),
+               input(3, "Geometry Factor for an Anode")
+                   .savedText(QStringLiteral("geometry_factor_2"), QStringLiteral("#,##0.0")),
+               input(4, "Average Soil Resistivity [ohm-cm]")
+                   .savedText(QStringLiteral("soil_resistivity"), QStringLiteral("#,##0.0")),
+               result(5, "Corrosion Current [A]", {}, kMask)
+                   .savedText(QStringLiteral("corrosion_current"), QStringLiteral("#,##0.0"))};
     f.editableResults = true;
-    f.columns = quarvel::columnsByRule({{"potential_difference_1", "#,##0.0"},
-                                   {"potential_difference_2", "#,##0.0"},
-                                   {"geometry_factor_1", "0.0"},
-                                   {"geometry_factor_2", "#,##0.0"},
-                                   {"soil_resistivity", "#,##0.0"},
-                                   {"corrosion_current", "#,##0.0"}});
     f.reference = quarvel::kDot2Reference;
     f.inputHeading = QStringLiteral("INPUT DATA:");
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
       const std::optional<double> i =
-          corrosionCurrent_a(in["Text1(0)"], in["Text1(1)"], in["Text1(2)"], in["Text1(3)"], in["Text1(4)"]);
+          corrosionCurrent_a(in["potential_difference_1"], in["potential_difference_2"], in["geometry_factor_1"],
+                             in["geometry_factor_2"], in["soil_resistivity"]);
       if (!i) {
         beep();
         throw CalcMessage{QString(), QStringLiteral("Incorrect data for geometry factors!     "), false,
                           Icon::Exclamation};
       }
-      out.set("Text1(5)", *i);
+      out.set(QStringLiteral("corrosion_current"), *i);
     };
     return quarvel::singleFormulaWindow(f);
   }();
@@ -122,18 +132,19 @@ const WindowDef& rateOfCurrentDef() {
     f.name = QStringLiteral("frmRateOfElectricalCurrent");
     f.caption = QStringLiteral("Rate of Electrical Current Flow through the Corrosion Cell");
     f.revision = false;
-    f.boxes = {input(0, "Potential of the Cathode with Respect to a Reference Electode [V]"),
-               input(1, "Potential of the Anode with Respect to the same Reference Electrode [V]"),
-               input(2, "Total Resistance to Electrical Current Flow through the Cell [ohm]"),
-               result(3, "Rate of Electrical Current Flow through the Corrosion Cell [A]", {}, kMask)};
-    f.columns = quarvel::columnsByRule({{"potential_difference_1", "#,##0.00"},
-                                   {"potential_difference_2", "#,##0.00"},
-                                   {"total_resistance", "0.00"},
-                                   {"rate_of_electrical_current", "#,##0.0"}});
+    f.boxes = {input(0, "Potential of the Cathode with Respect to a Reference Electode [V]")
+                   .saved(QStringLiteral("potential_difference_1"), QStringLiteral("#,##0.00")),
+               input(1, "Potential of the Anode with Respect to the same Reference Electrode [V]")
+                   .saved(QStringLiteral("potential_difference_2"), QStringLiteral("#,##0.00")),
+               input(2, "Total Resistance to Electrical Current Flow through the Cell [ohm]")
+                   .saved(QStringLiteral("total_resistance"), QStringLiteral("0.00")),
+               result(3, "Rate of Electrical Current Flow through the Corrosion Cell [A]", {}, kMask)
+                   .savedText(QStringLiteral("rate_of_electrical_current"), QStringLiteral("#,##0.0"))};
     f.reference = quarvel::kDot2Reference;
     f.inputHeading = QStringLiteral("INPUT DATA:");
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set("Text1(3)", cellCurrent_a(in["Text1(0)"], in["Text1(1)"], in["Text1(2)"]));
+      out.set(QStringLiteral("rate_of_electrical_current"),
+              cellCurrent_a(in["potential_difference_1"], in["potential_difference_2"], in["total_resistance"]));
     };
     return quarvel::singleFormulaWindow(f);
   }();
