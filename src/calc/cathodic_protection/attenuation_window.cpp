@@ -29,33 +29,33 @@ QString squared(const char* before) {
 // cosine is told once per Calculate, however many of the two evaluations
 // overflow, and leaves the potential empty.
 void calculateAttenuation(CalcWindow& window, const Inputs& in, Outputs&) {
-  const Attenuation a = cpAttenuation(currentUnits(), {.outside_diameter = in["Text1(0)"],
-                                                       .wall_thickness = in["Text1(1)"],
-                                                       .half_distance = in["Text1(2)"],
-                                                       .rho_micro_ohm_cm = in["Text1(3)"],
-                                                       .insulation_resistance = in["Text1(4)"],
-                                                       .drain_potential_v = in["Text1(5)"],
-                                                       .x_distance = in["Text1(6)"]});
+  const Attenuation a = cpAttenuation(currentUnits(), {.outside_diameter = in["pipe_outside_diameter"],
+                                                       .wall_thickness = in["pipe_wall_thickness"],
+                                                       .half_distance = in["half_distance"],
+                                                       .rho_micro_ohm_cm = in["specific_resistance"],
+                                                       .insulation_resistance = in["insulation_resistance"],
+                                                       .drain_potential_v = in["potential_at_drain"],
+                                                       .x_distance = in["x_distance"]});
   if (a.x_beyond_half_distance) {
-    window.box(6)->setFocus();
+    window.lineEdit(QStringLiteral("x_distance"))->setFocus();
     throw CalcMessage{QString(), kXBeyond, false, Icon::Exclamation};
   }
-  window.setResult(QStringLiteral("Text1(7)"), a.linear_resistance);
-  window.setResult(QStringLiteral("Text1(8)"), a.leakage_resistance);
-  window.setResult(QStringLiteral("Text1(9)"), a.characteristic_ohm);
-  window.setResult(QStringLiteral("Text1(10)"), a.attenuation_constant);
+  window.setResult(QStringLiteral("linear_resistance"), a.linear_resistance);
+  window.setResult(QStringLiteral("leakage_resistance"), a.leakage_resistance);
+  window.setResult(QStringLiteral("characteristic_resistance"), a.characteristic_ohm);
+  window.setResult(QStringLiteral("attenuation_constant"), a.attenuation_constant);
   if (a.cosh_overflows > 0) {
     showMessage(QString(), kOverflow, Icon::Exclamation);
-    window.setText(QStringLiteral("Text1(11)"), QString());
+    window.setText(QStringLiteral("potential_at_x"), QString());
   } else {
-    window.setResult(QStringLiteral("Text1(11)"), a.potential_x_v);
+    window.setResult(QStringLiteral("potential_at_x"), a.potential_x_v);
   }
 }
 
 void clearAttenuation(CalcWindow& window) {
   window.emptyBoxes(0, 11);
-  window.setBoxText(3, QStringLiteral("18.8"));
-  window.box(0)->setFocus();
+  window.setText(QStringLiteral("specific_resistance"), QStringLiteral("18.8"));
+  window.lineEdit(QStringLiteral("pipe_outside_diameter"))->setFocus();
 }
 
 const WindowDef& attenuationDef() {
@@ -79,25 +79,34 @@ const WindowDef& attenuationDef() {
     const QString e0 = QStringLiteral("Pipe-to-Electrolyte Potential at the Drain Point (Anode) [V]");
     const QString rk = QStringLiteral("Characteristic Resistance of the Rezizuzi Section [ohms]");
     const QString ex = QStringLiteral("Pipe-to-Electrolyte Potential at the Distance of X from the Drain Point [V]");
+    // Only the inputs are stored, all of them as numbers.
     w.boxes = {
-        inputBox(0, QStringLiteral("Pipe Outside Diameter [in.]"), QStringLiteral("Pipe Outside Diameter [mm]")),
-        inputBox(1, QStringLiteral("Pipe Wall Thickness [in.]"), QStringLiteral("Pipe Wall Thickness [mm]")),
+        inputBox(0, QStringLiteral("Pipe Outside Diameter [in.]"), QStringLiteral("Pipe Outside Diameter [mm]"))
+            .saved(QStringLiteral("pipe_outside_diameter"), QStringLiteral("#,###.00")),
+        inputBox(1, QStringLiteral("Pipe Wall Thickness [in.]"), QStringLiteral("Pipe Wall Thickness [mm]"))
+            .saved(QStringLiteral("pipe_wall_thickness"), QStringLiteral("0.000")),
         inputBox(2, QStringLiteral("Half Distance between Drain Points (Anodes) [ft.]"),
-                 QStringLiteral("Half Distance between Drain Points (Anodes) [m]")),
-        inputBox(3, rho, rho, fmt(18.8, "0.00")),
+                 QStringLiteral("Half Distance between Drain Points (Anodes) [m]"))
+            .saved(QStringLiteral("half_distance"), QStringLiteral("#,###,###.0")),
+        inputBox(3, rho, rho, fmt(18.8, "0.00")).saved(QStringLiteral("specific_resistance"), QStringLiteral("0.00")),
         inputBox(4, squared("Pipe-to-Electrolyte Insulation Resistance [ohm-ft"),
-                 squared("Pipe-to-Electrolyte Insulation Resistance [ohm-m")),
-        inputBox(5, e0, e0),
+                 squared("Pipe-to-Electrolyte Insulation Resistance [ohm-m"))
+            .saved(QStringLiteral("insulation_resistance"), QStringLiteral("#,###,###.0")),
+        inputBox(5, e0, e0).saved(QStringLiteral("potential_at_drain"), QStringLiteral("#,###.000")),
         inputBox(6, QStringLiteral("X - Distance from the Drain Point (Anode) [ft.]"),
-                 QStringLiteral("X - Distance from the Drain Point (Anode) [m]")),
+                 QStringLiteral("X - Distance from the Drain Point (Anode) [m]"))
+            .saved(QStringLiteral("x_distance"), QStringLiteral("#,###,###.0")),
         resultBox(7, QStringLiteral("Linear Electrical Resistance of the Rezizuzi Section [ohm/ft.]"),
-                       QStringLiteral("Linear Electrical Resistance of the Rezizuzi Section [ohm/m.]"), QStringLiteral("#,##0.0000")),
+                       QStringLiteral("Linear Electrical Resistance of the Rezizuzi Section [ohm/m.]"), QStringLiteral("#,##0.0000"))
+            .keyed(QStringLiteral("linear_resistance")),
         resultBox(8, QStringLiteral("Leakage/Transverse Resistance of the Rezizuzi Section [ohm-ft.]"),
-                       QStringLiteral("Leakage/Transverse Resistance of the Rezizuzi Section [ohm-m]"), QStringLiteral("#,##0.00")),
-        resultBox(9, rk, rk, QStringLiteral("#,##0.00")),
+                       QStringLiteral("Leakage/Transverse Resistance of the Rezizuzi Section [ohm-m]"), QStringLiteral("#,##0.00"))
+            .keyed(QStringLiteral("leakage_resistance")),
+        resultBox(9, rk, rk, QStringLiteral("#,##0.00")).keyed(QStringLiteral("characteristic_resistance")),
         resultBox(10, QStringLiteral("Attenuation Constant of the Rezizuzi Section [1/ft.]"),
-                       QStringLiteral("Attenuation Constant of the Rezizuzi Section [1/m]"), QStringLiteral("0.00000000")),
-        resultBox(11, ex, ex, QStringLiteral("0.000"))};
+                       QStringLiteral("Attenuation Constant of the Rezizuzi Section [1/m]"), QStringLiteral("0.00000000"))
+            .keyed(QStringLiteral("attenuation_constant")),
+        resultBox(11, ex, ex, QStringLiteral("0.000")).keyed(QStringLiteral("potential_at_x"))};
     w.boxes[11].boldCaption = true;  // the potential sought
     w.calculate = calculateAttenuation;
     w.onClear = clearAttenuation;
@@ -107,17 +116,8 @@ const WindowDef& attenuationDef() {
                  boxNames(0, 6) + QStringList{QStringLiteral("Command1")} + boxNames(7, 11) +
                  QStringList{QStringLiteral("Command2"), QStringLiteral("Command3"), QStringLiteral("Command4")};
 
-    // Only the inputs are stored, all of them as numbers.
     w.save.enabled = true;
     w.save.required = boxNames(0, 11);
-    w.save.columns = {
-        doubleColumn(QStringLiteral("pipe_outside_diameter"), QStringLiteral("Text1(0)"), QStringLiteral("#,###.00")),
-        doubleColumn(QStringLiteral("pipe_wall_thickness"), QStringLiteral("Text1(1)"), QStringLiteral("0.000")),
-        doubleColumn(QStringLiteral("half_distance"), QStringLiteral("Text1(2)"), QStringLiteral("#,###,###.0")),
-        doubleColumn(QStringLiteral("specific_resistance"), QStringLiteral("Text1(3)"), QStringLiteral("0.00")),
-        doubleColumn(QStringLiteral("insulation_resistance"), QStringLiteral("Text1(4)"), QStringLiteral("#,###,###.0")),
-        doubleColumn(QStringLiteral("potential_at_drain"), QStringLiteral("Text1(5)"), QStringLiteral("#,###.000")),
-        doubleColumn(QStringLiteral("x_distance"), QStringLiteral("Text1(6)"), QStringLiteral("#,###,###.0"))};
 
     w.report.enabled = true;
     w.report.title = QStringLiteral("Cathodic Protection Attenuation Calculation");
