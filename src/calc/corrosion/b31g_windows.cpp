@@ -115,15 +115,15 @@ void afterLoadSafePressure(CalcWindow& w) {
 }
 
 void calculateSafePressure(CalcWindow&, const Inputs& in, Outputs& out) {
-  const SafePressure r = b31gSafePressure({.d_in = in[box(0)],
-                                           .l_in = in[box(1)],
-                                           .od_in = in[box(2)],
-                                           .t_in = in[box(3)],
-                                           .smys_psi = in[box(4)],
-                                           .f = in[box(5)],
-                                           .t_factor = in[box(6)],
-                                           .e = in[box(7)],
-                                           .mop_psi = in[box(8)]});
+  const SafePressure r = b31gSafePressure({.d_in = in["maximum_depth"],
+                                           .l_in = in["longitudinal_extent"],
+                                           .od_in = in["pipe_outside_diameter"],
+                                           .t_in = in["pipe_wall_thickness"],
+                                           .smys_psi = in["SMYS"],
+                                           .f = in["design_factor"],
+                                           .t_factor = in["temperature_derating_factor"],
+                                           .e = in["longitudinal_joint_factor"],
+                                           .mop_psi = in["mop"]});
   switch (r.check) {
     case SafePressureCheck::DepthUnrealistic:
       throw CalcMessage{QString(), QStringLiteral("Unrealictic value for  Maximum depth of corroded area!"), false,
@@ -135,9 +135,9 @@ void calculateSafePressure(CalcWindow&, const Inputs& in, Outputs& out) {
                         false, Icon::Exclamation};
     case SafePressureCheck::Assessed: break;
   }
-  out.set(box(10), r.design_psi);
-  out.set(box(9), r.safe_psi);
-  out.set(box(11), r.a);
+  out.set(QStringLiteral("design_pressure"), r.design_psi);
+  out.set(QStringLiteral("maximum_safe_pressure"), r.safe_psi);
+  out.set(QStringLiteral("a_factor"), r.a);
 }
 
 const WindowDef& safePressureDef() {
@@ -152,18 +152,24 @@ const WindowDef& safePressureDef() {
     w.inputFrame = QStringLiteral("Pipe and Opertional Data: ");
     w.resultFrame = QStringLiteral("Results: ");
     w.domainErrorTitle = kEngineerTitle;
-    w.boxes = {input(0, "Maximum Depth of Corroded Area [in.]"),
-               input(1, "Longitudinal Extent of Corroded Area [in.]"),
-               input(2, "Pipe Outside Diameter [in.]"),
-               input(3, "Nominal Pipe Wall Thickness [in.]"),
-               input(4, "Specified Minimum Yield Strength - SMYS [psi]"),
-               input(5, "Appropriate Design Factor ANSI B.31.8 Code"),
-               input(6, "Temperature Derating Factor ANSI B.31.8 Code"),
-               input(7, "Longitudinal Joint Factor ANSI B.31.8 Code"),
-               input(8, "Maximum Operating Pressure - MOP [psi]"),
-               result(9, "Maximum Safe Pressure - Corroded Area [psi]", {}, "#######.##"),
-               result(10, "Design Pressure - ANSI B.31.8 [psi]", {}, "#######.##"),
-               result(11, "Intermediate factor A ", {}, "#######.##")};
+    const auto saved = [](BoxDef b, const char* column, const char* shownBack) {
+      return b.saved(QString::fromLatin1(column), QString::fromLatin1(shownBack));
+    };
+    w.boxes = {saved(input(0, "Maximum Depth of Corroded Area [in.]"), "maximum_depth", "#,##0.000"),
+               saved(input(1, "Longitudinal Extent of Corroded Area [in.]"), "longitudinal_extent", "#,##0.00"),
+               saved(input(2, "Pipe Outside Diameter [in.]"), "pipe_outside_diameter", "0.00"),
+               saved(input(3, "Nominal Pipe Wall Thickness [in.]"), "pipe_wall_thickness", "#,##0.000"),
+               saved(input(4, "Specified Minimum Yield Strength - SMYS [psi]"), "SMYS", "#,##0.0"),
+               saved(input(5, "Appropriate Design Factor ANSI B.31.8 Code"), "design_factor", "#,##0.00"),
+               saved(input(6, "Temperature Derating Factor ANSI B.31.8 Code"), "temperature_derating_factor",
+                     "#,##0.00"),
+               saved(input(7, "Longitudinal Joint Factor ANSI B.31.8 Code"), "longitudinal_joint_factor", "#,##0.00"),
+               saved(input(8, "Maximum Operating Pressure - MOP [psi]"), "mop", "#,##0.00"),
+               saved(result(9, "Maximum Safe Pressure - Corroded Area [psi]", {}, "#######.##"),
+                     "maximum_safe_pressure", "#,##0.00"),
+               saved(result(10, "Design Pressure - ANSI B.31.8 [psi]", {}, "#######.##"), "design_pressure",
+                     "#,##0.00"),
+               saved(result(11, "Intermediate factor A ", {}, "#######.##"), "a_factor", "#,##0.00")};
 
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Select Pipe And Location Data: ");
@@ -193,21 +199,6 @@ const WindowDef& safePressureDef() {
 
     w.save.enabled = true;
     w.save.required = boxNames(0, 11);
-    const auto column = [](const char* name, int box, const char* mask) {
-      return doubleColumn(QString::fromLatin1(name), QStringLiteral("Text1(%1)").arg(box), QString::fromLatin1(mask));
-    };
-    w.save.columns = {column("maximum_depth", 0, "#,##0.000"),
-                      column("longitudinal_extent", 1, "#,##0.00"),
-                      column("pipe_outside_diameter", 2, "0.00"),
-                      column("pipe_wall_thickness", 3, "#,##0.000"),
-                      column("SMYS", 4, "#,##0.0"),
-                      column("design_factor", 5, "#,##0.00"),
-                      column("temperature_derating_factor", 6, "#,##0.00"),
-                      column("longitudinal_joint_factor", 7, "#,##0.00"),
-                      column("mop", 8, "#,##0.00"),
-                      column("maximum_safe_pressure", 9, "#,##0.00"),
-                      column("design_pressure", 10, "#,##0.00"),
-                      column("a_factor", 11, "#,##0.00")};
 
     w.report.enabled = true;
     w.report.title = QStringLiteral("ANSI B31G-1991 Evaluation of MAOP in Corroded Areas");
@@ -221,7 +212,8 @@ const WindowDef& safePressureDef() {
 // Allowable longitudinal extent of corrosion
 
 void calculateAllowableLength(CalcWindow&, const Inputs& in, Outputs& out) {
-  const AllowableLength r = b31gAllowableLength(in[box(0)], in[box(1)], in[box(2)]);
+  const AllowableLength r = b31gAllowableLength(in["maximum_depth_of_corrosion"], in["pipe_outside_diameter"],
+                                                in["nominal_pipe_wall_thickness"]);
   // The class is told before the result box changes.
   switch (r.depthClass) {
     case DepthClass::Negative: break;
@@ -241,9 +233,9 @@ void calculateAllowableLength(CalcWindow&, const Inputs& in, Outputs& out) {
       break;
   }
   if (r.depthClass == DepthClass::Negative || r.depthClass == DepthClass::Shallow)
-    out.setText(QStringLiteral("Text1(3)"), QString());
+    out.setText(QStringLiteral("maximum_length_of_corrosion"), QString());
   else
-    out.set(box(3), r.l_in);
+    out.set(QStringLiteral("maximum_length_of_corrosion"), r.l_in);
 }
 
 const WindowDef& allowableLengthDef() {
@@ -261,18 +253,18 @@ const WindowDef& allowableLengthDef() {
     numberedFrames(w);
     w.inputFrame = QString();
     w.resultFrame = QStringLiteral("Result: ");
-    w.boxes = {input(0, "Maximum depth of corroded area [in.]"), input(1, "Pipe outside diameter [in.]"),
-               input(2, "Nominal pipe wall thickness [in.]"),
-               result(3, "Maximum allowable longitudinal extent of corrosion [in.]", {}, "#######.00")};
+    w.boxes = {input(0, "Maximum depth of corroded area [in.]")
+                   .saved(QStringLiteral("maximum_depth_of_corrosion"), QStringLiteral("#,##0.0")),
+               input(1, "Pipe outside diameter [in.]")
+                   .saved(QStringLiteral("pipe_outside_diameter"), QStringLiteral("#,##0.0")),
+               input(2, "Nominal pipe wall thickness [in.]")
+                   .saved(QStringLiteral("nominal_pipe_wall_thickness"), QStringLiteral("#,##0.0")),
+               result(3, "Maximum allowable longitudinal extent of corrosion [in.]", {}, "#######.00")
+                   .saved(QStringLiteral("maximum_length_of_corrosion"), QStringLiteral("#,##0.00"))};
     w.calculate = calculateAllowableLength;
 
     w.save.enabled = true;
     w.save.required = boxNames(0, 3);
-    w.save.columns = {
-        doubleColumn(QStringLiteral("maximum_depth_of_corrosion"), QStringLiteral("Text1(0)"), QStringLiteral("#,##0.0")),
-        doubleColumn(QStringLiteral("pipe_outside_diameter"), QStringLiteral("Text1(1)"), QStringLiteral("#,##0.0")),
-        doubleColumn(QStringLiteral("nominal_pipe_wall_thickness"), QStringLiteral("Text1(2)"), QStringLiteral("#,##0.0")),
-        doubleColumn(QStringLiteral("maximum_length_of_corrosion"), QStringLiteral("Text1(3)"), QStringLiteral("#,##0.00"))};
 
     w.report.enabled = true;
     w.report.title = QStringLiteral("ANSI B31G-1991 Maximum Allowable Longitudinal Extent of Corrosion");
