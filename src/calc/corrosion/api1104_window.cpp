@@ -5,7 +5,6 @@
 // The RESULTS page can be reached only directly after a Calculate.  The
 // search is in weld_imperfection_math.
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -36,13 +35,13 @@ void calculateLimits(CalcWindow& w, const Inputs& in, Outputs& out) {
   QTableWidget* grid = w.grid(kGrid);
   WeldImperfectionResult r;
   try {
-    WeldImperfectionLimits(weldInputsFromBoxes(units, {.poisson = in["Text2"],
-                                                       .modulus = in["Text3"],
-                                                       .od = in["Text1(1)"],
-                                                       .wall = in["Text1(2)"],
-                                                       .smys = in["Text1(4)"],
-                                                       .ctod = in["Text1(5)"],
-                                                       .stress = in["Text1(6)"]}),
+    WeldImperfectionLimits(weldInputsFromBoxes(units, {.poisson = in["poissons_ratio"],
+                                                       .modulus = in["youngs_modulus"],
+                                                       .od = in["pipe_od"],
+                                                       .wall = in["pipe_wall_thickness"],
+                                                       .smys = in["SMYS"],
+                                                       .ctod = in["ctod"],
+                                                       .stress = in["applied_stress"]}),
                            r);
   } catch (const DomainError&) {
     grid->setRowCount(0);
@@ -62,7 +61,7 @@ void calculateLimits(CalcWindow& w, const Inputs& in, Outputs& out) {
       out.set(cell, cells[column]);
     }
   }
-  out.set(QStringLiteral("Text4"), r.lrMax);
+  out.set(QStringLiteral("lr_cutoff"), r.lrMax);
   const WeldChartPoints p = weldChartPoints(r);
   out.setSeries(QStringLiteral("Graph1"), QStringLiteral("Not Corrected"), pointsOf(p.notCorrected));
   out.setSeries(QStringLiteral("Graph1"), QStringLiteral("Corrected with 1.5 Safety Factor"), pointsOf(p.corrected));
@@ -73,13 +72,6 @@ void calculateLimits(CalcWindow& w, const Inputs& in, Outputs& out) {
 void afterLoad(CalcWindow& w) {
   QTableWidget* grid = w.grid(kGrid);
   grid->setRowCount(0);
-}
-
-// The report documents the seven pipe and operational boxes only.
-QList<ReportBlock> reportBlocks(const CalcWindow& w) {
-  ReportBlock block{QStringLiteral("PIPE AND OPERATIONAL DATA:"), {}};
-  for (int i = 0; i <= 6; ++i) block.pairs << ReportPair{w.label(i)->text(), w.box(i)->text()};
-  return {block};
 }
 
 const WindowDef& api1104Def() {
@@ -97,30 +89,43 @@ const WindowDef& api1104Def() {
       b.frame = QLatin1String(frame);
       return b;
     };
-    w.boxes = {box(0, "Nominal Pipe Size", "Nominal Pipe Size", "Frame1"),
-               box(1, "Nominal Outside Diameter [in.]", "Nominal Outside Diameter [mm]", "Frame1"),
-               box(2, "Nominal Wall Thickness [in.]", "Nominal Wall Thickness [mm]", "Frame1"),
-               box(3, "Grade", "Grade", "Frame1"),
-               box(4, "Specified Minimum Yield Strength [psi]", "Specified Minimum Yield Strength [MPa]", "Frame1"),
-               box(5, "Minimum CTOD Toughness [in.]", "Minimum CTOD Toughness [mm]", "Frame2"),
-               box(6, "Applied Stress[psi]", "Applied Stress[MPa]", "Frame2")};
+    w.boxes = {box(0, "Nominal Pipe Size", "Nominal Pipe Size", "Frame1")
+                   .savedText(QStringLiteral("nomimal_pipe_size")),
+               box(1, "Nominal Outside Diameter [in.]", "Nominal Outside Diameter [mm]", "Frame1")
+                   .saved(QStringLiteral("pipe_od"), QStringLiteral("#,##0.0")),
+               box(2, "Nominal Wall Thickness [in.]", "Nominal Wall Thickness [mm]", "Frame1")
+                   .saved(QStringLiteral("pipe_wall_thickness"), QStringLiteral("#,##0.000")),
+               box(3, "Grade", "Grade", "Frame1").savedText(QStringLiteral("Grade")),
+               box(4, "Specified Minimum Yield Strength [psi]", "Specified Minimum Yield Strength [MPa]", "Frame1")
+                   .saved(QStringLiteral("SMYS"), QStringLiteral("#,##0.0")),
+               box(5, "Minimum CTOD Toughness [in.]", "Minimum CTOD Toughness [mm]", "Frame2")
+                   .saved(QStringLiteral("ctod"), QStringLiteral("#,##0.0000")),
+               box(6, "Applied Stress[psi]", "Applied Stress[MPa]", "Frame2")
+                   .saved(QStringLiteral("applied_stress"), QStringLiteral("#,##0.000"))};
     BoxDef poisson = inputBox(QStringLiteral("Text2"), QStringLiteral("Poisson's Ratio"),
-                              QStringLiteral("Poisson's Ratio"), QStringLiteral("0.30"));
+                              QStringLiteral("Poisson's Ratio"), QStringLiteral("0.30"))
+                         .keyed(QStringLiteral("poissons_ratio"));
     poisson.label = QStringLiteral("Label4(0)");
     poisson.frame = QStringLiteral("Frame3");
     // Poisson's ratio, the modulus and the cut-off do not select their text
     // on focus.
     poisson.selectAll = false;
+    // The report documents the seven pipe and operational boxes only.
+    poisson.reported = false;
     BoxDef modulus = inputBox(QStringLiteral("Text3"), QStringLiteral("Young's Modulus of Elasticity [psi]"),
-                              QStringLiteral("Young's Modulus of Elasticity [MPa]"));
+                              QStringLiteral("Young's Modulus of Elasticity [MPa]"))
+                         .keyed(QStringLiteral("youngs_modulus"));
     modulus.defaultText = QStringLiteral("30,070,000");
     modulus.metricDefault = QStringLiteral("207,000");
     modulus.label = QStringLiteral("Label5");
     modulus.frame = QStringLiteral("Frame3");
     modulus.selectAll = false;
-    BoxDef cutoff = resultBox(QStringLiteral("Text4"), QString(), QString(), QStringLiteral("#,##0.000"));
+    modulus.reported = false;
+    BoxDef cutoff = resultBox(QStringLiteral("Text4"), QString(), QString(), QStringLiteral("#,##0.000"))
+                        .keyed(QStringLiteral("lr_cutoff"));
     cutoff.frame = QStringLiteral("Frame5");
     cutoff.selectAll = false;
+    cutoff.reported = false;
     w.boxes.insert(w.boxes.end(), {poisson, modulus, cutoff});
 
     SelectorBinding pipe;
@@ -135,7 +140,9 @@ const WindowDef& api1104Def() {
     pipe.lists = SelectorBinding::Lists::PickedSizeAndWall;
     // The ASTM grade names need a grade box wider than the other boxes, in
     // the proportion 2055 to 855.
-    pipe.afterEmptying = [](CalcWindow& win, bool api) { win.box(3)->setMinimumWidth(api ? 110 : 110 * 2055 / 855); };
+    pipe.afterEmptying = [](CalcWindow& win, bool api) {
+      win.lineEdit(QStringLiteral("Grade"))->setMinimumWidth(api ? 110 : 110 * 2055 / 855);
+    };
     w.selectors = {pipe};
 
     QList<QStringList> pipeRows, toughnessRows;
@@ -213,11 +220,12 @@ const WindowDef& api1104Def() {
     // Calculate reads Poisson's ratio and the modulus before the pipe boxes;
     // the size and grade texts are not read.
     StepDef calculate{QStringLiteral("Command3")};
-    calculate.reads = {QStringLiteral("Text2"),    QStringLiteral("Text3"),    QStringLiteral("Text1(1)"),
-                       QStringLiteral("Text1(2)"), QStringLiteral("Text1(4)"), QStringLiteral("Text1(5)"),
-                       QStringLiteral("Text1(6)")};
+    calculate.reads = {QStringLiteral("poissons_ratio"), QStringLiteral("youngs_modulus"),
+                       QStringLiteral("pipe_od"),        QStringLiteral("pipe_wall_thickness"),
+                       QStringLiteral("SMYS"),           QStringLiteral("ctod"),
+                       QStringLiteral("applied_stress")};
     calculate.calculate = calculateLimits;
-    calculate.results = {QStringLiteral("Text4"), QStringLiteral("Graph1"), QStringLiteral("Graph2")};
+    calculate.results = {QStringLiteral("lr_cutoff"), QStringLiteral("Graph1"), QStringLiteral("Graph2")};
     calculate.opensPage = 1;
     w.steps = {calculate};
     w.afterLoad = afterLoad;
@@ -225,20 +233,11 @@ const WindowDef& api1104Def() {
     w.save.enabled = true;
     w.save.calculationRefusal = RefusalView::Stays;
     w.save.required = boxNames(0, 6);
-    w.save.columns = {textColumn(QStringLiteral("nomimal_pipe_size"), QStringLiteral("Text1(0)")),
-                      doubleColumn(QStringLiteral("pipe_od"), QStringLiteral("Text1(1)"), QStringLiteral("#,##0.0")),
-                      doubleColumn(QStringLiteral("pipe_wall_thickness"), QStringLiteral("Text1(2)"),
-                                   QStringLiteral("#,##0.000")),
-                      textColumn(QStringLiteral("Grade"), QStringLiteral("Text1(3)")),
-                      doubleColumn(QStringLiteral("SMYS"), QStringLiteral("Text1(4)"), QStringLiteral("#,##0.0")),
-                      doubleColumn(QStringLiteral("ctod"), QStringLiteral("Text1(5)"), QStringLiteral("#,##0.0000")),
-                      doubleColumn(QStringLiteral("applied_stress"), QStringLiteral("Text1(6)"), QStringLiteral("#,##0.000"))};
 
     w.report.enabled = true;
     w.report.title = QStringLiteral("API 1104 - Appendix A: Option 2 Weld Imperfection Assessment");
     w.report.reference = QStringLiteral("Reference: API 1104 Appendix A Option 2, July 2007");
     w.report.revisionLabel = QStringLiteral("Revision: 13.0.0");
-    w.report.blocks = reportBlocks;
     return w;
   }();
   return def;
