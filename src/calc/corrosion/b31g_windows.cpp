@@ -81,37 +81,39 @@ QString factorOf(const std::vector<Factor>& table, const QString& item) {
 }
 
 ListDef factorList(const char* name, const char* frameName, const char* caption, const std::vector<Factor>& table,
-                   const QStringList& items, int box) {
+                   const QStringList& items, const char* boxKey) {
   ListDef l;
   l.name = QString::fromLatin1(name);
   l.frameName = QString::fromLatin1(frameName);
   l.frameCaption = QString::fromLatin1(caption);
   l.items = items;
-  l.onPick = [&table, box](CalcWindow& w, int, const QString& text) { w.setBoxText(box, factorOf(table, text)); };
+  l.onPick = [&table, key = QString::fromLatin1(boxKey)](CalcWindow& w, int, const QString& text) {
+    w.setText(key, factorOf(table, text));
+  };
   return l;
 }
 
 // Shows the first item of a factor list and writes its factor, as a pick does.
-void showFirst(CalcWindow& w, const char* name, const std::vector<Factor>& table, int box) {
+void showFirst(CalcWindow& w, const char* name, const std::vector<Factor>& table, const char* boxKey) {
   QComboBox* c = w.combo(QString::fromLatin1(name));
   c->setCurrentIndex(0);
-  w.setBoxText(box, factorOf(table, c->currentText()));
+  w.setText(QString::fromLatin1(boxKey), factorOf(table, c->currentText()));
 }
 
 void refillJointFactors(CalcWindow& w, bool api) {
   QComboBox* c = w.combo(QStringLiteral("cboEFactor"));
   c->clear();
   c->addItems(api ? itemsOf(jointFactors(), 0, kApiJointItems) : itemsOf(jointFactors(), kApiJointItems));
-  showFirst(w, "cboEFactor", jointFactors(), 7);
+  showFirst(w, "cboEFactor", jointFactors(), "longitudinal_joint_factor");
 }
 
 void afterLoadSafePressure(CalcWindow& w) {
   // Showing the first API size picks it: its outside diameter is written.
   w.selector()->apiSizeStep();
   w.combo(QStringLiteral("APICombo2"))->setEditText(QStringLiteral("0.068"));
-  showFirst(w, "cboFFactor", designFactors(), 5);
+  showFirst(w, "cboFFactor", designFactors(), "design_factor");
   refillJointFactors(w, true);
-  showFirst(w, "cboTFactor", temperatureFactors(), 6);
+  showFirst(w, "cboTFactor", temperatureFactors(), "temperature_derating_factor");
 }
 
 void calculateSafePressure(CalcWindow&, const Inputs& in, Outputs& out) {
@@ -184,11 +186,12 @@ const WindowDef& safePressureDef() {
     pipe.figures = SelectorBinding::Figures::Plain;
     pipe.beforeEmptying = [](CalcWindow& win, bool api) { refillJointFactors(win, api); };
     w.selectors = {pipe};
-    w.lists = {factorList("cboFFactor", "frmFFactor", "Design Factor - F", designFactors(), itemsOf(designFactors()), 5),
+    w.lists = {factorList("cboFFactor", "frmFFactor", "Design Factor - F", designFactors(), itemsOf(designFactors()),
+                          "design_factor"),
                factorList("cboEFactor", "frmEFactor", "Longitudinal Joint Factor - E", jointFactors(),
-                          itemsOf(jointFactors(), 0, kApiJointItems), 7),
+                          itemsOf(jointFactors(), 0, kApiJointItems), "longitudinal_joint_factor"),
                factorList("cboTFactor", "frmTFactor", "Temperature Derating Factor - T", temperatureFactors(),
-                          itemsOf(temperatureFactors()), 6)};
+                          itemsOf(temperatureFactors()), "temperature_derating_factor")};
     // The temperature label under the derating list.
     w.labels = {{QStringLiteral("Label4"), QStringLiteral("Temperature [") + QChar(176) + QStringLiteral("F]")}};
     w.frames = {{QStringLiteral("frmTFactor"), {}, {{QStringLiteral("cboTFactor")}, {QStringLiteral("Label4")}}}};
