@@ -17,55 +17,65 @@ namespace {
 
 const QString kMetricCapacityUnit = QStringLiteral("[m\u00B3/min]");
 
+// The keys of the affinity laws' inputs: their symbols, as their columns
+// are named.
+const QString kQ1 = QStringLiteral("Q1");
+const QString kH1 = QStringLiteral("H1");
+const QString kBhp1 = QStringLiteral("BHP1");
+const QString kN1 = QStringLiteral("N1");
+const QString kN2 = QStringLiteral("N2");
+const QString kD1 = QStringLiteral("D1");
+const QString kD2 = QStringLiteral("D2");
+
 BoxDef readOnly(BoxDef b) {
   b.readOnly = true;
   return b;
 }
 
-// The initial capacity, head and brake horsepower, boxes 0 to 2, and their
-// columns Q1, H1, BHP1.
+// The initial capacity, head and brake horsepower, boxes 0 to 2, saved as
+// Q1, H1, BHP1.
 std::vector<BoxDef> initialPointBoxes() {
-  return {inputBox(0, QStringLiteral("Q1 - Initial Capacity [gpm]"), QStringLiteral("Q1 - Initial Capacity ") + kMetricCapacityUnit),
-          inputBox(1, QStringLiteral("H1 - Initial Head [ft]"), QStringLiteral("H1 - Initial Head [m]")),
-          inputBox(2, QStringLiteral("BHP1 - Initial Horsepower [HP]"), QStringLiteral("BHP1 - Initial Horsepower [kW]"))};
-}
-std::vector<SaveColumn> initialPointColumns() {
-  return {doubleColumn(QStringLiteral("Q1"), QStringLiteral("Text1(0)"), QStringLiteral("#,##0.0")),
-          doubleColumn(QStringLiteral("H1"), QStringLiteral("Text1(1)"), QStringLiteral("#,##0.0")),
-          doubleColumn(QStringLiteral("BHP1"), QStringLiteral("Text1(2)"), QStringLiteral("#,##0.0"))};
+  const QString mask = QStringLiteral("#,##0.0");
+  return {inputBox(0, QStringLiteral("Q1 - Initial Capacity [gpm]"), QStringLiteral("Q1 - Initial Capacity ") + kMetricCapacityUnit)
+              .saved(kQ1, mask),
+          inputBox(1, QStringLiteral("H1 - Initial Head [ft]"), QStringLiteral("H1 - Initial Head [m]")).saved(kH1, mask),
+          inputBox(2, QStringLiteral("BHP1 - Initial Horsepower [HP]"), QStringLiteral("BHP1 - Initial Horsepower [kW]"))
+              .saved(kBhp1, mask)};
 }
 // The new capacity, head and brake horsepower from box `first` on.
 std::vector<BoxDef> newPointBoxes(int first) {
   const QString mask = QStringLiteral("#,##0.0");
-  return {resultBox(first, QStringLiteral("Q2 - New Capacity [gpm]"), QStringLiteral("Q2 - New Capacity ") + kMetricCapacityUnit, mask),
-          resultBox(first + 1, QStringLiteral("H2 - New Head [ft]"), QStringLiteral("H2 - New Head [m]"), mask),
-          resultBox(first + 2, QStringLiteral("BHP2 - New Horsepower [HP]"), QStringLiteral("BHP2 - New Horsepower [kW]"), mask)};
+  return {resultBox(first, QStringLiteral("Q2 - New Capacity [gpm]"), QStringLiteral("Q2 - New Capacity ") + kMetricCapacityUnit, mask)
+              .keyed(QStringLiteral("new_capacity")),
+          resultBox(first + 1, QStringLiteral("H2 - New Head [ft]"), QStringLiteral("H2 - New Head [m]"), mask)
+              .keyed(QStringLiteral("new_head")),
+          resultBox(first + 2, QStringLiteral("BHP2 - New Horsepower [HP]"), QStringLiteral("BHP2 - New Horsepower [kW]"), mask)
+              .keyed(QStringLiteral("new_brake_hp"))};
 }
 
+// The initial (N1) or new (N2) speed, saved under its symbol.
 BoxDef speedBox(int index, bool initial) {
   const QString caption =
       initial ? QStringLiteral("N1 - Initial Speed [rpm]") : QStringLiteral("N2 - New Design Speed [rpm]");
-  return inputBox(index, caption, caption);
+  return inputBox(index, caption, caption).saved(initial ? kN1 : kN2, QStringLiteral("#,##0"));
 }
+// The initial (D1) or new (D2) impeller diameter, saved under its symbol.
 BoxDef diameterBox(int index, bool initial) {
+  const QString mask = QStringLiteral("#,##0.00");
   if (initial)
     return inputBox(index, QStringLiteral("D1 - Initial Impeller Diameter [in]"),
-                    QStringLiteral("D1 - Initial Impeller Diameter [mm]"));
+                    QStringLiteral("D1 - Initial Impeller Diameter [mm]"))
+        .saved(kD1, mask);
   return inputBox(index, QStringLiteral("D2 - New Design Impeller Diameter [in] "),
-                  QStringLiteral("D2 - New Design Impeller Diameter [mm] "));
+                  QStringLiteral("D2 - New Design Impeller Diameter [mm] "))
+      .saved(kD2, mask);
 }
 
-// The boxes of the new capacity, head and brake horsepower.
-struct NewPointBoxes {
-  const char* capacity;
-  const char* head;
-  const char* brake_hp;
-};
-
-void showNewPoint(Outputs& out, const NewPointBoxes& boxes, const AffinityResults& r) {
-  out.set(boxes.capacity, r.capacity);
-  out.set(boxes.head, r.head);
-  out.set(boxes.brake_hp, r.brake_hp);
+// The new point the affinity laws give, in its boxes.
+void showNewPoint(Outputs& out, const AffinityResults& r) {
+  out.set(QStringLiteral("new_capacity"), r.capacity);
+  out.set(QStringLiteral("new_head"), r.head);
+  out.set(QStringLiteral("new_brake_hp"), r.brake_hp);
 }
 
 // The two windows of a single change: of speed (N1, N2) or of impeller
@@ -88,17 +98,15 @@ WindowDef singleChangeWindow(bool speed) {
   p.boxes.push_back(speed ? speedBox(3, true) : diameterBox(3, true));
   p.boxes.push_back(speed ? speedBox(4, false) : diameterBox(4, false));
   for (const BoxDef& b : newPointBoxes(5)) p.boxes.push_back(readOnly(b));
-  // The initial and new speed or diameter: numeric columns of the box's text.
-  const QString mask = speed ? QStringLiteral("#,##0") : QStringLiteral("#,##0.00");
-  p.columns = initialPointColumns();
-  p.columns.push_back(doubleColumn(speed ? QStringLiteral("N1") : QStringLiteral("D1"), QStringLiteral("Text1(3)"), mask));
-  p.columns.push_back(doubleColumn(speed ? QStringLiteral("N2") : QStringLiteral("D2"), QStringLiteral("Text1(4)"), mask));
   WindowDef w = pumpWindow(p);
-  w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-    showNewPoint(out, {.capacity = "Text1(5)", .head = "Text1(6)", .brake_hp = "Text1(7)"},
-                 affinityLaws(in["Text1(0)"], in["Text1(1)"], in["Text1(2)"],
-                              changeRatio(in["Text1(3)"], in["Text1(4)"])));
-  };
+  if (speed)
+    w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+      showNewPoint(out, affinityLaws(in[kQ1], in[kH1], in[kBhp1], changeRatio(in[kN1], in[kN2])));
+    };
+  else
+    w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+      showNewPoint(out, affinityLaws(in[kQ1], in[kH1], in[kBhp1], changeRatio(in[kD1], in[kD2])));
+    };
   return w;
 }
 
@@ -126,16 +134,10 @@ const WindowDef& affinityDiameterSpeedDef() {
     p.boxes.push_back(speedBox(5, true));
     p.boxes.push_back(speedBox(6, false));
     for (const BoxDef& b : newPointBoxes(7)) p.boxes.push_back(b);
-    p.columns = initialPointColumns();
-    p.columns.push_back(doubleColumn(QStringLiteral("D1"), QStringLiteral("Text1(3)"), QStringLiteral("#,##0.00")));
-    p.columns.push_back(doubleColumn(QStringLiteral("D2"), QStringLiteral("Text1(4)"), QStringLiteral("#,##0.00")));
-    p.columns.push_back(doubleColumn(QStringLiteral("N1"), QStringLiteral("Text1(5)"), QStringLiteral("#,##0")));
-    p.columns.push_back(doubleColumn(QStringLiteral("N2"), QStringLiteral("Text1(6)"), QStringLiteral("#,##0")));
     WindowDef w = pumpWindow(p);
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      showNewPoint(out, {.capacity = "Text1(7)", .head = "Text1(8)", .brake_hp = "Text1(9)"},
-                   affinityLaws(in["Text1(0)"], in["Text1(1)"], in["Text1(2)"],
-                                combinedRatio(in["Text1(3)"], in["Text1(4)"], in["Text1(5)"], in["Text1(6)"])));
+      showNewPoint(out, affinityLaws(in[kQ1], in[kH1], in[kBhp1],
+                                     combinedRatio(in[kD1], in[kD2], in[kN1], in[kN2])));
     };
     return w;
   }();
@@ -154,18 +156,21 @@ WindowDef specificSpeedWindow(bool suction) {
   const QString capacity = QStringLiteral("Capacity at the Best Efficiency Point ");
   const QString head = suction ? QStringLiteral("Net Positive Suction Head Required ")
                                : QStringLiteral("Total Head Per Stage at the Best Efficiency Point ");
-  p.boxes = {inputBox(0, speed, speed),
-             inputBox(1, capacity + QStringLiteral("[gpm]"), capacity + kMetricCapacityUnit),
-             inputBox(2, head + QStringLiteral("[ft] "), head + QStringLiteral("[m] ")),
-             resultBox(3, title, title, QStringLiteral("#,##0.0"))};
-  p.columns = {doubleColumn(QStringLiteral("pump_speed"), QStringLiteral("Text1(0)"), QStringLiteral("#,##0")),
-               doubleColumn(QStringLiteral("capacity"), QStringLiteral("Text1(1)"), QStringLiteral("#,##0.0")),
-               doubleColumn(suction ? QStringLiteral("npsh_r") : QStringLiteral("total_head"), QStringLiteral("Text1(2)"),
-                            QStringLiteral("#,##0.0"))};
+  p.boxes = {inputBox(0, speed, speed).saved(QStringLiteral("pump_speed"), QStringLiteral("#,##0")),
+             inputBox(1, capacity + QStringLiteral("[gpm]"), capacity + kMetricCapacityUnit)
+                 .saved(QStringLiteral("capacity"), QStringLiteral("#,##0.0")),
+             inputBox(2, head + QStringLiteral("[ft] "), head + QStringLiteral("[m] "))
+                 .saved(suction ? QStringLiteral("npsh_r") : QStringLiteral("total_head"), QStringLiteral("#,##0.0")),
+             resultBox(3, title, title, QStringLiteral("#,##0.0")).keyed(QStringLiteral("specific_speed"))};
   WindowDef w = pumpWindow(p);
-  w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-    out.set("Text1(3)", specificSpeed(in["Text1(0)"], in["Text1(1)"], in["Text1(2)"]));
-  };
+  if (suction)
+    w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+      out.set(QStringLiteral("specific_speed"), specificSpeed(in["pump_speed"], in["capacity"], in["npsh_r"]));
+    };
+  else
+    w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+      out.set(QStringLiteral("specific_speed"), specificSpeed(in["pump_speed"], in["capacity"], in["total_head"]));
+    };
   return w;
 }
 
@@ -189,18 +194,18 @@ const WindowDef& temperatureRiseDef() {
     const QString cp = QStringLiteral("Liquid Specific Heat [Btu/lb °F]");
     const QString efficiency = QStringLiteral("Pump Efficiency (Fraction) ");
     const QString rise = QStringLiteral("Temperature Rise [°F]");
-    p.boxes = {inputBox(0, head, head), inputBox(1, cp, cp), inputBox(2, efficiency, efficiency),
-               resultBox(3, rise, rise, QStringLiteral("#,##0.0"))};
-    p.columns = {doubleColumn(QStringLiteral("total_head"), QStringLiteral("Text1(0)"), QStringLiteral("#,##0.0")),
-                 doubleColumn(QStringLiteral("liquid_specific_heat"), QStringLiteral("Text1(1)"), QStringLiteral("#,##0.000")),
-                 doubleColumn(QStringLiteral("pump_efficiency"), QStringLiteral("Text1(2)"), QStringLiteral("#,##0.00"))};
+    p.boxes = {inputBox(0, head, head).saved(QStringLiteral("total_head"), QStringLiteral("#,##0.0")),
+               inputBox(1, cp, cp).saved(QStringLiteral("liquid_specific_heat"), QStringLiteral("#,##0.000")),
+               inputBox(2, efficiency, efficiency).saved(QStringLiteral("pump_efficiency"), QStringLiteral("#,##0.00")),
+               resultBox(3, rise, rise, QStringLiteral("#,##0.0")).keyed(QStringLiteral("temperature_rise"))};
     WindowDef w = pumpWindow(p);
     // The captions are set whatever the unit system holds.
     w.afterLoad = [](CalcWindow& win) {
       for (const BoxDef& b : win.def().boxes) win.label(b.index)->setText(b.english);
     };
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set("Text1(3)", temperatureRise_F(in["Text1(0)"], in["Text1(1)"], in["Text1(2)"]));
+      out.set(QStringLiteral("temperature_rise"),
+              temperatureRise_F(in["total_head"], in["liquid_specific_heat"], in["pump_efficiency"]));
     };
     return w;
   }();

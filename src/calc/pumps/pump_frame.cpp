@@ -36,7 +36,7 @@ WindowDef pumpWindow(const PumpWindow& p) {
 
   w.save.enabled = true;
   for (const BoxDef& b : p.boxes)
-    if (!b.result) w.save.required << QStringLiteral("Text1(%1)").arg(b.index);
+    if (!b.result) w.save.required << (b.key.isEmpty() ? box(b.index) : b.key);
   w.save.columns = p.columns;
 
   w.report.enabled = true;

@@ -37,7 +37,8 @@ struct PumpWindow {
   QString resultsHeading = kResultHeading;
   bool clearButton = true;
   std::vector<BoxDef> boxes;
-  std::vector<SaveColumn> columns;  // after project_notes, in table order
+  // The columns of lists and options, in table order before the saved boxes.
+  std::vector<SaveColumn> columns;
 };
 
 // The description of a pump window with the frame's common parts.  Every
