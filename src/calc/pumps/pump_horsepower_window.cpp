@@ -26,6 +26,11 @@ const QString kGravity = QStringLiteral("Liquid Specific Gravity (Relative to Wa
 const QString kEfficiency = QStringLiteral("Pump Efficiency (Fraction)");
 const QString kCapacity_en = QStringLiteral("Pump Capacity [gpm]");
 const QString kCapacity_si = QStringLiteral("Pump Capacity [m\u00B3/min]");
+// The keys of the first two inputs: the specific gravity and the total head,
+// or under the pressure method the suction and the discharge pressure, in
+// the columns named for the head method.
+const QString kGravityOrSuction = QStringLiteral("liquid_specific_gravity");
+const QString kHeadOrDischarge = QStringLiteral("total_head");
 
 bool pressureMethod(const CalcWindow& win) {
   auto* o = win.findChild<QRadioButton*>(kPressureOption);
@@ -67,16 +72,18 @@ void calculate(CalcWindow& win, const Inputs& in, Outputs& out) {
   Horsepower hp{};
   if (pressureMethod(win)) {
     const std::optional<Horsepower> r =
-        horsepowerByPressure(currentUnits(), in["Text1(0)"], in["Text1(1)"], in["Text1(2)"], in["Text1(3)"]);
+        horsepowerByPressure(currentUnits(), in[kGravityOrSuction], in[kHeadOrDischarge], in["pump_capacity"],
+                             in["pump_efficiency"]);
     if (!r)
       throw CalcMessage{kAppTitle, QStringLiteral("Suction pressure can not be greater then discharge Pressure!    "),
                         false, Icon::Exclamation};
     hp = *r;
   } else {
-    hp = horsepowerByHead(currentUnits(), in["Text1(0)"], in["Text1(1)"], in["Text1(2)"], in["Text1(3)"]);
+    hp = horsepowerByHead(currentUnits(), in[kGravityOrSuction], in[kHeadOrDischarge], in["pump_capacity"],
+                          in["pump_efficiency"]);
   }
-  out.set("Text1(4)", hp.hydraulic);
-  out.set("Text1(5)", hp.brake);
+  out.set(QStringLiteral("hydraulic_horsepower"), hp.hydraulic);
+  out.set(QStringLiteral("brake_horsepower"), hp.brake);
 }
 
 SaveColumn methodColumn(const QString& name, const QString& option, const QString& other) {
@@ -93,23 +100,22 @@ const WindowDef& pumpHorsepowerDef() {
     p.resultFrame = kResultsFrame;
     p.reportTitle = QStringLiteral("Required Pump Horsepower");
     p.resultsHeading = kResultsHeading;
-    p.boxes = {inputBox(0, kGravity, kGravity),
-               inputBox(1, QStringLiteral("Total Head [ft]"), QStringLiteral("Total Head [m]")),
-               inputBox(2, kCapacity_en, kCapacity_si),
-               inputBox(3, kEfficiency, kEfficiency),
+    p.boxes = {inputBox(0, kGravity, kGravity).saved(kGravityOrSuction, QStringLiteral("#,##0.000")),
+               inputBox(1, QStringLiteral("Total Head [ft]"), QStringLiteral("Total Head [m]"))
+                   .saved(kHeadOrDischarge, QStringLiteral("#,##0.0")),
+               inputBox(2, kCapacity_en, kCapacity_si).saved(QStringLiteral("pump_capacity"), QStringLiteral("#,##0.0")),
+               inputBox(3, kEfficiency, kEfficiency).saved(QStringLiteral("pump_efficiency"), QStringLiteral("#,##0.00")),
                resultBox(4, QStringLiteral("Hydraulic/Water Horsepower [hp]"),
-                         QStringLiteral("Hydraulic/Water Horsepower [kW]"), QStringLiteral("#,##0.0")),
+                         QStringLiteral("Hydraulic/Water Horsepower [kW]"), QStringLiteral("#,##0.0"))
+                   .keyed(QStringLiteral("hydraulic_horsepower")),
                resultBox(5, QStringLiteral("Brake Horsepower [hp]"), QStringLiteral("Brake Horsepower [kW]"),
-                         QStringLiteral("#,##0.0"))};
+                         QStringLiteral("#,##0.0"))
+                   .keyed(QStringLiteral("brake_horsepower"))};
     // The method before the liquid, the liquid before the gravity that its
     // pick writes: the stored values win.
     p.columns = {methodColumn(QStringLiteral("option_method_1"), kHeadOption, kPressureOption),
                  methodColumn(QStringLiteral("option_method_2"), kPressureOption, kHeadOption),
-                 listIndexColumn(QStringLiteral("cboLiquid"), QStringLiteral("cboProducts")),
-                 doubleColumn(QStringLiteral("liquid_specific_gravity"), QStringLiteral("Text1(0)"), QStringLiteral("#,##0.000")),
-                 doubleColumn(QStringLiteral("total_head"), QStringLiteral("Text1(1)"), QStringLiteral("#,##0.0")),
-                 doubleColumn(QStringLiteral("pump_capacity"), QStringLiteral("Text1(2)"), QStringLiteral("#,##0.0")),
-                 doubleColumn(QStringLiteral("pump_efficiency"), QStringLiteral("Text1(3)"), QStringLiteral("#,##0.00"))};
+                 listIndexColumn(QStringLiteral("cboLiquid"), QStringLiteral("cboProducts"))};
     p.inputFrameName = QStringLiteral("Frame1(0)");
     WindowDef w = pumpWindow(p);
     w.topTwips = 50;
@@ -129,7 +135,7 @@ const WindowDef& pumpHorsepowerDef() {
     // one counts as 0.
     liquids.onPick = [](CalcWindow& win, int, const QString& name) {
       const double sg = refdata::liquidGravity(name).value_or(0.0);
-      win.setValue(QStringLiteral("Text1(0)"), sg, fmt(sg, "#,##0.00"));
+      win.setValue(kGravityOrSuction, sg, fmt(sg, "#,##0.00"));
     };
     w.lists = {liquids};
     // The two methods under the project block, above the liquid list.
