@@ -29,15 +29,17 @@ const WindowDef& pistonRodLoadDef() {
     p.reportTitle = QStringLiteral("Reciprocating Pump - Piston Rod Load");
     p.reference = QStringLiteral(
         "Reference: The Reciprocating Pump; Theory, Design and Use; Second Edition; Krieger Publishing Company");
-    p.boxes = {inputBox(0, QStringLiteral("Piston Diameter [in]"), QStringLiteral("Piston Diameter [mm]")),
-               inputBox(1, QStringLiteral("Maximum Allowable Pressure [psi]"), QStringLiteral("Maximum Allowable Pressure [MPa]")),
+    p.boxes = {inputBox(0, QStringLiteral("Piston Diameter [in]"), QStringLiteral("Piston Diameter [mm]"))
+                   .saved(QStringLiteral("piston_diameter"), QStringLiteral("#,##0.0")),
+               inputBox(1, QStringLiteral("Maximum Allowable Pressure [psi]"), QStringLiteral("Maximum Allowable Pressure [MPa]"))
+                   .saved(QStringLiteral("max_pressure"), QStringLiteral("#,##0.0")),
                resultBox(2, QStringLiteral("Piston Rod Load [lbf]"), QStringLiteral("Piston Rod Load [kN]"),
-                         QStringLiteral("#,##0.0"))};
-    p.columns = {doubleColumn(QStringLiteral("piston_diameter"), QStringLiteral("Text1(0)"), QStringLiteral("#,##0.0")),
-                 doubleColumn(QStringLiteral("max_pressure"), QStringLiteral("Text1(1)"), QStringLiteral("#,##0.0"))};
+                         QStringLiteral("#,##0.0"))
+                   .keyed(QStringLiteral("piston_rod_load"))};
     WindowDef w = pumpWindow(p);
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set("Text1(2)", pistonRodLoad(currentUnits(), in["Text1(0)"], in["Text1(1)"]));
+      out.set(QStringLiteral("piston_rod_load"),
+              pistonRodLoad(currentUnits(), in["piston_diameter"], in["max_pressure"]));
     };
     return w;
   }();
@@ -62,16 +64,16 @@ void showRodRow(CalcWindow& win, bool show) {
 
 void calculateDisplacement(CalcWindow& win, const Inputs& in, Outputs& out) {
   const bool twoSided = doubleActing(win);
-  const double rod = twoSided ? win.readNumber(QStringLiteral("Text1(5)")) : 0.0;
+  const double rod = twoSided ? win.readNumber(QStringLiteral("rod_diameter")) : 0.0;
   const Displacement r = rpDisplacement(currentUnits(), {.double_acting = twoSided,
-                                                         .piston_diameter = in["Text1(0)"],
-                                                         .stroke = in["Text1(1)"],
-                                                         .n_rpm = in["Text1(2)"],
-                                                         .pistons = in["Text1(3)"],
-                                                         .volumetric_efficiency = in["Text1(4)"],
+                                                         .piston_diameter = in["piston_diameter"],
+                                                         .stroke = in["stroke"],
+                                                         .n_rpm = in["speed"],
+                                                         .pistons = in["number_of_pistons"],
+                                                         .volumetric_efficiency = in["volumetric_efficiency"],
                                                          .rod_diameter = rod});
-  out.set("Text1(6)", r.displacement);
-  out.set("Text1(7)", r.actual_capacity);
+  out.set(QStringLiteral("displacement"), r.displacement);
+  out.set(QStringLiteral("actual_capacity"), r.actual_capacity);
 }
 
 QList<ReportBlock> displacementReport(const CalcWindow& win) {
@@ -98,40 +100,41 @@ const WindowDef& displacementDef() {
     // The capacities: gpm to one decimal, m³/min to three.
     BoxDef displacement = resultBox(6, QStringLiteral("Pump Displacement/Theoretical Capacity [gpm]"),
                                     QStringLiteral("Pump Displacement/Theoretical Capacity ") + kMetricCapacityUnit,
-                                    QStringLiteral("#,##0.0"));
+                                    QStringLiteral("#,##0.0"))
+                              .keyed(QStringLiteral("displacement"));
     BoxDef capacity =
         resultBox(7, QStringLiteral("Pump Actual Capacity [gpm]"),
-                  QStringLiteral("Pump Actual Capacity ") + kMetricCapacityUnit, QStringLiteral("#,##0.0"));
+                  QStringLiteral("Pump Actual Capacity ") + kMetricCapacityUnit, QStringLiteral("#,##0.0"))
+            .keyed(QStringLiteral("actual_capacity"));
     displacement.metricMask = capacity.metricMask = QStringLiteral("#,##0.000");
     displacement.readOnly = true;
     capacity.readOnly = true;
-    p.boxes = {inputBox(0, QStringLiteral("Piston/Plunger Diameter [in]"), QStringLiteral("Piston/Plunger Diameter [mm]")),
-               inputBox(1, QStringLiteral("Stroke Length [in]"), QStringLiteral("Stroke Length [mm]")),
-               inputBox(2, speed, speed),
-               inputBox(3, pistons, pistons),
-               inputBox(4, efficiency, efficiency),
-               inputBox(5, QStringLiteral("Rod Diameter [in] "), QStringLiteral("Rod Diameter [mm]")),
+    p.boxes = {inputBox(0, QStringLiteral("Piston/Plunger Diameter [in]"), QStringLiteral("Piston/Plunger Diameter [mm]"))
+                   .saved(QStringLiteral("piston_diameter"), QStringLiteral("#,##0.00")),
+               inputBox(1, QStringLiteral("Stroke Length [in]"), QStringLiteral("Stroke Length [mm]"))
+                   .saved(QStringLiteral("stroke"), QStringLiteral("#,##0.0")),
+               inputBox(2, speed, speed).saved(QStringLiteral("speed"), QStringLiteral("#,##0")),
+               inputBox(3, pistons, pistons).saved(QStringLiteral("number_of_pistons"), QStringLiteral("#,##0")),
+               inputBox(4, efficiency, efficiency).saved(QStringLiteral("volumetric_efficiency"), QStringLiteral("#,##0.00")),
+               inputBox(5, QStringLiteral("Rod Diameter [in] "), QStringLiteral("Rod Diameter [mm]"))
+                   .keyed(QStringLiteral("rod_diameter")),
                displacement,
                capacity};
-    // Stored only for a double-acting pump; a single-acting save keeps the
-    // row's earlier rod diameter, and its loader leaves the box as it is.
+    // The pump type first: its pick empties the results and shows or hides
+    // the rod row before the boxes are filled.
+    p.columns = {listIndexColumn(QStringLiteral("cbo_pump_type"), kPumpType)};
+    WindowDef w = pumpWindow(p);
+    // The rod diameter last, stored only for a double-acting pump; a
+    // single-acting save keeps the row's earlier rod diameter, and its
+    // loader leaves the box as it is.
     SaveColumn rod = doubleColumn(QStringLiteral("rod_diameter"), QStringLiteral("Text1(5)"), QStringLiteral("#,##0.00"));
     rod.savedWhen = doubleActing;
     rod.loadValue = [](CalcWindow& win, const QVariant&) { return !doubleActing(win); };
-    // The pump type first: its pick empties the results and shows or hides
-    // the rod row before the boxes are filled.
-    p.columns = {listIndexColumn(QStringLiteral("cbo_pump_type"), kPumpType),
-                 doubleColumn(QStringLiteral("piston_diameter"), QStringLiteral("Text1(0)"), QStringLiteral("#,##0.00")),
-                 doubleColumn(QStringLiteral("stroke"), QStringLiteral("Text1(1)"), QStringLiteral("#,##0.0")),
-                 doubleColumn(QStringLiteral("speed"), QStringLiteral("Text1(2)"), QStringLiteral("#,##0")),
-                 doubleColumn(QStringLiteral("number_of_pistons"), QStringLiteral("Text1(3)"), QStringLiteral("#,##0")),
-                 doubleColumn(QStringLiteral("volumetric_efficiency"), QStringLiteral("Text1(4)"), QStringLiteral("#,##0.00")),
-                 rod};
-    WindowDef w = pumpWindow(p);
+    w.save.columnsAfter = {rod};
     w.readOrder = {0, 1, 2, 3, 4};
     w.save.requiredNow = [](const CalcWindow& win) {
       QStringList required = boxNames(0, 4);
-      if (doubleActing(win)) required << QStringLiteral("Text1(5)");
+      if (doubleActing(win)) required << QStringLiteral("rod_diameter");
       return required;
     };
 
@@ -185,21 +188,19 @@ const WindowDef& accelerationHeadDef() {
     const QString c = QStringLiteral("C - Empirical Constant for Type of Pump");
     const QString k = QStringLiteral("K - Factor Related to Liquid Compressibility");
     const QString speed = QStringLiteral("Pump Speed [rpm]");
-    p.boxes = {inputBox(0, c, c, QString::fromLatin1(kCFactors[0])),
-               inputBox(1, k, k, QString::fromLatin1(kKFactors[0])),
-               inputBox(2, QStringLiteral("Length of Suction Line [ft]"), QStringLiteral("Length of Suction Line [m]")),
-               inputBox(3, QStringLiteral("Average Liquid Velocity [ft/sec]"), QStringLiteral("Average Liquid Velocity [m/sec]")),
-               inputBox(4, speed, speed),
+    p.boxes = {inputBox(0, c, c, QString::fromLatin1(kCFactors[0])).saved(QStringLiteral("c_factor"), QStringLiteral("0.000")),
+               inputBox(1, k, k, QString::fromLatin1(kKFactors[0])).saved(QStringLiteral("k_factor"), QStringLiteral("0.00")),
+               inputBox(2, QStringLiteral("Length of Suction Line [ft]"), QStringLiteral("Length of Suction Line [m]"))
+                   .saved(QStringLiteral("line_length"), QStringLiteral("#,##0.0")),
+               inputBox(3, QStringLiteral("Average Liquid Velocity [ft/sec]"), QStringLiteral("Average Liquid Velocity [m/sec]"))
+                   .saved(QStringLiteral("liquid_velocity"), QStringLiteral("#,##0.0")),
+               inputBox(4, speed, speed).saved(QStringLiteral("pump_speed"), QStringLiteral("#,##0")),
                resultBox(5, QStringLiteral("Acceleration Head [ft]"), QStringLiteral("Acceleration Head [m]"),
-                         QStringLiteral("#,##0.0"))};
+                         QStringLiteral("#,##0.0"))
+                   .keyed(QStringLiteral("acceleration_head"))};
     // The lists before the boxes their picks write: the stored C and K win.
     p.columns = {listIndexColumn(QStringLiteral("cbo_c_factor"), kCList),
-                 listIndexColumn(QStringLiteral("cbo_k_factor"), kKList),
-                 doubleColumn(QStringLiteral("c_factor"), QStringLiteral("Text1(0)"), QStringLiteral("0.000")),
-                 doubleColumn(QStringLiteral("k_factor"), QStringLiteral("Text1(1)"), QStringLiteral("0.00")),
-                 doubleColumn(QStringLiteral("line_length"), QStringLiteral("Text1(2)"), QStringLiteral("#,##0.0")),
-                 doubleColumn(QStringLiteral("liquid_velocity"), QStringLiteral("Text1(3)"), QStringLiteral("#,##0.0")),
-                 doubleColumn(QStringLiteral("pump_speed"), QStringLiteral("Text1(4)"), QStringLiteral("#,##0"))};
+                 listIndexColumn(QStringLiteral("cbo_k_factor"), kKList)};
     WindowDef w = pumpWindow(p);
 
     ListDef cList;
@@ -231,11 +232,11 @@ const WindowDef& accelerationHeadDef() {
     for (int i = 0; i <= 4; ++i) rows << QStringList{box(i)};
     w.frames = {{w.inputFrameName, {}, rows}};
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set("Text1(5)", accelerationHead(currentUnits(), {.c = in["Text1(0)"],
-                                                            .k = in["Text1(1)"],
-                                                            .line_length = in["Text1(2)"],
-                                                            .velocity = in["Text1(3)"],
-                                                            .n_rpm = in["Text1(4)"]}));
+      out.set(QStringLiteral("acceleration_head"), accelerationHead(currentUnits(), {.c = in["c_factor"],
+                                                                                     .k = in["k_factor"],
+                                                                                     .line_length = in["line_length"],
+                                                                                     .velocity = in["liquid_velocity"],
+                                                                                     .n_rpm = in["pump_speed"]}));
     };
     w.report.blocks = accelerationHeadReport;
     return w;
