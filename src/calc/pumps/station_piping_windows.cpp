@@ -28,21 +28,26 @@ WindowDef stationPipingWindow(bool velocity) {
   p.caption = title;
   p.reportTitle = title;
   p.reference = QStringLiteral("Reference: API RP 14E");
+  // The given one of the two is saved; the one found is not.
   const QString mask = QStringLiteral("#,##0.0");
-  const BoxDef diameter = velocity ? inputBox(1, kDiameter_en, kDiameter_si) : resultBox(2, kDiameter_en, kDiameter_si, mask);
-  const BoxDef speed = velocity ? resultBox(2, kVelocity_en, kVelocity_si, mask) : inputBox(1, kVelocity_en, kVelocity_si);
-  p.boxes = {inputBox(0, kFlow_en, kFlow_si), velocity ? diameter : speed, velocity ? speed : diameter};
-  p.columns = {doubleColumn(QStringLiteral("flow_rate"), QStringLiteral("Text1(0)"), mask),
-               doubleColumn(velocity ? QStringLiteral("pipe_diameter") : QStringLiteral("average_velocity"),
-                            QStringLiteral("Text1(1)"), mask)};
+  const QString diameterKey = QStringLiteral("pipe_diameter");
+  const QString velocityKey = QStringLiteral("average_velocity");
+  const BoxDef diameter = velocity ? inputBox(1, kDiameter_en, kDiameter_si).saved(diameterKey, mask)
+                                   : resultBox(2, kDiameter_en, kDiameter_si, mask).keyed(diameterKey);
+  const BoxDef speed = velocity ? resultBox(2, kVelocity_en, kVelocity_si, mask).keyed(velocityKey)
+                                : inputBox(1, kVelocity_en, kVelocity_si).saved(velocityKey, mask);
+  p.boxes = {inputBox(0, kFlow_en, kFlow_si).saved(QStringLiteral("flow_rate"), mask), velocity ? diameter : speed,
+             velocity ? speed : diameter};
   WindowDef w = pumpWindow(p);
   if (velocity)
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set("Text1(2)", stationPipingVelocity(currentUnits(), in["Text1(0)"], in["Text1(1)"]));
+      out.set(QStringLiteral("average_velocity"),
+              stationPipingVelocity(currentUnits(), in["flow_rate"], in["pipe_diameter"]));
     };
   else
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set("Text1(2)", stationPipingDiameter(currentUnits(), in["Text1(0)"], in["Text1(1)"]));
+      out.set(QStringLiteral("pipe_diameter"),
+              stationPipingDiameter(currentUnits(), in["flow_rate"], in["average_velocity"]));
     };
   return w;
 }
