@@ -51,6 +51,17 @@ const Variant kFlow2{"frmReliefValveLiquidFlow2",
                      "API RP 520 - Relief Valves Not  Requiring Liquid Capacity Certification: Discharge Flow Sizing",
                      true, true};
 
+// The keys of the boxes whose column a window names by what it is given
+// and what it finds: the flow windows are given the area and find the flow,
+// the orifice windows the other way round.
+QString givenKey(const Variant& v) { return v.flow ? QStringLiteral("discharge_area") : QStringLiteral("flowrate"); }
+QString preliminaryKey(const Variant& v) {
+  return v.flow ? QStringLiteral("flowrate_1") : QStringLiteral("discharge_area_1");
+}
+QString finalKey(const Variant& v) {
+  return v.flow ? QStringLiteral("flowrate_2") : QStringLiteral("discharge_area_2");
+}
+
 // Display masks of the results, by window and unit system, for the boxes'
 // descriptions.
 struct Masks {
@@ -113,8 +124,9 @@ void showDisplayLabels(CalcWindow& win) {
 
 // The results outside the Text1 array, emptied with the others when a
 // calculation is out of range.
-void emptyFinalSizing(CalcWindow& win) {
-  for (const QString& name : boxNames(0, 2, QStringLiteral("Text2"))) win.setText(name, QString());
+void emptyFinalSizing(const Variant& v, CalcWindow& win) {
+  for (const QString& key : {QStringLiteral("kv_factor"), finalKey(v), QStringLiteral("orifice_2")})
+    win.setText(key, QString());
   for (const char* name : kDisplayLabels) win.setText(QLatin1String(name), QString());
 }
 
@@ -136,26 +148,26 @@ void calculate(const Variant& v, CalcWindow& win, const Inputs& in, Outputs& out
   const Units units = currentUnits();
   try {
     // The specific gravity is checked as soon as it is read.
-    if (!reliefGravityWithinLimits(in["Text1(2)"])) {
+    if (!reliefGravityWithinLimits(in["specific_gravity"])) {
       win.box(2)->setFocus();
       refuse(QStringLiteral("Value for liquid specific gravity is out of allowable limits!"));
     }
-    const double viscosity = win.readNumber(QStringLiteral("Text1(3)"));
-    const double kd = win.readNumber(QStringLiteral("Text1(4)"));
-    const double op_pct = win.readNumber(QStringLiteral("Text1(5)"));
+    const double viscosity = win.readNumber(QStringLiteral("viscosity"));
+    const double kd = win.readNumber(QStringLiteral("kd_factor"));
+    const double op_pct = win.readNumber(QStringLiteral("overpressure_percent"));
     if (v.flow && v.chapter46 && !reliefOverpressureWithinLimit(op_pct))
       refuse(QStringLiteral("Maximum allowble percent of overpressure is 50 %. "));
-    const double back_pressure = win.readNumber(QStringLiteral("Text1(6)"));
+    const double back_pressure = win.readNumber(QStringLiteral("back_pressure"));
     // The chapter 4.6 flow window shows Kp before it checks the back pressure.
-    if (v.flow && v.chapter46) win.setResult(QStringLiteral("Text1(12)"), finite(Kpf(op_pct)));
-    if ((v.flow || !v.chapter46) && !reliefBackPressureBelowHalfSet(units, in["Text1(1)"], back_pressure))
+    if (v.flow && v.chapter46) win.setResult(QStringLiteral("kp_factor"), finite(Kpf(op_pct)));
+    if ((v.flow || !v.chapter46) && !reliefBackPressureBelowHalfSet(units, in["set_pressure"], back_pressure))
       refuseBackPressure(win, QStringLiteral("Total back pressure to high, for further calculation! "));
 
     const std::string viscosityUnit = win.text(QStringLiteral("cboVis")).toStdString();
     const std::string backPressureKind = win.text(QStringLiteral("cboBackPressure")).toStdString();
-    const ReliefValveInputs inputs{.given = in["Text1(0)"],
-                                   .set_pressure = in["Text1(1)"],
-                                   .specific_gravity = in["Text1(2)"],
+    const ReliefValveInputs inputs{.given = in[givenKey(v)],
+                                   .set_pressure = in["set_pressure"],
+                                   .specific_gravity = in["specific_gravity"],
                                    .viscosity = viscosity,
                                    .viscosity_unit = viscosityUnit,
                                    .kd = kd,
@@ -174,22 +186,22 @@ void calculate(const Variant& v, CalcWindow& win, const Inputs& in, Outputs& out
 
     // Through the boxes' masks; a value without a finite number is the
     // out-of-range case.
-    auto result = [&out](const char* box, double value) { out.set(box, finite(value)); };
-    if (v.chapter46) result("Text1(12)", r.kp);
-    result("Text1(7)", r.back_pressure_pct);
-    result("Text1(8)", r.kw);
-    result("Text1(9)", r.relieving_pressure);
-    result("Text1(10)", r.preliminary);
+    auto result = [&out](const QString& key, double value) { out.set(key, finite(value)); };
+    if (v.chapter46) result(QStringLiteral("kp_factor"), r.kp);
+    result(QStringLiteral("percent_of_back_pressure"), r.back_pressure_pct);
+    result(QStringLiteral("kw_factor"), r.kw);
+    result(QStringLiteral("relieving_pressure"), r.relieving_pressure);
+    result(preliminaryKey(v), r.preliminary);
     out.setText(QStringLiteral("Label3"), designationOf(r.orifice_1));
-    result("Text1(11)", r.orifice_1.area);
+    result(QStringLiteral("orifice_1"), r.orifice_1.area);
     out.setText(QStringLiteral("Label7"), QStringLiteral("Re = ") + shown(r.reynolds, "#,###,###"));
-    result("Text2(0)", r.kv);
-    result("Text2(1)", r.final_);
+    result(QStringLiteral("kv_factor"), r.kv);
+    result(finalKey(v), r.final_);
     out.setText(QStringLiteral("Label6"), designationOf(r.orifice_2));
-    result("Text2(2)", r.orifice_2.area);
+    result(QStringLiteral("orifice_2"), r.orifice_2.area);
     showDisplayLabels(win);
   } catch (const DomainError&) {
-    emptyFinalSizing(win);
+    emptyFinalSizing(v, win);
     throw;
   }
 }
@@ -198,8 +210,8 @@ void calculate(const Variant& v, CalcWindow& win, const Inputs& in, Outputs& out
 // ending in the frame of its next larger standard orifice; the input frame
 // beside the project block.
 void addResultFrames(const Variant& v, WindowDef& w) {
-  auto finalBox = [](int i, const QString& english, const QString& metric, const char* frame) {
-    BoxDef b = resultBox(indexed("Text2", i), english, metric, {});
+  auto finalBox = [](int i, const QString& key, const QString& english, const QString& metric, const char* frame) {
+    BoxDef b = resultBox(indexed("Text2", i), english, metric, {}).keyed(key);
     b.label = indexed("Label4", i + 1);
     b.frame = QLatin1String(frame);
     b.selectAll = false;  // only the Text1 boxes select their text
@@ -208,14 +220,14 @@ void addResultFrames(const Variant& v, WindowDef& w) {
   const Masks english = masksOf(v, false);
   const Masks metric = masksOf(v, true);
   const QString kv = QStringLiteral("Kv - Viscosity Correction Factor");
-  BoxDef kvBox = finalBox(0, kv, kv, "fraFinal");
+  BoxDef kvBox = finalBox(0, QStringLiteral("kv_factor"), kv, kv, "fraFinal");
   kvBox.mask = QStringLiteral("#,##0.00");
   w.boxes.push_back(kvBox);
-  BoxDef second = finalBox(1, v.flow ? kFlow_en : kArea_en, v.flow ? kFlow_si : kArea_si, "fraFinal");
+  BoxDef second = finalBox(1, finalKey(v), v.flow ? kFlow_en : kArea_en, v.flow ? kFlow_si : kArea_si, "fraFinal");
   second.mask = QLatin1String(english.second);
   second.metricMask = QLatin1String(metric.second);
   w.boxes.push_back(second);
-  BoxDef area = finalBox(2, kOrificeArea_en, kOrificeArea_si, "fraOrifice2");
+  BoxDef area = finalBox(2, QStringLiteral("orifice_2"), kOrificeArea_en, kOrificeArea_si, "fraOrifice2");
   area.label = QStringLiteral("Label4(4)");
   area.mask = QLatin1String(english.orifice2);
   area.metricMask = QLatin1String(metric.orifice2);
@@ -294,7 +306,10 @@ SaveColumn captionColumn(const QString& column, const QString& label) {
   return c;
 }
 
-std::vector<SaveColumn> saveColumns(const Variant& v) {
+// The columns after the specific gravity's, in table order: the two lists
+// stand between the boxes (a pick of the back pressure list empties that
+// box), so the boxes after the first list keep columns of their own.
+std::vector<SaveColumn> columnsAfterGravity(const Variant& v) {
   auto d = [](const char* column, const QString& control, const char* mask) {
     return doubleColumn(QLatin1String(column), control, QLatin1String(mask));
   };
@@ -305,10 +320,7 @@ std::vector<SaveColumn> saveColumns(const Variant& v) {
     kp.saveValue = [](const CalcWindow&) { return QVariant(0); };
     kp.loadValue = [](CalcWindow&, const QVariant&) { return true; };
   }
-  return {d(v.flow ? "discharge_area" : "flowrate", t1.arg(0), v.flow ? "#,##0.000" : "#,##0.0"),
-          d("set_pressure", t1.arg(1), "#,##0.0"),
-          d("specific_gravity", t1.arg(2), "#,##0.000"),
-          listIndexColumn(QStringLiteral("cbo_viscosity"), QStringLiteral("cboVis")),
+  return {listIndexColumn(QStringLiteral("cbo_viscosity"), QStringLiteral("cboVis")),
           d("viscosity", t1.arg(3), "#,##0.0"),
           d("kd_factor", t1.arg(4), "#,##0.00"),
           d("overpressure_percent", t1.arg(5), "0.00"),
@@ -366,25 +378,31 @@ WindowDef reliefValveDef(const Variant& v) {
     b.metricMask = QLatin1String(metricMask);
     return b;
   };
-  w.boxes = {inputBox(0, given_en, given_si),
-             inputBox(1, QStringLiteral("Relief Valve Set Pressure [psig]"), QStringLiteral("Relief Valve Set Pressure [kPa]")),
-             inputBox(2, sg, sg),
-             inputBox(3, viscosity, viscosity),
-             inputBox(4, kd, kd, v.chapter46 ? QStringLiteral("0.62") : QStringLiteral("0.65")),
-             inputBox(5, op, op, v.chapter46 ? QStringLiteral("25") : QStringLiteral("10")),
+  w.boxes = {inputBox(0, given_en, given_si).saved(givenKey(v), v.flow ? QStringLiteral("#,##0.000") : QStringLiteral("#,##0.0")),
+             inputBox(1, QStringLiteral("Relief Valve Set Pressure [psig]"), QStringLiteral("Relief Valve Set Pressure [kPa]"))
+                 .saved(QStringLiteral("set_pressure"), QStringLiteral("#,##0.0")),
+             inputBox(2, sg, sg).saved(QStringLiteral("specific_gravity"), QStringLiteral("#,##0.000")),
+             inputBox(3, viscosity, viscosity).keyed(QStringLiteral("viscosity")),
+             inputBox(4, kd, kd, v.chapter46 ? QStringLiteral("0.62") : QStringLiteral("0.65"))
+                 .keyed(QStringLiteral("kd_factor")),
+             inputBox(5, op, op, v.chapter46 ? QStringLiteral("25") : QStringLiteral("10"))
+                 .keyed(QStringLiteral("overpressure_percent")),
              inputBox(6, QStringLiteral("Total Back Pressure [psig]"), QStringLiteral("Total Back Pressure [kPa]"),
-                      QStringLiteral("0")),
-             masked(resultBox(7, pct, pct, {}), english.pct, metric.pct),
-             resultBox(8, kw, kw, QStringLiteral("0.00")),
+                      QStringLiteral("0"))
+                 .keyed(QStringLiteral("back_pressure")),
+             masked(resultBox(7, pct, pct, {}), english.pct, metric.pct).keyed(QStringLiteral("percent_of_back_pressure")),
+             resultBox(8, kw, kw, QStringLiteral("0.00")).keyed(QStringLiteral("kw_factor")),
              masked(resultBox(9, QStringLiteral("Relieving Pressure [psig]"), QStringLiteral("Relieving Pressure [kPa]"), {}),
-                    english.p1, metric.p1),
-             masked(resultBox(10, found_en, found_si, {}), english.first, metric.first)};
-  BoxDef orificeArea = masked(resultBox(11, kOrificeArea_en, kOrificeArea_si, {}), english.orifice1, metric.orifice1);
+                    english.p1, metric.p1)
+                 .keyed(QStringLiteral("relieving_pressure")),
+             masked(resultBox(10, found_en, found_si, {}), english.first, metric.first).keyed(preliminaryKey(v))};
+  BoxDef orificeArea = masked(resultBox(11, kOrificeArea_en, kOrificeArea_si, {}), english.orifice1, metric.orifice1)
+                           .keyed(QStringLiteral("orifice_1"));
   orificeArea.labelIndex = 12;  // Label1(11) is "Designation: "
   w.boxes.push_back(orificeArea);
   if (v.chapter46) {
     const QString kp = QStringLiteral("Kp - Correction Factror due to Overpressure");
-    BoxDef kpBox = resultBox(12, kp, kp, QStringLiteral("0.00"));
+    BoxDef kpBox = resultBox(12, kp, kp, QStringLiteral("0.00")).keyed(QStringLiteral("kp_factor"));
     kpBox.labelIndex = 13;
     w.boxes.push_back(kpBox);
   }
@@ -425,7 +443,7 @@ WindowDef reliefValveDef(const Variant& v) {
   w.save.required = boxNames(0, 11);
   if (v.chapter46) w.save.required << QStringLiteral("Text1(12)");
   w.save.required << boxNames(0, 2, QStringLiteral("Text2"));
-  w.save.columns = saveColumns(v);
+  w.save.columnsAfter = columnsAfterGravity(v);
 
   w.report.enabled = true;
   w.report.title = w.caption;  // the window's caption, which carries no revision
