@@ -46,13 +46,18 @@ const WindowDef& reactiveForceDef() {
     w.inputFrame = QString();
     w.resultFrame = QStringLiteral("Results: ");
     w.boxes = {inputBox(1, QStringLiteral("Specific Gravity Rel. to H2O 60/60\u00B0F"),
-                        QStringLiteral("Specific Gravity Relative to H2O")),
-               inputBox(4, QStringLiteral("Internal Pipe Diameter [in]"), QStringLiteral("Internal Pipe Diameter [mm]")),
-               inputBox(3, QStringLiteral("Flowrate [US gallons/minute]"), QStringLiteral("Flowrate [L/min]")),
+                        QStringLiteral("Specific Gravity Relative to H2O"))
+                   .saved(QStringLiteral("specific_gravity"), QStringLiteral("#,##0.00")),
+               inputBox(4, QStringLiteral("Internal Pipe Diameter [in]"), QStringLiteral("Internal Pipe Diameter [mm]"))
+                   .saved(QStringLiteral("internal_diameter"), QStringLiteral("0.000")),
+               inputBox(3, QStringLiteral("Flowrate [US gallons/minute]"), QStringLiteral("Flowrate [L/min]"))
+                   .saved(QStringLiteral("flow_rate"), QStringLiteral("#,##0.0")),
                resultBox(5, QStringLiteral("Area of Outlet Pipe [in") + kSq + QStringLiteral("]"),
-                         QStringLiteral("Area of Outlet Pipe [mm") + kSq + QStringLiteral("]"), QStringLiteral("#,##0.00")),
+                         QStringLiteral("Area of Outlet Pipe [mm") + kSq + QStringLiteral("]"), QStringLiteral("#,##0.00"))
+                   .keyed(QStringLiteral("outlet_pipe_area")),
                resultBox(6, QStringLiteral("Reactive Force [lbs]"), QStringLiteral("Reactive Force [kN]"),
-                         QStringLiteral("#,##0"))};
+                         QStringLiteral("#,##0"))
+                   .keyed(QStringLiteral("reactive_force"))};
     w.boxes[3].metricMask = QStringLiteral("#,##0.0");
     w.boxes[4].metricMask = QStringLiteral("#,##0.00");
     // The outside diameter (Text2) only serves the wall-thickness picks.
@@ -61,8 +66,9 @@ const WindowDef& reactiveForceDef() {
     od.label = QStringLiteral("Label3");
     od.frame = QStringLiteral("frmInput");
     od.selectAll = false;  // only the Text1 boxes select their text
-    w.boxes.push_back(notByAStep(od, QStringLiteral("the wall pick derives the inside diameter from it, which the "
-                                                    "formula takes; saved and reported")));
+    w.boxes.push_back(notByAStep(od.keyed(QStringLiteral("pipe_outside_diameter")),
+                                 QStringLiteral("the wall pick derives the inside diameter from it, which the "
+                                                "formula takes; saved and reported")));
     w.frames = {{QStringLiteral("frmInput"),
                  {},
                  {{QStringLiteral("Text1(1)")}, {QStringLiteral("Text2")}, {QStringLiteral("Text1(4)")},
@@ -74,31 +80,29 @@ const WindowDef& reactiveForceDef() {
     // inside diameters of the tables are listed for reference.
     SelectorBinding pipe = hydraulicPipeBinding(QStringLiteral("Select Outlet Pipe Dimensions: "));
     pipe.insideDiameterShown = true;
+    pipe.astmWallMetric = QStringLiteral("Wall Thickness [mm.]");
     w.selectors = {pipe};
     w.liquid = liquidBinding();
     w.dateReadOnly = true;
-    w.load = [](CalcWindow& win) {
-      // The first size shown is a pick: its wall thicknesses are listed.
-      win.selector()->apiSizeStep();
-      if (isMetric()) win.setText(QStringLiteral("lblASTMWT"), QStringLiteral("Wall Thickness [mm.]"));
-    };
+    // The first size shown is a pick: its wall thicknesses are listed.
+    w.load = [](CalcWindow& win) { win.selector()->apiSizeStep(); };
 
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      const ReactiveForceResults r = calcReactiveForce(currentUnits(), in["Text1(1)"], in["Text1(4)"], in["Text1(3)"]);
-      out.set("Text1(5)", r.area);
-      out.set("Text1(6)", r.force);
+      const ReactiveForceResults r =
+          calcReactiveForce(currentUnits(), in["specific_gravity"], in["internal_diameter"], in["flow_rate"]);
+      out.set(QStringLiteral("outlet_pipe_area"), r.area);
+      out.set(QStringLiteral("reactive_force"), r.force);
     };
 
     w.save.enabled = true;
     w.save.required = {QStringLiteral("Text2"), QStringLiteral("Text1(1)"), QStringLiteral("Text1(3)"),
                        QStringLiteral("Text1(4)"), QStringLiteral("Text1(5)"), QStringLiteral("Text1(6)")};
-    // In the loader's order: the liquid list before the specific gravity,
-    // which its pick overwrites.  The results are not stored.
+    // In the loader's order: the outside diameter, then the liquid list
+    // before the specific gravity, which its pick overwrites; the outside
+    // diameter, last of the boxes, keeps its column before the list.  The
+    // results are not stored.
     w.save.columns = {doubleColumn(QStringLiteral("pipe_outside_diameter"), QStringLiteral("Text2"), QStringLiteral("#,##0.00")),
-                      listIndexColumn(QStringLiteral("cbo_liquid"), QStringLiteral("cboProducts")),
-                      doubleColumn(QStringLiteral("specific_gravity"), QStringLiteral("Text1(1)"), QStringLiteral("#,##0.00")),
-                      doubleColumn(QStringLiteral("internal_diameter"), QStringLiteral("Text1(4)"), QStringLiteral("0.000")),
-                      doubleColumn(QStringLiteral("flow_rate"), QStringLiteral("Text1(3)"), QStringLiteral("#,##0.0"))};
+                      listIndexColumn(QStringLiteral("cbo_liquid"), QStringLiteral("cboProducts"))};
 
     w.report.enabled = true;
     w.report.title = QStringLiteral("Relief Valves - Reactive Force");
