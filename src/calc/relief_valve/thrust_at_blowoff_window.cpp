@@ -31,25 +31,24 @@ const WindowDef& thrustDef() {
     const QString d = QStringLiteral("Diameter of Opening [in.]");
     const QString sg = QStringLiteral("Gas Specific Gravity");
     const QString f = QStringLiteral("Thrust Force [lbs]");
-    BoxDef force = resultBox(4, f, f, QStringLiteral("########.00"));
+    BoxDef force = resultBox(4, f, f, QStringLiteral("########.00")).saved(QStringLiteral("thrust_force"), QStringLiteral("#,##0.00"));
     force.readOnly = true;
-    w.boxes = {inputBox(0, q, q), inputBox(1, p, p), inputBox(2, d, d), inputBox(3, sg, sg), force};
+    w.boxes = {inputBox(0, q, q).saved(QStringLiteral("flowrate"), QStringLiteral("#,##0.0")),
+               inputBox(1, p, p).saved(QStringLiteral("discharge_pressure"), QStringLiteral("#,##0.0")),
+               inputBox(2, d, d).saved(QStringLiteral("diameter_of_opening"), QStringLiteral("0.0")),
+               inputBox(3, sg, sg).saved(QStringLiteral("gas_specific_gravity"), QStringLiteral("#,##0.00")), force};
     // The captions do not depend on the unit system.
     w.englishCaptions = true;
     w.dateReadOnly = true;
     w.helpTopic = 770;
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set("Text1(4)", ThrustAtBlowOff(in["Text1(0)"], in["Text1(1)"], in["Text1(2)"], in["Text1(3)"]));
+      out.set(QStringLiteral("thrust_force"), ThrustAtBlowOff(in["flowrate"], in["discharge_pressure"],
+                                                             in["diameter_of_opening"], in["gas_specific_gravity"]));
     };
     w.domainErrorTitle = QStringLiteral("Rezizuzi Engineer's Quarvel");
 
     w.save.enabled = true;
     w.save.required = boxNames(0, 4);
-    w.save.columns = {doubleColumn(QStringLiteral("flowrate"), QStringLiteral("Text1(0)"), QStringLiteral("#,##0.0")),
-                      doubleColumn(QStringLiteral("discharge_pressure"), QStringLiteral("Text1(1)"), QStringLiteral("#,##0.0")),
-                      doubleColumn(QStringLiteral("diameter_of_opening"), QStringLiteral("Text1(2)"), QStringLiteral("0.0")),
-                      doubleColumn(QStringLiteral("gas_specific_gravity"), QStringLiteral("Text1(3)"), QStringLiteral("#,##0.00")),
-                      doubleColumn(QStringLiteral("thrust_force"), QStringLiteral("Text1(4)"), QStringLiteral("#,##0.00"))};
 
     w.report.enabled = true;
     w.report.title = QStringLiteral("Thrust at Blow-Off");
