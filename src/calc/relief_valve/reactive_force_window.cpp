@@ -95,8 +95,9 @@ const WindowDef& reactiveForceDef() {
     };
 
     w.save.enabled = true;
-    w.save.required = {QStringLiteral("Text2"), QStringLiteral("Text1(1)"), QStringLiteral("Text1(3)"),
-                       QStringLiteral("Text1(4)"), QStringLiteral("Text1(5)"), QStringLiteral("Text1(6)")};
+    w.save.required = {QStringLiteral("pipe_outside_diameter"), QStringLiteral("specific_gravity"),
+                       QStringLiteral("flow_rate"), QStringLiteral("internal_diameter"),
+                       QStringLiteral("outlet_pipe_area"), QStringLiteral("reactive_force")};
     // In the loader's order: the outside diameter, then the liquid list
     // before the specific gravity, which its pick overwrites; the outside
     // diameter, last of the boxes, keeps its column before the list.  The

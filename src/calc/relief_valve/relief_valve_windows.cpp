@@ -441,7 +441,7 @@ WindowDef reliefValveDef(const Variant& v) {
   // The results outside Text1(0) to Text1(11) are required as well, so that
   // nothing is stored half empty.
   w.save.required = boxNames(0, 11);
-  if (v.chapter46) w.save.required << QStringLiteral("Text1(12)");
+  if (v.chapter46) w.save.required << QStringLiteral("kp_factor");
   w.save.required << boxNames(0, 2, QStringLiteral("Text2"));
   w.save.columnsAfter = columnsAfterGravity(v);
 
