@@ -668,7 +668,9 @@ TEST_F(EveryWindowTest, EveryKeyNamesOneBoxAndOneColumn) {
     SCOPED_TRACE(name.toStdString());
     QSet<QString> keys;
     for (const BoxDef& b : w->def().boxes) {
-      if (b.savedAs) EXPECT_FALSE(b.key.isEmpty()) << "a saved box without a key: " << boxNameOf(w->def(), b).toStdString();
+      if (b.savedAs) {
+        EXPECT_FALSE(b.key.isEmpty()) << "a saved box without a key: " << boxNameOf(w->def(), b).toStdString();
+      }
       if (b.key.isEmpty()) continue;
       ++keyed;
       EXPECT_FALSE(keys.contains(b.key)) << "two boxes keyed " << b.key.toStdString();
