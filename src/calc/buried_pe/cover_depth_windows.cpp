@@ -19,7 +19,7 @@ namespace {
 
 void calculate(CoverLoad load, CalcWindow& win, const Inputs& in, Outputs& out) {
   const CoverDepthInputs values{.soil = soilOf(in),
-                                .impact_factor = load == CoverLoad::H20NoPavement ? in["Text1(13)"] : 1.0};
+                                .impact_factor = load == CoverLoad::H20NoPavement ? in["impact_factor"] : 1.0};
   const CoverDepthResults r = coverDepthLoads(currentUnits(), load, methodOf(win), values);
   auto qs = [](std::string_view v) { return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size())); };
   // A cover too shallow for the live-load curve has no live load: its
@@ -28,10 +28,10 @@ void calculate(CoverLoad load, CalcWindow& win, const Inputs& in, Outputs& out) 
   // Past the deep end the live load is negligible: the message comes once
   // the earth pressure stands, and the results follow with no live load.
   if (r.warning) {
-    win.setResult(box(14), r.common.earth_pressure);
+    win.setResult(QStringLiteral("earth_pressure"), r.common.earth_pressure);
     showMessage(qs(r.warning->title), qs(r.warning->text), Icon::Exclamation);
   }
-  showCommonResults(win, out, r.common);
+  showCommonResults(out, r.common);
 }
 
 QString references(const char* second) {
@@ -73,8 +73,7 @@ BuriedPELoad coverDepth(CoverLoad load, const char* name, const char* caption, c
       .spareCaption = load == CoverLoad::Aircraft ? "" : "Impact Factor",
       .references = references(load == CoverLoad::Aircraft ? "2. Buried Pipe Design" : kHandbook)};
   if (unpaved) {
-    k.loadBoxes = {input(13, "Impact Factor")};
-    k.loadColumns = {doubleColumn(QStringLiteral("impact_factor"), box(13), QStringLiteral("#,##0.00"))};
+    k.loadBoxes = {input(13, "Impact Factor").saved(QStringLiteral("impact_factor"), QStringLiteral("#,##0.00"))};
     k.nativeModulusMetric = "E'n- Native Soil Modulus of Soil Reaction[kPa]";
   }
   if (load == CoverLoad::CooperE80) k.soilModulusMask = "#,##0.0";

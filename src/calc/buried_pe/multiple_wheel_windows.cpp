@@ -124,11 +124,11 @@ void calculate(Placement placement, CalcWindow& win, const Inputs& in, Outputs& 
   const Units units = currentUnits();
   const MultipleWheelResults r = multipleWheelLoads(units, placement, methodOf(win),
                                                     {.soil = soilOf(in),
-                                                     .wheel_load = in["Text1(14)"],
-                                                     .x_distance = in["Text1(15)"],
-                                                     .impact_factor = in["Text1(16)"]});
-  showCommonResults(win, out, r.common);
-  out.set("Text1(18)", r.distance);
+                                                     .wheel_load = in["wheel_load"],
+                                                     .x_distance = in["x_distance"],
+                                                     .impact_factor = in["impact_factor"]});
+  showCommonResults(out, r.common);
+  out.set(QStringLiteral("r_distance"), r.distance);
 }
 
 const char* const kReferences =
@@ -148,20 +148,20 @@ BuriedPELoad multipleWheel(Placement placement, const char* name, const char* ca
       .heightEnglish = "Soil Height above Pipe Crown [ft]",
       .heightMetric = "Soil Height above Pipe Crown [m]",
       .loadFrame = "Live Load Data: ",
-      .loadBoxes = {input(14, "Wheel Load [lb]", "Wheel Load [kN]"),
-                    input(15, " X - Distance to the Point of Load [ft]", " X - Distance to the Point of Load [m]"),
-                    input(16, "Impact Factor")},
+      .loadBoxes = {input(14, "Wheel Load [lb]", "Wheel Load [kN]")
+                        .saved(QStringLiteral("wheel_load"), QStringLiteral("#,##0.0")),
+                    input(15, " X - Distance to the Point of Load [ft]", " X - Distance to the Point of Load [m]")
+                        .saved(QStringLiteral("x_distance"), QStringLiteral("#,##0.0")),
+                    input(16, "Impact Factor").saved(QStringLiteral("impact_factor"), QStringLiteral("#,##0.00"))},
       .resultBoxes =
           {result(17, "Vertical Pressure due to Earth Load [lb/ft²]", "Vertical Pressure due to Earth Load [kPa]"),
            result(18, "R - Distance: Point of Load - Pipe Crown [ft]", "R - Distance: Point of Load - Pipe Crown [m]",
-                  "#,##0.00"),
+                  "#,##0.00")
+               .keyed(QStringLiteral("r_distance")),
            result(19, "Vertical Pressure due to Live Load [lb/ft²]", "Vertical Pressure due to Live Load [kPa]"),
            result(20, "Bd/Do"), result(21, "E'n/E'"), result(22, "Fs - Soil Support Factor"),
            result(23, "Deflection as % of Pipe Diameter [%]"),
            result(24, "Compressive Stress [psi]", "Compressive Stress [kPa]")},
-      .loadColumns = {doubleColumn(QStringLiteral("wheel_load"), box(14), QStringLiteral("#,##0.0")),
-                      doubleColumn(QStringLiteral("x_distance"), box(15), QStringLiteral("#,##0.0")),
-                      doubleColumn(QStringLiteral("impact_factor"), box(16), QStringLiteral("#,##0.00"))},
       .calculate = [placement](CalcWindow& win, const Inputs& in, Outputs& out) { calculate(placement, win, in, out); },
       .picture = [placement] { return figure(placement); },
       .references = QString::fromUtf8(kReferences),

@@ -29,39 +29,33 @@ QString peCaption(int i) { return indexed(QStringLiteral("Label2"), i); }
 int firstResultOf(const BuriedPELoad& k) { return k.resultBoxes.front().index; }
 
 // The results every window shows after its own, in box order, with their
-// display masks: the load's pressure, Bd/Do, E'n/E', Fs, the deflection and
-// the compressive stress (its Metric mask the window's).  The earth
-// pressure, the first result, shows as the load's pressure.
+// keys and display masks: the load's pressure, Bd/Do, E'n/E', Fs, the
+// deflection and the compressive stress (its Metric mask the window's).
+// The earth pressure, the first result, shows as the load's pressure.
 struct CommonResult {
+  const char* key;
   double CommonResults::*value;
   const char* mask;
   const char* metricMask;
 };
-constexpr CommonResult kEarthPressure{&CommonResults::earth_pressure, "#,##0.00", "#,##0.0"};
-constexpr CommonResult kCommonTail[] = {{&CommonResults::live_pressure, "#,##0.00", "#,##0.0"},
-                                        {&CommonResults::bd_do, "#,##0.00", nullptr},
-                                        {&CommonResults::en_e, "#,##0.00", nullptr},
-                                        {&CommonResults::fs, "#,##0.00", nullptr},
-                                        {&CommonResults::deflection_pct, "0.00", nullptr},
-                                        {&CommonResults::stress, "#,###", nullptr}};
+constexpr CommonResult kEarthPressure{"earth_pressure", &CommonResults::earth_pressure, "#,##0.00", "#,##0.0"};
+constexpr CommonResult kCommonTail[] = {{"load_pressure", &CommonResults::live_pressure, "#,##0.00", "#,##0.0"},
+                                        {"bd_do", &CommonResults::bd_do, "#,##0.00", nullptr},
+                                        {"en_e", &CommonResults::en_e, "#,##0.00", nullptr},
+                                        {"soil_support_factor", &CommonResults::fs, "#,##0.00", nullptr},
+                                        {"deflection_percent", &CommonResults::deflection_pct, "0.00", nullptr},
+                                        {"compressive_stress", &CommonResults::stress, "#,###", nullptr}};
 
-// The result boxes of a window, in index order.
-std::vector<BoxDef> resultsOf(const CalcWindow& win) {
-  std::vector<BoxDef> results;
-  for (const BoxDef& b : win.def().boxes)
-    if (b.result) results.push_back(b);
-  return results;
-}
-
-// The masks of the results every window shows.
-void maskCommonResults(std::vector<BoxDef>& results, const BuriedPELoad& k) {
-  auto mask = [](BoxDef& b, const CommonResult& c) {
+// The keys and masks of the results every window shows.
+void markCommonResults(std::vector<BoxDef>& results, const BuriedPELoad& k) {
+  auto mark = [](BoxDef& b, const CommonResult& c) {
+    b.key = QLatin1String(c.key);
     b.mask = QLatin1String(c.mask);
     if (c.metricMask) b.metricMask = QLatin1String(c.metricMask);
   };
-  mask(results.front(), kEarthPressure);
+  mark(results.front(), kEarthPressure);
   const std::size_t first = results.size() - std::size(kCommonTail);
-  for (std::size_t i = 0; i < std::size(kCommonTail); ++i) mask(results[first + i], kCommonTail[i]);
+  for (std::size_t i = 0; i < std::size(kCommonTail); ++i) mark(results[first + i], kCommonTail[i]);
   results.back().metricMask = QLatin1String(k.metricStressMask);
 }
 int lastResultOf(const BuriedPELoad& k) { return k.resultBoxes.back().index; }
@@ -112,20 +106,31 @@ std::vector<ListDef> listsOf(const BuriedPELoad& k) {
 }
 
 std::vector<BoxDef> boxesOf(const BuriedPELoad& k) {
+  // Only the inputs are stored, in the units shown.
   std::vector<BoxDef> b = {
-      peRow(0, "Unit Weight of Soil [lb/ft³]", "Unit Weight of Soil [kN/m³]"),
-      peRow(1, k.heightEnglish, k.heightMetric),
-      peRow(2, "Bd - Trench Width at Pipe Crown [ft]", "Bd - Trench Width at Pipe Crown [m]"),
-      peRow(3, "Friction Force Coefficent Ku'"),
-      peRow(4, k.soilModulusEnglish, k.soilModulusMetric),
-      peRow(5, k.nativeModulusEnglish, k.nativeModulusMetric),
-      peRow(6, "Deflection Lag Factor (Typically 1.0 - 1.5)"),
-      peRow(7, "Bedding Factor (Typically 0.1)"),
-      peRow(8, "Do - PE Pipe Outside Diameter [in]", "Do - PE Pipe Outside Diameter [mm]"),
-      peRow(9, "PE Pipe DR or SDR"),
-      peRow(10, "PE Pipe Apparent Modulus of Elasticity [psi]", "PE Pipe Apparent Modulus of Elasticity [MPa]"),
-      peRow(11, "Safe Deflection as % of Diameter [%]"),
-      peRow(12, "Allowable Compressive Stress [psi]", "Allowable Compressive Stress [kPa]")};
+      peRow(0, "Unit Weight of Soil [lb/ft³]", "Unit Weight of Soil [kN/m³]")
+          .saved(QStringLiteral("unit_weight_of_soil"), QStringLiteral("#,##0.0")),
+      peRow(1, k.heightEnglish, k.heightMetric).saved(QStringLiteral("soil_height"), QStringLiteral("###.0")),
+      peRow(2, "Bd - Trench Width at Pipe Crown [ft]", "Bd - Trench Width at Pipe Crown [m]")
+          .saved(QStringLiteral("trench_width"), QStringLiteral("#,###.0")),
+      peRow(3, "Friction Force Coefficent Ku'")
+          .saved(QStringLiteral("friction_force_coefficient"), QStringLiteral("#,##0.000")),
+      peRow(4, k.soilModulusEnglish, k.soilModulusMetric)
+          .saved(QStringLiteral("modulus_of_soil_reaction"), QLatin1String(k.soilModulusMask)),
+      peRow(5, k.nativeModulusEnglish, k.nativeModulusMetric)
+          .saved(QStringLiteral("native_modulus_of_soil"), QStringLiteral("0.0")),
+      peRow(6, "Deflection Lag Factor (Typically 1.0 - 1.5)")
+          .saved(QStringLiteral("deflection_lag_factor"), QStringLiteral("#,##0.0")),
+      peRow(7, "Bedding Factor (Typically 0.1)").saved(QStringLiteral("bedding_factor"), QStringLiteral("#,##0.000")),
+      peRow(8, "Do - PE Pipe Outside Diameter [in]", "Do - PE Pipe Outside Diameter [mm]")
+          .saved(QStringLiteral("pipe_outside_diameter"), QStringLiteral("#,##0.00")),
+      peRow(9, "PE Pipe DR or SDR").saved(QStringLiteral("sdr"), QStringLiteral("#,##0.0")),
+      peRow(10, "PE Pipe Apparent Modulus of Elasticity [psi]", "PE Pipe Apparent Modulus of Elasticity [MPa]")
+          .saved(QStringLiteral("modulus_of_elasticity"), QStringLiteral("#,##0")),
+      peRow(11, "Safe Deflection as % of Diameter [%]")
+          .saved(QStringLiteral("safe_deflection"), QStringLiteral("#,##0.00")),
+      peRow(12, "Allowable Compressive Stress [psi]", "Allowable Compressive Stress [kPa]")
+          .saved(QStringLiteral("allowable_compressive_stress"), QStringLiteral("#,##0"))};
   if (hasSpare(k)) b.push_back(peRow(13, k.spareCaption));
   b[3].defaultText = QStringLiteral("0.110");
   b[7].defaultText = QStringLiteral("0.1");
@@ -139,7 +144,7 @@ std::vector<BoxDef> boxesOf(const BuriedPELoad& k) {
     b.push_back(d);
   }
   std::vector<BoxDef> results = k.resultBoxes;
-  maskCommonResults(results, k);
+  markCommonResults(results, k);
   for (BoxDef d : results) {
     d.labelIndex = d.index + 1;
     d.result = true;
@@ -352,25 +357,22 @@ EarthLoadMethod methodOf(const CalcWindow& win) {
 }
 
 SoilPipeInputs soilOf(const Inputs& in) {
-  return {.soil_weight = in["Text1(0)"],
-          .cover = in["Text1(1)"],
-          .trench_width = in["Text1(2)"],
-          .ku = in["Text1(3)"],
-          .soil_modulus = in["Text1(4)"],
-          .native_modulus = in["Text1(5)"],
-          .lag_factor = in["Text1(6)"],
-          .bedding_factor = in["Text1(7)"],
-          .outside_diameter = in["Text1(8)"],
-          .dr = in["Text1(9)"],
-          .pipe_modulus = in["Text1(10)"]};
+  return {.soil_weight = in["unit_weight_of_soil"],
+          .cover = in["soil_height"],
+          .trench_width = in["trench_width"],
+          .ku = in["friction_force_coefficient"],
+          .soil_modulus = in["modulus_of_soil_reaction"],
+          .native_modulus = in["native_modulus_of_soil"],
+          .lag_factor = in["deflection_lag_factor"],
+          .bedding_factor = in["bedding_factor"],
+          .outside_diameter = in["pipe_outside_diameter"],
+          .dr = in["sdr"],
+          .pipe_modulus = in["modulus_of_elasticity"]};
 }
 
-void showCommonResults(const CalcWindow& win, Outputs& out, const CommonResults& r) {
-  const std::vector<BoxDef> results = resultsOf(win);
-  out.set(box(results.front().index), r.earth_pressure);
-  const std::size_t first = results.size() - std::size(kCommonTail);
-  for (std::size_t k = 0; k < std::size(kCommonTail); ++k)
-    out.set(box(results[first + k].index), r.*kCommonTail[k].value);
+void showCommonResults(Outputs& out, const CommonResults& r) {
+  out.set(QLatin1String(kEarthPressure.key), r.earth_pressure);
+  for (const CommonResult& c : kCommonTail) out.set(QLatin1String(c.key), r.*c.value);
 }
 
 WindowDef buriedPELoadDef(const BuriedPELoad& k) {
@@ -415,31 +417,17 @@ WindowDef buriedPELoadDef(const BuriedPELoad& k) {
   w.load = [&k](CalcWindow& win) { load(win, k); };
   w.calculate = k.calculate;
 
-  // Only the inputs are stored, in the units shown.
   w.save.enabled = true;
   w.save.required = boxNames(0, 12) + loadBoxes;
+  // The boxes' columns follow: the soil choice writes its Ku', which the
+  // saved coefficient then replaces.
   w.save.columns = {
       SaveColumn{.name = QStringLiteral("option_dead_load"),
                  .control = {},
                  .kind = SaveKind::OptionFlag,
                  .loadMask = {},
                  .options = {{QStringLiteral("Option3"), 1}, {QStringLiteral("Option4"), 2}, {QStringLiteral("Option5"), 3}}},
-      doubleColumn(QStringLiteral("unit_weight_of_soil"), box(0), QStringLiteral("#,##0.0")),
-      doubleColumn(QStringLiteral("soil_height"), box(1), QStringLiteral("###.0")),
-      doubleColumn(QStringLiteral("trench_width"), box(2), QStringLiteral("#,###.0")),
-      // The soil choice writes its Ku', which the saved coefficient then replaces.
-      listIndexColumn(QStringLiteral("cbo_soil_index"), QStringLiteral("cboSoil")),
-      doubleColumn(QStringLiteral("friction_force_coefficient"), box(3), QStringLiteral("#,##0.000")),
-      doubleColumn(QStringLiteral("modulus_of_soil_reaction"), box(4), QLatin1String(k.soilModulusMask)),
-      doubleColumn(QStringLiteral("native_modulus_of_soil"), box(5), QStringLiteral("0.0")),
-      doubleColumn(QStringLiteral("deflection_lag_factor"), box(6), QStringLiteral("#,##0.0")),
-      doubleColumn(QStringLiteral("bedding_factor"), box(7), QStringLiteral("#,##0.000")),
-      doubleColumn(QStringLiteral("pipe_outside_diameter"), box(8), QStringLiteral("#,##0.00")),
-      doubleColumn(QStringLiteral("sdr"), box(9), QStringLiteral("#,##0.0")),
-      doubleColumn(QStringLiteral("modulus_of_elasticity"), box(10), QStringLiteral("#,##0")),
-      doubleColumn(QStringLiteral("safe_deflection"), box(11), QStringLiteral("#,##0.00")),
-      doubleColumn(QStringLiteral("allowable_compressive_stress"), box(12), QStringLiteral("#,##0"))};
-  for (const SaveColumn& c : k.loadColumns) w.save.columns.push_back(c);
+      listIndexColumn(QStringLiteral("cbo_soil_index"), QStringLiteral("cboSoil"))};
 
   w.report.enabled = true;
   w.report.title = QString::fromUtf8(k.reportTitle);

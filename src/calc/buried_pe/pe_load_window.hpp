@@ -44,15 +44,15 @@ struct BuriedPELoad {
   // on; none: the load inputs stand in the pipe data from Text1(13) on, and
   // the report prints them there.
   const char* loadFrame = nullptr;
-  // The load inputs, then the results, in index order: the earth pressure,
-  // the window's own results (with their masks), then the six results
-  // every window shows (showCommonResults), whose masks the frame gives.
+  // The load inputs, each saved in its column (BoxDef::saved) after
+  // allowable_compressive_stress, then the results, in index order: the
+  // earth pressure, the window's own results (with their masks and keys),
+  // then the six results every window shows (showCommonResults), whose
+  // masks and keys the frame gives.
   std::vector<BoxDef> loadBoxes = {};
   std::vector<BoxDef> resultBoxes = {};
   // The Metric display mask of the compressive stress.
   const char* metricStressMask = "#,###.0";
-  // The saved columns of the load inputs, after allowable_compressive_stress.
-  std::vector<SaveColumn> loadColumns = {};
   // The formula; Inputs hold boxes 0..12 and the load inputs read so far.
   std::function<void(CalcWindow&, const Inputs&, Outputs&)> calculate = {};
   // The last load inputs, which the formula reads itself (readNumber).
@@ -97,11 +97,11 @@ const WindowDef& windowOf() {
 
 // For the formulas: the earth-load method chosen, the soil and pipe inputs
 // read, and the results common to every window through their masks: the
-// earth pressure into the first result box; the load's pressure, Bd/Do,
-// E'n/E', Fs, the deflection and the compressive stress into the last six,
-// after the window's own results.
+// earth pressure into the first result box (key "earth_pressure"); the
+// load's pressure, Bd/Do, E'n/E', Fs, the deflection and the compressive
+// stress into the last six, after the window's own results.
 EarthLoadMethod methodOf(const CalcWindow& win);
 SoilPipeInputs soilOf(const Inputs& in);
-void showCommonResults(const CalcWindow& win, Outputs& out, const CommonResults& r);
+void showCommonResults(Outputs& out, const CommonResults& r);
 
 }  // namespace quarvel::buried_pe

@@ -78,16 +78,16 @@ QImage sketch(Placement placement) {
 void calculate(Placement placement, const Inputs& in, Outputs& out, const CalcWindow& win) {
   const SurchargeResults r = staticSurcharge(currentUnits(), placement, methodOf(win),
                                              {.soil = soilOf(in),
-                                              .pressure = in["Text1(14)"],
-                                              .n = in["Text1(15)"],
-                                              .m = in["Text1(16)"],
-                                              .m1 = in["Text1(17)"]});
-  showCommonResults(win, out, r.common);
-  out.set("Text1(19)", r.a);
-  out.set("Text1(20)", r.b);
-  out.set("Text1(21)", r.c);
-  out.set("Text1(22)", r.i1);
-  out.set("Text1(23)", r.i2);
+                                              .pressure = in["static_load"],
+                                              .n = in["n_length"],
+                                              .m = in["m_length"],
+                                              .m1 = in["m1_length"]});
+  showCommonResults(out, r.common);
+  out.set(QStringLiteral("n_h"), r.a);
+  out.set(QStringLiteral("m_h"), r.b);
+  out.set(QStringLiteral("m1_h"), r.c);
+  out.set(QStringLiteral("influence_factor_m"), r.i1);
+  out.set(QStringLiteral("influence_factor_m1"), r.i2);
 }
 
 BuriedPELoad surchargeWindow(Placement placement) {
@@ -101,17 +101,26 @@ BuriedPELoad surchargeWindow(Placement placement) {
       .heightEnglish = "Soil Height above Pipe Crown [ft]",
       .heightMetric = "Soil Height above Pipe Crown [m]",
       .loadFrame = "Distributed Static Surcharge Load Data: ",
-      .loadBoxes = {input(14, "Distributed Surcharge Pressure [lb/ft²]", "Distributed Surcharge Pressure [kPa]"),
-                    input(15, "N - Length [ft]", "N - Length [m]"), input(16, "M - Length [ft]", "M - Length [m]"),
-                    input(17, "M1 - Length [ft]", "M1 - Length [m]")},
+      .loadBoxes = {input(14, "Distributed Surcharge Pressure [lb/ft²]", "Distributed Surcharge Pressure [kPa]")
+                        .saved(QStringLiteral("static_load"), QStringLiteral("#,##0.0")),
+                    input(15, "N - Length [ft]", "N - Length [m]")
+                        .saved(QStringLiteral("n_length"), QStringLiteral("#,##0.0")),
+                    input(16, "M - Length [ft]", "M - Length [m]")
+                        .saved(QStringLiteral("m_length"), QStringLiteral("#,##0.0")),
+                    input(17, "M1 - Length [ft]", "M1 - Length [m]")
+                        .saved(QStringLiteral("m1_length"), QStringLiteral("#,##0.0"))},
       .resultBoxes = {result(18, "Vertical Pressure due to Earth Load [lb/ft²]",
                              "Vertical Pressure due to Earth Load [kPa]"),
-                      result(19, "N/H", {}, "#,##0.00"),
-                      over ? result(20, "M/H", {}, "#,##0.00") : result(20, "(M+M1)/H", {}, "#,##0.00"),
-                      result(21, "M1/H", {}, "#,##0.00"),
-                      over ? result(22, "Influence Factor for Ic = F(N/H, M/H)", {}, "#,##0.000")
-                           : result(22, "Influence Factor for Ic = F(N/H, (M+M1)/H)", {}, "#,##0.000"),
-                      result(23, "Influence Factor for Ic = F(N/H, M1/H)", {}, "#,##0.000"),
+                      result(19, "N/H", {}, "#,##0.00").keyed(QStringLiteral("n_h")),
+                      result(20, over ? "M/H" : "(M+M1)/H", {}, "#,##0.00").keyed(QStringLiteral("m_h")),
+                      result(21, "M1/H", {}, "#,##0.00").keyed(QStringLiteral("m1_h")),
+                      result(22,
+                             over ? "Influence Factor for Ic = F(N/H, M/H)"
+                                  : "Influence Factor for Ic = F(N/H, (M+M1)/H)",
+                             {}, "#,##0.000")
+                          .keyed(QStringLiteral("influence_factor_m")),
+                      result(23, "Influence Factor for Ic = F(N/H, M1/H)", {}, "#,##0.000")
+                          .keyed(QStringLiteral("influence_factor_m1")),
                       result(24, "Vertical Pressure by Surcharge Load [lb/ft²]",
                              "Vertical Pressure by Surcharge Load [kPa]"),
                       result(25, "Bd/Do"), result(26, "E'n/E'"), result(27, "Fs - Soil Support Factor"),
@@ -119,10 +128,6 @@ BuriedPELoad surchargeWindow(Placement placement) {
                       result(29, "Compressive Stress [psi]", "Compressive Stress [kPa]")},
       // Over the pipe the Metric stress shows without decimals.
       .metricStressMask = over ? "#,###" : "#,###.0",
-      .loadColumns = {doubleColumn(QStringLiteral("static_load"), box(14), QStringLiteral("#,##0.0")),
-                      doubleColumn(QStringLiteral("n_length"), box(15), QStringLiteral("#,##0.0")),
-                      doubleColumn(QStringLiteral("m_length"), box(16), QStringLiteral("#,##0.0")),
-                      doubleColumn(QStringLiteral("m1_length"), box(17), QStringLiteral("#,##0.0"))},
       .calculate = [placement](CalcWindow& win, const Inputs& in, Outputs& out) { calculate(placement, in, out, win); },
       .picture = [placement] { return sketch(placement); },
       .impactPanel = false,

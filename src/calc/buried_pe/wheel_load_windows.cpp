@@ -16,7 +16,7 @@ namespace {
 void singleWheelCalculate(CalcWindow& win, const Inputs& in, Outputs& out) {
   const Units units = currentUnits();
   // The pipe length is capped as soon as it is read, before the impact factor.
-  double length = win.readNumber(box(15));
+  double length = win.readNumber(QStringLiteral("pipe_length"));
   if (pipeLengthCapped(units, length)) {
     showMessage(QStringLiteral("Single Wheel Load as a Concentrated/Point Load"),
                 QStringLiteral("If the pipe is longer then 3 ft, the usual practice is to asumme a length of 3 ft. "
@@ -25,27 +25,28 @@ void singleWheelCalculate(CalcWindow& win, const Inputs& in, Outputs& out) {
     // The box shows the cap as "3" or "0.914" and holds exactly 3 ft, so that
     // the next run, Save and the report take 3 ft.
     length = pipeLengthCap(units);
-    win.setValue(box(15), length, units == Units::Metric ? QStringLiteral("0.914") : QStringLiteral("3"));
+    win.setValue(QStringLiteral("pipe_length"), length,
+                 units == Units::Metric ? QStringLiteral("0.914") : QStringLiteral("3"));
   }
-  const double impact = win.readNumber(box(16));
+  const double impact = win.readNumber(QStringLiteral("impact_factor"));
   const SingleWheelResults r = singleWheel(
       units, methodOf(win),
-      {.soil = soilOf(in), .wheel_load = in["Text1(14)"], .pipe_length = length, .impact_factor = impact});
-  showCommonResults(win, out, r.common);
-  out.set("Text1(18)", r.l_2h);
-  out.set("Text1(19)", r.do_2h);
-  out.set("Text1(20)", r.ch);
+      {.soil = soilOf(in), .wheel_load = in["wheel_load"], .pipe_length = length, .impact_factor = impact});
+  showCommonResults(out, r.common);
+  out.set(QStringLiteral("l_2h"), r.l_2h);
+  out.set(QStringLiteral("do_2h"), r.do_2h);
+  out.set(QStringLiteral("load_coefficient"), r.ch);
 }
 
 void timoshenkoCalculate(CalcWindow& win, const Inputs& in, Outputs& out) {
   const Units units = currentUnits();
   const TimoshenkoResults r = timoshenko(units, methodOf(win),
                                          {.soil = soilOf(in),
-                                          .wheel_load = in["Text1(14)"],
-                                          .imprint_area = in["Text1(15)"],
-                                          .impact_factor = in["Text1(16)"]});
-  showCommonResults(win, out, r.common);
-  out.set("Text1(18)", r.radius);
+                                          .wheel_load = in["wheel_load"],
+                                          .imprint_area = in["wheel_imprint"],
+                                          .impact_factor = in["impact_factor"]});
+  showCommonResults(out, r.common);
+  out.set(QStringLiteral("equivalent_radius"), r.radius);
 }
 
 const BuriedPELoad kSingleWheel{
@@ -55,20 +56,21 @@ const BuriedPELoad kSingleWheel{
     .heightEnglish = "H - Soil Height above Pipe Crown [ft]",
     .heightMetric = "H - Soil Height above Pipe Crown [m]",
     .loadFrame = "Live Load Data: ",
-    .loadBoxes = {input(14, "Wheel Load [lb]", "Wheel Load [kN]"),
-                  input(15, "L - Pipe Length [ft]", "L - Pipe Length [m]"), input(16, "Impact Factor")},
+    .loadBoxes = {input(14, "Wheel Load [lb]", "Wheel Load [kN]")
+                      .saved(QStringLiteral("wheel_load"), QStringLiteral("#,##0.0")),
+                  input(15, "L - Pipe Length [ft]", "L - Pipe Length [m]")
+                      .saved(QStringLiteral("pipe_length"), QStringLiteral("#,##0.0")),
+                  input(16, "Impact Factor").saved(QStringLiteral("impact_factor"), QStringLiteral("#,##0.00"))},
     .resultBoxes = {result(17, "Vertical Pressure due to Earth Load [lb/ft²]",
                            "Vertical Pressure due to Earth Load [kPa]"),
-                    result(18, "L/2H", {}, "#,##0.00"), result(19, "Do/2H", {}, "#,##0.00"),
-                    result(20, "Ch - Load Coefficient", {}, "#,##0.000"),
+                    result(18, "L/2H", {}, "#,##0.00").keyed(QStringLiteral("l_2h")),
+                    result(19, "Do/2H", {}, "#,##0.00").keyed(QStringLiteral("do_2h")),
+                    result(20, "Ch - Load Coefficient", {}, "#,##0.000").keyed(QStringLiteral("load_coefficient")),
                     result(21, "Vertical Pressure due to Live Load [lb/ft²]",
                            "Vertical Pressure due to Live Load [kPa]"),
                     result(22, "Bd/Do"), result(23, "E'n/E'"), result(24, "Fs - Soil Support Factor"),
                     result(25, "Deflection as % of Pipe Diameter [%]"),
                     result(26, "Compressive Stress [psi]", "Compressive Stress [kPa]")},
-    .loadColumns = {doubleColumn(QStringLiteral("wheel_load"), box(14), QStringLiteral("#,##0.0")),
-                    doubleColumn(QStringLiteral("pipe_length"), box(15), QStringLiteral("#,##0.0")),
-                    doubleColumn(QStringLiteral("impact_factor"), box(16), QStringLiteral("#,##0.00"))},
     .calculate = &singleWheelCalculate,
     .readByFormula = 2};
 
@@ -79,20 +81,21 @@ const BuriedPELoad kTimoshenko{
     .heightEnglish = "Soil Height above Pipe Crown [ft]",
     .heightMetric = "Soil Height above Pipe Crown [m]",
     .loadFrame = "Live Load Data: ",
-    .loadBoxes = {input(14, "Wheel Load [lb]", "Wheel Load [kN]"),
-                  input(15, "Wheel Imprint/Contact Area [in²]", "Wheel Imprint/Contact Area [cm²]"),
-                  input(16, "Impact Factor (2.0 or Higher)")},
+    .loadBoxes = {input(14, "Wheel Load [lb]", "Wheel Load [kN]")
+                      .saved(QStringLiteral("wheel_load"), QStringLiteral("#,##0.0")),
+                  input(15, "Wheel Imprint/Contact Area [in²]", "Wheel Imprint/Contact Area [cm²]")
+                      .saved(QStringLiteral("wheel_imprint"), QStringLiteral("#,##0.0")),
+                  input(16, "Impact Factor (2.0 or Higher)")
+                      .saved(QStringLiteral("impact_factor"), QStringLiteral("#,##0.00"))},
     .resultBoxes = {result(17, "Vertical Pressure due to Earth Load [lb/ft²]",
                            "Vertical Pressure due to Earth Load [kPa]"),
-                    result(18, "Equivalent Radius [ft]", "Equivalent Radius [m]", "#,##0.00"),
+                    result(18, "Equivalent Radius [ft]", "Equivalent Radius [m]", "#,##0.00")
+                        .keyed(QStringLiteral("equivalent_radius")),
                     result(19, "Vertical Pressure due to Live Load [lb/ft²]",
                            "Vertical Pressure due to Live Load [kPa]"),
                     result(20, "Bd/Do"), result(21, "E'n/E'"), result(22, "Fs - Soil Support Factor"),
                     result(23, "Deflection as % of Pipe Diameter [%]"),
                     result(24, "Compressive Stress [psi]", "Compressive Stress [kPa]")},
-    .loadColumns = {doubleColumn(QStringLiteral("wheel_load"), box(14), QStringLiteral("#,##0.0")),
-                    doubleColumn(QStringLiteral("wheel_imprint"), box(15), QStringLiteral("#,##0.0")),
-                    doubleColumn(QStringLiteral("impact_factor"), box(16), QStringLiteral("#,##0.00"))},
     .calculate = &timoshenkoCalculate};
 
 const CalcWindowRegistration regSingleWheel(kSingleWheel.name, &windowOf<kSingleWheel>);
