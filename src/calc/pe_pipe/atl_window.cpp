@@ -69,13 +69,17 @@ const WindowDef& atlDef() {
     const QString dr = QStringLiteral("Pipe Dimension Ratio");
     const QString fy = QStringLiteral("Tensile Yield Design Safety Factor");
     const QString ft = QStringLiteral("Time Under Tension Design Safety Factor");
-    w.boxes = {inputBox(0, QStringLiteral("Pipe Outside Diameter [in]"), QStringLiteral("Pipe Outside Diameter [mm]")),
-               inputBox(1, dr, dr),
-               inputBox(2, fy, fy),
-               inputBox(3, ft, ft),
-               inputBox(4, QStringLiteral("Tensile Yield Strength [psi]"), QStringLiteral("Tensile Yield Strength [MPa]")),
+    w.boxes = {inputBox(0, QStringLiteral("Pipe Outside Diameter [in]"), QStringLiteral("Pipe Outside Diameter [mm]"))
+                   .saved(QStringLiteral("pipe_od"), QStringLiteral("#,##0.000")),
+               inputBox(1, dr, dr).saved(QStringLiteral("pipe_sdr"), QStringLiteral("#,##0.00")),
+               inputBox(2, fy, fy).saved(QStringLiteral("yield_safety_factor"), QStringLiteral("#,##0.0")),
+               inputBox(3, ft, ft).saved(QStringLiteral("time_safety_factor"), QStringLiteral("#,##0.00")),
+               inputBox(4, QStringLiteral("Tensile Yield Strength [psi]"),
+                        QStringLiteral("Tensile Yield Strength [MPa]"))
+                   .saved(QStringLiteral("tensile_yield_strength"), QStringLiteral("#,##0")),
                resultBox(5, QStringLiteral("ATL - Allowable Tensile Load [lbf]"),
-                         QStringLiteral("ATL - Allowable Tensile Load [kN]"), QStringLiteral("#,##0"))};
+                         QStringLiteral("ATL - Allowable Tensile Load [kN]"), QStringLiteral("#,##0"))
+                   .keyed(QStringLiteral("allowable_tensile_load"))};
     w.boxes.back().metricMask = QStringLiteral("#,##0.0");
     // The note at the left; the project block above the inputs at the right;
     // Clear first in the row of buttons.
@@ -86,12 +90,13 @@ const WindowDef& atlDef() {
     w.dateReadOnly = true;
     w.helpTopic = 1690;
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      if (in["Text1(1)"] < 0)
+      if (in["pipe_sdr"] < 0)
         throw CalcMessage{QStringLiteral("HDD Quarvel - Pro Edition"),
                           QStringLiteral("Pipe dimension ratio can not be less then zero!    "), false};
       const Units u = currentUnits();
-      out.set("Text1(5)", allowableTensileLoad(u, in["Text1(0)"], in["Text1(1)"], in["Text1(2)"], in["Text1(3)"],
-                                               in["Text1(4)"]));
+      out.set(QStringLiteral("allowable_tensile_load"),
+              allowableTensileLoad(u, in["pipe_od"], in["pipe_sdr"], in["yield_safety_factor"],
+                                   in["time_safety_factor"], in["tensile_yield_strength"]));
     };
     w.domainErrorTitle = QStringLiteral("HDD Quarvel");
     // Clear empties the five inputs; the load and the project stay.
@@ -101,11 +106,6 @@ const WindowDef& atlDef() {
     w.save.overwriteTitle = QStringLiteral("HDD Quarvel");
     w.save.checkProjectName = true;
     w.save.required = boxNames(0, 4);
-    w.save.columns = {doubleColumn(QStringLiteral("pipe_od"), QStringLiteral("Text1(0)"), QStringLiteral("#,##0.000")),
-                      doubleColumn(QStringLiteral("pipe_sdr"), QStringLiteral("Text1(1)"), QStringLiteral("#,##0.00")),
-                      doubleColumn(QStringLiteral("yield_safety_factor"), QStringLiteral("Text1(2)"), QStringLiteral("#,##0.0")),
-                      doubleColumn(QStringLiteral("time_safety_factor"), QStringLiteral("Text1(3)"), QStringLiteral("#,##0.00")),
-                      doubleColumn(QStringLiteral("tensile_yield_strength"), QStringLiteral("Text1(4)"), QStringLiteral("#,##0"))};
 
     w.report.enabled = true;
     w.report.title = QStringLiteral("ATL - Allowable Tensile Load for PE Pipe During Pull-In Installation");
