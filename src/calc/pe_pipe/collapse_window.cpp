@@ -32,42 +32,44 @@ QString deflectionTable() {
       .arg(rows);
 }
 
-// The result boxes and the results they show.
+// The results by the keys of their boxes, in box order from Text1(13).
 struct ResultBox {
-  const char* box;
+  const char* key;
   double CollapseResults::*value;
 };
-const ResultBox kResults[] = {{"Text1(13)", &CollapseResults::earth_pressure_coefficient},
-                              {"Text1(14)", &CollapseResults::arching_factor},
-                              {"Text1(15)", &CollapseResults::earth_pressure},
-                              {"Text1(16)", &CollapseResults::net_pressure},
-                              {"Text1(17)", &CollapseResults::pressure_deflection_pct},
-                              {"Text1(18)", &CollapseResults::buoyant_deflection_pct},
-                              {"Text1(19)", &CollapseResults::reissner_deflection_pct},
-                              {"Text1(20)", &CollapseResults::ovality_factor},
-                              {"Text1(21)", &CollapseResults::collapse_pressure},
-                              {"Text1(22)", &CollapseResults::safety_factor}};
+const ResultBox kResults[] = {{"earth_pressure_coefficient", &CollapseResults::earth_pressure_coefficient},
+                              {"arching_factor", &CollapseResults::arching_factor},
+                              {"external_earth_pressure", &CollapseResults::earth_pressure},
+                              {"net_external_pressure", &CollapseResults::net_pressure},
+                              {"external_pressure_deflection", &CollapseResults::pressure_deflection_pct},
+                              {"buoyant_deflection", &CollapseResults::buoyant_deflection_pct},
+                              {"reissner_deflection", &CollapseResults::reissner_deflection_pct},
+                              {"ovality_compensation_factor", &CollapseResults::ovality_factor},
+                              {"critical_collapse_pressure", &CollapseResults::collapse_pressure},
+                              {"buckling_safety_factor", &CollapseResults::safety_factor}};
 
 void calculateCollapse(CalcWindow&, const Inputs& in, Outputs& out) {
   const Units u = currentUnits();
-  if (!pipeFitsBorehole(u, in["Text1(5)"], in["Text1(0)"]))
+  if (!pipeFitsBorehole(u, in["pipe_od"], in["borehole_diameter"]))
     throw CalcMessage{QStringLiteral("HDD Quarvel"),
                       QStringLiteral("Please check numerical values for pipe outside diameter and internal borehole "
                                      "diameter!  "),
                       false};
-  const CollapseResults r = postInstallationCollapse(u, {.borehole_d = in["Text1(0)"],
-                                                         .depth = in["Text1(1)"],
-                                                         .fluid_weight = in["Text1(2)"],
-                                                         .soil_weight = in["Text1(3)"],
-                                                         .friction_angle = in["Text1(4)"],
-                                                         .pipe_od = in["Text1(5)"],
-                                                         .sdr = in["Text1(6)"],
-                                                         .ovality_pct = in["Text1(7)"],
-                                                         .modulus = in["Text1(8)"],
-                                                         .poisson = in["Text1(9)"],
-                                                         .radius = in["Text1(10)"],
-                                                         .live_load = in["Text1(11)"]});
-  for (const ResultBox& b : kResults) out.set(b.box, r.*b.value);
+  // The columns of the dimension ratio and the ovality are named
+  // "pipe_wt" and "sdr" in the project store; the keys follow them.
+  const CollapseResults r = postInstallationCollapse(u, {.borehole_d = in["borehole_diameter"],
+                                                         .depth = in["depth_of_borehole"],
+                                                         .fluid_weight = in["mud_weight"],
+                                                         .soil_weight = in["soil_weight"],
+                                                         .friction_angle = in["friction_angle"],
+                                                         .pipe_od = in["pipe_od"],
+                                                         .sdr = in["pipe_wt"],
+                                                         .ovality_pct = in["sdr"],
+                                                         .modulus = in["modulus_of_elasticity"],
+                                                         .poisson = in["poisson_ratio"],
+                                                         .radius = in["radius_of_curvature"],
+                                                         .live_load = in["p_live"]});
+  for (const ResultBox& b : kResults) out.set(QLatin1String(b.key), r.*b.value);
 }
 
 const WindowDef& collapseDef() {
@@ -84,29 +86,48 @@ const WindowDef& collapseDef() {
     w.clearButton = QStringLiteral("Command4");
     w.inputFrame = QStringLiteral("Input Parameters: ");
     w.resultFrame = QStringLiteral("Results: ");
-    auto twoDecimals = [](int i, const char* caption) { return result(i, caption, {}, QStringLiteral("##0.00")); };
+    // The key of result box i in kResults.
+    auto keyOf = [](int i) { return QLatin1String(kResults[i - 13].key); };
+    auto twoDecimals = [&keyOf](int i, const char* caption) {
+      return result(i, caption, {}, QStringLiteral("##0.00")).keyed(keyOf(i));
+    };
     // A pressure: psi with two decimals, kPa with one.
-    auto pressure = [](int i, const char* english, const char* metric, const char* mask, const char* metricMask) {
-      BoxDef b = resultBox(i, QString::fromUtf8(english), QString::fromUtf8(metric), QLatin1String(mask));
+    auto pressure = [&keyOf](int i, const char* english, const char* metric, const char* mask,
+                             const char* metricMask) {
+      BoxDef b = resultBox(i, QString::fromUtf8(english), QString::fromUtf8(metric), QLatin1String(mask))
+                     .keyed(keyOf(i));
       b.metricMask = QLatin1String(metricMask);
       return b;
     };
+    const auto saved = [](const BoxDef& b, const char* column, const char* mask) {
+      return b.saved(QLatin1String(column), QLatin1String(mask));
+    };
     w.boxes = {
-        inputBox(0, QStringLiteral("Internal Borehole Diameter [in]"), QStringLiteral("Internal Borehole Diameter [mm]")),
-        inputBox(1, QStringLiteral("Depth of the Borehole below Ground Surface [ft]"),
-                 QStringLiteral("Depth of the Borehole below Ground Surface [m]")),
-        inputBox(2, QStringLiteral("Unit Weight of Fluid in Borehole [lb/ft³]"),
-                 QStringLiteral("Unit Weight of Fluid in Borehole [kN/m³]")),
-        inputBox(3, QStringLiteral("Unit Weight of Soil [lb/ft³]"), QStringLiteral("Unit Weight of Soil [kN/m³]")),
-        input(4, "Internal Friction Angle of Soil [°]"),
-        inputBox(5, QStringLiteral("Pipe Outside Diameter [in]"), QStringLiteral("Pipe Outside Diameter [mm]")),
-        input(6, "Standard Dimension Ratio"),
-        input(7, "Percent of Ovality"),
-        inputBox(8, QStringLiteral("Apparent Modulus of Elasticity [psi]"),
-                 QStringLiteral("Apparent Modulus of Elasticity [MPa]")),
-        input(9, "Poisson's Ratio", {}, QStringLiteral("0.45")),
-        inputBox(10, QStringLiteral("Radius of Curvature [ft]"), QStringLiteral("Radius of Curvature [m]")),
-        inputBox(11, QStringLiteral("Live Load [lb/ft²]"), QStringLiteral("Live Load [kPa]")),
+        saved(inputBox(0, QStringLiteral("Internal Borehole Diameter [in]"),
+                       QStringLiteral("Internal Borehole Diameter [mm]")),
+              "borehole_diameter", "#,##0.0"),
+        saved(inputBox(1, QStringLiteral("Depth of the Borehole below Ground Surface [ft]"),
+                       QStringLiteral("Depth of the Borehole below Ground Surface [m]")),
+              "depth_of_borehole", "#,##0.0"),
+        saved(inputBox(2, QStringLiteral("Unit Weight of Fluid in Borehole [lb/ft³]"),
+                       QStringLiteral("Unit Weight of Fluid in Borehole [kN/m³]")),
+              "mud_weight", "#,##0.00"),
+        saved(inputBox(3, QStringLiteral("Unit Weight of Soil [lb/ft³]"),
+                       QStringLiteral("Unit Weight of Soil [kN/m³]")),
+              "soil_weight", "#,##0.00"),
+        saved(input(4, "Internal Friction Angle of Soil [°]"), "friction_angle", "#,##0.0"),
+        saved(inputBox(5, QStringLiteral("Pipe Outside Diameter [in]"), QStringLiteral("Pipe Outside Diameter [mm]")),
+              "pipe_od", "#,##0.000"),
+        saved(input(6, "Standard Dimension Ratio"), "pipe_wt", "#,##0.000"),
+        saved(input(7, "Percent of Ovality"), "sdr", "#,##0.0"),
+        saved(inputBox(8, QStringLiteral("Apparent Modulus of Elasticity [psi]"),
+                       QStringLiteral("Apparent Modulus of Elasticity [MPa]")),
+              "modulus_of_elasticity", "#,##0"),
+        saved(input(9, "Poisson's Ratio", {}, QStringLiteral("0.45")), "poisson_ratio", "#,##0.00"),
+        saved(inputBox(10, QStringLiteral("Radius of Curvature [ft]"), QStringLiteral("Radius of Curvature [m]")),
+              "radius_of_curvature", "#,##0.0"),
+        saved(inputBox(11, QStringLiteral("Live Load [lb/ft²]"), QStringLiteral("Live Load [kPa]")), "p_live",
+              "#,##0.0"),
         inputBox(12, QStringLiteral("Pipe Internal Pressure [psi]"), QStringLiteral("Pipe Internal Pressure [kPa]")),
         twoDecimals(13, "Earth Pressure Coefficient"),
         twoDecimals(14, "Arching Factor"),
@@ -142,14 +163,6 @@ const WindowDef& collapseDef() {
     w.save.messageTitle = QStringLiteral("HDD Quarvel");
     w.save.checkProjectName = true;
     w.save.required = boxNames(0, 11);
-    const char* const columns[] = {"borehole_diameter", "depth_of_borehole", "mud_weight",    "soil_weight",
-                                   "friction_angle",    "pipe_od",           "pipe_wt",       "sdr",
-                                   "modulus_of_elasticity", "poisson_ratio", "radius_of_curvature", "p_live"};
-    const char* const masks[] = {"#,##0.0",   "#,##0.0", "#,##0.00", "#,##0.00", "#,##0.0",  "#,##0.000",
-                                 "#,##0.000", "#,##0.0", "#,##0",    "#,##0.00", "#,##0.0", "#,##0.0"};
-    for (int i = 0; i < 12; ++i)
-      w.save.columns.push_back(doubleColumn(QLatin1String(columns[i]), QStringLiteral("Text1(%1)").arg(i),
-                                            QLatin1String(masks[i])));
 
     w.report.enabled = true;
     w.report.title = QStringLiteral("PE Pipe Post-Installation Loads, Deflection, and Critical Collapse Pressure");
