@@ -46,8 +46,8 @@ constexpr Service kServices[] = {
 };
 
 // Writes a figure of the tables through a mask; the box counts it in full.
-void writeFull(CalcWindow& win, int box, double value, const char* mask) {
-  win.setValue(QStringLiteral("Text1(%1)").arg(box), value, fmt(value, mask));
+void writeFull(CalcWindow& win, const QString& key, double value, const char* mask) {
+  win.setValue(key, value, fmt(value, mask));
 }
 
 // The wall-thickness choice: the item as it reads, through the box's mask,
@@ -60,7 +60,7 @@ void wallChoice(CalcWindow& win, const QString& item) {
                       walls->currentData().isValid();
   const double read = parseNumber(item.toStdString()).value_or(0.0);
   const double wt = listed ? shownLength(currentUnits(), walls->currentData().toDouble()) : read;
-  win.setValue(QStringLiteral("Text1(2)"), wt, fmt(read, isMetric() ? "0.0" : "0.000"));
+  win.setValue(QStringLiteral("wall_thickness"), wt, fmt(read, isMetric() ? "0.0" : "0.000"));
 }
 
 // The nominal size choice: the size and its outside diameter (the last row
@@ -84,7 +84,7 @@ void nominalSizeChoice(CalcWindow& win, bool wallWindow, const QString& size) {
   }
   win.setBoxText(0, size);
   if (rows.isEmpty()) win.setBoxText(1, QString());
-  else writeFull(win, 1, od, si ? "0.0" : "0.000");
+  else writeFull(win, QStringLiteral("outside_diameter"), od, si ? "0.0" : "0.000");
 }
 
 // The temperature choice: the hydrostatic design basis of the material shown
@@ -98,7 +98,7 @@ void temperatureChoice(CalcWindow& win, bool wallWindow, const QString& item) {
     win.setBoxText(3, QString());
     return;
   }
-  writeFull(win, 3, shownHdb(u, *hdb_psi), wallWindow ? "#####" : "#,###.0");
+  writeFull(win, QStringLiteral("hydrostatic_design_basis"), shownHdb(u, *hdb_psi), wallWindow ? "#####" : "#,###.0");
 }
 
 QString materialLabel(bool wallWindow) { return wallWindow ? QStringLiteral("Label5(0)") : QStringLiteral("Label5(1)"); }
@@ -181,22 +181,33 @@ WindowDef peDesignDef(bool wallWindow) {
   const QString hdb_si = QStringLiteral("Hydrostatic Design Basis [kPa]");
   const QString p_en = QStringLiteral("Design Pressure [psi]");
   const QString p_si = QStringLiteral("Design Pressure [kPa]");
+  const QString size_col = QStringLiteral("nominal_pipe_size");
+  const QString od_col = QStringLiteral("outside_diameter");
+  const QString hdb_col = QStringLiteral("hydrostatic_design_basis");
+  const QString f_col = QStringLiteral("design_factor");
+  const QString wall_col = QStringLiteral("wall_thickness");
+  const QString p_col = QStringLiteral("design_pressure");
   if (wallWindow)
-    w.boxes = {inputBox(0, size, size),
-               inputBox(1, QStringLiteral("Outside Diameter [in.]"), QStringLiteral("Outside Diameter [mm]")),
-               inputBox(2, p_en, p_si),
-               inputBox(3, hdb_en, hdb_si),
-               inputBox(4, f, f),
+    w.boxes = {inputBox(0, size, size).savedText(size_col),
+               inputBox(1, QStringLiteral("Outside Diameter [in.]"), QStringLiteral("Outside Diameter [mm]"))
+                   .saved(od_col, QStringLiteral("##0.00")),
+               inputBox(2, p_en, p_si).saved(p_col, QStringLiteral("0.0")),
+               inputBox(3, hdb_en, hdb_si).saved(hdb_col, QStringLiteral("#,##0.0")),
+               inputBox(4, f, f).saved(f_col, QStringLiteral("0.00")),
                resultBox(5, QStringLiteral("Minimum Pipe Wall Thickness [in.]"),
-                         QStringLiteral("Minimum Pipe Wall Thickness [mm]"), QStringLiteral("###,##0.####"))};
+                         QStringLiteral("Minimum Pipe Wall Thickness [mm]"), QStringLiteral("###,##0.####"))
+                   .saved(wall_col, QStringLiteral("0.000"))};
   else
     w.boxes = {notByAStep(inputBox(0, size, size),
-                          QStringLiteral("the nominal size that the size pick names; the formula takes its OD")),
-               inputBox(1, QStringLiteral("Outside Diameter [in.]"), QStringLiteral("Outside Diameter [mm.]")),
-               inputBox(2, QStringLiteral("Wall Thickness [in.]"), QStringLiteral("Wall Thickness [mm]")),
-               inputBox(3, hdb_en, hdb_si),
-               inputBox(4, f, f),
-               resultBox(5, p_en, p_si, QStringLiteral("###,###.0#"))};
+                          QStringLiteral("the nominal size that the size pick names; the formula takes its OD"))
+                   .savedText(size_col),
+               inputBox(1, QStringLiteral("Outside Diameter [in.]"), QStringLiteral("Outside Diameter [mm.]"))
+                   .saved(od_col, QStringLiteral("##0.00")),
+               inputBox(2, QStringLiteral("Wall Thickness [in.]"), QStringLiteral("Wall Thickness [mm]"))
+                   .saved(wall_col, QStringLiteral("0.000")),
+               inputBox(3, hdb_en, hdb_si).saved(hdb_col, QStringLiteral("#,##0.0")),
+               inputBox(4, f, f).saved(f_col, QStringLiteral("0.00")),
+               resultBox(5, p_en, p_si, QStringLiteral("###,###.0#")).saved(p_col, QStringLiteral("0.0"))};
   w.readOrder = {1, 2, 3, 4};
 
   ListDef sizes;
@@ -253,28 +264,24 @@ WindowDef peDesignDef(bool wallWindow) {
   if (wallWindow)
     w.calculateFirst = [](CalcWindow& win) {
       win.setText(QStringLiteral("Label10"),
-                  QStringLiteral("For Nominal Size ") + win.text(QStringLiteral("Text1(0)")));
+                  QStringLiteral("For Nominal Size ") + win.text(QStringLiteral("nominal_pipe_size")));
     };
   if (wallWindow)
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
-      out.set(box(5), peMinimumWallThickness(in[box(1)], in[box(2)], in[box(3)], in[box(4)]));
+      out.set(QStringLiteral("wall_thickness"),
+              peMinimumWallThickness(in["outside_diameter"], in["design_pressure"], in["hydrostatic_design_basis"],
+                                     in["design_factor"]));
       fillStandardWalls(win);
     };
   else
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set(box(5), peDesignPressure(in[box(1)], in[box(2)], in[box(3)], in[box(4)]));
+      out.set(QStringLiteral("design_pressure"),
+              peDesignPressure(in["outside_diameter"], in["wall_thickness"], in["hydrostatic_design_basis"],
+                               in["design_factor"]));
     };
 
   w.save.enabled = true;
   w.save.required = boxNames(0, 5);
-  const QString second = wallWindow ? QStringLiteral("design_pressure") : QStringLiteral("wall_thickness");
-  const QString result = wallWindow ? QStringLiteral("wall_thickness") : QStringLiteral("design_pressure");
-  w.save.columns = {textColumn(QStringLiteral("nominal_pipe_size"), QStringLiteral("Text1(0)")),
-                    doubleColumn(QStringLiteral("outside_diameter"), QStringLiteral("Text1(1)"), QStringLiteral("##0.00")),
-                    doubleColumn(second, QStringLiteral("Text1(2)"), wallWindow ? QStringLiteral("0.0") : QStringLiteral("0.000")),
-                    doubleColumn(QStringLiteral("hydrostatic_design_basis"), QStringLiteral("Text1(3)"), QStringLiteral("#,##0.0")),
-                    doubleColumn(QStringLiteral("design_factor"), QStringLiteral("Text1(4)"), QStringLiteral("0.00")),
-                    doubleColumn(result, QStringLiteral("Text1(5)"), wallWindow ? QStringLiteral("0.000") : QStringLiteral("0.0"))};
 
   w.report.enabled = true;
   w.report.title = wallWindow ? QStringLiteral("Minimum Pipe Wall Thickness -  Polyethylene Pipe")
