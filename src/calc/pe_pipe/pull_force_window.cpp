@@ -108,47 +108,57 @@ QImage reportSketch(const CalcWindow&) { return profileSketch().transformed(QTra
 
 // --- Boxes, captions and reference values -------------------------------
 
-// The results, Text1(17) to Text1(41): captions and masks.
+// The results, Text1(17) to Text1(41): keys, captions and masks.
 std::vector<BoxDef> resultBoxes() {
-  const auto result = [](int i, const char* english, const char* metric, const char* mask, const char* metricMask) {
-    BoxDef b = resultBox(i, QString::fromUtf8(english), QString::fromUtf8(metric), QLatin1String(mask));
+  const auto result = [](int i, const char* key, const char* english, const char* metric, const char* mask,
+                         const char* metricMask) {
+    BoxDef b = resultBox(i, QString::fromUtf8(english), QString::fromUtf8(metric), QLatin1String(mask))
+                   .keyed(QLatin1String(key));
     b.metricMask = QLatin1String(metricMask);
     return b;
   };
   return {
-      result(17, "Average Radius of Curvature for Path at Pipe Entry [ft]", "Average Radius of Curvature for Path at Pipe Entry [m]", "#,##0.0", "#,##0.0"),
-      result(18, "Average Radius of Curvature for Path at Pipe Exit [ft]", "Average Radius of Curvature for Path at Pipe Exit [m]", "#,##0.0", "#,##0.0"),
-      result(19, "L2 - Horizontal Distance to Achive Desired Depth [ft]", "L2 - Horizontal Distance to Achive Desired Depth [m]", "#,##0.00", "#,##0.00"),
-      result(20, "L4 - Horizontal Distance to Achive Rise to the Surface [ft]", "L4 - Horizontal Distance to Achive Rise to the Surface [m]", "#,##0.00", "#,##0.00"),
-      result(21, "L3 - Additional Distance Traversed at Desired Depth [ft]", "L3 - Additional Distance Traversed at Desired Depth [m]", "#,##0.00", "#,##0.00"),
-      result(22, "Bending Strain [in/in]", "Bending Strain [mm/mm]", "#,##0.000000", "#,##0.000000"),
-      result(23, "Bending Stress [psi]", "Bending Stress [kPa]", "#,##0.00", "#,##0.00"),
-      result(24, "Weight of Empty Pipe [lbf/ft]", "Weight of Empty Pipe [kN/m]", "#,##0.00", "#,##0.00"),
-      result(25, "Net Upward Buoyant Force on Empty Pipe [lbf/ft]", "Net Upward Buoyant Force on Empty Pipe [kN/m]", "#,##0.00", "#,##0.00"),
-      result(26, "Pull Force on Pipe at Point A [lbf]", "Pull Force on Pipe at Point A [kN]", "#,##0.00", "#,##0.00"),
-      result(27, "Pull Force on Pipe at Point B [lbf]", "Pull Force on Pipe at Point B [kN]", "#,##0.00", "#,##0.00"),
-      result(28, "Pull Force on Pipe at Point C [lbf]", "Pull Force on Pipe at Point C [kN]", "#,##0.00", "#,##0.00"),
-      result(29, "Pull Force on Pipe at Point D [lbf]", "Pull Force on Pipe at Point D [kN]", "#,##0.00", "#,##0.00"),
-      result(30, "Allowable/Safe Tensile Stress [psi]", "Allowable/Safe Tensile Stress [kPa]", "#,##0.00", "#,##0.0"),
-      result(31, "Axial Tensile Stress at Point A [psi]", "Axial Tensile Stress at Point A [kPa]", "#,##0.00", "#,##0.0"),
-      result(32, "Axial Tensile Stress at Point B [psi]", "Axial Tensile Stress at Point B [kPa]", "#,##0.00", "#,##0.0"),
-      result(33, "Axial Tensile Stress at Point C [psi]", "Axial Tensile Stress at Point C [kPa]", "#,##0.00", "#,##0.0"),
-      result(34, "Axial Tensile Stress at Point D [psi]", "Axial Tensile Stress at Point D [kPa]", "#,##0.00", "#,##0.0"),
-      result(35, "Breakaway Links Settings [lbf]", "Breakaway Links Settings [kN]", "#,##0.0", "#,##0.0"),
-      result(36, "Static Head Pressure [psi]", "Static Head Pressure [kPa]", "#,##0.00", "#,##0.0"),
-      result(37, "Maximum Pressure During Pullback [psi]", "Maximum Pressure During Pullback [kPa]", "#,##0.00", "#,##0.0"),
-      result(38, "Ovality Compensation Factor", "Ovality Compensation Factor", "#,##0.00", "#,##0.00"),
-      result(39, "Tensile Reduction Factor", "Tensile Reduction Factor", "#,##0.00", "#,##0.00"),
-      result(40, "Critical Collapse Pressure [psi]", "Critical Collapse Pressure [kPa]", "#,##0.00", "#,##0.0"),
-      result(41, "Safety Factor Against Collapse", "Safety Factor Against Collapse", "#,##0.00", "#,##0.00"),
+      result(17, "entry_radius_of_curvature", "Average Radius of Curvature for Path at Pipe Entry [ft]", "Average Radius of Curvature for Path at Pipe Entry [m]", "#,##0.0", "#,##0.0"),
+      result(18, "exit_radius_of_curvature", "Average Radius of Curvature for Path at Pipe Exit [ft]", "Average Radius of Curvature for Path at Pipe Exit [m]", "#,##0.0", "#,##0.0"),
+      result(19, "l2_distance_to_depth", "L2 - Horizontal Distance to Achive Desired Depth [ft]", "L2 - Horizontal Distance to Achive Desired Depth [m]", "#,##0.00", "#,##0.00"),
+      result(20, "l4_distance_to_surface", "L4 - Horizontal Distance to Achive Rise to the Surface [ft]", "L4 - Horizontal Distance to Achive Rise to the Surface [m]", "#,##0.00", "#,##0.00"),
+      result(21, "l3_distance_at_depth", "L3 - Additional Distance Traversed at Desired Depth [ft]", "L3 - Additional Distance Traversed at Desired Depth [m]", "#,##0.00", "#,##0.00"),
+      result(22, "bending_strain", "Bending Strain [in/in]", "Bending Strain [mm/mm]", "#,##0.000000", "#,##0.000000"),
+      result(23, "bending_stress", "Bending Stress [psi]", "Bending Stress [kPa]", "#,##0.00", "#,##0.00"),
+      result(24, "empty_pipe_weight", "Weight of Empty Pipe [lbf/ft]", "Weight of Empty Pipe [kN/m]", "#,##0.00", "#,##0.00"),
+      result(25, "net_buoyant_force", "Net Upward Buoyant Force on Empty Pipe [lbf/ft]", "Net Upward Buoyant Force on Empty Pipe [kN/m]", "#,##0.00", "#,##0.00"),
+      result(26, "pull_force_a", "Pull Force on Pipe at Point A [lbf]", "Pull Force on Pipe at Point A [kN]", "#,##0.00", "#,##0.00"),
+      result(27, "pull_force_b", "Pull Force on Pipe at Point B [lbf]", "Pull Force on Pipe at Point B [kN]", "#,##0.00", "#,##0.00"),
+      result(28, "pull_force_c", "Pull Force on Pipe at Point C [lbf]", "Pull Force on Pipe at Point C [kN]", "#,##0.00", "#,##0.00"),
+      result(29, "pull_force_d", "Pull Force on Pipe at Point D [lbf]", "Pull Force on Pipe at Point D [kN]", "#,##0.00", "#,##0.00"),
+      result(30, "allowable_tensile_stress", "Allowable/Safe Tensile Stress [psi]", "Allowable/Safe Tensile Stress [kPa]", "#,##0.00", "#,##0.0"),
+      result(31, "axial_stress_a", "Axial Tensile Stress at Point A [psi]", "Axial Tensile Stress at Point A [kPa]", "#,##0.00", "#,##0.0"),
+      result(32, "axial_stress_b", "Axial Tensile Stress at Point B [psi]", "Axial Tensile Stress at Point B [kPa]", "#,##0.00", "#,##0.0"),
+      result(33, "axial_stress_c", "Axial Tensile Stress at Point C [psi]", "Axial Tensile Stress at Point C [kPa]", "#,##0.00", "#,##0.0"),
+      result(34, "axial_stress_d", "Axial Tensile Stress at Point D [psi]", "Axial Tensile Stress at Point D [kPa]", "#,##0.00", "#,##0.0"),
+      result(35, "breakaway_link_setting", "Breakaway Links Settings [lbf]", "Breakaway Links Settings [kN]", "#,##0.0", "#,##0.0"),
+      result(36, "static_head_pressure", "Static Head Pressure [psi]", "Static Head Pressure [kPa]", "#,##0.00", "#,##0.0"),
+      result(37, "max_pullback_pressure", "Maximum Pressure During Pullback [psi]", "Maximum Pressure During Pullback [kPa]", "#,##0.00", "#,##0.0"),
+      result(38, "ovality_compensation_factor", "Ovality Compensation Factor", "Ovality Compensation Factor", "#,##0.00", "#,##0.00"),
+      result(39, "tensile_reduction_factor", "Tensile Reduction Factor", "Tensile Reduction Factor", "#,##0.00", "#,##0.00"),
+      result(40, "critical_collapse_pressure", "Critical Collapse Pressure [psi]", "Critical Collapse Pressure [kPa]", "#,##0.00", "#,##0.0"),
+      result(41, "collapse_safety_factor", "Safety Factor Against Collapse", "Safety Factor Against Collapse", "#,##0.00", "#,##0.00"),
   };
 }
 
-// The Text2 boxes: ovality, borehole diameter, hydrokinetic pressure.
-constexpr const char* kText2English[] = {"Percent of Pipe Ovality [%]", "Backreamed Borehole Diameter [in]",
-                                         "Hydrokinetic Pressure [psi]"};
-constexpr const char* kText2Metric[] = {"Percent of Pipe Ovality [%]", "Backreamed Borehole Diameter [mm]",
-                                        "Hydrokinetic Pressure [kPa]"};
+// The Text2 boxes: ovality, borehole diameter, hydrokinetic pressure, with
+// their saved columns and the loader's masks.
+struct Text2Box {
+  const char* english;
+  const char* metric;
+  const char* column;
+  const char* mask;
+};
+constexpr Text2Box kText2[] = {
+    {"Percent of Pipe Ovality [%]", "Percent of Pipe Ovality [%]", "percent_of_pipe_ovality", "#,##0.0"},
+    {"Backreamed Borehole Diameter [in]", "Backreamed Borehole Diameter [mm]", "backreamed_borehole_diameter",
+     "#,##0.00"},
+    {"Hydrokinetic Pressure [psi]", "Hydrokinetic Pressure [kPa]", "hydrokinetic_pressure", "#,##0.0"}};
 
 // The four reference lists of ASTM F 1962 Table X1.1: the list, its frame,
 // its duration and value captions, and the value caption of each item.
@@ -234,25 +244,25 @@ void calculatePullForce(CalcWindow& win, const Inputs& in, Outputs& out) {
   // The inputs after the first eight are read in the order of the screen,
   // as the fields stand.
   const auto read = [&win](const QString& name) { return win.readNumber(name); };
-  const PullForceInputs inputs{.pipe_od = in[box(0)],
-                               .wall = in[box(1)],
-                               .dr = in[box(2)],
-                               .pipe_sg = in[box(3)],
-                               .poisson = in[box(4)],
-                               .modulus_24h = in[box(6)],
-                               .safe_pull_stress = in[box(7)],
-                               .ovality_pct = read(QStringLiteral("Text2(0)")),
-                               .depth = read(box(8)),
-                               .entry_angle = read(box(9)),
-                               .exit_angle = read(box(10)),
-                               .surface_drag = read(box(11)),
-                               .crossing_length = read(box(12)),
-                               .borehole_d = read(QStringLiteral("Text2(1)")),
-                               .water_weight = read(box(13)),
-                               .mud_sg = read(box(14)),
-                               .surface_friction = read(box(15)),
-                               .borehole_friction = read(box(16)),
-                               .hydrokinetic_p = read(QStringLiteral("Text2(2)"))};
+  const PullForceInputs inputs{.pipe_od = in["pipe_od"],
+                               .wall = in["min_wt"],
+                               .dr = in["pipe_sdr"],
+                               .pipe_sg = in["sg_pipe_material"],
+                               .poisson = in["poisson_ratio"],
+                               .modulus_24h = in["short_term_modulus"],
+                               .safe_pull_stress = in["allowable_pull_stress"],
+                               .ovality_pct = read(QStringLiteral("percent_of_pipe_ovality")),
+                               .depth = read(QStringLiteral("h_bore")),
+                               .entry_angle = read(QStringLiteral("pipe_entry_angle")),
+                               .exit_angle = read(QStringLiteral("pipe_exit_angle")),
+                               .surface_drag = read(QStringLiteral("pipe_drag_on_surface")),
+                               .crossing_length = read(QStringLiteral("length_of_crossing")),
+                               .borehole_d = read(QStringLiteral("backreamed_borehole_diameter")),
+                               .water_weight = read(QStringLiteral("unit_weight_of_water")),
+                               .mud_sg = read(QStringLiteral("sg_of_mud_slurry")),
+                               .surface_friction = read(QStringLiteral("coefficient_of_friction_on_surface")),
+                               .borehole_friction = read(QStringLiteral("coefficient_of_friction_in_borehole")),
+                               .hydrokinetic_p = read(QStringLiteral("hydrokinetic_pressure"))};
 
   const Units u = currentUnits();
   if (!pipeFitsBorehole(u, inputs.pipe_od, inputs.borehole_d))
@@ -268,17 +278,32 @@ void calculatePullForce(CalcWindow& win, const Inputs& in, Outputs& out) {
     for (int i = 0; i < 4; ++i) win.setText(indexed("Label2", i), QString());
     throw;
   }
-  const std::pair<int, double> results[] = {
-      {17, r.entry_radius},     {18, r.exit_radius},      {19, r.l2},
-      {20, r.l4},               {21, r.l3},               {22, r.bending_strain},
-      {23, r.bending_stress},   {24, r.empty_weight},     {25, r.buoyant_force},
-      {26, r.pull_force[0]},    {27, r.pull_force[1]},    {28, r.pull_force[2]},
-      {29, r.pull_force[3]},    {30, r.allowable_stress}, {31, r.axial_stress[0]},
-      {32, r.axial_stress[1]},  {33, r.axial_stress[2]},  {34, r.axial_stress[3]},
-      {35, r.breakaway_link},   {36, r.static_head},      {37, r.max_pressure},
-      {38, r.ovality_factor},   {39, r.tensile_reduction}, {40, r.collapse_pressure},
-      {41, r.safety_factor}};
-  for (const auto& [i, value] : results) out.set(box(i), value);
+  const std::pair<const char*, double> results[] = {{"entry_radius_of_curvature", r.entry_radius},
+                                                    {"exit_radius_of_curvature", r.exit_radius},
+                                                    {"l2_distance_to_depth", r.l2},
+                                                    {"l4_distance_to_surface", r.l4},
+                                                    {"l3_distance_at_depth", r.l3},
+                                                    {"bending_strain", r.bending_strain},
+                                                    {"bending_stress", r.bending_stress},
+                                                    {"empty_pipe_weight", r.empty_weight},
+                                                    {"net_buoyant_force", r.buoyant_force},
+                                                    {"pull_force_a", r.pull_force[0]},
+                                                    {"pull_force_b", r.pull_force[1]},
+                                                    {"pull_force_c", r.pull_force[2]},
+                                                    {"pull_force_d", r.pull_force[3]},
+                                                    {"allowable_tensile_stress", r.allowable_stress},
+                                                    {"axial_stress_a", r.axial_stress[0]},
+                                                    {"axial_stress_b", r.axial_stress[1]},
+                                                    {"axial_stress_c", r.axial_stress[2]},
+                                                    {"axial_stress_d", r.axial_stress[3]},
+                                                    {"breakaway_link_setting", r.breakaway_link},
+                                                    {"static_head_pressure", r.static_head},
+                                                    {"max_pullback_pressure", r.max_pressure},
+                                                    {"ovality_compensation_factor", r.ovality_factor},
+                                                    {"tensile_reduction_factor", r.tensile_reduction},
+                                                    {"critical_collapse_pressure", r.collapse_pressure},
+                                                    {"collapse_safety_factor", r.safety_factor}};
+  for (const auto& [key, value] : results) out.set(QLatin1String(key), value);
   for (std::size_t i = 0; i < 4; ++i)
     out.setText(indexed("Label2", static_cast<int>(i)), r.fails[i] ? QStringLiteral("FAIL") : QStringLiteral("PASS"));
 }
@@ -322,32 +347,52 @@ const WindowDef& pullForceDef() {
     w.reportButton = QStringLiteral("Command3");
     w.saveButton = QStringLiteral("Command4");
     w.selectAll = SelectAll::None;
+    // Every input is stored in the units shown.
+    const auto saved = [](const BoxDef& b, const char* column, const char* mask) {
+      return b.saved(QLatin1String(column), QLatin1String(mask));
+    };
     w.boxes = {
-        inputBox(0, QStringLiteral("Pipe Outside Diameter [in]"), QStringLiteral("Pipe Outside Diameter [mm]")),
-        inputBox(1, QStringLiteral("Pipe Minimum Wall Thickness [in]"), QStringLiteral("Pipe Minimum Wall Thickness [mm]")),
-        input(2, QStringLiteral("Standard Dimension Ratio")),
-        input(3, QStringLiteral("Specific Gravity of the Pipe Material")),
-        input(4, QStringLiteral("Poisson's Ratio"), {}, QStringLiteral("0.45")),
-        checkedOnly(inputBox(5, QStringLiteral("Long-Term Apparent Modulus of Elasticity [psi]"),
-                             QStringLiteral("Long-Term Apparent Modulus of Elasticity [MPa]")),
-                    QStringLiteral("the long-term apparent modulus")),
-        inputBox(6, QStringLiteral("24 hr - Apparent Modulus of Elasticity [psi]"),
-                 QStringLiteral("24 hr - Apparent Modulus of Elasticity [MPa]")),
-        inputBox(7, QStringLiteral("Allowable/Safe Pull Stress[psi]"), QStringLiteral("Allowable/Safe Pull Stress[kPa]")),
-        inputBox(8, QStringLiteral("H - Depth of the Bore [ft]"), QStringLiteral("H - Depth of the Bore [m]")),
-        input(9, QStringLiteral("Pipe Entry Angle (HDD Exit Angle) [°]")),
-        input(10, QStringLiteral("Pipe Exit Angle (HDD Entry Angle) [°]")),
-        inputBox(11, QStringLiteral("L1 - Pipe Drag on Surface [ft]"), QStringLiteral("L1 - Pipe Drag on Surface [m]")),
-        inputBox(12, QStringLiteral("Length of the Crossing [ft]"), QStringLiteral("Length of the Crossing [m]")),
-        inputBox(13, QStringLiteral("Unit Weight of Water [lb/ft³]"), QStringLiteral("Unit Weight of Water [kN/m³]"),
-                 QStringLiteral("62.40")),
-        input(14, QStringLiteral("Specific Gravity of the Mud Slurry")),
-        input(15, QStringLiteral("Coefficient of Friction at the Surface")),
-        input(16, QStringLiteral("Coefficient of Friction within Borehole"))};
+        saved(inputBox(0, QStringLiteral("Pipe Outside Diameter [in]"), QStringLiteral("Pipe Outside Diameter [mm]")),
+              "pipe_od", "#,##0.000"),
+        saved(inputBox(1, QStringLiteral("Pipe Minimum Wall Thickness [in]"),
+                       QStringLiteral("Pipe Minimum Wall Thickness [mm]")),
+              "min_wt", "#,##0.000"),
+        saved(input(2, QStringLiteral("Standard Dimension Ratio")), "pipe_sdr", "#,##0.0"),
+        saved(input(3, QStringLiteral("Specific Gravity of the Pipe Material")), "sg_pipe_material", "#,##0.00"),
+        saved(input(4, QStringLiteral("Poisson's Ratio"), {}, QStringLiteral("0.45")), "poisson_ratio", "#,##0.00"),
+        saved(checkedOnly(inputBox(5, QStringLiteral("Long-Term Apparent Modulus of Elasticity [psi]"),
+                                   QStringLiteral("Long-Term Apparent Modulus of Elasticity [MPa]")),
+                          QStringLiteral("the long-term apparent modulus")),
+              "long_term_modulus", "#,##0.0"),
+        saved(inputBox(6, QStringLiteral("24 hr - Apparent Modulus of Elasticity [psi]"),
+                       QStringLiteral("24 hr - Apparent Modulus of Elasticity [MPa]")),
+              "short_term_modulus", "#,##0.0"),
+        saved(inputBox(7, QStringLiteral("Allowable/Safe Pull Stress[psi]"),
+                       QStringLiteral("Allowable/Safe Pull Stress[kPa]")),
+              "allowable_pull_stress", "#,##0.0"),
+        saved(inputBox(8, QStringLiteral("H - Depth of the Bore [ft]"), QStringLiteral("H - Depth of the Bore [m]")),
+              "h_bore", "#,##0.0"),
+        saved(input(9, QStringLiteral("Pipe Entry Angle (HDD Exit Angle) [°]")), "pipe_entry_angle", "#,##0.0"),
+        saved(input(10, QStringLiteral("Pipe Exit Angle (HDD Entry Angle) [°]")), "pipe_exit_angle", "#,##0.0"),
+        saved(inputBox(11, QStringLiteral("L1 - Pipe Drag on Surface [ft]"),
+                       QStringLiteral("L1 - Pipe Drag on Surface [m]")),
+              "pipe_drag_on_surface", "#,##0.0"),
+        saved(inputBox(12, QStringLiteral("Length of the Crossing [ft]"), QStringLiteral("Length of the Crossing [m]")),
+              "length_of_crossing", "#,##0.0"),
+        saved(inputBox(13, QStringLiteral("Unit Weight of Water [lb/ft³]"),
+                       QStringLiteral("Unit Weight of Water [kN/m³]"), QStringLiteral("62.40")),
+              "unit_weight_of_water", "#,##0.00"),
+        saved(input(14, QStringLiteral("Specific Gravity of the Mud Slurry")), "sg_of_mud_slurry", "#,##0.00"),
+        saved(input(15, QStringLiteral("Coefficient of Friction at the Surface")),
+              "coefficient_of_friction_on_surface", "#,##0.00"),
+        saved(input(16, QStringLiteral("Coefficient of Friction within Borehole")),
+              "coefficient_of_friction_in_borehole", "#,##0.00")};
     w.boxes[13].metricDefault = QStringLiteral("9.81");
     for (const BoxDef& b : resultBoxes()) w.boxes.push_back(b);
     for (int i = 0; i < 3; ++i) {
-      BoxDef b = inputBox(indexed("Text2", i), QLatin1String(kText2English[i]), QLatin1String(kText2Metric[i]));
+      const Text2Box& t = kText2[i];
+      BoxDef b = saved(inputBox(indexed("Text2", i), QLatin1String(t.english), QLatin1String(t.metric)), t.column,
+                       t.mask);
       b.label = indexed("Label3", i);
       w.boxes.push_back(b);
     }
@@ -455,33 +500,6 @@ const WindowDef& pullForceDef() {
     w.save.required = boxNames(0, 8);
     w.save.required << QStringLiteral("Text2(0)") << boxNames(9, 12) << QStringLiteral("Text2(1)") << boxNames(13, 16)
                     << QStringLiteral("Text2(2)");
-    struct Col {
-      const char* name;
-      const char* control;
-      const char* mask;
-    };
-    const Col columns[] = {{"pipe_od", "Text1(0)", "#,##0.000"},
-                           {"min_wt", "Text1(1)", "#,##0.000"},
-                           {"pipe_sdr", "Text1(2)", "#,##0.0"},
-                           {"sg_pipe_material", "Text1(3)", "#,##0.00"},
-                           {"poisson_ratio", "Text1(4)", "#,##0.00"},
-                           {"long_term_modulus", "Text1(5)", "#,##0.0"},
-                           {"short_term_modulus", "Text1(6)", "#,##0.0"},
-                           {"allowable_pull_stress", "Text1(7)", "#,##0.0"},
-                           {"percent_of_pipe_ovality", "Text2(0)", "#,##0.0"},
-                           {"h_bore", "Text1(8)", "#,##0.0"},
-                           {"pipe_entry_angle", "Text1(9)", "#,##0.0"},
-                           {"pipe_exit_angle", "Text1(10)", "#,##0.0"},
-                           {"pipe_drag_on_surface", "Text1(11)", "#,##0.0"},
-                           {"length_of_crossing", "Text1(12)", "#,##0.0"},
-                           {"backreamed_borehole_diameter", "Text2(1)", "#,##0.00"},
-                           {"unit_weight_of_water", "Text1(13)", "#,##0.00"},
-                           {"sg_of_mud_slurry", "Text1(14)", "#,##0.00"},
-                           {"coefficient_of_friction_on_surface", "Text1(15)", "#,##0.00"},
-                           {"coefficient_of_friction_in_borehole", "Text1(16)", "#,##0.00"},
-                           {"hydrokinetic_pressure", "Text2(2)", "#,##0.0"}};
-    for (const Col& c : columns)
-      w.save.columns.push_back(doubleColumn(QLatin1String(c.name), QLatin1String(c.control), QLatin1String(c.mask)));
 
     w.report.enabled = true;
     w.report.title = QStringLiteral("Installation of PE Pipe By HDD - Pull Force & Installation Stresses");
