@@ -226,11 +226,7 @@ void showReferences(CalcWindow& win, bool hdpe) {
 }
 
 void loadPullForce(CalcWindow& win) {
-  for (const ReferenceList& r : kReferences) {
-    win.setText(QLatin1String(r.duration), QStringLiteral("Duration Time"));
-    if (isEnglish()) win.setText(QLatin1String(r.value), QLatin1String(r.englishAtLoad));
-    if (isMetric()) win.setText(QLatin1String(r.value), QLatin1String(r.metricAtLoad));
-  }
+  for (const ReferenceList& r : kReferences) win.setText(QLatin1String(r.duration), QStringLiteral("Duration Time"));
 }
 
 void clearPullForce(CalcWindow& win) {
@@ -443,7 +439,10 @@ const WindowDef& pullForceDef() {
       w.frames.push_back({QLatin1String(r.frame), QLatin1String(r.frameCaption),
                           {{QLatin1String(r.duration), QLatin1String(r.list), QLatin1String(r.value)}}});
       w.labels.push_back({QLatin1String(r.duration)});
-      w.labels.push_back({QLatin1String(r.value)});
+      // The figure of the first item, per unit system, until a pick writes another.
+      w.labels.push_back({.name = QLatin1String(r.value),
+                          .english = QLatin1String(r.englishAtLoad),
+                          .metric = QLatin1String(r.metricAtLoad)});
     }
     for (int i = 0; i < 4; ++i) w.labels.push_back({indexed("Label2", i), {}, true});
     w.options = {{QStringLiteral("Option1"), QStringLiteral("HDPE"), true,
