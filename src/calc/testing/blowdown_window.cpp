@@ -61,18 +61,26 @@ const WindowDef& blowdownDef() {
     w.inputFrame = QString();
     w.resultFrame = QStringLiteral("Results: ");
     w.boxes = {
-        input(0, "Average initial rezizuzi pressure [psig]", "Average initial rezizuzi pressure [MPa]"),
-        input(1, "Gas specific gravity", "Gas specific gravity", "0.60"),
-        input(2, "Pipe inside diameter [in.]", "Pipe inside diameter [mm]"),
-        input(3, "Inside diameter of blowdown stack [in.]", "Inside diameter of blowdown stack [mm]"),
-        input(4, "Length of rezizuzi ", "Length of rezizuzi "),
-        input(5, "Number of blowdown stacks", "Number of blowdown stacks"),
-        input(6, "Choke factor", "Choke factor", "1.00"),
+        input(0, "Average initial rezizuzi pressure [psig]", "Average initial rezizuzi pressure [MPa]")
+            .saved(QStringLiteral("average_initial_rezizuzi_pressure"), QStringLiteral("#,##0")),
+        input(1, "Gas specific gravity", "Gas specific gravity", "0.60")
+            .saved(QStringLiteral("gas_specific_gravity"), QStringLiteral("#,##0.00")),
+        input(2, "Pipe inside diameter [in.]", "Pipe inside diameter [mm]")
+            .saved(QStringLiteral("pipe_inside_diameter"), QStringLiteral("0.00")),
+        input(3, "Inside diameter of blowdown stack [in.]", "Inside diameter of blowdown stack [mm]")
+            .saved(QStringLiteral("id_of_blowdown_stack"), QStringLiteral("#,##0.00")),
+        input(4, "Length of rezizuzi ", "Length of rezizuzi ")
+            .saved(QStringLiteral("length_of_rezizuzi"), QStringLiteral("#,##0.0")),
+        input(5, "Number of blowdown stacks", "Number of blowdown stacks")
+            .saved(QStringLiteral("number_of_blowdown_stacks"), QStringLiteral("#,##0")),
+        input(6, "Choke factor", "Choke factor", "1.00").saved(QStringLiteral("choke_factor"), QStringLiteral("#,##0")),
         resultBox(7, QStringLiteral("Blowdown time [min]"), QStringLiteral("Blowdown time [min]"),
-                  QStringLiteral("##,##,###")),
+                  QStringLiteral("##,##,###"))
+            .saved(QStringLiteral("blowdown_time"), QStringLiteral("#,##0")),
         // Whole MSCF, or standard cubic metres to one decimal.
         resultBox(8, QStringLiteral("Volume lost [MSCF]"), QStringLiteral("Volume lost [Sm \u00B3]"),
-                  QStringLiteral("#,###,###"))};
+                  QStringLiteral("#,###,###"))
+            .saved(QStringLiteral("volume_lost"), QStringLiteral("#,##0"))};
     w.boxes.back().metricMask = QStringLiteral("#,###,###.0");
 
     ListDef choke;
@@ -104,14 +112,14 @@ const WindowDef& blowdownDef() {
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
       const Units units = currentUnits();
       const std::string unit = win.text(QStringLiteral("Combo2")).toStdString();
-      const BlowdownResult r = blowdown(units, {.p = in["Text1(0)"],
-                                                .sg = in["Text1(1)"],
-                                                .d_pipe = in["Text1(2)"],
-                                                .d_stack = in["Text1(3)"],
-                                                .length = in["Text1(4)"],
+      const BlowdownResult r = blowdown(units, {.p = in["average_initial_rezizuzi_pressure"],
+                                                .sg = in["gas_specific_gravity"],
+                                                .d_pipe = in["pipe_inside_diameter"],
+                                                .d_stack = in["id_of_blowdown_stack"],
+                                                .length = in["length_of_rezizuzi"],
                                                 .length_unit = unit,
-                                                .stacks = in["Text1(5)"],
-                                                .choke_factor = in["Text1(6)"]});
+                                                .stacks = in["number_of_blowdown_stacks"],
+                                                .choke_factor = in["choke_factor"]});
       if (r.status == BlowdownStatus::StackNotSmallerThanPipe) {
         beep();
         throw CalcMessage{QString(),
@@ -119,27 +127,17 @@ const WindowDef& blowdownDef() {
                                          "pipe section!"),
                           false, Icon::Exclamation};
       }
-      out.set("Text1(7)", r.time_min);
-      out.set("Text1(8)", r.volume);
+      out.set("blowdown_time", r.time_min);
+      out.set("volume_lost", r.volume);
     };
     w.domainErrorTitle = kGasDomainTitle;
 
     w.save.enabled = true;
     w.save.required = boxNames(0, 8);
-    auto column = [](const char* name, int box, const char* mask) {
-      return doubleColumn(QLatin1String(name), QStringLiteral("Text1(%1)").arg(box), QLatin1String(mask));
-    };
-    w.save.columns = {column("average_initial_rezizuzi_pressure", 0, "#,##0"),
-                      column("gas_specific_gravity", 1, "#,##0.00"),
-                      column("pipe_inside_diameter", 2, "0.00"),
-                      column("id_of_blowdown_stack", 3, "#,##0.00"),
-                      listIndexColumn(QStringLiteral("cbo_length_index"), QStringLiteral("Combo2")),
-                      column("length_of_rezizuzi", 4, "#,##0.0"),
-                      column("number_of_blowdown_stacks", 5, "#,##0"),
-                      listIndexColumn(QStringLiteral("cbo_choke_index"), QStringLiteral("Combo1")),
-                      column("choke_factor", 6, "#,##0"),
-                      column("blowdown_time", 7, "#,##0"),
-                      column("volume_lost", 8, "#,##0")};
+    // The lists load before the boxes they stand beside: a picked entry
+    // rewrites its box, and the saved figure then wins.
+    w.save.columns = {listIndexColumn(QStringLiteral("cbo_length_index"), QStringLiteral("Combo2")),
+                      listIndexColumn(QStringLiteral("cbo_choke_index"), QStringLiteral("Combo1"))};
 
     w.report.enabled = true;
     w.report.title = QStringLiteral("Gas Rezizuzi Blowdown - Time & Volume of Gas Lost");
