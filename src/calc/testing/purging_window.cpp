@@ -68,28 +68,35 @@ const WindowDef& purgingDef() {
     const QString lostRec_en = QStringLiteral("Volume of gas lost - recommended time [MSCF]");
     const QString lostRec_si = QStringLiteral("Volume of gas lost - recommended time [Sm") + kCube + QLatin1Char(']');
     const QString sizeRow = QStringLiteral("For standard blow-off size [in.]");
+    const QString oneDecimalBack = QStringLiteral("0.0");
     w.boxes = {
         input(0, QStringLiteral("Blow-off pressure, just upstream of the blow-off valve ( Recommended: 18-20 )[psig]"),
-              QStringLiteral("Blow-off pressure, just upstream of the blow-off valve (Recommended: 125-140) [kPa]")),
-        input(1, sizeRow, sizeRow, "0.75"),
+              QStringLiteral("Blow-off pressure, just upstream of the blow-off valve (Recommended: 125-140) [kPa]"))
+            .saved(QStringLiteral("blow_off_pressure"), QStringLiteral("#,##0.0")),
+        input(1, sizeRow, sizeRow, "0.75").saved(QStringLiteral("blow_off_size"), QStringLiteral("#,##0.0")),
         input(2, QStringLiteral("Internal diameter of the pipe section [in.]"),
-              QStringLiteral("Internal diameter of the pipe section [mm]")),
-        input(3, QStringLiteral("Length of the pipe section"), QStringLiteral("Length of the pipe section")),
+              QStringLiteral("Internal diameter of the pipe section [mm]"))
+            .saved(QStringLiteral("internal_pipe_diameter"), QStringLiteral("#,##0.00")),
+        input(3, QStringLiteral("Length of the pipe section"), QStringLiteral("Length of the pipe section"))
+            .saved(QStringLiteral("length_of_section"), QStringLiteral("#,##0.0")),
         oneDecimal(4, QStringLiteral("Flow rate at critical velocity [MSCFH]"),
-                   QStringLiteral("Flow rate at critical velocity [Sm") + kCube + QStringLiteral("/h]")),
+                   QStringLiteral("Flow rate at critical velocity [Sm") + kCube + QStringLiteral("/h]"))
+            .saved(QStringLiteral("flow_rate"), QStringLiteral("#,##0.0")),
         oneDecimal(5, QStringLiteral("Purge gas injection pressure [psig]"),
-                   QStringLiteral("Purge gas injection pressure [kPa]")),
+                   QStringLiteral("Purge gas injection pressure [kPa]"))
+            .saved(QStringLiteral("injection_pressure"), oneDecimalBack),
         oneDecimal(6, QStringLiteral("Actual volume of pipe section - Assumed filled with air before purging [MCF]"),
                    QStringLiteral("Actual volume of pipe section - Assumed filled with air before purging [m") + kCube +
-                   QLatin1Char(']')),
-        oneDecimal(7, minTime, minTime),
-        oneDecimal(8, recTime, recTime),
-        oneDecimal(9, lostMin_en, lostMin_si),
-        oneDecimal(10, lostRec_en, lostRec_si),
-        oneDecimal(11, minTime, minTime),
-        oneDecimal(12, recTime, recTime),
-        oneDecimal(13, lostMin_en, lostMin_si),
-        oneDecimal(14, lostRec_en, lostRec_si)};
+                   QLatin1Char(']'))
+            .saved(QStringLiteral("volume_of_pipe_section"), oneDecimalBack),
+        oneDecimal(7, minTime, minTime).saved(QStringLiteral("min_purge_time_a"), oneDecimalBack),
+        oneDecimal(8, recTime, recTime).saved(QStringLiteral("recommended_purge_time_a"), oneDecimalBack),
+        oneDecimal(9, lostMin_en, lostMin_si).saved(QStringLiteral("volume_lost_1_a"), oneDecimalBack),
+        oneDecimal(10, lostRec_en, lostRec_si).saved(QStringLiteral("volume_lost_2_a"), oneDecimalBack),
+        oneDecimal(11, minTime, minTime).saved(QStringLiteral("min_purge_time_b"), oneDecimalBack),
+        oneDecimal(12, recTime, recTime).saved(QStringLiteral("recommended_purge_time_b"), oneDecimalBack),
+        oneDecimal(13, lostMin_en, lostMin_si).saved(QStringLiteral("volume_lost_1_b"), oneDecimalBack),
+        oneDecimal(14, lostRec_en, lostRec_si).saved(QStringLiteral("volume_lost_2_b"), oneDecimalBack)};
 
     // The blow-off pressure's recommended default of the unit system.
     w.boxes[0].defaultText = QStringLiteral("18");
@@ -121,10 +128,10 @@ const WindowDef& purgingDef() {
       const Units units = currentUnits();
       const std::string lengthUnit = win.text(QStringLiteral("Combo2")).toStdString();
       const double valve_in = parseNumber(win.text(QStringLiteral("Combo1")).toStdString()).value_or(0);
-      const PurgingResult r = purging(units, {.p = in["Text1(0)"],
-                                              .k = in["Text1(1)"],
-                                              .d = in["Text1(2)"],
-                                              .length = in["Text1(3)"],
+      const PurgingResult r = purging(units, {.p = in["blow_off_pressure"],
+                                              .k = in["blow_off_size"],
+                                              .d = in["internal_pipe_diameter"],
+                                              .length = in["length_of_section"],
                                               .length_unit = lengthUnit,
                                               .valve_size_in = valve_in});
       if (r.status == PurgingStatus::ValveBiggerThanPipe) {
@@ -135,38 +142,27 @@ const WindowDef& purgingDef() {
       }
       using R = PurgingResult;
       const std::pair<const char*, double R::*> results[] = {
-          {"Text1(4)", &R::flow},           {"Text1(5)", &R::injection_pressure},
-          {"Text1(6)", &R::section_volume}, {"Text1(7)", &R::min_time_a},
-          {"Text1(8)", &R::recommended_time_a}, {"Text1(9)", &R::lost_min_a},
-          {"Text1(10)", &R::lost_recommended_a}, {"Text1(11)", &R::min_time_b},
-          {"Text1(12)", &R::recommended_time_b}, {"Text1(13)", &R::lost_min_b},
-          {"Text1(14)", &R::lost_recommended_b}};
+          {"flow_rate", &R::flow},
+          {"injection_pressure", &R::injection_pressure},
+          {"volume_of_pipe_section", &R::section_volume},
+          {"min_purge_time_a", &R::min_time_a},
+          {"recommended_purge_time_a", &R::recommended_time_a},
+          {"volume_lost_1_a", &R::lost_min_a},
+          {"volume_lost_2_a", &R::lost_recommended_a},
+          {"min_purge_time_b", &R::min_time_b},
+          {"recommended_purge_time_b", &R::recommended_time_b},
+          {"volume_lost_1_b", &R::lost_min_b},
+          {"volume_lost_2_b", &R::lost_recommended_b}};
       for (const auto& [name, value] : results) out.set(name, r.*value);
     };
     w.domainErrorTitle = kGasDomainTitle;
 
     w.save.enabled = true;
     w.save.required = boxNames(0, 14);
-    auto column = [](const char* name, int box, const char* mask) {
-      return doubleColumn(QLatin1String(name), QStringLiteral("Text1(%1)").arg(box), QLatin1String(mask));
-    };
-    w.save.columns = {column("blow_off_pressure", 0, "#,##0.0"),
-                      listIndexColumn(QStringLiteral("cbo_1_index"), QStringLiteral("Combo1")),
-                      column("blow_off_size", 1, "#,##0.0"),
-                      column("internal_pipe_diameter", 2, "#,##0.00"),
-                      listIndexColumn(QStringLiteral("cbo_2_index"), QStringLiteral("Combo2")),
-                      column("length_of_section", 3, "#,##0.0"),
-                      column("flow_rate", 4, "#,##0.0"),
-                      column("injection_pressure", 5, "0.0"),
-                      column("volume_of_pipe_section", 6, "0.0"),
-                      column("min_purge_time_a", 7, "0.0"),
-                      column("recommended_purge_time_a", 8, "0.0"),
-                      column("volume_lost_1_a", 9, "0.0"),
-                      column("volume_lost_2_a", 10, "0.0"),
-                      column("min_purge_time_b", 11, "0.0"),
-                      column("recommended_purge_time_b", 12, "0.0"),
-                      column("volume_lost_1_b", 13, "0.0"),
-                      column("volume_lost_2_b", 14, "0.0")};
+    // The lists load before the boxes they rewrite, so that the saved
+    // coefficient and length stand.
+    w.save.columns = {listIndexColumn(QStringLiteral("cbo_1_index"), QStringLiteral("Combo1")),
+                      listIndexColumn(QStringLiteral("cbo_2_index"), QStringLiteral("Combo2"))};
 
     w.report.enabled = true;
     w.report.title = QStringLiteral("Purging Calculations - Times & Volume of Gas Lost");
