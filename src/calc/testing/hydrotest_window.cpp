@@ -52,34 +52,49 @@ const WindowDef& hydrotestDef() {
       return b;
     };
     w.boxes = {
-        inputBox(0, QStringLiteral("Pipe Outside Diameter [in.]"), QStringLiteral("Pipe Outside Diameter [mm]")),
-        inputBox(1, QStringLiteral("Pipe Wall Thickness [in]"), QStringLiteral("Pipe Wall Thickness [mm]")),
+        inputBox(0, QStringLiteral("Pipe Outside Diameter [in.]"), QStringLiteral("Pipe Outside Diameter [mm]"))
+            .saved(QStringLiteral("pipe_outside_diameter"), QStringLiteral("##0.00")),
+        inputBox(1, QStringLiteral("Pipe Wall Thickness [in]"), QStringLiteral("Pipe Wall Thickness [mm]"))
+            .saved(QStringLiteral("pipe_wall_thickness"), QStringLiteral("##0.000")),
         checkedOnly(
             inputBox(2, QStringLiteral("Pipe Internal Diameter [in.]"), QStringLiteral("Pipe Internal Diameter [mm]")),
-            QStringLiteral("the internal diameter: the bore is D - 2t")),
-        inputBox(3, QStringLiteral("Test Pressure [psig]"), QStringLiteral("Test Pressure [MPa]")),
+            QStringLiteral("the internal diameter: the bore is D - 2t"))
+            .saved(QStringLiteral("pipe_internal_diameter"), QStringLiteral("#,##0.000")),
+        inputBox(3, QStringLiteral("Test Pressure [psig]"), QStringLiteral("Test Pressure [MPa]"))
+            .saved(QStringLiteral("test_pressure"), QStringLiteral("#,##0.0")),
         inputBox(4, QStringLiteral("Test Temperature [") + kDeg + QStringLiteral("F]"),
-                 QStringLiteral("Test Temperature [") + kDeg + QStringLiteral("C]")),
-        inputBox(5, length, length),
-        result(6, QStringLiteral("Water Compressibility due to Increase of Pressure"), {}, "0.0000000"),
-        result(7, QStringLiteral("Volume Change due to Increase of Pressure"), {}, "0.0000000"),
-        result(8, QStringLiteral("Volume Change due to Temperature Change"), {}, "0.0000000"),
-        result(9, QStringLiteral("Thermal Change in the Specific Volume of Water"), {}, "0.0000000"),
-        result(10, QStringLiteral("Volume Change Ratio Pipe/Water"), {}, "0.0000000"),
+                 QStringLiteral("Test Temperature [") + kDeg + QStringLiteral("C]"))
+            .saved(QStringLiteral("test_temperature"), QStringLiteral("#,##0.00")),
+        inputBox(5, length, length).saved(QStringLiteral("rezizuzi_length"), QStringLiteral("#,##0.0")),
+        result(6, QStringLiteral("Water Compressibility due to Increase of Pressure"), {}, "0.0000000")
+            .saved(QStringLiteral("Fwp"), QStringLiteral("0.0000000")),
+        result(7, QStringLiteral("Volume Change due to Increase of Pressure"), {}, "0.0000000")
+            .saved(QStringLiteral("Fpp"), QStringLiteral("0.0000000")),
+        result(8, QStringLiteral("Volume Change due to Temperature Change"), {}, "0.0000000")
+            .saved(QStringLiteral("Fpt"), QStringLiteral("0.0000000")),
+        result(9, QStringLiteral("Thermal Change in the Specific Volume of Water"), {}, "0.0000000")
+            .saved(QStringLiteral("Fwt"), QStringLiteral("0.0000000")),
+        result(10, QStringLiteral("Volume Change Ratio Pipe/Water"), {}, "0.0000000")
+            .saved(QStringLiteral("Fpwt"), QStringLiteral("0.0000000")),
         // The volumes show whole gallons or cubic metres to two decimals.
         volume(11, QStringLiteral("Rezizuzi Fill Volume [gallons]"),
-               QStringLiteral("Rezizuzi Fill Volume [m") + kCube + QLatin1Char(']')),
+               QStringLiteral("Rezizuzi Fill Volume [m") + kCube + QLatin1Char(']'))
+            .saved(QStringLiteral("fill_volume"), QStringLiteral("#,###,##0")),
         volume(12, QStringLiteral("Volume Required for Hydrotesting [gallons]"),
-               QStringLiteral("Volume Required for Hydrotesting [m") + kCube + QLatin1Char(']')),
+               QStringLiteral("Volume Required for Hydrotesting [m") + kCube + QLatin1Char(']'))
+            .saved(QStringLiteral("required_volume"), QStringLiteral("#,###,##0")),
         volume(13, QStringLiteral("Incremental Volume Required  for Hydrotesting [gallons]"),
-               QStringLiteral("Incremental Volume Required  for Hydrotesting [m") + kCube + QLatin1Char(']')),
+               QStringLiteral("Incremental Volume Required  for Hydrotesting [m") + kCube + QLatin1Char(']'))
+            .saved(QStringLiteral("incremental_volume"), QStringLiteral("#,###,##0")),
         result(14,
                QStringLiteral("Compressibility Factor for Water [in") + kCube + QStringLiteral("/in") + kCube +
                    QStringLiteral("/psig] X 10-6"),
-               {}, "#,##0.00"),
+               {}, "#,##0.00")
+            .saved(QStringLiteral("water_compressibility_factor"), QStringLiteral("#,##0.00")),
         resultBox(15, QStringLiteral("Pressure Change [psi/") + kDeg + QStringLiteral("F]"),
                   QStringLiteral("Pressure Change [kPa/") + kDeg + QStringLiteral("C]"),
-                  QStringLiteral("#,###,##0.0"))};
+                  QStringLiteral("#,###,##0.0"))
+            .saved(QStringLiteral("pressure_change"), QStringLiteral("#,##0"))};
 
     ListDef unit;
     unit.name = QStringLiteral("cboLength");
@@ -112,49 +127,30 @@ const WindowDef& hydrotestDef() {
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
       const Units units = currentUnits();
       const double perUnit = feetPerLengthUnit(win.text(QStringLiteral("cboLength")).toStdString());
-      const double fwt = waterFactor(waterFactorKey(testTemperature_F(units, in["Text1(4)"])));
+      const double fwt = waterFactor(waterFactorKey(testTemperature_F(units, in["test_temperature"])));
       const HydrotestResults r = hydrotest(units,
-                                           {.od = in["Text1(0)"],
-                                            .wt = in["Text1(1)"],
-                                            .p = in["Text1(3)"],
-                                            .t = in["Text1(4)"],
-                                            .length = in["Text1(5)"],
+                                           {.od = in["pipe_outside_diameter"],
+                                            .wt = in["pipe_wall_thickness"],
+                                            .p = in["test_pressure"],
+                                            .t = in["test_temperature"],
+                                            .length = in["rezizuzi_length"],
                                             .feet_per_unit = perUnit},
                                            fwt);
-      out.set("Text1(6)", r.Fwp);
-      out.set("Text1(7)", r.Fpp);
-      out.set("Text1(8)", r.Fpt);
-      out.set("Text1(9)", r.Fwt);
-      out.set("Text1(10)", r.Fpwt);
-      out.set("Text1(11)", r.fill_volume);
-      out.set("Text1(12)", r.required_volume);
-      out.set("Text1(13)", r.incremental_volume);
-      out.set("Text1(14)", r.water_compressibility_e6);
-      out.set("Text1(15)", r.pressure_change);
+      out.set("Fwp", r.Fwp);
+      out.set("Fpp", r.Fpp);
+      out.set("Fpt", r.Fpt);
+      out.set("Fwt", r.Fwt);
+      out.set("Fpwt", r.Fpwt);
+      out.set("fill_volume", r.fill_volume);
+      out.set("required_volume", r.required_volume);
+      out.set("incremental_volume", r.incremental_volume);
+      out.set("water_compressibility_factor", r.water_compressibility_e6);
+      out.set("pressure_change", r.pressure_change);
     };
 
     w.save.enabled = true;
     w.save.required = boxNames(0, 15);
-    auto column = [](const char* name, int box, const char* mask) {
-      return doubleColumn(QLatin1String(name), QStringLiteral("Text1(%1)").arg(box), QLatin1String(mask));
-    };
-    w.save.columns = {column("pipe_outside_diameter", 0, "##0.00"),
-                      column("pipe_wall_thickness", 1, "##0.000"),
-                      column("pipe_internal_diameter", 2, "#,##0.000"),
-                      column("test_pressure", 3, "#,##0.0"),
-                      column("test_temperature", 4, "#,##0.00"),
-                      listIndexColumn(QStringLiteral("cbo_length"), QStringLiteral("cboLength")),
-                      column("rezizuzi_length", 5, "#,##0.0"),
-                      column("Fwp", 6, "0.0000000"),
-                      column("Fpp", 7, "0.0000000"),
-                      column("Fpt", 8, "0.0000000"),
-                      column("Fwt", 9, "0.0000000"),
-                      column("Fpwt", 10, "0.0000000"),
-                      column("fill_volume", 11, "#,###,##0"),
-                      column("required_volume", 12, "#,###,##0"),
-                      column("incremental_volume", 13, "#,###,##0"),
-                      column("water_compressibility_factor", 14, "#,##0.00"),
-                      column("pressure_change", 15, "#,##0")};
+    w.save.columns = {listIndexColumn(QStringLiteral("cbo_length"), QStringLiteral("cboLength"))};
 
     w.report.enabled = true;
     w.report.title = QStringLiteral("Rezizuzi Hydrostatic Testing");
