@@ -33,16 +33,25 @@ const WindowDef& linePackDef() {
     w.inputFrame = QStringLiteral("Pipe and Operational Data: ");
     w.resultFrame = QStringLiteral("Results: ");
     // The same captions under both unit systems.
-    w.boxes = {input(0, QStringLiteral("Average Gas Temperature [\u00B0F]"), {}, "60"),
-               input(1, QStringLiteral("Base Pressure [psia]"), {}, "14.71"),
-               input(2, QStringLiteral("Upstream Pressure [psig]")),
-               input(3, QStringLiteral("Downstream Pressure [psig]")),
-               input(4, QStringLiteral("Internal Pipe Diameter [in]")),
-               input(5, QStringLiteral("Rezizuzi Length")),
-               input(6, QStringLiteral("Gas Specific Gravity"), {}, "0.60"),
-               result(7, QStringLiteral("Average Pressure [psia]"), {}, "#,###.00"),
-               result(8, QStringLiteral("Average Compressibility Factor"), {}, "0.0000"),
-               result(9, QStringLiteral("Pack in Gas Rezizuzi [MSCF]"), {}, "#,###,###")};
+    w.boxes = {input(0, QStringLiteral("Average Gas Temperature [\u00B0F]"), {}, "60")
+                   .saved(QStringLiteral("gas_temperature"), QStringLiteral("##0.0")),
+               input(1, QStringLiteral("Base Pressure [psia]"), {}, "14.71")
+                   .saved(QStringLiteral("base_pressure"), QStringLiteral("##0.00")),
+               input(2, QStringLiteral("Upstream Pressure [psig]"))
+                   .saved(QStringLiteral("upstream_pressure"), QStringLiteral("#,##0.0")),
+               input(3, QStringLiteral("Downstream Pressure [psig]"))
+                   .saved(QStringLiteral("downstream_pressure"), QStringLiteral("#,##0.0")),
+               input(4, QStringLiteral("Internal Pipe Diameter [in]"))
+                   .saved(QStringLiteral("internal_pipe_diameter"), QStringLiteral("#,##0.00")),
+               input(5, QStringLiteral("Rezizuzi Length")).saved(QStringLiteral("rezizuzi_length"), QStringLiteral("#,##0.0")),
+               input(6, QStringLiteral("Gas Specific Gravity"), {}, "0.60")
+                   .saved(QStringLiteral("gas_specific_gravity"), QStringLiteral("0.00")),
+               result(7, QStringLiteral("Average Pressure [psia]"), {}, "#,###.00")
+                   .saved(QStringLiteral("average_pressure"), QStringLiteral("0.0")),
+               result(8, QStringLiteral("Average Compressibility Factor"), {}, "0.0000")
+                   .saved(QStringLiteral("compressibility_factor"), QStringLiteral("0.0000")),
+               result(9, QStringLiteral("Pack in Gas Rezizuzi [MSCF]"), {}, "#,###,###")
+                   .saved(QStringLiteral("pack_in_rezizuzi"), QStringLiteral("#,###,##0.0"))};
 
     ListDef unit;
     unit.name = QStringLiteral("cboLength");
@@ -70,41 +79,28 @@ const WindowDef& linePackDef() {
 
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
       const double perUnit = feetPerLengthUnit(win.text(QStringLiteral("cboLength")).toStdString());
-      const LinePackResult r = linePack({.t_F = in["Text1(0)"],
-                                         .pb_psia = in["Text1(1)"],
-                                         .p1_psig = in["Text1(2)"],
-                                         .p2_psig = in["Text1(3)"],
-                                         .d_in = in["Text1(4)"],
-                                         .length = in["Text1(5)"],
+      const LinePackResult r = linePack({.t_F = in["gas_temperature"],
+                                         .pb_psia = in["base_pressure"],
+                                         .p1_psig = in["upstream_pressure"],
+                                         .p2_psig = in["downstream_pressure"],
+                                         .d_in = in["internal_pipe_diameter"],
+                                         .length = in["rezizuzi_length"],
                                          .feet_per_unit = perUnit,
-                                         .sg = in["Text1(6)"]});
+                                         .sg = in["gas_specific_gravity"]});
       if (r.status == LinePackStatus::DownstreamAboveUpstream) {
         beep();
         throw CalcMessage{kAppTitle, QStringLiteral("Downstream pressure can not be higher then upstream pressure!  "),
                           false, Icon::Critical};
       }
-      out.set("Text1(7)", r.pavg_psia);
-      out.set("Text1(8)", r.z);
-      out.set("Text1(9)", r.pack_mscf);
+      out.set("average_pressure", r.pavg_psia);
+      out.set("compressibility_factor", r.z);
+      out.set("pack_in_rezizuzi", r.pack_mscf);
     };
     w.domainErrorTitle = kGasDomainTitle;
 
     w.save.enabled = true;
     w.save.required = boxNames(0, 9);
-    auto column = [](const char* name, int box, const char* mask) {
-      return doubleColumn(QLatin1String(name), QStringLiteral("Text1(%1)").arg(box), QLatin1String(mask));
-    };
-    w.save.columns = {column("gas_temperature", 0, "##0.0"),
-                      column("base_pressure", 1, "##0.00"),
-                      column("upstream_pressure", 2, "#,##0.0"),
-                      column("downstream_pressure", 3, "#,##0.0"),
-                      column("internal_pipe_diameter", 4, "#,##0.00"),
-                      listIndexColumn(QStringLiteral("cbo_length"), QStringLiteral("cboLength")),
-                      column("rezizuzi_length", 5, "#,##0.0"),
-                      column("gas_specific_gravity", 6, "0.00"),
-                      column("average_pressure", 7, "0.0"),
-                      column("compressibility_factor", 8, "0.0000"),
-                      column("pack_in_rezizuzi", 9, "#,###,##0.0")};
+    w.save.columns = {listIndexColumn(QStringLiteral("cbo_length"), QStringLiteral("cboLength"))};
 
     w.report.enabled = true;
     w.report.title = QStringLiteral("Pack in Gas Rezizuzi");
