@@ -56,8 +56,11 @@ const WindowDef& testTimeDef() {
     const QString p = QStringLiteral("Initial test pressure [psig]");
     const QString l = QStringLiteral("Length of pipe section");
     const QString d = QStringLiteral("Internal pipe diameter [in.]");
-    w.boxes = {inputBox(0, p, p), inputBox(1, l, l), inputBox(2, d, d),
-               lockedResult(QStringLiteral("Minimum test time [hr.]"), QStringLiteral("Minimum test time [hr.]"))};
+    w.boxes = {inputBox(0, p, p).saved(QStringLiteral("initial_test_pressure"), QStringLiteral("#,##0.0")),
+               inputBox(1, l, l).saved(QStringLiteral("pipe_length"), QStringLiteral("#,##0.0")),
+               inputBox(2, d, d).saved(QStringLiteral("pipe_internal_diameter"), QStringLiteral("0.00")),
+               lockedResult(QStringLiteral("Minimum test time [hr.]"), QStringLiteral("Minimum test time [hr.]"))
+                   .savedText(QStringLiteral("test_time"), QStringLiteral("#,##0.00"))};
     ListDef unit;
     unit.name = QStringLiteral("Combo1");
     unit.items = {QStringLiteral("feet"), QStringLiteral("miles")};
@@ -68,25 +71,20 @@ const WindowDef& testTimeDef() {
     w.tabOrder = projectNameLocationNotes() + boxNames(0, 2) +
                  controlNames({"Command2", "Text5(2)", "Text1(3)", "Command1", "Combo1", "Command3"});
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
-      const double t_hr = requiredTestTime_hr(in["Text1(0)"], in["Text1(1)"],
-                                              win.text(QStringLiteral("Combo1")).toStdString(), in["Text1(2)"]);
+      const double t_hr = requiredTestTime_hr(in["initial_test_pressure"], in["pipe_length"],
+                                              win.text(QStringLiteral("Combo1")).toStdString(),
+                                              in["pipe_internal_diameter"]);
       if (t_hr > kMaxTestTime_hr) {
         showMessage(QString(),
                     QStringLiteral("Calculated testing time is ") + fmt(t_hr, "#,###,##0.00") +
                         QStringLiteral(" but in accordance with DRVX policy maximum time is 8 Hr."),
                     Icon::Information);
-        out.set("Text1(3)", kMaxTestTime_hr);
+        out.set("test_time", kMaxTestTime_hr);
       } else {
-        out.set("Text1(3)", t_hr);
+        out.set("test_time", t_hr);
       }
     };
-    auto column = [](const char* name, int box, const char* mask) {
-      return doubleColumn(QLatin1String(name), QStringLiteral("Text1(%1)").arg(box), QLatin1String(mask));
-    };
-    w.save.columns = {column("initial_test_pressure", 0, "#,##0.0"),
-                      listIndexColumn(QStringLiteral("cbo_index"), QStringLiteral("Combo1")),
-                      column("pipe_length", 1, "#,##0.0"), column("pipe_internal_diameter", 2, "0.00"),
-                      textColumn(QStringLiteral("test_time"), QStringLiteral("Text1(3)"), QStringLiteral("#,##0.00"))};
+    w.save.columns = {listIndexColumn(QStringLiteral("cbo_index"), QStringLiteral("Combo1"))};
     w.report.blocks = [](const CalcWindow& win) {
       ReportBlock inputs{QStringLiteral("INPUT  DATA:"), {}};
       for (int i = 0; i <= 2; ++i)
@@ -105,23 +103,19 @@ const WindowDef& testPressureDropDef() {
     WindowDef w = pressureTestWindow("frmTestPDrop", "Gas Rezizuzi Pressure Testing - Max. Pressure Drop");
     const QString t = QStringLiteral("Shut-in time [hr.]");
     w.boxes = {
-        inputBox(0, QStringLiteral("Initial test pressure [psig]"), QStringLiteral("Initial test pressure [MPa]")),
-        inputBox(1, t, t),
-        inputBox(2, QStringLiteral("Internal pipe diameter [in.]"), QStringLiteral("Internal pipe diameter [mm]")),
-        lockedResult(QStringLiteral("Acceptable pressure loss [psi]"),
-                     QStringLiteral("Acceptable pressure loss [kPa]"))};
+        inputBox(0, QStringLiteral("Initial test pressure [psig]"), QStringLiteral("Initial test pressure [MPa]"))
+            .saved(QStringLiteral("initial_test_pressure"), QStringLiteral("#,##0.0")),
+        inputBox(1, t, t).saved(QStringLiteral("shut_in_time"), QStringLiteral("#,##0.0")),
+        inputBox(2, QStringLiteral("Internal pipe diameter [in.]"), QStringLiteral("Internal pipe diameter [mm]"))
+            .saved(QStringLiteral("pipe_internal_diameter"), QStringLiteral("0.00")),
+        lockedResult(QStringLiteral("Acceptable pressure loss [psi]"), QStringLiteral("Acceptable pressure loss [kPa]"))
+            .savedText(QStringLiteral("acceptable_pressure_loss"), QStringLiteral("#,##0.00"))};
     w.tabOrder = projectNameLocationNotes() + boxNames(0, 2) +
                  controlNames({"Command2", "Text5(2)", "Text1(3)", "Command1", "Command3"});
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set("Text1(3)", maxPressureDrop(currentUnits(), in["Text1(0)"], in["Text1(1)"], in["Text1(2)"]));
+      out.set("acceptable_pressure_loss", maxPressureDrop(currentUnits(), in["initial_test_pressure"], in["shut_in_time"],
+                                                          in["pipe_internal_diameter"]));
     };
-    auto column = [](const char* name, int box, const char* mask) {
-      return doubleColumn(QLatin1String(name), QStringLiteral("Text1(%1)").arg(box), QLatin1String(mask));
-    };
-    w.save.columns = {
-        column("initial_test_pressure", 0, "#,##0.0"), column("shut_in_time", 1, "#,##0.0"),
-        column("pipe_internal_diameter", 2, "0.00"),
-        textColumn(QStringLiteral("acceptable_pressure_loss"), QStringLiteral("Text1(3)"), QStringLiteral("#,##0.00"))};
     return w;
   }();
   return def;
