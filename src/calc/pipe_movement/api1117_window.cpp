@@ -117,12 +117,13 @@ void printTable(CalcWindow& w) {
 
 // ---- Units ---------------------------------------------------------------
 
+// The graph's axis titles in the unit of the unit system in force (the
+// sheet's header is the description's).
 void setUnitTexts(CalcWindow& w) {
   const bool metric = isMetric();
   QChart* chart = graphOf(w)->chart();
   if (isEnglish() || metric) {
     const QString unit = metric ? QStringLiteral("[m]") : QStringLiteral("[ft]");
-    sheetOf(w)->setHorizontalHeaderLabels({QStringLiteral("Station-x ") + unit, QStringLiteral("Deflection ") + unit});
     chart->axes(Qt::Horizontal).front()->setTitleText(QStringLiteral("Trench Length ") + unit);
     chart->axes(Qt::Vertical).front()->setTitleText(QStringLiteral("Deflection ") + unit);
   }
@@ -160,26 +161,26 @@ void load(CalcWindow& w) {
 
 void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
   const Units units = currentUnits();
-  const Api1117Results r = api1117(api1117Inputs(units, {.od = in[box(1)],
-                                                        .wt = in[box(2)],
-                                                        .id = in[box(3)],
-                                                        .smys = in[box(4)],
-                                                        .modulus = in[box(5)],
-                                                        .poisson = in[box(6)],
-                                                        .deflection = in[box(7)],
-                                                        .pressure = in[box(8)],
-                                                        .t_install = in[box(9)],
-                                                        .t_operate = in[box(10)],
-                                                        .design_factor = in[box(11)],
-                                                        .sc = in[box(12)]}));
+  const Api1117Results r = api1117(api1117Inputs(units, {.od = in["pipe_outside_diameter"],
+                                                        .wt = in["pipe_wall_thickness"],
+                                                        .id = in["pipe_inside_diameter"],
+                                                        .smys = in["pipe_smys"],
+                                                        .modulus = in["modulus_of_elasticity"],
+                                                        .poisson = in["poissons_ratio"],
+                                                        .deflection = in["vertical_deflection"],
+                                                        .pressure = in["maximum_operating_pressure"],
+                                                        .t_install = in["installation_temperature"],
+                                                        .t_operate = in["operating_temperature"],
+                                                        .design_factor = in["pipe_design_factor"],
+                                                        .sc = in["Sc"]}));
   const Api1117Shown s = api1117Shown(units, r);
-  out.set(box(13), s.sp);
-  out.set(box(14), s.st);
-  out.set(box(15), s.se);
-  out.set(box(16), s.trench);
-  out.set(box(17), s.ss);
-  out.set(box(18), s.sa);
-  out.set(box(19), s.spacing);
+  out.set("pressure_stress", s.sp);
+  out.set("temperature_stress", s.st);
+  out.set("existing_stress", s.se);
+  out.set("minimum_trench_length", s.trench);
+  out.set("elongation_stress", s.ss);
+  out.set("available_bending_stress", s.sa);
+  out.set("maximum_support_spacing", s.spacing);
 
   const int n = static_cast<int>(r.x_ft.size());
   w.writeGrid(QStringLiteral("F1Book1"), n + 1, [&](QTableWidget& sheet) {
@@ -210,36 +211,55 @@ const WindowDef& api1117Def() {
     const QString deg = QStringLiteral("\u00B0");
     w.boxes = {
         input(0, QStringLiteral("Nominal Pipe Size"), QStringLiteral("Nominal Pipe Size")),
-        input(1, QStringLiteral("Outside Pipe Diameter [in]"), QStringLiteral("Outside Pipe Diameter [mm]")),
-        input(2, QStringLiteral("Pipe Wall Thickness [in]"), QStringLiteral("Pipe Wall Thickness [mm]")),
-        input(3, QStringLiteral("Inside Pipe Diameter [in]"), QStringLiteral("Inside Pipe Diameter [mm]")),
-        input(4, QStringLiteral("Specified Minimum Yield Strength [psi]"), QStringLiteral("Specified Minimum Yield Strength [MPa]")),
-        input(5, QStringLiteral("Modulus of Elasticity of Steel [psi]"), QStringLiteral("Modulus of Elasticity of Steel [MPa]")),
-        input(6, QStringLiteral("Poisson's Ratio for Steel"), QStringLiteral("Poisson's Ratio for Steel")),
+        input(1, QStringLiteral("Outside Pipe Diameter [in]"), QStringLiteral("Outside Pipe Diameter [mm]"))
+            .saved(QStringLiteral("pipe_outside_diameter"), QStringLiteral("##0.00")),
+        input(2, QStringLiteral("Pipe Wall Thickness [in]"), QStringLiteral("Pipe Wall Thickness [mm]"))
+            .saved(QStringLiteral("pipe_wall_thickness"), QStringLiteral("0.000")),
+        input(3, QStringLiteral("Inside Pipe Diameter [in]"), QStringLiteral("Inside Pipe Diameter [mm]"))
+            .saved(QStringLiteral("pipe_inside_diameter"), QStringLiteral("##0.00")),
+        input(4, QStringLiteral("Specified Minimum Yield Strength [psi]"), QStringLiteral("Specified Minimum Yield Strength [MPa]"))
+            .saved(QStringLiteral("pipe_smys"), QStringLiteral("#,###,##0")),
+        input(5, QStringLiteral("Modulus of Elasticity of Steel [psi]"), QStringLiteral("Modulus of Elasticity of Steel [MPa]"))
+            .saved(QStringLiteral("modulus_of_elasticity"), QStringLiteral("#,###,##0")),
+        input(6, QStringLiteral("Poisson's Ratio for Steel"), QStringLiteral("Poisson's Ratio for Steel"))
+            .saved(QStringLiteral("poissons_ratio"), QStringLiteral("0.00")),
         input(7, QStringLiteral("Desired Vertical Deflection of the Pipe [ft]"),
-              QStringLiteral("Desired Vertical Deflection of the Pipe [m]")),
-        input(8, QStringLiteral("Maximum Operating Pressure [psi]"), QStringLiteral("Maximum Operating Pressure [MPa]")),
+              QStringLiteral("Desired Vertical Deflection of the Pipe [m]"))
+            .saved(QStringLiteral("vertical_deflection"), QStringLiteral("#,##0.0")),
+        input(8, QStringLiteral("Maximum Operating Pressure [psi]"), QStringLiteral("Maximum Operating Pressure [MPa]"))
+            .saved(QStringLiteral("maximum_operating_pressure"), QStringLiteral("#,##0.0")),
         input(9, QStringLiteral("Installation Temperature of the Pipe [") + deg + QStringLiteral("F]"),
-              QStringLiteral("Installation Temperature of the Pipe [") + deg + QStringLiteral("C]")),
+              QStringLiteral("Installation Temperature of the Pipe [") + deg + QStringLiteral("C]"))
+            .saved(QStringLiteral("installation_temperature"), QStringLiteral("#,##0.0")),
         input(10, QStringLiteral("Operating Temperature of the Pipe [") + deg + QStringLiteral("F]"),
-              QStringLiteral("Operating Temperature of the Pipe [") + deg + QStringLiteral("C]")),
-        input(11, QStringLiteral("Pipe Design Factor"), QStringLiteral("Pipe Design Factor")),
+              QStringLiteral("Operating Temperature of the Pipe [") + deg + QStringLiteral("C]"))
+            .saved(QStringLiteral("operating_temperature"), QStringLiteral("#,##0.0")),
+        input(11, QStringLiteral("Pipe Design Factor"), QStringLiteral("Pipe Design Factor"))
+            .saved(QStringLiteral("pipe_design_factor"), QStringLiteral("#,##0.00")),
         input(12, QStringLiteral("Sc - Longitudinal Stress due to Pipe Elast. Curvature [psi]"),
-              QStringLiteral("Sc - Longitudinal Stress due to Pipe Elast. Curvature [MPa]")),
+              QStringLiteral("Sc - Longitudinal Stress due to Pipe Elast. Curvature [MPa]"))
+            .saved(QStringLiteral("Sc"), QStringLiteral("#,##0.0")),
         resultBox(13, QStringLiteral("Sp - Longitudinal Stress due to Internal Pressure [psi]"),
-                  QStringLiteral("Sp - Longitudinal Stress due to Internal Pressure [MPa]"), {}),
+                  QStringLiteral("Sp - Longitudinal Stress due to Internal Pressure [MPa]"), {})
+            .keyed(QStringLiteral("pressure_stress")),
         resultBox(14, QStringLiteral("St - Longitudinal Stress due to Temperature [psi]"),
-                  QStringLiteral("St - Longitudinal Stress due to Temperature [MPa]"), {}),
+                  QStringLiteral("St - Longitudinal Stress due to Temperature [MPa]"), {})
+            .keyed(QStringLiteral("temperature_stress")),
         resultBox(15, QStringLiteral("Se - Existing Longitudinal Stress [psi]"),
-                  QStringLiteral("Se - Existing Longitudinal Stress [Mpa]"), {}),
+                  QStringLiteral("Se - Existing Longitudinal Stress [Mpa]"), {})
+            .keyed(QStringLiteral("existing_stress")),
         resultBox(16, QStringLiteral("L - Minimum Required Trench Length [ft]"),
-                  QStringLiteral("L - Minimum Required Trench Length [m]"), {}),
+                  QStringLiteral("L - Minimum Required Trench Length [m]"), {})
+            .keyed(QStringLiteral("minimum_trench_length")),
         resultBox(17, QStringLiteral("Ss - Longitudinal Stress due to its Elongation [psi]"),
-                  QStringLiteral("Ss - Longitudinal Stress due to its Elongation [MPa]"), {}),
+                  QStringLiteral("Ss - Longitudinal Stress due to its Elongation [MPa]"), {})
+            .keyed(QStringLiteral("elongation_stress")),
         resultBox(18, QStringLiteral("Sa - Longitudinal Stress Available for the Bending [psi]"),
-                  QStringLiteral("Sa - Longitudinal Stress Available for the Bending [MPa]"), {}),
+                  QStringLiteral("Sa - Longitudinal Stress Available for the Bending [MPa]"), {})
+            .keyed(QStringLiteral("available_bending_stress")),
         resultBox(19, QStringLiteral("Ls - Maximum Allowable Support Spacing [ft]"),
-                  QStringLiteral("Ls - Maximum Allowable Support Spacing [m]"), {})};
+                  QStringLiteral("Ls - Maximum Allowable Support Spacing [m]"), {})
+            .keyed(QStringLiteral("maximum_support_spacing"))};
     // The defaults: the modulus of steel, 29,000,000 psi, under Metric in
     // MPa (199,948.0) and counted in full; Poisson's ratio 0.3 and Sc 0
     // under every unit system.
@@ -273,6 +293,7 @@ const WindowDef& api1117Def() {
     sheet.name = QStringLiteral("F1Book1");
     sheet.columns = 2;
     sheet.columnCaptions = {QStringLiteral("Station-x [ft]"), QStringLiteral("Deflection [ft]")};
+    sheet.metricColumnCaptions = {QStringLiteral("Station-x [m]"), QStringLiteral("Deflection [m]")};
     sheet.widths = {14, 14};
     w.grids = {sheet};
     ChartDef graph;
@@ -335,15 +356,6 @@ const WindowDef& api1117Def() {
     w.save.enabled = true;
     w.save.required = boxNames(0, 12);
     w.save.columns = {textColumn(QStringLiteral("nominal_pipe_size"), QStringLiteral("Text1(0)"))};
-    const char* columns[][2] = {{"pipe_outside_diameter", "##0.00"},      {"pipe_wall_thickness", "0.000"},
-                                {"pipe_inside_diameter", "##0.00"},       {"pipe_smys", "#,###,##0"},
-                                {"modulus_of_elasticity", "#,###,##0"},   {"poissons_ratio", "0.00"},
-                                {"vertical_deflection", "#,##0.0"},       {"maximum_operating_pressure", "#,##0.0"},
-                                {"installation_temperature", "#,##0.0"},  {"operating_temperature", "#,##0.0"},
-                                {"pipe_design_factor", "#,##0.00"},       {"Sc", "#,##0.0"}};
-    for (int i = 0; i < 12; ++i)
-      w.save.columns.push_back(doubleColumn(QLatin1String(columns[i][0]), QStringLiteral("Text1(%1)").arg(1 + i),
-                                            QLatin1String(columns[i][1])));
     // The record holds no results: a reopened project shows none, never
     // those of an earlier calculation beside the loaded inputs.
     w.save.columns.front().loadValue = [](CalcWindow& win, const QVariant&) {
