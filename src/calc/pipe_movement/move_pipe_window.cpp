@@ -32,17 +32,25 @@ const WindowDef& movePipeDef() {
     w.inputFrame = QStringLiteral("Input and Selected Data: ");
     w.resultFrame = QStringLiteral("Results: ");
     w.boxWidth = kBoxWidthTwips / 15;
-    w.boxes = {input(0, "Maximum Deflection at the Pipe End [in.]"),
-               input(1, "Nominal Outside Diameter [in.]"),
-               input(2, "Nominal Wall Thickness [in.]"),
-               input(3, "Specified Minimum Yield Strength [psi]"),
-               input(4, "Percentage of SMYS [%]"),
-               result(5, "Maximum Stress Allowed [psi]", {}, "###,###.0"),
-               result(6, "Total Exposed Pipe Required [ft.]", {}, "###,###.##"),
-               result(7, "Maximum Load at the Pipe End [lbs]", {}, "###,###.0"),
-               result(8, "Section Modulus", {}, "###,###.0"),
-               result(9, "Moment of Inertia", {}, "###,###.0"),
-               result(10, "Moment [lb-ft.]", {}, "###,###.0")};
+    w.boxes = {input(0, "Maximum Deflection at the Pipe End [in.]")
+                   .saved(QStringLiteral("maximum_deflection"), QStringLiteral("##0.0")),
+               input(1, "Nominal Outside Diameter [in.]")
+                   .saved(QStringLiteral("pipe_outside_diameter"), QStringLiteral("##0.00")),
+               input(2, "Nominal Wall Thickness [in.]").saved(QStringLiteral("pipe_wall_thickness"), QStringLiteral("0.000")),
+               input(3, "Specified Minimum Yield Strength [psi]")
+                   .saved(QStringLiteral("pipe_smys"), QStringLiteral("#,###,##0")),
+               input(4, "Percentage of SMYS [%]").saved(QStringLiteral("percent_of_smys"), QStringLiteral("#,###,##0")),
+               result(5, "Maximum Stress Allowed [psi]", {}, "###,###.0")
+                   .saved(QStringLiteral("maximum_stress"), QStringLiteral("#,##0.0")),
+               result(6, "Total Exposed Pipe Required [ft.]", {}, "###,###.##")
+                   .saved(QStringLiteral("total_exposed_pipe"), QStringLiteral("0.00")),
+               result(7, "Maximum Load at the Pipe End [lbs]", {}, "###,###.0")
+                   .saved(QStringLiteral("maximum_load"), QStringLiteral("0.0")),
+               result(8, "Section Modulus", {}, "###,###.0")
+                   .saved(QStringLiteral("section_modulus"), QStringLiteral("#,###,##0.0")),
+               result(9, "Moment of Inertia", {}, "###,###.0")
+                   .saved(QStringLiteral("moment_of_inertia"), QStringLiteral("#,###,##0.0")),
+               result(10, "Moment [lb-ft.]", {}, "###,###.0").saved(QStringLiteral("moment"), QStringLiteral("#,###,##0.0"))};
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Pipe Properties: ");
     pipe.odBox = QStringLiteral("Text1(1)");
@@ -75,30 +83,21 @@ const WindowDef& movePipeDef() {
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
       // The modulus is tested like every other input.
       const double e_psi = win.readNumber(QStringLiteral("Text2"));
-      const MovePipeResults r = movePipe({.deflection_in = in["Text1(0)"],
-                                          .od_in = in["Text1(1)"],
-                                          .wt_in = in["Text1(2)"],
-                                          .smys_psi = in["Text1(3)"],
-                                          .percent = in["Text1(4)"],
+      const MovePipeResults r = movePipe({.deflection_in = in["maximum_deflection"],
+                                          .od_in = in["pipe_outside_diameter"],
+                                          .wt_in = in["pipe_wall_thickness"],
+                                          .smys_psi = in["pipe_smys"],
+                                          .percent = in["percent_of_smys"],
                                           .e_psi = e_psi});
-      out.set("Text1(5)", r.stress_psi);
-      out.set("Text1(6)", r.exposed_ft);
-      out.set("Text1(7)", r.end_load_lb);
-      out.set("Text1(8)", r.section_modulus_in3);
-      out.set("Text1(9)", r.moment_of_inertia_in4);
-      out.set("Text1(10)", r.moment_lbft);
+      out.set("maximum_stress", r.stress_psi);
+      out.set("total_exposed_pipe", r.exposed_ft);
+      out.set("maximum_load", r.end_load_lb);
+      out.set("section_modulus", r.section_modulus_in3);
+      out.set("moment_of_inertia", r.moment_of_inertia_in4);
+      out.set("moment", r.moment_lbft);
     };
     w.save.enabled = true;
     w.save.required = boxNames(0, 10);
-    const char* columns[][2] = {{"maximum_deflection", "##0.0"},     {"pipe_outside_diameter", "##0.00"},
-                                {"pipe_wall_thickness", "0.000"},    {"pipe_smys", "#,###,##0"},
-                                {"percent_of_smys", "#,###,##0"},    {"maximum_stress", "#,##0.0"},
-                                {"total_exposed_pipe", "0.00"},      {"maximum_load", "0.0"},
-                                {"section_modulus", "#,###,##0.0"},  {"moment_of_inertia", "#,###,##0.0"},
-                                {"moment", "#,###,##0.0"}};
-    for (int i = 0; i < 11; ++i)
-      w.save.columns.push_back(doubleColumn(QLatin1String(columns[i][0]), QStringLiteral("Text1(%1)").arg(i),
-                                            QLatin1String(columns[i][1])));
     w.report.enabled = true;
     w.report.title = QStringLiteral("Requirements to Move Unpressured Pipe ( DOT Alert Notice 1/7/1992)");
     w.report.reference = QStringLiteral("Reference:  DOT Alert Notice 1/7/1992");
