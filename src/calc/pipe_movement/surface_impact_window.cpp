@@ -26,9 +26,10 @@ struct ImpactResult {
   double ImpactResults::*value;
 };
 
-ImpactResult impactResult(int index, const char* english, const char* englishMask, const char* metric,
+ImpactResult impactResult(int index, const char* key, const char* english, const char* englishMask, const char* metric,
                           const char* metricMask, double ImpactResults::*value) {
-  BoxDef b = resultBox(index, QString::fromUtf8(english), QString::fromUtf8(metric), QLatin1String(englishMask));
+  BoxDef b = resultBox(index, QString::fromUtf8(english), QString::fromUtf8(metric), QLatin1String(englishMask))
+                 .keyed(QLatin1String(key));
   b.metricMask = QLatin1String(metricMask);
   b.labelIndex = index - 1;
   return {b, value};
@@ -37,14 +38,18 @@ ImpactResult impactResult(int index, const char* english, const char* englishMas
 const std::vector<ImpactResult>& impactResults() {
   using R = ImpactResults;
   static const std::vector<ImpactResult> results = {
-      impactResult(7, "Soil Shear Modulus [psi]", "#,###", "Soil Shear Modulus [MPa]", "#,###.00", &R::shear_modulus),
-      impactResult(8, "Maximum Load at the Soil Surface [lbs]", "#,###", "Maximum Load at the Soil Surface [kN]",
-                   "#,###.0", &R::max_load),
-      impactResult(9, "Impact Velocity [ft/sec]", "#,###.00", "Impact Velocity [m/sec]", "#,###.00", &R::velocity),
-      impactResult(10, "Impact Pressure [psi]", "#,###", "Impact Pressure [MPa]", "#,###.00", &R::pressure),
-      impactResult(11, "Weight per Unit of Impact Area [psi]", "#,###", "Weight per Unit of Impact Area [MPa]",
-                   "#,###.00", &R::weight_per_area),
-      impactResult(12, "Penetration Depth [ft.]", "#,##0.00", "Penetration Depth [m]", "#,##0.00", &R::depth),
+      impactResult(7, "soil_shear_modulus", "Soil Shear Modulus [psi]", "#,###", "Soil Shear Modulus [MPa]",
+                   "#,###.00", &R::shear_modulus),
+      impactResult(8, "maximum_surface_load", "Maximum Load at the Soil Surface [lbs]", "#,###",
+                   "Maximum Load at the Soil Surface [kN]", "#,###.0", &R::max_load),
+      impactResult(9, "impact_velocity", "Impact Velocity [ft/sec]", "#,###.00", "Impact Velocity [m/sec]", "#,###.00",
+                   &R::velocity),
+      impactResult(10, "impact_pressure", "Impact Pressure [psi]", "#,###", "Impact Pressure [MPa]", "#,###.00",
+                   &R::pressure),
+      impactResult(11, "weight_per_impact_area", "Weight per Unit of Impact Area [psi]", "#,###",
+                   "Weight per Unit of Impact Area [MPa]", "#,###.00", &R::weight_per_area),
+      impactResult(12, "penetration_depth", "Penetration Depth [ft.]", "#,##0.00", "Penetration Depth [m]", "#,##0.00",
+                   &R::depth),
   };
   return results;
 }
@@ -67,22 +72,29 @@ const WindowDef& surfaceImpactDef() {
     w.resultFrame = QStringLiteral("Results: ");
     w.boxes = {withDefaults(inputBox(0, QStringLiteral("Weight of Falling Object [lbs]"),
                                      QStringLiteral("Weight of Falling Object [kN]")),
-                            840000, "#,###,###", 3736.506144, "#,###,###.00"),
+                            840000, "#,###,###", 3736.506144, "#,###,###.00")
+                   .saved(QStringLiteral("weight_of_falling_object"), QStringLiteral("#,###,###")),
                withDefaults(inputBox(1, QStringLiteral("Drop Height [ft.]"), QStringLiteral("Drop Height [m]")),
-                            15, "#,###", 4.572, "#,###.0"),
+                            15, "#,###", 4.572, "#,###.0")
+                   .saved(QStringLiteral("drop_height"), QStringLiteral("#,###,###.0")),
                withDefaults(inputBox(2, QStringLiteral("Impact Area Diameter [ft.]"),
                                      QStringLiteral("Impact Area Diameter [m]")),
-                            6, "#,###", 1.8288, "#,###.0"),
+                            6, "#,###", 1.8288, "#,###.0")
+                   .saved(QStringLiteral("impact_area_diameter"), QStringLiteral("#,###,###.0")),
                withDefaults(inputBox(3, QStringLiteral("Unit Weight of Soil [lbs/ft\u00B3]"),
                                      QStringLiteral("Unit Weight of Soil [kN/m\u00B3]")),
-                            110, "#,###", 17.27957, "#,###.0"),
+                            110, "#,###", 17.27957, "#,###.0")
+                   .saved(QStringLiteral("unit_weight_of_soil"), QStringLiteral("#,###,###.0")),
                withDefaults(inputBox(4, QStringLiteral("Poisson's Ratio for Soil"),
                                      QStringLiteral("Poisson's Ratio for Soil")),
-                            0.37, "0.00", 0.37, "0.00"),
+                            0.37, "0.00", 0.37, "0.00")
+                   .saved(QStringLiteral("poissons_ratio_for_soil"), QStringLiteral("0.00")),
                withDefaults(inputBox(5, QStringLiteral("Shear Wave Velocity of Near Surface Soil [in./sec]"),
                                      QStringLiteral("Shear Wave Velocity of Near Surface Soil [mm/sec]")),
-                            10000, "#,###,###", 254000, "#,###,###"),
-               withDefaults(inputBox(6, {}, {}), 0.0367, "0.0000", 0.0367, "0.0000")};
+                            10000, "#,###,###", 254000, "#,###,###")
+                   .saved(QStringLiteral("shear_wave_velocity"), QStringLiteral("#,###,###.0")),
+               withDefaults(inputBox(6, {}, {}), 0.0367, "0.0000", 0.0367, "0.0000")
+                   .saved(QStringLiteral("coefficient_of_penetration"), QStringLiteral("0.0000"))};
     // The coefficient box joins the soil list in its frame, without a caption.
     w.boxes.back().label = QStringLiteral("-");
     w.boxes.back().frame = QStringLiteral("Frame2");
@@ -101,27 +113,20 @@ const WindowDef& surfaceImpactDef() {
       win.box(0)->setFocus();
     };
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      const ImpactResults r = surfaceImpact(currentUnits(), {.weight = in["Text1(0)"],
-                                                             .drop_height = in["Text1(1)"],
-                                                             .diameter = in["Text1(2)"],
-                                                             .soil_weight = in["Text1(3)"],
-                                                             .poisson = in["Text1(4)"],
-                                                             .shear_velocity = in["Text1(5)"],
-                                                             .k = in["Text1(6)"]});
-      for (const ImpactResult& c : impactResults()) out.set(box(c.box.index), r.*c.value);
+      const ImpactResults r = surfaceImpact(currentUnits(), {.weight = in["weight_of_falling_object"],
+                                                             .drop_height = in["drop_height"],
+                                                             .diameter = in["impact_area_diameter"],
+                                                             .soil_weight = in["unit_weight_of_soil"],
+                                                             .poisson = in["poissons_ratio_for_soil"],
+                                                             .shear_velocity = in["shear_wave_velocity"],
+                                                             .k = in["coefficient_of_penetration"]});
+      for (const ImpactResult& c : impactResults()) out.set(c.box.key, r.*c.value);
     };
     w.save.enabled = true;
     w.save.required = boxNames(0, 6);
     // The soil is restored before its coefficient, so that a typed
     // coefficient reopens as it was saved.
-    w.save.columns = {listIndexColumn(QStringLiteral("cbo_penetration_list_index"), QStringLiteral("cboPenetration")),
-                      doubleColumn(QStringLiteral("weight_of_falling_object"), QStringLiteral("Text1(0)"), QStringLiteral("#,###,###")),
-                      doubleColumn(QStringLiteral("drop_height"), QStringLiteral("Text1(1)"), QStringLiteral("#,###,###.0")),
-                      doubleColumn(QStringLiteral("impact_area_diameter"), QStringLiteral("Text1(2)"), QStringLiteral("#,###,###.0")),
-                      doubleColumn(QStringLiteral("unit_weight_of_soil"), QStringLiteral("Text1(3)"), QStringLiteral("#,###,###.0")),
-                      doubleColumn(QStringLiteral("poissons_ratio_for_soil"), QStringLiteral("Text1(4)"), QStringLiteral("0.00")),
-                      doubleColumn(QStringLiteral("shear_wave_velocity"), QStringLiteral("Text1(5)"), QStringLiteral("#,###,###.0")),
-                      doubleColumn(QStringLiteral("coefficient_of_penetration"), QStringLiteral("Text1(6)"), QStringLiteral("0.0000"))};
+    w.save.columns = {listIndexColumn(QStringLiteral("cbo_penetration_list_index"), QStringLiteral("cboPenetration"))};
     // The record holds no results: a reopened project shows none.
     w.save.columns.front().loadValue = [](CalcWindow& win, const QVariant&) {
       win.emptyBoxes(7, 12);
