@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "app/main_window.hpp"
+#include "store/loader_registry.hpp"
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
 #include "support/main_window_fixture.hpp"
@@ -124,6 +125,36 @@ TEST_F(TestingRowsTest, RowsHoldWhatTheBoxesShow) {
   EXPECT_EQ(test::rowsOf(QStringLiteral("Projects"),
                          QStringLiteral("SELECT table_name, form_id FROM projects WHERE project_name = 'bd'")),
             QStringList{QStringLiteral("blowdown_time|frmBlowdownTime")});
+}
+
+// A figure typed over what a list's entry writes into its box reopens as it
+// was saved: the loader picks the entry before it fills the box.
+TEST_F(TestingRowsTest, AFigureTypedBesideAListReopensAsSaved) {
+  struct Case {
+    const char* window;
+    const char* insert;
+    const char* box;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"frmBlowdownTime",
+       "INSERT INTO blowdown_time (project_name_form, cbo_choke_index, choke_factor) VALUES ('typed', 2, 2.5)",
+       "Text1(6)", "2.5"},
+      {"frmPurgingCalculations",
+       "INSERT INTO purging (project_name_form, cbo_1_index, blow_off_size) VALUES ('typed', 3, 0.9)", "Text1(1)",
+       "0.9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    test::execIn(QStringLiteral("Projects"), QLatin1String(c.insert));
+    const store::ProjectLoader* loader = store::loaderFor(QLatin1String(c.window));
+    ASSERT_NE(loader, nullptr);
+    SelectedProject = QStringLiteral("typed");
+    (*loader)();
+    QWidget* w = findWindow(QLatin1String(c.window));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(text(w, QLatin1String(c.box)), QLatin1String(c.shown));
+  }
 }
 
 }  // namespace
