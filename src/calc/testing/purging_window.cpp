@@ -136,7 +136,7 @@ const WindowDef& purgingDef() {
                                               .valve_size_in = valve_in});
       if (r.status == PurgingStatus::ValveBiggerThanPipe) {
         beep();
-        win.box(2)->setFocus();
+        win.lineEdit(QStringLiteral("internal_pipe_diameter"))->setFocus();
         throw CalcMessage{kAppTitle, QStringLiteral("The size of the blow-off valve is bigger then pipe size!"), false,
                           Icon::Exclamation};
       }
