@@ -28,9 +28,9 @@ QString named(const char* name) { return QLatin1String(name); }
 // default report, in a frame of their own at the foot of the pipe frame,
 // under the weld joint list where the window has one.  Poisson's ratio
 // keeps its design text "0.30" under every unit system.
-BoxDef materialBox(const char* name, const QString& label, const QString& english, const QString& metric,
-                   const QString& englishDefault, const QString& metricDefault = {}) {
-  BoxDef b = inputBox(named(name), english, metric, englishDefault);
+BoxDef materialBox(const char* name, const char* key, const QString& label, const QString& english,
+                   const QString& metric, const QString& englishDefault, const QString& metricDefault = {}) {
+  BoxDef b = inputBox(named(name), english, metric, englishDefault).keyed(named(key));
   b.label = label;
   b.frame = QStringLiteral("fraMaterials");
   b.metricDefault = metricDefault;
@@ -39,9 +39,13 @@ BoxDef materialBox(const char* name, const QString& label, const QString& englis
   return b;
 }
 
-void addMaterialBoxes(WindowDef& w, const BoxDef& modulus, const BoxDef& coefficient) {
+BoxDef poissonBox() {
   const QString poisson = QStringLiteral("Poisson's Ratio");
-  w.boxes.push_back(materialBox("Text2", QStringLiteral("Label4(0)"), poisson, poisson, QStringLiteral("0.30")));
+  return materialBox("Text2", "poissons_ratio", QStringLiteral("Label4(0)"), poisson, poisson, QStringLiteral("0.30"));
+}
+
+void addMaterialBoxes(WindowDef& w, const BoxDef& poisson, const BoxDef& modulus, const BoxDef& coefficient) {
+  w.boxes.push_back(poisson);
   w.boxes.push_back(modulus);
   w.boxes.push_back(coefficient);
   w.frames.push_back({QStringLiteral("fraMaterials"), {}, {}});
@@ -56,16 +60,18 @@ void addMaterialBoxes(WindowDef& w, const BoxDef& modulus, const BoxDef& coeffic
 void addEnglishMaterialBoxes(WindowDef& w) {
   const QString modulus = QStringLiteral("Young's Modulus of Elasticity [psi]");
   const QString coefficient = QStringLiteral("Thermal Expansion Cofficient ");
-  addMaterialBoxes(w, materialBox("Text3", QStringLiteral("Label5(4)"), modulus, modulus, QStringLiteral("29,000,000")),
-                   materialBox("Text4", QStringLiteral("Label6"),
+  addMaterialBoxes(w, poissonBox(),
+                   materialBox("Text3", "youngs_modulus_of_elasticity", QStringLiteral("Label5(4)"), modulus, modulus,
+                               QStringLiteral("29,000,000")),
+                   materialBox("Text4", "thermal_expansion_coefficient", QStringLiteral("Label6"),
                                coefficient + QStringLiteral(" [1/") + kDegree + QStringLiteral("F]"), coefficient,
                                QStringLiteral("0.0000065")));
 }
 
 // Reads the three material boxes in order, as Calculate reads its inputs.
 std::array<double, 3> readMaterials(CalcWindow& w) {
-  return {w.readNumber(QStringLiteral("Text2")), w.readNumber(QStringLiteral("Text3")),
-          w.readNumber(QStringLiteral("Text4"))};
+  return {w.readNumber(QStringLiteral("poissons_ratio")), w.readNumber(QStringLiteral("youngs_modulus_of_elasticity")),
+          w.readNumber(QStringLiteral("thermal_expansion_coefficient"))};
 }
 
 // The selector of the stress windows that take the grade, its SMYS and the
@@ -90,43 +96,45 @@ SelectorBinding gradedPipe(const QString& caption) {
 
 // --- Anchor force ------------------------------------------------------------------
 
-// The nine results, each its box and the shown figure it takes.
+// The nine results, each its box (saved in the column of its key, shown
+// back through the loader's mask) and the shown figure it takes.
 struct AnchorResultBox {
   BoxDef box;
   double AnchorShown::*value;
 };
 
 BoxDef anchorResult(int index, const char* english, const char* metric, const char* englishMask,
-                    const char* metricMask) {
-  BoxDef b = resultBox(index, QLatin1String(english), QLatin1String(metric), QLatin1String(englishMask));
+                    const char* metricMask, const char* column, const char* loadMask) {
+  BoxDef b = resultBox(index, QLatin1String(english), QLatin1String(metric), QLatin1String(englishMask))
+                 .saved(QLatin1String(column), QLatin1String(loadMask));
   b.metricMask = QLatin1String(metricMask);
   return b;
 }
 
 const std::vector<AnchorResultBox>& anchorResults() {
   static const std::vector<AnchorResultBox> results = {
-      {anchorResult(5, "Hoop Stress [psi]", "Hoop Stress [MPa]", "###,###", "#,###.00"), &AnchorShown::hoop},
+      {anchorResult(5, "Hoop Stress [psi]", "Hoop Stress [MPa]", "###,###", "#,###.00", "hoop_stress", "#,##0"), &AnchorShown::hoop},
       {anchorResult(6, "Compressive Stress Due to Temperature Change [psi]",
-                    "Compressive Stress Due to Temperature Change [MPa]", "###,###", "###,##.00"),
+                    "Compressive Stress Due to Temperature Change [MPa]", "###,###", "###,##.00", "compressive_stress", "#,##0"),
        &AnchorShown::compressive},
       {anchorResult(7, "Net Longitudinal Stress at Point A [psi]", "Net Longitudinal Stress at Point A [MPa]", "###,###",
-                    "###,##.00"),
+                    "###,##.00", "net_longitudinal_stress_a", "#,##0"),
        &AnchorShown::net_a},
       {anchorResult(8, "Net Longitudinal Stress at Point B [psi]", "Net Longitudinal Stress at Point B [MPa]", "###,###",
-                    "###,###.00"),
+                    "###,###.00", "net_longitudinal_stress_b", "#,##0"),
        &AnchorShown::net_b},
       {anchorResult(9, "Net Longitudinal Strain at Point B [in./in.]", "Net Longitudinal Strain at Point B [mm/mm]",
-                    "#0.0#####", "#0.0#####"),
+                    "#0.0#####", "#0.0#####", "net_longitudinal_strain_b", "#,##0.000000"),
        &AnchorShown::strain_b},
-      {anchorResult(10, "Soil Resistance [lbf./ft.]", "Soil Resistance [kN/m]", "###,##0.0", "###,##0.00"),
+      {anchorResult(10, "Soil Resistance [lbf./ft.]", "Soil Resistance [kN/m]", "###,##0.0", "###,##0.00", "soil_resistance", "#,##0.0"),
        &AnchorShown::soil},
       {anchorResult(11, "Length of the Transition Zone A-B [ft.]", "Length of the Transition Zone A-B [m]", "###,##0.0",
-                    "###,##0.0"),
+                    "###,##0.0", "length_of_transition_zone", "#,##0.0"),
        &AnchorShown::length},
       {anchorResult(12, "Total Pipe Movement at Point B [in.]", "Total Pipe Movement at Point B [mm]", "###,##0.000",
-                    "#,##0.0000"),
+                    "#,##0.0000", "total_pipe_movement", "#,##0.0000"),
        &AnchorShown::movement},
-      {anchorResult(13, "Anchor Force [lbs.]", "Anchor Force [kN]", "###,###", "###,###.00"), &AnchorShown::anchor_force},
+      {anchorResult(13, "Anchor Force [lbs.]", "Anchor Force [kN]", "###,###", "###,###.00", "anchor_force", "#,##0.0"), &AnchorShown::anchor_force},
   };
   return results;
 }
@@ -136,15 +144,15 @@ const std::vector<AnchorResultBox>& anchorResults() {
 void calculateAnchor(CalcWindow& w, const Inputs& in, Outputs&) {
   const auto [nu, e, alpha] = readMaterials(w);
   const Units u = currentUnits();
-  const AnchorShown shown = anchorShown(u, anchorForce(anchorInputs(u, {.p = in["Text1(0)"],
-                                                                        .d = in["Text1(1)"],
-                                                                        .t = in["Text1(2)"],
-                                                                        .ti = in["Text1(3)"],
-                                                                        .to = in["Text1(4)"],
+  const AnchorShown shown = anchorShown(u, anchorForce(anchorInputs(u, {.p = in["design_pressure"],
+                                                                        .d = in["nominal_outside_diameter"],
+                                                                        .t = in["nominal_wall_thickness"],
+                                                                        .ti = in["installation_temperature"],
+                                                                        .to = in["operating_temperature"],
                                                                         .nu = nu,
                                                                         .e = e,
                                                                         .alpha = alpha})));
-  for (const AnchorResultBox& r : anchorResults()) w.setResult(box(r.box.index), shown.*r.value);
+  for (const AnchorResultBox& r : anchorResults()) w.setResult(r.box.key, shown.*r.value);
 }
 
 QList<ReportBlock> anchorReport(const CalcWindow& w) {
@@ -159,17 +167,15 @@ QList<ReportBlock> anchorReport(const CalcWindow& w) {
   return {inputs, results};
 }
 
-// The saved pipe columns that open the records of the unrestrained and
-// restrained windows, with the loader's masks.
-std::vector<SaveColumn> pipeColumns() {
-  return {
-      doubleColumn(QStringLiteral("internal_pressure"), QStringLiteral("Text1(0)"), QStringLiteral("#,##0.0")),
-      doubleColumn(QStringLiteral("nominal_outside_diameter"), QStringLiteral("Text1(1)"), QStringLiteral("#,##0.00")),
-      doubleColumn(QStringLiteral("nominal_wall_thickness"), QStringLiteral("Text1(2)"), QStringLiteral("#,##0.000")),
-      textColumn(QStringLiteral("Grade"), QStringLiteral("Text1(3)")),
-      doubleColumn(QStringLiteral("SMYS"), QStringLiteral("Text1(4)"), QStringLiteral("#,##0")),
-      doubleColumn(QStringLiteral("weld_joint_factor"), QStringLiteral("Text1(5)"), QStringLiteral("#,##0.00")),
-  };
+// The saved pipe boxes that open the records of the unrestrained and
+// restrained windows, Text1(0) to Text1(5), with the loader's masks.
+void savePipeBoxes(WindowDef& w) {
+  w.boxes[0] = w.boxes[0].saved(QStringLiteral("internal_pressure"), QStringLiteral("#,##0.0"));
+  w.boxes[1] = w.boxes[1].saved(QStringLiteral("nominal_outside_diameter"), QStringLiteral("#,##0.00"));
+  w.boxes[2] = w.boxes[2].saved(QStringLiteral("nominal_wall_thickness"), QStringLiteral("#,##0.000"));
+  w.boxes[3] = w.boxes[3].savedText(QStringLiteral("Grade"));
+  w.boxes[4] = w.boxes[4].saved(QStringLiteral("SMYS"), QStringLiteral("#,##0"));
+  w.boxes[5] = w.boxes[5].saved(QStringLiteral("weld_joint_factor"), QStringLiteral("#,##0.00"));
 }
 
 const WindowDef& anchorDef() {
@@ -183,13 +189,18 @@ const WindowDef& anchorDef() {
     w.reportButton = QStringLiteral("Command1");
     w.inputFrame = QStringLiteral("Pipe and Operational Data: ");
     w.resultFrame = QStringLiteral("Results: ");
-    w.boxes = {inputBox(0, QStringLiteral("Design Pressure [psig]"), QStringLiteral("Design Pressure [MPa]")),
-               inputBox(1, QStringLiteral("Nominal Outside Diameter [in.]"), QStringLiteral("Nominal Outside Diameter [mm]")),
-               inputBox(2, QStringLiteral("Nominal Wall Thickness [in.]"), QStringLiteral("Nominal Wall Thickness [mm]")),
+    w.boxes = {inputBox(0, QStringLiteral("Design Pressure [psig]"), QStringLiteral("Design Pressure [MPa]"))
+                   .saved(QStringLiteral("design_pressure"), QStringLiteral("#,###,##0.0")),
+               inputBox(1, QStringLiteral("Nominal Outside Diameter [in.]"), QStringLiteral("Nominal Outside Diameter [mm]"))
+                   .saved(QStringLiteral("nominal_outside_diameter"), QStringLiteral("#,##0.00")),
+               inputBox(2, QStringLiteral("Nominal Wall Thickness [in.]"), QStringLiteral("Nominal Wall Thickness [mm]"))
+                   .saved(QStringLiteral("nominal_wall_thickness"), QStringLiteral("0.000")),
                inputBox(3, QStringLiteral("Installation Temperature [") + kDegree + QStringLiteral("F]"),
-                        QStringLiteral("Installation Temperature [") + kDegree + QStringLiteral("C]")),
+                        QStringLiteral("Installation Temperature [") + kDegree + QStringLiteral("C]"))
+                   .saved(QStringLiteral("installation_temperature"), QStringLiteral("#,##0.0")),
                inputBox(4, QStringLiteral("Operating Temperature [") + kDegree + QStringLiteral("F]"),
-                        QStringLiteral("Operating Temperature [") + kDegree + QStringLiteral("C]"))};
+                        QStringLiteral("Operating Temperature [") + kDegree + QStringLiteral("C]"))
+                   .saved(QStringLiteral("operating_temperature"), QStringLiteral("#,##0.0"))};
     for (const AnchorResultBox& r : anchorResults()) w.boxes.push_back(r.box);
     // A fixed size list and a fixed wall-thickness list: the load picks the
     // first size, a size pick picks its first wall; the grades feed no box.
@@ -202,36 +213,21 @@ const WindowDef& anchorDef() {
     pipe.lists = SelectorBinding::Lists::PickedSizeAndWall;
     pipe.grades = SelectorBinding::Grades::Ignored;
     w.selectors = {pipe};
-    addMaterialBoxes(w,
-                     materialBox("Text3", QStringLiteral("Label5"), QStringLiteral("Young's Modulus of Elasticity [psi]"),
+    addMaterialBoxes(w, poissonBox().saved(QStringLiteral("poissons_ratio"), QStringLiteral("0.00")),
+                     materialBox("Text3", "youngs_modulus_of_elasticity", QStringLiteral("Label5"),
+                                 QStringLiteral("Young's Modulus of Elasticity [psi]"),
                                  QStringLiteral("Young's Modulus of Elasticity [MPa]"), fmt(29000000, "#,###,###"),
-                                 fmt(200000, "#,###,###")),
-                     materialBox("Text4", QStringLiteral("Label6"),
+                                 fmt(200000, "#,###,###"))
+                         .saved(QStringLiteral("youngs_modulus_of_elasticity"), QStringLiteral("#,###,##0")),
+                     materialBox("Text4", "thermal_expansion_coefficient", QStringLiteral("Label6"),
                                  QStringLiteral("Thermal Expansion Coefficient [in./in.") + kDegree + QStringLiteral("F]"),
                                  QStringLiteral("Thermal Expansion Coefficient [mm/mm") + kDegree + QStringLiteral("C]"),
-                                 fmt(6.5e-6, "0.0000000"), fmt(0.0000117, "0.0000000")));
+                                 fmt(6.5e-6, "0.0000000"), fmt(0.0000117, "0.0000000"))
+                         .saved(QStringLiteral("thermal_expansion_coefficient"), QStringLiteral("0.00000000")));
     w.calculate = calculateAnchor;
 
     w.save.enabled = true;
     w.save.required = boxNames(0, 13);
-    w.save.columns = {
-        doubleColumn(QStringLiteral("poissons_ratio"), QStringLiteral("Text2"), QStringLiteral("0.00")),
-        doubleColumn(QStringLiteral("youngs_modulus_of_elasticity"), QStringLiteral("Text3"), QStringLiteral("#,###,##0")),
-        doubleColumn(QStringLiteral("thermal_expansion_coefficient"), QStringLiteral("Text4"), QStringLiteral("0.00000000")),
-        doubleColumn(QStringLiteral("design_pressure"), QStringLiteral("Text1(0)"), QStringLiteral("#,###,##0.0")),
-        doubleColumn(QStringLiteral("nominal_outside_diameter"), QStringLiteral("Text1(1)"), QStringLiteral("#,##0.00")),
-        doubleColumn(QStringLiteral("nominal_wall_thickness"), QStringLiteral("Text1(2)"), QStringLiteral("0.000")),
-        doubleColumn(QStringLiteral("installation_temperature"), QStringLiteral("Text1(3)"), QStringLiteral("#,##0.0")),
-        doubleColumn(QStringLiteral("operating_temperature"), QStringLiteral("Text1(4)"), QStringLiteral("#,##0.0")),
-        doubleColumn(QStringLiteral("hoop_stress"), QStringLiteral("Text1(5)"), QStringLiteral("#,##0")),
-        doubleColumn(QStringLiteral("compressive_stress"), QStringLiteral("Text1(6)"), QStringLiteral("#,##0")),
-        doubleColumn(QStringLiteral("net_longitudinal_stress_a"), QStringLiteral("Text1(7)"), QStringLiteral("#,##0")),
-        doubleColumn(QStringLiteral("net_longitudinal_stress_b"), QStringLiteral("Text1(8)"), QStringLiteral("#,##0")),
-        doubleColumn(QStringLiteral("net_longitudinal_strain_b"), QStringLiteral("Text1(9)"), QStringLiteral("#,##0.000000")),
-        doubleColumn(QStringLiteral("soil_resistance"), QStringLiteral("Text1(10)"), QStringLiteral("#,##0.0")),
-        doubleColumn(QStringLiteral("length_of_transition_zone"), QStringLiteral("Text1(11)"), QStringLiteral("#,##0.0")),
-        doubleColumn(QStringLiteral("total_pipe_movement"), QStringLiteral("Text1(12)"), QStringLiteral("#,##0.0000")),
-        doubleColumn(QStringLiteral("anchor_force"), QStringLiteral("Text1(13)"), QStringLiteral("#,##0.0"))};
 
     w.report.enabled = true;
     w.report.title = QStringLiteral("Pipe Anchor Force Analysis");
@@ -267,7 +263,7 @@ void addStraightQuestion(WindowDef& w) {
 }
 
 void calculateUnrestrained(CalcWindow& w, const Inputs& in, Outputs& out) {
-  if (option(w, "Option2")->isChecked() && !intensificationAccepted(in["Text1(8)"])) {
+  if (option(w, "Option2")->isChecked() && !intensificationAccepted(in["i_factor"])) {
     showMessage(kAppTitle, QStringLiteral("The value of 0.75i must be greater or equal to 1.0. "), Icon::Exclamation);
     beep();
     w.setBoxText(8, QString());
@@ -275,18 +271,18 @@ void calculateUnrestrained(CalcWindow& w, const Inputs& in, Outputs& out) {
     throw CalcStop{};
   }
   readMaterials(w);  // tested to be numbers, their values not used
-  const UnrestrainedStresses s = unrestrainedStresses({.p_psig = in["Text1(0)"],
-                                                       .d_in = in["Text1(1)"],
-                                                       .t_in = in["Text1(2)"],
-                                                       .smys_psi = in["Text1(4)"],
-                                                       .e = in["Text1(5)"],
-                                                       .m_lbin = in["Text1(6)"],
-                                                       .fa_lbf = in["Text1(7)"],
-                                                       .i = in["Text1(8)"]});
-  out.set(QStringLiteral("Text1(9)"), s.hoop);
-  out.set(QStringLiteral("Text1(10)"), s.allowable_hoop);
-  out.set(QStringLiteral("Text1(11)"), s.longitudinal);
-  out.set(QStringLiteral("Text1(12)"), s.allowable_longitudinal);
+  const UnrestrainedStresses s = unrestrainedStresses({.p_psig = in["internal_pressure"],
+                                                       .d_in = in["nominal_outside_diameter"],
+                                                       .t_in = in["nominal_wall_thickness"],
+                                                       .smys_psi = in["SMYS"],
+                                                       .e = in["weld_joint_factor"],
+                                                       .m_lbin = in["bending_moment"],
+                                                       .fa_lbf = in["axial_force"],
+                                                       .i = in["i_factor"]});
+  out.set(QStringLiteral("hoop_stress"), s.hoop);
+  out.set(QStringLiteral("allowable_hoop_stress"), s.allowable_hoop);
+  out.set(QStringLiteral("net_longitudinal_stress"), s.longitudinal);
+  out.set(QStringLiteral("allowable_net_longitudinal_stress"), s.allowable_longitudinal);
 }
 
 // The stored flag of one option button: 1 chooses it, anything else leaves it.
@@ -320,13 +316,16 @@ const WindowDef& unrestrainedDef() {
                input(3, "Grade"),
                input(4, "Specified Minimum Yield Strength [psi]"),
                input(5, "Weld Joint Factor", {}, QStringLiteral("1.00")),
-               input(6, "Bending Moment [lb-in.]"),
-               input(7, "Axial Force [lbf]"),
-               input(8, "i - In Plane Intensification Factor", {}, QStringLiteral("1.0")),
-               stress(9, "Hoop Stress [psi]"),
-               stress(10, "Allowable Hoop Stress [psi]"),
-               stress(11, "Net Longitudinal Stress [psi]"),
-               stress(12, "Allowable Net Longitudinal Stress [psi]")};
+               input(6, "Bending Moment [lb-in.]").saved(QStringLiteral("bending_moment"), QStringLiteral("#,##0.0")),
+               input(7, "Axial Force [lbf]").saved(QStringLiteral("axial_force"), QStringLiteral("#,##0.0")),
+               input(8, "i - In Plane Intensification Factor", {}, QStringLiteral("1.0"))
+                   .saved(QStringLiteral("i_factor"), QStringLiteral("#,##0.00")),
+               stress(9, "Hoop Stress [psi]").keyed(QStringLiteral("hoop_stress")),
+               stress(10, "Allowable Hoop Stress [psi]").keyed(QStringLiteral("allowable_hoop_stress")),
+               stress(11, "Net Longitudinal Stress [psi]").keyed(QStringLiteral("net_longitudinal_stress")),
+               stress(12, "Allowable Net Longitudinal Stress [psi]")
+                   .keyed(QStringLiteral("allowable_net_longitudinal_stress"))};
+    savePipeBoxes(w);
     w.readOrder = {0, 1, 2, 4, 5, 6, 7, 8};
     w.selectors = {gradedPipe(QStringLiteral("Select Pipe Data: "))};
     ListDef weld = weldJointFactorList(QStringLiteral("E - Weld Joint Factor"), QStringLiteral("Text1(5)"));
@@ -338,15 +337,10 @@ const WindowDef& unrestrainedDef() {
 
     w.save.enabled = true;
     w.save.required = boxNames(0, 8);
-    // In the loader's order: the options are set before the moment, the
-    // force and the factor, which the option's own step would overwrite.
-    w.save.columns = pipeColumns();
-    w.save.columns.insert(w.save.columns.end(), {
-        optionColumn("option_straight", "Option1", "Option2"),
-        optionColumn("option_non_straight", "Option2", "Option1"),
-        doubleColumn(QStringLiteral("bending_moment"), QStringLiteral("Text1(6)"), QStringLiteral("#,##0.0")),
-        doubleColumn(QStringLiteral("axial_force"), QStringLiteral("Text1(7)"), QStringLiteral("#,##0.0")),
-        doubleColumn(QStringLiteral("i_factor"), QStringLiteral("Text1(8)"), QStringLiteral("#,##0.00"))});
+    // The loader sets the options before the boxes: the factor, which the
+    // option's own step would overwrite, comes after them.
+    w.save.columns = {optionColumn("option_straight", "Option1", "Option2"),
+                      optionColumn("option_non_straight", "Option2", "Option1")};
 
     w.report.enabled = true;
     w.report.title = QStringLiteral("Unestrained Liquid Rezizuzi - Stress Analysis");
@@ -361,26 +355,26 @@ const WindowDef& unrestrainedDef() {
 
 void calculateRestrained(CalcWindow& w, const Inputs& in, Outputs& out) {
   const auto [nu, e, alpha] = readMaterials(w);
-  const RestrainedInputs shown{.p = in["Text1(0)"],
-                               .d = in["Text1(1)"],
-                               .t = in["Text1(2)"],
-                               .s = in["Text1(4)"],
-                               .ew = in["Text1(5)"],
-                               .t1 = in["Text1(6)"],
-                               .t2 = in["Text1(7)"],
-                               .m = in["Text1(8)"],
-                               .f = in["Text1(9)"],
+  const RestrainedInputs shown{.p = in["internal_pressure"],
+                               .d = in["nominal_outside_diameter"],
+                               .t = in["nominal_wall_thickness"],
+                               .s = in["SMYS"],
+                               .ew = in["weld_joint_factor"],
+                               .t1 = in["installation_temperature"],
+                               .t2 = in["operating_temperature"],
+                               .m = in["bending_moment"],
+                               .f = in["axial_force"],
                                .nu = nu,
                                .e = e,
                                .alpha = alpha};
   const Units u = currentUnits();
   const RestrainedStresses s = restrainedShown(u, restrainedStresses(restrainedInputs(u, shown)));
-  out.set(QStringLiteral("Text1(10)"), s.hoop);
-  out.set(QStringLiteral("Text1(11)"), s.allowable_hoop);
-  out.set(QStringLiteral("Text1(12)"), s.thermal);
-  out.set(QStringLiteral("Text1(13)"), s.allowable_thermal);
-  out.set(QStringLiteral("Text1(14)"), s.net_longitudinal);
-  out.set(QStringLiteral("Text1(15)"), s.allowable_longitudinal);
+  out.set(QStringLiteral("hoop_stress"), s.hoop);
+  out.set(QStringLiteral("allowable_hoop_stress"), s.allowable_hoop);
+  out.set(QStringLiteral("thermal_stress"), s.thermal);
+  out.set(QStringLiteral("allowable_thermal_stress"), s.allowable_thermal);
+  out.set(QStringLiteral("net_longitudinal_stress"), s.net_longitudinal);
+  out.set(QStringLiteral("allowable_net_longitudinal_stress"), s.allowable_longitudinal);
 }
 
 const WindowDef& restrainedDef() {
@@ -407,19 +401,29 @@ const WindowDef& restrainedDef() {
                         QStringLiteral("Specified Minimum Yield Strength [MPa]")),
                inputBox(5, QStringLiteral("Weld Joint Factor"), QStringLiteral("Weld Joint Factor"), QStringLiteral("1.00")),
                inputBox(6, QStringLiteral("Pipe Installation Temperature") + degF,
-                        QStringLiteral("Pipe Installation Temperature") + degC),
+                        QStringLiteral("Pipe Installation Temperature") + degC)
+                   .saved(QStringLiteral("installation_temperature"), QStringLiteral("#,##0.0")),
                inputBox(7, QStringLiteral("Pipe Operating Temperature") + degF,
-                        QStringLiteral("Pipe Operating Temperature") + degC),
-               inputBox(8, QStringLiteral("Bending Moment [lb-in.]"), QStringLiteral("Bending Moment [N-mm]")),
-               inputBox(9, QStringLiteral("Axial Force [lbf]"), QStringLiteral("Axial Force [N]")),
-               stress(10, "Hoop Stress [psi]", "Hoop Stress [MPa]"),
-               stress(11, "Allowable Hoop Stress [psi]", "Allowable Hoop Stress [MPa]"),
+                        QStringLiteral("Pipe Operating Temperature") + degC)
+                   .saved(QStringLiteral("operating_temperature"), QStringLiteral("#,##0.0")),
+               inputBox(8, QStringLiteral("Bending Moment [lb-in.]"), QStringLiteral("Bending Moment [N-mm]"))
+                   .saved(QStringLiteral("bending_moment"), QStringLiteral("#,##0.0")),
+               inputBox(9, QStringLiteral("Axial Force [lbf]"), QStringLiteral("Axial Force [N]"))
+                   .saved(QStringLiteral("axial_force"), QStringLiteral("#,##0.0")),
+               stress(10, "Hoop Stress [psi]", "Hoop Stress [MPa]").keyed(QStringLiteral("hoop_stress")),
+               stress(11, "Allowable Hoop Stress [psi]", "Allowable Hoop Stress [MPa]")
+                   .keyed(QStringLiteral("allowable_hoop_stress")),
                stress(12, "Longitudinal Stress due to Thermal Expansion [psi]",
-                      "Longitudinal Stress due to Thermal Expansion [MPa]"),
+                      "Longitudinal Stress due to Thermal Expansion [MPa]")
+                   .keyed(QStringLiteral("thermal_stress")),
                stress(13, "Allowable Longitudinal Stress due to Thermal Expansion [psi]",
-                      "Allowable Longitudinal Stress due to Thermal Expansion [MPa]"),
-               stress(14, "Net Longitudinal Stress [psi]", "Net Longitudinal Stress [MPa]"),
-               stress(15, "Alowable Net Longitudinal Stress [psi]", "Alowable Net Longitudinal Stress [MPa]")};
+                      "Allowable Longitudinal Stress due to Thermal Expansion [MPa]")
+                   .keyed(QStringLiteral("allowable_thermal_stress")),
+               stress(14, "Net Longitudinal Stress [psi]", "Net Longitudinal Stress [MPa]")
+                   .keyed(QStringLiteral("net_longitudinal_stress")),
+               stress(15, "Alowable Net Longitudinal Stress [psi]", "Alowable Net Longitudinal Stress [MPa]")
+                   .keyed(QStringLiteral("allowable_net_longitudinal_stress"))};
+    savePipeBoxes(w);
     w.readOrder = {0, 1, 2, 4, 5, 6, 7, 8, 9};
     w.selectors = {gradedPipe(QStringLiteral("Select Pipe Data: "))};
     ListDef weld = weldJointFactorList(QStringLiteral("E - Weld Joint Factor"), QStringLiteral("Text1(5)"));
@@ -430,12 +434,6 @@ const WindowDef& restrainedDef() {
 
     w.save.enabled = true;
     w.save.required = boxNames(0, 9);
-    w.save.columns = pipeColumns();
-    w.save.columns.insert(w.save.columns.end(), {
-        doubleColumn(QStringLiteral("installation_temperature"), QStringLiteral("Text1(6)"), QStringLiteral("#,##0.0")),
-        doubleColumn(QStringLiteral("operating_temperature"), QStringLiteral("Text1(7)"), QStringLiteral("#,##0.0")),
-        doubleColumn(QStringLiteral("bending_moment"), QStringLiteral("Text1(8)"), QStringLiteral("#,##0.0")),
-        doubleColumn(QStringLiteral("axial_force"), QStringLiteral("Text1(9)"), QStringLiteral("#,##0.0"))});
 
     w.report.enabled = true;
     w.report.title = QStringLiteral("Restrained Liquid Rezizuzi - Stress Analysis");
@@ -450,9 +448,10 @@ const WindowDef& restrainedDef() {
 
 void calculateExpansion(CalcWindow&, const Inputs& in, Outputs& out) {
   const ThermalExpansion x =
-      linearExpansion(currentUnits(), in["Text1(0)"], in["Text1(1)"], in["Text1(2)"], in["Text1(3)"]);
-  out.set(QStringLiteral("Text1(4)"), x.elongation);
-  out.set(QStringLiteral("Text1(5)"), x.stress);
+      linearExpansion(currentUnits(), in["pipe_length"], in["coefficient_of_expansion"], in["temperature_change"],
+                      in["modulus_of_elasticity"]);
+  out.set(QStringLiteral("linear_elongation"), x.elongation);
+  out.set(QStringLiteral("longitudinal_stress"), x.stress);
 }
 
 const WindowDef& expansionDef() {
@@ -467,17 +466,23 @@ const WindowDef& expansionDef() {
     numberedFrames(w);
     w.inputFrame = QString();
     w.resultFrame = QStringLiteral("Results: ");
-    w.boxes = {inputBox(0, QStringLiteral("Pipe Length [ft.]"), QStringLiteral("Pipe Length [m]")),
+    w.boxes = {inputBox(0, QStringLiteral("Pipe Length [ft.]"), QStringLiteral("Pipe Length [m]"))
+                   .saved(QStringLiteral("pipe_length"), QStringLiteral("#,##0.0")),
                inputBox(1, QStringLiteral("Coefficient of Linear Expansion [in./in.") + kDegree + QStringLiteral("F]"),
                         QStringLiteral("Coefficient of Linear Expansion [mm/mm") + kDegree + QStringLiteral("C]"),
-                        fmt(0.0000065, "0.0000000")),
+                        fmt(0.0000065, "0.0000000"))
+                   .saved(QStringLiteral("coefficient_of_expansion"), QStringLiteral("0.0000000")),
                inputBox(2, QStringLiteral("Temperature Change [") + kDegree + QStringLiteral("F]"),
-                        QStringLiteral("Temperature Change [") + kDegree + QStringLiteral("C]")),
-               inputBox(3, QStringLiteral("Modulus of Elasticity [psi]"), QStringLiteral("Modulus of Elasticity [MPa]")),
+                        QStringLiteral("Temperature Change [") + kDegree + QStringLiteral("C]"))
+                   .saved(QStringLiteral("temperature_change"), QStringLiteral("#,##0.0")),
+               inputBox(3, QStringLiteral("Modulus of Elasticity [psi]"), QStringLiteral("Modulus of Elasticity [MPa]"))
+                   .saved(QStringLiteral("modulus_of_elasticity"), QStringLiteral("#,##0.00")),
                resultBox(4, QStringLiteral("Pipe Linear Elongation [in.]"), QStringLiteral("Pipe Linear Elongation [mm]"),
-                         QStringLiteral("#,###,##0.00")),
+                         QStringLiteral("#,###,##0.00"))
+                   .saved(QStringLiteral("linear_elongation"), QStringLiteral("#,##0.00")),
                resultBox(5, QStringLiteral("Longitudinal Stress due to Temperature Change [psi]"),
-                         QStringLiteral("Longitudinal Stress due to Temperature Change [MPa]"), QStringLiteral("#,###,##0"))};
+                         QStringLiteral("Longitudinal Stress due to Temperature Change [MPa]"), QStringLiteral("#,###,##0"))
+                   .saved(QStringLiteral("longitudinal_stress"), QStringLiteral("0.0"))};
     ListDef material;
     material.name = QStringLiteral("cboMaterial");
     material.items = {QStringLiteral("Steel"), QStringLiteral("Cast Iron"), QStringLiteral("Plastic"), QStringLiteral("Copper")};
@@ -487,7 +492,7 @@ const WindowDef& expansionDef() {
     // as 0.0000119.
     material.onPick = [](CalcWindow& win, int, const QString& text) {
       const double coefficient = materialCoefficient(currentUnits(), text.toStdString());
-      win.setValue(box(1), coefficient, fmt(coefficient, "0.0000000"));
+      win.setValue(QStringLiteral("coefficient_of_expansion"), coefficient, fmt(coefficient, "0.0000000"));
     };
     w.lists = {material};
     w.boxes[1].metricDefault = fmt(0.0000117, "0.0000000");
@@ -495,13 +500,6 @@ const WindowDef& expansionDef() {
 
     w.save.enabled = true;
     w.save.required = boxNames(0, 5);
-    w.save.columns = {
-        doubleColumn(QStringLiteral("pipe_length"), QStringLiteral("Text1(0)"), QStringLiteral("#,##0.0")),
-        doubleColumn(QStringLiteral("coefficient_of_expansion"), QStringLiteral("Text1(1)"), QStringLiteral("0.0000000")),
-        doubleColumn(QStringLiteral("temperature_change"), QStringLiteral("Text1(2)"), QStringLiteral("#,##0.0")),
-        doubleColumn(QStringLiteral("modulus_of_elasticity"), QStringLiteral("Text1(3)"), QStringLiteral("#,##0.00")),
-        doubleColumn(QStringLiteral("linear_elongation"), QStringLiteral("Text1(4)"), QStringLiteral("#,##0.00")),
-        doubleColumn(QStringLiteral("longitudinal_stress"), QStringLiteral("Text1(5)"), QStringLiteral("0.0"))};
 
     w.report.enabled = true;
     w.report.title = QStringLiteral("Linear Thermal Rezizuzi Expansion");
