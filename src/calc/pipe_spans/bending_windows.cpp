@@ -49,17 +49,18 @@ void addSupportGroups(WindowDef& w) {
 }
 
 void calculateSpan(CalcWindow&, const Inputs& in, Outputs& out) {
-  const SpanBending r = spanBending(currentUnits(), in[box(0)], in[box(1)], in[box(2)], in[box(5)]);
+  const SpanBending r = spanBending(currentUnits(), in["pipe_outside_diameter"], in["pipe_wall_thickness"],
+                                    in["pipe_length"], in["modulus_of_elasticity"]);
   // The fixed-end stress is tested in psi: above 551.58056 MPa under Metric.
   if (!r.withinLimit)
     throw CalcMessage{QString(), QStringLiteral("Input data values out of range! Please check input data."), false,
                       Icon::Exclamation};
-  out.set(box(6), r.fixedStress);
-  out.set(box(7), r.fixedDeflection);
-  out.set(box(8), r.simpleStress);
-  out.set(box(9), r.simpleDeflection);
-  out.set(box(10), r.cantileverStress);
-  out.set(box(11), r.cantileverDeflection);
+  out.set(QStringLiteral("max_bending_stress_1"), r.fixedStress);
+  out.set(QStringLiteral("max_deflection_1"), r.fixedDeflection);
+  out.set(QStringLiteral("max_bending_stress_2"), r.simpleStress);
+  out.set(QStringLiteral("max_deflection_2"), r.simpleDeflection);
+  out.set(QStringLiteral("max_bending_stress_3"), r.cantileverStress);
+  out.set(QStringLiteral("max_deflection_3"), r.cantileverDeflection);
 }
 
 QList<ReportBlock> spanReport(const CalcWindow& win) {
@@ -93,20 +94,32 @@ const WindowDef& spanDef() {
     // The modulus of steel: 29,000,000 psi, or a Metric figure of its own.
     BoxDef modulus = withCaption(
         inputBox(5, QStringLiteral("Modulus of Elasticity [psi]"), QStringLiteral("Modulus of Elasticity [MPa]"),
-                 fmt(29000000, "#,###,###")),
+                 fmt(29000000, "#,###,###"))
+            .saved(QStringLiteral("modulus_of_elasticity"), QStringLiteral("#,##0")),
         11);
     modulus.metricDefault = fmt(200000, "#,###,###");
     // Boxes 3 and 4 (unit weights that take no part) are left out.
-    w.boxes = {inputBox(0, QStringLiteral("Pipe Outside Diameter [in.]"), QStringLiteral("Pipe Outside Diameter[mm]")),
-               inputBox(1, QStringLiteral("Pipe Wall Thickness [in.]"), QStringLiteral("Pipe Wall Thickness [mm]")),
-               inputBox(2, QStringLiteral("Pipe Length [ ft.]"), QStringLiteral("Pipe Length [m]")),
+    const QString stressBack = QStringLiteral("#,##0");
+    const QString deflectionBack = QStringLiteral("#,##0.00");
+    w.boxes = {inputBox(0, QStringLiteral("Pipe Outside Diameter [in.]"), QStringLiteral("Pipe Outside Diameter[mm]"))
+                   .saved(QStringLiteral("pipe_outside_diameter"), QStringLiteral("#,##0.00")),
+               inputBox(1, QStringLiteral("Pipe Wall Thickness [in.]"), QStringLiteral("Pipe Wall Thickness [mm]"))
+                   .saved(QStringLiteral("pipe_wall_thickness"), QStringLiteral("#,##0.000")),
+               inputBox(2, QStringLiteral("Pipe Length [ ft.]"), QStringLiteral("Pipe Length [m]"))
+                   .saved(QStringLiteral("pipe_length"), QStringLiteral("0.00")),
                modulus,
-               withCaption(resultBox(6, stress_en, stress_si, stressMask), 5),
-               withCaption(resultBox(7, deflection_en, deflection_si, deflectionMask), 6),
-               withCaption(resultBox(8, stress_en, stress_si, stressMask), 7),
-               withCaption(resultBox(9, deflection_en, deflection_si, deflectionMask), 9),
-               withCaption(resultBox(10, stress_en, stress_si, stressMask), 8),
-               withCaption(resultBox(11, deflection_en, deflection_si, deflectionMask), 10)};
+               withCaption(resultBox(6, stress_en, stress_si, stressMask), 5)
+                   .saved(QStringLiteral("max_bending_stress_1"), stressBack),
+               withCaption(resultBox(7, deflection_en, deflection_si, deflectionMask), 6)
+                   .saved(QStringLiteral("max_deflection_1"), deflectionBack),
+               withCaption(resultBox(8, stress_en, stress_si, stressMask), 7)
+                   .saved(QStringLiteral("max_bending_stress_2"), stressBack),
+               withCaption(resultBox(9, deflection_en, deflection_si, deflectionMask), 9)
+                   .saved(QStringLiteral("max_deflection_2"), deflectionBack),
+               withCaption(resultBox(10, stress_en, stress_si, stressMask), 8)
+                   .saved(QStringLiteral("max_bending_stress_3"), stressBack),
+               withCaption(resultBox(11, deflection_en, deflection_si, deflectionMask), 10)
+                   .saved(QStringLiteral("max_deflection_3"), deflectionBack)};
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Pipe Properties: ");
     pipe.odBox = QStringLiteral("Text1(0)");
@@ -128,17 +141,6 @@ const WindowDef& spanDef() {
     w.save.required = QStringList{QStringLiteral("Text1(0)"), QStringLiteral("Text1(1)"), QStringLiteral("Text1(2)"),
                                   QStringLiteral("Text1(5)")} +
                       boxNames(6, 11);
-    w.save.columns = {
-        doubleColumn(QStringLiteral("pipe_outside_diameter"), QStringLiteral("Text1(0)"), QStringLiteral("#,##0.00")),
-        doubleColumn(QStringLiteral("pipe_wall_thickness"), QStringLiteral("Text1(1)"), QStringLiteral("#,##0.000")),
-        doubleColumn(QStringLiteral("pipe_length"), QStringLiteral("Text1(2)"), QStringLiteral("0.00")),
-        doubleColumn(QStringLiteral("modulus_of_elasticity"), QStringLiteral("Text1(5)"), QStringLiteral("#,##0")),
-        doubleColumn(QStringLiteral("max_bending_stress_1"), QStringLiteral("Text1(6)"), QStringLiteral("#,##0")),
-        doubleColumn(QStringLiteral("max_deflection_1"), QStringLiteral("Text1(7)"), QStringLiteral("#,##0.00")),
-        doubleColumn(QStringLiteral("max_bending_stress_2"), QStringLiteral("Text1(8)"), QStringLiteral("#,##0")),
-        doubleColumn(QStringLiteral("max_deflection_2"), QStringLiteral("Text1(9)"), QStringLiteral("#,##0.00")),
-        doubleColumn(QStringLiteral("max_bending_stress_3"), QStringLiteral("Text1(10)"), QStringLiteral("#,##0")),
-        doubleColumn(QStringLiteral("max_deflection_3"), QStringLiteral("Text1(11)"), QStringLiteral("#,##0.00"))};
 
     w.report.enabled = true;
     w.report.title = QStringLiteral("Bending Stress and Deflection");
@@ -153,14 +155,16 @@ const WindowDef& spanDef() {
 
 // A stress that rounds to 0 shows as nothing and is saved as 0.
 void calculateFlow(CalcWindow& w, const Inputs& in, Outputs&) {
-  w.setResult(box(5), flowBendingStress(currentUnits(), in[box(0)], in[box(1)], in[box(2)], in[box(3)], in[box(4)]));
+  w.setResult(QStringLiteral("bending_stress"),
+              flowBendingStress(currentUnits(), in["unit_weight_of_fluid"], in["pipe_outside_diameter"],
+                                in["pipe_inside_diameter"], in["velocity_of_fluid"], in["length_of_pipe"]));
 }
 
 // An API wall-thickness pick gives the inside diameter the first that the
 // tables list for the size and wall (none listed: an empty box), not the
 // outside diameter less twice the wall.
 void writeFirstListedInsideDiameter(CalcWindow& w) {
-  const QString box = QStringLiteral("Text1(2)");
+  const QString box = QStringLiteral("pipe_inside_diameter");
   if (const auto id = w.selector()->firstListedInsideDiameter()) w.setValue(box, id->value, id->text);
   else w.setText(box, QString());
 }
@@ -177,13 +181,19 @@ const WindowDef& flowDef() {
     w.inputFrame = QString();
     w.resultFrame = QStringLiteral("Result: ");
     w.boxes = {inputBox(0, QStringLiteral("Unit Weight of Fluid ( Default Water ) [lb/ft\u00B3]"),
-                        QStringLiteral("Unit Weight of Fluid ( Default Water ) [kN/m\u00B3]"), fmt(62.4, "#,##0.0")),
-               inputBox(1, QStringLiteral("Pipe Outside Diameter [in.]"), QStringLiteral("Pipe Outside Diameter [mm]")),
-               inputBox(2, QStringLiteral("Pipe Inside Diameter [in.]"), QStringLiteral("Pipe Inside Diameter [mm]")),
-               inputBox(3, QStringLiteral("Velocity of Fluid [ft./sec.]"), QStringLiteral("Velocity of Fluid [m/sec.]")),
-               inputBox(4, QStringLiteral("Length of Pipe [ft.]"), QStringLiteral("Length of Pipe [m]")),
+                        QStringLiteral("Unit Weight of Fluid ( Default Water ) [kN/m\u00B3]"), fmt(62.4, "#,##0.0"))
+                   .saved(QStringLiteral("unit_weight_of_fluid"), QStringLiteral("#,##0.00")),
+               inputBox(1, QStringLiteral("Pipe Outside Diameter [in.]"), QStringLiteral("Pipe Outside Diameter [mm]"))
+                   .saved(QStringLiteral("pipe_outside_diameter"), QStringLiteral("#,##0.00")),
+               inputBox(2, QStringLiteral("Pipe Inside Diameter [in.]"), QStringLiteral("Pipe Inside Diameter [mm]"))
+                   .saved(QStringLiteral("pipe_inside_diameter"), QStringLiteral("0.000")),
+               inputBox(3, QStringLiteral("Velocity of Fluid [ft./sec.]"), QStringLiteral("Velocity of Fluid [m/sec.]"))
+                   .saved(QStringLiteral("velocity_of_fluid"), QStringLiteral("#,##0.00")),
+               inputBox(4, QStringLiteral("Length of Pipe [ft.]"), QStringLiteral("Length of Pipe [m]"))
+                   .saved(QStringLiteral("length_of_pipe"), QStringLiteral("#,##0.0")),
                resultBox(5, QStringLiteral("Bending Stress [psi]"), QStringLiteral("Bending Stress [MPa]"),
-                         QStringLiteral("#,###,###"))};
+                         QStringLiteral("#,###,###"))
+                   .saved(QStringLiteral("bending_stress"), QStringLiteral("#,##0"))};
     // Water: 62.4 lb/ft³, or 9.81 kN/m³.
     w.boxes[0].metricDefault = fmt(9.81, "#,##0.00");
     // The selector fills the two diameters: the outside diameter of a size,
@@ -201,13 +211,6 @@ const WindowDef& flowDef() {
 
     w.save.enabled = true;
     w.save.required = boxNames(0, 5);
-    w.save.columns = {
-        doubleColumn(QStringLiteral("unit_weight_of_fluid"), QStringLiteral("Text1(0)"), QStringLiteral("#,##0.00")),
-        doubleColumn(QStringLiteral("pipe_outside_diameter"), QStringLiteral("Text1(1)"), QStringLiteral("#,##0.00")),
-        doubleColumn(QStringLiteral("pipe_inside_diameter"), QStringLiteral("Text1(2)"), QStringLiteral("0.000")),
-        doubleColumn(QStringLiteral("velocity_of_fluid"), QStringLiteral("Text1(3)"), QStringLiteral("#,##0.00")),
-        doubleColumn(QStringLiteral("length_of_pipe"), QStringLiteral("Text1(4)"), QStringLiteral("#,##0.0")),
-        doubleColumn(QStringLiteral("bending_stress"), QStringLiteral("Text1(5)"), QStringLiteral("#,##0"))};
 
     w.report.enabled = true;
     w.report.title = QStringLiteral("Bending Stress in Pipe Caused by Fluid Flow Around Pipe");

@@ -33,47 +33,50 @@ const QString kNotHydroTested =
                    "as formula)");
 
 // Frame1, the pipe and operational data, Text1(0) to Text1(10), each with
-// the index of its Label1 caption; a Metric default is the English one
-// converted.
+// the index of its Label1 caption, its save column and the loader's mask; a
+// Metric default is the English one converted.
 const std::vector<BoxDef>& operationalBoxes() {
   const Units si = Units::Metric;
   const auto box = [](int i, int label, const char* english, const char* metric, double value, const char* mask,
-                      double metricValue, const char* metricMask) {
+                      double metricValue, const char* metricMask, const char* column, const char* loadMask) {
     BoxDef b = withDefaults(inputBox(i, QString::fromUtf8(english), QString::fromUtf8(metric)), value, mask,
-                            metricValue, metricMask);
+                            metricValue, metricMask)
+                   .saved(QLatin1String(column), QLatin1String(loadMask));
     b.labelIndex = label;
     b.frame = QStringLiteral("Frame1");
     return b;
   };
   static const std::vector<BoxDef> boxes = {
       box(0, 8, "Operating Pressure [psi]", "Operating Pressure [MPa]", 800, "#,###", shownPressure(si, 800),
-          "#,###.0"),
+          "#,###.0", "operating_pressure", "#,##0"),
       box(1, 9, "Pipe Outside Diameter [in]", "Pipe Outside Diameter [mm]", 20, "##0.00", shownInches(si, 20),
-          "##0.00"),
-      box(2, 10, "Pipe Wall Thickness [in]", "Pipe Wall Thickness [mm]", 0.5, "0.000", shownInches(si, 0.5), "0.00"),
+          "##0.00", "pipe_outside_diameter", "##0.00"),
+      box(2, 10, "Pipe Wall Thickness [in]", "Pipe Wall Thickness [mm]", 0.5, "0.000", shownInches(si, 0.5), "0.00", "pipe_wall_thickness", "0.000"),
       box(3, 11, "Specified Minimum Yield Stress [psi]", "Specified Minimum Yield Stress [MPa]", 52000, "#,###",
-          shownPressure(si, 52000), "#,###.0"),
-      box(4, 12, "Design Factor", "Design Factor", 0.72, "0.00", 0.72, "0.00"),
-      box(5, 13, "Longitudinal Joint Factor", "Longitudinal Joint Factor", 1.0, "0.0", 1.0, "0.0"),
-      box(6, 14, "Temperature Derating Factor", "Temperature Derating Factor", 1.0, "0.000", 1.0, "0.000"),
+          shownPressure(si, 52000), "#,###.0", "pipe_smys", "#,##0"),
+      box(4, 12, "Design Factor", "Design Factor", 0.72, "0.00", 0.72, "0.00", "design_factor", "0.00"),
+      box(5, 13, "Longitudinal Joint Factor", "Longitudinal Joint Factor", 1.0, "0.0", 1.0, "0.0", "longitudinal_joint_factor", "0.000"),
+      box(6, 14, "Temperature Derating Factor", "Temperature Derating Factor", 1.0, "0.000", 1.0, "0.000", "temperature_derating_factor", "0.000"),
       box(7, 15, "Additional Uniform Load on Pipe [lb/ft]", "Additional Uniform Load on Pipe [kN/m]", 50, "#,##0.0",
-          shownLoad(si, 50), "#,##0.00"),
-      box(8, 16, "Deflection Limited to  ", "Deflection Limited to  ", 360, "#,##0", 360, "#,##0"),
+          shownLoad(si, 50), "#,##0.00", "additional_load_on_pipe", "0.0"),
+      box(8, 16, "Deflection Limited to  ", "Deflection Limited to  ", 360, "#,##0", 360, "#,##0", "deflection_limited", "#,##0.0"),
       box(9, 7, "Maximum Test Pressure [psi]", "Maximum Test Pressure [MPa]", 1139, "#,##0", shownPressure(si, 1139),
-          "#,##0.0"),
+          "#,##0.0", "maximum_test_pressure", "#,##0.0"),
       box(10, 17, "Maximum Allowable % of SMYS for Testing [%]", "Maximum Allowable % of SMYS for Testing [%]", 109,
-          "#,##0.0", 109, "#,##0.0"),
+          "#,##0.0", 109, "#,##0.0", "percent_of_smys", "#,##0.0"),
   };
   return boxes;
 }
 
-// Frame3, the steel: Text2(0) to Text2(2), each with its Label1 caption;
-// their Metric defaults are values of their own.
+// Frame3, the steel: Text2(0) to Text2(2), each with its Label1 caption,
+// its save column and the loader's mask; their Metric defaults are values
+// of their own.
 const std::vector<BoxDef>& steelBoxes() {
   const auto box = [](int i, const char* label, const char* english, const char* metric, double value,
-                      double metricValue, const char* mask) {
+                      double metricValue, const char* mask, const char* column, const char* loadMask) {
     BoxDef b = withDefaults(inputBox(i, QString::fromUtf8(english), QString::fromUtf8(metric)), value, mask,
-                            metricValue, mask);
+                            metricValue, mask)
+                   .saved(QLatin1String(column), QLatin1String(loadMask));
     b.array = QStringLiteral("Text2");
     b.label = QLatin1String(label);
     b.frame = QStringLiteral("Frame3");
@@ -81,19 +84,21 @@ const std::vector<BoxDef>& steelBoxes() {
   };
   static const std::vector<BoxDef> boxes = {
       box(0, "Label1(1)", "Young's Modulus for Steel [ksi]", "Young's Modulus for Steel [MPa]", 29000, 200000,
-          "#,##0"),
-      box(1, "Label1(2)", "Poisson's Ratio for Steel", "Poisson's Ratio for Steel", 0.3, 0.3, "0.00"),
+          "#,##0", "youngs_modulus", "#,##0.0"),
+      box(1, "Label1(2)", "Poisson's Ratio for Steel", "Poisson's Ratio for Steel", 0.3, 0.3, "0.00", "poissons_ratio",
+          "0.00"),
       box(2, "Label1(3)", "Average Unit Weight of Steel [lb/ft\u00B3]", "Average Unit Weight of Steel [kN/m\u00B3]", 490,
-          77, "#,##0")};
+          77, "#,##0", "unit_weight_of_steel", "0.00")};
   return boxes;
 }
 
 // The results, Text3(0) to Text3(10), each captioned by the Label2 of its
-// index, in the groups of Frame4.
+// index, in the groups of Frame4, with its save column and the loader's mask.
 std::vector<BoxDef> resultBoxes() {
   const auto box = [](int i, const char* frame, const char* english, const char* metric, const char* mask,
-                      const char* metricMask) {
-    BoxDef b = resultBox(i, QString::fromUtf8(english), QString::fromUtf8(metric), QLatin1String(mask));
+                      const char* metricMask, const char* column, const char* loadMask) {
+    BoxDef b = resultBox(i, QString::fromUtf8(english), QString::fromUtf8(metric), QLatin1String(mask))
+                   .saved(QLatin1String(column), QLatin1String(loadMask));
     b.metricMask = QLatin1String(metricMask);
     b.array = QStringLiteral("Text3");
     b.label = indexed("Label2", i);
@@ -101,21 +106,21 @@ std::vector<BoxDef> resultBoxes() {
     return b;
   };
   return {box(0, "Frame6", "MAOP - Maximum Allowable Operating Pressure [psig]",
-              "MAOP - Maximum Allowable Operating Pressure [MPa]", "#,###", "#,###.0"),
-          box(1, "Frame6", "Hoop/Barlow Stress [psi]", "Hoop/Barlow Stress [MPa]", "#,###", "#,###.0"),
+              "MAOP - Maximum Allowable Operating Pressure [MPa]", "#,###", "#,###.0", "pipe_maop", "#,##0"),
+          box(1, "Frame6", "Hoop/Barlow Stress [psi]", "Hoop/Barlow Stress [MPa]", "#,###", "#,###.0", "hoop_stress", "#,##0"),
           box(2, "Frame7", "Maximum Allowable Bending Stress [psi]", "Maximum Allowable Bending Stress [MPa]", "#,##0",
-              "#,##0.0"),
-          box(3, "Frame7", "Moment of Inertia [in^4]", "Moment of Inertia [cm^4]", "#,##0.00", "#,##0.00"),
-          box(4, "Frame7", "Section Modulus [in\u00B3]", "Section Modulus [cm\u00B3]", "#,##0.00", "#,##0.00"),
-          box(5, "Frame7", "Bending Moment [lb-ft]", "Bending Moment [kNm]", "#,##0.0", "#,##0.0"),
+              "#,##0.0", "max_allowable_bending_stress", "#,##0"),
+          box(3, "Frame7", "Moment of Inertia [in^4]", "Moment of Inertia [cm^4]", "#,##0.00", "#,##0.00", "moment_of_inertia", "0.00"),
+          box(4, "Frame7", "Section Modulus [in\u00B3]", "Section Modulus [cm\u00B3]", "#,##0.00", "#,##0.00", "section_modulus", "#,##0.00"),
+          box(5, "Frame7", "Bending Moment [lb-ft]", "Bending Moment [kNm]", "#,##0.0", "#,##0.0", "bending_moment", "#,##0.00"),
           box(6, "Frame5(0)", "Maximum Pipe Span Length due to Bending [ft]",
-              "Maximum Pipe Span Length due to Bending [m]", "#,##0.00", "#,##0.00"),
-          box(7, "Frame5(0)", "Deflection [in]", "Deflection [mm]", "#,##0.00", "#,##0.00"),
+              "Maximum Pipe Span Length due to Bending [m]", "#,##0.00", "#,##0.00", "max_span_bending", "#,##0.00"),
+          box(7, "Frame5(0)", "Deflection [in]", "Deflection [mm]", "#,##0.00", "#,##0.00", "deflection_bending", "#,##0.00"),
           box(8, "Frame5(1)", "Maximum Pipe Span Length due to Deflection [ft]",
-              "Maximum Pipe Span Length due to Deflection [m]", "#,##0.00", "#,##0.00"),
-          box(9, "Frame5(1)", "Deflection [in]", "Deflection [mm]", "#,##0.00", "#,##0.00"),
+              "Maximum Pipe Span Length due to Deflection [m]", "#,##0.00", "#,##0.00", "max_span_deflection", "#,##0.00"),
+          box(9, "Frame5(1)", "Deflection [in]", "Deflection [mm]", "#,##0.00", "#,##0.00", "Deflection", "#,##0.00"),
           box(10, "Frame5(2)", "MAXIMUM ALLOWABLE PIPE SPAN LENGTH [ft]", "MAXIMUM ALLOWABLE PIPE SPAN LENGTH [m]",
-              "#,##0.00", "#,##0.00")};
+              "#,##0.00", "#,##0.00", "max_pipe_span", "#,##0.00")};
 }
 
 // The list items of the gas design tables, as the tables hold them.
@@ -241,7 +246,8 @@ bool holdsDate(const QString& text) {
 }
 
 void emptyResults(CalcWindow& w) {
-  for (int i = 0; i < 11; ++i) w.setText(indexed("Text3", i), QString());
+  for (const BoxDef& b : w.def().boxes)
+    if (b.result) w.setText(b.key, QString());
 }
 
 void calculate(CalcWindow& w, const Inputs&, Outputs&) {
@@ -255,19 +261,24 @@ void calculate(CalcWindow& w, const Inputs&, Outputs&) {
     throw CalcStop{};
   }
   MaxSpanInputs in{};
-  in.ey_psi = w.readNumber(QStringLiteral("Text2(0)"));
-  w.readNumber(QStringLiteral("Text2(1)"));  // Poisson's ratio enters no formula
-  in.gamma_lb_ft3 = w.readNumber(QStringLiteral("Text2(2)"));
+  in.ey_psi = w.readNumber(QStringLiteral("youngs_modulus"));
+  w.readNumber(QStringLiteral("poissons_ratio"));  // Poisson's ratio enters no formula
+  in.gamma_lb_ft3 = w.readNumber(QStringLiteral("unit_weight_of_steel"));
   in.hydrotested = hydrotested(w);
   using I = MaxSpanInputs;
-  const std::pair<const char*, double I::*> operational[] = {
-      {"Text1(0)", &I::p_psi}, {"Text1(1)", &I::d_in}, {"Text1(2)", &I::t_in},     {"Text1(3)", &I::smys_psi},
-      {"Text1(4)", &I::f},     {"Text1(5)", &I::e},    {"Text1(6)", &I::t},        {"Text1(7)", &I::wa_lb_ft},
-      {"Text1(8)", &I::n}};
-  for (const auto& [name, field] : operational) in.*field = w.readNumber(QLatin1String(name));
+  const std::pair<const char*, double I::*> operational[] = {{"operating_pressure", &I::p_psi},
+                                                             {"pipe_outside_diameter", &I::d_in},
+                                                             {"pipe_wall_thickness", &I::t_in},
+                                                             {"pipe_smys", &I::smys_psi},
+                                                             {"design_factor", &I::f},
+                                                             {"longitudinal_joint_factor", &I::e},
+                                                             {"temperature_derating_factor", &I::t},
+                                                             {"additional_load_on_pipe", &I::wa_lb_ft},
+                                                             {"deflection_limited", &I::n}};
+  for (const auto& [key, field] : operational) in.*field = w.readNumber(QLatin1String(key));
   if (in.hydrotested) {
-    in.pt_psi = w.readNumber(QStringLiteral("Text1(9)"));
-    in.p_pct = w.readNumber(QStringLiteral("Text1(10)"));
+    in.pt_psi = w.readNumber(QStringLiteral("maximum_test_pressure"));
+    in.p_pct = w.readNumber(QStringLiteral("percent_of_smys"));
   }
   in.locationClass = w.text(QStringLiteral("cboFFactor")).toStdString();
   in.installedAfter1970 = option(w, "Option3")->isChecked();
@@ -309,48 +320,22 @@ void calculate(CalcWindow& w, const Inputs&, Outputs&) {
   // written for Save.
   const SpanShown shown = shownSpanResults(u, r);
   const std::pair<const char*, double SpanShown::*> results[] = {
-      {"Text3(0)", &SpanShown::maop},           {"Text3(1)", &SpanShown::hoop},
-      {"Text3(2)", &SpanShown::bending},        {"Text3(3)", &SpanShown::inertia},
-      {"Text3(4)", &SpanShown::sectionModulus}, {"Text3(5)", &SpanShown::moment},
-      {"Text3(6)", &SpanShown::bendingSpan},    {"Text3(7)", &SpanShown::bendingDeflection},
-      {"Text3(8)", &SpanShown::deflectionSpan}, {"Text3(9)", &SpanShown::deflection},
-      {"Text3(10)", &SpanShown::span}};
-  for (const auto& [name, value] : results) w.setResult(QLatin1String(name), shown.*value);
+      {"pipe_maop", &SpanShown::maop},
+      {"hoop_stress", &SpanShown::hoop},
+      {"max_allowable_bending_stress", &SpanShown::bending},
+      {"moment_of_inertia", &SpanShown::inertia},
+      {"section_modulus", &SpanShown::sectionModulus},
+      {"bending_moment", &SpanShown::moment},
+      {"max_span_bending", &SpanShown::bendingSpan},
+      {"deflection_bending", &SpanShown::bendingDeflection},
+      {"max_span_deflection", &SpanShown::deflectionSpan},
+      {"Deflection", &SpanShown::deflection},
+      {"max_pipe_span", &SpanShown::span}};
+  for (const auto& [key, value] : results) w.setResult(QLatin1String(key), shown.*value);
   showTab(w, 1);
 }
 
 // --- Save ---------------------------------------------------------------------------
-
-struct Column {
-  const char* name;
-  const char* control;
-  const char* mask;
-};
-const Column kColumns[] = {{"operating_pressure", "Text1(0)", "#,##0"},
-                           {"pipe_outside_diameter", "Text1(1)", "##0.00"},
-                           {"pipe_wall_thickness", "Text1(2)", "0.000"},
-                           {"pipe_smys", "Text1(3)", "#,##0"},
-                           {"design_factor", "Text1(4)", "0.00"},
-                           {"longitudinal_joint_factor", "Text1(5)", "0.000"},
-                           {"temperature_derating_factor", "Text1(6)", "0.000"},
-                           {"additional_load_on_pipe", "Text1(7)", "0.0"},
-                           {"deflection_limited", "Text1(8)", "#,##0.0"},
-                           {"maximum_test_pressure", "Text1(9)", "#,##0.0"},
-                           {"percent_of_smys", "Text1(10)", "#,##0.0"},
-                           {"youngs_modulus", "Text2(0)", "#,##0.0"},
-                           {"poissons_ratio", "Text2(1)", "0.00"},
-                           {"unit_weight_of_steel", "Text2(2)", "0.00"}};
-const Column kResultColumns[] = {{"pipe_maop", "Text3(0)", "#,##0"},
-                                 {"hoop_stress", "Text3(1)", "#,##0"},
-                                 {"max_allowable_bending_stress", "Text3(2)", "#,##0"},
-                                 {"moment_of_inertia", "Text3(3)", "0.00"},
-                                 {"section_modulus", "Text3(4)", "#,##0.00"},
-                                 {"bending_moment", "Text3(5)", "#,##0.00"},
-                                 {"max_span_bending", "Text3(6)", "#,##0.00"},
-                                 {"deflection_bending", "Text3(7)", "#,##0.00"},
-                                 {"max_span_deflection", "Text3(8)", "#,##0.00"},
-                                 {"Deflection", "Text3(9)", "#,##0.00"},
-                                 {"max_pipe_span", "Text3(10)", "#,##0.00"}};
 
 // The common Save, with the window's own steps around it: a number column
 // whose box holds no number (a steel box left empty, a hidden test box
@@ -362,7 +347,7 @@ void saveSpan(CalcWindow& w) {
   bool calculationComplete = true;
   for (const QString& name : w.def().save.required) calculationComplete = calculationComplete && !w.text(name).isEmpty();
   if (projectComplete && calculationComplete) {
-    for (const SaveColumn& c : w.def().save.columns) {
+    for (const SaveColumn& c : saveColumnsOf(w.def())) {
       QLineEdit* box = c.control.isEmpty() ? nullptr : w.lineEdit(c.control);
       if (!box || parseNumber(box->text().toStdString())) continue;
       beep();
@@ -381,10 +366,9 @@ void saveSpan(CalcWindow& w) {
   }
 }
 
+// The hydrotest answer, before the saved boxes: the loader's answer shows
+// or hides the test boxes and writes none.
 std::vector<SaveColumn> saveColumns() {
-  std::vector<SaveColumn> columns;
-  for (const Column& c : kColumns)
-    columns.push_back(doubleColumn(QLatin1String(c.name), QLatin1String(c.control), QLatin1String(c.mask)));
   // 1 for Yes, 0 for No; any other stored value (an empty one included) reads as No.
   SaveColumn tested{QStringLiteral("hydrotesting_applied"), {}, SaveKind::OptionFlag, {}, {}};
   tested.options = {{QStringLiteral("Option1"), 1}, {QStringLiteral("Option2"), 0}};
@@ -392,10 +376,7 @@ std::vector<SaveColumn> saveColumns() {
     option(w, v.toInt() == 1 ? "Option1" : "Option2")->setChecked(true);
     return true;
   };
-  columns.push_back(tested);
-  for (const Column& c : kResultColumns)
-    columns.push_back(doubleColumn(QLatin1String(c.name), QLatin1String(c.control), QLatin1String(c.mask)));
-  return columns;
+  return {tested};
 }
 
 // --- Report ---------------------------------------------------------------------------
@@ -421,12 +402,12 @@ QList<ReportBlock> reportBlocks(const CalcWindow& w) {
 
 // --- The description --------------------------------------------------------------------
 
-ListDef factorList(const char* name, const QStringList& items, const char* box,
+ListDef factorList(const char* name, const QStringList& items, const char* key,
                    double (*factorOf)(const std::string&), const char* mask) {
   ListDef l;
   l.name = QLatin1String(name);
   l.items = items;
-  const QString target = QLatin1String(box);
+  const QString target = QLatin1String(key);
   l.onPick = [target, factorOf, mask](CalcWindow& w, int, const QString& text) {
     w.setText(target, fmt(factorOf(text.toStdString()), mask));
   };
@@ -477,11 +458,12 @@ const WindowDef& maxSpanDef() {
     pipe.lists = SelectorBinding::Lists::FixedSize;
     pipe.beforeEmptying = refillPipeClasses;
     w.selectors = {pipe};
-    w.lists = {factorList("cboEFactor", kApiPipeClasses, "Text1(5)", jointFactorOf, "0.0"),
-               factorList("cboFFactor", locationClasses(), "Text1(4)", designFactorOfClass, "0.00"),
-               factorList("cboTFactor", gasTemperatures(), "Text1(6)", temperatureDeratingOf, "0.000"),
+    w.lists = {factorList("cboEFactor", kApiPipeClasses, "longitudinal_joint_factor", jointFactorOf, "0.0"),
+               factorList("cboFFactor", locationClasses(), "design_factor", designFactorOfClass, "0.00"),
+               factorList("cboTFactor", gasTemperatures(), "temperature_derating_factor", temperatureDeratingOf,
+                          "0.000"),
                factorList("cboLimit", {QStringLiteral("L/360"), QStringLiteral("L/240"), QStringLiteral("Other")},
-                          "Text1(8)", deflectionDivisorOf, "#,##0")};
+                          "deflection_limited", deflectionDivisorOf, "#,##0")};
     w.onClear = clear;
     w.domainErrorTitle = kSpanTitle;
     w.save.enabled = true;
