@@ -31,7 +31,44 @@ const QString kSq = QStringLiteral("\u00B2");
 const QString kDot = QStringLiteral("\u00B7");
 
 QString boxName(int i) { return QStringLiteral("Text1(%1)").arg(i); }
-std::optional<double> numberIn(CalcWindow& w, int box) { return w.number(boxName(box)); }
+
+// What each of the 32 boxes holds: the pressure typed on the first page,
+// the selected values of pages 1 to 3 (by their save columns), their copies
+// in the summary of page 4, the added area A3 and the results.
+constexpr const char* kKeys[32] = {"typed_internal_pressure",
+                                   "internal_pressure",
+                                   "design_factor",
+                                   "m_reinforcement",
+                                   "d_of_opening",
+                                   "header_outside_diameter",
+                                   "header_smys",
+                                   "header_wall_thickness",
+                                   "header_joint_factor",
+                                   "branch_outside_diameter",
+                                   "branch_smys",
+                                   "branch_wall_thickness",
+                                   "branch_joint_factor",
+                                   "summary_internal_pressure",
+                                   "summary_design_factor",
+                                   "summary_header_outside_diameter",
+                                   "summary_header_smys",
+                                   "summary_header_wall_thickness",
+                                   "summary_header_joint_factor",
+                                   "summary_m_reinforcement",
+                                   "summary_d_of_opening",
+                                   "summary_branch_outside_diameter",
+                                   "summary_branch_smys",
+                                   "summary_branch_wall_thickness",
+                                   "summary_branch_joint_factor",
+                                   "A3",
+                                   "TH",
+                                   "Tb",
+                                   "A1",
+                                   "A2",
+                                   "AR",
+                                   "Aa"};
+QString keyOf(int box) { return QLatin1String(kKeys[box]); }
+std::optional<double> numberIn(CalcWindow& w, const char* key) { return w.number(QLatin1String(key)); }
 
 // The captions of the 32 boxes; a summary box repeats the caption of the
 // box it copies, but for the Metric opening length of box 20.
@@ -91,7 +128,7 @@ Connection& working(CalcWindow& w) { return w.state<Connection>(); }
 // box, the change refused; when all pass, the summary copy.
 bool arrive(CalcWindow& w, int index) {
   PageBoxes boxes;
-  for (int i = 0; i <= 12; ++i) boxes[static_cast<std::size_t>(i)] = numberIn(w, i);
+  for (int i = 0; i <= 12; ++i) boxes[static_cast<std::size_t>(i)] = numberIn(w, kKeys[i]);
   const std::optional<PageFailure> f = checkOnArrival(index + 1, currentUnits(), boxes, working(w));
   if (f) {
     if (f->beep) beep();
@@ -100,7 +137,7 @@ bool arrive(CalcWindow& w, int index) {
     if (f->focusBox >= 0) w.box(f->focusBox)->setFocus();
     return false;
   }
-  for (const auto& [summary, source] : kSummary) w.copyBox(boxName(source), boxName(summary));
+  for (const auto& [summary, source] : kSummary) w.copyBox(keyOf(source), keyOf(summary));
   return true;
 }
 
@@ -117,9 +154,9 @@ QString thinWallMessage(bool header, double nominal, double design) {
 }
 
 // The result boxes and the results they show.
-constexpr std::pair<int, double ShownReplacement::*> kResults[] = {
-    {26, &ShownReplacement::th}, {27, &ShownReplacement::tb}, {28, &ShownReplacement::a1},
-    {29, &ShownReplacement::a2}, {30, &ShownReplacement::ar}, {31, &ShownReplacement::aa}};
+constexpr std::pair<const char*, double ShownReplacement::*> kResults[] = {
+    {"TH", &ShownReplacement::th}, {"Tb", &ShownReplacement::tb}, {"A1", &ShownReplacement::a1},
+    {"A2", &ShownReplacement::a2}, {"AR", &ShownReplacement::ar}, {"Aa", &ShownReplacement::aa}};
 
 // Calculate, the step of page 4.  A value that is not a finite number - a
 // summary box or the design factor without a number, a design factor of 0 -
@@ -128,28 +165,28 @@ void calculate(CalcWindow& w, const Inputs&, Outputs&) {
   const Units u = currentUnits();
   // The summary and the design factor are read only once they hold numbers:
   // a page skipped or a summary box typed over leaves none to compute with.
-  auto summary = [&w](int box) {
-    const std::optional<double> n = numberIn(w, box);
+  auto summary = [&w](const char* key) {
+    const std::optional<double> n = numberIn(w, key);
     if (!n) throw DomainError();
     return *n;
   };
   // In the order of the boxes.
-  const double f = summary(2);
-  const SummaryBoxes typed{.pressure = summary(13),
-                           .header_od = summary(15),
-                           .header_smys = summary(16),
-                           .header_wall = summary(17),
-                           .header_joint = summary(18),
-                           .reinforcement = summary(19),
-                           .opening = summary(20),
-                           .branch_od = summary(21),
-                           .branch_smys = summary(22),
-                           .branch_wall = summary(23),
-                           .branch_joint = summary(24)};
+  const double f = summary("design_factor");
+  const SummaryBoxes typed{.pressure = summary("summary_internal_pressure"),
+                           .header_od = summary("summary_header_outside_diameter"),
+                           .header_smys = summary("summary_header_smys"),
+                           .header_wall = summary("summary_header_wall_thickness"),
+                           .header_joint = summary("summary_header_joint_factor"),
+                           .reinforcement = summary("summary_m_reinforcement"),
+                           .opening = summary("summary_d_of_opening"),
+                           .branch_od = summary("summary_branch_outside_diameter"),
+                           .branch_smys = summary("summary_branch_smys"),
+                           .branch_wall = summary("summary_branch_wall_thickness"),
+                           .branch_joint = summary("summary_branch_joint_factor")};
   Connection& c = working(w);
   c = connectionOf(u, typed);
 
-  const std::optional<double> a3 = numberIn(w, 25);
+  const std::optional<double> a3 = numberIn(w, "A3");
   if (!a3 || *a3 < 0) {
     beep();
     showMessage(kAppTitle,
@@ -171,7 +208,7 @@ void calculate(CalcWindow& w, const Inputs&, Outputs&) {
                 Icon::Critical);
     return;
   }
-  for (const auto& [box, value] : kResults) w.setResult(boxName(box), shown.*value);
+  for (const auto& [key, value] : kResults) w.setResult(QLatin1String(key), shown.*value);
   if (r.outcome == Outcome::Insufficient)
     showMessage(kAppTitle,
                 QStringLiteral("Available reinforcement are is smaller then required reinforcement area! "
@@ -266,6 +303,8 @@ SaveColumn mirrored(const char* column, int box, const char* mask) {
   return c;
 }
 
+// The design factor's list and the boxes of pages 1 to 3, each shown back
+// in its summary copy; the added area and the results are saved boxes.
 std::vector<SaveColumn> columns() {
   std::vector<SaveColumn> c = {listIndexColumn(QStringLiteral("cbo_design_factor"), QStringLiteral("cboDesignFactor")),
                                mirrored("internal_pressure", 1, "#,##0.0"),
@@ -280,8 +319,6 @@ std::vector<SaveColumn> columns() {
                                mirrored("branch_smys", 10, "#,###,##0"),
                                mirrored("branch_wall_thickness", 11, "#,##0.000"),
                                mirrored("branch_joint_factor", 12, "#,##0.000")};
-  const char* const results[] = {"A3", "TH", "Tb", "A1", "A2", "AR", "Aa"};
-  for (int i = 0; i < 7; ++i) c.push_back(doubleColumn(QLatin1String(results[i]), boxName(25 + i), QStringLiteral("#,##0.000")));
   return c;
 }
 
@@ -339,6 +376,7 @@ const WindowDef& reinforcementDef() {
     const std::vector<Caption> c = captions();
     for (int i = 0; i < 32; ++i) {
       BoxDef b = inputBox(i, c[static_cast<std::size_t>(i)].english, c[static_cast<std::size_t>(i)].metric);
+      b = i >= 25 ? b.saved(keyOf(i), QStringLiteral("#,##0.000")) : b.keyed(keyOf(i));
       b.result = i >= 26;
       b.mask = QStringLiteral("#,##0.000");
       b.frame = frameOfBox(i);
