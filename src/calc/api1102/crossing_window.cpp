@@ -157,60 +157,58 @@ const std::vector<SharedFrame>& sharedFrames() {
 // The result groups of the results page, Frame10 to Frame15; the fourth
 // group is the crossing's.
 std::vector<std::vector<CrossingResult>> resultGroups(const CrossingDef& c) {
-  const auto stress = [](const char* box, const char* label, const char* english, const char* metric,
-                         double R::*value) {
-    return CrossingResult{.box = box, .label = label, .english = QLatin1String(english),
+  const auto stress = [](const char* box, const char* key, const char* label, const char* english,
+                         const char* metric, double R::*value) {
+    return CrossingResult{.box = box, .key = key, .label = label, .english = QLatin1String(english),
                           .metric = QLatin1String(metric), .mask = "#,###", .stress = true, .value = value};
   };
-  const auto factor = [](const char* box, const char* label, const char* caption, const char* mask,
+  const auto factor = [](const char* box, const char* key, const char* label, const char* caption, const char* mask,
                          const char* chart, double R::*value) {
-    return CrossingResult{.box = box, .label = label, .english = QLatin1String(caption),
+    return CrossingResult{.box = box, .key = key, .label = label, .english = QLatin1String(caption),
                           .metric = QLatin1String(caption), .mask = mask, .chart = chart, .value = value};
   };
   return {
-      {stress("Text9(0)", "Label7(0)", "Hoop Stress [psi]", "Hoop Stress [MPa]", &R::sh_psi),
-       stress("Text9(1)", "Label7(1)", "Allowable Hoop Stress [psi]", "Allowable Hoop Stress [MPa]",
+      {stress("Text9(0)", "hoop_stress", "Label7(0)", "Hoop Stress [psi]", "Hoop Stress [MPa]", &R::sh_psi),
+       stress("Text9(1)", "allowable_hoop_stress", "Label7(1)", "Allowable Hoop Stress [psi]", "Allowable Hoop Stress [MPa]",
               &R::shAllowable_psi)},
-      {factor("Text9(2)", "Label7(2)", "Stiffness Factor for Earth Load Circumferential Stress", "#,###",
+      {factor("Text9(2)", "earth_load_stiffness_factor", "Label7(2)", "Stiffness Factor for Earth Load Circumferential Stress", "#,###",
               "frmKHe_Factor", &R::khe),
-       factor("Text9(3)", "Label7(3)", "Burial Factor for Earth Load Circumferential Stress", "#,##0.00",
+       factor("Text9(3)", "earth_load_burial_factor", "Label7(3)", "Burial Factor for Earth Load Circumferential Stress", "#,##0.00",
               "frmBe_Factor", &R::be),
-       factor("Text9(4)", "Label7(4)", "Excavation Factor for Earth Load Circumferential Stress", "#,##0.00",
+       factor("Text9(4)", "earth_load_excavation_factor", "Label7(4)", "Excavation Factor for Earth Load Circumferential Stress", "#,##0.00",
               "frmEe_Factor", &R::ee),
-       stress("Text9(5)", "Label7(5)", "Circumferential Stress from Earth Load [psi]",
+       stress("Text9(5)", "earth_load_circumferential_stress", "Label7(5)", "Circumferential Stress from Earth Load [psi]",
               "Circumferential Stress from Earth Load [MPa]", &R::she_psi)},
-      {{.box = "Text9(6)", .label = "Label7(6)", .english = "Impact Factor", .metric = "Impact Factor",
+      {{.box = "Text9(6)", .key = "design_impact_factor", .label = "Label7(6)", .english = "Impact Factor", .metric = "Impact Factor",
         .mask = "#,###.00", .chart = c.impactChart, .beside = c.impactLabel, .value = &R::fi}},
       c.cyclic,
-      {stress("Text9(13)", "Label7(13)", "Maximum Circumferential Stress [psi]", "Maximum Circumferential Stress [MPa]",
+      {stress("Text9(13)", "maximum_circumferential_stress", "Label7(13)", "Maximum Circumferential Stress [psi]", "Maximum Circumferential Stress [MPa]",
               &R::s1_psi),
-       stress("Text9(14)", "Label7(14)", "Maximum Longitudinal Stress [psi]", "Maximum Longitudinal Stress [MPa]",
+       stress("Text9(14)", "maximum_longitudinal_stress", "Label7(14)", "Maximum Longitudinal Stress [psi]", "Maximum Longitudinal Stress [MPa]",
               &R::s2_psi),
-       stress("Text9(15)", "Label7(15)", "Maximum Radial Stress [psi]", "Maximum Radial Stress [MPa]", &R::s3_psi),
-       stress("Text9(16)", "Label7(16)", "Total Effective Stress [psi]", "Total Effective Stress [MPa]", &R::seff_psi),
-       stress("Text9(17)", "Label7(17)", "Allowable Effective Stress [psi]", "Allowable Effective Stress [MPa]",
+       stress("Text9(15)", "maximum_radial_stress", "Label7(15)", "Maximum Radial Stress [psi]", "Maximum Radial Stress [MPa]", &R::s3_psi),
+       stress("Text9(16)", "total_effective_stress", "Label7(16)", "Total Effective Stress [psi]", "Total Effective Stress [MPa]", &R::seff_psi),
+       stress("Text9(17)", "allowable_effective_stress", "Label7(17)", "Allowable Effective Stress [psi]", "Allowable Effective Stress [MPa]",
               &R::seffAllowable_psi)},
-      {stress("Text9(18)", "Label7(18)", "Fatigue Resistance of Girth Welds  [psi]",
+      {stress("Text9(18)", "girth_weld_fatigue_resistance", "Label7(18)", "Fatigue Resistance of Girth Welds  [psi]",
               "Fatigue Resistance of Girth Welds  [MPa]", &R::girthAllowable_psi),
-       stress("Text9(19)", "Label7(19)", "Fatigue Resistance of Longitudinal Welds[psi]",
+       stress("Text9(19)", "longitudinal_weld_fatigue_resistance", "Label7(19)", "Fatigue Resistance of Longitudinal Welds[psi]",
               "Fatigue Resistance of Longitudinal Welds[MPa]", &R::longAllowable_psi)},
   };
 }
 
 // The rows of the check table: the calculated and the allowable stress, by
-// their boxes, and whether the check passes.
+// their keys, and whether the check passes.
 struct CheckRow {
   const char* calculated;
   const char* allowable;
   bool R::*pass;
 };
-constexpr CheckRow kCheckRows[] = {{"Text9(0)", "Text9(1)", &R::hoopPass},
-                                   {"Text9(16)", "Text9(17)", &R::effectivePass},
-                                   {"Text9(12)", "Text9(18)", &R::girthPass},
-                                   {"Text9(9)", "Text9(19)", &R::longPass}};
-
-// The display mask of a result as the unit system shows it.
-const char* maskOf(const CrossingResult& r) { return r.stress && isMetric() ? "#,###.00" : r.mask; }
+constexpr CheckRow kCheckRows[] = {
+    {"hoop_stress", "allowable_hoop_stress", &R::hoopPass},
+    {"total_effective_stress", "allowable_effective_stress", &R::effectivePass},
+    {"cyclic_longitudinal_stress", "girth_weld_fatigue_resistance", &R::girthPass},
+    {"cyclic_circumferential_stress", "longitudinal_weld_fatigue_resistance", &R::longPass}};
 
 QString nameOf(const char* control) { return QLatin1String(control); }
 
@@ -224,7 +222,8 @@ struct Plan {
   std::vector<SharedFrame> frames;  // the shared frames with the crossing's wording
   std::vector<std::vector<CrossingResult>> results;
   struct Read {
-    QString box;
+    QString box;  // the control name, as the step names the box it reads next
+    QString key;
     std::optional<CrossingQuantity> quantity;
     int page;
     double I::*field;
@@ -248,9 +247,9 @@ struct Plan {
     for (const SharedFrame& f : frames) {
       if (qstrcmp(f.frame, "fraSF") == 0)
         for (const CrossingInput& b : c.inputs)
-          if (b.read) reads.push_back({nameOf(b.box), b.quantity, 1, nullptr});
+          if (b.read) reads.push_back({nameOf(b.box), nameOf(b.key), b.quantity, 1, nullptr});
       for (const SharedInput& b : f.boxes)
-        if (b.quantity) reads.push_back({nameOf(b.box), b.quantity, f.page, b.field});
+        if (b.quantity) reads.push_back({nameOf(b.box), nameOf(b.column), b.quantity, f.page, b.field});
     }
   }
 
@@ -264,11 +263,16 @@ struct Plan {
   }
 };
 
+// The input boxes, each keyed by its save column and saved in it but for the
+// grade, which the window saves beside the pipe class, and a crossing's box
+// saved its own way; the result boxes, keyed.
 std::vector<BoxDef> boxesOf(const Plan& p) {
   std::vector<BoxDef> boxes;
-  auto add = [&boxes](const char* name, const char* label, const QString& english, const QString& metric,
-                      double englishDefault, double metricDefault, const char* mask, const char* frame) {
+  auto add = [&boxes](const char* name, const char* key, const char* loadMask, const char* label,
+                      const QString& english, const QString& metric, double englishDefault, double metricDefault,
+                      const char* mask, const char* frame) {
     BoxDef b = inputBox(nameOf(name), english, metric);
+    b = loadMask ? b.saved(nameOf(key), nameOf(loadMask)) : b.keyed(nameOf(key));
     if (b.array == QLatin1String("Text1")) b.array.clear();  // the window's own box array
     b.label = nameOf(label);
     b.frame = nameOf(frame);
@@ -283,18 +287,20 @@ std::vector<BoxDef> boxesOf(const Plan& p) {
   };
   for (const SharedFrame& f : p.frames)
     for (const SharedInput& b : f.boxes) {
-      BoxDef* box = add(b.box, b.label, b.english, b.metric, b.englishDefault, b.metricDefault, b.mask, f.frame);
+      BoxDef* box = add(b.box, b.column, b.quantity ? b.loadMask : nullptr, b.label, b.english, b.metric,
+                        b.englishDefault, b.metricDefault, b.mask, f.frame);
       if (nameOf(b.box) == kGrade) {
         box->defaultText = QStringLiteral("X42");
         box->width = kApiGradeWidth;
       }
     }
   for (const CrossingInput& b : p.def.inputs)
-    add(b.box, b.label, b.english, b.metric, b.englishDefault, b.metricDefault, b.mask, b.frame);
+    add(b.box, b.key, b.saved ? b.loadMask : nullptr, b.label, b.english, b.metric, b.englishDefault,
+        b.metricDefault, b.mask, b.frame);
   int group = 0;
   for (const auto& rows : p.results) {
     for (const CrossingResult& r : rows) {
-      BoxDef b = resultBox(nameOf(r.box), r.english, r.metric, nameOf(r.mask));
+      BoxDef b = resultBox(nameOf(r.box), r.english, r.metric, nameOf(r.mask)).keyed(nameOf(r.key));
       if (r.stress) b.metricMask = QStringLiteral("#,###.00");
       b.label = nameOf(r.label);
       b.frame = QStringLiteral("Frame%1").arg(10 + group);
@@ -393,8 +399,13 @@ void describePages(const Plan& p, WindowDef& w) {
   table.columns = 4;
   table.numberedRows = false;
   table.widths = {14, 10, 10, 10};
+  // The calculated and allowable stresses, as their result boxes show them.
+  table.masks = {QString(), QStringLiteral("#,###"), QStringLiteral("#,###"), QString()};
+  table.metricMasks = {QString(), QStringLiteral("#,###.00"), QStringLiteral("#,###.00"), QString()};
   const char* const heading[] = {"Calculated", "Allowable", "PASS/FAIL"};
   const char* const checks[] = {"Hoop Stress", "Effective Stress", "Girth Welds", "Long. Welds"};
+  table.cells.push_back({1, 1, QStringLiteral("Stress [psi]")});
+  table.metricCells = {{1, 1, QStringLiteral("Stress [MPa]")}};
   for (int k = 0; k < 3; ++k) table.cells.push_back({1, k + 2, QLatin1String(heading[k])});
   for (int k = 0; k < 4; ++k) table.cells.push_back({k + 2, 1, QLatin1String(checks[k])});
   w.grids = {table};
@@ -411,8 +422,8 @@ ListDef soilList(bool zeroWithoutChoice) {
   soil.name = kSoilList;
   for (const SoilType& s : soilTypes()) soil.items << QString::fromLatin1(s.name);
   soil.onPick = [zeroWithoutChoice](CalcWindow& w, int index, const QString&) {
-    const QString ep = QStringLiteral("Text2(3)");
-    const QString er = QStringLiteral("Text2(4)");
+    const QString ep = QStringLiteral("modulus_of_soil_reaction");
+    const QString er = QStringLiteral("resilient_modulus");
     const char* mask = isMetric() ? "0.00" : "0.0";
     if (index < 0 || index >= static_cast<int>(soilTypes().size())) {
       if (!zeroWithoutChoice) return;
@@ -478,31 +489,22 @@ struct Loading {
   int savedPipeClass = -1;
 };
 
-std::vector<SaveColumn> columnsOf(const Plan& p) {
+// Before the saved boxes: the pipe class, the grade, which brings the pipe
+// class back and writes the SMYS and the joint factor (their saved values
+// come after it), and the soil list, which writes the two moduli.
+std::vector<SaveColumn> columnsOf() {
   SaveColumn pipeClass = listIndexColumn(QStringLiteral("cbo_pipe_class"), kPipeClassList);
   pipeClass.loadValue = [](CalcWindow& w, const QVariant& v) {
     w.state<Loading>().savedPipeClass = v.isNull() ? -1 : v.toInt();
     return true;
   };
-  std::vector<SaveColumn> columns{pipeClass};
-  for (const SharedFrame& f : p.frames) {
-    if (qstrcmp(f.frame, "Frame5") == 0) columns.push_back(listIndexColumn(QStringLiteral("cbo_soil"), kSoilList));
-    if (qstrcmp(f.frame, "fraSF") == 0) columns.insert(columns.end(), p.def.columns.begin(), p.def.columns.end());
-    for (const SharedInput& b : f.boxes) {
-      if (b.quantity) {
-        columns.push_back(doubleColumn(nameOf(b.column), nameOf(b.box), nameOf(b.loadMask)));
-        continue;
-      }
-      SaveColumn grade = textColumn(nameOf(b.column), kGrade);
-      grade.loadValue = [](CalcWindow& w, const QVariant& v) {
-        w.setText(kGrade, v.toString());
-        restorePipeClass(w, w.state<Loading>().savedPipeClass);
-        return true;
-      };
-      columns.push_back(grade);
-    }
-  }
-  return columns;
+  SaveColumn grade{QStringLiteral("pipe_grade"), kGrade, SaveKind::Text, {}, {}};
+  grade.loadValue = [](CalcWindow& w, const QVariant& v) {
+    w.setText(kGrade, v.toString());
+    restorePipeClass(w, w.state<Loading>().savedPipeClass);
+    return true;
+  };
+  return {pipeClass, grade, listIndexColumn(QStringLiteral("cbo_soil"), kSoilList)};
 }
 
 // --- Calculate -------------------------------------------------------------------
@@ -579,10 +581,10 @@ void checkRead(const Plan& p, const std::vector<RangeMessage>& messages, CalcWin
     return;
   }
   const Plan::Read& r = p.reads[k - 1];
-  const double shown = read[r.box];
-  if (p.def.checkOwn) p.def.checkOwn(w, r.box, shown);
+  const double shown = read[r.key];
+  if (p.def.checkOwn) p.def.checkOwn(w, r.key, shown);
   if (!r.quantity) return;
-  const double d_in = *r.quantity == Q::Bd ? p.working(Q::D, read[QStringLiteral("Text1(1)")]) : 0.0;
+  const double d_in = *r.quantity == Q::Bd ? p.working(Q::D, read[QStringLiteral("pipe_outside_diameter")]) : 0.0;
   if (!crossingWithinRange(p.def.crossing, *r.quantity, p.working(*r.quantity, shown), d_in)) {
     for (const RangeMessage& m : messages)
       if (m.q == *r.quantity)
@@ -593,7 +595,7 @@ void checkRead(const Plan& p, const std::vector<RangeMessage>& messages, CalcWin
     throw CalcStop{};
   }
   if (*r.quantity == Q::Tw)
-    checkWall(w, p.def.titles, p.working(Q::D, read[QStringLiteral("Text1(1)")]), p.working(Q::Tw, shown));
+    checkWall(w, p.def.titles, p.working(Q::D, read[QStringLiteral("pipe_outside_diameter")]), p.working(Q::Tw, shown));
 }
 
 // With every input read and checked: the minimum wall of 49 CFR 195.106
@@ -604,8 +606,8 @@ void calculate(const Plan& p, CalcWindow& w, const Inputs& in, Outputs& out) {
   CrossingInputs x{};
   WorkingValues values;
   for (const Plan::Read& r : p.reads) {
-    const double v = r.quantity ? p.working(*r.quantity, in[r.box]) : in[r.box];
-    values.insert(r.box, v);
+    const double v = r.quantity ? p.working(*r.quantity, in[r.key]) : in[r.key];
+    values.insert(r.key, v);
     if (r.field) x.*r.field = v;
   }
   const double tmin_in = minimumWall_in(x.d_in, x.p_psi, x.smys_psi, x.f, x.e);
@@ -629,21 +631,21 @@ void calculate(const Plan& p, CalcWindow& w, const Inputs& in, Outputs& out) {
   point.DepthRatio = o.results.depthRatio;
   point.WidthRatio = o.results.widthRatio;
 
-  QHash<QString, QString> shown;
+  QHash<QString, double> shown;
   std::size_t own = 0;
   for (const auto& rows : p.results)
     for (const CrossingResult& r : rows) {
       double v = r.value ? o.results.*r.value : o.own.at(own++);
       if (r.stress) v = crossingShownStress(currentUnits(), v);
-      out.set(nameOf(r.box), v);
-      shown.insert(nameOf(r.box), fmt(v, maskOf(r)));
+      out.set(nameOf(r.key), v);
+      shown.insert(nameOf(r.key), v);
     }
   for (const auto& [control, text] : o.texts) out.setText(control, text);
   for (int k = 0; k < 4; ++k) {
     const CheckRow& row = kCheckRows[k];
     const QString cell = QStringLiteral("F1Book1(%1,%2)").arg(k + 2);
-    out.setText(cell.arg(2), shown.value(nameOf(row.calculated)));
-    out.setText(cell.arg(3), shown.value(nameOf(row.allowable)));
+    out.set(cell.arg(2), shown.value(nameOf(row.calculated)));
+    out.set(cell.arg(3), shown.value(nameOf(row.allowable)));
     out.setText(cell.arg(4), o.results.*row.pass ? QStringLiteral("PASS") : QStringLiteral("FAIL"));
   }
 }
@@ -699,10 +701,10 @@ void report(const Plan& p, CalcWindow& w) {
         results.pairs << pairOf(w, b.label, b.box);
 
   ReportBlock table{QString(), {}};
-  table.table << QStringList{isMetric() ? QStringLiteral("Stress [MPa]") : QStringLiteral("Stress [psi]"),
-                             QStringLiteral("Calculated"), QStringLiteral("Allowable"), QStringLiteral("PASS/FAIL")};
-  const char* const rows[] = {"Hoop", "Effective", "Girth Welds", "Long. Welds"};
   const QString book = QStringLiteral("F1Book1");
+  table.table << QStringList{w.cell(book, 1, 1), QStringLiteral("Calculated"), QStringLiteral("Allowable"),
+                             QStringLiteral("PASS/FAIL")};
+  const char* const rows[] = {"Hoop", "Effective", "Girth Welds", "Long. Welds"};
   for (int k = 0; k < 4; ++k)
     table.table << QStringList{QLatin1String(rows[k]), w.cell(book, k + 2, 2), w.cell(book, k + 2, 3),
                                w.cell(book, k + 2, 4)};
@@ -750,7 +752,7 @@ WindowDef crossingWindow(const CrossingDef& c) {
   describePages(*p, w);
 
   StepDef check{QStringLiteral("Command2")};
-  for (const Plan::Read& r : p->reads) check.reads << r.box;
+  for (const Plan::Read& r : p->reads) check.reads << r.key;
   check.checkReads = [p, messages = rangeMessages(c)](CalcWindow& win, const Inputs& read, const QString& next) {
     checkRead(*p, messages, win, read, next);
   };
@@ -767,8 +769,6 @@ WindowDef crossingWindow(const CrossingDef& c) {
   if (c.tabsKeepFocus) w.focus = w.tabControl;
   w.load = [&c](CalcWindow& win) {
     resetDesignPointForCrossingLoad(DesignPoint());
-    win.setCell(QStringLiteral("F1Book1"), 1, 1,
-                isMetric() ? QStringLiteral("Stress [MPa]") : QStringLiteral("Stress [psi]"));
     if (c.load) c.load(win);
   };
   w.afterLoad = c.afterLoad;
@@ -783,7 +783,8 @@ WindowDef crossingWindow(const CrossingDef& c) {
         for (const SharedInput& b : f.boxes) boxes << nameOf(b.box);
     return boxes + p->def.required(win);
   };
-  w.save.columns = columnsOf(*p);
+  w.save.columns = columnsOf();
+  w.save.columnsAfter = c.columns;
   w.state = windowState<Loading>();
   w.save.step = c.save;
   w.report.enabled = true;

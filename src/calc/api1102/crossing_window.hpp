@@ -30,27 +30,33 @@
 
 namespace quarvel::api1102 {
 
-// An input box of a crossing's own: its caption label, captions, the default
-// shown through its mask (no mask: no default), the frame it stands in, and
+// An input box of a crossing's own: what it holds (its key, the name of its
+// save column), its caption label, captions, the default shown through its
+// mask (no mask: no default), the loader's mask, the frame it stands in, and
 // how Calculate reads it: converted and checked as its quantity (none: any
-// number, as typed), or not at all.
+// number, as typed), or not at all.  A box the crossing saves in a column of
+// its own (CrossingDef::columns) is not `saved`.
 struct CrossingInput {
   const char* box = nullptr;
+  const char* key = nullptr;
   const char* label = nullptr;
   QString english = {}, metric = {};
   double englishDefault = 0.0, metricDefault = 0.0;
   const char* mask = nullptr;
+  const char* loadMask = nullptr;
   const char* frame = nullptr;
   std::optional<CrossingQuantity> quantity = {};
   bool read = true;
+  bool saved = true;
 };
 
-// A result box: its caption label, captions, English display mask (a stress
-// shows MPa with "#,###.00" under "Metric"), the chart its Graph button
-// opens (none: no button) and a label that stands between the box and the
-// button.
+// A result box: what it holds (its key), its caption label, captions,
+// English display mask (a stress shows MPa with "#,###.00" under "Metric"),
+// the chart its Graph button opens (none: no button) and a label that stands
+// between the box and the button.
 struct CrossingResult {
   const char* box = nullptr;
+  const char* key = nullptr;
   const char* label = nullptr;
   QString english = {}, metric = {};
   const char* mask = nullptr;
@@ -79,7 +85,7 @@ struct SitePair {
   QList<QPair<QString, QString>> options = {};  // option button and its text
 };
 
-// The working values of the boxes Calculate read, by box name.
+// The working values of the boxes Calculate read, by key.
 using WorkingValues = QHash<QString, double>;
 
 // What a crossing's own check gives the window: the results both checks
@@ -136,17 +142,18 @@ struct CrossingDef {
   // The impact factor's chart, and a label of its own beside the factor.
   const char* impactChart;
   const char* impactLabel = nullptr;
-  // The saved columns between the installation temperature and the safety
-  // factors, and the boxes Save requires beyond the shared ones.
+  // Its saved columns of options and of boxes saved in a way of their own,
+  // after the saved boxes, and the boxes Save requires beyond the shared
+  // ones.
   std::vector<SaveColumn> columns;
   std::function<QStringList(const CalcWindow&)> required;
   std::vector<SitePair> site;
 
   // What is checked before the first box is read, and of each of its own
-  // boxes as it is read (shown: the box's number); both stop Calculate with
-  // CalcStop.
+  // boxes as it is read (by key; shown: the box's number); both stop
+  // Calculate with CalcStop.
   std::function<void(CalcWindow&)> checkFirst = {};
-  std::function<void(CalcWindow&, const QString& box, double shown)> checkOwn = {};
+  std::function<void(CalcWindow&, const QString& key, double shown)> checkOwn = {};
   // Its check, once every input has passed: from the shared inputs and the
   // working values of every box read.
   std::function<CrossingOutcome(CalcWindow&, const CrossingInputs&, const WorkingValues&)> check;
@@ -160,8 +167,8 @@ struct CrossingDef {
 
 WindowDef crossingWindow(const CrossingDef& crossing);
 
-// A box that stops Calculate (CalcStop): its page in front, the box emptied
-// and focused.
+// A box (by name or key) that stops Calculate (CalcStop): its page in
+// front, the box emptied and focused.
 [[noreturn]] void mendBox(CalcWindow& w, int page, const QString& box);
 
 // The degree sign of the captions.

@@ -24,6 +24,8 @@ const QString kGasTitle = QStringLiteral("API 1102 - Gas Rezizuzi Crossing Highw
 const QString kGasTitleTwice = QStringLiteral("API 1102 - Gas Rezizuzi Crossing Crossing Highway");
 const QString kSteelTitle = QStringLiteral("API 1102 - Steel Rezizuzi Crossing Highway");
 const QString kImpactBox = QStringLiteral("Text4");
+// What the user's impact factor box holds, and its save column.
+const QString kImpactFactor = QStringLiteral("impact_factor");
 
 bool chosen(const CalcWindow& w, int option) {
   return w.findChild<QRadioButton*>(QStringLiteral("Option%1").arg(option))->isChecked();
@@ -47,19 +49,19 @@ void showImpactBox(CalcWindow& w, bool shown) {
 CrossingOutcome check(CalcWindow& w, const CrossingInputs& shared, const WorkingValues& v) {
   HighwayInputs in{};
   static_cast<CrossingInputs&>(in) = shared;
-  in.ps_kips = v.value(QStringLiteral("Text3(3)"));
-  in.pt_kips = v.value(QStringLiteral("Text3(4)"));
-  in.fe = v.value(QStringLiteral("Text6(0)"));
-  in.fg = v.value(QStringLiteral("Text6(1)"));
-  in.fl = v.value(QStringLiteral("Text6(2)"));
+  in.ps_kips = v.value(QStringLiteral("design_single_axle"));
+  in.pt_kips = v.value(QStringLiteral("design_tandem_axle"));
+  in.fe = v.value(QStringLiteral("sf_1"));
+  in.fg = v.value(QStringLiteral("sf_2"));
+  in.fl = v.value(QStringLiteral("sf_3"));
   in.pavement = chosen(w, 2) ? Pavement::Rigid : chosen(w, 3) ? Pavement::None : Pavement::Flexible;
   in.userImpact = chosen(w, 5);
   if (in.userImpact) {
-    const std::optional<double> fi = w.number(kImpactBox);
+    const std::optional<double> fi = w.number(kImpactFactor);
     if (!fi || !crossingWithinRange(Crossing::Highway, CrossingQuantity::UserFi, *fi, in.d_in)) {
       showMessage(kSteelTitle, QStringLiteral("Invalid value for impact factor!     "), Icon::Exclamation);
       beep();
-      mendBox(w, 1, kImpactBox);
+      mendBox(w, 1, kImpactFactor);
     }
     in.userFi = *fi;
   }
@@ -92,12 +94,12 @@ CrossingDef highway() {
   c.tabsKeepFocus = true;
 
   using Q = CrossingQuantity;
-  c.inputs = {{"Text3(3)", "Label3(3)", "Design Wheel Load from Single Axle [kips]",
-               "Design Wheel Load from Single Axle [kN]", 12, 53.3786592, "#,###.00", "Frame6", Q::Ps},
-              {"Text3(4)", "Label3(4)", "Design Wheel Load from Tandem Axles [kips]",
-               "Design Wheel Load from Tandem Axles [kN]", 10, 44.482216, "#,###.00", "Frame6", Q::Pt},
-              {.box = "Text4", .label = "Label4", .english = "Impact Factor Value", .metric = "Impact Factor Value",
-               .frame = "Frame8", .read = false}};
+  c.inputs = {{"Text3(3)", "design_single_axle", "Label3(3)", "Design Wheel Load from Single Axle [kips]",
+               "Design Wheel Load from Single Axle [kN]", 12, 53.3786592, "#,###.00", "#,##0.00", "Frame6", Q::Ps},
+              {"Text3(4)", "design_tandem_axle", "Label3(4)", "Design Wheel Load from Tandem Axles [kips]",
+               "Design Wheel Load from Tandem Axles [kN]", 10, 44.482216, "#,###.00", "#,##0.00", "Frame6", Q::Pt},
+              {.box = "Text4", .key = "impact_factor", .label = "Label4", .english = "Impact Factor Value",
+               .metric = "Impact Factor Value", .frame = "Frame8", .read = false, .saved = false}};
   c.installationRow = {QStringLiteral("Frame7"), QStringLiteral("Frame8")};
   c.frames = {{QStringLiteral("Frame7"), QStringLiteral("Pavement Type:"),
                {{QStringLiteral("Option1")}, {QStringLiteral("Option2")}, {QStringLiteral("Option3")}}},
@@ -111,17 +113,17 @@ CrossingDef highway() {
                 [](CalcWindow& w) { showImpactBox(w, false); }},
                {QStringLiteral("Option5"), QStringLiteral("User Defined"), false,
                 [](CalcWindow& w) { showImpactBox(w, true); }}};
-  c.cyclic = {{"Text9(7)", "Label7(7)", "Highway Stiffness Factor for Cyclic Circumferential Stress ",
+  c.cyclic = {{"Text9(7)", "cyclic_circumferential_stiffness_factor", "Label7(7)", "Highway Stiffness Factor for Cyclic Circumferential Stress ",
                "Highway Stiffness Factor for Cyclic Circumferential Stress ", "#,##0.00", false, "frmKHh_Factor"},
-              {"Text9(8)", "Label7(8)", "Highway Geometry Factor for Cyclic Circumferential Stress",
+              {"Text9(8)", "cyclic_circumferential_geometry_factor", "Label7(8)", "Highway Geometry Factor for Cyclic Circumferential Stress",
                "Highway Geometry Factor for Cyclic Circumferential Stress", "#,##0.00", false, "frmGHh_Factor"},
-              {"Text9(9)", "Label7(9)", "Cyclic Circumferential Stress [psi]", "Cyclic Circumferential Stress [MPa]",
+              {"Text9(9)", "cyclic_circumferential_stress", "Label7(9)", "Cyclic Circumferential Stress [psi]", "Cyclic Circumferential Stress [MPa]",
                "#,###", true},
-              {"Text9(10)", "Label7(10)", "Highway Stiffness Factor for Cyclic Longitudinal Stress ",
+              {"Text9(10)", "cyclic_longitudinal_stiffness_factor", "Label7(10)", "Highway Stiffness Factor for Cyclic Longitudinal Stress ",
                "Highway Stiffness Factor for Cyclic Longitudinal Stress ", "#,##0.00", false, "frmKLh_Factor"},
-              {"Text9(11)", "Label7(11)", "Highway Geometry Factor for Cyclic Longitudinal Stress",
+              {"Text9(11)", "cyclic_longitudinal_geometry_factor", "Label7(11)", "Highway Geometry Factor for Cyclic Longitudinal Stress",
                "Highway Geometry Factor for Cyclic Longitudinal Stress", "#,##0.00", false, "frmGLh_Factor"},
-              {"Text9(12)", "Label7(12)", "Cyclic Lonigtudinal Stress [psi]", "Cyclic Lonigtudinal Stress [MPa]",
+              {"Text9(12)", "cyclic_longitudinal_stress", "Label7(12)", "Cyclic Lonigtudinal Stress [psi]", "Cyclic Lonigtudinal Stress [MPa]",
                "#,###", true}};
   c.impactChart = "frmFih_Factor";
   c.impactLabel = "Label8";
@@ -137,13 +139,10 @@ CrossingDef highway() {
     return true;
   };
   // The user's impact factor is stored and shown again only with its method.
-  SaveColumn impact = doubleColumn(QStringLiteral("impact_factor"), kImpactBox, QStringLiteral("0.00"));
+  SaveColumn impact{kImpactFactor, kImpactBox, SaveKind::Double, QStringLiteral("0.00"), {}};
   impact.savedWhen = [](const CalcWindow& w) { return chosen(w, 5); };
   impact.loadValue = [](CalcWindow& w, const QVariant&) { return !chosen(w, 5); };
-  const QString loadMask = QStringLiteral("#,##0.00");
-  c.columns = {doubleColumn(QStringLiteral("design_single_axle"), QStringLiteral("Text3(3)"), loadMask),
-               doubleColumn(QStringLiteral("design_tandem_axle"), QStringLiteral("Text3(4)"), loadMask), pavement,
-               method, impact};
+  c.columns = {pavement, method, impact};
   c.required = [](const CalcWindow& w) {
     QStringList boxes{QStringLiteral("Text3(3)"), QStringLiteral("Text3(4)")};
     if (chosen(w, 5)) boxes << kImpactBox;

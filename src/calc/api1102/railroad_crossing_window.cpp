@@ -18,7 +18,7 @@ namespace quarvel::api1102 {
 namespace {
 
 const QString kTitle = QStringLiteral("API 1102 - Liquid Rezizuzi Crossing Railroad");
-const QString kTracks = QStringLiteral("Text3(4)");
+const QString kTracks = QStringLiteral("number_of_tracks");
 
 // The project date must read as a date, in the forms the date box is
 // written in, before any number is read: a beep, the box emptied and
@@ -33,13 +33,13 @@ void checkDate(CalcWindow& w) {
 }
 
 // The number of tracks, 1 or 2: any other number is told, and the box mended.
-void checkTracks(CalcWindow& w, const QString& box, double shown) {
-  if (box != kTracks) return;
+void checkTracks(CalcWindow& w, const QString& key, double shown) {
+  if (key != kTracks) return;
   const std::optional<int> n = tracksOf(shown);
   if (n == 1 || n == 2) return;
   showMessage(QStringLiteral("API 1102 Steel Rezizuzi Crossing Railroads"),
               QStringLiteral("Number of tracks can be 1 or 2!   "), Icon::Exclamation);
-  mendBox(w, 1, box);
+  mendBox(w, 1, key);
 }
 
 // The tracks and the rail load of the check; the two double-track charts
@@ -48,10 +48,10 @@ CrossingOutcome check(CalcWindow& w, const CrossingInputs& shared, const Working
   RailroadCrossingInputs in{};
   static_cast<CrossingInputs&>(in) = shared;
   in.tracks = *tracksOf(v.value(kTracks));
-  in.w_psi = v.value(QStringLiteral("Text3(5)"));
-  in.sf1 = v.value(QStringLiteral("Text6(0)"));
-  in.sf2 = v.value(QStringLiteral("Text6(1)"));
-  in.sf3 = v.value(QStringLiteral("Text6(2)"));
+  in.w_psi = v.value(QStringLiteral("applied_design_pressure"));
+  in.sf1 = v.value(QStringLiteral("sf_1"));
+  in.sf2 = v.value(QStringLiteral("sf_2"));
+  in.sf3 = v.value(QStringLiteral("sf_3"));
   const RailroadCrossingResults r = railroadCrossing(in);
   for (int chart : {4, 7}) w.control(indexed("Command7", chart))->setVisible(in.tracks == 2);
   return {r, {r.nh, r.khr, r.ghr, r.dshr_psi, r.nl, r.klr, r.glr, r.dslr_psi}, {},
@@ -107,14 +107,17 @@ CrossingDef railroad() {
   c.soilZeroWithoutChoice = true;
 
   // The girth weld's distance must be a number and enters no formula.
-  c.inputs = {{.box = "Text3(3)", .label = "Label3(3)", .english = "Distance of Girth Weld from Track Centerline [ft]",
-               .metric = "Distance of Girth Weld from Track Centerline [m]", .mask = "#,##0.0", .frame = "Frame6"},
-              {.box = "Text3(4)", .label = "Label3(4)", .english = "Number of Tracks (1 or 2)",
-               .metric = "Number of Tracks (1 or 2)", .englishDefault = 1, .metricDefault = 1, .mask = "#,###",
+  c.inputs = {{.box = "Text3(3)", .key = "distance_of_girth_weld", .label = "Label3(3)",
+               .english = "Distance of Girth Weld from Track Centerline [ft]",
+               .metric = "Distance of Girth Weld from Track Centerline [m]", .mask = "#,##0.0", .loadMask = "#,##0.0",
                .frame = "Frame6"},
-              {.box = "Text3(5)", .label = "Label3(5)", .english = "Applied Design Surface Pressure [psi]",
-               .metric = "Applied Design Surface Pressure [MPa]", .englishDefault = 13.9, .metricDefault = 0.0958371223,
-               .mask = "#,##0.000", .frame = "Frame7", .quantity = CrossingQuantity::W}};
+              {.box = "Text3(4)", .key = "number_of_tracks", .label = "Label3(4)", .english = "Number of Tracks (1 or 2)",
+               .metric = "Number of Tracks (1 or 2)", .englishDefault = 1, .metricDefault = 1, .mask = "#,###",
+               .loadMask = "#,##0.0", .frame = "Frame6"},
+              {.box = "Text3(5)", .key = "applied_design_pressure", .label = "Label3(5)",
+               .english = "Applied Design Surface Pressure [psi]", .metric = "Applied Design Surface Pressure [MPa]",
+               .englishDefault = 13.9, .metricDefault = 0.0958371223, .mask = "#,##0.000", .loadMask = "#,##0.000",
+               .frame = "Frame7", .quantity = CrossingQuantity::W}};
   c.installationRow = {QStringLiteral("Frame7")};
   c.frames = {{QStringLiteral("Frame7"), QStringLiteral("Rail Loading:"),
                {{QStringLiteral("Option1")}, {QStringLiteral("Option2")}, {QStringLiteral("Text3(5)")}}}};
@@ -124,33 +127,33 @@ CrossingDef railroad() {
   // check always takes the surface pressure of Text3(5).
   c.notRead = {QStringLiteral("Option1"), QStringLiteral("Option2")};
   // The double-track factors keep their caret on focus.
-  c.cyclic = {{.box = "Text4(0)", .label = "Label4(0)",
+  c.cyclic = {{.box = "Text4(0)", .key = "circumferential_double_track_factor", .label = "Label4(0)",
                .english = "Railroad Double Track Factor for Circumferential Stress",
                .metric = "Railroad Double Track Factor for Circumferential Stress", .mask = "##0.00",
                .chart = "frmNH_Factor", .selectAll = false},
-              {.box = "Text9(7)", .label = "Label7(7)",
+              {.box = "Text9(7)", .key = "cyclic_circumferential_stiffness_factor", .label = "Label7(7)",
                .english = "Railroad Stiffness Factor for Cyclic Circumferential Stress ",
                .metric = "Railroad Stiffness Factor for Cyclic Circumferential Stress ", .mask = "#,###",
                .chart = "frmKHr_Factor"},
-              {.box = "Text9(8)", .label = "Label7(8)",
+              {.box = "Text9(8)", .key = "cyclic_circumferential_geometry_factor", .label = "Label7(8)",
                .english = "Railroad Geometry Factor for Cyclic Circumferential Stress",
                .metric = "Railroad Geometry Factor for Cyclic Circumferential Stress", .mask = "#,##0.00",
                .chart = "frmGHr_Factor"},
-              {.box = "Text9(9)", .label = "Label7(9)", .english = "Railroad Cyclic Circumferential Stress [psi]",
+              {.box = "Text9(9)", .key = "cyclic_circumferential_stress", .label = "Label7(9)", .english = "Railroad Cyclic Circumferential Stress [psi]",
                .metric = "Railroad Cyclic Circumferential Stress [MPa]", .mask = "#,###", .stress = true},
-              {.box = "Text4(1)", .label = "Label4(1)",
+              {.box = "Text4(1)", .key = "longitudinal_double_track_factor", .label = "Label4(1)",
                .english = "Railroad Double Track Factor for Longitudinal Stress",
                .metric = "Railroad Double Track Factor for Longitudinal Stress", .mask = "##0.00",
                .chart = "frmNL_Factor", .selectAll = false},
-              {.box = "Text9(10)", .label = "Label7(10)",
+              {.box = "Text9(10)", .key = "cyclic_longitudinal_stiffness_factor", .label = "Label7(10)",
                .english = "Railroad Stiffness Factor for Cyclic Longitudinal Stress ",
                .metric = "Railroad Stiffness Factor for Cyclic Longitudinal Stress ", .mask = "#,###",
                .chart = "frmKLr_Factor"},
-              {.box = "Text9(11)", .label = "Label7(11)",
+              {.box = "Text9(11)", .key = "cyclic_longitudinal_geometry_factor", .label = "Label7(11)",
                .english = "Railroad Geometry Factor for Cyclic Longitudinal Stress",
                .metric = "Railroad Geometry Factor for Cyclic Longitudinal Stress", .mask = "#,##0.00",
                .chart = "frmGLr_Factor"},
-              {.box = "Text9(12)", .label = "Label7(12)", .english = "Railroad Cyclic Longitudinal Stress [psi]",
+              {.box = "Text9(12)", .key = "cyclic_longitudinal_stress", .label = "Label7(12)", .english = "Railroad Cyclic Longitudinal Stress [psi]",
                .metric = "Railroad Cyclic Longitudinal Stress [MPa]", .mask = "#,###", .stress = true}};
   c.impactChart = "frmFir_Factor";
 
@@ -160,10 +163,7 @@ CrossingDef railroad() {
                      .loadMask = {},
                      .options = {}};
   loading.options = {{QStringLiteral("Option1"), 1}, {QStringLiteral("Option2"), 2}};
-  c.columns = {
-      doubleColumn(QStringLiteral("distance_of_girth_weld"), QStringLiteral("Text3(3)"), QStringLiteral("#,##0.0")),
-      doubleColumn(QStringLiteral("number_of_tracks"), kTracks, QStringLiteral("#,##0.0")), loading,
-      doubleColumn(QStringLiteral("applied_design_pressure"), QStringLiteral("Text3(5)"), QStringLiteral("#,##0.000"))};
+  c.columns = {loading};
   c.required = [](const CalcWindow&) { return boxNames(3, 5, QStringLiteral("Text3")); };
   c.site = {{.caption = QStringLiteral("Rail Loading:"),
              .options = {{QStringLiteral("Option1"), QStringLiteral("Cooper E - 80")},
