@@ -194,7 +194,7 @@ void calculate(CalcWindow& w, const Inputs&, Outputs&) {
                     : QStringLiteral("The value for the summation of area of all added reinforcement must be higher "
                                      "then zero! "),
                 Icon::Exclamation);
-    w.box(25)->setFocus();
+    w.lineEdit(QStringLiteral("A3"))->setFocus();
     return;
   }
   const AreaReplacement r = areaReplacement(u, c, f, *a3);

@@ -267,7 +267,7 @@ void calculateUnrestrained(CalcWindow& w, const Inputs& in, Outputs& out) {
     showMessage(kAppTitle, QStringLiteral("The value of 0.75i must be greater or equal to 1.0. "), Icon::Exclamation);
     beep();
     w.setBoxText(8, QString());
-    w.box(8)->setFocus();
+    w.lineEdit(QStringLiteral("i_factor"))->setFocus();
     throw CalcStop{};
   }
   readMaterials(w);  // tested to be numbers, their values not used
