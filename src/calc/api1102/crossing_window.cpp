@@ -498,7 +498,7 @@ std::vector<SaveColumn> columnsOf() {
     w.state<Loading>().savedPipeClass = v.isNull() ? -1 : v.toInt();
     return true;
   };
-  SaveColumn grade{QStringLiteral("pipe_grade"), kGrade, SaveKind::Text, {}, {}};
+  SaveColumn grade = textColumn(QStringLiteral("pipe_grade"), kGrade);
   grade.loadValue = [](CalcWindow& w, const QVariant& v) {
     w.setText(kGrade, v.toString());
     restorePipeClass(w, w.state<Loading>().savedPipeClass);

@@ -139,7 +139,7 @@ CrossingDef highway() {
     return true;
   };
   // The user's impact factor is stored and shown again only with its method.
-  SaveColumn impact{kImpactFactor, kImpactBox, SaveKind::Double, QStringLiteral("0.00"), {}};
+  SaveColumn impact = doubleColumn(kImpactFactor, kImpactBox, QStringLiteral("0.00"));
   impact.savedWhen = [](const CalcWindow& w) { return chosen(w, 5); };
   impact.loadValue = [](CalcWindow& w, const QVariant&) { return !chosen(w, 5); };
   c.columns = {pavement, method, impact};
