@@ -128,15 +128,21 @@ WindowDef flowEquationWindow(const FamilyDef& f, Unknown unknown) {
   const LoaderMasks loaderMasks = f.loaderMasks(unknown);
   w.save.enabled = true;
   for (int i : kShownBoxes) {
-    w.save.required << box(i);
-    SaveColumn c = doubleColumn(columns[i], box(i), QString::fromLatin1(loaderMasks[static_cast<std::size_t>(i)]));
+    const std::size_t at = static_cast<std::size_t>(i);
+    const QString loadMask = QString::fromLatin1(loaderMasks[at]);
+    w.save.required << columns[i];
+    if (i < 12) {
+      w.boxes[at] = w.boxes[at].saved(columns[i], loadMask);
+      continue;
+    }
     // A zero through a mask without a 0 digit shows as the point alone: it
     // is saved as the zero it stands for.
-    if (i >= 12)
-      c.saveValue = [name = box(i)](const CalcWindow& win) {
-        return win.text(name) == QStringLiteral(".") ? QVariant(0.0) : QVariant();
-      };
-    w.save.columns.push_back(c);
+    w.boxes[at] = w.boxes[at].keyed(columns[i]);
+    SaveColumn c = doubleColumn(columns[i], box(i), loadMask);
+    c.saveValue = [key = columns[i]](const CalcWindow& win) {
+      return win.text(key) == QStringLiteral(".") ? QVariant(0.0) : QVariant();
+    };
+    w.save.columnsAfter.push_back(c);
   }
 
   w.report.enabled = true;
@@ -172,19 +178,18 @@ WindowDef flowEquationWindow(const FamilyDef& f, Unknown unknown) {
     // window computes nothing.
     if (offersMetric(equation) && !isEnglish() && !isMetric()) return;
     LineInputs line;
-    line.specific_gravity = in["Text1(1)"];
-    const char* const lineBoxes[] = {"Text1(2)", "Text1(3)", "Text1(4)"};
-    for (std::size_t k = 0; k < 3; ++k) line.*fieldOf(plan[k]) = in[lineBoxes[k]];
-    line.length = in["Text1(5)"];
-    line.upstream_elevation = in["Text1(7)"];
-    line.downstream_elevation = in["Text1(8)"];
+    line.specific_gravity = in["specific_gravity"];
+    for (std::size_t k = 0; k < 3; ++k) line.*fieldOf(plan[k]) = in[columnOf(plan[k])];
+    line.length = in["pipe_length"];
+    line.upstream_elevation = in["upstream_elevation"];
+    line.downstream_elevation = in["downstream_elevation"];
     if (readOwn) readOwn(line, unknown, in);
     const LineResult r = solve(equation, unknown, currentUnits(), line);
     if (r.status == Status::NegativeDownstreamPressure)
       throw CalcMessage{kAppTitle, kOutOfRange, false, Icon::Exclamation};
-    out.set("Text1(12)", r.unknown);
-    out.set("Text1(13)", r.pressure_drop);
-    out.set("Text1(14)", r.third);
+    out.set(columnOf(plan[3]), r.unknown);
+    out.set(QStringLiteral("pressure_drop"), r.pressure_drop);
+    out.set(QStringLiteral("flowrate_per_day"), r.third);
   };
 
   if (f.adjust) f.adjust(w, unknown);

@@ -148,7 +148,7 @@ const FamilyDef& hazenWilliams() {
       }
       addCoefficientLists(w, u);
     };
-    f.readOwn = [](LineInputs& line, Unknown, const Inputs& in) { line.hw_coefficient = in["Text1(6)"]; };
+    f.readOwn = [](LineInputs& line, Unknown, const Inputs& in) { line.hw_coefficient = in["hw_coefficient"]; };
     return f;
   }();
   return family;
@@ -185,7 +185,7 @@ const FamilyDef& aude() {
     };
     // The downstream-pressure window visits its results from box 12 up, the others from box 14 down.
     f.adjust = [](WindowDef& w, Unknown u) { w.tabOrder = flowEquationTabOrder(u == Unknown::Downstream); };
-    f.readOwn = [](LineInputs& line, Unknown, const Inputs& in) { line.viscosity = in["Text1(6)"]; };
+    f.readOwn = [](LineInputs& line, Unknown, const Inputs& in) { line.viscosity = in["kinematic_viscosity"]; };
     return f;
   }();
   return family;
@@ -223,7 +223,7 @@ const FamilyDef& heltzel() {
       for (BoxDef& b : w.boxes)
         if (b.index == 12) b.mask = QStringLiteral("###,###,###.###");
     };
-    f.readOwn = [](LineInputs& line, Unknown, const Inputs& in) { line.viscosity = in["Text1(6)"]; };
+    f.readOwn = [](LineInputs& line, Unknown, const Inputs& in) { line.viscosity = in["kinematic_viscosity"]; };
     return f;
   }();
   return family;
@@ -281,11 +281,14 @@ const FamilyDef& shellMit() {
       }
     };
     f.readOwn = [](LineInputs& line, Unknown u, const Inputs& in) {
+      // The boxes keep the keys of their columns, which the four windows of
+      // the equation share: the viscosity of the flow and diameter windows
+      // stands in the temperature's column, their estimate in the viscosity's.
       if (takesReynoldsEstimate(u)) {
-        line.viscosity = in["Text1(0)"];
-        line.reynolds_estimate = in["Text1(6)"];
+        line.viscosity = in["flowing_temperature"];
+        line.reynolds_estimate = in["kinematic_viscosity"];
       } else {
-        line.viscosity = in["Text1(6)"];
+        line.viscosity = in["kinematic_viscosity"];
       }
     };
     return f;
