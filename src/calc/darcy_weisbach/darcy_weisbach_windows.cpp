@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -90,14 +91,15 @@ QString captionWithUnit(const CalcWindow& window, int box, const QString& list) 
   return window.label(box)->text() + QStringLiteral(" [") + window.text(list) + QLatin1Char(']');
 }
 
-BoxDef outsideDiameterBox() {
+BoxDef outsideDiameterBox(const QString& loadMask) {
   BoxDef od = inputBox(QStringLiteral("Text2"), QStringLiteral("Pipe Outside Diameter[in.]"),
                        QStringLiteral("Pipe Outside Diameter[mm]"));
   od.label = QStringLiteral("Label3");
   od.frame = QStringLiteral("frmSelectPipe");
   od.selectAll = false;  // only the Text1 boxes select their text
   return notByAStep(od, QStringLiteral("the wall pick derives the inside diameter from it, which the formula takes; "
-                                       "saved and reported"));
+                                       "saved and reported"))
+      .saved(QStringLiteral("pipe_outside_diameter"), loadMask);
 }
 
 SelectorBinding linePipeBinding(const QString& caption) {
@@ -113,25 +115,26 @@ void loadPipeSelector(CalcWindow& win) {
   win.selector()->apiSizeStep();
 }
 
-BoxDef flowingTemperatureBox() {
+BoxDef flowingTemperatureBox(const QString& loadMask) {
   const QString caption = QStringLiteral("Flowing Temperature [°");
   BoxDef b = inputBox(0, caption + QStringLiteral("F]"), caption + QStringLiteral("C]"), fmt(60.0, "#,##0.0"));
   b.metricDefault = fmt(18.0, "#,##0.0");
-  return checkedOnly(b, QStringLiteral("the flowing temperature, saved and reported"));
+  return checkedOnly(b, QStringLiteral("the flowing temperature, saved and reported"))
+      .saved(QStringLiteral("flowing_temperature"), loadMask);
 }
 
 void emptyOutsideDiameter(CalcWindow& win) { win.setText(QStringLiteral("Text2"), QString()); }
 
 LiquidLine liquidLine(CalcWindow& w, const Inputs& in, std::string_view flowUnit, bool flowIsInput) {
-  return {.gravity = LiquidSelector::of(w)->specificGravity(in["Text1(1)"]),
+  return {.gravity = LiquidSelector::of(w)->specificGravity(in["specific_gravity"]),
           .gravity_basis = GravityBasis::SpecificGravity,
-          .flow = flowIsInput ? in["Text1(3)"] : 0.0,
+          .flow = flowIsInput ? in["flowrate"] : 0.0,
           .flow_unit = flowUnit,
-          .roughness = in["Text1(5)"],
-          .length = in["Text1(6)"],
-          .viscosity = in["Text1(7)"],
-          .upstream_elevation = in["Text1(8)"],
-          .downstream_elevation = in["Text1(9)"]};
+          .roughness = in["absolute_pipe_roughness"],
+          .length = in["pipe_length"],
+          .viscosity = in["kinematic_viscosity"],
+          .upstream_elevation = in["upstream_elevation"],
+          .downstream_elevation = in["downstream_elevation"]};
 }
 
 namespace {
@@ -148,49 +151,52 @@ void calculateLine(Solve solve, CalcWindow& w, const Inputs& in, Outputs& out) {
   if (solve == Solve::Flow) {
     const FlowResult r = flowRate(units, factors,
                                   {.line = line,
-                                   .upstream_pressure = in["Text1(2)"],
-                                   .downstream_pressure = in["Text1(3)"],
-                                   .internal_diameter = in["Text1(4)"]});
+                                   .upstream_pressure = in["upstream_pressure"],
+                                   .downstream_pressure = in["downstream_pressure"],
+                                   .internal_diameter = in["internal_pipe_diameter"]});
     if (r.status == FlowStatus::DownstreamAboveUpstream) {
       beep();
       throw CalcMessage{kAppTitle, kPressureOrder, false, Icon::Exclamation};
     }
     if (r.status == FlowStatus::NoHead) throw CalcMessage{kAppTitle, kNoHead, false, Icon::Exclamation};
-    out.set(QStringLiteral("Text1(10)"), r.friction_factor);
-    out.set(QStringLiteral("Text1(11)"), r.head_loss);
-    out.set(QStringLiteral("Text1(12)"), r.pressure_loss);
-    out.set(QStringLiteral("Text1(13)"), r.flow);
-    out.set(QStringLiteral("Text1(14)"), r.velocity);
+    out.set(QStringLiteral("friction_factor"), r.friction_factor);
+    out.set(QStringLiteral("head_loss"), r.head_loss);
+    out.set(QStringLiteral("pressure_loss"), r.pressure_loss);
+    out.set(QStringLiteral("flowrate"), r.flow);
+    out.set(QStringLiteral("average_velocity"), r.velocity);
     return;
   }
   if (solve == Solve::Diameter) {
     const DiameterResult r = internalDiameter(
         units, factors,
-        {.line = line, .upstream_pressure = in["Text1(2)"], .downstream_pressure = in["Text1(4)"]});
+        {.line = line, .upstream_pressure = in["upstream_pressure"], .downstream_pressure = in["downstream_pressure"]});
     if (r.status == DiameterStatus::DownstreamAboveUpstream) {
       beep();
       throw CalcMessage{kAppTitle, kPressureOrder, false, Icon::Exclamation};
     }
-    out.set(QStringLiteral("Text1(10)"), r.friction_factor);
-    out.set(QStringLiteral("Text1(11)"), r.head_loss);
-    out.set(QStringLiteral("Text1(12)"), r.pressure_loss);
-    out.set(QStringLiteral("Text1(13)"), r.internal_diameter);
-    out.set(QStringLiteral("Text1(14)"), r.velocity);
+    out.set(QStringLiteral("friction_factor"), r.friction_factor);
+    out.set(QStringLiteral("head_loss"), r.head_loss);
+    out.set(QStringLiteral("pressure_loss"), r.pressure_loss);
+    out.set(QStringLiteral("internal_pipe_diameter"), r.internal_diameter);
+    out.set(QStringLiteral("average_velocity"), r.velocity);
     return;
   }
-  const PressureInputs p{.line = line, .given_pressure = in["Text1(2)"], .internal_diameter = in["Text1(4)"]};
+  const bool upstream = solve == Solve::Upstream;
+  const QString given = upstream ? QStringLiteral("downstream_pressure") : QStringLiteral("upstream_pressure");
+  const QString solved = upstream ? QStringLiteral("upstream_pressure") : QStringLiteral("downstream_pressure");
+  const PressureInputs p{.line = line, .given_pressure = in[given], .internal_diameter = in["internal_pipe_diameter"]};
   const PressureResult r =
-      solve == Solve::Upstream ? upstreamPressure(units, factors, p) : downstreamPressure(units, factors, p);
+      upstream ? upstreamPressure(units, factors, p) : downstreamPressure(units, factors, p);
   if (r.status == PressureStatus::NegativeDownstreamPressure) {
     beep();
     throw CalcMessage{kAppTitle, kCheckInputs, false, Icon::Critical};
   }
-  out.set(QStringLiteral("Text1(10)"), r.friction_factor);
-  out.set(QStringLiteral("Text1(11)"), r.head_loss);
-  out.set(QStringLiteral("Text1(12)"), r.pressure_loss);
+  out.set(QStringLiteral("friction_factor"), r.friction_factor);
+  out.set(QStringLiteral("head_loss"), r.head_loss);
+  out.set(QStringLiteral("pressure_loss"), r.pressure_loss);
   // Shown through its mask without the full figure behind it.
-  w.setResult(QStringLiteral("Text1(13)"), r.pressure);
-  out.set(QStringLiteral("Text1(14)"), r.velocity);
+  w.setResult(solved, r.pressure);
+  out.set(QStringLiteral("average_velocity"), r.velocity);
 }
 
 // The pairs of the report: the inputs under "FLOW CONDITIONS:" (the outside
@@ -215,63 +221,48 @@ QList<ReportBlock> lineReport(Solve solve, const CalcWindow& w) {
   return {inputs, results};
 }
 
-// The columns of the family's table, in the order the loader fills the
-// window: box by box in index order, each list just before the box its pick
-// writes or empties (the liquid before the gravity and viscosity).
-std::vector<SaveColumn> lineColumns(Solve solve, const LineLoadMasks& m) {
-  const QString upstreamBox = solve == Solve::Upstream ? QStringLiteral("Text1(13)") : QStringLiteral("Text1(2)");
-  const QString downstreamBox = solve == Solve::Diameter    ? QStringLiteral("Text1(4)")
-                                : solve == Solve::Upstream  ? QStringLiteral("Text1(2)")
-                                : solve == Solve::Flow      ? QStringLiteral("Text1(3)")
-                                                            : QStringLiteral("Text1(13)");
-  const QString diameterBox = solve == Solve::Diameter ? QStringLiteral("Text1(13)") : QStringLiteral("Text1(4)");
-  const QString flowBox = solve == Solve::Flow ? QStringLiteral("Text1(13)") : QStringLiteral("Text1(3)");
-  SaveColumn outsideDiameter = doubleColumn(QStringLiteral("pipe_outside_diameter"), QStringLiteral("Text2"),
-                                            m.outsideDiameter);
+// The saved column of a line quantity, the key of the box that holds it.
+struct LineColumn {
+  QString key;
+  QString loadMask;
+};
+
+// The columns of boxes 2, 3, 4 and 13 by the window's unknown; the four
+// windows of a family save into one table named by quantity.
+std::array<LineColumn, 4> lineQuantityColumns(Solve solve, const LineLoadMasks& m) {
+  const LineColumn upstream{QStringLiteral("upstream_pressure"), m.upstream};
+  const LineColumn downstream{QStringLiteral("downstream_pressure"), m.downstream};
+  const LineColumn diameter{QStringLiteral("internal_pipe_diameter"), m.diameter};
+  const LineColumn flow{QStringLiteral("flowrate"), m.flow};
+  switch (solve) {
+    case Solve::Diameter: return {upstream, flow, downstream, diameter};
+    case Solve::Upstream: return {downstream, flow, diameter, upstream};
+    case Solve::Downstream: return {upstream, flow, diameter, downstream};
+    case Solve::Flow: return {upstream, downstream, diameter, flow};
+  }
+  return {};
+}
+
+// The lists' columns, ahead of the boxes' so that the loader's pick of a
+// list (the liquid fills the gravity and the viscosity, a unit empties its
+// box) comes before the saved figures.
+std::vector<SaveColumn> lineListColumns(Solve solve, const LineLoadMasks& m) {
+  std::vector<SaveColumn> c = {listIndexColumn(QStringLiteral("cbo_liquid_type"), QStringLiteral("cboProducts"))};
   if (solve == Solve::Diameter) {
     // The diameter window has no outside-diameter box: it stores 0 and its
     // loader reads nothing from the column.
-    outsideDiameter.control.clear();
+    SaveColumn outsideDiameter = doubleColumn(QStringLiteral("pipe_outside_diameter"), QString(), m.outsideDiameter);
     outsideDiameter.saveValue = [](const CalcWindow&) { return QVariant(0.0); };
     outsideDiameter.loadValue = [](CalcWindow&, const QVariant&) { return true; };
+    c.push_back(outsideDiameter);
   }
-  const SaveColumn upstream = doubleColumn(QStringLiteral("upstream_pressure"), upstreamBox, m.upstream);
-  const SaveColumn downstream = doubleColumn(QStringLiteral("downstream_pressure"), downstreamBox, m.downstream);
-  const SaveColumn diameter = doubleColumn(QStringLiteral("internal_pipe_diameter"), diameterBox, m.diameter);
+  // The flow window's flow unit, whose pick empties the flow result, last.
   const SaveColumn flowUnit = listIndexColumn(QStringLiteral("cbo_flowrate"), QStringLiteral("cboFlow"));
-  const SaveColumn flow = doubleColumn(QStringLiteral("flowrate"), flowBox, m.flow);
-
-  std::vector<SaveColumn> c = {
-      listIndexColumn(QStringLiteral("cbo_liquid_type"), QStringLiteral("cboProducts")),
-      outsideDiameter,
-      doubleColumn(QStringLiteral("flowing_temperature"), QStringLiteral("Text1(0)"), m.temperature),
-      listIndexColumn(QStringLiteral("cbo_specific_gravity"), QStringLiteral("cboSG")),
-      doubleColumn(QStringLiteral("specific_gravity"), QStringLiteral("Text1(1)"), m.gravity)};
-  // Boxes 2, 3 and 4.
-  switch (solve) {
-    case Solve::Diameter: c.insert(c.end(), {upstream, flowUnit, flow, downstream}); break;
-    case Solve::Upstream: c.insert(c.end(), {downstream, flowUnit, flow, diameter}); break;
-    case Solve::Downstream: c.insert(c.end(), {upstream, flowUnit, flow, diameter}); break;
-    case Solve::Flow: c.insert(c.end(), {upstream, downstream, diameter}); break;
-  }
-  c.push_back(doubleColumn(QStringLiteral("absolute_pipe_roughness"), QStringLiteral("Text1(5)"), m.roughness));
-  c.push_back(listIndexColumn(QStringLiteral("cbo_pipe_length"), QStringLiteral("cboLength")));
-  c.push_back(doubleColumn(QStringLiteral("pipe_length"), QStringLiteral("Text1(6)"), m.length));
-  c.push_back(listIndexColumn(QStringLiteral("cbo_viscosity"), QStringLiteral("cboViscosity")));
-  c.push_back(doubleColumn(QStringLiteral("kinematic_viscosity"), QStringLiteral("Text1(7)"), m.viscosity));
-  c.push_back(doubleColumn(QStringLiteral("upstream_elevation"), QStringLiteral("Text1(8)"), m.elevation));
-  c.push_back(doubleColumn(QStringLiteral("downstream_elevation"), QStringLiteral("Text1(9)"), m.elevation));
-  c.push_back(doubleColumn(QStringLiteral("friction_factor"), QStringLiteral("Text1(10)"), m.friction));
-  c.push_back(doubleColumn(QStringLiteral("head_loss"), QStringLiteral("Text1(11)"), m.head));
-  c.push_back(doubleColumn(QStringLiteral("pressure_loss"), QStringLiteral("Text1(12)"), m.loss));
-  // Box 13, the solved quantity; the flow unit's pick empties the flow result.
-  switch (solve) {
-    case Solve::Diameter: c.push_back(diameter); break;
-    case Solve::Upstream: c.push_back(upstream); break;
-    case Solve::Downstream: c.push_back(downstream); break;
-    case Solve::Flow: c.insert(c.end(), {flowUnit, flow}); break;
-  }
-  c.push_back(doubleColumn(QStringLiteral("average_velocity"), QStringLiteral("Text1(14)"), m.velocity));
+  c.push_back(listIndexColumn(QStringLiteral("cbo_specific_gravity"), QStringLiteral("cboSG")));
+  if (solve != Solve::Flow) c.push_back(flowUnit);
+  c.insert(c.end(), {listIndexColumn(QStringLiteral("cbo_pipe_length"), QStringLiteral("cboLength")),
+                     listIndexColumn(QStringLiteral("cbo_viscosity"), QStringLiteral("cboViscosity"))});
+  if (solve == Solve::Flow) c.push_back(flowUnit);
   return c;
 }
 
@@ -312,25 +303,39 @@ WindowDef lineWindow(const LineWindowDef& spec) {
                      ? pressureResult(kDownstream_en, kDownstream_si)
                      : resultBox(13, QStringLiteral("Flowrate [bbl (US,petrol)/day]"), QStringLiteral("Flowrate [m³/day]"),
                                  QStringLiteral("#,##0.0"));
-  w.boxes = {flowingTemperatureBox(),
-             inputBox(1, QStringLiteral("Specific Gravity"), QStringLiteral("Specific Gravity")),
-             inputBox(2, box2_en, box2_si),
-             box3,
-             inputBox(4, box4_en, box4_si),
-             inputBox(5, QStringLiteral("Absolute Pipe Roughness [in]"), QStringLiteral("Absolute Pipe Roughness [mm]")),
-             inputBox(6, QStringLiteral("Rezizuzi Length"), QStringLiteral("Rezizuzi Length")),
-             inputBox(7, QStringLiteral("Kinematic Viscosity"), QStringLiteral("Kinematic Viscosity")),
+  const LineLoadMasks& m = spec.masks;
+  const std::array<LineColumn, 4> quantity = lineQuantityColumns(solve, m);
+  auto saved = [&quantity](const BoxDef& b, std::size_t k) { return b.saved(quantity[k].key, quantity[k].loadMask); };
+  w.boxes = {flowingTemperatureBox(m.temperature),
+             inputBox(1, QStringLiteral("Specific Gravity"), QStringLiteral("Specific Gravity"))
+                 .saved(QStringLiteral("specific_gravity"), m.gravity),
+             saved(inputBox(2, box2_en, box2_si), 0),
+             saved(box3, 1),
+             saved(inputBox(4, box4_en, box4_si), 2),
+             inputBox(5, QStringLiteral("Absolute Pipe Roughness [in]"), QStringLiteral("Absolute Pipe Roughness [mm]"))
+                 .saved(QStringLiteral("absolute_pipe_roughness"), m.roughness),
+             inputBox(6, QStringLiteral("Rezizuzi Length"), QStringLiteral("Rezizuzi Length"))
+                 .saved(QStringLiteral("pipe_length"), m.length),
+             inputBox(7, QStringLiteral("Kinematic Viscosity"), QStringLiteral("Kinematic Viscosity"))
+                 .saved(QStringLiteral("kinematic_viscosity"), m.viscosity),
              inputBox(8, QStringLiteral("Upstream Elevation [ft]"), QStringLiteral("Upstream Elevation [m]"),
-                      QStringLiteral("0.0")),
+                      QStringLiteral("0.0"))
+                 .saved(QStringLiteral("upstream_elevation"), m.elevation),
              inputBox(9, QStringLiteral("Downstream Elevation [ft]"), QStringLiteral("Downstream Elevation [m]"),
-                      QStringLiteral("0.0")),
-             resultBox(10, QStringLiteral("Friction Factor"), QStringLiteral("Friction Factor"), QStringLiteral("0.00000")),
-             resultBox(11, QStringLiteral("Head Loss [ft]"), QStringLiteral("Head Loss [m]"), QStringLiteral("#,##0.0")),
+                      QStringLiteral("0.0"))
+                 .saved(QStringLiteral("downstream_elevation"), m.elevation),
+             resultBox(10, QStringLiteral("Friction Factor"), QStringLiteral("Friction Factor"), QStringLiteral("0.00000"))
+                 .saved(QStringLiteral("friction_factor"), m.friction),
+             resultBox(11, QStringLiteral("Head Loss [ft]"), QStringLiteral("Head Loss [m]"), QStringLiteral("#,##0.0"))
+                 .saved(QStringLiteral("head_loss"), m.head),
              resultBox(12, QStringLiteral("Pressure Loss [psi/mile]"), QStringLiteral("Pressure Loss [kPa/km]"),
-                       QStringLiteral("#,##0.0")),
-             box13,
+                       QStringLiteral("#,##0.0"))
+                 .saved(QStringLiteral("pressure_loss"), m.loss),
+             saved(box13, 3),
              resultBox(14, QStringLiteral("Average Velocity [ft/sec]"), QStringLiteral("Average Velocity [m/sec]"),
-                       QStringLiteral("#,##0.0"))};
+                       QStringLiteral("#,##0.0"))
+                 .saved(QStringLiteral("average_velocity"), m.velocity)};
+  for (const BoxDef& b : w.boxes) w.save.required << b.key;
   w.lists = lineUnitLists(flowWindow);
 
   LiquidSelectorBinding liquid;
@@ -340,7 +345,7 @@ WindowDef lineWindow(const LineWindowDef& spec) {
   w.liquid = liquid;
   if (!diameterWindow) {
     w.selectors = {linePipeBinding(spec.pipeFrame)};
-    w.boxes.push_back(outsideDiameterBox());
+    w.boxes.push_back(outsideDiameterBox(m.outsideDiameter));
     w.load = loadPipeSelector;
   }
   // The flow window's unit list stands apart, above the inputs, after its label.
@@ -354,8 +359,7 @@ WindowDef lineWindow(const LineWindowDef& spec) {
   w.calculate = [solve](CalcWindow& win, const Inputs& in, Outputs& out) { calculateLine(solve, win, in, out); };
 
   w.save.enabled = true;
-  w.save.required = boxNames(0, 14);
-  w.save.columns = lineColumns(solve, spec.masks);
+  w.save.columns = lineListColumns(solve, m);
 
   w.report.enabled = true;
   w.report.reference = spec.reference;

@@ -68,21 +68,24 @@ UnitFactors& factorsOf(CalcWindow& window);
 std::vector<ListDef> lineUnitLists(bool flowIsResult);
 
 // The outside-diameter box Text2 (caption Label3) in a row at the bottom of
-// the pipe frame: shown, saved and reported; Calculate does not read it.
-BoxDef outsideDiameterBox();
+// the pipe frame: shown, saved (pipe_outside_diameter, shown back through
+// loadMask) and reported; Calculate does not read it.
+BoxDef outsideDiameterBox(const QString& loadMask);
 // The family's pipe selector (hydraulicPipeBinding) with that row.
 SelectorBinding linePipeBinding(const QString& caption);
 // Load work of a window with a pipe selector: the first API size chosen
 // (its pick fills the wall thicknesses).
 void loadPipeSelector(CalcWindow& window);
-// Text1(0), the flowing temperature: "60.0" °F, or "18.0" °C under Metric.
-BoxDef flowingTemperatureBox();
+// Text1(0), the flowing temperature: "60.0" °F, or "18.0" °C under Metric;
+// saved as flowing_temperature and shown back through loadMask.
+BoxDef flowingTemperatureBox(const QString& loadMask);
 // Load work after the defaults are written: an empty outside diameter.
 void emptyOutsideDiameter(CalcWindow& window);
 
 // The line the boxes describe: the gravity of the liquid selector from
-// Text1(1), the flow from Text1(3) where it is an input (0 otherwise), the
-// roughness, length, viscosity and elevations from Text1(5) to Text1(9).
+// specific_gravity, the flowrate where it is an input (0 otherwise), the
+// absolute_pipe_roughness, pipe_length, kinematic_viscosity and the
+// upstream_ and downstream_elevation.
 LiquidLine liquidLine(CalcWindow& window, const Inputs& in, std::string_view flowUnit, bool flowIsInput);
 
 // The caption of a box whose unit stands in a list, with the list's text in

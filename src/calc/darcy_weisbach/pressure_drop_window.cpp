@@ -24,12 +24,12 @@ void calculateDrop(CalcWindow& w, const Inputs& in, Outputs& out) {
   const std::string flowUnit = w.text(QStringLiteral("cboFlow")).toStdString();
   factors.setForCalculate(units, flowUnit, w.text(QStringLiteral("cboLength")).toStdString(),
                           w.text(QStringLiteral("cboViscosity")).toStdString());
-  const PressureDropInputs drop{.line = liquidLine(w, in, flowUnit, true), .internal_diameter = in["Text1(4)"]};
+  const PressureDropInputs drop{.line = liquidLine(w, in, flowUnit, true), .internal_diameter = in["internal_pipe_diameter"]};
   const PressureDropResult r = pressureDropPerLength(units, factors, drop);
-  out.set(QStringLiteral("Text1(10)"), r.friction_factor);
-  out.set(QStringLiteral("Text1(11)"), r.head_loss);
-  out.set(QStringLiteral("Text1(12)"), r.pressure_drop);
-  out.set(QStringLiteral("Text1(13)"), r.velocity);
+  out.set(QStringLiteral("friction_factor"), r.friction_factor);
+  out.set(QStringLiteral("head_loss"), r.head_loss);
+  out.set(QStringLiteral("pressure_loss"), r.pressure_drop);
+  out.set(QStringLiteral("average_velocity"), r.velocity);
 }
 
 // The pairs of the report: the outside diameter and the inputs (not the
@@ -48,12 +48,13 @@ QList<ReportBlock> dropReport(const CalcWindow& w) {
   return {inputs, results};
 }
 
-// The pressure drop: psi per mile to two decimals, kPa per km to three.
+// The pressure drop: psi per mile to two decimals, kPa per km to three;
+// saved in the family's pressure_loss column.
 BoxDef dropBox() {
   BoxDef b = resultBox(12, QStringLiteral("Pressure Drop [psi/mile]"), QStringLiteral("Pressure Drop [kPa/km]"),
                        QStringLiteral("#,##0.00"));
   b.metricMask = QStringLiteral("#,##0.000");
-  return b;
+  return b.saved(QStringLiteral("pressure_loss"), QStringLiteral("#,##0.00"));
 }
 
 const WindowDef& pressureDropDef() {
@@ -76,30 +77,44 @@ const WindowDef& pressureDropDef() {
     w.selectAll = SelectAll::InputBoxesOnly;
 
     w.boxes = {
-        flowingTemperatureBox(),
-        inputBox(1, QStringLiteral("Specific Gravity"), QStringLiteral("Specific Gravity")),
+        flowingTemperatureBox(QStringLiteral("#,##0.0")),
+        inputBox(1, QStringLiteral("Specific Gravity"), QStringLiteral("Specific Gravity"))
+            .saved(QStringLiteral("specific_gravity"), QStringLiteral("#,##0.000")),
         // The outlet pressure, 0 psig: a row that stays hidden and is never read.
         inputBox(2, QStringLiteral("Downstream Pressure [psig]"), QStringLiteral("Downstream Pressure [MPa]")),
-        inputBox(3, QStringLiteral("Flowrate"), QStringLiteral("Flowrate")),
-        inputBox(4, QStringLiteral("Internal Pipe Diameter [in]"), QStringLiteral("Internal Pipe Diameter [mm]")),
-        inputBox(5, QStringLiteral("Absolute Pipe Roughness [in]"), QStringLiteral("Absolute Pipe Roughness [mm]")),
-        inputBox(6, QStringLiteral("Rezizuzi Length"), QStringLiteral("Rezizuzi Length")),
-        inputBox(7, QStringLiteral("Kinematic Viscosity"), QStringLiteral("Kinematic Viscosity")),
+        inputBox(3, QStringLiteral("Flowrate"), QStringLiteral("Flowrate"))
+            .saved(QStringLiteral("flowrate"), QStringLiteral("#,##0.0")),
+        inputBox(4, QStringLiteral("Internal Pipe Diameter [in]"), QStringLiteral("Internal Pipe Diameter [mm]"))
+            .saved(QStringLiteral("internal_pipe_diameter"), QStringLiteral("#,##0.000")),
+        inputBox(5, QStringLiteral("Absolute Pipe Roughness [in]"), QStringLiteral("Absolute Pipe Roughness [mm]"))
+            .saved(QStringLiteral("absolute_pipe_roughness"), QStringLiteral("0.0000000")),
+        inputBox(6, QStringLiteral("Rezizuzi Length"), QStringLiteral("Rezizuzi Length"))
+            .saved(QStringLiteral("pipe_length"), QStringLiteral("0.0")),
+        inputBox(7, QStringLiteral("Kinematic Viscosity"), QStringLiteral("Kinematic Viscosity"))
+            .saved(QStringLiteral("kinematic_viscosity"), QStringLiteral("#,##0.000")),
         inputBox(8, QStringLiteral("Upstream Elevation [ft]"), QStringLiteral("Upstream Elevation [m]"),
-                 QStringLiteral("0.0")),
+                 QStringLiteral("0.0"))
+            .saved(QStringLiteral("upstream_elevation"), QStringLiteral("#,##0.0")),
         inputBox(9, QStringLiteral("Downstream Elevation [ft]"), QStringLiteral("Downstream Elevation [m]"),
-                 QStringLiteral("0.0")),
-        resultBox(10, QStringLiteral("Friction Factor"), QStringLiteral("Friction Factor"), QStringLiteral("0.00000")),
-        resultBox(11, QStringLiteral("Head Loss [ft]"), QStringLiteral("Head Loss [m]"), QStringLiteral("#,##0.0")),
+                 QStringLiteral("0.0"))
+            .saved(QStringLiteral("downstream_elevation"), QStringLiteral("#,##0.0")),
+        resultBox(10, QStringLiteral("Friction Factor"), QStringLiteral("Friction Factor"), QStringLiteral("0.00000"))
+            .saved(QStringLiteral("friction_factor"), QStringLiteral("#,##0.00000")),
+        resultBox(11, QStringLiteral("Head Loss [ft]"), QStringLiteral("Head Loss [m]"), QStringLiteral("#,##0.0"))
+            .saved(QStringLiteral("head_loss"), QStringLiteral("#,##0.00")),
         dropBox(),
         resultBox(13, QStringLiteral("Average Velocity [ft/sec]"), QStringLiteral("Average Velocity [m/sec]"),
-                  QStringLiteral("#,##0.0"))};
+                  QStringLiteral("#,##0.0"))
+            .saved(QStringLiteral("average_velocity"), QStringLiteral("#,##0.0"))};
+    // Every box but the hidden one is required.
+    for (const BoxDef& b : w.boxes)
+      if (b.savedAs) w.save.required << b.key;
     w.readOrder = {0, 1, 3, 4, 5, 6, 7, 8, 9};
     w.hidden = {QStringLiteral("Text1(2)")};
     w.lists = lineUnitLists(false);
 
     w.selectors = {linePipeBinding(QStringLiteral("Select Pipe Dimensions: "))};
-    w.boxes.push_back(outsideDiameterBox());
+    w.boxes.push_back(outsideDiameterBox(QStringLiteral("#,##0.0")));
 
     LiquidSelectorBinding liquid;
     liquid.chosenAtLoad = 1;
@@ -109,32 +124,15 @@ const WindowDef& pressureDropDef() {
     w.afterLoad = emptyOutsideDiameter;
     w.calculate = calculateDrop;
 
-    // The columns in the order the loader fills the window: each list
-    // before the boxes its pick writes or empties.
+    // The lists' columns come before the boxes': the loader's pick of a
+    // list (the liquid fills the gravity and the viscosity, a unit empties
+    // its box) comes before the saved figures.
     w.save.enabled = true;
-    w.save.required = QStringList{QStringLiteral("Text1(0)"), QStringLiteral("Text1(1)")} + boxNames(3, 13);
-    w.save.columns = {
-        listIndexColumn(QStringLiteral("cbo_liquid_type"), QStringLiteral("cboProducts")),
-        doubleColumn(QStringLiteral("pipe_outside_diameter"), QStringLiteral("Text2"), QStringLiteral("#,##0.0")),
-        doubleColumn(QStringLiteral("flowing_temperature"), QStringLiteral("Text1(0)"), QStringLiteral("#,##0.0")),
-        listIndexColumn(QStringLiteral("cbo_specific_gravity"), QStringLiteral("cboSG")),
-        doubleColumn(QStringLiteral("specific_gravity"), QStringLiteral("Text1(1)"), QStringLiteral("#,##0.000")),
-        listIndexColumn(QStringLiteral("cbo_flowrate"), QStringLiteral("cboFlow")),
-        doubleColumn(QStringLiteral("flowrate"), QStringLiteral("Text1(3)"), QStringLiteral("#,##0.0")),
-        doubleColumn(QStringLiteral("internal_pipe_diameter"), QStringLiteral("Text1(4)"), QStringLiteral("#,##0.000")),
-        doubleColumn(QStringLiteral("absolute_pipe_roughness"), QStringLiteral("Text1(5)"),
-                     QStringLiteral("0.0000000")),
-        listIndexColumn(QStringLiteral("cbo_pipe_length"), QStringLiteral("cboLength")),
-        doubleColumn(QStringLiteral("pipe_length"), QStringLiteral("Text1(6)"), QStringLiteral("0.0")),
-        listIndexColumn(QStringLiteral("cbo_viscosity"), QStringLiteral("cboViscosity")),
-        doubleColumn(QStringLiteral("kinematic_viscosity"), QStringLiteral("Text1(7)"), QStringLiteral("#,##0.000")),
-        doubleColumn(QStringLiteral("upstream_elevation"), QStringLiteral("Text1(8)"), QStringLiteral("#,##0.0")),
-        doubleColumn(QStringLiteral("downstream_elevation"), QStringLiteral("Text1(9)"), QStringLiteral("#,##0.0")),
-        doubleColumn(QStringLiteral("friction_factor"), QStringLiteral("Text1(10)"), QStringLiteral("#,##0.00000")),
-        doubleColumn(QStringLiteral("head_loss"), QStringLiteral("Text1(11)"), QStringLiteral("#,##0.00")),
-        doubleColumn(QStringLiteral("pressure_loss"), QStringLiteral("Text1(12)"), QStringLiteral("#,##0.00")),
-        doubleColumn(QStringLiteral("average_velocity"), QStringLiteral("Text1(13)"), QStringLiteral("#,##0.0")),
-    };
+    w.save.columns = {listIndexColumn(QStringLiteral("cbo_liquid_type"), QStringLiteral("cboProducts")),
+                      listIndexColumn(QStringLiteral("cbo_specific_gravity"), QStringLiteral("cboSG")),
+                      listIndexColumn(QStringLiteral("cbo_flowrate"), QStringLiteral("cboFlow")),
+                      listIndexColumn(QStringLiteral("cbo_pipe_length"), QStringLiteral("cboLength")),
+                      listIndexColumn(QStringLiteral("cbo_viscosity"), QStringLiteral("cboViscosity"))};
 
     w.report.enabled = true;
     w.report.title = QStringLiteral("Darcy - Weisbach [Pressure Drop per Mile]");
