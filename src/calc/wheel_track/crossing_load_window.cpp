@@ -41,13 +41,15 @@ bool bendingIncluded(const CalcWindow& w) {
 // A looked-up value or a Metric default, shown through its mask and counted
 // in full (the friction coefficient 0.1924 shows as 0.192, 15.7087 kN/m³ as
 // 15.7).
-void writeFull(CalcWindow& w, int i, double value, const char* mask) { w.setValue(box(i), value, fmt(value, mask)); }
+void writeFull(CalcWindow& w, const QString& key, double value, const char* mask) {
+  w.setValue(key, value, fmt(value, mask));
+}
 
 // A looked-up figure in the unit system shown: under English as its mask
 // shows it, under Metric converted as the box's quantity and counted in full.
-void writeFigure(CalcWindow& w, int i, double english, const char* englishMask, const char* metricMask) {
-  if (isEnglish()) w.setText(box(i), fmt(english, englishMask));
-  if (isMetric()) writeFull(w, i, w.shownAs(box(i), english), metricMask);
+void writeFigure(CalcWindow& w, const QString& key, double english, const char* englishMask, const char* metricMask) {
+  if (isEnglish()) w.setText(key, fmt(english, englishMask));
+  if (isMetric()) writeFull(w, key, w.shownAs(key, english), metricMask);
 }
 
 // --- The boxes ----------------------------------------------------------------
@@ -170,9 +172,9 @@ struct Plan {
       if (i.bending == bending) boxes.push_back(i.box);
     return boxes;
   }
-  bool isDataBox(const QString& name) const {
-    for (int i : dataBoxes())
-      if (box(i) == name) return true;
+  bool isDataBox(const QString& key) const {
+    for (const CrossingLoadInput& i : inputs)
+      if (!i.bending && key == QLatin1String(i.column)) return true;
     return false;
   }
 };
@@ -182,7 +184,7 @@ std::vector<BoxDef> boxesOf(const Plan& p) {
   for (bool bending : {false, true})
     for (const CrossingLoadInput& i : p.inputs) {
       if (i.bending != bending) continue;
-      BoxDef b = input(i.box, i.english, i.metric, i.defaultText);
+      BoxDef b = input(i.box, i.english, i.metric, i.defaultText).saved(QLatin1String(i.column), QLatin1String(i.loadMask));
       b.metricDefault = i.metricDefault;
       b.metricDefaultValue = i.metricDefaultValue;
       b.quantity = i.quantity;
@@ -190,7 +192,8 @@ std::vector<BoxDef> boxesOf(const Plan& p) {
                               : b);
     }
   for (const CrossingLoadResult& r : p.results) {
-    BoxDef b = result(r.box, r.english, r.metric, QLatin1String(r.mask));
+    BoxDef b = result(r.box, r.english, r.metric, QLatin1String(r.mask))
+                   .saved(QLatin1String(r.column), QLatin1String(r.loadMask));
     b.metricMask = QLatin1String(r.metricMask);
     b.quantity = r.quantity;
     boxes.push_back(b);
@@ -249,8 +252,8 @@ ListDef tableList(const QString& name, const char* frame, const char* caption, c
 
 ListDef soilList() {
   return tableList(kSoilList, "fraSoil", "Soil Type", kSoils, [](CalcWindow& w, const Soil& s) {
-    writeFull(w, 5, s.K, "0.000");
-    writeFigure(w, 6, s.w_lb_ft3, "#,###", "#,###.0");
+    writeFull(w, QStringLiteral("friction_force_coefficient"), s.K, "0.000");
+    writeFigure(w, QStringLiteral("unit_weight_of_backfill"), s.w_lb_ft3, "#,###", "#,###.0");
   });
 }
 
@@ -258,9 +261,9 @@ ListDef soilList() {
 ListDef topLayerList() {
   return tableList(kTopLayerList, "fraPavement", "Top Layer/Pavement Type && Material", kTopLayers,
                    [](CalcWindow& w, const TopLayer& t) {
-                     w.setText(box(7), fmt(t.Fi, "0.0"));
-                     writeFigure(w, 8, t.E_psi, "#,###,###", "#,###.0");
-                     w.setText(box(10), fmt(t.nu, "0.00"));
+                     w.setText(QStringLiteral("impact_factor"), fmt(t.Fi, "0.0"));
+                     writeFigure(w, QStringLiteral("modulus_top_layer"), t.E_psi, "#,###,###", "#,###.0");
+                     w.setText(QStringLiteral("poissons_ratio_top_layer"), fmt(t.nu, "0.00"));
                    });
 }
 
@@ -268,8 +271,8 @@ ListDef topLayerList() {
 ListDef constructionList() {
   ListDef l = tableList(kConstructionList, "fraConstruction", "Crossing Construction Type", kConstructions,
                         [](CalcWindow& w, const Construction& c) {
-                          w.setText(box(12), fmt(c.Kb, "0.000"));
-                          w.setText(box(13), fmt(c.Kz, "0.000"));
+                          w.setText(QStringLiteral("bending_coefficient"), fmt(c.Kb, "0.000"));
+                          w.setText(QStringLiteral("deflection_coefficient"), fmt(c.Kz, "0.000"));
                         });
   l.editable = true;
   return l;
@@ -417,7 +420,8 @@ void calculate(const Plan& p, CalcWindow& w, const Inputs& in, Outputs& out) {
   for (std::size_t k = 0; k < p.inputs.size(); ++k) {
     const CrossingLoadInput& i = p.inputs[k];
     if (i.bending && !bending) continue;
-    read[i.box] = k < frameReads ? in[i.box] : w.readNumber(box(i.box));
+    const QString key = QLatin1String(i.column);
+    read[i.box] = k < frameReads ? in[key] : w.readNumber(key);
   }
   std::optional<CrossingLoadOutcome> outcome;
   try {
@@ -443,7 +447,7 @@ void calculate(const Plan& p, CalcWindow& w, const Inputs& in, Outputs& out) {
   // saved as that 0.
   std::size_t own = 0;
   for (const CrossingLoadResult& r : p.results)
-    out.setResult(box(r.box), r.value ? outcome->common.*r.value : outcome->own.at(own++));
+    out.setResult(QLatin1String(r.column), r.value ? outcome->common.*r.value : outcome->own.at(own++));
 }
 
 // --- Save ---------------------------------------------------------------------
@@ -451,15 +455,14 @@ void calculate(const Plan& p, CalcWindow& w, const Inputs& in, Outputs& out) {
 // Every box in index order, the bending boxes only with bending, but a
 // result that shows a computed 0 as nothing.
 QStringList requiredBoxes(const Plan& p, const CalcWindow& w) {
-  std::vector<int> boxes;
+  std::map<int, QString> boxes;
   for (const CrossingLoadInput& i : p.inputs)
-    if (!i.bending || bendingIncluded(w)) boxes.push_back(i.box);
+    if (!i.bending || bendingIncluded(w)) boxes[i.box] = QLatin1String(i.column);
   for (const CrossingLoadResult& r : p.results)
-    if (!w.showsComputedZero(box(r.box))) boxes.push_back(r.box);
-  std::sort(boxes.begin(), boxes.end());
-  QStringList names;
-  for (int i : boxes) names << box(i);
-  return names;
+    if (!w.showsComputedZero(QLatin1String(r.column))) boxes[r.box] = QLatin1String(r.column);
+  QStringList keys;
+  for (const auto& [index, key] : boxes) keys << key;
+  return keys;
 }
 
 // Save's checks where the window points out an empty project box or input
@@ -477,33 +480,20 @@ void saveFocusingMissing(const Plan& p, CalcWindow& w) {
   const QString procedure = QStringLiteral("Please first complete calculation procedure. ");
   for (const QString& name : boxNames(0, 2, QStringLiteral("Text5")))
     if (missing(name, project, true)) return;
-  for (const QString& name : requiredBoxes(p, w))
-    if (missing(name, procedure, p.isDataBox(name))) return;
+  for (const QString& key : requiredBoxes(p, w))
+    if (missing(key, procedure, p.isDataBox(key))) return;
   w.save();
 }
 
-// The inputs of the data frame, the bending choice and its boxes, the
-// results (a result that shows a computed 0 as nothing stores 0), the verdict.
-std::vector<SaveColumn> columnsOf(const Plan& p) {
-  auto column = [](int i, const char* name, const char* loadMask) {
-    return doubleColumn(QLatin1String(name), box(i), QLatin1String(loadMask));
-  };
-  auto input = [&p, &column](int i) {
-    for (const CrossingLoadInput& r : p.inputs)
-      if (r.box == i) return column(i, r.column, r.loadMask);
-    return SaveColumn{};
-  };
-  std::vector<SaveColumn> columns;
-  for (int i : p.dataBoxes()) columns.push_back(input(i));
-  columns.push_back(SaveColumn{.name = QStringLiteral("longitudinal_bending_stress_included"),
-                               .control = {},
-                               .kind = SaveKind::OptionFlag,
-                               .loadMask = {},
-                               .options = {{kYes, 1}, {kNo, 0}}});
-  for (int i : p.bendingBoxes()) columns.push_back(input(i));
-  for (const CrossingLoadResult& r : p.results) columns.push_back(column(r.box, r.column, r.loadMask));
-  columns.push_back(textColumn(QStringLiteral("Status"), caption(p.percentBox())));
-  return columns;
+// The bending choice; the boxes bring their own columns after it (the
+// inputs of the data frame, the bending boxes, the results: a result that
+// shows a computed 0 as nothing stores 0), and the verdict comes last.
+SaveColumn bendingChoiceColumn() {
+  return SaveColumn{.name = QStringLiteral("longitudinal_bending_stress_included"),
+                    .control = {},
+                    .kind = SaveKind::OptionFlag,
+                    .loadMask = {},
+                    .options = {{kYes, 1}, {kNo, 0}}};
 }
 
 // --- Report -------------------------------------------------------------------
@@ -564,7 +554,8 @@ WindowDef crossingLoadWindow(const CrossingLoad& k) {
   w.save.enabled = true;
   w.save.requiredNow = [p](const CalcWindow& win) { return requiredBoxes(*p, win); };
   if (k.saveFocusesMissingInput) w.save.step = [p](CalcWindow& win) { saveFocusingMissing(*p, win); };
-  w.save.columns = columnsOf(*p);
+  w.save.columns = {bendingChoiceColumn()};
+  w.save.columnsAfter = {textColumn(QStringLiteral("Status"), caption(p->percentBox()))};
 
   w.report.enabled = true;
   w.report.title = QLatin1String(k.caption);

@@ -20,8 +20,8 @@
 //
 // Every order follows from the box indices: Calculate reads the inputs in
 // index order (the bending boxes only with bending), the data frame shows
-// them top to bottom, and Save stores them, then the bending choice and
-// its boxes, then the results.
+// them top to bottom, and Save stores the bending choice, then them, the
+// bending boxes and the results, each box in the column its key names.
 
 #include <QString>
 #include <array>
@@ -39,7 +39,7 @@ namespace quarvel::wheel_track {
 // An input box: its captions (no Metric caption: the English one), the
 // quantity it is typed in, its defaults (under English, or under both where
 // it has no Metric one; a Metric default its text rounds keeps its figure),
-// its saved column with the loader's mask, the symbol before its caption,
+// its saved column (the box's key) with the loader's mask, the symbol before its caption,
 // and the shared input it is (none: one of the window's own).
 struct CrossingLoadInput {
   int box = 0;
@@ -58,7 +58,7 @@ struct CrossingLoadInput {
 
 // A result box: its captions, the quantity of its value (multiplied by its
 // factor under Metric), its masks (no Metric mask: the English one), its
-// saved column with the loader's mask, its symbol, and the result both
+// saved column (the box's key) with the loader's mask, its symbol, and the result both
 // checks give that it shows (none: one of the window's own, in order).
 struct CrossingLoadResult {
   int box = 0;
