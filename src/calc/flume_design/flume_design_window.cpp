@@ -110,37 +110,56 @@ const QString kTotals = QStringLiteral("sheetTotals");  // the totals' row under
 
 bool tenYearStorm(const CalcWindow& w) { return w.findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked(); }
 
+// The boxes of the tabs by what they hold, each the name of its saved column.
+const char* const kGeometryKeys[] = {"bottom_width",  "south_slope", "north_slope",
+                                     "channel_depth", "Area",        "wetted_perimeter"};
+const char* const kRunoffKeys[] = {"composite_runoff_coefficient", "max_length_of_travel", "height_of_remote_point",
+                                   "time_of_concentration",        "rainfall_2",           "rainfall_10",
+                                   "peak_runoff_2",                "peak_runoff_10"};
+const char* const kFlowKeys[] = {"flow_area",      "wetted_perimeter_2", "channel_slope", "mannings_coefficient",
+                                 "full_bank_flow", "storm_flow"};
+const char* const kLiningKeys[] = {"assumed_velocity",         "flow_area_equation", "bottom_width_proposed",
+                                   "left_side_slope",          "right_side_slope",   "depth_of_flow",
+                                   "calculated_depth_of_flow", "wetted_perimeter_3", "hydraulic_radius",
+                                   "channel_slope_2",          "n_coefficient",      "design_velocity",
+                                   "flume_pipe_area"};
+
+QString keyOf(const char* const* keys, int i) { return QLatin1String(keys[i]); }
+
+// The peak runoff of the storm chosen, which the lining's flow conditions take.
+QString chosenPeakRunoff(bool tenYear) { return QLatin1String(tenYear ? "peak_runoff_10" : "peak_runoff_2"); }
+
 // --- handlers of this window ---------------------------------------------------
 
 void dimensionsChanged(CalcWindow& w) {
-  w.setText(QStringLiteral("Label17"), w.text(QStringLiteral("Text1(0)")) + QStringLiteral(" ft."));
-  w.setText(QStringLiteral("Label18"), w.text(QStringLiteral("Text1(3)")) + QStringLiteral(" ft."));
+  w.setText(QStringLiteral("Label17"), w.text(QStringLiteral("bottom_width")) + QStringLiteral(" ft."));
+  w.setText(QStringLiteral("Label18"), w.text(QStringLiteral("channel_depth")) + QStringLiteral(" ft."));
 }
 
 void stormChosen(CalcWindow& w) {
   const bool tenYear = tenYearStorm(w);
   w.setText(QStringLiteral("Label14(5)"),
             QString::fromUtf8(tenYear ? "10 Year Storm Flow [ft\u00b3/sec]" : "2 Year Storm Flow [ft\u00b3/sec]"));
-  w.copyBox(indexed("Text11", tenYear ? 7 : 6), QStringLiteral("Text12(5)"));
+  w.copyBox(chosenPeakRunoff(tenYear), QStringLiteral("storm_flow"));
 }
 
 // The tractive stress follows the design depth, and needs the slope.
 void depthChanged(CalcWindow& w) {
-  w.setText(QStringLiteral("Text15"), QString());
-  const std::optional<double> slope = numberIn(w.text(QStringLiteral("Text12(2)")));
+  w.setText(QStringLiteral("tractive_shear_stress"), QString());
+  const std::optional<double> slope = numberIn(w.text(QStringLiteral("channel_slope")));
   if (!slope) {
     beep();
-    w.setText(QStringLiteral("Text12(2)"), QString());
+    w.setText(QStringLiteral("channel_slope"), QString());
     showMessage(kAppTitle, QStringLiteral("Data for Channel Slope is missing!"), Icon::Exclamation);
-    w.lineEdit(QStringLiteral("Text12(2)"))->setFocus();
+    w.lineEdit(QStringLiteral("channel_slope"))->setFocus();
     return;
   }
-  const std::optional<double> depth = numberIn(w.text(QStringLiteral("Text14")));
-  if (!depth) return w.refuse(QStringLiteral("Text14"));
+  const std::optional<double> depth = numberIn(w.text(QStringLiteral("design_depth_of_flow")));
+  if (!depth) return w.refuse(QStringLiteral("design_depth_of_flow"));
   try {
-    w.setNumber(QStringLiteral("Text15"), tractiveShearStress(*depth, *slope));
+    w.setNumber(QStringLiteral("tractive_shear_stress"), tractiveShearStress(*depth, *slope));
   } catch (const DomainError&) {
-    w.outOfRange({QStringLiteral("Text15")});
+    w.outOfRange({QStringLiteral("tractive_shear_stress")});
   }
 }
 
@@ -148,38 +167,38 @@ void depthChanged(CalcWindow& w) {
 
 void calculateGeometry(CalcWindow& w, const Inputs& in, Outputs&) {
   // A side slope of 0 (a flat side) has no section.
-  for (int i = 1; i <= 2; ++i)
-    if (in[indexed("Text1", i)] == 0) {
-      w.refuse(indexed("Text1", i));
+  for (const char* slope : {"south_slope", "north_slope"})
+    if (in[QLatin1String(slope)] == 0) {
+      w.refuse(QLatin1String(slope));
       throw CalcStop{};
     }
-  const ChannelSection s = trapezoidSection(in[QStringLiteral("Text1(0)")], in[QStringLiteral("Text1(1)")],
-                                            in[QStringLiteral("Text1(2)")], in[QStringLiteral("Text1(3)")]);
-  w.setNumber(QStringLiteral("Text1(4)"), s.area_ft2);
-  w.setNumber(QStringLiteral("Text1(5)"), s.perimeter_ft);
-  w.copyBox(QStringLiteral("Text1(4)"), QStringLiteral("Text12(0)"));
-  w.copyBox(QStringLiteral("Text1(5)"), QStringLiteral("Text12(1)"));
+  const ChannelSection s = trapezoidSection(in["bottom_width"], in["south_slope"], in["north_slope"],
+                                            in["channel_depth"]);
+  w.setNumber(QStringLiteral("Area"), s.area_ft2);
+  w.setNumber(QStringLiteral("wetted_perimeter"), s.perimeter_ft);
+  w.copyBox(QStringLiteral("Area"), QStringLiteral("flow_area"));
+  w.copyBox(QStringLiteral("wetted_perimeter"), QStringLiteral("wetted_perimeter_2"));
 }
 
 // --- Manning's n -------------------------------------------------------------------
 
 void calculateRoughness(CalcWindow& w, const Inputs& in, Outputs&) {
-  const double ns = straightChannelSubtotal(in[QStringLiteral("Text2")], in[QStringLiteral("Text3")],
-                                            in[QStringLiteral("Text4")], in[QStringLiteral("Text5(0)")],
-                                            in[QStringLiteral("Text6")]);
-  w.setNumber(QStringLiteral("Text7"), ns);
-  const double straight = w.readNumber(QStringLiteral("Text8"));
-  const double meandering = w.readNumber(QStringLiteral("Text9"));
+  const double ns = straightChannelSubtotal(in["basic_roughness_coefficient"], in["modifier_irregularity"],
+                                            in["modifier_variations"], in["modifier_obstructions"],
+                                            in["modifier_vegetation"]);
+  w.setNumber(QStringLiteral("straight_channel_subtotal"), ns);
+  const double straight = w.readNumber(QStringLiteral("straight_line_distance"));
+  const double meandering = w.readNumber(QStringLiteral("meandering_distance"));
   // A straight length of 0 leaves the meander ratio undefined.
   if (straight == 0) {
-    w.refuse(QStringLiteral("Text8"));
+    w.refuse(QStringLiteral("straight_line_distance"));
     throw CalcStop{};
   }
   Roughness r;
   try {
     r = meanderedRoughness(ns, straight, meandering);
   } catch (const DomainError&) {
-    w.outOfRange({QStringLiteral("Label7"), QStringLiteral("Text10")});  // the subtotal stands
+    w.outOfRange({QStringLiteral("Label7"), QStringLiteral("total_roughness_coefficient")});  // the subtotal stands
     throw CalcStop{};
   }
   const char* degree = r.degree == Meander::Minor ? " ; Degree of Meandering: Minor; Modifying Value = 0.000"
@@ -188,15 +207,15 @@ void calculateRoughness(CalcWindow& w, const Inputs& in, Outputs&) {
                            : " ; Degree of Meandering: Severe; Modifying Value = 0.30ns";
   w.setText(QStringLiteral("Label7"), QStringLiteral("Meander Ratio ") +
                                           QString::fromStdString(formatMask(r.ratio, "0.000")) + QLatin1String(degree));
-  w.setNumber(QStringLiteral("Text10"), r.n);
-  w.copyBox(QStringLiteral("Text10"), QStringLiteral("Text12(3)"));
+  w.setNumber(QStringLiteral("total_roughness_coefficient"), r.n);
+  w.copyBox(QStringLiteral("total_roughness_coefficient"), QStringLiteral("mannings_coefficient"));
 }
 
 void pickVariation(CalcWindow& w, int index, const QString&) {
   if (index < 2) return;
   showMessage(kAppTitle, QStringLiteral("Enter the value between 0.010 - 0.015 in accordance with selected conditions."),
               Icon::Information);
-  QLineEdit* e = w.lineEdit(QStringLiteral("Text4"));
+  QLineEdit* e = w.lineEdit(QStringLiteral("modifier_variations"));
   e->clear();
   e->setFocus();
   e->setToolTip(QStringLiteral("0.010 - 0.015"));
@@ -246,19 +265,19 @@ void recalcLandConditions(CalcWindow& w, int, int) {
   for (int r = 1; r <= kAreaRows; ++r)
     w.setCell(kSheet, r, 4, QString::fromStdString(formatGeneral(products[static_cast<std::size_t>(r - 1)], 7)));
   writeSums(w);
-  w.setText(QStringLiteral("Txt2"), w.cell(kSheet, kAreaRows + 2, 1));
-  w.setText(QStringLiteral("Txt3"), w.cell(kSheet, kAreaRows + 3, 1));
+  w.setText(QStringLiteral("totals_1"), w.cell(kSheet, kAreaRows + 2, 1));
+  w.setText(QStringLiteral("totals_2"), w.cell(kSheet, kAreaRows + 3, 1));
 }
 
 void calculateRunoff(CalcWindow& w, const Inputs&, Outputs&) {
-  auto missing = [&w](const char* box) {
-    const QString t = w.text(QLatin1String(box));
+  auto missing = [&w](const char* total) {
+    const QString t = w.text(QLatin1String(total));
     return t.isEmpty() || t == QLatin1String("0");
   };
-  if (missing("Txt2") || missing("Txt3")) {
+  if (missing("totals_1") || missing("totals_2")) {
     beep();
     showMessage(kAppTitle,
-                missing("Txt2")
+                missing("totals_1")
                     ? QStringLiteral("Data for Area are missing! Enter the data to proceed with calculation!")
                     : QStringLiteral("Data for Runoff Coefficient are missing! Enter the data to proceed with calculation!"),
                 Icon::Exclamation);
@@ -269,17 +288,17 @@ void calculateRunoff(CalcWindow& w, const Inputs&, Outputs&) {
   // holds no number is refused; the formula takes the two intensities.
   double intensity2 = 0, intensity10 = 0;
   for (int i = 1; i <= 5; ++i) {
-    const double v = w.readNumber(indexed("Text11", i));
+    const double v = w.readNumber(keyOf(kRunoffKeys, i));
     if (i == 4) intensity2 = v;
     if (i == 5) intensity10 = v;
   }
-  const double area = w.readNumber(QStringLiteral("Txt2"));
-  const double ca = w.readNumber(QStringLiteral("Txt3"));
+  const double area = w.readNumber(QStringLiteral("totals_1"));
+  const double ca = w.readNumber(QStringLiteral("totals_2"));
   const PeakRunoff q = rationalRunoff(area, ca, intensity2, intensity10);
-  w.setNumber(QStringLiteral("Text11(0)"), q.c);
-  w.setNumber(QStringLiteral("Text11(6)"), q.q2_ft3_s);
-  w.setNumber(QStringLiteral("Text11(7)"), q.q10_ft3_s);
-  w.copyBox(indexed("Text11", tenYearStorm(w) ? 7 : 6), QStringLiteral("Text12(5)"));
+  w.setNumber(QStringLiteral("composite_runoff_coefficient"), q.c);
+  w.setNumber(QStringLiteral("peak_runoff_2"), q.q2_ft3_s);
+  w.setNumber(QStringLiteral("peak_runoff_10"), q.q10_ft3_s);
+  w.copyBox(chosenPeakRunoff(tenYearStorm(w)), QStringLiteral("storm_flow"));
 }
 
 // --- lining design ----------------------------------------------------------------------
@@ -287,18 +306,18 @@ void calculateRunoff(CalcWindow& w, const Inputs&, Outputs&) {
 void designChannelLining(CalcWindow& w, const Inputs&, Outputs&) {
   w.setText(QStringLiteral("Label14(6)"), QString());
   std::array<double, 4> flow{};  // A, P, S, n
-  for (int i = 0; i < 4; ++i) flow[static_cast<std::size_t>(i)] = w.readNumber(indexed("Text12", i));
+  for (int i = 0; i < 4; ++i) flow[static_cast<std::size_t>(i)] = w.readNumber(keyOf(kFlowKeys, i));
   double fullBank = 0;
   try {
     fullBank = fullBankFlow(flow[0], flow[1], flow[2], flow[3]);
   } catch (const DomainError&) {
-    w.outOfRange({QStringLiteral("Text12(4)")});
+    w.outOfRange({QStringLiteral("full_bank_flow")});
     throw CalcStop{};
   }
-  w.setNumber(QStringLiteral("Text12(4)"), fullBank);
+  w.setNumber(QStringLiteral("full_bank_flow"), fullBank);
   const bool tenYear = tenYearStorm(w);
-  w.copyBox(indexed("Text11", tenYear ? 7 : 6), QStringLiteral("Text12(5)"));
-  const std::optional<double> storm = w.number(QStringLiteral("Text12(5)"));
+  w.copyBox(chosenPeakRunoff(tenYear), QStringLiteral("storm_flow"));
+  const std::optional<double> storm = w.number(QStringLiteral("storm_flow"));
   if (!storm) {
     beep();
     showMessage(kAppTitle,
@@ -316,12 +335,12 @@ void designChannelLining(CalcWindow& w, const Inputs&, Outputs&) {
     q = fullBank;
     w.setText(QStringLiteral("Label14(6)"), QStringLiteral("Channel Lining Design Will Be Based Full Bank Flow."));
   }
-  auto read = [&w](int box) { return w.readNumber(indexed("Text13", box)); };
+  auto read = [&w](int box) { return w.readNumber(keyOf(kLiningKeys, box)); };
   // Read in the order of the boxes: the first that holds no number is refused.
   const double va = read(0), b = read(2), zLeft = read(3), zRight = read(4), y0 = read(5), n = read(10);
   // No velocity, or no depth within the search's bound, meets the assumed
   // velocity: the step's results are emptied.
-  w.setNumber(QStringLiteral("Text13(1)"), continuityArea(q, va));
+  w.setNumber(QStringLiteral("flow_area_equation"), continuityArea(q, va));
   const LiningDesign d = designLining({.q_ft3_s = q,
                                        .assumedVelocity_ft_s = va,
                                        .b_ft = b,
@@ -330,13 +349,13 @@ void designChannelLining(CalcWindow& w, const Inputs&, Outputs&) {
                                        .y0_ft = y0,
                                        .nLining = n,
                                        .slope_ft_ft = flow[2]});
-  w.setNumber(QStringLiteral("Text13(5)"), d.depth_ft);
-  w.setNumber(QStringLiteral("Text13(6)"), d.area_ft2);
-  w.setNumber(QStringLiteral("Text13(7)"), d.perimeter_ft);
-  w.setNumber(QStringLiteral("Text13(8)"), d.radius_ft);
-  w.setNumber(QStringLiteral("Text13(9)"), flow[2]);
-  w.setNumber(QStringLiteral("Text13(11)"), d.velocity_ft_s);
-  w.setNumber(QStringLiteral("Text13(12)"), d.pipeArea_ft2);
+  w.setNumber(QStringLiteral("depth_of_flow"), d.depth_ft);
+  w.setNumber(QStringLiteral("calculated_depth_of_flow"), d.area_ft2);
+  w.setNumber(QStringLiteral("wetted_perimeter_3"), d.perimeter_ft);
+  w.setNumber(QStringLiteral("hydraulic_radius"), d.radius_ft);
+  w.setNumber(QStringLiteral("channel_slope_2"), flow[2]);
+  w.setNumber(QStringLiteral("design_velocity"), d.velocity_ft_s);
+  w.setNumber(QStringLiteral("flume_pipe_area"), d.pipeArea_ft2);
 }
 
 // --- build, load, loader and report ---------------------------------------------------
@@ -347,17 +366,19 @@ void afterLoad(CalcWindow& w) {
   for (int r = 1; r <= kAreaRows; ++r)
     for (int c = 2; c <= 4; ++c) w.setCell(kSheet, r, c, QStringLiteral("0.00"));
   for (int i = 0; i < 6; ++i)
-    QObject::connect(w.lineEdit(indexed("Text1", i)), &QLineEdit::textChanged, &w, [&w] { dimensionsChanged(w); });
+    QObject::connect(w.lineEdit(keyOf(kGeometryKeys, i)), &QLineEdit::textChanged, &w, [&w] { dimensionsChanged(w); });
   dimensionsChanged(w);
-  QObject::connect(w.lineEdit(QStringLiteral("Text14")), &QLineEdit::textChanged, &w, [&w] { depthChanged(w); });
-  w.setFocusProxy(w.lineEdit(QStringLiteral("Text1(0)")));
+  QObject::connect(w.lineEdit(QStringLiteral("design_depth_of_flow")), &QLineEdit::textChanged, &w,
+                   [&w] { depthChanged(w); });
+  w.setFocusProxy(w.lineEdit(QStringLiteral("bottom_width")));
 }
 
 // The loader's last step: the lining's n as saved, also where it was typed
 // over the list's value; and the sums of the sheet.
 void afterRestore(CalcWindow& w, const QSqlRecord& row) {
   const QVariant lining = row.value(QStringLiteral("n_coefficient"));
-  if (!lining.isNull()) w.setText(QStringLiteral("Text13(10)"), formatWithoutLoss(lining.toDouble(), QStringLiteral("#,##0.0")));
+  if (!lining.isNull())
+    w.setText(QStringLiteral("n_coefficient"), formatWithoutLoss(lining.toDouble(), QStringLiteral("#,##0.0")));
   writeSums(w);
 }
 
@@ -409,19 +430,25 @@ const WindowDef& flumeDesignDef() {
     w.saveButton = QStringLiteral("Command5");
     w.reportButton = QStringLiteral("cmdReport");
 
-    // The boxes, with their caption labels; US customary units whatever the
-    // unit system.
+    // The boxes, with their caption labels, each saved in the column its key
+    // names and shown back through the mask after it; US customary units
+    // whatever the unit system.
+    struct Saved {
+      QString key;
+      const char* loadMask;
+    };
     auto in = [&w](const QString& box, const QString& label, const char* caption, const char* frame,
-                   const QString& defaultText = {}) {
-      BoxDef b = inputBox(box, QString::fromUtf8(caption), QString::fromUtf8(caption), defaultText);
+                   const Saved& saved, const QString& defaultText = {}) {
+      BoxDef b = inputBox(box, QString::fromUtf8(caption), QString::fromUtf8(caption), defaultText)
+                     .saved(saved.key, QLatin1String(saved.loadMask));
       b.label = label.isEmpty() ? QStringLiteral("-") : label;
       b.frame = QLatin1String(frame);
       w.boxes.push_back(b);
       return &w.boxes.back();
     };
     auto out = [&](const QString& box, const QString& label, const char* caption, const char* frame,
-                   const char* mask, bool locked = false) {
-      BoxDef* b = in(box, label, caption, frame);
+                   const Saved& saved, const char* mask, bool locked = false) {
+      BoxDef* b = in(box, label, caption, frame, saved);
       b->result = true;
       b->mask = QLatin1String(mask);
       b->locked = locked;
@@ -431,38 +458,59 @@ const WindowDef& flumeDesignDef() {
     const auto noStep = [](BoxDef* b, const char* reason) { *b = notByAStep(*b, QString::fromUtf8(reason)); };
     const char* geometry[] = {"Bottom Width [ft.]", "South - Left Side Slope [ft.-rise/ft.-run]",
                               "North - Right Side Slope [ft.-rise/ft.-run]", "Full Channel Depth of Flow [ft.]"};
-    for (int i = 0; i < 4; ++i) in(indexed("Text1", i), indexed("Label3", i), geometry[i], "Frame1");
-    out(QStringLiteral("Text1(4)"), QStringLiteral("Label3(4)"), "Area [ft\u00b2]", "Frame3(0)", "###,###.#");
-    out(QStringLiteral("Text1(5)"), QStringLiteral("Label3(5)"), "Wetted Perimeter [ft.]", "Frame3(0)", "###,###.#");
-    in(QStringLiteral("Text2"), {}, "", "Frame4", QStringLiteral("0.02"));
-    in(QStringLiteral("Text3"), {}, "", "Frame5", QStringLiteral("0.000"));
-    in(QStringLiteral("Text4"), {}, "", "Frame6", QStringLiteral("0.000"));
-    in(QStringLiteral("Text5(0)"), {}, "", "Frame8", QStringLiteral("0.000"));
-    in(QStringLiteral("Text6"), {}, "", "Frame7", QStringLiteral("0.000"));
-    out(QStringLiteral("Text7"), QStringLiteral("Label4(0)"), "Straight Channel Subtotal - ns", "Frame2", "0.000", true);
-    in(QStringLiteral("Text8"), QStringLiteral("Label5(0)"), "Straight Line Distance [ft.]", "Frame9");
-    in(QStringLiteral("Text9"), QStringLiteral("Label6"), "Meandering Distance [ft.]", "Frame9");
-    out(QStringLiteral("Text10"), QStringLiteral("Label8"), "Total Roughness Coefficient - n", "Frame2", "0.000");
+    for (int i = 0; i < 4; ++i)
+      in(indexed("Text1", i), indexed("Label3", i), geometry[i], "Frame1", {keyOf(kGeometryKeys, i), i == 2 ? "0.0" : "#,##0.0"});
+    out(QStringLiteral("Text1(4)"), QStringLiteral("Label3(4)"), "Area [ft\u00b2]", "Frame3(0)",
+        {keyOf(kGeometryKeys, 4), "#,##0.0"}, "###,###.#");
+    out(QStringLiteral("Text1(5)"), QStringLiteral("Label3(5)"), "Wetted Perimeter [ft.]", "Frame3(0)",
+        {keyOf(kGeometryKeys, 5), "#,##0.0"}, "###,###.#");
+    in(QStringLiteral("Text2"), {}, "", "Frame4", {QStringLiteral("basic_roughness_coefficient"), "#,##0.000"},
+       QStringLiteral("0.02"));
+    in(QStringLiteral("Text3"), {}, "", "Frame5", {QStringLiteral("modifier_irregularity"), "#,##0.000"},
+       QStringLiteral("0.000"));
+    in(QStringLiteral("Text4"), {}, "", "Frame6", {QStringLiteral("modifier_variations"), "#,##0.000"},
+       QStringLiteral("0.000"));
+    in(QStringLiteral("Text5(0)"), {}, "", "Frame8", {QStringLiteral("modifier_obstructions"), "#,##0.000"},
+       QStringLiteral("0.000"));
+    in(QStringLiteral("Text6"), {}, "", "Frame7", {QStringLiteral("modifier_vegetation"), "#,##0.000"},
+       QStringLiteral("0.000"));
+    out(QStringLiteral("Text7"), QStringLiteral("Label4(0)"), "Straight Channel Subtotal - ns", "Frame2",
+        {QStringLiteral("straight_channel_subtotal"), "#,##0.000"}, "0.000", true);
+    in(QStringLiteral("Text8"), QStringLiteral("Label5(0)"), "Straight Line Distance [ft.]", "Frame9",
+       {QStringLiteral("straight_line_distance"), "#,##0.0"});
+    in(QStringLiteral("Text9"), QStringLiteral("Label6"), "Meandering Distance [ft.]", "Frame9",
+       {QStringLiteral("meandering_distance"), "#,##0.0"});
+    out(QStringLiteral("Text10"), QStringLiteral("Label8"), "Total Roughness Coefficient - n", "Frame2",
+        {QStringLiteral("total_roughness_coefficient"), "#,##0.000"}, "0.000");
     const char* totals = "the sheet's totals, written as its cells are typed; the runoff reads them";
-    noStep(out(QStringLiteral("Txt2"), {}, "", "fraLandConditions", "", true), totals);
-    noStep(out(QStringLiteral("Txt3"), {}, "", "fraLandConditions", "", true), totals);
+    noStep(out(QStringLiteral("Txt2"), {}, "", "fraLandConditions", {QStringLiteral("totals_1"), "#,##0.00"}, "", true),
+           totals);
+    noStep(out(QStringLiteral("Txt3"), {}, "", "fraLandConditions", {QStringLiteral("totals_2"), "#,##0.00"}, "", true),
+           totals);
     const char* runoff[] = {"Composite Runoff Coefficient for the Watershed", "Maximum Length of Travel [ft.]",
                             "Height of Most Remote Point in Watershed [ft.]", "Time of Concentration Tc [minutes]",
                             "Rainfall Intensity - 2 Year [in./hr]", "Rainfall Intensity - 10 Year [in./hr]",
                             "Peak Runoff - 2 Year [ft\u00b3/sec]", "Peak Runoff - 10 Year [ft\u00b3/sec]"};
-    out(QStringLiteral("Text11(0)"), QStringLiteral("Label10(0)"), runoff[0], "fraRunoff", "##0.###", true);
-    for (int i = 1; i <= 5; ++i) in(indexed("Text11", i), indexed("Label10", i), runoff[i], "fraRunoff");
-    for (int i = 6; i <= 7; ++i) out(indexed("Text11", i), indexed("Label10", i), runoff[i], "Frame10", "#,##0.#");
+    auto runoffSaved = [](int i) { return Saved{keyOf(kRunoffKeys, i), "#,##0.00"}; };
+    out(QStringLiteral("Text11(0)"), QStringLiteral("Label10(0)"), runoff[0], "fraRunoff", runoffSaved(0), "##0.###",
+        true);
+    for (int i = 1; i <= 5; ++i) in(indexed("Text11", i), indexed("Label10", i), runoff[i], "fraRunoff", runoffSaved(i));
+    for (int i = 6; i <= 7; ++i)
+      out(indexed("Text11", i), indexed("Label10", i), runoff[i], "Frame10", runoffSaved(i), "#,##0.#");
     const char* flow[] = {"Flow Area [ft\u00b2]", "Wetted Perimeter [ft.]", "Channel Slope [ft/ft]",
                           "Manning's Roughness Coefficient", "Full Bank Flow [ft\u00b3/sec]",
                           "10 Year Storm Flow [ft\u00b3/sec]"};
-    for (int i = 0; i < 4; ++i) in(indexed("Text12", i), indexed("Label14", i), flow[i], "Frame12");
-    out(QStringLiteral("Text12(4)"), QStringLiteral("Label14(4)"), flow[4], "Frame12", "#,##0.##", true);
-    out(QStringLiteral("Text12(5)"), QStringLiteral("Label14(5)"), flow[5], "Frame12", "", true);
+    const char* const flowLoadMasks[] = {"#,##0.0", "#,##0.0", "#,##0.0", "#,##0.000", "#,##0.0", "#,##0.00"};
+    auto flowSaved = [&flowLoadMasks](int i) { return Saved{keyOf(kFlowKeys, i), flowLoadMasks[i]}; };
+    for (int i = 0; i < 4; ++i) in(indexed("Text12", i), indexed("Label14", i), flow[i], "Frame12", flowSaved(i));
+    out(QStringLiteral("Text12(4)"), QStringLiteral("Label14(4)"), flow[4], "Frame12", flowSaved(4), "#,##0.##", true);
+    out(QStringLiteral("Text12(5)"), QStringLiteral("Label14(5)"), flow[5], "Frame12", flowSaved(5), "", true);
     const char* tractive = "the tractive stress follows the design depth as it is typed, no step";
-    noStep(in(QStringLiteral("Text14"), QStringLiteral("Label21"), "Design Depth of Flow [ft.]", "Frame15"), tractive);
+    noStep(in(QStringLiteral("Text14"), QStringLiteral("Label21"), "Design Depth of Flow [ft.]", "Frame15",
+              {QStringLiteral("design_depth_of_flow"), "#,##0.0"}),
+           tractive);
     noStep(out(QStringLiteral("Text15"), QStringLiteral("Label22"), "Tractive Shear Stress [lb/ft\u00b2]", "Frame15",
-               "#,###.##"),
+               {QStringLiteral("tractive_shear_stress"), "#,##0.0"}, "#,###.##"),
            tractive);
     const char* lining[] = {"Assumed Velocity [ft./sec]",
                             "Flow Area Based on Continuity Equation [ft\u00b2]",
@@ -480,8 +528,10 @@ const WindowDef& flumeDesignDef() {
     for (int i = 0; i <= 12; ++i) {
       const bool result = i == 1 || (i >= 5 && i <= 9) || i >= 11;
       const char* frame = i >= 11 ? "Frame16" : "Frame13";
-      if (result) out(indexed("Text13", i), indexed("Label16", i), lining[i], frame, "#,##0.##", i != 5 && i <= 9);
-      else in(indexed("Text13", i), indexed("Label16", i), lining[i], frame);
+      const Saved saved{keyOf(kLiningKeys, i), i == 12 ? "#,##0.00" : "#,##0.0"};
+      if (result)
+        out(indexed("Text13", i), indexed("Label16", i), lining[i], frame, saved, "#,##0.##", i != 5 && i <= 9);
+      else in(indexed("Text13", i), indexed("Label16", i), lining[i], frame, saved);
     }
 
     auto list = [&w](const char* name, const QStringList& items, int width = 30) {
@@ -505,11 +555,11 @@ const WindowDef& flumeDesignDef() {
     ListDef* vegetation = list("Combo4", itemsOf(kCowanVegetation));
     vegetation->editable = true;
     vegetation->onPick = [](CalcWindow& win, int, const QString&) {
-      win.setText(QStringLiteral("Text6"), QString());
-      win.lineEdit(QStringLiteral("Text6"))->setFocus();
+      win.setText(QStringLiteral("modifier_vegetation"), QString());
+      win.lineEdit(QStringLiteral("modifier_vegetation"))->setFocus();
     };
     list("Combo5", itemsOf(kCowanObstructions))->onPick = [](CalcWindow& win, int, const QString&) {
-      win.setText(QStringLiteral("Text5(0)"), QString());
+      win.setText(QStringLiteral("modifier_obstructions"), QString());
     };
     valued("Combo6", itemsOf(kLiningRoughness), valuesOf(kLiningRoughness), "Text13(10)", 22);
     // No formula reads a list of roughness: each fills a box (the roughness
@@ -641,22 +691,22 @@ const WindowDef& flumeDesignDef() {
 
     // Each page's step.
     StepDef geometryStep{QStringLiteral("Command2")};
-    geometryStep.reads = boxNames(0, 3);
+    for (int i = 0; i < 4; ++i) geometryStep.reads << keyOf(kGeometryKeys, i);
     geometryStep.calculate = calculateGeometry;
-    geometryStep.results = {QStringLiteral("Text1(4)"), QStringLiteral("Text1(5)")};
+    geometryStep.results = {keyOf(kGeometryKeys, 4), keyOf(kGeometryKeys, 5)};
     StepDef roughnessStep{QStringLiteral("Command1")};
-    roughnessStep.reads = {QStringLiteral("Text2"), QStringLiteral("Text3"), QStringLiteral("Text4"),
-                           QStringLiteral("Text5(0)"), QStringLiteral("Text6")};
+    roughnessStep.reads = {QStringLiteral("basic_roughness_coefficient"), QStringLiteral("modifier_irregularity"),
+                           QStringLiteral("modifier_variations"), QStringLiteral("modifier_obstructions"),
+                           QStringLiteral("modifier_vegetation")};
     roughnessStep.calculate = calculateRoughness;
-    roughnessStep.results = {QStringLiteral("Label7"), QStringLiteral("Text7"), QStringLiteral("Text10")};
+    roughnessStep.results = {QStringLiteral("Label7"), QStringLiteral("straight_channel_subtotal"),
+                             QStringLiteral("total_roughness_coefficient")};
     StepDef runoffStep{QStringLiteral("Command3")};
     runoffStep.calculate = calculateRunoff;
-    runoffStep.results = {QStringLiteral("Text11(0)"), QStringLiteral("Text11(6)"), QStringLiteral("Text11(7)")};
+    runoffStep.results = {keyOf(kRunoffKeys, 0), keyOf(kRunoffKeys, 6), keyOf(kRunoffKeys, 7)};
     StepDef liningStep{QStringLiteral("Command4")};
     liningStep.calculate = designChannelLining;
-    liningStep.results = {QStringLiteral("Text13(1)"), QStringLiteral("Text13(6)"), QStringLiteral("Text13(7)"),
-                          QStringLiteral("Text13(8)"), QStringLiteral("Text13(9)"), QStringLiteral("Text13(11)"),
-                          QStringLiteral("Text13(12)")};
+    for (int i : {1, 6, 7, 8, 9, 11, 12}) liningStep.results << keyOf(kLiningKeys, i);
     w.steps = {geometryStep, roughnessStep, runoffStep, liningStep};
 
     w.afterLoad = afterLoad;
@@ -665,33 +715,22 @@ const WindowDef& flumeDesignDef() {
     // three pages, then one row in the English project file.
     w.save.enabled = true;
     w.save.requiredDetails = 2;
-    w.save.required = boxNames(0, 5);
-    w.save.required << QStringLiteral("Text10") << QStringLiteral("Text11(6)") << QStringLiteral("Text11(7)")
-                    << QStringLiteral("Text13(11)") << QStringLiteral("Text13(12)");
-    auto number = [&w](const char* column, const QString& control, const char* mask) {
-      w.save.columns.push_back(doubleColumn(QLatin1String(column), control, QLatin1String(mask)));
-    };
+    for (int i = 0; i < 6; ++i) w.save.required << keyOf(kGeometryKeys, i);
+    w.save.required << QStringLiteral("total_roughness_coefficient") << keyOf(kRunoffKeys, 6) << keyOf(kRunoffKeys, 7)
+                    << keyOf(kLiningKeys, 11) << keyOf(kLiningKeys, 12);
+    // The lists, the meander line, the sheet and the storm choice come before
+    // the boxes' columns: the loader's picks of the lists write their boxes,
+    // and the storm choice copies its peak runoff into the storm flow, before
+    // the saved figures are written over them.
     auto listIndex = [&w](const char* column, const char* control) {
       w.save.columns.push_back(listIndexColumn(QLatin1String(column), QLatin1String(control)));
     };
-    const char* geometryColumns[] = {"bottom_width", "south_slope", "north_slope", "channel_depth", "Area",
-                                     "wetted_perimeter"};
-    for (int i = 0; i < 6; ++i) number(geometryColumns[i], indexed("Text1", i), i == 2 ? "0.0" : "#,##0.0");
     listIndex("cbo1_index", "Combo1");
-    number("basic_roughness_coefficient", QStringLiteral("Text2"), "#,##0.000");
     listIndex("cbo2_index", "Combo2");
-    number("modifier_irregularity", QStringLiteral("Text3"), "#,##0.000");
     listIndex("cbo3_index", "Combo3");
-    number("modifier_variations", QStringLiteral("Text4"), "#,##0.000");
     listIndex("cbo5_index", "Combo5");
-    number("modifier_obstructions", QStringLiteral("Text5(0)"), "#,##0.000");
     listIndex("cbo4_index", "Combo4");
-    number("modifier_vegetation", QStringLiteral("Text6"), "#,##0.000");
-    number("straight_channel_subtotal", QStringLiteral("Text7"), "#,##0.000");
-    number("straight_line_distance", QStringLiteral("Text8"), "#,##0.0");
-    number("meandering_distance", QStringLiteral("Text9"), "#,##0.0");
     w.save.columns.push_back(textColumn(QStringLiteral("meander_ratio"), QStringLiteral("Label7")));
-    number("total_roughness_coefficient", QStringLiteral("Text10"), "#,##0.000");
     static const char* const sheetColumns[] = {"land_conditions_%1", "c_%1", "a_%1", "ca_%1"};
     for (int r = 1; r <= kAreaRows; ++r)
       for (int c = (r == kAreaRows ? 2 : 1); c <= 4; ++c) {
@@ -699,17 +738,6 @@ const WindowDef& flumeDesignDef() {
         const QString cell = QStringLiteral("%1(%2,%3)").arg(kSheet).arg(r).arg(c);
         w.save.columns.push_back(c == 1 ? textColumn(column, cell) : doubleColumn(column, cell, QStringLiteral("#,##0.00")));
       }
-    number("totals_1", QStringLiteral("Txt2"), "#,##0.00");
-    number("totals_2", QStringLiteral("Txt3"), "#,##0.00");
-    const char* const runoffColumns[] = {"composite_runoff_coefficient", "max_length_of_travel", "height_of_remote_point",
-                                         "time_of_concentration",        "rainfall_2",           "rainfall_10",
-                                         "peak_runoff_2",                "peak_runoff_10"};
-    for (int i = 0; i < 8; ++i) number(runoffColumns[i], indexed("Text11", i), "#,##0.00");
-    number("flow_area", QStringLiteral("Text12(0)"), "#,##0.0");
-    number("wetted_perimeter_2", QStringLiteral("Text12(1)"), "#,##0.0");
-    number("channel_slope", QStringLiteral("Text12(2)"), "#,##0.0");
-    number("mannings_coefficient", QStringLiteral("Text12(3)"), "#,##0.000");
-    number("full_bank_flow", QStringLiteral("Text12(4)"), "#,##0.0");
     SaveColumn storm{QStringLiteral("option_storm"), QStringLiteral("Option1"), SaveKind::OptionFlag, {},
                      {{QStringLiteral("Option1"), 1}, {QStringLiteral("Option2"), 0}}};
     // A flag other than 0 or 1 leaves the choice as it is.
@@ -723,17 +751,9 @@ const WindowDef& flumeDesignDef() {
       return true;
     };
     w.save.columns.push_back(storm);
-    number("storm_flow", QStringLiteral("Text12(5)"), "#,##0.00");
-    number("design_depth_of_flow", QStringLiteral("Text14"), "#,##0.0");
-    number("tractive_shear_stress", QStringLiteral("Text15"), "#,##0.0");
-    const char* const liningColumns[] = {"assumed_velocity",         "flow_area_equation", "bottom_width_proposed",
-                                         "left_side_slope",          "right_side_slope",   "depth_of_flow",
-                                         "calculated_depth_of_flow", "wetted_perimeter_3", "hydraulic_radius",
-                                         "channel_slope_2",          "n_coefficient"};
-    for (int i = 0; i <= 10; ++i) number(liningColumns[i], indexed("Text13", i), "#,##0.0");
+    // The lining's list: its pick writes the lining's n, which the loader's
+    // last step sets back to the saved figure.
     listIndex("cbo6_index", "Combo6");
-    number("design_velocity", QStringLiteral("Text13(11)"), "#,##0.0");
-    number("flume_pipe_area", QStringLiteral("Text13(12)"), "#,##0.00");
     w.save.afterLoad = afterRestore;
 
     w.report.enabled = true;
