@@ -433,7 +433,7 @@ void calculate(const Plan& p, CalcWindow& w, const Inputs& in, Outputs& out) {
       // conversion overflowed.
       const double v = finite(read[i.box]);
       if (i.field) common.*i.field = v;
-      else own[i.box] = v;
+      else own[QLatin1String(i.column)] = v;
     }
     outcome = p.def.check(common, own);
   } catch (const DomainError&) {

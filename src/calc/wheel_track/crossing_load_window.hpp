@@ -90,10 +90,10 @@ struct CrossingLoadOutcome {
   std::vector<double> own;
 };
 
-// The working values of the inputs that fill no shared field, by box index:
-// the window's own, and the maximum allowable internal stress, which takes
-// no part.
-using OwnInputs = std::map<int, double>;
+// The working values of the inputs that fill no shared field, by key (their
+// column): the window's own, and the maximum allowable internal stress,
+// which takes no part.
+using OwnInputs = std::map<QString, double>;
 
 struct CrossingLoad {
   const char* name = "";     // "frmWheelLoad"

@@ -11,7 +11,10 @@ namespace {
 
 std::optional<CrossingLoadOutcome> trackCheck(const CrossingLoadInputs& common, const OwnInputs& v) {
   const std::optional<TrackLoadResults> r =
-      trackLoad({.common = common, .W_lb = v.at(8), .b_in = v.at(9), .L_ft = v.at(10)});
+      trackLoad({.common = common,
+                 .W_lb = v.at(QStringLiteral("operating_weight")),
+                 .b_in = v.at(QStringLiteral("width_of_track_shoe")),
+                 .L_ft = v.at(QStringLiteral("length_of_track"))});
   if (!r) return std::nullopt;
   return CrossingLoadOutcome{r->common, {r->m, r->n, r->f, r->q_lb_ft2, r->Wt_lb_in}};
 }

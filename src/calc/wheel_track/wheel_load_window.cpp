@@ -11,12 +11,12 @@ namespace {
 
 std::optional<CrossingLoadOutcome> wheelCheck(const CrossingLoadInputs& common, const OwnInputs& v) {
   const std::optional<WheelLoadResults> r = wheelLoad({.common = common,
-                                                       .E1_psi = v.at(8),
-                                                       .E2_psi = v.at(9),
-                                                       .nu1 = v.at(10),
-                                                       .nu2 = v.at(11),
-                                                       .P_lb = v.at(15),
-                                                       .tp_in = v.at(29)});
+                                                       .E1_psi = v.at(QStringLiteral("modulus_top_layer")),
+                                                       .E2_psi = v.at(QStringLiteral("modulus_soil_cover")),
+                                                       .nu1 = v.at(QStringLiteral("poissons_ratio_top_layer")),
+                                                       .nu2 = v.at(QStringLiteral("poissons_ratio_soil_cover")),
+                                                       .P_lb = v.at(QStringLiteral("surface_load")),
+                                                       .tp_in = v.at(QStringLiteral("thickness_of_pavement_layer"))});
   if (!r) return std::nullopt;
   return CrossingLoadOutcome{r->common, {r->Wv_lb_in}};
 }
