@@ -24,7 +24,8 @@ void calculateDrop(CalcWindow& w, const Inputs& in, Outputs& out) {
   const std::string flowUnit = w.text(QStringLiteral("cboFlow")).toStdString();
   factors.setForCalculate(units, flowUnit, w.text(QStringLiteral("cboLength")).toStdString(),
                           w.text(QStringLiteral("cboViscosity")).toStdString());
-  const PressureDropInputs drop{.line = liquidLine(w, in, flowUnit, true), .internal_diameter = in["internal_pipe_diameter"]};
+  const PressureDropInputs drop{.line = liquidLine(w, in, flowUnit, true),
+                                .internal_diameter = in["internal_pipe_diameter"]};
   const PressureDropResult r = pressureDropPerLength(units, factors, drop);
   out.set(QStringLiteral("friction_factor"), r.friction_factor);
   out.set(QStringLiteral("head_loss"), r.head_loss);

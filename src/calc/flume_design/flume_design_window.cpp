@@ -459,7 +459,8 @@ const WindowDef& flumeDesignDef() {
     const char* geometry[] = {"Bottom Width [ft.]", "South - Left Side Slope [ft.-rise/ft.-run]",
                               "North - Right Side Slope [ft.-rise/ft.-run]", "Full Channel Depth of Flow [ft.]"};
     for (int i = 0; i < 4; ++i)
-      in(indexed("Text1", i), indexed("Label3", i), geometry[i], "Frame1", {keyOf(kGeometryKeys, i), i == 2 ? "0.0" : "#,##0.0"});
+      in(indexed("Text1", i), indexed("Label3", i), geometry[i], "Frame1",
+         {keyOf(kGeometryKeys, i), i == 2 ? "0.0" : "#,##0.0"});
     out(QStringLiteral("Text1(4)"), QStringLiteral("Label3(4)"), "Area [ft\u00b2]", "Frame3(0)",
         {keyOf(kGeometryKeys, 4), "#,##0.0"}, "###,###.#");
     out(QStringLiteral("Text1(5)"), QStringLiteral("Label3(5)"), "Wetted Perimeter [ft.]", "Frame3(0)",
@@ -494,7 +495,8 @@ const WindowDef& flumeDesignDef() {
     auto runoffSaved = [](int i) { return Saved{keyOf(kRunoffKeys, i), "#,##0.00"}; };
     out(QStringLiteral("Text11(0)"), QStringLiteral("Label10(0)"), runoff[0], "fraRunoff", runoffSaved(0), "##0.###",
         true);
-    for (int i = 1; i <= 5; ++i) in(indexed("Text11", i), indexed("Label10", i), runoff[i], "fraRunoff", runoffSaved(i));
+    for (int i = 1; i <= 5; ++i)
+      in(indexed("Text11", i), indexed("Label10", i), runoff[i], "fraRunoff", runoffSaved(i));
     for (int i = 6; i <= 7; ++i)
       out(indexed("Text11", i), indexed("Label10", i), runoff[i], "Frame10", runoffSaved(i), "#,##0.#");
     const char* flow[] = {"Flow Area [ft\u00b2]", "Wetted Perimeter [ft.]", "Channel Slope [ft/ft]",

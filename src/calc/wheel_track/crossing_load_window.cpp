@@ -184,7 +184,8 @@ std::vector<BoxDef> boxesOf(const Plan& p) {
   for (bool bending : {false, true})
     for (const CrossingLoadInput& i : p.inputs) {
       if (i.bending != bending) continue;
-      BoxDef b = input(i.box, i.english, i.metric, i.defaultText).saved(QLatin1String(i.column), QLatin1String(i.loadMask));
+      BoxDef b = input(i.box, i.english, i.metric, i.defaultText)
+                     .saved(QLatin1String(i.column), QLatin1String(i.loadMask));
       b.metricDefault = i.metricDefault;
       b.metricDefaultValue = i.metricDefaultValue;
       b.quantity = i.quantity;
