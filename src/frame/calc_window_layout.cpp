@@ -200,8 +200,12 @@ void CalcWindow::buildWindow() {
     if (ls.onPick || !ls.valueBox.isEmpty()) {
       const ListDef* list = &ls;
       connect(c, &QComboBox::activated, this, [this, c, list](int i) {
-        if (!list->valueBox.isEmpty() && i >= 0 && i < list->values.size() && !list->values[i].isEmpty())
-          setText(list->valueBox, list->values[i]);
+        const QStringList* values = list->metricValues.isEmpty() ? &list->values
+                                    : isMetric()                 ? &list->metricValues
+                                    : isEnglish()                ? &list->values
+                                                                 : nullptr;
+        if (values && !list->valueBox.isEmpty() && i >= 0 && i < values->size() && !values->at(i).isEmpty())
+          setText(list->valueBox, values->at(i));
         if (list->onPick) list->onPick(*this, i, c->itemText(i));
       });
     }

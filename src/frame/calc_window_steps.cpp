@@ -8,6 +8,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -66,6 +67,10 @@ void CalcWindow::runLoadStep() {
   for (const LabelDef& l : def_.labels)
     if (const QString& caption = english ? l.english : metric ? l.metric : QString(); !caption.isEmpty())
       setText(l.name, caption);
+  for (const ListDef& ls : def_.lists)
+    if (const QString& caption = english ? ls.englishFrameCaption : metric ? ls.metricFrameCaption : QString();
+        !caption.isEmpty())
+      if (auto* f = findChild<QGroupBox*>(ls.frameName)) f->setTitle(caption);
   for (const GridDef& g : def_.grids) {
     for (const GridCell& c : english ? g.englishCells : metric ? g.metricCells : std::vector<GridCell>{})
       setCell(g.name, c.row, c.column, c.text);

@@ -154,6 +154,14 @@ struct ListDef {
   // valueBox before onPick runs (an empty value writes nothing).
   QStringList values = {};
   QString valueBox = {};
+  // Under "Metric", what each item stands for where it differs from
+  // `values`: the pick writes these under "Metric", `values` under
+  // "English", and nothing under any other unit system.
+  QStringList metricValues = {};
+  // The caption of its frame under "English" and under "Metric", written by
+  // the load step (any other unit system keeps frameCaption).
+  QString englishFrameCaption = {};
+  QString metricFrameCaption = {};
   int width = 0;  // the list's width in characters where it is not its items'
 };
 

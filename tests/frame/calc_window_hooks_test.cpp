@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QComboBox>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -163,6 +165,18 @@ WindowDef unitHost(bool englishCaptions) {
   g.englishCells = {{1, 1, QStringLiteral("Stress [psi]")}};
   g.metricCells = {{1, 1, QStringLiteral("Stress [MPa]")}};
   w.grids = {g};
+  ListDef ref;
+  ref.name = QStringLiteral("cboRef");
+  ref.frameName = QStringLiteral("Frame7");
+  ref.frameCaption = QStringLiteral("Ref");
+  ref.englishFrameCaption = QStringLiteral("Ref [psi]");
+  ref.metricFrameCaption = QStringLiteral("Ref [MPa]");
+  ref.items = {QStringLiteral("a"), QStringLiteral("b")};
+  ref.values = {QStringLiteral("1 psi"), QStringLiteral("2 psi")};
+  ref.metricValues = {QStringLiteral("1 MPa"), QStringLiteral("2 MPa")};
+  ref.valueBox = QStringLiteral("Label8");
+  w.lists = {ref};
+  w.labels.push_back({.name = QStringLiteral("Label8")});
   w.englishCaptions = englishCaptions;
   w.calculate = [](CalcWindow& win, const Inputs&, Outputs& out) {
     out.set(2, 1234.5678);
@@ -175,14 +189,19 @@ TEST_F(HooksTest, DefaultsMasksAndCaptionsFollowTheUnitSystem) {
   const struct {
     const char* units;
     bool englishCaptions;
-    const char *od, *ratio, *result, *caption, *label, *row, *header;
+    const char *od, *ratio, *result, *caption, *label, *row, *header, *frame, *picked;
   } cases[] = {
-      {"English", false, "12.75", "0.30", "1,234.57", "OD [in.]", "Temperature [°F]", "Stress [psi]", "a [in.]"},
-      {"Metric", false, "323.9", "0.30", "1,234.568", "OD [mm]", "Temperature [°C]", "Stress [MPa]", "a [mm]"},
-      // Any other value: no default of a unit system, the design caption.
-      {"SI", false, "", "0.30", "1,234.57", "Label1", "Temperature", "Stress", "a [in.]"},
-      {"Metric", true, "323.9", "0.30", "1,234.568", "OD [in.]", "Temperature [°F]", "Stress [psi]", "a [in.]"},
-      {"SI", true, "", "0.30", "1,234.57", "OD [in.]", "Temperature [°F]", "Stress [psi]", "a [in.]"},
+      {"English", false, "12.75", "0.30", "1,234.57", "OD [in.]", "Temperature [°F]", "Stress [psi]", "a [in.]",
+       "Ref [psi]", "2 psi"},
+      {"Metric", false, "323.9", "0.30", "1,234.568", "OD [mm]", "Temperature [°C]", "Stress [MPa]", "a [mm]",
+       "Ref [MPa]", "2 MPa"},
+      // Any other value: no default of a unit system, the design caption,
+      // no figure of a pick.
+      {"SI", false, "", "0.30", "1,234.57", "Label1", "Temperature", "Stress", "a [in.]", "Ref", ""},
+      // The English captions, the figures of the unit system.
+      {"Metric", true, "323.9", "0.30", "1,234.568", "OD [in.]", "Temperature [°F]", "Stress [psi]", "a [in.]",
+       "Ref [psi]", "2 MPa"},
+      {"SI", true, "", "0.30", "1,234.57", "OD [in.]", "Temperature [°F]", "Stress [psi]", "a [in.]", "Ref [psi]", ""},
   };
   for (const auto& c : cases) {
     UnitSystem = QLatin1String(c.units);
@@ -195,6 +214,9 @@ TEST_F(HooksTest, DefaultsMasksAndCaptionsFollowTheUnitSystem) {
     EXPECT_EQ(w.text(QStringLiteral("Label9")), QString::fromUtf8(c.label)) << what;
     EXPECT_EQ(w.cell(QStringLiteral("F1Book1"), 1, 1), QString::fromUtf8(c.row)) << what;
     EXPECT_EQ(w.grid(QStringLiteral("F1Book1"))->horizontalHeaderItem(0)->text(), QLatin1String(c.header)) << what;
+    EXPECT_EQ(w.findChild<QGroupBox*>(QStringLiteral("Frame7"))->title(), QLatin1String(c.frame)) << what;
+    Q_EMIT w.combo(QStringLiteral("cboRef"))->activated(1);
+    EXPECT_EQ(w.text(QStringLiteral("Label8")), QLatin1String(c.picked)) << what;
     w.setText(QStringLiteral("Text1(0)"), QStringLiteral("1"));
     w.calculate();
     EXPECT_EQ(w.text(QStringLiteral("Text1(2)")), QLatin1String(c.result)) << what;
