@@ -5,8 +5,9 @@
 // support factor, the ring deflection and the compressive stress) and the
 // wheel loads: a single wheel over the pipe as a concentrated load, or a
 // wheel imprint on an unpaved road spread by Timoshenko's equation.
-// Standard C++ only; US customary units inside, Metric inputs converted
-// when read.
+// Standard C++ only; every value is in US customary units (the windows'
+// boxes bring Metric values to them and back), but for the wheel imprint
+// area, taken as typed.
 
 #include "calc/buried_pe/pe_pipes_calculations_math.hpp"
 #include "common/units_math.hpp"
@@ -18,28 +19,23 @@ enum class EarthLoadMethod { Prism, Marston, Combined };
 // Where the surface load stands: over the pipe, or beside it.
 enum class Placement { OverPipe, NotOverPipe };
 
-// Metric factors: entry unit per US customary unit.
+// Square centimetres per square inch, of the wheel imprint area.
 inline constexpr double kCm2PerIn2 = 6.4516;
 
-// The soil and pipe inputs of every buried-PE load window, as entered.
+// The soil and pipe inputs of every buried-PE load window.
 struct SoilPipeInputs {
-  double soil_weight;       // w: lb/ft³ | kN/m³
-  double cover;             // H above the pipe crown: ft | m
-  double trench_width;      // Bd at the crown: ft | m
+  double soil_weight;       // w [lb/ft³]
+  double cover;             // H above the pipe crown [ft]
+  double trench_width;      // Bd at the crown [ft]
   double ku;                // Ku', friction coefficient of the trench load
-  double soil_modulus;      // E', modulus of soil reaction: psi | kPa
-  double native_modulus;    // E'n of the native soil: psi | kPa
+  double soil_modulus;      // E', modulus of soil reaction [psi]
+  double native_modulus;    // E'n of the native soil [psi]
   double lag_factor;        // DL, deflection lag factor
   double bedding_factor;    // K
-  double outside_diameter;  // Do: in | mm
+  double outside_diameter;  // Do [in]
   double dr;                // DR or SDR
-  double pipe_modulus;      // E, apparent modulus of elasticity: psi | MPa
+  double pipe_modulus;      // E, apparent modulus of elasticity [psi]
 };
-
-// The same in US customary units (Metric inputs divided by 0.157087 kN/m³
-// per lb/ft³, 0.3048 m/ft, 6.894757 kPa/psi, 25.4 mm/in and 0.006894757
-// MPa/psi; Do still in inches).
-SoilPipeInputs toEnglish(Units units, const SoilPipeInputs& in);
 
 // The earth pressure of the chosen method [lb/ft²]; Bd or Ku' of 0 and a
 // result that is not finite raise DomainError.
@@ -67,28 +63,28 @@ struct PipeResponse {
 PipeResponse pipeResponse(const SoilPipeInputs& english, double pe_psf, double pl_psf,
                           PerSquareInch psi = PerSquareInch::TimesOneOver144);
 
-// Results as shown: pressures lb/ft² | kPa (× 0.04788026), stress psi | kPa
-// (× 6.894757).
+// The results every window shows: the pressures [lb/ft²], the ratios, the
+// deflection [%] and the stress [psi].
 struct CommonResults {
   double earth_pressure;
   double live_pressure;
   double bd_do, en_e, fs, deflection_pct;
   double stress;
 };
-CommonResults showIn(Units units, double pe_psf, double pl_psf, const PipeResponse& r);
+CommonResults commonResults(double pe_psf, double pl_psf, const PipeResponse& r);
 
-// The single wheel: wheel load W [lb | kN], pipe length L [ft | m] and the
-// impact factor If.  L above 3 ft is taken as 3 ft.
+// The single wheel: wheel load W [lb], pipe length L [ft] and the impact
+// factor If.  L above 3 ft is taken as 3 ft.
 struct SingleWheelInputs {
   SoilPipeInputs soil;
   double wheel_load;
   double pipe_length;
   double impact_factor;
 };
-// True when the pipe length lies above 3 ft, in the units entered.
-bool pipeLengthCapped(Units units, double pipe_length);
-// The cap, 3 ft, in the units entered (0.9144 m).
-double pipeLengthCap(Units units);
+// The longest pipe length the wheel load is spread over [ft].
+inline constexpr double kPipeLengthCapFt = 3.0;
+// True when the pipe length [ft] lies above the cap.
+bool pipeLengthCapped(double pipe_length_ft);
 struct SingleWheelResults {
   CommonResults common;
   double l_2h, do_2h;  // rounded to two decimals
@@ -96,10 +92,10 @@ struct SingleWheelResults {
 };
 // PL = (W·If)/(Do·L)·Ch(L/2H, Do/2H), Do and L in ft.  H, L or Do of 0 raise
 // DomainError besides the common faults.
-SingleWheelResults singleWheel(Units units, EarthLoadMethod method, const SingleWheelInputs& in);
+SingleWheelResults singleWheel(EarthLoadMethod method, const SingleWheelInputs& in);
 
-// Timoshenko's equation: wheel load W [lb | kN], imprint area A [in² | cm²],
-// impact factor If.
+// Timoshenko's equation: wheel load W [lb], imprint area A as typed
+// [in² | cm²], impact factor If.
 struct TimoshenkoInputs {
   SoilPipeInputs soil;
   double wheel_load;
@@ -108,8 +104,11 @@ struct TimoshenkoInputs {
 };
 struct TimoshenkoResults {
   CommonResults common;
-  double radius;  // equivalent radius of the imprint: ft | m (two decimals in ft)
+  double radius;  // equivalent radius of the imprint [ft], two decimals
 };
+// The imprint area in ft² of an area typed in in², or under Metric in cm²
+// (÷ 6.4516 cm²/in²): no common quantity is an area in square inches.
+double imprintAreaFt2(Units units, double typed);
 // r = √(A/π) in ft, rounded to two decimals; PL = (If·W/A)·(1 − H³/(r² + H²)^1.5).
 // A of 0 or below, and H = r = 0, raise DomainError besides the common faults.
 TimoshenkoResults timoshenko(Units units, EarthLoadMethod method, const TimoshenkoInputs& in);

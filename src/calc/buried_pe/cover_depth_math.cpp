@@ -4,8 +4,8 @@
 
 namespace quarvel::buried_pe {
 
-CoverDepthResults coverDepthLoads(Units units, CoverLoad load, EarthLoadMethod method, const CoverDepthInputs& in) {
-  const SoilPipeInputs e = toEnglish(units, in.soil);
+CoverDepthResults coverDepthLoads(CoverLoad load, EarthLoadMethod method, const CoverDepthInputs& in) {
+  const SoilPipeInputs& e = in.soil;
   const double pe_psf = earthPressure(method, e);
 
   LiveLoad live{};
@@ -25,10 +25,10 @@ CoverDepthResults coverDepthLoads(Units units, CoverLoad load, EarthLoadMethod m
   CoverDepthResults r{};
   r.warning = live.warning;
   if (!r.complete()) {
-    r.common.earth_pressure = units == Units::Metric ? pe_psf * kKPaPerPsf : pe_psf;
+    r.common.earth_pressure = pe_psf;
     return r;
   }
-  r.common = showIn(units, pe_psf, pl_psf, pipeResponse(e, pe_psf, pl_psf, PerSquareInch::DivideBy144));
+  r.common = commonResults(pe_psf, pl_psf, pipeResponse(e, pe_psf, pl_psf, PerSquareInch::DivideBy144));
   return r;
 }
 

@@ -14,13 +14,13 @@ namespace quarvel::buried_pe {
 
 enum class CoverLoad { Aircraft, CooperE80, H20NoPavement, H20ThickPavement };
 
-// The inputs as the window shows them, in the units of its unit system.
+// The inputs, in US customary units.
 struct CoverDepthInputs {
   SoilPipeInputs soil;
   double impact_factor = 1.0;  // IF, applied to the H-20 unpaved-road load only
 };
 
-// The results as the window shows them.
+// The results, in US customary units.
 struct CoverDepthResults {
   CommonResults common;
   // The live-load curve's message when the cover lies outside its range.
@@ -31,12 +31,12 @@ struct CoverDepthResults {
   bool complete() const { return !warning || warning->negligible; }
 };
 
-// In US customary units (toEnglish):
+// In US customary units:
 //   P_E  the earth load of the method; P_L the live load of the curve
 //        (aircraft psi × 144; H-20 unpaved × IF)
 //   then the common steps of pipeResponse, the deflection divided by 144.
 // A division by zero (Bd, Ku', Do or E' of 0, DR of 1, a zero denominator)
 // or any result that is not finite raises DomainError.
-CoverDepthResults coverDepthLoads(Units units, CoverLoad load, EarthLoadMethod method, const CoverDepthInputs& in);
+CoverDepthResults coverDepthLoads(CoverLoad load, EarthLoadMethod method, const CoverDepthInputs& in);
 
 }  // namespace quarvel::buried_pe

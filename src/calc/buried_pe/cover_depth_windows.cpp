@@ -20,7 +20,7 @@ namespace {
 void calculate(CoverLoad load, CalcWindow& win, const Inputs& in, Outputs& out) {
   const CoverDepthInputs values{.soil = soilOf(in),
                                 .impact_factor = load == CoverLoad::H20NoPavement ? in["impact_factor"] : 1.0};
-  const CoverDepthResults r = coverDepthLoads(currentUnits(), load, methodOf(win), values);
+  const CoverDepthResults r = coverDepthLoads(load, methodOf(win), values);
   auto qs = [](std::string_view v) { return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size())); };
   // A cover too shallow for the live-load curve has no live load: its
   // warning, and no results computed without one.
@@ -28,7 +28,8 @@ void calculate(CoverLoad load, CalcWindow& win, const Inputs& in, Outputs& out) 
   // Past the deep end the live load is negligible: the message comes once
   // the earth pressure stands, and the results follow with no live load.
   if (r.warning) {
-    win.setResult(QStringLiteral("earth_pressure"), r.common.earth_pressure);
+    win.setResult(QStringLiteral("earth_pressure"),
+                  win.shownAs(QStringLiteral("earth_pressure"), r.common.earth_pressure));
     showMessage(qs(r.warning->title), qs(r.warning->text), Icon::Exclamation);
   }
   showCommonResults(out, r.common);

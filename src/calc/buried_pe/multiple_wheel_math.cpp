@@ -6,12 +6,10 @@
 
 namespace quarvel::buried_pe {
 
-MultipleWheelResults multipleWheelLoads(Units units, Placement placement, EarthLoadMethod method,
-                                        const MultipleWheelInputs& in) {
-  const bool si = units == Units::Metric;
-  const SoilPipeInputs e = toEnglish(units, in.soil);
-  const double w_lb = si ? in.wheel_load / kKNPerLbf : in.wheel_load;
-  const double x_ft = si ? in.x_distance / kMPerFt : in.x_distance;
+MultipleWheelResults multipleWheelLoads(Placement placement, EarthLoadMethod method, const MultipleWheelInputs& in) {
+  const SoilPipeInputs& e = in.soil;
+  const double w_lb = in.wheel_load;
+  const double x_ft = in.x_distance;
   const double h_ft = e.cover;
   const double pe_psf = earthPressure(method, e);
 
@@ -29,8 +27,8 @@ MultipleWheelResults multipleWheelLoads(Units units, Placement placement, EarthL
   const double pl_psf = placement == Placement::OverPipe ? finite(2.0 * one_wheel) : one_wheel;
 
   MultipleWheelResults r{};
-  r.distance = si ? r_ft * kMPerFt : r_ft;
-  r.common = showIn(units, pe_psf, pl_psf, pipeResponse(e, pe_psf, pl_psf, PerSquareInch::DivideBy144));
+  r.distance = r_ft;
+  r.common = commonResults(pe_psf, pl_psf, pipeResponse(e, pe_psf, pl_psf, PerSquareInch::DivideBy144));
   return r;
 }
 

@@ -10,28 +10,25 @@
 
 namespace quarvel::buried_pe {
 
-// The inputs as the window shows them, in the units of its unit system.
 struct MultipleWheelInputs {
   SoilPipeInputs soil;
-  double wheel_load;     // W: lb | kN
-  double x_distance;     // X, horizontal distance to the point of load: ft | m
+  double wheel_load;     // W [lb]
+  double x_distance;     // X, horizontal distance to the point of load [ft]
   double impact_factor;  // I_f
 };
 
-// The results as the window shows them.
 struct MultipleWheelResults {
   CommonResults common;
-  double distance;  // R, point of load to the pipe: ft | m
+  double distance;  // R, point of load to the pipe [ft]
 };
 
-// In US customary units (toEnglish, and 0.0044482216 kN/lb):
+// In US customary units:
 //   R    over the pipe √(H² + X²); beside it √(X² + (H + Do/24)²) − Do/24
 //   P_1  = H³·(I_f·3·W) / (R⁵·6.2831853); P_L = 2·P_1 over the pipe, P_1 beside it
 //   then the common steps of pipeResponse, the deflection divided by 144.
-// R shows × 0.3048 under Metric.  A division by zero (Bd, Ku', Do or E' of
+// A division by zero (Bd, Ku', Do or E' of
 // 0, DR of 1, R of 0, a zero denominator) or any result that is not finite
 // raises DomainError.
-MultipleWheelResults multipleWheelLoads(Units units, Placement placement, EarthLoadMethod method,
-                                        const MultipleWheelInputs& in);
+MultipleWheelResults multipleWheelLoads(Placement placement, EarthLoadMethod method, const MultipleWheelInputs& in);
 
 }  // namespace quarvel::buried_pe

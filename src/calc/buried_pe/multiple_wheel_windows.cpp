@@ -121,14 +121,19 @@ QImage figure(Placement placement) {
 }
 
 void calculate(Placement placement, CalcWindow& win, const Inputs& in, Outputs& out) {
-  const Units units = currentUnits();
-  const MultipleWheelResults r = multipleWheelLoads(units, placement, methodOf(win),
+  const MultipleWheelResults r = multipleWheelLoads(placement, methodOf(win),
                                                     {.soil = soilOf(in),
                                                      .wheel_load = in["wheel_load"],
                                                      .x_distance = in["x_distance"],
                                                      .impact_factor = in["impact_factor"]});
   showCommonResults(out, r.common);
   out.set(QStringLiteral("r_distance"), r.distance);
+}
+
+// A box of the given quantity.
+BoxDef holding(BoxDef b, Quantity q) {
+  b.quantity = q;
+  return b;
 }
 
 const char* const kReferences =
@@ -148,15 +153,18 @@ BuriedPELoad multipleWheel(Placement placement, const char* name, const char* ca
       .heightEnglish = "Soil Height above Pipe Crown [ft]",
       .heightMetric = "Soil Height above Pipe Crown [m]",
       .loadFrame = "Live Load Data: ",
-      .loadBoxes = {input(14, "Wheel Load [lb]", "Wheel Load [kN]")
+      .loadBoxes = {holding(input(14, "Wheel Load [lb]", "Wheel Load [kN]"), Quantity::Pounds)
                         .saved(QStringLiteral("wheel_load"), QStringLiteral("#,##0.0")),
-                    input(15, " X - Distance to the Point of Load [ft]", " X - Distance to the Point of Load [m]")
+                    holding(input(15, " X - Distance to the Point of Load [ft]",
+                                  " X - Distance to the Point of Load [m]"),
+                            Quantity::Feet)
                         .saved(QStringLiteral("x_distance"), QStringLiteral("#,##0.0")),
                     input(16, "Impact Factor").saved(QStringLiteral("impact_factor"), QStringLiteral("#,##0.00"))},
       .resultBoxes =
           {result(17, "Vertical Pressure due to Earth Load [lb/ft²]", "Vertical Pressure due to Earth Load [kPa]"),
-           result(18, "R - Distance: Point of Load - Pipe Crown [ft]", "R - Distance: Point of Load - Pipe Crown [m]",
-                  "#,##0.00")
+           holding(result(18, "R - Distance: Point of Load - Pipe Crown [ft]",
+                          "R - Distance: Point of Load - Pipe Crown [m]", "#,##0.00"),
+                   Quantity::Feet)
                .keyed(QStringLiteral("r_distance")),
            result(19, "Vertical Pressure due to Live Load [lb/ft²]", "Vertical Pressure due to Live Load [kPa]"),
            result(20, "Bd/Do"), result(21, "E'n/E'"), result(22, "Fs - Soil Support Factor"),

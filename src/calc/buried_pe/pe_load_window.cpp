@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <iterator>
+#include <utility>
 
 #include "calc/buried_pe/reference_tables.hpp"
 #include "common/globals.hpp"
@@ -29,22 +30,26 @@ QString peCaption(int i) { return indexed(QStringLiteral("Label2"), i); }
 int firstResultOf(const BuriedPELoad& k) { return k.resultBoxes.front().index; }
 
 // The results every window shows after its own, in box order, with their
-// keys and display masks: the load's pressure, Bd/Do, E'n/E', Fs, the
-// deflection and the compressive stress (its Metric mask the window's).
-// The earth pressure, the first result, shows as the load's pressure.
+// keys, display masks and quantities: the load's pressure, Bd/Do, E'n/E',
+// Fs, the deflection and the compressive stress (its Metric mask the
+// window's).  The earth pressure, the first result, shows as the load's
+// pressure.
 struct CommonResult {
   const char* key;
   double CommonResults::*value;
   const char* mask;
   const char* metricMask;
+  Quantity quantity = Quantity::None;
 };
-constexpr CommonResult kEarthPressure{"earth_pressure", &CommonResults::earth_pressure, "#,##0.00", "#,##0.0"};
-constexpr CommonResult kCommonTail[] = {{"load_pressure", &CommonResults::live_pressure, "#,##0.00", "#,##0.0"},
-                                        {"bd_do", &CommonResults::bd_do, "#,##0.00", nullptr},
-                                        {"en_e", &CommonResults::en_e, "#,##0.00", nullptr},
-                                        {"soil_support_factor", &CommonResults::fs, "#,##0.00", nullptr},
-                                        {"deflection_percent", &CommonResults::deflection_pct, "0.00", nullptr},
-                                        {"compressive_stress", &CommonResults::stress, "#,###", nullptr}};
+constexpr CommonResult kEarthPressure{"earth_pressure", &CommonResults::earth_pressure, "#,##0.00", "#,##0.0",
+                                      Quantity::Psf};
+constexpr CommonResult kCommonTail[] = {
+    {"load_pressure", &CommonResults::live_pressure, "#,##0.00", "#,##0.0", Quantity::Psf},
+    {"bd_do", &CommonResults::bd_do, "#,##0.00", nullptr},
+    {"en_e", &CommonResults::en_e, "#,##0.00", nullptr},
+    {"soil_support_factor", &CommonResults::fs, "#,##0.00", nullptr},
+    {"deflection_percent", &CommonResults::deflection_pct, "0.00", nullptr},
+    {"compressive_stress", &CommonResults::stress, "#,###", nullptr, Quantity::DragPsi}};
 
 // The keys and masks of the results every window shows.
 void markCommonResults(std::vector<BoxDef>& results, const BuriedPELoad& k) {
@@ -52,6 +57,7 @@ void markCommonResults(std::vector<BoxDef>& results, const BuriedPELoad& k) {
     b.key = QLatin1String(c.key);
     b.mask = QLatin1String(c.mask);
     if (c.metricMask) b.metricMask = QLatin1String(c.metricMask);
+    b.quantity = c.quantity;
   };
   mark(results.front(), kEarthPressure);
   const std::size_t first = results.size() - std::size(kCommonTail);
@@ -131,6 +137,13 @@ std::vector<BoxDef> boxesOf(const BuriedPELoad& k) {
           .saved(QStringLiteral("safe_deflection"), QStringLiteral("#,##0.00")),
       peRow(12, "Allowable Compressive Stress [psi]", "Allowable Compressive Stress [kPa]")
           .saved(QStringLiteral("allowable_compressive_stress"), QStringLiteral("#,##0"))};
+  // What the soil and pipe boxes hold: lb/ft³ | kN/m³, ft | m, psi | kPa
+  // for the soil moduli and the allowable stress, in | mm, psi | MPa.
+  for (const auto& [i, q] : {std::pair{0, Quantity::UnitWeight}, std::pair{1, Quantity::Feet},
+                             std::pair{2, Quantity::Feet}, std::pair{4, Quantity::DragPsi},
+                             std::pair{5, Quantity::DragPsi}, std::pair{8, Quantity::Inches},
+                             std::pair{10, Quantity::Psi}, std::pair{12, Quantity::DragPsi}})
+    b[static_cast<std::size_t>(i)].quantity = q;
   if (hasSpare(k)) b.push_back(peRow(13, k.spareCaption));
   b[3].defaultText = QStringLiteral("0.110");
   b[7].defaultText = QStringLiteral("0.1");

@@ -46,9 +46,9 @@ struct BuriedPELoad {
   const char* loadFrame = nullptr;
   // The load inputs, each saved in its column (BoxDef::saved) after
   // allowable_compressive_stress, then the results, in index order: the
-  // earth pressure, the window's own results (with their masks and keys),
-  // then the six results every window shows (showCommonResults), whose
-  // masks and keys the frame gives.
+  // earth pressure, the window's own results (with their masks, keys and
+  // quantities), then the six results every window shows
+  // (showCommonResults), whose masks, keys and quantities the frame gives.
   std::vector<BoxDef> loadBoxes = {};
   std::vector<BoxDef> resultBoxes = {};
   // The Metric display mask of the compressive stress.
@@ -96,7 +96,7 @@ const WindowDef& windowOf() {
 }
 
 // For the formulas: the earth-load method chosen, the soil and pipe inputs
-// read, and the results common to every window through their masks: the
+// read (in US customary units), and the results common to every window through their masks: the
 // earth pressure into the first result box (key "earth_pressure"); the
 // load's pressure, Bd/Do, E'n/E', Fs, the deflection and the compressive
 // stress into the last six, after the window's own results.

@@ -76,7 +76,7 @@ QImage sketch(Placement placement) {
 }
 
 void calculate(Placement placement, const Inputs& in, Outputs& out, const CalcWindow& win) {
-  const SurchargeResults r = staticSurcharge(currentUnits(), placement, methodOf(win),
+  const SurchargeResults r = staticSurcharge(placement, methodOf(win),
                                              {.soil = soilOf(in),
                                               .pressure = in["static_load"],
                                               .n = in["n_length"],
@@ -90,6 +90,12 @@ void calculate(Placement placement, const Inputs& in, Outputs& out, const CalcWi
   out.set(QStringLiteral("influence_factor_m1"), r.i2);
 }
 
+// A box of the given quantity.
+BoxDef holding(BoxDef b, Quantity q) {
+  b.quantity = q;
+  return b;
+}
+
 BuriedPELoad surchargeWindow(Placement placement) {
   const bool over = placement == Placement::OverPipe;
   BuriedPELoad k{
@@ -101,13 +107,15 @@ BuriedPELoad surchargeWindow(Placement placement) {
       .heightEnglish = "Soil Height above Pipe Crown [ft]",
       .heightMetric = "Soil Height above Pipe Crown [m]",
       .loadFrame = "Distributed Static Surcharge Load Data: ",
-      .loadBoxes = {input(14, "Distributed Surcharge Pressure [lb/ft²]", "Distributed Surcharge Pressure [kPa]")
+      .loadBoxes = {holding(input(14, "Distributed Surcharge Pressure [lb/ft²]",
+                                  "Distributed Surcharge Pressure [kPa]"),
+                            Quantity::Psf)
                         .saved(QStringLiteral("static_load"), QStringLiteral("#,##0.0")),
-                    input(15, "N - Length [ft]", "N - Length [m]")
+                    holding(input(15, "N - Length [ft]", "N - Length [m]"), Quantity::Feet)
                         .saved(QStringLiteral("n_length"), QStringLiteral("#,##0.0")),
-                    input(16, "M - Length [ft]", "M - Length [m]")
+                    holding(input(16, "M - Length [ft]", "M - Length [m]"), Quantity::Feet)
                         .saved(QStringLiteral("m_length"), QStringLiteral("#,##0.0")),
-                    input(17, "M1 - Length [ft]", "M1 - Length [m]")
+                    holding(input(17, "M1 - Length [ft]", "M1 - Length [m]"), Quantity::Feet)
                         .saved(QStringLiteral("m1_length"), QStringLiteral("#,##0.0"))},
       .resultBoxes = {result(18, "Vertical Pressure due to Earth Load [lb/ft²]",
                              "Vertical Pressure due to Earth Load [kPa]"),

@@ -4,13 +4,12 @@
 
 namespace quarvel::buried_pe {
 
-SurchargeResults staticSurcharge(Units units, Placement placement, EarthLoadMethod method, const SurchargeInputs& in) {
-  const bool si = units == Units::Metric;
-  const SoilPipeInputs e = toEnglish(units, in.soil);
-  const double p = si ? in.pressure / kKPaPerPsf : in.pressure;
-  const double n = si ? in.n / kMPerFt : in.n;
-  const double m = si ? in.m / kMPerFt : in.m;
-  const double m1 = si ? in.m1 / kMPerFt : in.m1;
+SurchargeResults staticSurcharge(Placement placement, EarthLoadMethod method, const SurchargeInputs& in) {
+  const SoilPipeInputs& e = in.soil;
+  const double p = in.pressure;
+  const double n = in.n;
+  const double m = in.m;
+  const double m1 = in.m1;
   const double pe = earthPressure(method, e);
   const bool over = placement == Placement::OverPipe;
   SurchargeResults r{};
@@ -20,7 +19,7 @@ SurchargeResults staticSurcharge(Units units, Placement placement, EarthLoadMeth
   r.i1 = roundHalfEven(InfluenceFactorIc(r.a, r.b), 3);
   r.i2 = roundHalfEven(InfluenceFactorIc(r.a, r.c), 3);
   const double pl = finite(over ? 2.0 * p * r.i1 + 2.0 * p * r.i2 : 2.0 * p * r.i1 - 2.0 * p * r.i2);
-  r.common = showIn(units, pe, pl, pipeResponse(e, pe, pl));
+  r.common = commonResults(pe, pl, pipeResponse(e, pe, pl));
   return r;
 }
 

@@ -12,10 +12,10 @@ namespace quarvel::buried_pe {
 
 struct SurchargeInputs {
   SoilPipeInputs soil;
-  double pressure;  // p: lb/ft² | kPa
-  double n;         // N: ft | m
-  double m;         // M: ft | m
-  double m1;        // M1: ft | m
+  double pressure;  // p [lb/ft²]
+  double n;         // N [ft]
+  double m;         // M [ft]
+  double m1;        // M1 [ft]
 };
 
 struct SurchargeResults {
@@ -26,6 +26,6 @@ struct SurchargeResults {
 
 // PL = 2·p·I1 + 2·p·I2 over the pipe, 2·p·I1 − 2·p·I2 beside it.  H of 0
 // raises DomainError besides the faults of the common steps.
-SurchargeResults staticSurcharge(Units units, Placement placement, EarthLoadMethod method, const SurchargeInputs& in);
+SurchargeResults staticSurcharge(Placement placement, EarthLoadMethod method, const SurchargeInputs& in);
 
 }  // namespace quarvel::buried_pe

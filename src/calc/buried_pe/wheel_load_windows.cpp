@@ -14,23 +14,22 @@ namespace quarvel::buried_pe {
 namespace {
 
 void singleWheelCalculate(CalcWindow& win, const Inputs& in, Outputs& out) {
-  const Units units = currentUnits();
   // The pipe length is capped as soon as it is read, before the impact factor.
   double length = win.readNumber(QStringLiteral("pipe_length"));
-  if (pipeLengthCapped(units, length)) {
+  if (pipeLengthCapped(length)) {
     showMessage(QStringLiteral("Single Wheel Load as a Concentrated/Point Load"),
                 QStringLiteral("If the pipe is longer then 3 ft, the usual practice is to asumme a length of 3 ft. "
                                "The pipe length will be set to 3 ft."),
                 Icon::Information);
     // The box shows the cap as "3" or "0.914" and holds exactly 3 ft, so that
     // the next run, Save and the report take 3 ft.
-    length = pipeLengthCap(units);
-    win.setValue(QStringLiteral("pipe_length"), length,
-                 units == Units::Metric ? QStringLiteral("0.914") : QStringLiteral("3"));
+    length = kPipeLengthCapFt;
+    win.setValue(QStringLiteral("pipe_length"), win.shownAs(QStringLiteral("pipe_length"), length),
+                 currentUnits() == Units::Metric ? QStringLiteral("0.914") : QStringLiteral("3"));
   }
   const double impact = win.readNumber(QStringLiteral("impact_factor"));
   const SingleWheelResults r = singleWheel(
-      units, methodOf(win),
+      methodOf(win),
       {.soil = soilOf(in), .wheel_load = in["wheel_load"], .pipe_length = length, .impact_factor = impact});
   showCommonResults(out, r.common);
   out.set(QStringLiteral("l_2h"), r.l_2h);
@@ -38,15 +37,21 @@ void singleWheelCalculate(CalcWindow& win, const Inputs& in, Outputs& out) {
   out.set(QStringLiteral("load_coefficient"), r.ch);
 }
 
+// The imprint area is taken as typed: the formula brings it to ft².
 void timoshenkoCalculate(CalcWindow& win, const Inputs& in, Outputs& out) {
-  const Units units = currentUnits();
-  const TimoshenkoResults r = timoshenko(units, methodOf(win),
+  const TimoshenkoResults r = timoshenko(currentUnits(), methodOf(win),
                                          {.soil = soilOf(in),
                                           .wheel_load = in["wheel_load"],
                                           .imprint_area = in["wheel_imprint"],
                                           .impact_factor = in["impact_factor"]});
   showCommonResults(out, r.common);
   out.set(QStringLiteral("equivalent_radius"), r.radius);
+}
+
+// A box of the given quantity.
+BoxDef holding(BoxDef b, Quantity q) {
+  b.quantity = q;
+  return b;
 }
 
 const BuriedPELoad kSingleWheel{
@@ -56,9 +61,9 @@ const BuriedPELoad kSingleWheel{
     .heightEnglish = "H - Soil Height above Pipe Crown [ft]",
     .heightMetric = "H - Soil Height above Pipe Crown [m]",
     .loadFrame = "Live Load Data: ",
-    .loadBoxes = {input(14, "Wheel Load [lb]", "Wheel Load [kN]")
+    .loadBoxes = {holding(input(14, "Wheel Load [lb]", "Wheel Load [kN]"), Quantity::Pounds)
                       .saved(QStringLiteral("wheel_load"), QStringLiteral("#,##0.0")),
-                  input(15, "L - Pipe Length [ft]", "L - Pipe Length [m]")
+                  holding(input(15, "L - Pipe Length [ft]", "L - Pipe Length [m]"), Quantity::Feet)
                       .saved(QStringLiteral("pipe_length"), QStringLiteral("#,##0.0")),
                   input(16, "Impact Factor").saved(QStringLiteral("impact_factor"), QStringLiteral("#,##0.00"))},
     .resultBoxes = {result(17, "Vertical Pressure due to Earth Load [lb/ft²]",
@@ -81,7 +86,7 @@ const BuriedPELoad kTimoshenko{
     .heightEnglish = "Soil Height above Pipe Crown [ft]",
     .heightMetric = "Soil Height above Pipe Crown [m]",
     .loadFrame = "Live Load Data: ",
-    .loadBoxes = {input(14, "Wheel Load [lb]", "Wheel Load [kN]")
+    .loadBoxes = {holding(input(14, "Wheel Load [lb]", "Wheel Load [kN]"), Quantity::Pounds)
                       .saved(QStringLiteral("wheel_load"), QStringLiteral("#,##0.0")),
                   input(15, "Wheel Imprint/Contact Area [in²]", "Wheel Imprint/Contact Area [cm²]")
                       .saved(QStringLiteral("wheel_imprint"), QStringLiteral("#,##0.0")),
@@ -89,7 +94,7 @@ const BuriedPELoad kTimoshenko{
                       .saved(QStringLiteral("impact_factor"), QStringLiteral("#,##0.00"))},
     .resultBoxes = {result(17, "Vertical Pressure due to Earth Load [lb/ft²]",
                            "Vertical Pressure due to Earth Load [kPa]"),
-                    result(18, "Equivalent Radius [ft]", "Equivalent Radius [m]", "#,##0.00")
+                    holding(result(18, "Equivalent Radius [ft]", "Equivalent Radius [m]", "#,##0.00"), Quantity::Feet)
                         .keyed(QStringLiteral("equivalent_radius")),
                     result(19, "Vertical Pressure due to Live Load [lb/ft²]",
                            "Vertical Pressure due to Live Load [kPa]"),

@@ -18,20 +18,25 @@ using S = std::vector<std::string>;
 
 // w, H, Bd, Ku', E', E'n, DL, K, Do, DR, E.
 const SoilPipeInputs kSoil{120, 4, 3, 0.11, 1000, 1000, 1.0, 0.1, 12, 11, 110000};
-// The same soil and pipe in the Metric entry units.
+// The same soil and pipe as typed under Metric.
 const SoilPipeInputs kSoilMetric{120 * kKNm3PerLbFt3, 4 * kMPerFt, 3 * kMPerFt, 0.11, 1000 * kKPaPerPsi,
                                  1000 * kKPaPerPsi, 1.0, 0.1, 12 * kMmPerIn, 11, 110000 * kMPaPerPsi};
 
+// The inputs as typed under the unit system.
 S shownWheel(Units units, EarthLoadMethod method, const SingleWheelInputs& in) {
-  const SingleWheelResults r = singleWheel(units, method, in);
+  const SingleWheelResults r = singleWheel(method, {workingSoil(units, in.soil), typedAs(units, Quantity::Pounds, in.wheel_load),
+                                                    typedAs(units, Quantity::Feet, in.pipe_length), in.impact_factor});
   S s = {formatMask(r.l_2h, "#,##0.00"), formatMask(r.do_2h, "#,##0.00"), formatMask(r.ch, "#,##0.000")};
   for (const std::string& t : shownCommon(units, r.common)) s.push_back(t);
   return s;
 }
 
+// The inputs as typed under the unit system; the imprint area as the formula takes it.
 S shownImprint(Units units, EarthLoadMethod method, const TimoshenkoInputs& in) {
-  const TimoshenkoResults r = timoshenko(units, method, in);
-  S s = {formatMask(r.radius, "#,##0.00")};
+  const TimoshenkoResults r = timoshenko(
+      units, method,
+      {workingSoil(units, in.soil), typedAs(units, Quantity::Pounds, in.wheel_load), in.imprint_area, in.impact_factor});
+  S s = {formatMask(shownAs(units, Quantity::Feet, r.radius), "#,##0.00")};
   for (const std::string& t : shownCommon(units, r.common)) s.push_back(t);
   return s;
 }
@@ -67,14 +72,18 @@ TEST(SingleWheel, WorkedCasesInBothUnitSystems) {
     EXPECT_EQ(shownWheel(c.units, EarthLoadMethod::Prism, c.in), c.expected);
 }
 
+// The length as typed, brought to feet as its box brings it; the cap as the
+// box shows it under Metric is no longer capped when read back.
 TEST(SingleWheel, PipeLengthCapAboveThreeFeetOnly) {
-  EXPECT_FALSE(pipeLengthCapped(Units::English, 3));
-  EXPECT_TRUE(pipeLengthCapped(Units::English, 3.0001));
-  EXPECT_TRUE(pipeLengthCapped(Units::Metric, 1.0));
-  EXPECT_FALSE(pipeLengthCapped(Units::Metric, 0.9));
-  EXPECT_EQ(pipeLengthCap(Units::English), 3.0);
-  EXPECT_NEAR(pipeLengthCap(Units::Metric), 0.9144, 1e-12);
-  EXPECT_FALSE(pipeLengthCapped(Units::Metric, pipeLengthCap(Units::Metric)));
+  const auto capped = [](Units units, double typed) { return pipeLengthCapped(typedAs(units, Quantity::Feet, typed)); };
+  EXPECT_FALSE(capped(Units::English, 3));
+  EXPECT_TRUE(capped(Units::English, 3.0001));
+  EXPECT_TRUE(capped(Units::Metric, 1.0));
+  EXPECT_FALSE(capped(Units::Metric, 0.9));
+  EXPECT_EQ(kPipeLengthCapFt, 3.0);
+  const double shownCap = shownAs(Units::Metric, Quantity::Feet, kPipeLengthCapFt);
+  EXPECT_NEAR(shownCap, 0.9144, 1e-12);
+  EXPECT_FALSE(capped(Units::Metric, shownCap));
 }
 
 // Box order: r, PE, PL, Bd/Do, E'n/E', Fs, deflection, stress.
@@ -99,9 +108,9 @@ TEST(Timoshenko, WorkedCasesInBothUnitSystems) {
 
 TEST(BuriedPELoads, EarthLoadMethodChoosesThePressure) {
   const SingleWheelInputs in{kSoil, 16000, 3, 1.35};
-  const double prism = singleWheel(Units::English, EarthLoadMethod::Prism, in).common.earth_pressure;
-  const double marston = singleWheel(Units::English, EarthLoadMethod::Marston, in).common.earth_pressure;
-  const double combined = singleWheel(Units::English, EarthLoadMethod::Combined, in).common.earth_pressure;
+  const double prism = singleWheel(EarthLoadMethod::Prism, in).common.earth_pressure;
+  const double marston = singleWheel(EarthLoadMethod::Marston, in).common.earth_pressure;
+  const double combined = singleWheel(EarthLoadMethod::Combined, in).common.earth_pressure;
   EXPECT_DOUBLE_EQ(prism, 480.0);
   EXPECT_LT(marston, prism);
   EXPECT_DOUBLE_EQ(combined, 0.4 * prism + 0.6 * marston);
@@ -121,12 +130,12 @@ TEST(BuriedPELoads, DivisionsByZeroAreDomainErrors) {
       soil([](SoilPipeInputs& s) { s.dr = 1; }), soil([](SoilPipeInputs& s) { s.soil_weight = 1e308; }),
   };
   for (const SoilPipeInputs& s : bad) {
-    EXPECT_THROW(singleWheel(Units::English, EarthLoadMethod::Prism, {s, 16000, 3, 1.35}), DomainError);
+    EXPECT_THROW(singleWheel(EarthLoadMethod::Prism, {s, 16000, 3, 1.35}), DomainError);
     EXPECT_THROW(timoshenko(Units::English, EarthLoadMethod::Combined, {s, 16000, 144, 2.0}), DomainError);
   }
-  EXPECT_THROW(singleWheel(Units::English, EarthLoadMethod::Prism, {withCover(kSoil, 0), 16000, 3, 1.35}),
+  EXPECT_THROW(singleWheel(EarthLoadMethod::Prism, {withCover(kSoil, 0), 16000, 3, 1.35}),
                DomainError);
-  EXPECT_THROW(singleWheel(Units::English, EarthLoadMethod::Prism, {kSoil, 16000, 0, 1.35}), DomainError);
+  EXPECT_THROW(singleWheel(EarthLoadMethod::Prism, {kSoil, 16000, 0, 1.35}), DomainError);
   EXPECT_THROW(timoshenko(Units::English, EarthLoadMethod::Prism, {kSoil, 16000, 0, 2.0}), DomainError);
   EXPECT_THROW(timoshenko(Units::English, EarthLoadMethod::Prism, {kSoil, 16000, -144, 2.0}), DomainError);
   // A tiny imprint has r = 0.00: with no cover the spread divides by zero.

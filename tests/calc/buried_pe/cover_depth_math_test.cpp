@@ -13,9 +13,14 @@ using namespace quarvel::buried_pe;
 
 namespace {
 
+// The inputs as typed under the unit system, as the boxes bring them to the formula.
+CoverDepthResults loads(Units units, CoverLoad load, EarthLoadMethod method, const CoverDepthInputs& in) {
+  return coverDepthLoads(load, method, {workingSoil(units, in.soil), in.impact_factor});
+}
+
 // The seven results through the windows' display masks.
 std::vector<std::string> shown(Units units, CoverLoad load, EarthLoadMethod method, const CoverDepthInputs& in) {
-  return shownCommon(units, coverDepthLoads(units, load, method, in).common);
+  return shownCommon(units, loads(units, load, method, in).common);
 }
 
 using S = std::vector<std::string>;
@@ -80,15 +85,13 @@ TEST(CoverDepthLoads, LiveLoadOfEachWindow) {
 // computed with no live load.  A cover too shallow for the curve: the
 // message and no results.  Under Metric the range is tested in feet.
 TEST(CoverDepthLoads, CoverOutsideTheRangeWarns) {
-  const CoverDepthResults air = coverDepthLoads(Units::English, CoverLoad::Aircraft, EarthLoadMethod::Prism,
-                                                withCover(kEnglish, 30));
+  const CoverDepthResults air = loads(Units::English, CoverLoad::Aircraft, EarthLoadMethod::Prism, withCover(kEnglish, 30));
   ASSERT_TRUE(air.warning);
   EXPECT_EQ(std::string(air.warning->text), "Live load transferred to pipe is negligible!");
   EXPECT_EQ(air.common.live_pressure, 0.0);
   EXPECT_EQ(formatMask(air.common.stress, "#,###"), "213");
 
-  const CoverDepthResults rail = coverDepthLoads(Units::Metric, CoverLoad::CooperE80, EarthLoadMethod::Prism,
-                                                 withCover(kMetric, 0.6));
+  const CoverDepthResults rail = loads(Units::Metric, CoverLoad::CooperE80, EarthLoadMethod::Prism, withCover(kMetric, 0.6));
   ASSERT_TRUE(rail.warning);
   EXPECT_EQ(std::string(rail.warning->text), "Not recommended cover height!");
   EXPECT_FALSE(rail.complete());
@@ -106,5 +109,5 @@ TEST(CoverDepthLoads, ZeroDivisorsAndOverflowAreOutOfRange) {
        {with(&SoilPipeInputs::trench_width, 0), with(&SoilPipeInputs::ku, 0),
         with(&SoilPipeInputs::outside_diameter, 0), with(&SoilPipeInputs::soil_modulus, 0),
         with(&SoilPipeInputs::dr, 1), with(&SoilPipeInputs::soil_weight, 1e308)})
-    EXPECT_THROW(coverDepthLoads(Units::English, CoverLoad::CooperE80, EarthLoadMethod::Prism, in), DomainError);
+    EXPECT_THROW(coverDepthLoads(CoverLoad::CooperE80, EarthLoadMethod::Prism, in), DomainError);
 }

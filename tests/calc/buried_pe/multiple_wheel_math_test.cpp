@@ -14,12 +14,15 @@ using namespace quarvel::buried_pe;
 namespace {
 
 // The eight results through the windows' display masks: R after the earth
-// pressure.
+// pressure.  The inputs as typed under the unit system.
 std::vector<std::string> shown(Units units, Placement placement, EarthLoadMethod method,
                                const MultipleWheelInputs& in) {
-  const MultipleWheelResults r = multipleWheelLoads(units, placement, method, in);
+  const MultipleWheelResults r =
+      multipleWheelLoads(placement, method,
+                         {workingSoil(units, in.soil), typedAs(units, Quantity::Pounds, in.wheel_load),
+                          typedAs(units, Quantity::Feet, in.x_distance), in.impact_factor});
   std::vector<std::string> s = shownCommon(units, r.common);
-  s.insert(s.begin() + 1, formatMask(r.distance, "#,##0.00"));
+  s.insert(s.begin() + 1, formatMask(shownAs(units, Quantity::Feet, r.distance), "#,##0.00"));
   return s;
 }
 
@@ -66,7 +69,7 @@ TEST(MultipleWheelLoads, ShowsTheResultsOfEachPlacementMethodAndUnitSystem) {
 TEST(MultipleWheelLoads, RatiosRoundAnExactHalfToEvenAndNoLoadShowsNoStress) {
   MultipleWheelInputs in = kEnglish;
   in.soil.trench_width = 2.125;
-  const MultipleWheelResults r = multipleWheelLoads(Units::English, Placement::OverPipe, EarthLoadMethod::Prism, in);
+  const MultipleWheelResults r = multipleWheelLoads(Placement::OverPipe, EarthLoadMethod::Prism, in);
   EXPECT_DOUBLE_EQ(r.common.bd_do, 2.12);
 
   in = kEnglish;
@@ -96,7 +99,7 @@ TEST(MultipleWheelLoads, DivisionsByZeroGiveTheDomainError) {
     for (const Bad& b : bad) {
       MultipleWheelInputs in = kEnglish;
       in.soil.*b.field = b.value;
-      EXPECT_THROW(multipleWheelLoads(Units::English, p, EarthLoadMethod::Prism, in), DomainError) << b.what;
+      EXPECT_THROW(multipleWheelLoads(p, EarthLoadMethod::Prism, in), DomainError) << b.what;
     }
     MultipleWheelInputs in = kEnglish;
     in.soil.cover = 0;
@@ -104,7 +107,7 @@ TEST(MultipleWheelLoads, DivisionsByZeroGiveTheDomainError) {
     // Over the pipe H = X = 0 puts the load on the crown; beside it the
     // pipe's radius would still keep R from 0, so Do is 0 there too.
     if (p == Placement::NotOverPipe) in.soil.outside_diameter = 0;
-    EXPECT_THROW(multipleWheelLoads(Units::English, p, EarthLoadMethod::Prism, in), DomainError) << "H = X = 0";
+    EXPECT_THROW(multipleWheelLoads(p, EarthLoadMethod::Prism, in), DomainError) << "H = X = 0";
   }
   // A deflection that overflows: no pipe stiffness and a vanishing soil
   // support.
@@ -112,7 +115,7 @@ TEST(MultipleWheelLoads, DivisionsByZeroGiveTheDomainError) {
   in.soil.pipe_modulus = 0;
   in.soil.native_modulus = 0;
   in.soil.soil_modulus = 1e-308;
-  EXPECT_THROW(multipleWheelLoads(Units::English, Placement::OverPipe, EarthLoadMethod::Prism, in), DomainError);
+  EXPECT_THROW(multipleWheelLoads(Placement::OverPipe, EarthLoadMethod::Prism, in), DomainError);
 }
 
 }  // namespace

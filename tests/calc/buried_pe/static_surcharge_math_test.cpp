@@ -6,6 +6,7 @@
 #include "calc/buried_pe/static_surcharge_math.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
+#include "shown_results.hpp"
 
 using namespace quarvel;
 using namespace quarvel::buried_pe;
@@ -16,12 +17,15 @@ using S = std::vector<std::string>;
 
 SoilPipeInputs soilAt(double h) { return {120, h, 3, 0.11, 1000, 1000, 1.0, 0.1, 12, 11, 110000}; }
 
-// Boxes a, b, c, I1, I2 and PL.
+// Boxes a, b, c, I1, I2 and PL, of the inputs as typed under the unit system.
 S surcharge(Units units, Placement placement, const SurchargeInputs& in) {
-  const SurchargeResults r = staticSurcharge(units, placement, EarthLoadMethod::Prism, in);
+  const auto length = [units](double typed) { return typedAs(units, Quantity::Feet, typed); };
+  const SurchargeResults r = staticSurcharge(
+      placement, EarthLoadMethod::Prism,
+      {workingSoil(units, in.soil), typedAs(units, Quantity::Psf, in.pressure), length(in.n), length(in.m), length(in.m1)});
   return {formatMask(r.a, "#,##0.00"),   formatMask(r.b, "#,##0.00"),   formatMask(r.c, "#,##0.00"),
           formatMask(r.i1, "#,##0.000"), formatMask(r.i2, "#,##0.000"),
-          formatMask(r.common.live_pressure, units == Units::Metric ? "#,##0.0" : "#,##0.00")};
+          formatMask(shownAs(units, Quantity::Psf, r.common.live_pressure), units == Units::Metric ? "#,##0.0" : "#,##0.00")};
 }
 
 }  // namespace
@@ -57,15 +61,15 @@ TEST(StaticSurcharge, InfluenceValuesAndPressure) {
 
 TEST(StaticSurcharge, WideRectanglesBesideThePipeCancel) {
   const SurchargeResults beside =
-      staticSurcharge(Units::English, Placement::NotOverPipe, EarthLoadMethod::Prism, {soilAt(1), 1000, 30, 30, 30});
+      staticSurcharge(Placement::NotOverPipe, EarthLoadMethod::Prism, {soilAt(1), 1000, 30, 30, 30});
   EXPECT_EQ(beside.i1, beside.i2);
   EXPECT_EQ(beside.common.live_pressure, 0.0);
   const SurchargeResults over =
-      staticSurcharge(Units::English, Placement::OverPipe, EarthLoadMethod::Prism, {soilAt(1), 1000, 30, 30, 30});
+      staticSurcharge(Placement::OverPipe, EarthLoadMethod::Prism, {soilAt(1), 1000, 30, 30, 30});
   EXPECT_DOUBLE_EQ(over.common.live_pressure, 1000.0);
 }
 
 TEST(StaticSurcharge, NoCoverIsADomainError) {
   for (Placement p : {Placement::OverPipe, Placement::NotOverPipe})
-    EXPECT_THROW(staticSurcharge(Units::English, p, EarthLoadMethod::Prism, {soilAt(0), 1000, 5, 4, 2}), DomainError);
+    EXPECT_THROW(staticSurcharge(p, EarthLoadMethod::Prism, {soilAt(0), 1000, 5, 4, 2}), DomainError);
 }
