@@ -1,7 +1,8 @@
 // The allowable tensile load of a polyethylene pipe pulled into a
 // horizontally drilled bore (frmATL_PE_GasPipe), after ASTM F 1804 - 08.
-// US customary units inside; Metric inputs are converted on entry and the
-// load on display.  The formula is in pe_hdd_math.
+// The formula works in US customary units: under Metric the boxes bring the
+// diameter and the strength to them and the load back.  The formula is in
+// pe_hdd_math.
 
 #include <QGroupBox>
 #include <QLabel>
@@ -9,7 +10,6 @@
 
 #include "calc/pe_pipe/pe_hdd_math.hpp"
 #include "frame/calc_window.hpp"
-#include "common/globals.hpp"
 
 namespace quarvel::pe_pipe {
 
@@ -81,6 +81,9 @@ const WindowDef& atlDef() {
                          QStringLiteral("ATL - Allowable Tensile Load [kN]"), QStringLiteral("#,##0"))
                    .keyed(QStringLiteral("allowable_tensile_load"))};
     w.boxes.back().metricMask = QStringLiteral("#,##0.0");
+    w.boxes[0].quantity = Quantity::Inches;
+    w.boxes[4].quantity = Quantity::Psi;
+    w.boxes[5].quantity = Quantity::Pounds;
     // The note at the left; the project block above the inputs at the right;
     // Clear first in the row of buttons.
     w.parts = {{QStringLiteral("Frame3"), makeNote}};
@@ -93,9 +96,8 @@ const WindowDef& atlDef() {
       if (in["pipe_sdr"] < 0)
         throw CalcMessage{QStringLiteral("HDD Quarvel - Pro Edition"),
                           QStringLiteral("Pipe dimension ratio can not be less then zero!    "), false};
-      const Units u = currentUnits();
       out.set(QStringLiteral("allowable_tensile_load"),
-              allowableTensileLoad(u, in["pipe_od"], in["pipe_sdr"], in["yield_safety_factor"],
+              allowableTensileLoad(in["pipe_od"], in["pipe_sdr"], in["yield_safety_factor"],
                                    in["time_safety_factor"], in["tensile_yield_strength"]));
     };
     w.domainErrorTitle = QStringLiteral("HDD Quarvel");

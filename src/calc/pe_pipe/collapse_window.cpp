@@ -1,8 +1,9 @@
 // Post-installation loads, deflection and unconstrained collapse of a
 // polyethylene pipe pulled by horizontal directional drilling into a bore
 // that stays filled with drilling fluid (frmPE_Collapse), after ASTM F 1962.
-// US customary units inside; Metric inputs are converted on entry and the
-// pressures on display.  The formulas are in pe_hdd_math.
+// The formulas work in US customary units: under Metric the boxes bring
+// their values to them and the pressures back; the live load is taken as
+// typed.  The formulas are in pe_hdd_math.
 
 #include <QLineEdit>
 #include <utility>
@@ -49,15 +50,14 @@ const ResultBox kResults[] = {{"earth_pressure_coefficient", &CollapseResults::e
                               {"buckling_safety_factor", &CollapseResults::safety_factor}};
 
 void calculateCollapse(CalcWindow&, const Inputs& in, Outputs& out) {
-  const Units u = currentUnits();
-  if (!pipeFitsBorehole(u, in["pipe_od"], in["borehole_diameter"]))
+  if (!pipeFitsBorehole(in["pipe_od"], in["borehole_diameter"]))
     throw CalcMessage{QStringLiteral("HDD Quarvel"),
                       QStringLiteral("Please check numerical values for pipe outside diameter and internal borehole "
                                      "diameter!  "),
                       false};
   // The columns of the dimension ratio and the ovality are named
   // "pipe_wt" and "sdr" in the project store; the keys follow them.
-  const CollapseResults r = postInstallationCollapse(u, {.borehole_d = in["borehole_diameter"],
+  const CollapseResults r = postInstallationCollapse(currentUnits(), {.borehole_d = in["borehole_diameter"],
                                                          .depth = in["depth_of_borehole"],
                                                          .fluid_weight = in["mud_weight"],
                                                          .soil_weight = in["soil_weight"],
@@ -140,6 +140,15 @@ const WindowDef& collapseDef() {
         pressure(21, "Critical Collapse Pressure (No Safety Factor) [psi]",
                  "Critical Collapse Pressure (No Safety Factor) [KPa]", "##0.00", "##0.0"),
         twoDecimals(22, "Safety Factor against Buckling")};
+    // What the boxes hold: in | mm, ft | m, lb/ft³ | kN/m³, psi | MPa for the
+    // modulus, psi | kPa for the pressures.
+    for (const auto& [i, q] : {std::pair{0, Quantity::Inches}, std::pair{1, Quantity::Feet},
+                               std::pair{2, Quantity::UnitWeight}, std::pair{3, Quantity::UnitWeight},
+                               std::pair{5, Quantity::Inches}, std::pair{8, Quantity::Psi},
+                               std::pair{10, Quantity::Feet}, std::pair{12, Quantity::DragPsi},
+                               std::pair{15, Quantity::DragPsi}, std::pair{16, Quantity::DragPsi},
+                               std::pair{21, Quantity::DragPsi}})
+      w.boxes[static_cast<std::size_t>(i)].quantity = q;
     w.readOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     // The inputs below the project block; the results, the buttons (Clear
     // first) and the reference table at the right.  The internal pressure

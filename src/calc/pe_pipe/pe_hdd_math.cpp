@@ -43,36 +43,29 @@ double Fun_f0(double x) {
   return roundHalfEven(finite(s), 2);
 }
 
-double allowableTensileLoad(Units units, double od, double dr, double fy, double ft, double ty) {
-  double d_in = od;
-  double ty_psi = ty;
-  if (units == Units::Metric) {
-    d_in = od / kMmPerIn;
-    ty_psi = ty / kMPaPerPsi;
-  }
+double allowableTensileLoad(double od, double dr, double fy, double ft, double ty) {
   const double ratio = divide(1.0, dr) - divide(1.0, dr * dr);
-  const double atl_lbf = finite(ratio * fy * ft * ty_psi * kPi * d_in * d_in);
-  return units == Units::Metric ? finite(atl_lbf * kKNPerLbf) : atl_lbf;
+  return finite(ratio * fy * ft * ty * kPi * od * od);
 }
 
-bool pipeFitsBorehole(Units units, double pipe_od, double borehole_d) {
-  if (units == Units::Metric) return pipe_od / kMmPerIn < borehole_d / kMmPerIn;
-  return pipe_od < borehole_d;
+bool pipeFitsBorehole(double pipe_od, double borehole_d) { return pipe_od < borehole_d; }
+
+double liveLoadLbFt2(Units units, double typed) {
+  return units == Units::Metric ? typed / kKPaPerPsi * 144.0 : typed;
 }
 
 CollapseResults postInstallationCollapse(Units units, const CollapseInputs& in) {
-  const bool si = units == Units::Metric;
-  const double b_in = si ? in.borehole_d / kMmPerIn : in.borehole_d;
-  const double h_ft = si ? in.depth / kMPerFt : in.depth;
-  const double gw_lb_in3 = (si ? in.fluid_weight / kKNm3PerLbFt3 : in.fluid_weight) / 1728.0;
-  const double gs_lb_ft3 = si ? in.soil_weight / kKNm3PerLbFt3 : in.soil_weight;
+  const double b_in = in.borehole_d;
+  const double h_ft = in.depth;
+  const double gw_lb_in3 = in.fluid_weight / 1728.0;
+  const double gs_lb_ft3 = in.soil_weight;
   const double phi_deg = in.friction_angle == 0.0 ? 0.00001 : in.friction_angle;
-  const double d_in = si ? in.pipe_od / kMmPerIn : in.pipe_od;
+  const double d_in = in.pipe_od;
   const double sdr = in.sdr;
-  const double e_psi = si ? in.modulus / kMPaPerPsi : in.modulus;
+  const double e_psi = in.modulus;
   const double nu = in.poisson;
-  const double r_in = (si ? in.radius / kMPerFt : in.radius) * 12.0;
-  const double ll_lb_ft2 = si ? in.live_load / kKPaPerPsi * 144.0 : in.live_load;
+  const double r_in = in.radius * 12.0;
+  const double ll_lb_ft2 = liveLoadLbFt2(units, in.live_load);
 
   CollapseResults r{};
   const double phi_rad = phi_deg * kPi / 180.0;
@@ -89,8 +82,8 @@ CollapseResults postInstallationCollapse(Units units, const CollapseInputs& in) 
 
   const double pe_psi = finite(kappa * gs_lb_ft3 * h_ft / 144.0);
   const double pn_psi = finite((kappa * gs_lb_ft3 * h_ft + ll_lb_ft2) / 144.0);
-  r.earth_pressure = si ? pe_psi * kKPaPerPsi : pe_psi;
-  r.net_pressure = si ? pn_psi * kKPaPerPsi : pn_psi;
+  r.earth_pressure = pe_psi;
+  r.net_pressure = pn_psi;
 
   r.pressure_deflection_pct = 100.0 * 0.0125 * divide(pn_psi, divide(e_psi, 12.0 * cube(sdr - 1.0)));
 
@@ -107,24 +100,23 @@ CollapseResults postInstallationCollapse(Units units, const CollapseInputs& in) 
   r.ovality_factor = Fun_f0(in.ovality_pct);
   const double pc_psi =
       finite(cube(divide(1.0, sdr - 1.0)) * divide(2.0 * e_psi, 1.0 - nu * nu) * r.ovality_factor);
-  r.collapse_pressure = si ? pc_psi * kKPaPerPsi : pc_psi;
+  r.collapse_pressure = pc_psi;
   r.safety_factor = divide(pc_psi, pn_psi);
   return r;
 }
 
-PullForceResults pullForce(Units units, const PullForceInputs& in) {
-  const bool si = units == Units::Metric;
-  const double d_in = si ? in.pipe_od / kMmPerIn : in.pipe_od;
-  const double t_in = si ? in.wall / kMmPerIn : in.wall;
+PullForceResults pullForce(const PullForceInputs& in) {
+  const double d_in = in.pipe_od;
+  const double t_in = in.wall;
   const double dr = in.dr;
-  const double e_psi = si ? in.modulus_24h / kMPaPerPsi : in.modulus_24h;
-  const double s_psi = si ? in.safe_pull_stress / kKPaPerPsi : in.safe_pull_stress;
-  const double h_ft = si ? in.depth / kMPerFt : in.depth;
-  const double l1_ft = si ? in.surface_drag / kMPerFt : in.surface_drag;
-  const double lc_ft = si ? in.crossing_length / kMPerFt : in.crossing_length;
-  const double dh_in = si ? in.borehole_d / kMmPerIn : in.borehole_d;
-  const double gw_lb_ft3 = si ? in.water_weight / kKNm3PerLbFt3 : in.water_weight;
-  const double dp_psi = si ? in.hydrokinetic_p / kKPaPerPsi : in.hydrokinetic_p;
+  const double e_psi = in.modulus_24h;
+  const double s_psi = in.safe_pull_stress;
+  const double h_ft = in.depth;
+  const double l1_ft = in.surface_drag;
+  const double lc_ft = in.crossing_length;
+  const double dh_in = in.borehole_d;
+  const double gw_lb_ft3 = in.water_weight;
+  const double dp_psi = in.hydrokinetic_p;
   const double va = in.surface_friction;
   const double vb = in.borehole_friction;
 
@@ -133,7 +125,6 @@ PullForceResults pullForce(Units units, const PullForceInputs& in) {
   const double beta = in.exit_angle * 0.01745329251;
 
   PullForceResults r{};
-  auto shown = [si](double v, double factor) { return si ? finite(v * factor) : v; };
 
   // Bore-path geometry.
   const double ren_ft = divide(2.0 * h_ft, alpha * alpha);
@@ -141,24 +132,24 @@ PullForceResults pullForce(Units units, const PullForceInputs& in) {
   const double l2_ft = divide(2.0 * h_ft, alpha);
   const double l4_ft = divide(2.0 * h_ft, beta);
   const double l3_ft = finite(lc_ft - l2_ft - l4_ft);
-  r.entry_radius = shown(ren_ft, kMPerFt);
-  r.exit_radius = shown(rex_ft, kMPerFt);
-  r.l2 = shown(l2_ft, kMPerFt);
-  r.l4 = shown(l4_ft, kMPerFt);
-  r.l3 = shown(l3_ft, kMPerFt);
+  r.entry_radius = ren_ft;
+  r.exit_radius = rex_ft;
+  r.l2 = l2_ft;
+  r.l4 = l4_ft;
+  r.l3 = l3_ft;
 
   // Bending on the governing (smaller) radius.
   const double radius_ft = ren_ft <= rex_ft ? ren_ft : rex_ft;
   const double strain = divide(d_in, 2.0 * 12.0 * radius_ft);
   r.bending_strain = strain;
-  r.bending_stress = shown(finite(strain * e_psi), kKPaPerPsi);
+  r.bending_stress = finite(strain * e_psi);
 
   // Weight and buoyancy of the empty pipe per foot.
   const double d2 = d_in * d_in;
   const double wa = finite(divide(kPi * d2 * (dr - 1.0), dr * dr) * gi_lb_in3 * in.pipe_sg * 12.0 * 1.06);
   const double wb = finite((kPi / 4.0) * d2 * gi_lb_in3 * in.mud_sg * 12.0 - wa);
-  r.empty_weight = shown(wa, kKNPerMPerLbPerFt);
-  r.buoyant_force = shown(wb, kKNPerMPerLbPerFt);
+  r.empty_weight = wa;
+  r.buoyant_force = wb;
 
   // Pulling loads at A, B, C and D with the capstan factors.
   const double ea = finite(std::exp(va * alpha));
@@ -170,25 +161,25 @@ PullForceResults pullForce(Units units, const PullForceInputs& in) {
   t_lbf[1] = finite(eb * (t_lbf[0] + vb * awb * l2_ft + wb * h_ft - va * wa * l2_ft * ea));
   t_lbf[2] = finite(t_lbf[1] + vb * awb * l3_ft - eb * (va * wa * l3_ft * ea));
   t_lbf[3] = finite(ec * (t_lbf[2] + vb * awb * l4_ft - wb * h_ft - eb * (va * wa * l4_ft * ea)));
-  for (std::size_t i = 0; i < 4; ++i) r.pull_force[i] = shown(t_lbf[i], kKNPerLbf);
+  r.pull_force = t_lbf;
 
   const double dt_lbf = finite((dh_in * dh_in - d2) * (kPi / 8.0) * dp_psi);
-  r.allowable_stress = shown(s_psi, kKPaPerPsi);
+  r.allowable_stress = s_psi;
 
   std::array<double, 4> sigma_psi{};
   for (std::size_t i = 0; i < 4; ++i) {
     sigma_psi[i] = divide((t_lbf[i] + dt_lbf) * dr * dr, kPi * d2 * (dr - 1.0));
-    r.axial_stress[i] = shown(sigma_psi[i], kKPaPerPsi);
+    r.axial_stress[i] = sigma_psi[i];
     r.fails[i] = sigma_psi[i] >= s_psi;
   }
 
   const double inner = d_in - 2.0 * t_in;
-  r.breakaway_link = shown(finite((kPi / 4.0) * (d2 - inner * inner) * s_psi), kKNPerLbf);
+  r.breakaway_link = finite((kPi / 4.0) * (d2 - inner * inner) * s_psi);
 
   const double ps_psi = finite(gw_lb_ft3 * in.mud_sg * h_ft * 0.0069444);
   const double pmax_psi = finite(dp_psi + ps_psi);
-  r.static_head = shown(ps_psi, kKPaPerPsi);
-  r.max_pressure = shown(pmax_psi, kKPaPerPsi);
+  r.static_head = ps_psi;
+  r.max_pressure = pmax_psi;
 
   r.ovality_factor = Fun_f0(in.ovality_pct);
   const double ratio = divide(sigma_psi[3], 2.0 * s_psi);
@@ -196,7 +187,7 @@ PullForceResults pullForce(Units units, const PullForceInputs& in) {
 
   const double pcr_psi = finite(divide(2.0 * e_psi, 1.0 - in.poisson * in.poisson) * cube(divide(1.0, dr - 1.0)) *
                                 r.ovality_factor * r.tensile_reduction);
-  r.collapse_pressure = shown(pcr_psi, kKPaPerPsi);
+  r.collapse_pressure = pcr_psi;
   r.safety_factor = divide(pcr_psi, pmax_psi);
   return r;
 }

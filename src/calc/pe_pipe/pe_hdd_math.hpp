@@ -5,12 +5,10 @@
 // the pull force, installation stresses and collapse check during pull-back
 // (ASTM F 1962, PPI Handbook of Polyethylene Pipe).
 //
-// The formulas work in US customary units.  Each calculation takes its
-// inputs as the window shows them (Metric values in SI units) and returns
-// every shown value in the units shown; under "Metric" the inputs are
-// divided by fixed factors on entry and the results multiplied by them on
-// display.  A zero divisor, a root of a negative number or any result that
-// is not finite raises DomainError.  Standard C++ only.
+// The formulas take and give US customary values (the windows' boxes bring
+// Metric values to them and back), but for the collapse window's live
+// load, taken as typed.  A zero divisor, a root of a negative number or any
+// result that is not finite raises DomainError.  Standard C++ only.
 
 #include <array>
 
@@ -33,40 +31,39 @@ double Fun_f0(double ovality_pct);
 
 // --- Allowable tensile load during pull-in (ASTM F 1804) ---------------
 
-// ATL = (1/DR - 1/DR^2) fy ft Ty pi D^2 [lbf], with D [in | mm], Ty
-// [psi | MPa]; shown in lbf or kN.
-double allowableTensileLoad(Units units, double od, double dr, double fy, double ft, double ty);
+// ATL = (1/DR - 1/DR^2) fy ft Ty pi D^2 [lbf], with D [in], Ty [psi].
+double allowableTensileLoad(double od, double dr, double fy, double ft, double ty);
 
 // The pipe must pass the borehole: false when D >= B, both in inches.
-bool pipeFitsBorehole(Units units, double pipe_od, double borehole_d);
+bool pipeFitsBorehole(double pipe_od, double borehole_d);
 
 // --- Post-installation loads, deflection and collapse (ASTM F 1962) ----
 
 struct CollapseInputs {
-  double borehole_d;       // B [in | mm]
-  double depth;            // H [ft | m]
-  double fluid_weight;     // unit weight of the borehole fluid [lb/ft3 | kN/m3]
-  double soil_weight;      // [lb/ft3 | kN/m3]
+  double borehole_d;       // B [in]
+  double depth;            // H [ft]
+  double fluid_weight;     // unit weight of the borehole fluid [lb/ft3]
+  double soil_weight;      // [lb/ft3]
   double friction_angle;   // [degree]; 0 is taken as 0.00001
-  double pipe_od;          // D [in | mm]
+  double pipe_od;          // D [in]
   double sdr;
   double ovality_pct;
-  double modulus;          // apparent modulus of elasticity [psi | MPa]
+  double modulus;          // apparent modulus of elasticity [psi]
   double poisson;
-  double radius;           // radius of curvature of the bore path [ft | m]
-  double live_load;        // [lb/ft2 | kPa]
+  double radius;           // radius of curvature of the bore path [ft]
+  double live_load;        // as typed [lb/ft2 | kPa] (liveLoadLbFt2)
 };
 
 struct CollapseResults {
   double earth_pressure_coefficient;  // K
   double arching_factor;              // kappa
-  double earth_pressure;              // PE [psi | kPa]
-  double net_pressure;                // PN [psi | kPa]
+  double earth_pressure;              // PE [psi]
+  double net_pressure;                // PN [psi]
   double pressure_deflection_pct;     // external pressure deflection
   double buoyant_deflection_pct;
   double reissner_deflection_pct;     // deflection due to the Reissner effect
   double ovality_factor;              // f0
-  double collapse_pressure;           // PC, no safety factor [psi | kPa]
+  double collapse_pressure;           // PC, no safety factor [psi]
   double safety_factor;               // PC / PN
 };
 
@@ -77,46 +74,51 @@ struct CollapseResults {
 // dR = psi^2 71/135 + 2/3 psi;  PC = 2E/(1-v^2) (1/(SDR-1))^3 f0;  SF = PC/PN.
 CollapseResults postInstallationCollapse(Units units, const CollapseInputs& in);
 
+// The live load in lb/ft² of a live load typed in lb/ft², or under Metric in
+// kPa: brought to psi by 6.894757 kPa/psi and then to lb/ft² by 144, not by
+// the kPa per lb/ft² of a pressure.
+double liveLoadLbFt2(Units units, double typed);
+
 // --- Pull force and installation stresses during pull-back -------------
 
 struct PullForceInputs {
-  double pipe_od;            // D [in | mm]
-  double wall;               // minimum wall thickness t [in | mm]
+  double pipe_od;            // D [in]
+  double wall;               // minimum wall thickness t [in]
   double dr;                 // standard dimension ratio
   double pipe_sg;            // specific gravity of the pipe material
   double poisson;
-  double modulus_24h;        // 24 hr apparent modulus of elasticity E [psi | MPa]
-  double safe_pull_stress;   // allowable tensile stress S [psi | kPa]
+  double modulus_24h;        // 24 hr apparent modulus of elasticity E [psi]
+  double safe_pull_stress;   // allowable tensile stress S [psi]
   double ovality_pct;
-  double depth;              // H [ft | m]
+  double depth;              // H [ft]
   double entry_angle;        // alpha, pipe entry (HDD exit) [degree]
   double exit_angle;         // beta, pipe exit (HDD entry) [degree]
-  double surface_drag;       // L1 [ft | m]
-  double crossing_length;    // [ft | m]
-  double borehole_d;         // backreamed borehole diameter Dh [in | mm]
-  double water_weight;       // unit weight of water [lb/ft3 | kN/m3]
+  double surface_drag;       // L1 [ft]
+  double crossing_length;    // [ft]
+  double borehole_d;         // backreamed borehole diameter Dh [in]
+  double water_weight;       // unit weight of water [lb/ft3]
   double mud_sg;             // specific gravity of the mud slurry
   double surface_friction;   // va
   double borehole_friction;  // vb
-  double hydrokinetic_p;     // dP [psi | kPa]
+  double hydrokinetic_p;     // dP [psi]
 };
 
 // Every shown result, in the order of the window's result boxes, and the
 // four stress verdicts (true: the axial stress at the point reaches the
 // allowable stress, FAIL).
 struct PullForceResults {
-  double entry_radius, exit_radius;      // [ft | m]
-  double l2, l4, l3;                     // [ft | m]
+  double entry_radius, exit_radius;      // [ft]
+  double l2, l4, l3;                     // [ft]
   double bending_strain;                 // [in/in]
-  double bending_stress;                 // [psi | kPa]
-  double empty_weight, buoyant_force;    // [lbf/ft | kN/m]
-  std::array<double, 4> pull_force;      // points A to D [lbf | kN]
-  double allowable_stress;               // [psi | kPa]
-  std::array<double, 4> axial_stress;    // points A to D [psi | kPa]
-  double breakaway_link;                 // [lbf | kN]
-  double static_head, max_pressure;      // [psi | kPa]
+  double bending_stress;                 // [psi]
+  double empty_weight, buoyant_force;    // [lbf/ft]
+  std::array<double, 4> pull_force;      // points A to D [lbf]
+  double allowable_stress;               // [psi]
+  std::array<double, 4> axial_stress;    // points A to D [psi]
+  double breakaway_link;                 // [lbf]
+  double static_head, max_pressure;      // [psi]
   double ovality_factor, tensile_reduction;
-  double collapse_pressure;              // [psi | kPa]
+  double collapse_pressure;              // [psi]
   double safety_factor;
   std::array<bool, 4> fails;
 };
@@ -134,6 +136,6 @@ struct PullForceResults {
 //   Ps = 0.0069444 gw SGm H, Pmax = dP + Ps;  r = sD / (2S),
 //   fR = sqrt(5.57 - (r+1.09)^2) - 1.09;  Pcr = 2E/(1-v^2) (1/(DR-1))^3 f0 fR;
 //   SF = Pcr / Pmax.
-PullForceResults pullForce(Units units, const PullForceInputs& in);
+PullForceResults pullForce(const PullForceInputs& in);
 
 }  // namespace quarvel::pe_pipe

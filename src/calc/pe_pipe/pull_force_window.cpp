@@ -260,15 +260,14 @@ void calculatePullForce(CalcWindow& win, const Inputs& in, Outputs& out) {
                                .borehole_friction = read(QStringLiteral("coefficient_of_friction_in_borehole")),
                                .hydrokinetic_p = read(QStringLiteral("hydrokinetic_pressure"))};
 
-  const Units u = currentUnits();
-  if (!pipeFitsBorehole(u, inputs.pipe_od, inputs.borehole_d))
+  if (!pipeFitsBorehole(inputs.pipe_od, inputs.borehole_d))
     throw CalcMessage{QStringLiteral("Rezizuzi Quarvel"),
                       QStringLiteral("Please check input numerical values for pipe outside diameter and borehole "
                                      "diameter! "),
                       false};
   PullForceResults r;
   try {
-    r = pullForce(u, inputs);
+    r = pullForce(inputs);
   } catch (const DomainError&) {
     // No verdict stands beside the emptied stresses.
     for (int i = 0; i < 4; ++i) win.setText(indexed("Label2", i), QString());
@@ -395,6 +394,45 @@ const WindowDef& pullForceDef() {
     // The hydrokinetic pressure: 10 psi, or 68.95 kPa.
     w.boxes.back().defaultText = QStringLiteral("10");
     w.boxes.back().metricDefault = QStringLiteral("68.95");
+    // What the boxes hold, by key: in | mm, ft | m, lb/ft³ | kN/m³, psi | MPa
+    // for the moduli, psi | kPa for the other stresses and pressures, lbf | kN,
+    // lbf/ft | kN/m.
+    const std::pair<const char*, Quantity> quantities[] = {
+        {"pipe_od", Quantity::Inches},
+        {"min_wt", Quantity::Inches},
+        {"long_term_modulus", Quantity::Psi},
+        {"short_term_modulus", Quantity::Psi},
+        {"allowable_pull_stress", Quantity::DragPsi},
+        {"h_bore", Quantity::Feet},
+        {"pipe_drag_on_surface", Quantity::Feet},
+        {"length_of_crossing", Quantity::Feet},
+        {"unit_weight_of_water", Quantity::UnitWeight},
+        {"backreamed_borehole_diameter", Quantity::Inches},
+        {"hydrokinetic_pressure", Quantity::DragPsi},
+        {"entry_radius_of_curvature", Quantity::Feet},
+        {"exit_radius_of_curvature", Quantity::Feet},
+        {"l2_distance_to_depth", Quantity::Feet},
+        {"l4_distance_to_surface", Quantity::Feet},
+        {"l3_distance_at_depth", Quantity::Feet},
+        {"bending_stress", Quantity::DragPsi},
+        {"empty_pipe_weight", Quantity::WeightPerFoot},
+        {"net_buoyant_force", Quantity::WeightPerFoot},
+        {"pull_force_a", Quantity::Pounds},
+        {"pull_force_b", Quantity::Pounds},
+        {"pull_force_c", Quantity::Pounds},
+        {"pull_force_d", Quantity::Pounds},
+        {"allowable_tensile_stress", Quantity::DragPsi},
+        {"axial_stress_a", Quantity::DragPsi},
+        {"axial_stress_b", Quantity::DragPsi},
+        {"axial_stress_c", Quantity::DragPsi},
+        {"axial_stress_d", Quantity::DragPsi},
+        {"breakaway_link_setting", Quantity::Pounds},
+        {"static_head_pressure", Quantity::DragPsi},
+        {"max_pullback_pressure", Quantity::DragPsi},
+        {"critical_collapse_pressure", Quantity::DragPsi}};
+    for (const auto& [key, q] : quantities)
+      for (BoxDef& b : w.boxes)
+        if (b.key == QLatin1String(key)) b.quantity = q;
     w.readOrder = {0, 1, 2, 3, 4, 5, 6, 7};
     w.boxWidth = 80;
     w.calculateOpensPage = 1;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/pe_pipe/pe_hdd_math.hpp"
@@ -31,6 +33,16 @@ TEST(OvalityFactor, TiesRoundToTheEvenDigit) {
   EXPECT_DOUBLE_EQ(roundHalfEven(10.75 / 11, 3), 0.977);
 }
 
+namespace {
+
+// A value typed under the unit system in its working unit, and a working
+// value as it shows, through the windows' table of quantities.
+double typedAs(Units units, Quantity q, double typed) { return QuantityTable().workingValue(units, q, typed); }
+double shownAs(Units units, Quantity q, double working) { return QuantityTable().shownValue(units, q, working); }
+
+}  // namespace
+
+// The inputs as typed under the unit system, the load as shown.
 TEST(AllowableTensileLoad, WorkedCases) {
   struct Case {
     Units units;
@@ -42,31 +54,50 @@ TEST(AllowableTensileLoad, WorkedCases) {
                         Case{Units::Metric, 168.275, 11, 0.4, 1.0, 20.684271, "#,##0.0", "60.8"},
                         Case{Units::English, 6.625, 1, 0.4, 1.0, 3000, "#,##0", "0"},
                         Case{Units::English, 6.625, 0.5, 0.4, 1.0, 3000, "#,##0", "-330,928"}})
-    EXPECT_EQ(formatMask(allowableTensileLoad(c.units, c.d, c.dr, c.fy, c.ft, c.ty), c.mask), c.shown) << c.dr;
-  EXPECT_THROW(allowableTensileLoad(Units::English, 6.625, 0, 0.4, 1.0, 3000), DomainError);
+    EXPECT_EQ(formatMask(shownAs(c.units, Quantity::Pounds,
+                                 allowableTensileLoad(typedAs(c.units, Quantity::Inches, c.d), c.dr, c.fy, c.ft,
+                                                      typedAs(c.units, Quantity::Psi, c.ty))),
+                         c.mask),
+              c.shown)
+        << c.dr;
+  EXPECT_THROW(allowableTensileLoad(6.625, 0, 0.4, 1.0, 3000), DomainError);
 }
 
 TEST(PipeFitsBorehole, OnlyASmallerPipePasses) {
-  EXPECT_FALSE(pipeFitsBorehole(Units::English, 16, 16));
-  EXPECT_TRUE(pipeFitsBorehole(Units::English, 15.99, 16));
-  EXPECT_FALSE(pipeFitsBorehole(Units::Metric, 420, 400));
-  EXPECT_TRUE(pipeFitsBorehole(Units::Metric, 273, 400));
+  const auto fits = [](Units units, double pipe, double borehole) {
+    return pipeFitsBorehole(typedAs(units, Quantity::Inches, pipe), typedAs(units, Quantity::Inches, borehole));
+  };
+  EXPECT_FALSE(fits(Units::English, 16, 16));
+  EXPECT_TRUE(fits(Units::English, 15.99, 16));
+  EXPECT_FALSE(fits(Units::Metric, 420, 400));
+  EXPECT_TRUE(fits(Units::Metric, 273, 400));
 }
 
 namespace {
 
-std::vector<std::string> shownCollapse(Units units, const CollapseInputs& in) {
+// The inputs as typed under the unit system (the live load as the formula
+// takes it), the results as shown.
+std::vector<std::string> shownCollapse(Units units, CollapseInputs in) {
+  for (auto [field, q] : {std::pair{&CollapseInputs::borehole_d, Quantity::Inches},
+                          std::pair{&CollapseInputs::depth, Quantity::Feet},
+                          std::pair{&CollapseInputs::fluid_weight, Quantity::UnitWeight},
+                          std::pair{&CollapseInputs::soil_weight, Quantity::UnitWeight},
+                          std::pair{&CollapseInputs::pipe_od, Quantity::Inches},
+                          std::pair{&CollapseInputs::modulus, Quantity::Psi},
+                          std::pair{&CollapseInputs::radius, Quantity::Feet}})
+    in.*field = typedAs(units, q, in.*field);
   const CollapseResults r = postInstallationCollapse(units, in);
   const bool si = units == Units::Metric;
+  const auto pressure = [units](double psi) { return shownAs(units, Quantity::DragPsi, psi); };
   return {formatMask(r.earth_pressure_coefficient, "##0.00"),
           formatMask(r.arching_factor, "##0.00"),
-          formatMask(r.earth_pressure, si ? "#,##0.0" : "#,##0.00"),
-          formatMask(r.net_pressure, si ? "##0.0" : "##0.00"),
+          formatMask(pressure(r.earth_pressure), si ? "#,##0.0" : "#,##0.00"),
+          formatMask(pressure(r.net_pressure), si ? "##0.0" : "##0.00"),
           formatMask(r.pressure_deflection_pct, "##0.00"),
           formatMask(r.buoyant_deflection_pct, "##0.00"),
           formatMask(r.reissner_deflection_pct, "##0.00"),
           formatMask(r.ovality_factor, "##0.00"),
-          formatMask(r.collapse_pressure, si ? "##0.0" : "##0.00"),
+          formatMask(pressure(r.collapse_pressure), si ? "##0.0" : "##0.00"),
           formatMask(r.safety_factor, "##0.00")};
 }
 
@@ -121,24 +152,43 @@ namespace {
 const PullForceInputs kPullEnglish{6.625, 0.602, 11, 0.955, 0.45, 57500, 1150, 3, 25, 12,
                                    10,    100,   600, 10, 62.4, 1.5,   0.5,  0.3, 10};
 
-std::vector<std::string> shownPull(Units units, const PullForceInputs& in) {
-  const PullForceResults r = pullForce(units, in);
+// The inputs as typed under the unit system, the results as shown.
+std::vector<std::string> shownPull(Units units, PullForceInputs in) {
+  for (auto [field, q] : {std::pair{&PullForceInputs::pipe_od, Quantity::Inches},
+                          std::pair{&PullForceInputs::wall, Quantity::Inches},
+                          std::pair{&PullForceInputs::modulus_24h, Quantity::Psi},
+                          std::pair{&PullForceInputs::safe_pull_stress, Quantity::DragPsi},
+                          std::pair{&PullForceInputs::depth, Quantity::Feet},
+                          std::pair{&PullForceInputs::surface_drag, Quantity::Feet},
+                          std::pair{&PullForceInputs::crossing_length, Quantity::Feet},
+                          std::pair{&PullForceInputs::borehole_d, Quantity::Inches},
+                          std::pair{&PullForceInputs::water_weight, Quantity::UnitWeight},
+                          std::pair{&PullForceInputs::hydrokinetic_p, Quantity::DragPsi}})
+    in.*field = typedAs(units, q, in.*field);
+  const PullForceResults r = pullForce(in);
   const bool si = units == Units::Metric;
   const char* stress = si ? "#,##0.0" : "#,##0.00";
-  std::vector<std::string> s{formatMask(r.entry_radius, "#,##0.0"), formatMask(r.exit_radius, "#,##0.0"),
-                             formatMask(r.l2, "#,##0.00"),         formatMask(r.l4, "#,##0.00"),
-                             formatMask(r.l3, "#,##0.00"),         formatMask(r.bending_strain, "#,##0.000000"),
-                             formatMask(r.bending_stress, "#,##0.00"), formatMask(r.empty_weight, "#,##0.00"),
-                             formatMask(r.buoyant_force, "#,##0.00")};
-  for (double t : r.pull_force) s.push_back(formatMask(t, "#,##0.00"));
-  s.push_back(formatMask(r.allowable_stress, stress));
-  for (double a : r.axial_stress) s.push_back(formatMask(a, stress));
-  s.push_back(formatMask(r.breakaway_link, "#,##0.0"));
-  s.push_back(formatMask(r.static_head, stress));
-  s.push_back(formatMask(r.max_pressure, stress));
+  const auto as = [units](Quantity q, double working, const char* mask) {
+    return formatMask(shownAs(units, q, working), mask);
+  };
+  std::vector<std::string> s{as(Quantity::Feet, r.entry_radius, "#,##0.0"),
+                             as(Quantity::Feet, r.exit_radius, "#,##0.0"),
+                             as(Quantity::Feet, r.l2, "#,##0.00"),
+                             as(Quantity::Feet, r.l4, "#,##0.00"),
+                             as(Quantity::Feet, r.l3, "#,##0.00"),
+                             formatMask(r.bending_strain, "#,##0.000000"),
+                             as(Quantity::DragPsi, r.bending_stress, "#,##0.00"),
+                             as(Quantity::WeightPerFoot, r.empty_weight, "#,##0.00"),
+                             as(Quantity::WeightPerFoot, r.buoyant_force, "#,##0.00")};
+  for (double t : r.pull_force) s.push_back(as(Quantity::Pounds, t, "#,##0.00"));
+  s.push_back(as(Quantity::DragPsi, r.allowable_stress, stress));
+  for (double a : r.axial_stress) s.push_back(as(Quantity::DragPsi, a, stress));
+  s.push_back(as(Quantity::Pounds, r.breakaway_link, "#,##0.0"));
+  s.push_back(as(Quantity::DragPsi, r.static_head, stress));
+  s.push_back(as(Quantity::DragPsi, r.max_pressure, stress));
   s.push_back(formatMask(r.ovality_factor, "#,##0.00"));
   s.push_back(formatMask(r.tensile_reduction, "#,##0.00"));
-  s.push_back(formatMask(r.collapse_pressure, stress));
+  s.push_back(as(Quantity::DragPsi, r.collapse_pressure, stress));
   s.push_back(formatMask(r.safety_factor, "#,##0.00"));
   for (bool f : r.fails) s.push_back(f ? "FAIL" : "PASS");
   return s;
@@ -163,28 +213,28 @@ TEST(PullForce, PathGeometryAndVerdicts) {
   // A short crossing gives a negative L3 that enters every later step.
   PullForceInputs shortCrossing = kPullEnglish;
   shortCrossing.crossing_length = 400;
-  EXPECT_EQ(formatMask(pullForce(Units::English, shortCrossing).l3, "#,##0.00"), "-125.21");
+  EXPECT_EQ(formatMask(pullForce(shortCrossing).l3, "#,##0.00"), "-125.21");
 
   // The smaller radius governs the bending strain.
   PullForceInputs equalAngles = kPullEnglish;
   equalAngles.exit_angle = 12;
-  const PullForceResults eq = pullForce(Units::English, equalAngles);
+  const PullForceResults eq = pullForce(equalAngles);
   EXPECT_DOUBLE_EQ(eq.entry_radius, eq.exit_radius);
   EXPECT_DOUBLE_EQ(eq.l2, eq.l4);
-  EXPECT_DOUBLE_EQ(eq.bending_strain, pullForce(Units::English, kPullEnglish).bending_strain);
+  EXPECT_DOUBLE_EQ(eq.bending_strain, pullForce(kPullEnglish).bending_strain);
 
   // A stress equal to the allowable stress fails; one just below passes.
-  const PullForceResults base = pullForce(Units::English, kPullEnglish);
+  const PullForceResults base = pullForce(kPullEnglish);
   PullForceInputs atD = kPullEnglish;
   atD.safe_pull_stress = base.axial_stress[3];
-  EXPECT_EQ(pullForce(Units::English, atD).fails, (std::array<bool, 4>{false, false, false, true}));
+  EXPECT_EQ(pullForce(atD).fails, (std::array<bool, 4>{false, false, false, true}));
   atD.safe_pull_stress = base.axial_stress[0];
-  EXPECT_EQ(pullForce(Units::English, atD).fails, (std::array<bool, 4>{true, true, true, true}));
+  EXPECT_EQ(pullForce(atD).fails, (std::array<bool, 4>{true, true, true, true}));
 
   // A pipe heavier than the slurry it displaces: a negative net buoyancy.
   PullForceInputs heavy = kPullEnglish;
   heavy.mud_sg = 0.3;
-  EXPECT_LT(pullForce(Units::English, heavy).buoyant_force, 0.0);
+  EXPECT_LT(pullForce(heavy).buoyant_force, 0.0);
 }
 
 TEST(PullForce, StepsWithoutAValueAreOutOfRange) {
@@ -204,11 +254,11 @@ TEST(PullForce, StepsWithoutAValueAreOutOfRange) {
                         Case{"capstan overflow", &PullForceInputs::borehole_friction, 1e4}}) {
     PullForceInputs in = kPullEnglish;
     in.*c.field = c.value;
-    EXPECT_THROW(pullForce(Units::English, in), DomainError) << c.what;
+    EXPECT_THROW(pullForce(in), DomainError) << c.what;
   }
   PullForceInputs noPressure = kPullEnglish;  // Pmax = 0
   noPressure.hydrokinetic_p = 0;
   noPressure.depth = 25;
   noPressure.water_weight = 0;
-  EXPECT_THROW(pullForce(Units::English, noPressure), DomainError);
+  EXPECT_THROW(pullForce(noPressure), DomainError);
 }
