@@ -24,8 +24,9 @@ const SoilPipeInputs kSoilMetric{120 * kKNm3PerLbFt3, 4 * kMPerFt, 3 * kMPerFt, 
 
 // The inputs as typed under the unit system.
 S shownWheel(Units units, EarthLoadMethod method, const SingleWheelInputs& in) {
-  const SingleWheelResults r = singleWheel(method, {workingSoil(units, in.soil), typedAs(units, Quantity::Pounds, in.wheel_load),
-                                                    typedAs(units, Quantity::Feet, in.pipe_length), in.impact_factor});
+  const SingleWheelResults r =
+      singleWheel(method, {workingSoil(units, in.soil), typedAs(units, Quantity::Pounds, in.wheel_load),
+                           typedAs(units, Quantity::Feet, in.pipe_length), in.impact_factor});
   S s = {formatMask(r.l_2h, "#,##0.00"), formatMask(r.do_2h, "#,##0.00"), formatMask(r.ch, "#,##0.000")};
   for (const std::string& t : shownCommon(units, r.common)) s.push_back(t);
   return s;
@@ -33,9 +34,10 @@ S shownWheel(Units units, EarthLoadMethod method, const SingleWheelInputs& in) {
 
 // The inputs as typed under the unit system; the imprint area as the formula takes it.
 S shownImprint(Units units, EarthLoadMethod method, const TimoshenkoInputs& in) {
-  const TimoshenkoResults r = timoshenko(
-      units, method,
-      {workingSoil(units, in.soil), typedAs(units, Quantity::Pounds, in.wheel_load), in.imprint_area, in.impact_factor});
+  const TimoshenkoResults r =
+      timoshenko(units, method,
+                 {workingSoil(units, in.soil), typedAs(units, Quantity::Pounds, in.wheel_load), in.imprint_area,
+                  in.impact_factor});
   S s = {formatMask(shownAs(units, Quantity::Feet, r.radius), "#,##0.00")};
   for (const std::string& t : shownCommon(units, r.common)) s.push_back(t);
   return s;
@@ -75,7 +77,9 @@ TEST(SingleWheel, WorkedCasesInBothUnitSystems) {
 // The length as typed, brought to feet as its box brings it; the cap as the
 // box shows it under Metric is no longer capped when read back.
 TEST(SingleWheel, PipeLengthCapAboveThreeFeetOnly) {
-  const auto capped = [](Units units, double typed) { return pipeLengthCapped(typedAs(units, Quantity::Feet, typed)); };
+  const auto capped = [](Units units, double typed) {
+    return pipeLengthCapped(typedAs(units, Quantity::Feet, typed));
+  };
   EXPECT_FALSE(capped(Units::English, 3));
   EXPECT_TRUE(capped(Units::English, 3.0001));
   EXPECT_TRUE(capped(Units::Metric, 1.0));

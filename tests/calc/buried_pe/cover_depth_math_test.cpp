@@ -85,13 +85,15 @@ TEST(CoverDepthLoads, LiveLoadOfEachWindow) {
 // computed with no live load.  A cover too shallow for the curve: the
 // message and no results.  Under Metric the range is tested in feet.
 TEST(CoverDepthLoads, CoverOutsideTheRangeWarns) {
-  const CoverDepthResults air = loads(Units::English, CoverLoad::Aircraft, EarthLoadMethod::Prism, withCover(kEnglish, 30));
+  const CoverDepthResults air =
+      loads(Units::English, CoverLoad::Aircraft, EarthLoadMethod::Prism, withCover(kEnglish, 30));
   ASSERT_TRUE(air.warning);
   EXPECT_EQ(std::string(air.warning->text), "Live load transferred to pipe is negligible!");
   EXPECT_EQ(air.common.live_pressure, 0.0);
   EXPECT_EQ(formatMask(air.common.stress, "#,###"), "213");
 
-  const CoverDepthResults rail = loads(Units::Metric, CoverLoad::CooperE80, EarthLoadMethod::Prism, withCover(kMetric, 0.6));
+  const CoverDepthResults rail =
+      loads(Units::Metric, CoverLoad::CooperE80, EarthLoadMethod::Prism, withCover(kMetric, 0.6));
   ASSERT_TRUE(rail.warning);
   EXPECT_EQ(std::string(rail.warning->text), "Not recommended cover height!");
   EXPECT_FALSE(rail.complete());

@@ -20,12 +20,13 @@ SoilPipeInputs soilAt(double h) { return {120, h, 3, 0.11, 1000, 1000, 1.0, 0.1,
 // Boxes a, b, c, I1, I2 and PL, of the inputs as typed under the unit system.
 S surcharge(Units units, Placement placement, const SurchargeInputs& in) {
   const auto length = [units](double typed) { return typedAs(units, Quantity::Feet, typed); };
-  const SurchargeResults r = staticSurcharge(
-      placement, EarthLoadMethod::Prism,
-      {workingSoil(units, in.soil), typedAs(units, Quantity::Psf, in.pressure), length(in.n), length(in.m), length(in.m1)});
+  const SurchargeResults r = staticSurcharge(placement, EarthLoadMethod::Prism,
+                                             {workingSoil(units, in.soil), typedAs(units, Quantity::Psf, in.pressure),
+                                              length(in.n), length(in.m), length(in.m1)});
   return {formatMask(r.a, "#,##0.00"),   formatMask(r.b, "#,##0.00"),   formatMask(r.c, "#,##0.00"),
           formatMask(r.i1, "#,##0.000"), formatMask(r.i2, "#,##0.000"),
-          formatMask(shownAs(units, Quantity::Psf, r.common.live_pressure), units == Units::Metric ? "#,##0.0" : "#,##0.00")};
+          formatMask(shownAs(units, Quantity::Psf, r.common.live_pressure),
+                     units == Units::Metric ? "#,##0.0" : "#,##0.00")};
 }
 
 }  // namespace
