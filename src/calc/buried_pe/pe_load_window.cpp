@@ -86,11 +86,9 @@ ListDef referenceList(const char* name, const QStringList& items, const char* la
   ListDef l;
   l.name = QLatin1String(name);
   l.items = items;
-  l.onPick = [label, &english, &metric](CalcWindow& win, int index, const QString&) {
-    if (index < 0 || index >= english.size()) return;
-    if (isEnglish()) win.setText(QLatin1String(label), english[index]);
-    if (isMetric()) win.setText(QLatin1String(label), metric[index]);
-  };
+  l.values = english;
+  l.metricValues = metric;
+  l.valueBox = QLatin1String(label);
   return l;
 }
 

@@ -499,12 +499,11 @@ const WindowDef& pullForceDef() {
                                         QStringLiteral("50 Years")}
                           : QStringList{QStringLiteral("30 min"), QStringLiteral("60 min"), QStringLiteral("12 h"),
                                         QStringLiteral("24 h")};
-      l.onPick = [&r](CalcWindow& win, int index, const QString&) {
-        if (index < 0 || index > 3) return;
-        const auto i = static_cast<std::size_t>(index);
-        if (isEnglish()) win.setText(QLatin1String(r.value), QLatin1String(r.english[i]));
-        if (isMetric()) win.setText(QLatin1String(r.value), QLatin1String(r.metric[i]));
-      };
+      for (std::size_t i = 0; i < 4; ++i) {
+        l.values << QLatin1String(r.english[i]);
+        l.metricValues << QLatin1String(r.metric[i]);
+      }
+      l.valueBox = QLatin1String(r.value);
       w.lists.push_back(l);
     }
     ListDef poisson;
