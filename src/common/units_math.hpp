@@ -57,6 +57,9 @@ enum class Quantity {
   LoadPerInch,    // lb/in; kN/m
   VolumePerFoot,  // ft³/ft; cm³/cm
   Pounds,         // lbf; kN
+  Gallons,        // US gal; L (a flow: US gpm; L/min)
+  SquareInches,   // in²; mm²
+  Barrels,        // bbl; m³ (a flow: bbl/day; m³/day)
 };
 
 // The Metric factor of each quantity and the two conversions between a
@@ -83,6 +86,9 @@ class QuantityTable {
       case Quantity::LoadPerInch: return kKNPerMPerLbPerIn;
       case Quantity::VolumePerFoot: return kCm2PerFt2;
       case Quantity::Pounds: return kKNPerLbf;
+      case Quantity::Gallons: return kLPerGal;
+      case Quantity::SquareInches: return kMm2PerIn2;
+      case Quantity::Barrels: return kM3PerBbl;
     }
     return 1.0;
   }

@@ -13,7 +13,6 @@
 #include "calc/pumps/reciprocating_pump_math.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/window_text.hpp"
-#include "common/globals.hpp"
 
 namespace quarvel::pumps {
 
@@ -36,10 +35,13 @@ const WindowDef& pistonRodLoadDef() {
                resultBox(2, QStringLiteral("Piston Rod Load [lbf]"), QStringLiteral("Piston Rod Load [kN]"),
                          QStringLiteral("#,##0.0"))
                    .keyed(QStringLiteral("piston_rod_load"))};
+    p.boxes[0].quantity = Quantity::Inches;
+    p.boxes[1].quantity = Quantity::Psi;
+    p.boxes[2].quantity = Quantity::Pounds;
     WindowDef w = pumpWindow(p);
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("piston_rod_load"),
-              pistonRodLoad(currentUnits(), in["piston_diameter"], in["max_pressure"]));
+              pistonRodLoad(in["piston_diameter"], in["max_pressure"]));
     };
     return w;
   }();
@@ -65,13 +67,13 @@ void showRodRow(CalcWindow& win, bool show) {
 void calculateDisplacement(CalcWindow& win, const Inputs& in, Outputs& out) {
   const bool twoSided = doubleActing(win);
   const double rod = twoSided ? win.readNumber(QStringLiteral("rod_diameter")) : 0.0;
-  const Displacement r = rpDisplacement(currentUnits(), {.double_acting = twoSided,
-                                                         .piston_diameter = in["piston_diameter"],
-                                                         .stroke = in["stroke"],
-                                                         .n_rpm = in["speed"],
-                                                         .pistons = in["number_of_pistons"],
-                                                         .volumetric_efficiency = in["volumetric_efficiency"],
-                                                         .rod_diameter = rod});
+  const Displacement r = rpDisplacement({.double_acting = twoSided,
+                                         .piston_diameter = in["piston_diameter"],
+                                         .stroke = in["stroke"],
+                                         .n_rpm = in["speed"],
+                                         .pistons = in["number_of_pistons"],
+                                         .volumetric_efficiency = in["volumetric_efficiency"],
+                                         .rod_diameter = rod});
   out.set(QStringLiteral("displacement"), r.displacement);
   out.set(QStringLiteral("actual_capacity"), r.actual_capacity);
 }
@@ -109,6 +111,7 @@ const WindowDef& displacementDef() {
     displacement.metricMask = capacity.metricMask = QStringLiteral("#,##0.000");
     displacement.readOnly = true;
     capacity.readOnly = true;
+    displacement.quantity = capacity.quantity = Quantity::Gallons;
     p.boxes = {inputBox(0, QStringLiteral("Piston/Plunger Diameter [in]"), QStringLiteral("Piston/Plunger Diameter [mm]"))
                    .saved(QStringLiteral("piston_diameter"), QStringLiteral("#,##0.00")),
                inputBox(1, QStringLiteral("Stroke Length [in]"), QStringLiteral("Stroke Length [mm]"))
@@ -120,10 +123,13 @@ const WindowDef& displacementDef() {
                    .keyed(QStringLiteral("rod_diameter")),
                displacement,
                capacity};
+    for (const int i : {0, 1, 5}) p.boxes[static_cast<std::size_t>(i)].quantity = Quantity::Inches;
     // The pump type first: its pick empties the results and shows or hides
     // the rod row before the boxes are filled.
     p.columns = {listIndexColumn(QStringLiteral("cbo_pump_type"), kPumpType)};
     WindowDef w = pumpWindow(p);
+    // The capacities per minute in m³ (0.003785412 m³/US gal), not in L.
+    w.quantities = QuantityTable(Quantity::Gallons, kM3PerGal);
     // The rod diameter last, stored only for a double-acting pump; a
     // single-acting save keeps the row's earlier rod diameter, and its
     // loader leaves the box as it is.
@@ -198,6 +204,8 @@ const WindowDef& accelerationHeadDef() {
                resultBox(5, QStringLiteral("Acceleration Head [ft]"), QStringLiteral("Acceleration Head [m]"),
                          QStringLiteral("#,##0.0"))
                    .keyed(QStringLiteral("acceleration_head"))};
+    // The line in ft or m, the velocity in ft/sec or m/sec.
+    for (const int i : {2, 3, 5}) p.boxes[static_cast<std::size_t>(i)].quantity = Quantity::Feet;
     // The lists before the boxes their picks write: the stored C and K win.
     p.columns = {listIndexColumn(QStringLiteral("cbo_c_factor"), kCList),
                  listIndexColumn(QStringLiteral("cbo_k_factor"), kKList)};
@@ -232,11 +240,11 @@ const WindowDef& accelerationHeadDef() {
     for (int i = 0; i <= 4; ++i) rows << QStringList{box(i)};
     w.frames = {{w.inputFrameName, {}, rows}};
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set(QStringLiteral("acceleration_head"), accelerationHead(currentUnits(), {.c = in["c_factor"],
-                                                                                     .k = in["k_factor"],
-                                                                                     .line_length = in["line_length"],
-                                                                                     .velocity = in["liquid_velocity"],
-                                                                                     .n_rpm = in["pump_speed"]}));
+      out.set(QStringLiteral("acceleration_head"), accelerationHead({.c = in["c_factor"],
+                                                                     .k = in["k_factor"],
+                                                                     .line_length = in["line_length"],
+                                                                     .velocity = in["liquid_velocity"],
+                                                                     .n_rpm = in["pump_speed"]}));
     };
     w.report.blocks = accelerationHeadReport;
     return w;

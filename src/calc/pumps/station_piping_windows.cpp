@@ -6,7 +6,6 @@
 #include "calc/pumps/pump_frame.hpp"
 #include "calc/pumps/station_piping_math.hpp"
 #include "frame/calc_window.hpp"
-#include "common/globals.hpp"
 
 namespace quarvel::pumps {
 
@@ -32,22 +31,27 @@ WindowDef stationPipingWindow(bool velocity) {
   const QString mask = QStringLiteral("#,##0.0");
   const QString diameterKey = QStringLiteral("pipe_diameter");
   const QString velocityKey = QStringLiteral("average_velocity");
-  const BoxDef diameter = velocity ? inputBox(1, kDiameter_en, kDiameter_si).saved(diameterKey, mask)
-                                   : resultBox(2, kDiameter_en, kDiameter_si, mask).keyed(diameterKey);
-  const BoxDef speed = velocity ? resultBox(2, kVelocity_en, kVelocity_si, mask).keyed(velocityKey)
-                                : inputBox(1, kVelocity_en, kVelocity_si).saved(velocityKey, mask);
-  p.boxes = {inputBox(0, kFlow_en, kFlow_si).saved(QStringLiteral("flow_rate"), mask), velocity ? diameter : speed,
-             velocity ? speed : diameter};
+  BoxDef diameter = velocity ? inputBox(1, kDiameter_en, kDiameter_si).saved(diameterKey, mask)
+                             : resultBox(2, kDiameter_en, kDiameter_si, mask).keyed(diameterKey);
+  diameter.quantity = Quantity::Inches;
+  // ft/sec or m/sec.
+  BoxDef speed = velocity ? resultBox(2, kVelocity_en, kVelocity_si, mask).keyed(velocityKey)
+                          : inputBox(1, kVelocity_en, kVelocity_si).saved(velocityKey, mask);
+  speed.quantity = Quantity::Feet;
+  // bbl/day or m³/day.
+  BoxDef flow = inputBox(0, kFlow_en, kFlow_si).saved(QStringLiteral("flow_rate"), mask);
+  flow.quantity = Quantity::Barrels;
+  p.boxes = {flow, velocity ? diameter : speed, velocity ? speed : diameter};
   WindowDef w = pumpWindow(p);
   if (velocity)
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("average_velocity"),
-              stationPipingVelocity(currentUnits(), in["flow_rate"], in["pipe_diameter"]));
+              stationPipingVelocity(in["flow_rate"], in["pipe_diameter"]));
     };
   else
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("pipe_diameter"),
-              stationPipingDiameter(currentUnits(), in["flow_rate"], in["average_velocity"]));
+              stationPipingDiameter(in["flow_rate"], in["average_velocity"]));
     };
   return w;
 }
