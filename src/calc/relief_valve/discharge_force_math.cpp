@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "common/shared_routines_math.hpp"
-#include "common/units_math.hpp"
 
 namespace quarvel::relief_valve {
 
@@ -17,14 +16,9 @@ double ThrustAtBlowOff(double q_mcfh, double p_psig, double d_in, double sg) {
   return finite((std::pow(q_mcfh, 2) * (sg * 0.5042)) / (std::pow(d_in, 2) * p_psig));
 }
 
-ReactiveForceResults calcReactiveForce(Units units, double sg, double id, double q) {
-  const bool metric = units == Units::Metric;
-  const double id_in = metric ? id / kMmPerIn : id;
-  const double q_gpm = metric ? q / kLPerGal : q;
+ReactiveForceResults calcReactiveForce(double sg, double id_in, double q_gpm) {
   const double a_in2 = kPi * std::pow(id_in, 2) / 4;
-  const double f_lbf = finite(std::pow(q_gpm, 2) * sg / (722 * a_in2));
-  if (metric) return {a_in2 * kMm2PerIn2, f_lbf * kKNPerLbf};
-  return {a_in2, f_lbf};
+  return {a_in2, finite(std::pow(q_gpm, 2) * sg / (722 * a_in2))};
 }
 
 }  // namespace quarvel::relief_valve

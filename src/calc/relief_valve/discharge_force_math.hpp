@@ -16,8 +16,8 @@ namespace quarvel::relief_valve {
 // customary units.  Throws DomainError when d or P is 0 (no finite thrust).
 double ThrustAtBlowOff(double q_mcfh, double p_psig, double d_in, double sg);
 
-// Results of the reactive force window, as shown: the flow area of the outlet
-// pipe [in2 | mm2] and the reactive force [lbf | kN].
+// Results of the reactive force window: the flow area of the outlet pipe
+// [in2] and the reactive force [lbf].
 struct ReactiveForceResults {
   double area;
   double force;
@@ -25,10 +25,9 @@ struct ReactiveForceResults {
 
 // Reactive force on a liquid relief valve's outlet pipe:
 //   A = 3.141592653 ID^2 / 4 [in2],  F = Q^2 SG / (722 A) [lbf]
-// with Q in US gpm and ID in inches.  Metric inputs are converted on entry
-// (mm / 25.4, L/min / 3.7854118) and the results on display (mm2 x 645.16,
-// lbf x 0.0044482216 kN).  Throws DomainError for an inside diameter of 0.
-ReactiveForceResults calcReactiveForce(Units units, double sg, double id, double q);
+// with Q in US gpm and ID in inches.  Throws DomainError for an inside
+// diameter of 0.
+ReactiveForceResults calcReactiveForce(double sg, double id_in, double q_gpm);
 
 // The mean velocity V(d_in, q_ft3_s) [ft/s] and the Reynolds number
 // Re(d_in, q_ft3_s, nu_ft2_s) that the reactive force window offers are those

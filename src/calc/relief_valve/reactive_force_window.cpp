@@ -6,7 +6,6 @@
 
 #include "calc/relief_valve/discharge_force_math.hpp"
 #include "frame/calc_window.hpp"
-#include "common/globals.hpp"
 #include "frame/liquid_selector.hpp"
 #include "frame/window_text.hpp"
 #include "common/numtext_math.hpp"
@@ -60,6 +59,10 @@ const WindowDef& reactiveForceDef() {
                    .keyed(QStringLiteral("reactive_force"))};
     w.boxes[3].metricMask = QStringLiteral("#,##0.0");
     w.boxes[4].metricMask = QStringLiteral("#,##0.00");
+    w.boxes[1].quantity = Quantity::Inches;
+    w.boxes[2].quantity = Quantity::Gallons;  // US gpm or L/min
+    w.boxes[3].quantity = Quantity::SquareInches;
+    w.boxes[4].quantity = Quantity::Pounds;
     // The outside diameter (Text2) only serves the wall-thickness picks.
     BoxDef od = inputBox(QStringLiteral("Text2"), QStringLiteral("Pipe Outside Diameter[in.]"),
                          QStringLiteral("Pipe Outside Diameter[mm]"));
@@ -89,7 +92,7 @@ const WindowDef& reactiveForceDef() {
 
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
       const ReactiveForceResults r =
-          calcReactiveForce(currentUnits(), in["specific_gravity"], in["internal_diameter"], in["flow_rate"]);
+          calcReactiveForce(in["specific_gravity"], in["internal_diameter"], in["flow_rate"]);
       out.set(QStringLiteral("outlet_pipe_area"), r.area);
       out.set(QStringLiteral("reactive_force"), r.force);
     };

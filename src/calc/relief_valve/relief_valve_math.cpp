@@ -1,5 +1,4 @@
 #include "calc/relief_valve/relief_valve_math.hpp"
-#include "common/units_math.hpp"
 
 #include <cmath>
 
@@ -13,55 +12,34 @@ double roundHalfEven2(double v) { return std::nearbyint(finite(v) * 100) / 100; 
 
 int orificeOr(int index, int fallback) { return index < 0 ? fallback : index; }
 
-OrificeChoice choice(int index, bool metric) {
+OrificeChoice choice(int index) {
   const StandardOrifice& o = StandardOrifices[static_cast<std::size_t>(index)];
-  return {index, o.designation, metric ? o.area_in2 * kMm2PerIn2 : o.area_in2};
-}
-
-// The window's inputs in US customary units.
-struct UsInputs {
-  double given;  // gpm (orifice windows) or in2 (flow windows)
-  double ps_psig;
-  double pb_psig;
-};
-
-UsInputs toUs(const ReliefValveInputs& in, bool metric, double given_factor) {
-  if (!metric) return {in.given, in.set_pressure, in.back_pressure};
-  return {in.given / given_factor, in.set_pressure / kKPaPerPsi, in.back_pressure / kKPaPerPsi};
+  return {index, o.designation, o.area_in2};
 }
 
 // The steps both kinds of window share before the sizing proper: Kp
 // (chapter 4.6), the percent of gauge back pressure, Kw and the relieving
 // pressure.
-ReliefValveResults corrections(const ReliefValveInputs& in, const UsInputs& us, bool chapter46) {
+ReliefValveResults corrections(const ReliefValveInputs& in, bool chapter46) {
   ReliefValveResults r{};
   r.kp = chapter46 ? Kpf(in.overpressure_pct) : 0.0;
-  r.back_pressure_pct = finite(100 * us.pb_psig / us.ps_psig);
+  r.back_pressure_pct = finite(100 * in.back_pressure / in.set_pressure);
   r.kw = Kwf(in.back_pressure_kind, r.back_pressure_pct);
-  r.relieving_pressure = us.ps_psig * (1 + in.overpressure_pct / 100);
+  r.relieving_pressure = in.set_pressure * (1 + in.overpressure_pct / 100);
   return r;
 }
 
 // G / dP of the sizing equation: dP = P1 - Pb (chapter 4.5) or 1.25 Ps - Pb
 // (chapter 4.6).
-double gravityOverPressureDrop(const ReliefValveInputs& in, const UsInputs& us, double p1_psig,
-                               bool chapter46) {
-  const double dp_psi = chapter46 ? 1.25 * us.ps_psig - us.pb_psig : p1_psig - us.pb_psig;
+double gravityOverPressureDrop(const ReliefValveInputs& in, double p1_psig, bool chapter46) {
+  const double dp_psi = chapter46 ? 1.25 * in.set_pressure - in.back_pressure : p1_psig - in.back_pressure;
   return finite(in.specific_gravity / dp_psi);
 }
 
-void showInWindowUnits(ReliefValveResults& r, bool metric, double result_factor) {
-  if (!metric) return;
-  r.relieving_pressure *= kKPaPerPsi;
-  r.preliminary *= result_factor;
-  r.final_ *= result_factor;
-}
-
-ReliefValveResults sizeArea(const ReliefValveInputs& in, bool metric, bool chapter46) {
-  const UsInputs us = toUs(in, metric, kLPerGal);
-  const double q_gpm = us.given;
-  ReliefValveResults r = corrections(in, us, chapter46);
-  const double g_dp = gravityOverPressureDrop(in, us, r.relieving_pressure, chapter46);
+ReliefValveResults sizeArea(const ReliefValveInputs& in, bool chapter46) {
+  const double q_gpm = in.given;
+  ReliefValveResults r = corrections(in, chapter46);
+  const double g_dp = gravityOverPressureDrop(in, r.relieving_pressure, chapter46);
   const double kv1 = 1.0;
   const double a_in2 = chapter46 ? finite(q_gpm / (38 * in.kd * r.kw * kv1 * r.kp) * std::sqrt(g_dp))
                                  : finite(q_gpm / (38 * in.kd * r.kw * kv1) * std::sqrt(g_dp));
@@ -70,24 +48,22 @@ ReliefValveResults sizeArea(const ReliefValveInputs& in, bool metric, bool chapt
                                StandardOrifices[static_cast<std::size_t>(i1)].area_in2);
   r.kv = Kvf(r.reynolds);
   r.preliminary = a_in2;
-  r.orifice_1 = choice(i1, metric);
+  r.orifice_1 = choice(i1);
   if (r.kv != 1.0) {
     const double a2_in2 = finite(a_in2 / r.kv);
     r.final_ = a2_in2;
-    r.orifice_2 = choice(orificeOr(NextLargerOrifice(a2_in2), i1), metric);
+    r.orifice_2 = choice(orificeOr(NextLargerOrifice(a2_in2), i1));
   } else {
     r.final_ = a_in2;
     r.orifice_2 = r.orifice_1;
   }
-  showInWindowUnits(r, metric, kMm2PerIn2);
   return r;
 }
 
-ReliefValveResults sizeFlow(const ReliefValveInputs& in, bool metric, bool chapter46) {
-  const UsInputs us = toUs(in, metric, kMm2PerIn2);
-  const double a_in2 = us.given;
-  ReliefValveResults r = corrections(in, us, chapter46);
-  const double root = std::sqrt(gravityOverPressureDrop(in, us, r.relieving_pressure, chapter46));
+ReliefValveResults sizeFlow(const ReliefValveInputs& in, bool chapter46) {
+  const double a_in2 = in.given;
+  ReliefValveResults r = corrections(in, chapter46);
+  const double root = std::sqrt(gravityOverPressureDrop(in, r.relieving_pressure, chapter46));
   auto flow_gpm = [&](double kv, double area_in2) {
     return chapter46 ? finite(38 * in.kd * r.kw * kv * r.kp * area_in2 / root)
                      : finite(38 * in.kd * kv * r.kw * area_in2 / root);
@@ -98,16 +74,15 @@ ReliefValveResults sizeFlow(const ReliefValveInputs& in, bool metric, bool chapt
                                StandardOrifices[static_cast<std::size_t>(i1)].area_in2);
   r.kv = Kvf(r.reynolds);
   r.preliminary = q1_gpm;
-  r.orifice_1 = choice(i1, metric);
+  r.orifice_1 = choice(i1);
   if (r.kv != 1.0) {
     const double a2_in2 = finite(a_in2 / r.kv);
     r.final_ = flow_gpm(r.kv, a2_in2);
-    r.orifice_2 = choice(orificeOr(NextLargerOrifice(a2_in2), i1), metric);
+    r.orifice_2 = choice(orificeOr(NextLargerOrifice(a2_in2), i1));
   } else {
     r.final_ = q1_gpm;
     r.orifice_2 = r.orifice_1;
   }
-  showInWindowUnits(r, metric, kLPerGal);
   return r;
 }
 
@@ -162,27 +137,16 @@ bool reliefGravityWithinLimits(double sg) { return sg >= 0 && sg <= 1; }
 
 bool reliefOverpressureWithinLimit(double overpressure_pct) { return overpressure_pct <= 50; }
 
-bool reliefBackPressureBelowHalfSet(Units units, double set_pressure, double back_pressure) {
-  const bool metric = units == Units::Metric;
-  const double ps_psig = metric ? set_pressure / kKPaPerPsi : set_pressure;
-  const double pb_psig = metric ? back_pressure / kKPaPerPsi : back_pressure;
-  return 0.5 * ps_psig > pb_psig;
+bool reliefBackPressureBelowHalfSet(double set_pressure_psig, double back_pressure_psig) {
+  return 0.5 * set_pressure_psig > back_pressure_psig;
 }
 
-ReliefValveResults calcReliefValveLiquidOrifice(Units units, const ReliefValveInputs& in) {
-  return sizeArea(in, units == Units::Metric, false);
-}
+ReliefValveResults calcReliefValveLiquidOrifice(const ReliefValveInputs& in) { return sizeArea(in, false); }
 
-ReliefValveResults calcReliefValveLiquidOrifice2(Units units, const ReliefValveInputs& in) {
-  return sizeArea(in, units == Units::Metric, true);
-}
+ReliefValveResults calcReliefValveLiquidOrifice2(const ReliefValveInputs& in) { return sizeArea(in, true); }
 
-ReliefValveResults calcReliefValveLiquidFlow(Units units, const ReliefValveInputs& in) {
-  return sizeFlow(in, units == Units::Metric, false);
-}
+ReliefValveResults calcReliefValveLiquidFlow(const ReliefValveInputs& in) { return sizeFlow(in, false); }
 
-ReliefValveResults calcReliefValveLiquidFlow2(Units units, const ReliefValveInputs& in) {
-  return sizeFlow(in, units == Units::Metric, true);
-}
+ReliefValveResults calcReliefValveLiquidFlow2(const ReliefValveInputs& in) { return sizeFlow(in, true); }
 
 }  // namespace quarvel::relief_valve

@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "common/shared_routines_math.hpp"
-#include "common/units_math.hpp"
 
 namespace quarvel::relief_valve {
 
@@ -79,41 +78,39 @@ bool reliefGravityWithinLimits(double sg);
 // The overpressure limit of the chapter 4.6 flow window: OP <= 50 %.
 bool reliefOverpressureWithinLimit(double overpressure_pct);
 
-// 0.5 Ps > Pb, tested on the values in psig: the set and back pressures as
-// typed, in psig or, under Metric, in kPa.
-bool reliefBackPressureBelowHalfSet(Units units, double set_pressure, double back_pressure);
+// 0.5 Ps > Pb, on the set and back pressures in psig.
+bool reliefBackPressureBelowHalfSet(double set_pressure_psig, double back_pressure_psig);
 
 // --- The calculations of the four windows ----------------------------------
 
-// The inputs as typed, in the window's units.
+// The inputs of a window, in US customary units.
 struct ReliefValveInputs {
-  double given;         // required flow [gpm | L/min] (orifice windows) or
-                        // effective area [in2 | mm2] (flow windows)
-  double set_pressure;  // [psig | kPa]
+  double given;         // required flow [gpm] (orifice windows) or
+                        // effective area [in2] (flow windows)
+  double set_pressure;  // [psig]
   double specific_gravity;
   double viscosity;                 // in the unit of viscosity_unit
   std::string_view viscosity_unit;  // text of the viscosity unit list, "Centipoise" or "SUS"
   double kd;                        // coefficient of discharge
   double overpressure_pct;
-  double back_pressure;                 // total back pressure [psig | kPa]
+  double back_pressure;                 // total back pressure [psig]
   std::string_view back_pressure_kind;  // text of the back pressure list, "Constant" or "Variable"
 };
 
-// A standard orifice chosen: its index, designation and area as shown
-// [in2 | mm2].
+// A standard orifice chosen: its index, designation and area [in2].
 struct OrificeChoice {
   int index;
   std::string_view designation;
   double area;
 };
 
-// Every result the windows show, in the units shown (before the masks).
+// Every result the windows show, in US customary units.
 struct ReliefValveResults {
   double kp;                 // overpressure correction (chapter 4.6 windows; 0 in chapter 4.5)
   double back_pressure_pct;  // 100 Pb / Ps
   double kw;
-  double relieving_pressure;  // P1 = Ps (1 + OP/100) [psig | kPa]
-  double preliminary;         // with Kv = 1: required area [in2 | mm2] or flow [gpm | L/min]
+  double relieving_pressure;  // P1 = Ps (1 + OP/100) [psig]
+  double preliminary;         // with Kv = 1: required area [in2] or flow [gpm]
   OrificeChoice orifice_1;    // next larger standard orifice of the preliminary sizing
   double reynolds;            // through orifice_1
   double kv;
@@ -125,26 +122,22 @@ struct ReliefValveResults {
 //   chapter 4.5: A = Q / (38 Kd Kw Kv) sqrt(G / (P1 - Pb))
 //   chapter 4.6: A = Q / (38 Kd Kw Kv Kp) sqrt(G / (1.25 Ps - Pb))
 // first with Kv = 1, then with Kv from the Reynolds number through the
-// orifice found (A2 = A / Kv).  Metric inputs are converted on entry (L/min
-// / 3.7854118, kPa / 6.894757) and the results on display (kPa, mm2).
-// When no standard orifice exceeds the area, the preliminary choice is the
+// orifice found (A2 = A / Kv).  When no standard orifice exceeds the area, the preliminary choice is the
 // largest orifice and the final choice repeats the preliminary one.
 // Called after the window's checks; throws BackPressureOutOfRange (chapter
 // 4.6, variable back pressure above 50 %) and DomainError for a result
 // without a finite value (1.25 Ps - Pb of zero or below, a Kd or a viscosity
 // of 0).
-ReliefValveResults calcReliefValveLiquidOrifice(Units units, const ReliefValveInputs& in);   // 4.5
-ReliefValveResults calcReliefValveLiquidOrifice2(Units units, const ReliefValveInputs& in);  // 4.6
+ReliefValveResults calcReliefValveLiquidOrifice(const ReliefValveInputs& in);   // 4.5
+ReliefValveResults calcReliefValveLiquidOrifice2(const ReliefValveInputs& in);  // 4.6
 
 // Discharge flow through a given effective area, the same sizing solved for
 // the flow:
 //   chapter 4.5: Q = 38 Kd Kv Kw A / sqrt(G / (P1 - Pb))
 //   chapter 4.6: Q = 38 Kd Kw Kv Kp A / sqrt(G / (1.25 Ps - Pb))
-// the final orifice for A / Kv.  Metric inputs are converted on entry
-// (mm2 / 645.16, kPa / 6.894757) and the results on display (kPa, L/min, mm2).
-// Called after the window's checks; throws DomainError for a result without
+// the final orifice for A / Kv.  Called after the window's checks; throws DomainError for a result without
 // a finite value (a specific gravity or a viscosity of 0).
-ReliefValveResults calcReliefValveLiquidFlow(Units units, const ReliefValveInputs& in);   // 4.5
-ReliefValveResults calcReliefValveLiquidFlow2(Units units, const ReliefValveInputs& in);  // 4.6
+ReliefValveResults calcReliefValveLiquidFlow(const ReliefValveInputs& in);   // 4.5
+ReliefValveResults calcReliefValveLiquidFlow2(const ReliefValveInputs& in);  // 4.6
 
 }  // namespace quarvel::relief_valve

@@ -13,7 +13,6 @@
 #include "calc/relief_valve/relief_valve_math.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/window_text.hpp"
-#include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
 
@@ -61,6 +60,9 @@ QString preliminaryKey(const Variant& v) {
 QString finalKey(const Variant& v) {
   return v.flow ? QStringLiteral("flowrate_2") : QStringLiteral("discharge_area_2");
 }
+// A flow in US gpm or L/min, an area in in² or mm².
+Quantity givenQuantity(const Variant& v) { return v.flow ? Quantity::SquareInches : Quantity::Gallons; }
+Quantity foundQuantity(const Variant& v) { return v.flow ? Quantity::Gallons : Quantity::SquareInches; }
 
 // Display masks of the results, by window and unit system, for the boxes'
 // descriptions.
@@ -145,7 +147,6 @@ void emptyFinalSizing(const Variant& v, CalcWindow& win) {
 }
 
 void calculate(const Variant& v, CalcWindow& win, const Inputs& in, Outputs& out) {
-  const Units units = currentUnits();
   try {
     // The specific gravity is checked as soon as it is read.
     if (!reliefGravityWithinLimits(in["specific_gravity"])) {
@@ -160,7 +161,7 @@ void calculate(const Variant& v, CalcWindow& win, const Inputs& in, Outputs& out
     const double back_pressure = win.readNumber(QStringLiteral("back_pressure"));
     // The chapter 4.6 flow window shows Kp before it checks the back pressure.
     if (v.flow && v.chapter46) win.setResult(QStringLiteral("kp_factor"), finite(Kpf(op_pct)));
-    if ((v.flow || !v.chapter46) && !reliefBackPressureBelowHalfSet(units, in["set_pressure"], back_pressure))
+    if ((v.flow || !v.chapter46) && !reliefBackPressureBelowHalfSet(in["set_pressure"], back_pressure))
       refuseBackPressure(win, QStringLiteral("Total back pressure to high, for further calculation! "));
 
     const std::string viscosityUnit = win.text(QStringLiteral("cboVis")).toStdString();
@@ -176,17 +177,20 @@ void calculate(const Variant& v, CalcWindow& win, const Inputs& in, Outputs& out
                                    .back_pressure_kind = backPressureKind};
     ReliefValveResults r{};
     try {
-      if (v.flow) r = v.chapter46 ? calcReliefValveLiquidFlow2(units, inputs) : calcReliefValveLiquidFlow(units, inputs);
-      else r = v.chapter46 ? calcReliefValveLiquidOrifice2(units, inputs) : calcReliefValveLiquidOrifice(units, inputs);
+      if (v.flow) r = v.chapter46 ? calcReliefValveLiquidFlow2(inputs) : calcReliefValveLiquidFlow(inputs);
+      else r = v.chapter46 ? calcReliefValveLiquidOrifice2(inputs) : calcReliefValveLiquidOrifice(inputs);
     } catch (const BackPressureOutOfRange&) {
       // Beyond half the set pressure the fit of Kw leaves the chart of
       // API RP 520 and would size the valve too small.
       refuseBackPressure(win, QStringLiteral("Maximum allowable percent of variable back pressure is 50 %. "));
     }
 
-    // Through the boxes' masks; a value without a finite number is the
-    // out-of-range case.
-    auto result = [&out](const QString& key, double value) { out.set(key, finite(value)); };
+    // Through the boxes' masks; a value without a finite number in the unit
+    // shown is the out-of-range case.
+    auto result = [&win, &out](const QString& key, double value) {
+      finite(win.shownAs(key, value));
+      out.set(key, value);
+    };
     if (v.chapter46) result(QStringLiteral("kp_factor"), r.kp);
     result(QStringLiteral("percent_of_back_pressure"), r.back_pressure_pct);
     result(QStringLiteral("kw_factor"), r.kw);
@@ -226,11 +230,13 @@ void addResultFrames(const Variant& v, WindowDef& w) {
   BoxDef second = finalBox(1, finalKey(v), v.flow ? kFlow_en : kArea_en, v.flow ? kFlow_si : kArea_si, "fraFinal");
   second.mask = QLatin1String(english.second);
   second.metricMask = QLatin1String(metric.second);
+  second.quantity = foundQuantity(v);
   w.boxes.push_back(second);
   BoxDef area = finalBox(2, QStringLiteral("orifice_2"), kOrificeArea_en, kOrificeArea_si, "fraOrifice2");
   area.label = QStringLiteral("Label4(4)");
   area.mask = QLatin1String(english.orifice2);
   area.metricMask = QLatin1String(metric.orifice2);
+  area.quantity = Quantity::SquareInches;
   w.boxes.push_back(area);
 
   QList<QStringList> preliminary;
@@ -399,7 +405,12 @@ WindowDef reliefValveDef(const Variant& v) {
   BoxDef orificeArea = masked(resultBox(11, kOrificeArea_en, kOrificeArea_si, {}), english.orifice1, metric.orifice1)
                            .keyed(QStringLiteral("orifice_1"));
   orificeArea.labelIndex = 12;  // Label1(11) is "Designation: "
+  orificeArea.quantity = Quantity::SquareInches;
   w.boxes.push_back(orificeArea);
+  w.boxes[0].quantity = givenQuantity(v);
+  w.boxes[10].quantity = foundQuantity(v);
+  // The set, back and relieving pressures in psig or kPa.
+  for (const int i : {1, 6, 9}) w.boxes[static_cast<std::size_t>(i)].quantity = Quantity::DragPsi;
   if (v.chapter46) {
     const QString kp = QStringLiteral("Kp - Correction Factror due to Overpressure");
     BoxDef kpBox = resultBox(12, kp, kp, QStringLiteral("0.00")).keyed(QStringLiteral("kp_factor"));

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "common/numtext_math.hpp"
+#include "common/units_math.hpp"
 
 using quarvel::formatMask;
+using quarvel::Quantity;
+using quarvel::QuantityTable;
 using quarvel::Units;
 using namespace quarvel::relief_valve;
 
@@ -24,14 +27,17 @@ TEST(ThrustAtBlowOff, NoOpeningOrNoPressureIsADomainError) {
 }
 
 TEST(ReactiveForce, WorkedExamplesAsShown) {
-  const auto english = calcReactiveForce(Units::English, 0.85, 4.026, 1000);
+  const auto english = calcReactiveForce(0.85, 4.026, 1000);
   EXPECT_EQ(formatMask(english.area, "#,##0.00"), "12.73");
   EXPECT_EQ(formatMask(english.force, "#,##0"), "92");
-  const auto metric = calcReactiveForce(Units::Metric, 0.85, 102.3, 946.35);
-  EXPECT_EQ(formatMask(metric.area, "#,##0.0"), "8,219.4");
-  EXPECT_EQ(formatMask(metric.force, "#,##0.00"), "0.03");
-  EXPECT_DOUBLE_EQ(calcReactiveForce(Units::English, 0.85, 4.026, -1000).force, english.force);
-  EXPECT_THROW(calcReactiveForce(Units::English, 0.85, 0, 1000), quarvel::DomainError);
+  // Typed in mm and L/min, shown in mm2 and kN.
+  const QuantityTable table;
+  const auto metric = calcReactiveForce(0.85, table.workingValue(Units::Metric, Quantity::Inches, 102.3),
+                                        table.workingValue(Units::Metric, Quantity::Gallons, 946.35));
+  EXPECT_EQ(formatMask(table.shownValue(Units::Metric, Quantity::SquareInches, metric.area), "#,##0.0"), "8,219.4");
+  EXPECT_EQ(formatMask(table.shownValue(Units::Metric, Quantity::Pounds, metric.force), "#,##0.00"), "0.03");
+  EXPECT_DOUBLE_EQ(calcReactiveForce(0.85, 4.026, -1000).force, english.force);
+  EXPECT_THROW(calcReactiveForce(0.85, 0, 1000), quarvel::DomainError);
 }
 
 // pi is taken as 3.141592653: the tenth significant digit of V shows it

@@ -5,10 +5,22 @@
 #include <string>
 
 #include "common/numtext_math.hpp"
+#include "common/units_math.hpp"
 
 using quarvel::formatMask;
+using quarvel::Quantity;
+using quarvel::QuantityTable;
 using quarvel::Units;
 using namespace quarvel::relief_valve;
+
+namespace {
+
+// A Metric figure as typed, in the formulas' unit, and a working value as
+// the Metric boxes show it, by the windows' quantities.
+double fromMetric(Quantity q, double typed) { return QuantityTable().workingValue(Units::Metric, q, typed); }
+double toMetric(Quantity q, double working) { return QuantityTable().shownValue(Units::Metric, q, working); }
+
+}  // namespace
 
 TEST(ReliefValveCoefficients, KvPiecesAndTheirBoundaries) {
   struct Case {
@@ -78,10 +90,12 @@ TEST(ReliefValveChecks, GravityOverpressureAndBackPressureLimits) {
   EXPECT_FALSE(reliefGravityWithinLimits(-0.01));
   EXPECT_TRUE(reliefOverpressureWithinLimit(50));
   EXPECT_FALSE(reliefOverpressureWithinLimit(50.01));
-  EXPECT_FALSE(reliefBackPressureBelowHalfSet(Units::English, 100, 50));
-  EXPECT_TRUE(reliefBackPressureBelowHalfSet(Units::English, 100, 49.99));
-  EXPECT_FALSE(reliefBackPressureBelowHalfSet(Units::Metric, 689.4757, 344.8));
-  EXPECT_TRUE(reliefBackPressureBelowHalfSet(Units::Metric, 689.4757, 344.7));
+  EXPECT_FALSE(reliefBackPressureBelowHalfSet(100, 50));
+  EXPECT_TRUE(reliefBackPressureBelowHalfSet(100, 49.99));
+  // Typed in kPa.
+  const double ps = fromMetric(Quantity::DragPsi, 689.4757);
+  EXPECT_FALSE(reliefBackPressureBelowHalfSet(ps, fromMetric(Quantity::DragPsi, 344.8)));
+  EXPECT_TRUE(reliefBackPressureBelowHalfSet(ps, fromMetric(Quantity::DragPsi, 344.7)));
 }
 
 namespace {
@@ -140,10 +154,24 @@ ReliefValveInputs flowCase(double op_pct) {
   return {1, 100, 1, 1, "Centipoise", 0.65, op_pct, 0, "Constant"};
 }
 
-ReliefValveInputs inMetric(ReliefValveInputs in, double given) {
-  in.given = given;
-  in.set_pressure = 689.4757;
+// A case typed under Metric: the given flow [L/min] or area [mm2] and a set
+// pressure of 689.4757 kPa, in the formulas' units.
+ReliefValveInputs inMetric(ReliefValveInputs in, Quantity given, double typed) {
+  in.given = fromMetric(given, typed);
+  in.set_pressure = fromMetric(Quantity::DragPsi, 689.4757);
+  in.back_pressure = fromMetric(Quantity::DragPsi, in.back_pressure);
   return in;
+}
+
+// The results as the Metric boxes show them: the relieving pressure in kPa,
+// the areas in mm2, the flows in L/min (`found`: what the window finds).
+ReliefValveResults shownMetric(ReliefValveResults r, Quantity found) {
+  r.relieving_pressure = toMetric(Quantity::DragPsi, r.relieving_pressure);
+  r.preliminary = toMetric(found, r.preliminary);
+  r.final_ = toMetric(found, r.final_);
+  r.orifice_1.area = toMetric(Quantity::SquareInches, r.orifice_1.area);
+  r.orifice_2.area = toMetric(Quantity::SquareInches, r.orifice_2.area);
+  return r;
 }
 
 constexpr Masks k45AreaEnglish{"#,##0.00", "#,##0.00", "#,##0.000", "#,##0.000", "#,##.000", "#,##.000"};
@@ -170,32 +198,34 @@ TEST(ReliefValveOrificeSizing, WorkedExamples) {
     Shown want;
   } cases[] = {
       {"4.5 English",
-       calcReliefValveLiquidOrifice(Units::English, orificeCase(0.65, 10)),
+       calcReliefValveLiquidOrifice(orificeCase(0.65, 10)),
        k45AreaEnglish,
        {"", "0.00", "1.00", "110.00", "3.453", "M", "3.600", "1,181", "0.88", "3.916", "N", "4.340"}},
       {"4.5 Metric",
-       calcReliefValveLiquidOrifice(Units::Metric, inMetric(orificeCase(0.65, 10), 3785.4118)),
+       shownMetric(calcReliefValveLiquidOrifice(inMetric(orificeCase(0.65, 10), Quantity::Gallons, 3785.4118)),
+                   Quantity::SquareInches),
        k45AreaMetric,
        {"", "0.00", "1.00", "758.4", "2,227.5", "M", "2,322.6", "1,181", "0.88", "2,526.4", "N",
         "2,800.0"}},
       {"4.5 thin liquid, Kv 1",
-       calcReliefValveLiquidOrifice(Units::English, thin),
+       calcReliefValveLiquidOrifice(thin),
        k45AreaEnglish,
        {"", "0.00", "1.00", "110.00", "3.453", "M", "3.600", "118,058", "1.00", "3.453", "M", "3.600"}},
       {"4.5 variable back pressure",
-       calcReliefValveLiquidOrifice(Units::English, variable),
+       calcReliefValveLiquidOrifice(variable),
        k45AreaEnglish,
        {"", "30.00", "0.87", "110.00", "4.654", "P", "6.380", "", "0.87", "5.359", "P", "6.380"}},
       {"4.5 gravity 0",
-       calcReliefValveLiquidOrifice(Units::English, weightless),
+       calcReliefValveLiquidOrifice(weightless),
        k45AreaEnglish,
        {"", "0.00", "1.00", "110.00", "0.000", "D", "0.110", "", "0.01", ".000", "D", ".110"}},
       {"4.6 English",
-       calcReliefValveLiquidOrifice2(Units::English, orificeCase(0.62, 25)),
+       calcReliefValveLiquidOrifice2(orificeCase(0.62, 25)),
        k46Area,
        {"1.00", "0.0", "1.00", "125", "3.396", "M", "3.600", "1,181", "0.88", "3.851", "N", "4.340"}},
       {"4.6 Metric",
-       calcReliefValveLiquidOrifice2(Units::Metric, inMetric(orificeCase(0.62, 25), 3785.4118)),
+       shownMetric(calcReliefValveLiquidOrifice2(inMetric(orificeCase(0.62, 25), Quantity::Gallons, 3785.4118)),
+                   Quantity::SquareInches),
        k46Area,
        {"1.00", "0.0", "1.00", "862", "2,190.696", "M", "2,322.576", "1,181", "0.88", "2,484.641", "N",
         "2,799.994"}},
@@ -221,31 +251,32 @@ TEST(ReliefValveFlowSizing, WorkedExamples) {
     Shown want;
   } cases[] = {
       {"4.5 English",
-       calcReliefValveLiquidFlow(Units::English, flowCase(10)),
+       calcReliefValveLiquidFlow(flowCase(10)),
        k45Flow,
        {"", "0.0", "1.00", "110", "259.1", "J", "1.287", "639,384", "1.00", "259.1", "J", "1.287"}},
       {"4.5 viscous",
-       calcReliefValveLiquidFlow(Units::English, viscous),
+       calcReliefValveLiquidFlow(viscous),
        k45Flow,
        {"", "0.0", "1.00", "110", "259.1", "J", "1.287", "128", "0.66", "259.1", "1-1/2\"", "1.767"}},
       {"4.5 Metric",
-       calcReliefValveLiquidFlow(Units::Metric, inMetric(flowCase(10), 645.16)),
+       shownMetric(calcReliefValveLiquidFlow(inMetric(flowCase(10), Quantity::SquareInches, 645.16)),
+                   Quantity::Gallons),
        k45Flow,
        {"", "0.0", "1.00", "758", "980.6", "J", "830.321", "639,384", "1.00", "980.6", "J", "830.321"}},
       {"4.5 variable 30 %",
-       calcReliefValveLiquidFlow(Units::English, variable),
+       calcReliefValveLiquidFlow(variable),
        k45Flow,
        {"", "30.0", "0.87", "110", "192.2", "J", "1.287", "", "1.00", "192.2", "J", "1.287"}},
       {"4.5 variable 15 %",
-       calcReliefValveLiquidFlow(Units::English, at15),
+       calcReliefValveLiquidFlow(at15),
        k45Flow,
        {"", "15.0", "1.00", "110", "240.7", "J", "1.287", "", "1.00", "240.7", "J", "1.287"}},
       {"4.5 area of an orifice",
-       calcReliefValveLiquidFlow(Units::English, onOrifice),
+       calcReliefValveLiquidFlow(onOrifice),
        k45Flow,
        {"", "0.0", "1.00", "110", "333.4", "1-1/2\"", "1.767", "", "1.00", "333.4", "1-1/2\"", "1.767"}},
       {"4.6 English",
-       calcReliefValveLiquidFlow2(Units::English, flowCase(25)),
+       calcReliefValveLiquidFlow2(flowCase(25)),
        k46Flow,
        {"1.00", "0.00", "1.00", "125", "276.2", "J", "1.287", "", "1.00", "276.2", "J", "1.287"}},
   };
@@ -257,7 +288,7 @@ TEST(ReliefValveFlowSizing, WorkedExamples) {
 TEST(ReliefValveFlowSizing, ViscousFinalFlowEqualsPreliminary) {
   ReliefValveInputs in = flowCase(10);
   in.viscosity = 5000;
-  const auto r = calcReliefValveLiquidFlow(Units::English, in);
+  const auto r = calcReliefValveLiquidFlow(in);
   EXPECT_NEAR(r.final_, r.preliminary, 1e-9);
   EXPECT_NEAR(r.kv, 0.657, 5e-4);
   EXPECT_EQ(r.orifice_2.index, 13);
@@ -269,7 +300,7 @@ TEST(ReliefValveSizing, AreaBeyondTheLargestOrifice) {
   ReliefValveInputs in = flowCase(10);
   in.given = 50;
   in.viscosity = 1e6;  // viscous: Kv < 1, so the final search runs too
-  const auto r = calcReliefValveLiquidFlow(Units::English, in);
+  const auto r = calcReliefValveLiquidFlow(in);
   ASSERT_LT(r.kv, 1.0);
   EXPECT_EQ(r.orifice_1.index, 0);
   EXPECT_EQ(r.orifice_2.index, 0);
@@ -279,24 +310,24 @@ TEST(ReliefValveSizing, InputsWithoutAResultAreRefused) {
   // Chapter 4.6 has no back pressure limit of its own.
   ReliefValveInputs in = orificeCase(0.62, 25);
   in.back_pressure = 60;
-  EXPECT_NO_THROW(calcReliefValveLiquidOrifice2(Units::English, in));  // constant: Kw 1
+  EXPECT_NO_THROW(calcReliefValveLiquidOrifice2(in));  // constant: Kw 1
   in.back_pressure_kind = "Variable";
-  EXPECT_THROW(calcReliefValveLiquidOrifice2(Units::English, in), BackPressureOutOfRange);
+  EXPECT_THROW(calcReliefValveLiquidOrifice2(in), BackPressureOutOfRange);
   in.back_pressure_kind = "Constant";
   for (double pb : {125.0, 130.0}) {  // 1.25 Ps - Pb of zero or below
     in.back_pressure = pb;
-    EXPECT_THROW(calcReliefValveLiquidOrifice2(Units::English, in), quarvel::DomainError) << pb;
+    EXPECT_THROW(calcReliefValveLiquidOrifice2(in), quarvel::DomainError) << pb;
   }
 
   ReliefValveInputs no_kd = orificeCase(0, 10);
-  EXPECT_THROW(calcReliefValveLiquidOrifice(Units::English, no_kd), quarvel::DomainError);
+  EXPECT_THROW(calcReliefValveLiquidOrifice(no_kd), quarvel::DomainError);
   ReliefValveInputs no_viscosity = orificeCase(0.65, 10);
   no_viscosity.viscosity = 0;
-  EXPECT_THROW(calcReliefValveLiquidOrifice(Units::English, no_viscosity), quarvel::DomainError);
+  EXPECT_THROW(calcReliefValveLiquidOrifice(no_viscosity), quarvel::DomainError);
   ReliefValveInputs no_set_pressure = orificeCase(0.65, 10);
   no_set_pressure.set_pressure = 0;
-  EXPECT_THROW(calcReliefValveLiquidOrifice(Units::English, no_set_pressure), quarvel::DomainError);
+  EXPECT_THROW(calcReliefValveLiquidOrifice(no_set_pressure), quarvel::DomainError);
   ReliefValveInputs weightless = flowCase(10);
   weightless.specific_gravity = 0;
-  EXPECT_THROW(calcReliefValveLiquidFlow(Units::English, weightless), quarvel::DomainError);
+  EXPECT_THROW(calcReliefValveLiquidFlow(weightless), quarvel::DomainError);
 }
