@@ -5,8 +5,6 @@
 // laws and the specific speeds convert nothing: the laws use ratios, and
 // the specific speed is that of the units shown.
 
-#include <QLabel>
-
 #include "calc/pumps/centrifugal_pump_math.hpp"
 #include "calc/pumps/pump_frame.hpp"
 #include "frame/calc_window.hpp"
@@ -200,9 +198,7 @@ const WindowDef& temperatureRiseDef() {
                resultBox(3, rise, rise, QStringLiteral("#,##0.0")).keyed(QStringLiteral("temperature_rise"))};
     WindowDef w = pumpWindow(p);
     // The captions are set whatever the unit system holds.
-    w.afterLoad = [](CalcWindow& win) {
-      for (const BoxDef& b : win.def().boxes) win.label(b.index)->setText(b.english);
-    };
+    w.englishCaptions = true;
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("temperature_rise"),
               temperatureRise_F(in["total_head"], in["liquid_specific_heat"], in["pump_efficiency"]));
