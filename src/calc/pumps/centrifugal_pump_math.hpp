@@ -13,7 +13,11 @@
 namespace quarvel::pumps {
 
 // Hydraulic (water) and brake horsepower as shown: hp under English, kW
-// under Metric.
+// under Metric.  The two horsepower relations take the unit system and
+// convert their Metric figures themselves: the window's first two boxes hold
+// the specific gravity and the head under one method and the two pressures
+// under the other, and its kW per hp (0.746043) and m3 per US gallon of
+// capacity are figures of its own.
 struct Horsepower {
   double hydraulic;
   double brake;
