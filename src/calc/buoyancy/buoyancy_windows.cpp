@@ -25,7 +25,8 @@ namespace {
 const QString kCube = QStringLiteral("\u00B3]");
 
 // A unit weight beside the selector, with its defaults of each unit system
-// (a Metric default counts in full behind its text).
+// (a Metric default counts in full behind its text): lb/ft3, or kN/m3 under
+// Metric.
 BoxDef unitWeightBox(const char* name, const QString& key, const QString& label, const QString& english,
                      const QString& metric, const QString& englishDefault, double metricDefault,
                      const char* metricMask) {
@@ -34,6 +35,7 @@ BoxDef unitWeightBox(const char* name, const QString& key, const QString& label,
   b.frame = QStringLiteral("frmSelectPipe");
   b.metricDefault = fmt(metricDefault, metricMask);
   b.metricDefaultValue = metricDefault;
+  b.quantity = Quantity::UnitWeight;
   b.selectAll = false;  // only the Text1 boxes select their text
   b.reported = false;
   return b;
@@ -51,6 +53,10 @@ void addUnitWeightBoxes(WindowDef& w, const QString& water, const QString& concr
                                   fmt(140, "0"), 21.99, "0.00"));
   BoxDef coating = inputBox(QStringLiteral("Text4"), {}, {}).keyed(QStringLiteral("coating_unit_weight"));
   coating.label = QStringLiteral("-");
+  coating.quantity = Quantity::UnitWeight;
+  // A pick of the coating list writes its unit weight through these masks.
+  coating.mask = QStringLiteral("0.0");
+  coating.metricMask = QStringLiteral("0.00");
   coating.frame = QStringLiteral("Frame3");
   coating.selectAll = false;
   coating.reported = false;
@@ -93,41 +99,45 @@ struct CoatingResult {
 
 CoatingResult coatingResult(int index, const char* english, const char* englishMask, const char* metric,
                             const char* metricMask, const char* column, const char* loadMask,
-                            double CoatingResults::*value) {
+                            double CoatingResults::*value, Quantity quantity = Quantity::None) {
   BoxDef b = resultBox(index, QString::fromUtf8(english), QString::fromUtf8(metric), QLatin1String(englishMask))
                  .saved(QLatin1String(column), QLatin1String(loadMask));
   b.metricMask = QLatin1String(metricMask);
+  b.quantity = quantity;
   return {b, value};
 }
 
 const std::vector<CoatingResult>& coatingResults() {
   using R = CoatingResults;
+  using Q = Quantity;
+  // The volumes come from the calculation as shown; the other results in
+  // US customary units.
   static const std::vector<CoatingResult> results = {
       coatingResult(5, "Pipe Weight [lbs/ft.]", "###,###.00", "Pipe Weight [kN/m]", "###,###.000", "pipe_weight",
-                    "#,##0.00", &R::pipe_weight),
+                    "#,##0.00", &R::pipe_weight, Q::WeightPerFoot),
       coatingResult(6, "Total Volume [ft\u00B3]", "###,###.##", "Total Volume [m\u00B3]", "###,###0.000",
                     "total_volume", "#,##0.00", &R::total_volume),
       coatingResult(7, "Corrosion Coating Volume [ft\u00B3]", "###,##0.00", "Corrosion Coating Volume [cm\u00B3]",
                     "###,##0.000", "corrosion_coating_volume", "#,##0.00", &R::coating_volume),
       coatingResult(8, "Concrete Coating Thickness [in.]", "###,##0.00", "Concrete Coating Thickness [mm]",
-                    "###,##0.00", "concrete_coating_thickness", "#,##0.00", &R::concrete_thickness),
+                    "###,##0.00", "concrete_coating_thickness", "#,##0.00", &R::concrete_thickness, Q::Inches),
       coatingResult(9, "Concrete Coating Volume [ft\u00B3]", "###,##0.00", "Concrete Coating Volume [m\u00B3]",
                     "###,##0.000", "concrete_coating_volume", "#,##0.00", &R::concrete_volume),
       coatingResult(10, "Weight of Pipe in Air [lbs/ft]", "###,###.00", "Weight of Pipe in Air [kN/m]", "###,##0.000",
-                    "weight_of_pipe_in_air", "#,##0.00", &R::weight_in_air),
+                    "weight_of_pipe_in_air", "#,##0.00", &R::weight_in_air, Q::WeightPerFoot),
       coatingResult(11, "Weight of Water Displaced [lbs/ft]", "###,###.00", "Weight of Water Displaced [kN/m]",
-                    "###,##0.000", "weight_of_water_displaced", "#,##0.00", &R::water_displaced),
+                    "###,##0.000", "weight_of_water_displaced", "#,##0.00", &R::water_displaced, Q::WeightPerFoot),
       coatingResult(12, "Weight of Submerged Pipe[lbs/ft]", "###,###.00", "Weight of Submerged Pipe[kN/m]",
-                    "###,##0.000", "weight_of_submerged_pipe", "#,##0.00", &R::submerged_weight),
+                    "###,##0.000", "weight_of_submerged_pipe", "#,##0.00", &R::submerged_weight, Q::WeightPerFoot),
       coatingResult(13, "Weight per Joint [lbs/Joint]", "###,###.00", "Weight per Joint [kN/Joint]", "###,##0.000",
-                    "weight_per_joint", "#,##0.00", &R::joint_weight),
+                    "weight_per_joint", "#,##0.00", &R::joint_weight, Q::Pounds),
   };
   return results;
 }
 
 void pickCoatingDensity(CalcWindow& w, int index) {
   const double v = coatingListDensity(currentUnits(), index);
-  w.setText(QStringLiteral("coating_unit_weight"), fmt(v, isMetric() ? "0.00" : "0.0"));
+  w.setNumber(QStringLiteral("coating_unit_weight"), v);
 }
 
 const WindowDef& coatingDef() {
@@ -154,6 +164,10 @@ const WindowDef& coatingDef() {
                    .saved(QStringLiteral("corrosion_coating_thickness"), QStringLiteral("#,##0")),
                inputBox(4, QStringLiteral("Pipe Length [ft./Joint]"), QStringLiteral("Pipe Length [m/Joint]"))
                    .saved(QStringLiteral("pipe_length"), QStringLiteral("#,##0.0"))};
+    // Millimetres and metres under Metric; the corrosion coating's mils or
+    // millimetres go to the calculation as typed.
+    for (int i : {0, 1}) w.boxes[static_cast<std::size_t>(i)].quantity = Quantity::Inches;
+    w.boxes[4].quantity = Quantity::Feet;
     for (const CoatingResult& r : coatingResults()) w.boxes.push_back(r.box);
     w.selectors = {pipeBinding(13, 2)};
     ListDef coating;
@@ -202,7 +216,7 @@ const QString kNoWeightsNeeded =
 void pickCoatingUnitWeight(CalcWindow& w, int index) {
   // Under Metric the FBE and PE coatings have no unit weight: the box keeps its text.
   if (const std::optional<double> v = coatingUnitWeight(currentUnits(), index))
-    w.setText(QStringLiteral("coating_unit_weight"), fmt(*v, isMetric() ? "0.00" : "0.0"));
+    w.setNumber(QStringLiteral("coating_unit_weight"), *v);
 }
 
 const WindowDef& weightsDef() {
@@ -247,6 +261,7 @@ const WindowDef& weightsDef() {
       w.boxes.push_back(resultBox(6 + i, QLatin1String(results[i][0]), QLatin1String(results[i][0]),
                                   QStringLiteral("###,##0.00"))
                             .keyed(QLatin1String(results[i][1])));
+    for (int i : {0, 1}) w.boxes[static_cast<std::size_t>(i)].quantity = Quantity::Inches;
     w.selectors = {pipeBinding(13, 5)};
     ListDef coating;
     coating.name = QStringLiteral("Combo1");
@@ -274,7 +289,7 @@ const WindowDef& weightsDef() {
                            .water = win.readNumber(QStringLiteral("water_unit_weight")),
                            .concrete = win.readNumber(QStringLiteral("concrete_unit_weight")),
                            .coating = win.readNumber(QStringLiteral("coating_unit_weight"))};
-      const WeightsResults r = concreteWeights(currentUnits(), b);
+      const WeightsResults r = concreteWeights(b);
       using R = WeightsResults;
       const std::pair<const char*, double R::*> forces[] = {{"buoyant_force", &R::buoyant_force},
                                                             {"pipe_weight_in_air", &R::pipe_weight},

@@ -20,16 +20,20 @@ double circle_ft2(double d_in) { return kPi * d_in * d_in / 576; }
 
 }  // namespace
 
+double corrosionCoating_in(Units units, double typed) {
+  return units == Units::Metric ? typed / kMmPerIn : typed / 1000;
+}
+
+double volumeShown(Units units, double ft3) { return units == Units::Metric ? ft3 * kM3_per_ft3 : ft3; }
+
+double coatingVolumeShown(Units units, double ft3) { return units == Units::Metric ? ft3 * kCm3_per_ft3 : ft3; }
+
 CoatingResults concreteCoating(Units units, const CoatingBoxes& b) {
-  const bool metric = units == Units::Metric;
-  const double d_in = metric ? b.od / kMmPerIn : b.od;
-  const double t_in = metric ? b.wt / kMmPerIn : b.wt;
+  const double d_in = b.od, t_in = b.wt;
   const double s = b.sg_ratio;
-  const double c_in = metric ? b.coating / kMmPerIn : b.coating / 1000;
-  const double l_ft = metric ? b.joint_length / kMPerFt : b.joint_length;
-  const double rho_w = metric ? b.water / kKNm3PerLbFt3 : b.water;
-  const double rho_c = metric ? b.concrete / kKNm3PerLbFt3 : b.concrete;
-  const double rho_k = metric ? b.coating_density / kKNm3PerLbFt3 : b.coating_density;
+  const double c_in = corrosionCoating_in(units, b.coating);
+  const double l_ft = b.joint_length;
+  const double rho_w = b.water, rho_c = b.concrete, rho_k = b.coating_density;
 
   const double wp = (d_in - t_in) * 10.68 * t_in;
   const double vp = circle_ft2(d_in);
@@ -49,13 +53,8 @@ CoatingResults concreteCoating(Units units, const CoatingBoxes& b) {
   const double ws = wa - fb;
   const double wj = wa * l_ft;
 
-  CoatingResults r;
-  if (metric) {
-    r = {wp * kKNPerMPerLbPerFt, vt * kM3_per_ft3,      vk * kCm3_per_ft3, t * kMmPerIn, vc * kM3_per_ft3,
-         wa * kKNPerMPerLbPerFt, fb * kKNPerMPerLbPerFt, ws * kKNPerMPerLbPerFt, wj * kKNPerLbf};
-  } else {
-    r = {wp, vt, vk, t, vc, wa, fb, ws, wj};
-  }
+  const CoatingResults r{wp, volumeShown(units, vt), coatingVolumeShown(units, vk), t, volumeShown(units, vc),
+                         wa, fb, ws, wj};
   for (double v : {r.pipe_weight, r.total_volume, r.coating_volume, r.concrete_thickness, r.concrete_volume,
                    r.weight_in_air, r.water_displaced, r.submerged_weight, r.joint_weight})
     finite(v);

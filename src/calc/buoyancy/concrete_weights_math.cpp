@@ -11,13 +11,9 @@ constexpr double kPi = 3.14159265358979;
 
 }  // namespace
 
-WeightsResults concreteWeights(Units units, const WeightsBoxes& b) {
-  const bool metric = units == Units::Metric;
-  const double d_in = metric ? b.od / kMmPerIn : b.od;
-  const double t_in = metric ? b.wt / kMmPerIn : b.wt;
-  const double gw = metric ? b.water / kKNm3PerLbFt3 : b.water;
-  const double gc = metric ? b.concrete / kKNm3PerLbFt3 : b.concrete;
-  const double gk = metric ? b.coating / kKNm3PerLbFt3 : b.coating;
+WeightsResults concreteWeights(const WeightsBoxes& b) {
+  const double d_in = b.od, t_in = b.wt;
+  const double gw = b.water, gc = b.concrete, gk = b.coating;
   const double gp = b.product;
   const double c_in = b.coating_mil / 1000;
 

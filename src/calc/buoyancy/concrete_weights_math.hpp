@@ -12,11 +12,11 @@
 
 namespace quarvel::buoyancy {
 
-// The window's inputs as typed: outside diameter and wall thickness [in |
-// mm], corrosion coating thickness [mil], unit weight of the product
-// [lb/ft3], volume of one concrete weight [ft3], safety factor, and the unit
-// weights of water, concrete and corrosion coating [lb/ft3 | kN/m3].  Under
-// Metric only the boxes captioned in millimetres and kN/m3 hold SI values.
+// The window's inputs in US customary units: outside diameter and wall
+// thickness [in], corrosion coating thickness [mil], unit weight of the
+// product [lb/ft3], volume of one concrete weight [ft3], safety factor, and
+// the unit weights of water, concrete and corrosion coating [lb/ft3].  Under
+// Metric the window converts the boxes captioned in millimetres and kN/m3.
 struct WeightsBoxes {
   double od, wt, coating_mil, product, weight_volume_ft3, safety_factor;
   double water, concrete, coating;
@@ -39,10 +39,10 @@ struct WeightsResults {
 //   Wq = ((D - 2 t) / 12)^2 k gp               product filling the bore
 //   Wd = Wk + Wp + Wq,  Fn = (Fb - Wd) SF
 //   Fw = (gc - gw) V,   S = Fw / Fn
-// Metric: mm / 25.4 and kN/m3 / 0.157087.  A net controlling force of 0, a
-// weight that does not sink (gc <= gw) where weights are needed, or any
-// result that is not finite raises DomainError.
-WeightsResults concreteWeights(Units units, const WeightsBoxes& boxes);
+// A net controlling force of 0, a weight that does not sink (gc <= gw)
+// where weights are needed, or any result that is not finite raises
+// DomainError.
+WeightsResults concreteWeights(const WeightsBoxes& boxes);
 
 // The unit weight of an entry of the coating list (0 "FBE Coating", 1 "PE
 // Coating", 2 "Thin Film", 3 "X-Tru Coat", 4 "Asphalt", 5 "Somastic")

@@ -11,6 +11,8 @@
 
 using quarvel::DomainError;
 using quarvel::formatMask;
+using quarvel::Quantity;
+using quarvel::QuantityTable;
 using quarvel::Units;
 namespace bu = quarvel::buoyancy;
 
@@ -18,11 +20,28 @@ namespace {
 
 using Nine = std::array<std::string, 9>;
 
+// A typed value in its working unit, as the buoyancy windows read it.
+double working(Units units, Quantity q, double typed) { return QuantityTable().workingValue(units, q, typed); }
+
+// The coating window's boxes as typed, read as the window reads them.
+bu::CoatingBoxes coatingRead(Units u, const bu::CoatingBoxes& typed) {
+  using Q = Quantity;
+  return {working(u, Q::Inches, typed.od),         working(u, Q::Inches, typed.wt),
+          typed.sg_ratio,                          typed.coating,
+          working(u, Q::Feet, typed.joint_length), working(u, Q::UnitWeight, typed.water),
+          working(u, Q::UnitWeight, typed.concrete), working(u, Q::UnitWeight, typed.coating_density)};
+}
+
 // The nine coating results as the boxes Text1(5) to Text1(13) show them.
 Nine shown(Units units, const bu::CoatingResults& r) {
   const bool metric = units == Units::Metric;
-  const double v[] = {r.pipe_weight,   r.total_volume,    r.coating_volume,   r.concrete_thickness, r.concrete_volume,
-                      r.weight_in_air, r.water_displaced, r.submerged_weight, r.joint_weight};
+  using Q = Quantity;
+  const auto box = [units](Quantity q, double v) { return QuantityTable().shownValue(units, q, v); };
+  const double v[] = {box(Q::WeightPerFoot, r.pipe_weight),     r.total_volume,
+                      r.coating_volume,                          box(Q::Inches, r.concrete_thickness),
+                      r.concrete_volume,                         box(Q::WeightPerFoot, r.weight_in_air),
+                      box(Q::WeightPerFoot, r.water_displaced),  box(Q::WeightPerFoot, r.submerged_weight),
+                      box(Q::Pounds, r.joint_weight)};
   const char* english[] = {"###,###.00", "###,###.##", "###,##0.00", "###,##0.00", "###,##0.00",
                            "###,###.00", "###,###.00", "###,###.00", "###,###.00"};
   const char* si[] = {"###,###.000", "###,###0.000", "###,##0.000", "###,##0.00", "###,##0.000",
@@ -50,7 +69,8 @@ TEST(ConcreteCoating, WorkedExamplesAsShown) {
        {323.9, 9.5, 1.15, 0.3, 12, 9.81, 21.99, 11.27},
        {".721", "0.032", "93.132", "20.32", "0.007", "1.209", "1.027", "0.182", "14.509"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(shown(c.units, bu::concreteCoating(c.units, c.in)), c.expected);
+  for (const Case& c : cases)
+    EXPECT_EQ(shown(c.units, bu::concreteCoating(c.units, coatingRead(c.units, c.in))), c.expected);
 }
 
 // The thickness is a running sum of 0.1 in steps, tested after each step.
@@ -100,13 +120,18 @@ TEST(ConcreteWeights, WorkedExamplesAsShown) {
       {Units::English,
        {24, 0.375, 0, 0, 10, 1.15, 62.42, 140, 89.9},
        {"196.10", "94.62", "0.00", "0.00", "94.62", "116.70", "775.80", "6.65"}},
-      // The boxes in millimetres and kN/m3 hold SI values under Metric.
+      // The boxes in millimetres and kN/m3 hold SI values under Metric, read
+      // in inches and lb/ft3.
       {Units::Metric,
        {609.6, 9.525, 14, 0, 10, 1.15, 62.42 * 0.157087, 140 * 0.157087, 89.9 * 0.157087},
        {"196.56", "94.62", "0.66", "0.00", "95.28", "116.47", "775.80", "6.66"}},
   };
   for (const Case& c : cases) {
-    const bu::WeightsResults r = bu::concreteWeights(c.units, c.in);
+    using Q = Quantity;
+    bu::WeightsBoxes in = c.in;
+    for (double* v : {&in.od, &in.wt}) *v = working(c.units, Q::Inches, *v);
+    for (double* v : {&in.water, &in.concrete, &in.coating}) *v = working(c.units, Q::UnitWeight, *v);
+    const bu::WeightsResults r = bu::concreteWeights(in);
     const double v[] = {r.buoyant_force,  r.pipe_weight, r.coating_weight, r.product_weight,
                         r.downward_force, r.net_force,   r.weight_force};
     Eight s;
@@ -121,7 +146,7 @@ TEST(ConcreteWeights, SpacingsWithoutAValueAreRefused) {
       {24, 0.375, 14, 0, 10, 0, 62.42, 140, 89.9},    // no net controlling force
       {24, 0.375, 14, 0, 10, 1.15, 62.42, 60, 89.9},  // concrete lighter than water
   };
-  for (const bu::WeightsBoxes& in : cases) EXPECT_THROW(bu::concreteWeights(Units::English, in), DomainError);
+  for (const bu::WeightsBoxes& in : cases) EXPECT_THROW(bu::concreteWeights(in), DomainError);
 }
 
 TEST(ConcreteWeights, CoatingListUnitWeights) {
