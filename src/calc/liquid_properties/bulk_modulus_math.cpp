@@ -39,8 +39,7 @@ BulkModulusChart bulkModulusChart(Units units, const BulkModulusCurve& curve) {
   return chart;
 }
 
-BulkModulusChart bulkModulusChart(Units units, double pressure, double sg) {
-  const double p_psig = units == Units::Metric ? pressure / kMPaPerPsi : pressure;
+BulkModulusChart bulkModulusChart(Units units, double p_psig, double sg) {
   return bulkModulusChart(units, bulkModulusCurve(p_psig, sg));
 }
 

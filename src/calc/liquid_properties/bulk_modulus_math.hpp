@@ -34,8 +34,8 @@ struct BulkModulusChart {
 };
 BulkModulusChart bulkModulusChart(Units units, const BulkModulusCurve& curve);
 
-// Calculate and the liquid pick of the window: the curve of the pressure box
-// (psig, or MPa under Metric) and a specific gravity, as the chart plots it.
-BulkModulusChart bulkModulusChart(Units units, double pressure, double sg);
+// Calculate and the liquid pick of the window: the curve of a pressure and
+// a specific gravity, as the chart plots it.
+BulkModulusChart bulkModulusChart(Units units, double p_psig, double sg);
 
 }  // namespace quarvel::liquid_properties

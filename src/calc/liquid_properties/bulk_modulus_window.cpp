@@ -23,8 +23,8 @@ const QString kLoadTitle = QStringLiteral(" Adiabatic Bulk Modulus for Hydrocarb
 
 QChartView* chartOf(const CalcWindow& w) { return w.findChild<QChartView*>(QStringLiteral("Graph1")); }
 
-// The curve of a pressure (as the box holds it, psig or MPa) and a specific
-// gravity.  A gravity the correlation cannot take leaves no curve standing.
+// The curve of a pressure (psig) and a specific gravity.  A gravity the
+// correlation cannot take leaves no curve standing.
 void drawCurve(CalcWindow& w, double pressure, double sg) {
   try {
     const BulkModulusChart c = bulkModulusChart(currentUnits(), pressure, sg);
@@ -81,6 +81,7 @@ const WindowDef& bulkModulusDef() {
                    .keyed(QStringLiteral("pressure")),
                inputBox(1, QStringLiteral("Specific Gravity"), QStringLiteral("Specific Gravity"))
                    .keyed(QStringLiteral("specific_gravity"))};
+    w.boxes[0].quantity = Quantity::Psi;  // MPa under Metric
     const LiquidSelectorBinding liquid = liquidBinding();
     w.liquid = liquid;
     w.parts = {{QStringLiteral("Graph1"), [](CalcWindow& win) {

@@ -19,6 +19,12 @@ namespace quarvel::liquid_properties {
 double baumeFromSpecificGravity(double sg);
 double specificGravityFromBaume(double baume);
 
+// A liquid temperature box in °F: as typed, or under Metric
+// 9/5 °C + 32 (an offset, which the quantity table does not convert).
+inline double temperatureBox_F(Units units, double typed) {
+  return units == Units::Metric ? 9.0 / 5.0 * typed + 32.0 : typed;
+}
+
 // --- The two gravity converters (Command1: °API, Command2: °Baumé) ----------
 
 enum class DegreeScale { Api, Baume };

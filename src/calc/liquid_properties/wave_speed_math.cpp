@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "common/shared_routines_math.hpp"
-#include "common/units_math.hpp"
 
 namespace quarvel::liquid_properties {
 
@@ -20,20 +19,8 @@ double WaveSpeed(double k_psi, double od_in, double wt_in, double sg) {
 }
 
 WaveSpeedResults calcWaveSpeed(Units units, const WaveSpeedInputs& in) {
-  double od_in = in.od;
-  double wt_in = in.wt;
-  double t_F = in.temperature;
-  double p_psig = in.pressure;
-  if (units == Units::Metric) {
-    od_in = in.od / kMmPerIn;
-    wt_in = in.wt / kMmPerIn;
-    t_F = (9.0 / 5.0) * in.temperature + 32;
-    p_psig = in.pressure / kMPaPerPsi;
-  }
-  const double k_psi = BulkModulus(p_psig, t_F, in.sg);
-  const double a_ft_s = WaveSpeed(k_psi, od_in, wt_in, in.sg);
-  if (units == Units::Metric) return {k_psi * kMPaPerPsi, a_ft_s * kMPerFt};
-  return {k_psi, a_ft_s};
+  const double k_psi = BulkModulus(in.pressure, temperatureBox_F(units, in.temperature), in.sg);
+  return {k_psi, WaveSpeed(k_psi, in.od, in.wt, in.sg)};
 }
 
 }  // namespace quarvel::liquid_properties

@@ -19,26 +19,26 @@ namespace quarvel::liquid_properties {
 // (a wall thickness or a gravity of 0, a negative modulus).
 double WaveSpeed(double k_psi, double od_in, double wt_in, double sg);
 
-// Results of the wave speed window, as shown: the bulk modulus in psi
-// (English) or MPa (Metric) and the wave speed in ft/s or m/s.
+// Results of the wave speed window: the bulk modulus in psi and the wave
+// speed in ft/s.
 struct WaveSpeedResults {
   double bulk_modulus;
   double wave_speed;
 };
 
-// The window's inputs as typed, in the unit system shown.
+// The window's inputs: the temperature as typed, the others in US
+// customary units.
 struct WaveSpeedInputs {
-  double od = 0;           // outside diameter [in | mm]
-  double wt = 0;           // wall thickness [in | mm]
+  double od = 0;           // outside diameter [in]
+  double wt = 0;           // wall thickness [in]
   double sg = 0;           // specific gravity
   double temperature = 0;  // [degF | degC]
-  double pressure = 0;     // [psig | MPa]
+  double pressure = 0;     // [psig]
 };
 
-// The window's calculation from its inputs as typed.  Metric inputs are
-// converted on entry (mm / 25.4, degF = 9/5 degC + 32, MPa / 0.006894757)
-// and the results on display (psi x 0.006894757, ft/s x 0.3048).  The wave
-// speed is computed from the unrounded modulus.
+// The window's calculation: a Metric temperature is taken as
+// degF = 9/5 degC + 32.  The wave speed is computed from the unrounded
+// modulus.
 WaveSpeedResults calcWaveSpeed(Units units, const WaveSpeedInputs& in);
 
 }  // namespace quarvel::liquid_properties

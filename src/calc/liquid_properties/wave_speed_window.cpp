@@ -57,6 +57,11 @@ const WindowDef& waveSpeedDef() {
                    .saved(QStringLiteral("wave_speed"), QStringLiteral("#,###,##0.0"))};
     // The bulk modulus: psi with one decimal, MPa with two.
     w.boxes[5].metricMask = QStringLiteral("###,###.00");
+    // Millimetres, MPa and m/s under Metric; the temperature goes to the
+    // calculation as typed.
+    using Q = Quantity;
+    const std::pair<int, Q> quantities[] = {{0, Q::Inches}, {1, Q::Inches}, {4, Q::Psi}, {5, Q::Psi}, {6, Q::Feet}};
+    for (const auto& [i, q] : quantities) w.boxes[static_cast<std::size_t>(i)].quantity = q;
 
     // The selector gives the dimensions only: a grade changes nothing.
     SelectorBinding pipe;

@@ -5,8 +5,10 @@
 #include "common/shared_routines_math.hpp"
 
 namespace lp = quarvel::liquid_properties;
-using quarvel::Units;
 using quarvel::DomainError;
+using quarvel::Quantity;
+using quarvel::QuantityTable;
+using quarvel::Units;
 
 TEST(BulkModulus, WorkedExamples) {
   struct Case {
@@ -33,8 +35,10 @@ TEST(BulkModulusChart, EnglishAndMetricCurves) {
   EXPECT_NEAR(english.y[100], 215954.7, 0.05);
   EXPECT_NEAR(english.y[60], lp::BulkModulus(1000, 60, 0.85), 0.05);
 
-  // 6.894757 MPa is 1000 psig; the curve runs from -17.78 °C to 37.78 °C.
-  const lp::BulkModulusChart metric = lp::bulkModulusChart(Units::Metric, 6.894757, 0.85);
+  // 6.894757 MPa in the pressure box is 1000 psig; the curve runs from
+  // -17.78 °C to 37.78 °C.
+  const double p_psig = QuantityTable().workingValue(Units::Metric, Quantity::Psi, 6.894757);
+  const lp::BulkModulusChart metric = lp::bulkModulusChart(Units::Metric, p_psig, 0.85);
   EXPECT_EQ(quarvel::formatMask(metric.x[0], "0.00"), "-17.78");
   EXPECT_EQ(quarvel::formatMask(metric.x[100], "0.00"), "37.78");
   EXPECT_EQ(quarvel::formatMask(metric.y[100], "#,##0.00"), "1,488.96");

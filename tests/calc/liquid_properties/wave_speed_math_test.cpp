@@ -5,9 +5,24 @@
 #include "common/numtext_math.hpp"
 
 using quarvel::formatMask;
+using quarvel::Quantity;
+using quarvel::QuantityTable;
 using quarvel::Units;
 using namespace quarvel::liquid_properties;
 
+namespace {
+
+// The window's boxes as typed, read as the window reads them: millimetres
+// and MPa in inches and psi under Metric; the temperature as typed.
+WaveSpeedInputs read(Units u, WaveSpeedInputs typed) {
+  const QuantityTable t;
+  return {t.workingValue(u, Quantity::Inches, typed.od), t.workingValue(u, Quantity::Inches, typed.wt), typed.sg,
+          typed.temperature, t.workingValue(u, Quantity::Psi, typed.pressure)};
+}
+
+}  // namespace
+
+// The results as their boxes show them: MPa and m/s under Metric.
 TEST(WaveSpeed, WorkedExamplesAsShown) {
   struct Case {
     const char* what;
@@ -21,9 +36,10 @@ TEST(WaveSpeed, WorkedExamplesAsShown) {
       {"water-like", Units::English, {12.75, 0.25, 1.0, 60, 0}, "316,466.0", "3,910.1", "###,###.0"},
   };
   for (const Case& c : cases) {
-    const auto r = calcWaveSpeed(c.units, c.in);
-    EXPECT_EQ(formatMask(r.bulk_modulus, c.k_mask), c.bulk_modulus) << c.what;
-    EXPECT_EQ(formatMask(r.wave_speed, "###,###.0"), c.wave_speed) << c.what;
+    const auto r = calcWaveSpeed(c.units, read(c.units, c.in));
+    const QuantityTable t;
+    EXPECT_EQ(formatMask(t.shownValue(c.units, Quantity::Psi, r.bulk_modulus), c.k_mask), c.bulk_modulus) << c.what;
+    EXPECT_EQ(formatMask(t.shownValue(c.units, Quantity::Feet, r.wave_speed), "###,###.0"), c.wave_speed) << c.what;
   }
 }
 
@@ -42,5 +58,6 @@ TEST(WaveSpeed, InputsWithoutAValueAreDomainErrors) {
   EXPECT_THROW(WaveSpeed(k_psi, 12.75, 0, 0.85), quarvel::DomainError);      // wall of 0
   EXPECT_THROW(WaveSpeed(k_psi, 12.75, 0.25, 0), quarvel::DomainError);      // gravity of 0
   EXPECT_THROW(WaveSpeed(-k_psi, 12.75, 0.25, 0.85), quarvel::DomainError);  // root of a negative
-  EXPECT_THROW(calcWaveSpeed(Units::Metric, {323.85, 0, 0.85, 15, 6.894757}), quarvel::DomainError);
+  EXPECT_THROW(calcWaveSpeed(Units::Metric, read(Units::Metric, {323.85, 0, 0.85, 15, 6.894757})),
+               quarvel::DomainError);
 }
