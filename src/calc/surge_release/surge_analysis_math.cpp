@@ -101,17 +101,10 @@ SurgeLine surgeLine(Units units, const SurgeBoxes& b, const UnitFactors& factors
   line.nu_ft2_s = b.viscosity * factors.ViscosityFactor;
   line.tc_s = b.closing_time_s;
   line.tmax_s = b.simulation_time_s;
-  if (units == Units::Metric) {
-    line.t_F = 9.0 / 5.0 * b.temperature + 32.0;
-    line.p_psig = b.pressure / kMPaPerPsi;
-    line.d_in = b.diameter / kMmPerIn;
-    line.e_in = b.roughness / kMmPerIn;
-  } else {
-    line.t_F = b.temperature;
-    line.p_psig = b.pressure;
-    line.d_in = b.diameter;
-    line.e_in = b.roughness;
-  }
+  line.t_F = liquid_properties::temperatureBox_F(units, b.temperature);
+  line.p_psig = b.pressure;
+  line.d_in = b.diameter;
+  line.e_in = b.roughness;
   return line;
 }
 

@@ -80,15 +80,15 @@ void setFactorsForCalculate(UnitFactors& factors, Units units, std::string_view 
 
 // --- Inputs ------------------------------------------------------------------------
 
-// The input boxes as read, in the window's units; the gravity already on the
-// specific-gravity basis.
+// The input boxes as read; the gravity already on the specific-gravity
+// basis.
 struct SurgeBoxes {
-  double temperature;       // °F | °C
+  double temperature;       // °F | °C, as typed
   double specific_gravity;  // relative to water at 60/60 °F
-  double pressure;          // upstream (reservoir) pressure, psig | MPa
+  double pressure;          // upstream (reservoir) pressure, psig
   double flow;              // in the unit of the flow list
-  double diameter;          // internal diameter, in | mm
-  double roughness;         // absolute roughness, in | mm
+  double diameter;          // internal diameter, in
+  double roughness;         // absolute roughness, in
   double length;            // in the unit of the length list
   double viscosity;         // in the unit of the viscosity list
   double closing_time_s;
@@ -109,8 +109,8 @@ struct SurgeLine {
   double tmax_s;
 };
 
-// Metric boxes are converted on reading: °F = 9/5 °C + 32, psig = MPa /
-// 0.006894757, in = mm / 25.4; flow, length and viscosity by the factors.
+// A Metric temperature is taken as °F = 9/5 °C + 32; flow, length and
+// viscosity are converted by the factors.
 SurgeLine surgeLine(Units units, const SurgeBoxes& boxes, const UnitFactors& factors);
 // The wall-thickness box in inches (mm / 25.4 under Metric).
 double wallThickness_in(Units units, double wall);

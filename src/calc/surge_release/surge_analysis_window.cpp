@@ -492,6 +492,11 @@ const WindowDef& surgeDef() {
     w.boxes[5].defaultText = QStringLiteral("0.0018");
     w.boxes[5].metricDefault = QStringLiteral("0.0457");
     w.boxes[5].metricDefaultValue = 0.04572;
+    // MPa and millimetres under Metric; the temperature goes to the
+    // calculation as typed, the flow, length and viscosity in the units of
+    // their lists.
+    for (int i : {4, 5}) w.boxes[static_cast<std::size_t>(i)].quantity = Quantity::Inches;
+    w.boxes[2].quantity = Quantity::Psi;
     // The intermediate results through their masks.
     w.boxes[10].mask = QStringLiteral("0.0000");
     w.boxes[11].mask = QStringLiteral("#,###,##0.0");

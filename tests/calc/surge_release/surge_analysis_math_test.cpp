@@ -12,12 +12,24 @@
 
 using quarvel::DomainError;
 using quarvel::formatMask;
+using quarvel::Quantity;
+using quarvel::QuantityTable;
 using quarvel::Units;
 using namespace quarvel::surge_release;
 
 namespace {
 
 std::string shown(double v, const char* mask) { return formatMask(v, mask); }
+
+// The boxes as typed, read as the window reads them: MPa and millimetres in
+// psig and inches under Metric.
+SurgeBoxes read(Units u, SurgeBoxes typed) {
+  const QuantityTable t;
+  typed.pressure = t.workingValue(u, Quantity::Psi, typed.pressure);
+  typed.diameter = t.workingValue(u, Quantity::Inches, typed.diameter);
+  typed.roughness = t.workingValue(u, Quantity::Inches, typed.roughness);
+  return typed;
+}
 
 // The nodes of one row of a sheet as the window writes them.
 std::vector<std::string> pressureRow(const SurgeHistory& h, int row, Units units, double sg) {
@@ -113,7 +125,8 @@ TEST(UnitFactors, CalculateSetsEveryFactorFromTheListsOfItsUnitSystem) {
 TEST(SurgeLine, MetricBoxesAreConvertedOnReading) {
   UnitFactors f;
   setFactorsForCalculate(f, Units::Metric, "m³/h", "km", "cSt");
-  const SurgeLine line = surgeLine(Units::Metric, {18, 0.85, 3.5, 300, 300, 0.0457, 15, 9.7, 10, 200}, f);
+  const SurgeLine line =
+      surgeLine(Units::Metric, read(Units::Metric, {18, 0.85, 3.5, 300, 300, 0.0457, 15, 9.7, 10, 200}), f);
   EXPECT_DOUBLE_EQ(line.t_F, 64.4);
   EXPECT_DOUBLE_EQ(line.p_psig, 3.5 / 0.006894757);
   EXPECT_DOUBLE_EQ(line.d_in, 300 / 25.4);
@@ -169,7 +182,7 @@ TEST(Surge, WorkedCasesAsTheSheetsShowThem) {
     SCOPED_TRACE(c.flow_unit);
     UnitFactors factors;
     setFactorsForCalculate(factors, c.units, c.flow_unit, c.length_unit, "cSt");
-    const SurgeLine line = surgeLine(c.units, c.boxes, factors);
+    const SurgeLine line = surgeLine(c.units, read(c.units, c.boxes), factors);
     const double f = frictionFactor(line);
     const double k = bulkModulus_psi(line);
     const double a = waveSpeed_ft_s(line, k, wallThickness_in(c.units, c.wall));
