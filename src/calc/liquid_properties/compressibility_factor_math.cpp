@@ -61,7 +61,7 @@ CompressibilityOutcome apiCompressibility(Units units, CompressibilityMode mode,
     return stop(CompressibilityStop::GravityRange, 0);
 
   if (!boxes[1]) return stop(CompressibilityStop::NotNumeric, 1);
-  const double t_F = metric ? 9.0 / 5.0 * *boxes[1] + 32.0 : *boxes[1];
+  const double t_F = temperatureBox_F(units, *boxes[1]);
   if (volume_mode && !(t_F >= -20.0 && t_F <= 200.0))
     return stop(CompressibilityStop::TemperatureRange, 1);
 

@@ -85,7 +85,7 @@ DetermineOutcome determineLine(Units units, const std::array<std::optional<doubl
     if (!boxes[box]) return {DetermineStop::NotNumeric, box, {}};
     const bool temperature = box % 2 == 0;
     double value = *boxes[box];
-    if (temperature && units == Units::Metric) value = 9.0 / 5.0 * value + 32.0;
+    if (temperature) value = temperatureBox_F(units, value);
     if (!temperature && !inTypedRange(value)) return {DetermineStop::ViscosityRange, box, {}};
     values[box] = value;
   }

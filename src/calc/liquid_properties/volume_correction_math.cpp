@@ -97,14 +97,13 @@ Api2540Result Api2540Correction(double sg, double t_liquid_F, double t_ref_F, do
   throw VolumeCorrectionOutOfRange();
 }
 
+double api2540Temperature_F(Units units, double typed) {
+  return units == Units::Metric ? typed * 9 / 5 + 32 : typed;
+}
+
 Api2540Result calcVolumeCorrectionFactors(Units units, const VolumeCorrectionInputs& in) {
-  double t_ref_F = in.t_ref;
-  double t_liquid_F = in.t_liquid;
-  if (units == Units::Metric) {
-    t_ref_F = in.t_ref * 9 / 5 + 32;
-    t_liquid_F = in.t_liquid * 9 / 5 + 32;
-  }
-  return Api2540Correction(in.sg, t_liquid_F, t_ref_F, in.k0, in.k1, in.hydrometer);
+  return Api2540Correction(in.sg, api2540Temperature_F(units, in.t_liquid), api2540Temperature_F(units, in.t_ref),
+                           in.k0, in.k1, in.hydrometer);
 }
 
 }  // namespace quarvel::liquid_properties

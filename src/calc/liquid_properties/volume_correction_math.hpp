@@ -85,8 +85,12 @@ struct VolumeCorrectionInputs {
   bool hydrometer = false;
 };
 
+// A temperature box of the volume correction window in degF: as typed, or
+// under Metric degC x 9/5 + 32, multiplied before it is divided.
+double api2540Temperature_F(Units units, double typed);
+
 // The calculation of the volume correction window, after its numeric and
-// range checks: a Metric temperature is taken as degF = degC x 9/5 + 32; the
+// range checks: a Metric temperature is taken by api2540Temperature_F; the
 // results are shown as computed (alpha per degF in both unit systems).
 Api2540Result calcVolumeCorrectionFactors(Units units, const VolumeCorrectionInputs& in);
 
