@@ -6,7 +6,6 @@
 // outside the box array, and are neither saved nor reported.  The formulas
 // are in concrete_coating_math and concrete_weights_math.
 
-#include <QGroupBox>
 #include <utility>
 #include <vector>
 
@@ -63,11 +62,6 @@ void addUnitWeightBoxes(WindowDef& w, const QString& water, const QString& concr
   w.boxes.push_back(coating);
   w.frames = {{QStringLiteral("Frame3"), {}, {{QStringLiteral("Combo1")}, {QStringLiteral("Text4")}}}};
   w.selectors.front().extraRows = {{QStringLiteral("Text2")}, {QStringLiteral("Text3")}, {QStringLiteral("Frame3")}};
-}
-
-void setCaption(CalcWindow& w, const QString& control, const QString& text) {
-  if (auto* f = w.findChild<QGroupBox*>(control)) f->setTitle(text);
-  else w.setText(control, text);
 }
 
 // The selector binding of both windows: outside diameter and wall
@@ -175,15 +169,11 @@ const WindowDef& coatingDef() {
     coating.frameName = QStringLiteral("Frame3");
     coating.items = {QStringLiteral("Thin Film"), QStringLiteral("X-Tru Coat"), QStringLiteral("Asphalt"),
                      QStringLiteral("Somastic")};
+    coating.englishFrameCaption = QStringLiteral("Corrosion Coating Density [lbs/ft") + kCube;
+    coating.metricFrameCaption = QStringLiteral("Corrosion Coating Specific Weight [kN/m") + kCube;
     coating.onPick = [](CalcWindow& win, int index, const QString&) { pickCoatingDensity(win, index); };
     w.lists = {coating};
     addUnitWeightBoxes(w, QStringLiteral("Water Density [lbs/ft"), QStringLiteral("Concrete Coating Density [lbs/ft"));
-    w.load = [](CalcWindow& win) {
-      if (isEnglish())
-        setCaption(win, QStringLiteral("Frame3"), QStringLiteral("Corrosion Coating Density [lbs/ft") + kCube);
-      if (isMetric())
-        setCaption(win, QStringLiteral("Frame3"), QStringLiteral("Corrosion Coating Specific Weight [kN/m") + kCube);
-    };
     w.afterLoad = [](CalcWindow& win) { pickCoatingDensity(win, 0); };
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
       // The unit weights are read after the box array, in this order.
@@ -268,15 +258,11 @@ const WindowDef& weightsDef() {
     coating.frameName = QStringLiteral("Frame3");
     coating.items = {QStringLiteral("FBE Coating"), QStringLiteral("PE Coating"), QStringLiteral("Thin Film"),
                      QStringLiteral("X-Tru Coat"),  QStringLiteral("Asphalt"),    QStringLiteral("Somastic")};
+    coating.englishFrameCaption = QStringLiteral("Unit Weight of Corrosion Coating [lbs/ft") + kCube;
+    coating.metricFrameCaption = QStringLiteral("Corrosion Coating Specific Weight [kN/m") + kCube;
     coating.onPick = [](CalcWindow& win, int index, const QString&) { pickCoatingUnitWeight(win, index); };
     w.lists = {coating};
     addUnitWeightBoxes(w, QStringLiteral("Unit Weight of Water [lbs/ft"), QStringLiteral("Unit Weight of Concrete[lbs/ft"));
-    w.load = [](CalcWindow& win) {
-      if (isEnglish())
-        setCaption(win, QStringLiteral("Frame3"), QStringLiteral("Unit Weight of Corrosion Coating [lbs/ft") + kCube);
-      if (isMetric())
-        setCaption(win, QStringLiteral("Frame3"), QStringLiteral("Corrosion Coating Specific Weight [kN/m") + kCube);
-    };
     w.afterLoad = [](CalcWindow& win) { pickCoatingUnitWeight(win, 0); };
     w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
       // The unit weights are read after the box array, in this order.
