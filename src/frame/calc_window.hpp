@@ -11,9 +11,14 @@
 // The frame's files, one job each:
 //   window_def.hpp          the description (WindowDef, BoxDef, StepDef, ...)
 //                           and its shorthands (inputBox, resultBox, ...);
-//                           WindowDef in four parts: the window and its
-//                           layout, the steps, save and the report, and the
+//                           WindowDef in its parts: the boxes, the layout
+//                           (LayoutDef), the steps (StepsDef), save
+//                           (SaveDef), the report (ReportDef) and the
 //                           window's own work at build, load and Clear
+//                           (HooksDef)
+//   window.hpp              the window as the description's own code sees
+//                           it (Window, which CalcWindow is): a window file
+//                           includes it and window_def.hpp, not this header
 //   calc_window.cpp         this class: the controls by name, the texts and
 //                           the numbers behind them (box_values.hpp holds the
 //                           numbers), grids and charts
@@ -31,7 +36,8 @@
 // A complete window, four inputs and one result, saved and reported:
 //
 //   #include "calc/relief_valve/discharge_force_math.hpp"
-//   #include "frame/calc_window.hpp"
+//   #include "frame/window.hpp"
+//   #include "frame/window_def.hpp"
 //   namespace quarvel::relief_valve {
 //   namespace {
 //   const WindowDef& thrustDef() {
@@ -42,15 +48,15 @@
 //       w.calculateButton = QStringLiteral("Command2");
 //       w.reportButton = QStringLiteral("Command1");
 //       w.saveButton = QStringLiteral("Command3");
-//       w.boxes = {inputBox(0, "Flowrate [MCFH]", "Flowrate [MCFH]"), ...,
-//                  resultBox(4, "Thrust Force [lbs]", "Thrust Force [lbs]", "########.00")};
+//       w.boxes = {inputBox(0, "Flowrate [MCFH]", "Flowrate [MCFH]").saved("flowrate", "#,##0.0"), ...,
+//                  resultBox(4, "Thrust Force [lbs]", "Thrust Force [lbs]", "########.00")
+//                      .saved("thrust_force", "#,##0.00")};
 //       w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-//         out.set("Text1(4)", ThrustAtBlowOff(in["Text1(0)"], in["Text1(1)"], in["Text1(2)"], in["Text1(3)"]));
+//         out.set("thrust_force", ThrustAtBlowOff(in["flowrate"], in["discharge_pressure"],
+//                                                 in["diameter_of_opening"], in["gas_specific_gravity"]));
 //       };
 //       w.save.enabled = true;
 //       w.save.required = boxNames(0, 4);
-//       w.save.columns = {doubleColumn("flowrate", "Text1(0)", "#,##0.0"), ...,
-//                         doubleColumn("thrust_force", "Text1(4)", "#,##0.00")};
 //       w.report.enabled = true;
 //       w.report.title = QStringLiteral("Thrust at Blow-Off");
 //       w.report.reference = QStringLiteral("Reference: DOT Office of Rezizuzi Safety, Handbook");
@@ -62,6 +68,17 @@
 //   }  // namespace
 //   }  // namespace quarvel::relief_valve
 //
+// Boxes by key.  A box is named by what it holds, its key: a saved box by
+// its column (`.saved("flowrate", loadMask)`, `.savedText(...)` for a column
+// of its text), any other box that a formula reads or a step writes by a
+// name of its own (`.keyed("thrust_force")`), lower case with underscores,
+// unique in the window and no control's name.  The formula looks its inputs
+// up by key (in["flowrate"]) and writes its results by key (out.set); a
+// step's reads, results and dependsOn, Save's required boxes and every call
+// of the window that takes a control's name take a key too.  The control
+// name ("Text1(0)") stays the widget's object name: the layout (rows,
+// columns, tabOrder, hidden), selectors' and lists' box names, the driver
+// scripts and the every-window tables name the control.
 // (src/calc/relief_valve/thrust_at_blowoff_window.cpp is this window in full.)
 //
 // A new window of the usual kind (inputs, one formula, results, Save,
@@ -154,8 +171,13 @@
 //   id INTEGER PRIMARY KEY AUTOINCREMENT   the store's own key; never read
 //   project_name_form TEXT, project_location TEXT, project_date TEXT,
 //   project_notes TEXT                      the project block
-//   the SaveDef::columns in their order: REAL for doubleColumn, TEXT for
-//   textColumn, INTEGER for listIndexColumn and an option group's flag
+//   the saved columns in the order saveColumnsOf gives them (SaveDef::
+//   columns, the saved boxes in box order, SaveDef::columnsAfter): REAL for
+//   a box's `.saved` and a doubleColumn, TEXT for `.savedText` and a
+//   textColumn, INTEGER for a listIndexColumn and an option group's flag.
+//   The loader fills them back in that order: a list whose pick writes a box
+//   comes before the box (in `columns`), a column that must follow the
+//   boxes (a choice that keeps their saved figures) in `columnsAfter`
 // (the saved-columns test checks the names and types against the
 // description).  The program folder keeps its databases from build to
 // build; at start the program gives each project file of an earlier build
@@ -213,7 +235,7 @@
 //   its lines, LabelDef::widest the width of its longest line.
 //
 //   A page's Calculate.  A StepDef is a button (`button`, "Calculate") with
-//   its own read order `reads` (box names; Inputs by name: in["Text12(2)"]),
+//   its own read order `reads` (boxes by key or name; Inputs by either),
 //   its formula, its `results` (emptied with the out-of-range message when the
 //   formula throws DomainError) and `opensPage`.  The window's own Calculate
 //   (`calculate`, `readOrder`) stays a step like these; it is made only where
@@ -222,9 +244,9 @@
 //   frame's work for a step read in stages; `checkReads` checks each box as
 //   it is read (its range), before the next one is read.
 //     StepDef s{"Command2"};
-//     s.reads = boxNames(0, 3, "Text12");
-//     s.calculate = [](CalcWindow& w, const Inputs& in, Outputs& out) { out.set("Text12(4)", f(in["Text12(0)"])); };
-//     s.results = {"Text12(4)"};
+//     s.reads = {"span_length", "pipe_weight", "load", "modulus"};
+//     s.calculate = [](CalcWindow& w, const Inputs& in, Outputs& out) { out.set("deflection", f(in["span_length"])); };
+//     s.results = {"deflection"};
 //     s.opensPage = 2;
 //     w.steps = {s};
 //   The flume design and PE pull-force windows are worked examples.
