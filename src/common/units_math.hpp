@@ -60,6 +60,7 @@ enum class Quantity {
   Gallons,        // US gal; L (a flow: US gpm; L/min)
   SquareInches,   // in²; mm²
   Barrels,        // bbl; m³ (a flow: bbl/day; m³/day)
+  PerDegree,      // per °F; per °C (a coefficient of thermal expansion)
 };
 
 // The Metric factor of each quantity and the two conversions between a
@@ -89,6 +90,7 @@ class QuantityTable {
       case Quantity::Gallons: return kLPerGal;
       case Quantity::SquareInches: return kMm2PerIn2;
       case Quantity::Barrels: return kM3PerBbl;
+      case Quantity::PerDegree: return kFPerC;
     }
     return 1.0;
   }

@@ -1,5 +1,6 @@
 #include "calc/hdd_steel/operating_stress_math.hpp"
 
+#include "calc/hdd_steel/pull_force_math.hpp"
 #include "common/shared_routines_math.hpp"
 
 namespace quarvel::hdd_steel {
@@ -8,25 +9,23 @@ namespace {
 // Head of fresh water: 0.4333 psi per foot.
 constexpr double kWaterHead_psiPerFt = 0.4333;
 
-double fahrenheit(double c) { return c * 9.0 / 5.0 + 32.0; }
 }  // namespace
 
+double temperatureF(Units units, double typed) { return units == Units::Metric ? typed * 9.0 / 5.0 + 32.0 : typed; }
+
 OperatingInputs operatingInputs(Units units, const OperatingBoxes& b) {
-  using Q = Quantity;
-  const bool metric = units == Units::Metric;
-  auto in = [units](Q q, double typed) { return workingValue(units, q, typed); };
-  return {.p_psi = in(Q::Psi, b.p),
-          .d_in = in(Q::Inches, b.d),
-          .t_in = in(Q::Inches, b.t),
-          .smys_psi = in(Q::Psi, b.smys),
-          .ti_F = metric ? fahrenheit(b.ti) : b.ti,
-          .to_F = metric ? fahrenheit(b.to) : b.to,
-          .h_ft = in(Q::Feet, b.h),
-          .hw_ft = in(Q::Feet, b.hw),
-          .r_ft = in(Q::Feet, b.r),
-          .e_psi = metric ? in(Q::Psi, b.modulus) : b.modulus * 1000.0,
+  return {.p_psi = b.p,
+          .d_in = b.d,
+          .t_in = b.t,
+          .smys_psi = b.smys,
+          .ti_F = temperatureF(units, b.ti),
+          .to_F = temperatureF(units, b.to),
+          .h_ft = b.h,
+          .hw_ft = b.hw,
+          .r_ft = b.r,
+          .e_psi = youngsModulusPsi(units, b.modulus),
           .nu = b.nu,
-          .alpha_perF = metric ? b.alpha / kFPerC : b.alpha};
+          .alpha_perF = b.alpha};
 }
 
 OperatingStresses operatingStresses(const OperatingInputs& in) {
@@ -43,12 +42,6 @@ OperatingStresses operatingStresses(const OperatingInputs& in) {
   s.allowable_psi = finite(0.45 * in.smys_psi);
   s.acceptable = s.shear_psi < s.allowable_psi;
   return s;
-}
-
-OperatingShown operatingShown(Units units, const OperatingStresses& s) {
-  auto shown = [units](double psi) { return shownValue(units, Quantity::Psi, psi); };
-  return {shown(s.bending_psi),      shown(s.hoop_psi),  shown(s.thermal_psi),
-          shown(s.longitudinal_psi), shown(s.shear_psi), shown(s.allowable_psi)};
 }
 
 }  // namespace quarvel::hdd_steel

@@ -7,7 +7,7 @@
 // stress and the maximum shear stress, checked against 45 % of SMYS.
 // US customary units.  Standard C++ only.
 
-#include "calc/hdd_steel/hdd_units_math.hpp"
+#include "common/units_math.hpp"
 
 namespace quarvel::hdd_steel {
 
@@ -36,28 +36,22 @@ struct OperatingStresses {
   bool acceptable;          // shear below the allowable
 };
 
-// The inputs as the boxes hold them: under English in the units above but
-// Young's modulus in ksi; under Metric in MPa, mm, degC, m, the modulus in
-// MPa and the expansion coefficient per degC.
+// The inputs as the window reads them: in the working units above (the
+// frame converts the Metric boxes), but the temperatures as typed, in degF
+// or degC, and Young's modulus from its box, in ksi under English.
 struct OperatingBoxes {
   double p, d, t, smys, ti, to, h, hw, r, modulus, nu, alpha;
 };
 
-// The boxes in working units: under Metric MPa, mm, degC and m converted;
-// Young's modulus from ksi (English) or MPa (Metric) to psi; the expansion
-// coefficient per degC to per degF (the box's 11.7e-6 per degC is 6.5e-6
-// per degF).
+// A temperature typed in the unit system's unit, in degF: degC 9/5 + 32.
+double temperatureF(Units units, double typed);
+
+// The inputs the stresses take: the temperatures in degF and Young's
+// modulus in psi (youngsModulusPsi).
 OperatingInputs operatingInputs(Units units, const OperatingBoxes& boxes);
 
 // The stresses; a result that is not a finite number (a wall or radius of
 // 0) raises DomainError.
 OperatingStresses operatingStresses(const OperatingInputs& in);
-
-// The six stresses as the result boxes show them: psi under English, MPa
-// under Metric.
-struct OperatingShown {
-  double bending, hoop, thermal, longitudinal, shear, allowable;
-};
-OperatingShown operatingShown(Units units, const OperatingStresses& s);
 
 }  // namespace quarvel::hdd_steel

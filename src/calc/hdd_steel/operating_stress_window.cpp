@@ -5,7 +5,9 @@
 // stresses are in operating_stress_math.
 
 #include <QLabel>
+#include <iterator>
 
+#include "calc/hdd_steel/hdd_units_math.hpp"
 #include "calc/hdd_steel/operating_stress_math.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/window_text.hpp"
@@ -26,9 +28,10 @@ const QString kStress = QStringLiteral("#,###,##0");
 // counted in full; each saved in its column, shown back through loadMask.
 BoxDef steelBox(const char* name, const char* label, const QString& english, const QString& metric,
                 double englishDefault, double metricDefault, const char* mask, const char* column,
-                const char* loadMask) {
+                const char* loadMask, Quantity q) {
   BoxDef b = inputBox(QLatin1String(name), english, metric, fmt(englishDefault, mask))
                  .saved(QLatin1String(column), QLatin1String(loadMask));
+  b.quantity = q;
   b.label = QLatin1String(label);
   b.frame = QStringLiteral("frmSelectPipe");
   b.defaultValue = englishDefault;
@@ -38,17 +41,18 @@ BoxDef steelBox(const char* name, const char* label, const QString& english, con
   return b;
 }
 
-// The column poissons_ratio holds Young's modulus and
+// Young's modulus is read in psi under Metric (the English box holds ksi,
+// see youngsModulusPsi).  The column poissons_ratio holds Young's modulus and
 // youngs_modulus_of_elasticity Poisson's ratio: the names of the file format.
 const std::vector<BoxDef>& steelBoxes() {
   static const std::vector<BoxDef> b = {
       steelBox("Text2", "Label4(0)", "Young's Modulus for Steel [ksi]", "Young's Modulus for Steel [MPa]", 30000,
-               207000, "#,###,###", "poissons_ratio", "#,###,##0"),
+               207000, "#,###,###", "poissons_ratio", "#,###,##0", Quantity::Psi),
       steelBox("Text3", "Label5", "Poisson's Ratio for Steel", "Poisson's Ratio for Steel", 0.3, 0.3, "0.0",
-               "youngs_modulus_of_elasticity", "0.00"),
+               "youngs_modulus_of_elasticity", "0.00", Quantity::None),
       steelBox("Text4", "Label6", "Coefficient of Thermal Expansion [per" + kDeg + "F]",
                "Coefficient of Thermal Expansion [per" + kDeg + "C]", 0.0000065, 0.0000117, "0.0000000",
-               "thermal_expansion_coefficient", "0.00000000"),
+               "thermal_expansion_coefficient", "0.00000000", Quantity::PerDegree),
   };
   return b;
 }
@@ -67,21 +71,19 @@ void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
                              .modulus = w.readNumber(QStringLiteral("poissons_ratio")),
                              .nu = w.readNumber(QStringLiteral("youngs_modulus_of_elasticity")),
                              .alpha = w.readNumber(QStringLiteral("thermal_expansion_coefficient"))};
-  const Units units = currentUnits();
   OperatingStresses s;
   try {
-    s = operatingStresses(operatingInputs(units, boxes));
+    s = operatingStresses(operatingInputs(currentUnits(), boxes));
   } catch (const DomainError&) {
     w.setText(kVerdict, QString());
     throw;
   }
-  const OperatingShown shown = operatingShown(units, s);
-  out.set(QStringLiteral("bending_stress"), shown.bending);
-  out.set(QStringLiteral("hoop_stress"), shown.hoop);
-  out.set(QStringLiteral("thermal_stress"), shown.thermal);
-  out.set(QStringLiteral("longitudinal_stress"), shown.longitudinal);
-  out.set(QStringLiteral("shear_stress"), shown.shear);
-  out.set(QStringLiteral("allowable_shear_stress"), shown.allowable);
+  out.set(QStringLiteral("bending_stress"), s.bending_psi);
+  out.set(QStringLiteral("hoop_stress"), s.hoop_psi);
+  out.set(QStringLiteral("thermal_stress"), s.thermal_psi);
+  out.set(QStringLiteral("longitudinal_stress"), s.longitudinal_psi);
+  out.set(QStringLiteral("shear_stress"), s.shear_psi);
+  out.set(QStringLiteral("allowable_shear_stress"), s.allowable_psi);
   out.setText(kVerdict, s.acceptable ? QStringLiteral("ACCEPTABLE") : QStringLiteral("NOT ACCEPTABLE"));
   w.control(kVerdict)->setVisible(true);
 }
@@ -163,6 +165,12 @@ const WindowDef& operatingStressDef() {
                   QStringLiteral("Maximum Allowable Shear Stress (45% of SMYS) [MPa]"), kStress)
             .saved(QStringLiteral("allowable_shear_stress"), QStringLiteral("#,##0.0")),
     };
+    // What the boxes hold; the temperatures are read as typed (temperatureF).
+    using Q = Quantity;
+    const Q held[] = {Q::Psi,  Q::Inches, Q::Inches, Q::Psi, Q::None, Q::None, Q::Feet, Q::Feet,
+                      Q::Feet, Q::Psi,    Q::Psi,    Q::Psi, Q::Psi,  Q::Psi,  Q::Psi};
+    for (std::size_t i = 0; i < std::size(held); ++i) w.boxes[i].quantity = held[i];
+    w.quantities = kHddUnits;
     // The stresses: psi whole, MPa to two decimals.
     for (BoxDef& b : w.boxes)
       if (b.result) b.metricMask = QStringLiteral("#,###,##0.00");

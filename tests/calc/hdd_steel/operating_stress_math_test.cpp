@@ -1,5 +1,7 @@
 #include "calc/hdd_steel/operating_stress_math.hpp"
 
+#include "calc/hdd_steel/hdd_units_math.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,12 +18,25 @@ namespace {
 // down, bent to 1,600 ft, installed at 60 and operated at 120 degF.
 OperatingBoxes englishCase() { return {1000, 16, 0.5, 52000, 60, 120, 50, 10, 1600, 30000, 0.3, 0.0000065}; }
 
+// The boxes as the window reads them: each typed value through the
+// windows' factors (under Metric MPa, mm, m, the modulus in MPa and the
+// coefficient per degC), the temperatures as typed.
+OperatingBoxes read(Units units, OperatingBoxes b) {
+  using Q = Quantity;
+  auto in = [units](Q q, double& typed) { typed = kHddUnits.workingValue(units, q, typed); };
+  for (double* v : {&b.p, &b.smys, &b.modulus}) in(Q::Psi, *v);
+  for (double* v : {&b.d, &b.t}) in(Q::Inches, *v);
+  for (double* v : {&b.h, &b.hw, &b.r}) in(Q::Feet, *v);
+  in(Q::PerDegree, b.alpha);
+  return b;
+}
+
 // The six results as the window shows them, through the masks of the unit system.
 std::vector<std::string> shown(Units units, const OperatingStresses& s) {
   const char* mask = units == Units::Metric ? "#,###,##0.00" : "#,###,##0";
-  const OperatingShown v = operatingShown(units, s);
   std::vector<std::string> out;
-  for (double x : {v.bending, v.hoop, v.thermal, v.longitudinal, v.shear, v.allowable}) out.push_back(formatMask(x, mask));
+  for (double x : {s.bending_psi, s.hoop_psi, s.thermal_psi, s.longitudinal_psi, s.shear_psi, s.allowable_psi})
+    out.push_back(formatMask(kHddUnits.shownValue(units, Quantity::Psi, x), mask));
   return out;
 }
 
@@ -48,7 +63,7 @@ TEST(HddOperatingStressTest, WorkedCases) {
        {"84.12", "108.52", "-65.21", "-116.77", "112.65", "161.10"}, true},
   };
   for (const Case& c : cases) {
-    const OperatingStresses s = operatingStresses(operatingInputs(c.units, c.boxes));
+    const OperatingStresses s = operatingStresses(operatingInputs(c.units, read(c.units, c.boxes)));
     EXPECT_EQ(shown(c.units, s), c.results) << c.what;
     EXPECT_EQ(s.acceptable, c.acceptable) << c.what;
   }
