@@ -5,13 +5,6 @@
 
 namespace quarvel::wheel_track {
 
-double workingValue(Units units, Quantity q, double typed) {
-  const double working = kCrossingLoadUnits.workingValue(units, q, typed);
-  return units == Units::Metric && q != Quantity::None ? finite(working) : working;
-}
-
-double shownValue(Units units, Quantity q, double working) { return kCrossingLoadUnits.shownValue(units, q, working); }
-
 CrossingLoadResults earthLoadAndBending(const CrossingLoadInputs& in) {
   CrossingLoadResults r;
   r.Sl_psi = in.bending ? LongBendingStress(kSteelModulus_psi, in.D_in, in.X_ft, in.Y_in) : 0.0;

@@ -1,7 +1,7 @@
 #pragma once
 // What the wheel load and the track load checks of a buried steel pipe
-// share: how a typed value becomes a working value and a working result the
-// value shown, the inputs both read, the results both give, and the part of
+// share: the factors by which the frame turns a typed value into a working
+// value and a working result into the value shown, the inputs both read, the results both give, and the part of
 // the check around the load of the vehicle - the trench's earth load and
 // the bending stress before it; the total load, Spangler's circumferential
 // stress, the hoop stress, the combined stress, its percent of SMYS and the
@@ -17,14 +17,6 @@ namespace quarvel::wheel_track {
 // lb/ft^3, 0.0044482216 kN per lb, 0.175127 kN/m per lb/in) but the windows'
 // own 0.04788 kPa per lb/ft^2.
 inline constexpr QuantityTable kCrossingLoadUnits(Quantity::Psf, 0.04788);
-
-// A typed value in its working unit: under Metric divided by its factor,
-// raising DomainError where that overflows; else as typed.
-double workingValue(Units units, Quantity q, double typed);
-
-// A working result as the unit system shows it: under Metric multiplied by
-// its factor; else as it is.
-double shownValue(Units units, Quantity q, double working);
 
 // The inputs both checks read, in working units.  The maximum allowable
 // internal stress is read and checked by the windows but takes no part.

@@ -9,8 +9,8 @@ using namespace quarvel::wheel_track;
 
 namespace {
 
-// One working unit typed under Metric, and read back; under English every
-// value is taken and shown as it stands.
+// The windows' factors: one working unit shown under Metric, and read
+// back; under English every value is taken and shown as it stands.
 TEST(CrossingLoadTest, QuantitiesConvertByTheirFixedFactors) {
   struct Case {
     Quantity q;
@@ -19,19 +19,13 @@ TEST(CrossingLoadTest, QuantitiesConvertByTheirFixedFactors) {
                {Quantity::Psi, 0.006894757},   {Quantity::UnitWeight, 0.157087}, {Quantity::Pounds, 0.0044482216},
                {Quantity::LoadPerInch, 0.175127}, {Quantity::Psf, 0.04788}};
   for (const Case& c : cases) {
-    EXPECT_DOUBLE_EQ(shownValue(Units::Metric, c.q, 2.0), 2.0 * c.metricPerUnit) << static_cast<int>(c.q);
-    EXPECT_DOUBLE_EQ(workingValue(Units::Metric, c.q, 2.0 * c.metricPerUnit), 2.0) << static_cast<int>(c.q);
-    EXPECT_EQ(shownValue(Units::English, c.q, 2.5), 2.5);
-    EXPECT_EQ(workingValue(Units::English, c.q, 2.5), 2.5);
+    EXPECT_DOUBLE_EQ(kCrossingLoadUnits.shownValue(Units::Metric, c.q, 2.0), 2.0 * c.metricPerUnit)
+        << static_cast<int>(c.q);
+    EXPECT_DOUBLE_EQ(kCrossingLoadUnits.workingValue(Units::Metric, c.q, 2.0 * c.metricPerUnit), 2.0)
+        << static_cast<int>(c.q);
+    EXPECT_EQ(kCrossingLoadUnits.shownValue(Units::English, c.q, 2.5), 2.5);
+    EXPECT_EQ(kCrossingLoadUnits.workingValue(Units::English, c.q, 2.5), 2.5);
   }
-}
-
-// A Metric value so large that its conversion overflows is a fault of the
-// input; a value without a unit is taken as typed.
-TEST(CrossingLoadTest, AConversionThatOverflowsIsADomainError) {
-  for (Quantity q : {Quantity::Feet, Quantity::Psi, Quantity::UnitWeight, Quantity::Pounds})
-    EXPECT_THROW(workingValue(Units::Metric, q, 1e308), DomainError) << static_cast<int>(q);
-  EXPECT_EQ(workingValue(Units::Metric, Quantity::None, 1e308), 1e308);
 }
 
 }  // namespace

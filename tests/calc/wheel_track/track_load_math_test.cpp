@@ -41,7 +41,7 @@ TrackLoadInputs secondCase() {
 
 // The second case typed under Metric, each value read as the window reads it.
 TrackLoadInputs metricCase() {
-  auto in = [](Quantity q, double typed) { return workingValue(Units::Metric, q, typed); };
+  auto in = [](Quantity q, double typed) { return kCrossingLoadUnits.workingValue(Units::Metric, q, typed); };
   TrackLoadInputs m = secondCase();
   m.common.D_in = in(Quantity::Inches, 323.85);
   m.common.t_in = in(Quantity::Inches, 9.525);
@@ -61,7 +61,9 @@ TrackLoadInputs metricCase() {
 // The results as the window shows them.
 std::vector<std::string> shown(Units units, const TrackLoadResults& r) {
   const bool metric = units == Units::Metric;
-  auto as = [units](Quantity q, double v, const char* mask) { return formatMask(shownValue(units, q, v), mask); };
+  auto as = [units](Quantity q, double v, const char* mask) {
+    return formatMask(kCrossingLoadUnits.shownValue(units, q, v), mask);
+  };
   const CrossingLoadResults& c = r.common;
   std::vector<std::string> out{as(Quantity::None, c.Cd, "##0.000"), as(Quantity::LoadPerInch, c.We_lb_in, "###,##0.00"),
                                as(Quantity::None, r.m, "0.0"),       as(Quantity::None, r.n, "0.0"),

@@ -33,7 +33,7 @@ struct Typed {
   double D_mm, t_mm, smys_MPa, w_kN_m3, E1_MPa, E2_MPa, p_MPa, P_kN, H_m, B_m;
 };
 WheelLoadInputs metricCase(const Typed& t) {
-  auto in = [](Quantity q, double typed) { return workingValue(Units::Metric, q, typed); };
+  auto in = [](Quantity q, double typed) { return kCrossingLoadUnits.workingValue(Units::Metric, q, typed); };
   WheelLoadInputs m = englishCase();
   m.common.D_in = in(Quantity::Inches, t.D_mm);
   m.common.t_in = in(Quantity::Inches, t.t_mm);
@@ -55,9 +55,9 @@ std::vector<std::string> shown(Units units, const WheelLoadResults& r) {
   const CrossingLoadResults& c = r.common;
   std::vector<std::string> out{formatMask(c.Cd, "##0.000")};
   for (double v : {c.We_lb_in, r.Wv_lb_in, c.W_lb_in})
-    out.push_back(formatMask(shownValue(units, Quantity::LoadPerInch, v), "###,##0.00"));
+    out.push_back(formatMask(kCrossingLoadUnits.shownValue(units, Quantity::LoadPerInch, v), "###,##0.00"));
   for (double v : {c.Sl_psi, c.Sc_psi, c.Sh_psi, c.Stc_psi, c.S_psi})
-    out.push_back(formatMask(shownValue(units, Quantity::Psi, v), stressMask));
+    out.push_back(formatMask(kCrossingLoadUnits.shownValue(units, Quantity::Psi, v), stressMask));
   out.push_back(formatMask(c.pct_smys, "##0.00"));
   return out;
 }
