@@ -54,21 +54,7 @@ TestFactor testFactorOf(const std::string& locationClass, bool installedAfter197
   return {0.0, 0};
 }
 
-MaxSpanInputs inWorkingUnits(Units units, MaxSpanInputs in) {
-  if (units == Units::English) {
-    in.ey_psi *= 1000.0;  // ksi
-    return in;
-  }
-  in.ey_psi /= kMPaPerPsi;
-  in.gamma_lb_ft3 /= kKNm3PerLbFt3;
-  in.p_psi /= kMPaPerPsi;
-  in.d_in /= kMmPerIn;
-  in.t_in /= kMmPerIn;
-  in.smys_psi /= kMPaPerPsi;
-  in.wa_lb_ft /= kKNPerMPerLbPerFt;
-  in.pt_psi /= kMPaPerPsi;
-  return in;
-}
+double youngsModulusPsi(Units units, double read) { return units == Units::English ? read * 1000.0 : read; }
 
 MaxSpan maxPipeSpan(const MaxSpanInputs& in) {
   MaxSpan r{};
@@ -146,24 +132,8 @@ MaxSpan maxPipeSpan(const MaxSpanInputs& in) {
   return r;
 }
 
-double shownPressure(Units units, double psi) { return units == Units::Metric ? psi * kMPaPerPsi : psi; }
-double shownInches(Units units, double in) { return units == Units::Metric ? in * kMmPerIn : in; }
-double shownLoad(Units units, double lb_ft) { return units == Units::Metric ? lb_ft * kKNPerMPerLbPerFt : lb_ft; }
-
-SpanShown shownSpanResults(Units units, const MaxSpan& r) {
-  const bool metric = units == Units::Metric;
-  const auto feet = [metric](double ft) { return metric ? ft * kMPerFt : ft; };
-  return {.maop = shownPressure(units, r.maop_psi),
-          .hoop = shownPressure(units, r.sh_psi),
-          .bending = shownPressure(units, r.sb_psi),
-          .inertia = metric ? r.i_in4 * kCm4PerIn4 : r.i_in4,
-          .sectionModulus = metric ? r.z_in3 * kCm3PerIn3 : r.z_in3,
-          .moment = metric ? r.m_lb_ft * kKnmPerLbFt : r.m_lb_ft,
-          .bendingSpan = feet(r.lb_ft),
-          .bendingDeflection = shownInches(units, r.deltaB_in),
-          .deflectionSpan = feet(r.ld_ft),
-          .deflection = shownInches(units, r.deltaD_in),
-          .span = feet(r.l_ft)};
-}
+double inertiaShown(Units units, double in4) { return units == Units::Metric ? in4 * kCm4PerIn4 : in4; }
+double sectionModulusShown(Units units, double in3) { return units == Units::Metric ? in3 * kCm3PerIn3 : in3; }
+double momentShown(Units units, double lb_ft) { return units == Units::Metric ? lb_ft * kKnmPerLbFt : lb_ft; }
 
 }  // namespace quarvel::pipe_spans

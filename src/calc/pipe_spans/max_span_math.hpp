@@ -46,10 +46,9 @@ struct MaxSpanInputs {
   bool installedAfter1970;
 };
 
-// The inputs as the boxes show them, in working units: under Metric MPa,
-// mm, kN/m^3 and kN/m converted; Young's modulus from ksi (English) or MPa
-// (Metric) to psi.
-MaxSpanInputs inWorkingUnits(Units units, MaxSpanInputs shown);
+// Young's modulus in psi from its box: under English the box's ksi times
+// 1000; under Metric the box's MPa as the window read it, in psi already.
+double youngsModulusPsi(Units units, double read);
 
 enum class SpanStop {
   None,
@@ -82,28 +81,12 @@ struct MaxSpan {
 // combined stress) raises DomainError.
 MaxSpan maxPipeSpan(const MaxSpanInputs& in);
 
-// A working value as the window shows it: under Metric a pressure or a
-// stress in MPa, a diameter or wall in mm, a load per length in kN/m
-// (psi x 0.006894757, in x 25.4, lb/ft x 0.01459); else as it is.
-double shownPressure(Units units, double psi);
-double shownInches(Units units, double in);
-double shownLoad(Units units, double lb_ft);
-
-// The eleven results in the units shown; under Metric in MPa, cm^4, cm^3,
-// kNm, m and mm.
-struct SpanShown {
-  double maop;               // MAOP
-  double hoop;               // hoop stress
-  double bending;            // maximum allowable bending stress
-  double inertia;            // moment of inertia
-  double sectionModulus;     // section modulus
-  double moment;             // bending moment
-  double bendingSpan;        // span due to bending
-  double bendingDeflection;  // deflection at that span
-  double deflectionSpan;     // span due to deflection
-  double deflection;         // deflection at that span
-  double span;               // maximum allowable span
-};
-SpanShown shownSpanResults(Units units, const MaxSpan& r);
+// The section's results as the window shows them, under Metric by the
+// window's own figures: the moment of inertia in cm^4 (x 41.623143), the
+// section modulus in cm^3 (x 16.387064) and the bending moment in kNm
+// (x 0.00135582); else as they are.
+double inertiaShown(Units units, double in4);
+double sectionModulusShown(Units units, double in3);
+double momentShown(Units units, double lb_ft);
 
 }  // namespace quarvel::pipe_spans

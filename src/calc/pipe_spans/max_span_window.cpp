@@ -34,49 +34,56 @@ const QString kNotHydroTested =
 
 // Frame1, the pipe and operational data, Text1(0) to Text1(10), each with
 // the index of its Label1 caption, its save column and the loader's mask; a
-// Metric default is the English one converted.
+// Metric default of a box of a quantity is the English one converted.
 const std::vector<BoxDef>& operationalBoxes() {
-  const Units si = Units::Metric;
+  using Q = Quantity;
   const auto box = [](int i, int label, const char* english, const char* metric, double value, const char* mask,
-                      double metricValue, const char* metricMask, const char* column, const char* loadMask) {
-    BoxDef b = withDefaults(inputBox(i, QString::fromUtf8(english), QString::fromUtf8(metric)), value, mask,
-                            metricValue, metricMask)
-                   .saved(QLatin1String(column), QLatin1String(loadMask));
+                      Q q, double metricValue, const char* metricMask, const char* column, const char* loadMask) {
+    BoxDef b = inputBox(i, QString::fromUtf8(english), QString::fromUtf8(metric));
+    b = q == Q::None ? withDefaults(b, value, mask, metricValue, metricMask)
+                     : withConvertedDefault(b, q, value, mask, metricMask);
+    b = b.saved(QLatin1String(column), QLatin1String(loadMask));
     b.labelIndex = label;
     b.frame = QStringLiteral("Frame1");
     return b;
   };
   static const std::vector<BoxDef> boxes = {
-      box(0, 8, "Operating Pressure [psi]", "Operating Pressure [MPa]", 800, "#,###", shownPressure(si, 800),
-          "#,###.0", "operating_pressure", "#,##0"),
-      box(1, 9, "Pipe Outside Diameter [in]", "Pipe Outside Diameter [mm]", 20, "##0.00", shownInches(si, 20),
-          "##0.00", "pipe_outside_diameter", "##0.00"),
-      box(2, 10, "Pipe Wall Thickness [in]", "Pipe Wall Thickness [mm]", 0.5, "0.000", shownInches(si, 0.5), "0.00", "pipe_wall_thickness", "0.000"),
+      box(0, 8, "Operating Pressure [psi]", "Operating Pressure [MPa]", 800, "#,###", Q::Psi, 0, "#,###.0",
+          "operating_pressure", "#,##0"),
+      box(1, 9, "Pipe Outside Diameter [in]", "Pipe Outside Diameter [mm]", 20, "##0.00", Q::Inches, 0, "##0.00",
+          "pipe_outside_diameter", "##0.00"),
+      box(2, 10, "Pipe Wall Thickness [in]", "Pipe Wall Thickness [mm]", 0.5, "0.000", Q::Inches, 0, "0.00",
+          "pipe_wall_thickness", "0.000"),
       box(3, 11, "Specified Minimum Yield Stress [psi]", "Specified Minimum Yield Stress [MPa]", 52000, "#,###",
-          shownPressure(si, 52000), "#,###.0", "pipe_smys", "#,##0"),
-      box(4, 12, "Design Factor", "Design Factor", 0.72, "0.00", 0.72, "0.00", "design_factor", "0.00"),
-      box(5, 13, "Longitudinal Joint Factor", "Longitudinal Joint Factor", 1.0, "0.0", 1.0, "0.0", "longitudinal_joint_factor", "0.000"),
-      box(6, 14, "Temperature Derating Factor", "Temperature Derating Factor", 1.0, "0.000", 1.0, "0.000", "temperature_derating_factor", "0.000"),
+          Q::Psi, 0, "#,###.0", "pipe_smys", "#,##0"),
+      box(4, 12, "Design Factor", "Design Factor", 0.72, "0.00", Q::None, 0.72, "0.00", "design_factor", "0.00"),
+      box(5, 13, "Longitudinal Joint Factor", "Longitudinal Joint Factor", 1.0, "0.0", Q::None, 1.0, "0.0",
+          "longitudinal_joint_factor", "0.000"),
+      box(6, 14, "Temperature Derating Factor", "Temperature Derating Factor", 1.0, "0.000", Q::None, 1.0, "0.000",
+          "temperature_derating_factor", "0.000"),
       box(7, 15, "Additional Uniform Load on Pipe [lb/ft]", "Additional Uniform Load on Pipe [kN/m]", 50, "#,##0.0",
-          shownLoad(si, 50), "#,##0.00", "additional_load_on_pipe", "0.0"),
-      box(8, 16, "Deflection Limited to  ", "Deflection Limited to  ", 360, "#,##0", 360, "#,##0", "deflection_limited", "#,##0.0"),
-      box(9, 7, "Maximum Test Pressure [psi]", "Maximum Test Pressure [MPa]", 1139, "#,##0", shownPressure(si, 1139),
-          "#,##0.0", "maximum_test_pressure", "#,##0.0"),
+          Q::WeightPerFoot, 0, "#,##0.00", "additional_load_on_pipe", "0.0"),
+      box(8, 16, "Deflection Limited to  ", "Deflection Limited to  ", 360, "#,##0", Q::None, 360, "#,##0",
+          "deflection_limited", "#,##0.0"),
+      box(9, 7, "Maximum Test Pressure [psi]", "Maximum Test Pressure [MPa]", 1139, "#,##0", Q::Psi, 0, "#,##0.0",
+          "maximum_test_pressure", "#,##0.0"),
       box(10, 17, "Maximum Allowable % of SMYS for Testing [%]", "Maximum Allowable % of SMYS for Testing [%]", 109,
-          "#,##0.0", 109, "#,##0.0", "percent_of_smys", "#,##0.0"),
+          "#,##0.0", Q::None, 109, "#,##0.0", "percent_of_smys", "#,##0.0"),
   };
   return boxes;
 }
 
 // Frame3, the steel: Text2(0) to Text2(2), each with its Label1 caption,
-// its save column and the loader's mask; their Metric defaults are values
-// of their own.
+// what it holds, its save column and the loader's mask; their Metric
+// defaults are values of their own.  Young's modulus is read in psi under
+// Metric (the English box holds ksi, see youngsModulusPsi).
 const std::vector<BoxDef>& steelBoxes() {
   const auto box = [](int i, const char* label, const char* english, const char* metric, double value,
-                      double metricValue, const char* mask, const char* column, const char* loadMask) {
+                      double metricValue, const char* mask, const char* column, const char* loadMask, Quantity q) {
     BoxDef b = withDefaults(inputBox(i, QString::fromUtf8(english), QString::fromUtf8(metric)), value, mask,
                             metricValue, mask)
                    .saved(QLatin1String(column), QLatin1String(loadMask));
+    b.quantity = q;
     b.array = QStringLiteral("Text2");
     b.label = QLatin1String(label);
     b.frame = QStringLiteral("Frame3");
@@ -84,21 +91,28 @@ const std::vector<BoxDef>& steelBoxes() {
   };
   static const std::vector<BoxDef> boxes = {
       box(0, "Label1(1)", "Young's Modulus for Steel [ksi]", "Young's Modulus for Steel [MPa]", 29000, 200000,
-          "#,##0", "youngs_modulus", "#,##0.0"),
+          "#,##0", "youngs_modulus", "#,##0.0", Quantity::Psi),
       box(1, "Label1(2)", "Poisson's Ratio for Steel", "Poisson's Ratio for Steel", 0.3, 0.3, "0.00", "poissons_ratio",
-          "0.00"),
+          "0.00", Quantity::None),
       box(2, "Label1(3)", "Average Unit Weight of Steel [lb/ft\u00B3]", "Average Unit Weight of Steel [kN/m\u00B3]", 490,
-          77, "#,##0", "unit_weight_of_steel", "0.00")};
+          77, "#,##0", "unit_weight_of_steel", "0.00", Quantity::UnitWeight)};
   return boxes;
 }
 
 // The results, Text3(0) to Text3(10), each captioned by the Label2 of its
 // index, in the groups of Frame4, with its save column and the loader's mask.
+// The stresses, spans and deflections are shown by their quantities; the
+// moment of inertia, the section modulus and the bending moment by the
+// window's own figures (inertiaShown, sectionModulusShown, momentShown).
 std::vector<BoxDef> resultBoxes() {
   const auto box = [](int i, const char* frame, const char* english, const char* metric, const char* mask,
                       const char* metricMask, const char* column, const char* loadMask) {
     BoxDef b = resultBox(i, QString::fromUtf8(english), QString::fromUtf8(metric), QLatin1String(mask))
                    .saved(QLatin1String(column), QLatin1String(loadMask));
+    using Q = Quantity;
+    constexpr Q kHeld[] = {Q::Psi, Q::Psi, Q::Psi, Q::None, Q::None, Q::None, Q::Feet, Q::Inches, Q::Feet, Q::Inches,
+                           Q::Feet};
+    b.quantity = kHeld[i];
     b.metricMask = QLatin1String(metricMask);
     b.array = QStringLiteral("Text3");
     b.label = indexed("Label2", i);
@@ -261,7 +275,8 @@ void calculate(CalcWindow& w, const Inputs&, Outputs&) {
     throw CalcStop{};
   }
   MaxSpanInputs in{};
-  in.ey_psi = w.readNumber(QStringLiteral("youngs_modulus"));
+  const Units u = currentUnits();
+  in.ey_psi = youngsModulusPsi(u, w.readNumber(QStringLiteral("youngs_modulus")));
   w.readNumber(QStringLiteral("poissons_ratio"));  // Poisson's ratio enters no formula
   in.gamma_lb_ft3 = w.readNumber(QStringLiteral("unit_weight_of_steel"));
   in.hydrotested = hydrotested(w);
@@ -283,22 +298,23 @@ void calculate(CalcWindow& w, const Inputs&, Outputs&) {
   in.locationClass = w.text(QStringLiteral("cboFFactor")).toStdString();
   in.installedAfter1970 = option(w, "Option3")->isChecked();
 
-  const Units u = currentUnits();
   const bool metric = u == Units::Metric;
-  const MaxSpan r = maxPipeSpan(inWorkingUnits(u, in));
+  const MaxSpan r = maxPipeSpan(in);
   const QString unit = metric ? QStringLiteral(" [MPa]") : QStringLiteral(" [psig]");
   switch (r.stop) {
     case SpanStop::PressureAboveMaop:
       beep();
       throw CalcMessage{kSpanTitle,
-                        QStringLiteral("Operating pressure ") + fmt(in.p_psi, "#,##0.0") + unit +
+                        QStringLiteral("Operating pressure ") +
+                            fmt(*w.number(QStringLiteral("operating_pressure")), "#,##0.0") + unit +
                             QStringLiteral(" can not be higher than MAOP ") +
-                            fmt(shownPressure(u, r.maop_psi), "#,##0.0") + unit + QStringLiteral(" !   "),
+                            fmt(w.shownAs(QStringLiteral("pipe_maop"), r.maop_psi), "#,##0.0") + unit +
+                            QStringLiteral(" !   "),
                         false, Icon::Critical};
     case SpanStop::TestPressureLow:
       throw CalcMessage{kAppTitle,
                         QStringLiteral("Hydotesting test pressure must be equal or higher then ") +
-                            fmt(shownPressure(u, r.pf_psi), "#,##0.0") + unit +
+                            fmt(w.shownAs(QStringLiteral("maximum_test_pressure"), r.pf_psi), "#,##0.0") + unit +
                             QStringLiteral("  for this operating conditions, CFR Part 192 Paragraph 192.619. "),
                         false, Icon::Exclamation};
     case SpanStop::PercentSmysLow:
@@ -309,7 +325,8 @@ void calculate(CalcWindow& w, const Inputs&, Outputs&) {
     case SpanStop::Overstressed:
       beep();
       throw CalcMessage{kSpanTitle,
-                        QStringLiteral("Hoop stress ") + fmt(shownPressure(u, r.sh_psi), metric ? "#,##0.0" : "#,##0") +
+                        QStringLiteral("Hoop stress ") +
+                            fmt(w.shownAs(QStringLiteral("hoop_stress"), r.sh_psi), metric ? "#,##0.0" : "#,##0") +
                             (metric ? QStringLiteral(" [MPa]") : QStringLiteral(" [psi]")) +
                             QStringLiteral(" leaves no allowable bending stress for the pipe span! Please check input "
                                            "data. "),
@@ -318,20 +335,18 @@ void calculate(CalcWindow& w, const Inputs&, Outputs&) {
   }
   // A result that its mask shows as nothing (a hoop stress of 0) counts as
   // written for Save.
-  const SpanShown shown = shownSpanResults(u, r);
-  const std::pair<const char*, double SpanShown::*> results[] = {
-      {"pipe_maop", &SpanShown::maop},
-      {"hoop_stress", &SpanShown::hoop},
-      {"max_allowable_bending_stress", &SpanShown::bending},
-      {"moment_of_inertia", &SpanShown::inertia},
-      {"section_modulus", &SpanShown::sectionModulus},
-      {"bending_moment", &SpanShown::moment},
-      {"max_span_bending", &SpanShown::bendingSpan},
-      {"deflection_bending", &SpanShown::bendingDeflection},
-      {"max_span_deflection", &SpanShown::deflectionSpan},
-      {"Deflection", &SpanShown::deflection},
-      {"max_pipe_span", &SpanShown::span}};
-  for (const auto& [key, value] : results) w.setResult(QLatin1String(key), shown.*value);
+  const std::pair<const char*, double> results[] = {{"pipe_maop", r.maop_psi},
+                                                      {"hoop_stress", r.sh_psi},
+                                                      {"max_allowable_bending_stress", r.sb_psi},
+                                                      {"moment_of_inertia", inertiaShown(u, r.i_in4)},
+                                                      {"section_modulus", sectionModulusShown(u, r.z_in3)},
+                                                      {"bending_moment", momentShown(u, r.m_lb_ft)},
+                                                      {"max_span_bending", r.lb_ft},
+                                                      {"deflection_bending", r.deltaB_in},
+                                                      {"max_span_deflection", r.ld_ft},
+                                                      {"Deflection", r.deltaD_in},
+                                                      {"max_pipe_span", r.l_ft}};
+  for (const auto& [key, value] : results) w.setResult(QLatin1String(key), w.shownAs(QLatin1String(key), value));
   showTab(w, 1);
 }
 

@@ -98,20 +98,36 @@ MaxSpanInputs englishDefaults() {
   return in;
 }
 
+// The inputs as the window reads them: each typed value through the common
+// factors (under Metric MPa, mm, kN/m^3 and kN/m), Young's modulus in psi.
+MaxSpanInputs read(Units u, MaxSpanInputs in) {
+  const QuantityTable table;
+  auto as = [&](Quantity q, double& v) { v = table.workingValue(u, q, v); };
+  for (double* v : {&in.ey_psi, &in.p_psi, &in.smys_psi, &in.pt_psi}) as(Quantity::Psi, *v);
+  for (double* v : {&in.d_in, &in.t_in}) as(Quantity::Inches, *v);
+  as(Quantity::UnitWeight, in.gamma_lb_ft3);
+  as(Quantity::WeightPerFoot, in.wa_lb_ft);
+  in.ey_psi = youngsModulusPsi(u, in.ey_psi);
+  return in;
+}
+
+// The results as the window shows them: the stresses, spans and deflections
+// by the common factors, the section's results by the window's own.
 std::vector<std::string> shownSpan(Units u, const MaxSpan& r) {
-  const SpanShown s = shownSpanResults(u, r);
+  const QuantityTable table;
   const bool m = u == Units::Metric;
-  return {formatMask(s.maop, m ? "#,###.0" : "#,###"),
-          formatMask(s.hoop, m ? "#,###.0" : "#,###"),
-          formatMask(s.bending, m ? "#,##0.0" : "#,##0"),
-          formatMask(s.inertia, "#,##0.00"),
-          formatMask(s.sectionModulus, "#,##0.00"),
-          formatMask(s.moment, "#,##0.0"),
-          formatMask(s.bendingSpan, "#,##0.00"),
-          formatMask(s.bendingDeflection, "#,##0.00"),
-          formatMask(s.deflectionSpan, "#,##0.00"),
-          formatMask(s.deflection, "#,##0.00"),
-          formatMask(s.span, "#,##0.00")};
+  auto as = [&](Quantity q, double v, const char* mask) { return formatMask(table.shownValue(u, q, v), mask); };
+  return {as(Quantity::Psi, r.maop_psi, m ? "#,###.0" : "#,###"),
+          as(Quantity::Psi, r.sh_psi, m ? "#,###.0" : "#,###"),
+          as(Quantity::Psi, r.sb_psi, m ? "#,##0.0" : "#,##0"),
+          formatMask(inertiaShown(u, r.i_in4), "#,##0.00"),
+          formatMask(sectionModulusShown(u, r.z_in3), "#,##0.00"),
+          formatMask(momentShown(u, r.m_lb_ft), "#,##0.0"),
+          as(Quantity::Feet, r.lb_ft, "#,##0.00"),
+          as(Quantity::Inches, r.deltaB_in, "#,##0.00"),
+          as(Quantity::Feet, r.ld_ft, "#,##0.00"),
+          as(Quantity::Inches, r.deltaD_in, "#,##0.00"),
+          as(Quantity::Feet, r.l_ft, "#,##0.00")};
 }
 
 TEST(MaxSpanTest, WorkedSpans) {
@@ -141,7 +157,7 @@ TEST(MaxSpanTest, WorkedSpans) {
        {"12.9", "158.0", "287.0", "60,608.54", "2,386.16", "684.9", "36.80", "797.24", "18.56", "51.55", "18.56"}},
   };
   for (const Case& c : cases) {
-    const MaxSpan r = maxPipeSpan(inWorkingUnits(c.units, c.in));
+    const MaxSpan r = maxPipeSpan(read(c.units, c.in));
     EXPECT_EQ(r.stop, SpanStop::None) << c.what;
     EXPECT_EQ(shownSpan(c.units, r), c.shown) << c.what;
   }
@@ -159,12 +175,16 @@ TEST(MaxSpanTest, FiguresAsShown) {
                {Units::Metric, {"5.5", "7.9", "358.5", "508.00", "12.70", "0.73"}}};
   for (const Case& c : cases) {
     const bool m = c.units == Units::Metric;
-    EXPECT_EQ((std::vector<std::string>{formatMask(shownPressure(c.units, 800), m ? "#,###.0" : "#,###"),
-                                        formatMask(shownPressure(c.units, 1139), m ? "#,##0.0" : "#,##0"),
-                                        formatMask(shownPressure(c.units, 52000), m ? "#,###.0" : "#,###"),
-                                        formatMask(shownInches(c.units, 20), "##0.00"),
-                                        formatMask(shownInches(c.units, 0.5), m ? "0.00" : "0.000"),
-                                        formatMask(shownLoad(c.units, 50), m ? "#,##0.00" : "#,##0.0")}),
+    const QuantityTable table;
+    auto as = [&c, &table](Quantity q, double v, const char* mask) {
+      return formatMask(table.shownValue(c.units, q, v), mask);
+    };
+    EXPECT_EQ((std::vector<std::string>{as(Quantity::Psi, 800, m ? "#,###.0" : "#,###"),
+                                        as(Quantity::Psi, 1139, m ? "#,##0.0" : "#,##0"),
+                                        as(Quantity::Psi, 52000, m ? "#,###.0" : "#,###"),
+                                        as(Quantity::Inches, 20, "##0.00"),
+                                        as(Quantity::Inches, 0.5, m ? "0.00" : "0.000"),
+                                        as(Quantity::WeightPerFoot, 50, m ? "#,##0.00" : "#,##0.0")}),
               c.shown)
         << (m ? "Metric" : "English");
   }
@@ -176,7 +196,7 @@ TEST(MaxSpanTest, TheDeflectionSpanUsesTheModulusBox) {
   for (double ksi : {29000.0, 20000.0}) {
     MaxSpanInputs in = englishDefaults();
     in.ey_psi = ksi;
-    const MaxSpan r = maxPipeSpan(inWorkingUnits(Units::English, in));
+    const MaxSpan r = maxPipeSpan(read(Units::English, in));
     EXPECT_NEAR(r.deltaD_in, 12 * r.ld_ft / 360, 1e-9) << ksi;
   }
 }
@@ -208,7 +228,7 @@ TEST(MaxSpanTest, TheChecksStopTheRun) {
   for (const Case& c : cases) {
     MaxSpanInputs in = englishDefaults();
     c.change(in);
-    EXPECT_EQ(maxPipeSpan(inWorkingUnits(Units::English, in)).stop, c.stop) << c.what;
+    EXPECT_EQ(maxPipeSpan(read(Units::English, in)).stop, c.stop) << c.what;
   }
   MaxSpanInputs low = englishDefaults();
   low.pt_psi = 879.9;
@@ -232,7 +252,7 @@ TEST(MaxSpanTest, ArithmeticFaultsAreOutOfRange) {
   for (const Case& c : cases) {
     MaxSpanInputs in = englishDefaults();
     c.change(in);
-    EXPECT_THROW(maxPipeSpan(inWorkingUnits(Units::English, in)), DomainError) << c.what;
+    EXPECT_THROW(maxPipeSpan(read(Units::English, in)), DomainError) << c.what;
   }
 }
 
