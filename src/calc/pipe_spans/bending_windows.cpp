@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <iterator>
+#include <utility>
 
 #include "calc/pipe_spans/flow_bending_math.hpp"
 #include "calc/pipe_spans/span_bending_math.hpp"
@@ -49,18 +51,19 @@ void addSupportGroups(WindowDef& w) {
 }
 
 void calculateSpan(CalcWindow&, const Inputs& in, Outputs& out) {
-  const SpanBending r = spanBending(currentUnits(), in["pipe_outside_diameter"], in["pipe_wall_thickness"],
-                                    in["pipe_length"], in["modulus_of_elasticity"]);
+  const SpanBending r = spanBending(in["pipe_outside_diameter"], in["pipe_wall_thickness"], in["pipe_length"],
+                                    in["modulus_of_elasticity"]);
   // The fixed-end stress is tested in psi: above 551.58056 MPa under Metric.
   if (!r.withinLimit)
     throw CalcMessage{QString(), QStringLiteral("Input data values out of range! Please check input data."), false,
                       Icon::Exclamation};
-  out.set(QStringLiteral("max_bending_stress_1"), r.fixedStress);
-  out.set(QStringLiteral("max_deflection_1"), r.fixedDeflection);
-  out.set(QStringLiteral("max_bending_stress_2"), r.simpleStress);
-  out.set(QStringLiteral("max_deflection_2"), r.simpleDeflection);
-  out.set(QStringLiteral("max_bending_stress_3"), r.cantileverStress);
-  out.set(QStringLiteral("max_deflection_3"), r.cantileverDeflection);
+  const Units u = currentUnits();
+  out.set(QStringLiteral("max_bending_stress_1"), r.fixedStress_psi);
+  out.set(QStringLiteral("max_deflection_1"), deflectionShown(u, r.fixedDeflection_ft));
+  out.set(QStringLiteral("max_bending_stress_2"), r.simpleStress_psi);
+  out.set(QStringLiteral("max_deflection_2"), deflectionShown(u, r.simpleDeflection_ft));
+  out.set(QStringLiteral("max_bending_stress_3"), r.cantileverStress_psi);
+  out.set(QStringLiteral("max_deflection_3"), deflectionShown(u, r.cantileverDeflection_ft));
 }
 
 QList<ReportBlock> spanReport(const CalcWindow& win) {
@@ -98,6 +101,7 @@ const WindowDef& spanDef() {
             .saved(QStringLiteral("modulus_of_elasticity"), QStringLiteral("#,##0")),
         11);
     modulus.metricDefault = fmt(200000, "#,###,###");
+    modulus.quantity = Quantity::Psi;
     // Boxes 3 and 4 (unit weights that take no part) are left out.
     const QString stressBack = QStringLiteral("#,##0");
     const QString deflectionBack = QStringLiteral("#,##0.00");
@@ -132,6 +136,13 @@ const WindowDef& spanDef() {
     pipe.afterEmptying = [](CalcWindow& win, bool api) {
       if (api) win.emptyBoxes(0, 1);
     };
+    // What the boxes hold; the deflections are shown by deflectionShown.
+    using Q = Quantity;
+    for (const auto& [key, q] : {std::pair{"pipe_outside_diameter", Q::Inches}, {"pipe_wall_thickness", Q::Inches},
+                                 {"pipe_length", Q::Feet}, {"max_bending_stress_1", Q::Psi},
+                                 {"max_bending_stress_2", Q::Psi}, {"max_bending_stress_3", Q::Psi}})
+      for (BoxDef& b : w.boxes)
+        if (b.key == QLatin1String(key)) b.quantity = q;
     w.selectors = {pipe};
     addSupportGroups(w);
     w.load = [](CalcWindow& win) { win.combo(QStringLiteral("APICombo2"))->setEditText(QString()); };
@@ -155,9 +166,10 @@ const WindowDef& spanDef() {
 
 // A stress that rounds to 0 shows as nothing and is saved as 0.
 void calculateFlow(CalcWindow& w, const Inputs& in, Outputs&) {
-  w.setResult(QStringLiteral("bending_stress"),
-              flowBendingStress(currentUnits(), in["unit_weight_of_fluid"], in["pipe_outside_diameter"],
-                                in["pipe_inside_diameter"], in["velocity_of_fluid"], in["length_of_pipe"]));
+  const QString stress = QStringLiteral("bending_stress");
+  w.setResult(stress, w.shownAs(stress, flowBendingStress_psi(in["unit_weight_of_fluid"], in["pipe_outside_diameter"],
+                                                              in["pipe_inside_diameter"], in["velocity_of_fluid"],
+                                                              in["length_of_pipe"])));
 }
 
 // An API wall-thickness pick gives the inside diameter the first that the
@@ -196,6 +208,10 @@ const WindowDef& flowDef() {
                    .saved(QStringLiteral("bending_stress"), QStringLiteral("#,##0"))};
     // Water: 62.4 lb/ft³, or 9.81 kN/m³.
     w.boxes[0].metricDefault = fmt(9.81, "#,##0.00");
+    // What the boxes hold; the velocity converts as a length, ft to m.
+    using Q = Quantity;
+    const Q held[] = {Q::UnitWeight, Q::Inches, Q::Inches, Q::Feet, Q::Feet, Q::Psi};
+    for (std::size_t i = 0; i < std::size(held); ++i) w.boxes[i].quantity = held[i];
     // The selector fills the two diameters: the outside diameter of a size,
     // and the inside diameter the tables list for an API wall, or the
     // outside diameter less twice an ASTM wall.  The grades take no part.

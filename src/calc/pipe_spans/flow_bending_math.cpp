@@ -1,7 +1,6 @@
 #include "calc/pipe_spans/flow_bending_math.hpp"
 
 #include "common/shared_routines_math.hpp"
-#include "common/units_math.hpp"
 
 namespace quarvel::pipe_spans {
 
@@ -10,13 +9,6 @@ double flowBendingStress_psi(double w_lb_ft3, double od_in, double id_in, double
   const double load = l_ft * l_ft * (v_ft_s * v_ft_s * (od_in * od_in * w_lb_ft3));
   const double section = (od_in * od_in * od_in * od_in - id_in * id_in * id_in * id_in) * 58.4;
   return finite(load / section);
-}
-
-double flowBendingStress(Units units, double w, double od, double id, double v, double l) {
-  if (units == Units::English) return flowBendingStress_psi(w, od, id, v, l);
-  return finite(flowBendingStress_psi(w / kKNm3PerLbFt3, od / kMmPerIn, id / kMmPerIn, v / kMPerFt,
-                                      l / kMPerFt) *
-                kMPaPerPsi);
 }
 
 }  // namespace quarvel::pipe_spans

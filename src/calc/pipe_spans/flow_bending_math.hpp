@@ -6,15 +6,9 @@
 // inside diameters [in], V the velocity of the fluid [ft/sec] and L the
 // length of pipe [ft]; S in psi.  Standard C++ only.
 
-#include "common/units_math.hpp"
-
 namespace quarvel::pipe_spans {
 
 // A result that is not a finite number (D = d, overflow) raises DomainError.
 double flowBendingStress_psi(double w_lb_ft3, double od_in, double id_in, double v_ft_s, double l_ft);
-
-// From the boxes as shown (lb/ft^3, in., ft/sec, ft; or kN/m^3, mm, m/sec,
-// m): the stress in psi, or in MPa under Metric.
-double flowBendingStress(Units units, double w, double od, double id, double v, double l);
 
 }  // namespace quarvel::pipe_spans

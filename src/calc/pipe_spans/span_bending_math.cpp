@@ -21,22 +21,19 @@ FixedEndSpan fixedEndSpan(double d_in, double t_in, double l_ft, double e_psi) {
   return s;
 }
 
-SpanBending spanBending(Units units, double od, double wt, double length, double modulus) {
-  const bool metric = units == Units::Metric;
-  const FixedEndSpan f = metric ? fixedEndSpan(od / kMmPerIn, wt / kMmPerIn, length / kMPerFt,
-                                               modulus / kMPaPerPsi)
-                                : fixedEndSpan(od, wt, length, modulus);
+SpanBending spanBending(double d_in, double t_in, double l_ft, double e_psi) {
+  const FixedEndSpan f = fixedEndSpan(d_in, t_in, l_ft, e_psi);
   SpanBending r{};
   r.withinLimit = withinSpanStressLimit(f.s_psi);
-  const double stress = metric ? kMPaPerPsi : 1.0;
-  const double deflection = metric ? kMmPerFoot : 1.0;
-  r.fixedStress = f.s_psi * stress;
-  r.fixedDeflection = f.delta_ft * deflection;
-  r.simpleStress = f.s_psi * 1.5 * stress;
-  r.simpleDeflection = f.delta_ft * 5.0 * deflection;
-  r.cantileverStress = f.s_psi * 6.0 * stress;
-  r.cantileverDeflection = f.delta_ft * 48.0 * deflection;
+  r.fixedStress_psi = f.s_psi;
+  r.fixedDeflection_ft = f.delta_ft;
+  r.simpleStress_psi = f.s_psi * 1.5;
+  r.simpleDeflection_ft = f.delta_ft * 5.0;
+  r.cantileverStress_psi = f.s_psi * 6.0;
+  r.cantileverDeflection_ft = f.delta_ft * 48.0;
   return r;
 }
+
+double deflectionShown(Units units, double ft) { return units == Units::Metric ? ft * kMmPerFoot : ft; }
 
 }  // namespace quarvel::pipe_spans

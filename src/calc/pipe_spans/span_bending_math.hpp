@@ -3,8 +3,7 @@
 // weight (the steel alone, contents left out), after the DOT Office of
 // Rezizuzi Safety handbook: the fixed-end values of a uniformly loaded beam
 // and their fixed multiples for a simply supported span and a cantilever.
-// US customary units inside; Metric values are converted on entry and on
-// display.  Standard C++ only.
+// US customary units.  Standard C++ only.
 
 #include "common/units_math.hpp"
 
@@ -25,17 +24,20 @@ FixedEndSpan fixedEndSpan(double d_in, double t_in, double l_ft, double e_psi);
 inline constexpr double kSpanStressLimit_psi = 80000.0;
 inline bool withinSpanStressLimit(double s_psi) { return !(s_psi > kSpanStressLimit_psi); }
 
-// The six results in the units shown (psi and ft, or MPa and mm): fixed
-// ends S and d, simple support 1.5 S and 5 d, cantilever 6 S and 48 d.
+// The six results: fixed ends S and d, simple support 1.5 S and 5 d,
+// cantilever 6 S and 48 d.
 struct SpanBending {
   bool withinLimit;  // the fixed-end stress is at most 80,000 psi
-  double fixedStress, fixedDeflection;
-  double simpleStress, simpleDeflection;
-  double cantileverStress, cantileverDeflection;
+  double fixedStress_psi, fixedDeflection_ft;
+  double simpleStress_psi, simpleDeflection_ft;
+  double cantileverStress_psi, cantileverDeflection_ft;
 };
 
-// From the boxes as shown: D and t in in. or mm, L in ft or m, E in psi or
-// MPa.
-SpanBending spanBending(Units units, double od, double wt, double length, double modulus);
+// D and t in in., L in ft, E in psi.
+SpanBending spanBending(double d_in, double t_in, double l_ft, double e_psi);
+
+// A deflection as the window shows it: under Metric in mm (ft x 304.8, the
+// window's own figure: its length is in m), else in ft.
+double deflectionShown(Units units, double ft);
 
 }  // namespace quarvel::pipe_spans

@@ -14,6 +14,9 @@ using namespace quarvel::pipe_spans;
 
 namespace {
 
+// A value typed in a box of the quantity, as the window reads it.
+double typed(Units u, Quantity q, double v) { return QuantityTable().workingValue(u, q, v); }
+
 // --- Span bending stress and deflection -------------------------------------------
 
 TEST(SpanBendingTest, WorkedSpans) {
@@ -26,12 +29,18 @@ TEST(SpanBendingTest, WorkedSpans) {
       {Units::Metric, 323.9, 9.5, 12, 200000, {"12.1", "1.67", "18.2", "8.35", "72.6", "80.17"}},
   };
   for (const Case& c : cases) {
-    const SpanBending r = spanBending(c.units, c.od, c.wt, c.length, c.modulus);
+    const Units u = c.units;
+    const SpanBending r = spanBending(typed(u, Quantity::Inches, c.od), typed(u, Quantity::Inches, c.wt),
+                                      typed(u, Quantity::Feet, c.length), typed(u, Quantity::Psi, c.modulus));
     EXPECT_TRUE(r.withinLimit);
+    auto stress = [&c](double psi) {
+      return formatMask(QuantityTable().shownValue(c.units, Quantity::Psi, psi), "#,###,###.0");
+    };
+    auto deflection = [&c](double ft) { return formatMask(deflectionShown(c.units, ft), "###,##0.00"); };
     const std::vector<std::string> shown = {
-        formatMask(r.fixedStress, "#,###,###.0"),      formatMask(r.fixedDeflection, "###,##0.00"),
-        formatMask(r.simpleStress, "#,###,###.0"),     formatMask(r.simpleDeflection, "###,##0.00"),
-        formatMask(r.cantileverStress, "#,###,###.0"), formatMask(r.cantileverDeflection, "###,##0.00")};
+        stress(r.fixedStress_psi),      deflection(r.fixedDeflection_ft),
+        stress(r.simpleStress_psi),     deflection(r.simpleDeflection_ft),
+        stress(r.cantileverStress_psi), deflection(r.cantileverDeflection_ft)};
     EXPECT_EQ(shown, c.shown);
   }
   EXPECT_DOUBLE_EQ(fixedEndSpan(12.75, 0.375, 40, 29000000).w_lb_ft, 49.561875);
@@ -41,8 +50,11 @@ TEST(SpanBendingTest, TheFixedEndStressIsShownUpToItsLimit) {
   EXPECT_TRUE(withinSpanStressLimit(80000));
   EXPECT_FALSE(withinSpanStressLimit(80000.001));
   // A long thin span: far above 80,000 psi, also when entered in Metric.
-  EXPECT_FALSE(spanBending(Units::English, 2.375, 0.154, 200, 29000000).withinLimit);
-  EXPECT_FALSE(spanBending(Units::Metric, 60.3, 3.9, 61, 200000).withinLimit);
+  EXPECT_FALSE(spanBending(2.375, 0.154, 200, 29000000).withinLimit);
+  const Units m = Units::Metric;
+  EXPECT_FALSE(spanBending(typed(m, Quantity::Inches, 60.3), typed(m, Quantity::Inches, 3.9),
+                           typed(m, Quantity::Feet, 61), typed(m, Quantity::Psi, 200000))
+                   .withinLimit);
 }
 
 TEST(SpanBendingTest, AWallThatLeavesNoSectionIsOutOfRange) {
@@ -63,14 +75,24 @@ TEST(FlowBendingTest, WorkedFlows) {
       {Units::English, 62.4, 12.75, 13, 10, 50, "-20,345"},  // inside larger than outside: no range test
       {Units::English, 62.4, 12.75, 12.0, 0.1, 5, ""},       // a stress that rounds to 0 shows nothing
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(formatMask(flowBendingStress(c.units, c.w, c.od, c.id, c.v, c.l), "#,###,###"), c.shown) << c.shown;
+  // Read and shown as the window does: the velocity converts as a length.
+  for (const Case& c : cases) {
+    const Units u = c.units;
+    const double psi =
+        flowBendingStress_psi(typed(u, Quantity::UnitWeight, c.w), typed(u, Quantity::Inches, c.od),
+                              typed(u, Quantity::Inches, c.id), typed(u, Quantity::Feet, c.v),
+                              typed(u, Quantity::Feet, c.l));
+    EXPECT_EQ(formatMask(QuantityTable().shownValue(u, Quantity::Psi, psi), "#,###,###"), c.shown) << c.shown;
+  }
   EXPECT_NEAR(flowBendingStress_psi(62.4, 12.75, 12.0, 10, 50), 7630.92, 0.01);
 }
 
 TEST(FlowBendingTest, EqualDiametersAreOutOfRange) {
-  EXPECT_THROW(flowBendingStress(Units::English, 62.4, 12.75, 12.75, 10, 50), DomainError);
-  EXPECT_THROW(flowBendingStress(Units::Metric, 9.81, 0, 0, 3, 15), DomainError);
+  const Units m = Units::Metric;
+  EXPECT_THROW(flowBendingStress_psi(62.4, 12.75, 12.75, 10, 50), DomainError);
+  EXPECT_THROW(flowBendingStress_psi(typed(m, Quantity::UnitWeight, 9.81), 0, 0, typed(m, Quantity::Feet, 3),
+                                     typed(m, Quantity::Feet, 15)),
+               DomainError);
 }
 
 // --- Maximum allowable span ---------------------------------------------------------
