@@ -9,25 +9,23 @@ namespace {
 
 constexpr double kNineFifths = 9.0 / 5.0;
 
-double fahrenheit(double c) { return kNineFifths * c + 32; }
-
 // Section modulus coefficient of the ASME B31.4 stress formulas (pi / 32
 // rounded up to 0.0982).
 constexpr double kSectionModulus = 0.0982;
 
 }  // namespace
 
+double temperatureF(Units u, double typed) { return u == Units::Metric ? kNineFifths * typed + 32 : typed; }
+
 AnchorInputs anchorInputs(Units u, const AnchorBoxes& b) {
-  const bool metric = u == Units::Metric;
-  auto per = [metric](double v, double factor) { return metric ? v / factor : v; };
-  return {.p_psig = per(b.p, kMPaPerPsi),
-          .d_in = per(b.d, kMmPerIn),
-          .t_in = per(b.t, kMmPerIn),
-          .ti_F = metric ? fahrenheit(b.ti) : b.ti,
-          .to_F = metric ? fahrenheit(b.to) : b.to,
+  return {.p_psig = b.p,
+          .d_in = b.d,
+          .t_in = b.t,
+          .ti_F = temperatureF(u, b.ti),
+          .to_F = temperatureF(u, b.to),
           .nu = b.nu,
-          .e_psi = per(b.e, kMPaPerPsi),
-          .alpha_perF = per(b.alpha, kNineFifths)};
+          .e_psi = b.e,
+          .alpha_perF = b.alpha};
 }
 
 // Pipe Line Industry, February 1963: a buried line between a fully
@@ -47,20 +45,6 @@ AnchorResults anchorForce(const AnchorInputs& in) {
   r.movement_in = finite((r.strain_b / 2) * 12 * r.length_ft);
   r.anchor_force_lbf = finite((r.net_b_psi - r.net_a_psi) * area_in2);
   return r;
-}
-
-AnchorShown anchorShown(Units u, const AnchorResults& r) {
-  const bool metric = u == Units::Metric;
-  auto shown = [metric](double v, double factor) { return metric ? v * factor : v; };
-  return {.hoop = shown(r.hoop_psi, kMPaPerPsi),
-          .compressive = shown(r.compressive_psi, kMPaPerPsi),
-          .net_a = shown(r.net_a_psi, kMPaPerPsi),
-          .net_b = shown(r.net_b_psi, kMPaPerPsi),
-          .strain_b = r.strain_b,
-          .soil = shown(r.soil_lbf_ft, kKNPerMPerLbPerFt),
-          .length = shown(r.length_ft, kMPerFt),
-          .movement = shown(r.movement_in, kMmPerIn),
-          .anchor_force = shown(r.anchor_force_lbf, kKNPerLbf)};
 }
 
 // ASME B31.4: hoop stress P D / (2t) against 0.72 E SMYS; net longitudinal
@@ -97,29 +81,15 @@ RestrainedStresses restrainedStresses(const RestrainedInputs& in) {
   return s;
 }
 
-RestrainedInputs restrainedInputs(Units u, const RestrainedInputs& shown) {
-  if (u != Units::Metric) return shown;
+RestrainedInputs restrainedInputs(Units u, const RestrainedInputs& read) {
+  if (u != Units::Metric) return read;
   constexpr double kNPerLbf = kKNPerLbf * 1000;
-  RestrainedInputs in = shown;
-  in.p = shown.p / kMPaPerPsi;
-  in.d = shown.d / kMmPerIn;
-  in.t = shown.t / kMmPerIn;
-  in.s = shown.s / kMPaPerPsi;
-  in.t1 = fahrenheit(shown.t1);
-  in.t2 = fahrenheit(shown.t2);
-  in.m = shown.m / (kNPerLbf * kMmPerIn);
-  in.f = shown.f / kNPerLbf;
+  RestrainedInputs in = read;
+  in.t1 = temperatureF(u, read.t1);
+  in.t2 = temperatureF(u, read.t2);
+  in.m = read.m / (kNPerLbf * kMmPerIn);
+  in.f = read.f / kNPerLbf;
   return in;
-}
-
-RestrainedStresses restrainedShown(Units u, const RestrainedStresses& s) {
-  if (u != Units::Metric) return s;
-  return {.hoop = s.hoop * kMPaPerPsi,
-          .allowable_hoop = s.allowable_hoop * kMPaPerPsi,
-          .thermal = s.thermal * kMPaPerPsi,
-          .allowable_thermal = s.allowable_thermal * kMPaPerPsi,
-          .net_longitudinal = s.net_longitudinal * kMPaPerPsi,
-          .allowable_longitudinal = s.allowable_longitudinal * kMPaPerPsi};
 }
 
 // DOT Office of Rezizuzi Safety handbook: dL = L alpha dT, sigma = alpha dT E.

@@ -26,8 +26,8 @@ struct AnchorInputs {
   double alpha_perF;  // thermal expansion coefficient
 };
 
-// The boxes as the window shows them: psig or MPa, in. or mm, degF or degC,
-// the modulus in psi or MPa and the coefficient per degF or per degC.
+// The boxes as the window reads them: in the working units above (the frame
+// converts the Metric boxes), but the temperatures as typed, in degF or degC.
 struct AnchorBoxes {
   double p = 0;      // design pressure
   double d = 0;      // outside diameter
@@ -39,10 +39,11 @@ struct AnchorBoxes {
   double alpha = 0;  // thermal expansion coefficient
 };
 
-// The boxes converted under Metric: MPa to psi, mm to in., degC to degF
-// (9/5 T + 32), the modulus from MPa and the coefficient from per degC
-// (divided by 9/5).
-AnchorInputs anchorInputs(Units u, const AnchorBoxes& shown);
+// A temperature typed in the unit system's unit, in degF: degC 9/5 T + 32.
+double temperatureF(Units u, double typed);
+
+// The inputs with the temperatures in degF.
+AnchorInputs anchorInputs(Units u, const AnchorBoxes& read);
 
 struct AnchorResults {
   double hoop_psi;          // S_H = P (D - 2t) / (2t), on the inside diameter
@@ -59,21 +60,6 @@ struct AnchorResults {
 // A result that is not a finite number (a wall, modulus or diameter of 0)
 // raises DomainError.
 AnchorResults anchorForce(const AnchorInputs& in);
-
-// The nine results in the units shown: as computed under English; under
-// Metric stresses in MPa, the strain as it is, kN/m, m, mm and kN.
-struct AnchorShown {
-  double hoop = 0;
-  double compressive = 0;
-  double net_a = 0;
-  double net_b = 0;
-  double strain_b = 0;
-  double soil = 0;
-  double length = 0;
-  double movement = 0;
-  double anchor_force = 0;
-};
-AnchorShown anchorShown(Units u, const AnchorResults& r);
 
 // --- Unrestrained line, ASME B31.4 -----------------------------------------
 
@@ -133,14 +119,13 @@ struct RestrainedStresses {
 // is not a finite number raises DomainError.
 RestrainedStresses restrainedStresses(const RestrainedInputs& in);
 
-// The boxes as the window shows them, converted under Metric: MPa to psi,
-// mm to in., degC to degF, N-mm to lb-in. and N to lbf.  Poisson's ratio,
-// the modulus (psi) and the coefficient (per degF) are the same boxes under
-// either unit system and are taken as they stand.
-RestrainedInputs restrainedInputs(Units u, const RestrainedInputs& shown);
-
-// The six stresses in the unit shown: psi, or MPa under Metric.
-RestrainedStresses restrainedShown(Units u, const RestrainedStresses& s);
+// The boxes as the window reads them (pressure, diameter, wall and SMYS in
+// working units already), with the rest converted under Metric by the
+// window's own figures: degC to degF, N-mm to lb-in. (/ 4.4482216 x 25.4)
+// and N to lbf (/ 4.4482216).  Poisson's ratio, the modulus (psi) and the
+// coefficient (per degF) are the same boxes under either unit system and
+// are taken as they stand.
+RestrainedInputs restrainedInputs(Units u, const RestrainedInputs& read);
 
 // --- Linear thermal expansion ------------------------------------------------
 

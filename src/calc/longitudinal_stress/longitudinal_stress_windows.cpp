@@ -97,44 +97,49 @@ SelectorBinding gradedPipe(const QString& caption) {
 // --- Anchor force ------------------------------------------------------------------
 
 // The nine results, each its box (saved in the column of its key, shown
-// back through the loader's mask) and the shown figure it takes.
+// back through the loader's mask, of the quantity it holds) and the result
+// it shows.
 struct AnchorResultBox {
   BoxDef box;
-  double AnchorShown::*value;
+  double AnchorResults::*value;
 };
 
 BoxDef anchorResult(int index, const char* english, const char* metric, const char* englishMask,
-                    const char* metricMask, const char* column, const char* loadMask) {
+                    const char* metricMask, const char* column, const char* loadMask, Quantity q = Quantity::Psi) {
   BoxDef b = resultBox(index, QLatin1String(english), QLatin1String(metric), QLatin1String(englishMask))
                  .saved(QLatin1String(column), QLatin1String(loadMask));
   b.metricMask = QLatin1String(metricMask);
+  b.quantity = q;
   return b;
 }
 
 const std::vector<AnchorResultBox>& anchorResults() {
   static const std::vector<AnchorResultBox> results = {
-      {anchorResult(5, "Hoop Stress [psi]", "Hoop Stress [MPa]", "###,###", "#,###.00", "hoop_stress", "#,##0"), &AnchorShown::hoop},
+      {anchorResult(5, "Hoop Stress [psi]", "Hoop Stress [MPa]", "###,###", "#,###.00", "hoop_stress", "#,##0"), &AnchorResults::hoop_psi},
       {anchorResult(6, "Compressive Stress Due to Temperature Change [psi]",
                     "Compressive Stress Due to Temperature Change [MPa]", "###,###", "###,##.00", "compressive_stress", "#,##0"),
-       &AnchorShown::compressive},
+       &AnchorResults::compressive_psi},
       {anchorResult(7, "Net Longitudinal Stress at Point A [psi]", "Net Longitudinal Stress at Point A [MPa]", "###,###",
                     "###,##.00", "net_longitudinal_stress_a", "#,##0"),
-       &AnchorShown::net_a},
+       &AnchorResults::net_a_psi},
       {anchorResult(8, "Net Longitudinal Stress at Point B [psi]", "Net Longitudinal Stress at Point B [MPa]", "###,###",
                     "###,###.00", "net_longitudinal_stress_b", "#,##0"),
-       &AnchorShown::net_b},
+       &AnchorResults::net_b_psi},
       {anchorResult(9, "Net Longitudinal Strain at Point B [in./in.]", "Net Longitudinal Strain at Point B [mm/mm]",
-                    "#0.0#####", "#0.0#####", "net_longitudinal_strain_b", "#,##0.000000"),
-       &AnchorShown::strain_b},
-      {anchorResult(10, "Soil Resistance [lbf./ft.]", "Soil Resistance [kN/m]", "###,##0.0", "###,##0.00", "soil_resistance", "#,##0.0"),
-       &AnchorShown::soil},
+                    "#0.0#####", "#0.0#####", "net_longitudinal_strain_b", "#,##0.000000", Quantity::None),
+       &AnchorResults::strain_b},
+      {anchorResult(10, "Soil Resistance [lbf./ft.]", "Soil Resistance [kN/m]", "###,##0.0", "###,##0.00", "soil_resistance", "#,##0.0",
+                    Quantity::WeightPerFoot),
+       &AnchorResults::soil_lbf_ft},
       {anchorResult(11, "Length of the Transition Zone A-B [ft.]", "Length of the Transition Zone A-B [m]", "###,##0.0",
-                    "###,##0.0", "length_of_transition_zone", "#,##0.0"),
-       &AnchorShown::length},
+                    "###,##0.0", "length_of_transition_zone", "#,##0.0", Quantity::Feet),
+       &AnchorResults::length_ft},
       {anchorResult(12, "Total Pipe Movement at Point B [in.]", "Total Pipe Movement at Point B [mm]", "###,##0.000",
-                    "#,##0.0000", "total_pipe_movement", "#,##0.0000"),
-       &AnchorShown::movement},
-      {anchorResult(13, "Anchor Force [lbs.]", "Anchor Force [kN]", "###,###", "###,###.00", "anchor_force", "#,##0.0"), &AnchorShown::anchor_force},
+                    "#,##0.0000", "total_pipe_movement", "#,##0.0000", Quantity::Inches),
+       &AnchorResults::movement_in},
+      {anchorResult(13, "Anchor Force [lbs.]", "Anchor Force [kN]", "###,###", "###,###.00", "anchor_force", "#,##0.0",
+                    Quantity::Pounds),
+       &AnchorResults::anchor_force_lbf},
   };
   return results;
 }
@@ -143,16 +148,16 @@ const std::vector<AnchorResultBox>& anchorResults() {
 // still holds its value for Save.
 void calculateAnchor(CalcWindow& w, const Inputs& in, Outputs&) {
   const auto [nu, e, alpha] = readMaterials(w);
-  const Units u = currentUnits();
-  const AnchorShown shown = anchorShown(u, anchorForce(anchorInputs(u, {.p = in["design_pressure"],
-                                                                        .d = in["nominal_outside_diameter"],
-                                                                        .t = in["nominal_wall_thickness"],
-                                                                        .ti = in["installation_temperature"],
-                                                                        .to = in["operating_temperature"],
-                                                                        .nu = nu,
-                                                                        .e = e,
-                                                                        .alpha = alpha})));
-  for (const AnchorResultBox& r : anchorResults()) w.setResult(r.box.key, shown.*r.value);
+  const AnchorResults results = anchorForce(anchorInputs(currentUnits(), {.p = in["design_pressure"],
+                                                                          .d = in["nominal_outside_diameter"],
+                                                                          .t = in["nominal_wall_thickness"],
+                                                                          .ti = in["installation_temperature"],
+                                                                          .to = in["operating_temperature"],
+                                                                          .nu = nu,
+                                                                          .e = e,
+                                                                          .alpha = alpha}));
+  for (const AnchorResultBox& r : anchorResults())
+    w.setResult(r.box.key, w.shownAs(r.box.key, results.*r.value));
 }
 
 QList<ReportBlock> anchorReport(const CalcWindow& w) {
@@ -201,6 +206,9 @@ const WindowDef& anchorDef() {
                inputBox(4, QStringLiteral("Operating Temperature [") + kDegree + QStringLiteral("F]"),
                         QStringLiteral("Operating Temperature [") + kDegree + QStringLiteral("C]"))
                    .saved(QStringLiteral("operating_temperature"), QStringLiteral("#,##0.0"))};
+    // The temperatures are read as typed (temperatureF).
+    w.boxes[0].quantity = Quantity::Psi;
+    w.boxes[1].quantity = w.boxes[2].quantity = Quantity::Inches;
     for (const AnchorResultBox& r : anchorResults()) w.boxes.push_back(r.box);
     // A fixed size list and a fixed wall-thickness list: the load picks the
     // first size, a size pick picks its first wall; the grades feed no box.
@@ -213,17 +221,21 @@ const WindowDef& anchorDef() {
     pipe.lists = SelectorBinding::Lists::PickedSizeAndWall;
     pipe.grades = SelectorBinding::Grades::Ignored;
     w.selectors = {pipe};
-    addMaterialBoxes(w, poissonBox().saved(QStringLiteral("poissons_ratio"), QStringLiteral("0.00")),
-                     materialBox("Text3", "youngs_modulus_of_elasticity", QStringLiteral("Label5"),
+    BoxDef modulus = materialBox("Text3", "youngs_modulus_of_elasticity", QStringLiteral("Label5"),
                                  QStringLiteral("Young's Modulus of Elasticity [psi]"),
                                  QStringLiteral("Young's Modulus of Elasticity [MPa]"), fmt(29000000, "#,###,###"),
                                  fmt(200000, "#,###,###"))
-                         .saved(QStringLiteral("youngs_modulus_of_elasticity"), QStringLiteral("#,###,##0")),
-                     materialBox("Text4", "thermal_expansion_coefficient", QStringLiteral("Label6"),
-                                 QStringLiteral("Thermal Expansion Coefficient [in./in.") + kDegree + QStringLiteral("F]"),
-                                 QStringLiteral("Thermal Expansion Coefficient [mm/mm") + kDegree + QStringLiteral("C]"),
-                                 fmt(6.5e-6, "0.0000000"), fmt(0.0000117, "0.0000000"))
-                         .saved(QStringLiteral("thermal_expansion_coefficient"), QStringLiteral("0.00000000")));
+                         .saved(QStringLiteral("youngs_modulus_of_elasticity"), QStringLiteral("#,###,##0"));
+    modulus.quantity = Quantity::Psi;
+    BoxDef coefficient =
+        materialBox("Text4", "thermal_expansion_coefficient", QStringLiteral("Label6"),
+                    QStringLiteral("Thermal Expansion Coefficient [in./in.") + kDegree + QStringLiteral("F]"),
+                    QStringLiteral("Thermal Expansion Coefficient [mm/mm") + kDegree + QStringLiteral("C]"),
+                    fmt(6.5e-6, "0.0000000"), fmt(0.0000117, "0.0000000"))
+            .saved(QStringLiteral("thermal_expansion_coefficient"), QStringLiteral("0.00000000"));
+    coefficient.quantity = Quantity::PerDegree;
+    addMaterialBoxes(w, poissonBox().saved(QStringLiteral("poissons_ratio"), QStringLiteral("0.00")), modulus,
+                     coefficient);
     w.calculate = calculateAnchor;
 
     w.save.enabled = true;
@@ -355,20 +367,19 @@ const WindowDef& unrestrainedDef() {
 
 void calculateRestrained(CalcWindow& w, const Inputs& in, Outputs& out) {
   const auto [nu, e, alpha] = readMaterials(w);
-  const RestrainedInputs shown{.p = in["internal_pressure"],
-                               .d = in["nominal_outside_diameter"],
-                               .t = in["nominal_wall_thickness"],
-                               .s = in["SMYS"],
-                               .ew = in["weld_joint_factor"],
-                               .t1 = in["installation_temperature"],
-                               .t2 = in["operating_temperature"],
-                               .m = in["bending_moment"],
-                               .f = in["axial_force"],
-                               .nu = nu,
-                               .e = e,
-                               .alpha = alpha};
-  const Units u = currentUnits();
-  const RestrainedStresses s = restrainedShown(u, restrainedStresses(restrainedInputs(u, shown)));
+  const RestrainedInputs read{.p = in["internal_pressure"],
+                              .d = in["nominal_outside_diameter"],
+                              .t = in["nominal_wall_thickness"],
+                              .s = in["SMYS"],
+                              .ew = in["weld_joint_factor"],
+                              .t1 = in["installation_temperature"],
+                              .t2 = in["operating_temperature"],
+                              .m = in["bending_moment"],
+                              .f = in["axial_force"],
+                              .nu = nu,
+                              .e = e,
+                              .alpha = alpha};
+  const RestrainedStresses s = restrainedStresses(restrainedInputs(currentUnits(), read));
   out.set(QStringLiteral("hoop_stress"), s.hoop);
   out.set(QStringLiteral("allowable_hoop_stress"), s.allowable_hoop);
   out.set(QStringLiteral("thermal_stress"), s.thermal);
@@ -391,8 +402,9 @@ const WindowDef& restrainedDef() {
     auto stress = [](int i, const char* english, const char* metric) {
       return result(i, english, metric, QStringLiteral("###,##0.0"));
     };
-    // Under Metric the inputs are in MPa, mm, degC, N-mm and N and are
-    // converted to US customary units; the stresses are shown in MPa.
+    // Under Metric the inputs are in MPa, mm, degC, N-mm and N: the frame
+    // converts the pressure, diameter, wall and SMYS, restrainedInputs the
+    // temperatures, the moment and the force; the stresses are shown in MPa.
     w.boxes = {inputBox(0, QStringLiteral("Pipe Internal Pressure [psig]"), QStringLiteral("Pipe Internal Pressure [MPa]")),
                inputBox(1, QStringLiteral("Nominal Outside Diameter [in.]"), QStringLiteral("Nominal Outside Diameter [mm]")),
                inputBox(2, QStringLiteral("Nominal Wall Thickness [in.]"), QStringLiteral("Nominal Wall Thickness [mm]")),
@@ -424,6 +436,9 @@ const WindowDef& restrainedDef() {
                stress(15, "Alowable Net Longitudinal Stress [psi]", "Alowable Net Longitudinal Stress [MPa]")
                    .keyed(QStringLiteral("allowable_net_longitudinal_stress"))};
     savePipeBoxes(w);
+    w.boxes[0].quantity = w.boxes[4].quantity = Quantity::Psi;
+    w.boxes[1].quantity = w.boxes[2].quantity = Quantity::Inches;
+    for (std::size_t i = 10; i <= 15; ++i) w.boxes[i].quantity = Quantity::Psi;
     w.readOrder = {0, 1, 2, 4, 5, 6, 7, 8, 9};
     w.selectors = {gradedPipe(QStringLiteral("Select Pipe Data: "))};
     ListDef weld = weldJointFactorList(QStringLiteral("E - Weld Joint Factor"), QStringLiteral("Text1(5)"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/numtext_math.hpp"
@@ -13,18 +14,36 @@ using namespace quarvel::longitudinal_stress;
 
 namespace {
 
+// A value typed in a box of the quantity, as the windows read it.
+double typed(Units u, Quantity q, double v) { return QuantityTable().workingValue(u, q, v); }
+
 // --- Anchor force ---------------------------------------------------------------
+
+// The boxes as the window reads them: the frame converts all but the
+// temperatures.
+AnchorBoxes read(Units u, AnchorBoxes b) {
+  using Q = Quantity;
+  for (auto [v, q] : {std::pair{&b.p, Q::Psi}, {&b.d, Q::Inches}, {&b.t, Q::Inches}, {&b.e, Q::Psi},
+                      {&b.alpha, Q::PerDegree}})
+    *v = typed(u, q, *v);
+  return b;
+}
 
 std::vector<std::string> anchorShownText(Units u, const AnchorResults& r) {
   static const char* const english[] = {"###,###",   "###,###",   "###,###",     "###,###", "#0.0#####",
                                         "###,##0.0", "###,##0.0", "###,##0.000", "###,###"};
   static const char* const metric[] = {"#,###.00",   "###,##.00", "###,##.00",  "###,###.00", "#0.0#####",
                                        "###,##0.00", "###,##0.0", "#,##0.0000", "###,###.00"};
-  const AnchorShown s = anchorShown(u, r);
-  const double v[] = {s.hoop, s.compressive, s.net_a, s.net_b, s.strain_b, s.soil, s.length, s.movement, s.anchor_force};
+  using Q = Quantity;
+  const std::pair<double, Q> v[] = {{r.hoop_psi, Q::Psi},         {r.compressive_psi, Q::Psi},
+                                    {r.net_a_psi, Q::Psi},        {r.net_b_psi, Q::Psi},
+                                    {r.strain_b, Q::None},        {r.soil_lbf_ft, Q::WeightPerFoot},
+                                    {r.length_ft, Q::Feet},       {r.movement_in, Q::Inches},
+                                    {r.anchor_force_lbf, Q::Pounds}};
   std::vector<std::string> out;
   for (std::size_t i = 0; i < std::size(v); ++i)
-    out.push_back(formatMask(v[i], u == Units::Metric ? metric[i] : english[i]));
+    out.push_back(formatMask(QuantityTable().shownValue(u, v[i].second, v[i].first),
+                             u == Units::Metric ? metric[i] : english[i]));
   return out;
 }
 
@@ -41,20 +60,20 @@ TEST(AnchorForceTest, WorkedLines) {
        {"167.70", "81.90", "-31.59", "83.85", "0.000577", "1.32", "559.0", "161.3156", "736.94"}},
   };
   for (const Case& c : cases) {
-    const AnchorResults r = anchorForce(anchorInputs(c.units, c.boxes));
+    const AnchorResults r = anchorForce(anchorInputs(c.units, read(c.units, c.boxes)));
     EXPECT_EQ(anchorShownText(c.units, r), c.shown) << c.what;
   }
 }
 
 TEST(AnchorForceTest, TheMetricCoefficientIsPerDegreeCelsius) {
   const AnchorBoxes metric{6.9, 323.9, 6.4, 15, 50, 0.3, 200000, 0.0000117};
-  const AnchorInputs in = anchorInputs(Units::Metric, metric);
+  const AnchorInputs in = anchorInputs(Units::Metric, read(Units::Metric, metric));
   EXPECT_NEAR(in.alpha_perF, 0.0000065, 1e-18);
   EXPECT_DOUBLE_EQ(in.ti_F, 59);
   const AnchorResults once = anchorForce(in);
   AnchorBoxes doubled = metric;
   doubled.alpha = 0.0000234;
-  const AnchorResults twice = anchorForce(anchorInputs(Units::Metric, doubled));
+  const AnchorResults twice = anchorForce(anchorInputs(Units::Metric, read(Units::Metric, doubled)));
   EXPECT_DOUBLE_EQ(twice.compressive_psi, 2 * once.compressive_psi);
 }
 
@@ -134,10 +153,17 @@ TEST(PipeStressTest, RestrainedWorkedLines) {
        {"117.2", "258.1", "-105.3", "322.7", "-49.6", "193.6"}},
   };
   for (const Case& c : cases) {
-    const RestrainedStresses s = restrainedShown(c.units, restrainedStresses(restrainedInputs(c.units, c.in)));
-    EXPECT_EQ((std::vector<std::string>{shown1(s.hoop), shown1(s.allowable_hoop), shown1(s.thermal),
-                                        shown1(s.allowable_thermal), shown1(s.net_longitudinal),
-                                        shown1(s.allowable_longitudinal)}),
+    // The frame converts the pressure, diameter, wall and SMYS and shows
+    // the stresses.
+    const Units u = c.units;
+    RestrainedInputs in = c.in;
+    for (auto [v, q] : {std::pair{&in.p, Quantity::Psi}, {&in.d, Quantity::Inches}, {&in.t, Quantity::Inches},
+                        {&in.s, Quantity::Psi}})
+      *v = typed(u, q, *v);
+    const RestrainedStresses s = restrainedStresses(restrainedInputs(u, in));
+    auto as = [u](double psi) { return shown1(QuantityTable().shownValue(u, Quantity::Psi, psi)); };
+    EXPECT_EQ((std::vector<std::string>{as(s.hoop), as(s.allowable_hoop), as(s.thermal), as(s.allowable_thermal),
+                                        as(s.net_longitudinal), as(s.allowable_longitudinal)}),
               c.shown)
         << c.what;
   }
