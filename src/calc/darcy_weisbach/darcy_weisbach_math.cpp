@@ -17,30 +17,17 @@ struct Line {
   double z_down_ft;
 };
 
-double pressure_psi(Units units, double p) {
-  return units == Units::English ? p : p / kMPaPerPsi;
-}
-double length_in(Units units, double x) {
-  return units == Units::English ? x : x / kMmPerIn;
-}
-double elevation_ft(Units units, double z) {
-  return units == Units::English ? z : z / kMPerFt;
-}
-
 Line toInternal(Units units, const UnitFactors& factors, const LiquidLine& in) {
   return Line{
       .sg = specificGravity(in.gravity, in.gravity_basis),
       .q_ft3_s = factors.flow_ft3_s(units, in.flow, in.flow_unit),
-      .e_in = length_in(units, in.roughness),
+      .e_in = in.roughness,
       .l_ft = factors.length_ft(in.length),
       .nu_ft2_s = factors.viscosity_ft2_s(in.viscosity),
-      .z_up_ft = elevation_ft(units, in.upstream_elevation),
-      .z_down_ft = elevation_ft(units, in.downstream_elevation),
+      .z_up_ft = in.upstream_elevation,
+      .z_down_ft = in.downstream_elevation,
   };
 }
-
-// Metric display factor of a quantity shown in ft or in ft/s.
-double shownPerFt(Units units) { return units == Units::English ? 1.0 : kMPerFt; }
 
 // Around (diameter − 0.1 in) / 0.01 in passes end the march; 100,000 passes
 // reach a diameter of 1,000 in, far beyond any line pipe.
@@ -61,15 +48,15 @@ Friction frictionHead(const Line& line, double d_in) {
   return {friction, v_ft_s, hf_ft};
 }
 
-PressureResult shownPressureResult(Units units, const Line& line, const Friction& fr,
+PressureResult pressureResult(Units units, const Line& line, const Friction& fr,
                                    double p1_psi, double p2_psi, double p_solved_psi) {
   const double dp_psi = p1_psi - p2_psi;
   PressureResult r;
   r.friction_factor = fr.f;
-  r.head_loss = fr.hf_ft * shownPerFt(units);
+  r.head_loss = fr.hf_ft;
   r.pressure_loss = pressureLossPerLength(units, dp_psi, line.l_ft);
-  r.pressure = units == Units::English ? p_solved_psi : p_solved_psi * kMPaPerPsi;
-  r.velocity = fr.v_ft_s * shownPerFt(units);
+  r.pressure = p_solved_psi;
+  r.velocity = fr.v_ft_s;
   return r;
 }
 
@@ -78,8 +65,8 @@ PressureResult shownPressureResult(Units units, const Line& line, const Friction
 DiameterResult internalDiameter(Units units, const UnitFactors& factors,
                                 const DiameterInputs& in) {
   const Line line = toInternal(units, factors, in.line);
-  const double p1_psi = pressure_psi(units, in.upstream_pressure);
-  const double p2_psi = pressure_psi(units, in.downstream_pressure);
+  const double p1_psi = in.upstream_pressure;
+  const double p2_psi = in.downstream_pressure;
   if (p2_psi > p1_psi) return DiameterResult{.status = DiameterStatus::DownstreamAboveUpstream};
 
   const double w_psi_ft = line.sg * kPsiPerFtOfWater;
@@ -102,14 +89,13 @@ DiameterResult internalDiameter(Units units, const UnitFactors& factors,
       continue;
     }
     if (!(dc_in > 0.0)) throw DomainError();
-    const double shown_in = units == Units::English ? 1.0 : kMmPerIn;
     return DiameterResult{
         .status = DiameterStatus::Solved,
         .friction_factor = friction,
-        .head_loss = head_ft * shownPerFt(units),
+        .head_loss = head_ft,
         .pressure_loss = pressureLossPerLength(units, dp_psi, line.l_ft),
-        .internal_diameter = dc_in * shown_in,
-        .velocity = v_ft_s * shownPerFt(units),
+        .internal_diameter = dc_in,
+        .velocity = v_ft_s,
         .passes = pass,
         .trial_diameter_in = d_in,
     };
@@ -120,26 +106,26 @@ DiameterResult internalDiameter(Units units, const UnitFactors& factors,
 PressureResult upstreamPressure(Units units, const UnitFactors& factors,
                                 const PressureInputs& in) {
   const Line line = toInternal(units, factors, in.line);
-  const double p2_psi = pressure_psi(units, in.given_pressure);
-  const double d_in = length_in(units, in.internal_diameter);
+  const double p2_psi = in.given_pressure;
+  const double d_in = in.internal_diameter;
   const Friction fr = frictionHead(line, d_in);
   const double w_psi_ft = line.sg * kPsiPerFtOfWater;
   const double head_ft = p2_psi / w_psi_ft - line.z_up_ft + fr.hf_ft + line.z_down_ft;
   const double p1_psi = finite(w_psi_ft * head_ft);
-  return shownPressureResult(units, line, fr, p1_psi, p2_psi, p1_psi);
+  return pressureResult(units, line, fr, p1_psi, p2_psi, p1_psi);
 }
 
 PressureResult downstreamPressure(Units units, const UnitFactors& factors,
                                   const PressureInputs& in) {
   const Line line = toInternal(units, factors, in.line);
-  const double p1_psi = pressure_psi(units, in.given_pressure);
-  const double d_in = length_in(units, in.internal_diameter);
+  const double p1_psi = in.given_pressure;
+  const double d_in = in.internal_diameter;
   const Friction fr = frictionHead(line, d_in);
   const double w_psi_ft = line.sg * kPsiPerFtOfWater;
   const double head_ft = p1_psi / w_psi_ft + line.z_up_ft - fr.hf_ft - line.z_down_ft;
   const double p2_psi = finite(w_psi_ft * head_ft);
   if (p2_psi < 0.0) return PressureResult{.status = PressureStatus::NegativeDownstreamPressure};
-  return shownPressureResult(units, line, fr, p1_psi, p2_psi, p2_psi);
+  return pressureResult(units, line, fr, p1_psi, p2_psi, p2_psi);
 }
 
 }  // namespace quarvel::darcy_weisbach

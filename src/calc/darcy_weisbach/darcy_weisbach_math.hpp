@@ -1,9 +1,12 @@
 #pragma once
 // Calculations of the Darcy-Weisbach windows that solve a liquid line for
 // its internal diameter (frmDWD), its upstream pressure (frmDWP1) or its
-// downstream pressure (frmDWP2).  Each takes the window's boxes as numbers in
-// the units the window shows them and returns what the window displays, in
-// the display units of the unit system, before masking.  Standard C++ only.
+// downstream pressure (frmDWP2).  Each takes the window's boxes as the
+// window reads them - the pressures, diameters, roughness and elevations in
+// US customary units (the frame converts the Metric boxes), the flow, length
+// and viscosity in the units their lists pick - and returns the results in
+// US customary units, but for the pressure loss per length in the unit the
+// window shows.  Standard C++ only.
 
 #include <string_view>
 
@@ -11,25 +14,25 @@
 
 namespace quarvel::darcy_weisbach {
 
-// The boxes the three windows share, as typed.
+// The boxes the three windows share, as read.
 struct LiquidLine {
   double gravity = 0;                    // Text1(1), in the basis of cboSG
   GravityBasis gravity_basis = GravityBasis::SpecificGravity;
   double flow = 0;                       // Text1(3), in the unit of cboFlow
   std::string_view flow_unit;            // text of cboFlow
-  double roughness = 0;                  // Text1(5), in | mm
+  double roughness = 0;                  // Text1(5), in
   double length = 0;                     // Text1(6), in the unit of cboLength
   double viscosity = 0;                  // Text1(7), in the unit of cboViscosity
-  double upstream_elevation = 0;         // Text1(8), ft | m
-  double downstream_elevation = 0;       // Text1(9), ft | m
+  double upstream_elevation = 0;         // Text1(8), ft
+  double downstream_elevation = 0;       // Text1(9), ft
 };
 
 // --- frmDWD: internal diameter -----------------------------------------------
 
 struct DiameterInputs {
   LiquidLine line;
-  double upstream_pressure = 0;    // Text1(2), psig | MPa
-  double downstream_pressure = 0;  // Text1(4), psig | MPa
+  double upstream_pressure = 0;    // Text1(2), psig
+  double downstream_pressure = 0;  // Text1(4), psig
 };
 
 enum class DiameterStatus {
@@ -40,10 +43,10 @@ enum class DiameterStatus {
 struct DiameterResult {
   DiameterStatus status = DiameterStatus::Solved;
   double friction_factor = 0;    // Text1(10), f at the last trial diameter
-  double head_loss = 0;          // Text1(11), the available head H: ft | m
+  double head_loss = 0;          // Text1(11), the available head H: ft
   double pressure_loss = 0;      // Text1(12), psi/mile | kPa/km
-  double internal_diameter = 0;  // Text1(13), the demanded diameter Dc: in | mm
-  double velocity = 0;           // Text1(14), at the last trial diameter: ft/s | m/s
+  double internal_diameter = 0;  // Text1(13), the demanded diameter Dc: in
+  double velocity = 0;           // Text1(14), at the last trial diameter: ft/s
   int passes = 0;                // passes of the diameter march
   double trial_diameter_in = 0;  // the trial diameter of the last pass
 };
@@ -64,8 +67,8 @@ DiameterResult internalDiameter(Units units, const UnitFactors& factors,
 
 struct PressureInputs {
   LiquidLine line;
-  double given_pressure = 0;     // Text1(2): downstream (frmDWP1) or upstream (frmDWP2), psig | MPa
-  double internal_diameter = 0;  // Text1(4), in | mm
+  double given_pressure = 0;     // Text1(2): downstream (frmDWP1) or upstream (frmDWP2), psig
+  double internal_diameter = 0;  // Text1(4), in
 };
 
 enum class PressureStatus {
@@ -76,10 +79,10 @@ enum class PressureStatus {
 struct PressureResult {
   PressureStatus status = PressureStatus::Solved;
   double friction_factor = 0;  // Text1(10)
-  double head_loss = 0;        // Text1(11), friction head hf: ft | m
+  double head_loss = 0;        // Text1(11), friction head hf: ft
   double pressure_loss = 0;    // Text1(12), psi/mile | kPa/km
-  double pressure = 0;         // Text1(13), the computed end pressure: psig | MPa
-  double velocity = 0;         // Text1(14), ft/s | m/s
+  double pressure = 0;         // Text1(13), the computed end pressure: psig
+  double velocity = 0;         // Text1(14), ft/s
 };
 
 // Energy balance of the line with the Darcy-Weisbach friction head

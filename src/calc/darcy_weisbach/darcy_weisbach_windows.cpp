@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "calc/darcy_weisbach/darcy_weisbach_math.hpp"
 #include "calc/darcy_weisbach/flow_rate_math.hpp"
@@ -125,6 +126,17 @@ BoxDef flowingTemperatureBox(const QString& loadMask) {
 
 void emptyOutsideDiameter(CalcWindow& win) { win.setText(QStringLiteral("Text2"), QString()); }
 
+void declareLineQuantities(WindowDef& w) {
+  using Q = Quantity;
+  const std::pair<const char*, Q> held[] = {
+      {"upstream_pressure", Q::Psi},      {"downstream_pressure", Q::Psi}, {"internal_pipe_diameter", Q::Inches},
+      {"absolute_pipe_roughness", Q::Inches}, {"upstream_elevation", Q::Feet}, {"downstream_elevation", Q::Feet},
+      {"head_loss", Q::Feet},             {"average_velocity", Q::Feet}};
+  for (BoxDef& b : w.boxes)
+    for (const auto& [key, q] : held)
+      if (b.key == QLatin1String(key)) b.quantity = q;
+}
+
 LiquidLine liquidLine(CalcWindow& w, const Inputs& in, std::string_view flowUnit, bool flowIsInput) {
   return {.gravity = LiquidSelector::of(w)->specificGravity(in["specific_gravity"]),
           .gravity_basis = GravityBasis::SpecificGravity,
@@ -195,7 +207,7 @@ void calculateLine(Solve solve, CalcWindow& w, const Inputs& in, Outputs& out) {
   out.set(QStringLiteral("head_loss"), r.head_loss);
   out.set(QStringLiteral("pressure_loss"), r.pressure_loss);
   // Shown through its mask without the full figure behind it.
-  w.setResult(solved, r.pressure);
+  w.setResult(solved, w.shownAs(solved, r.pressure));
   out.set(QStringLiteral("average_velocity"), r.velocity);
 }
 
@@ -335,6 +347,7 @@ WindowDef lineWindow(const LineWindowDef& spec) {
              resultBox(14, QStringLiteral("Average Velocity [ft/sec]"), QStringLiteral("Average Velocity [m/sec]"),
                        QStringLiteral("#,##0.0"))
                  .saved(QStringLiteral("average_velocity"), m.velocity)};
+  declareLineQuantities(w);
   for (const BoxDef& b : w.boxes) w.save.required << b.key;
   w.lists = lineUnitLists(flowWindow);
 

@@ -44,16 +44,15 @@ double flowInUnit(Units units, double q_ft3_s, std::string_view flow_text) {
 }
 
 FlowResult flowRate(Units units, const UnitFactors& factors, const FlowInputs& in) {
-  const bool metric = units == Units::Metric;
   const double sg = specificGravity(in.line.gravity, in.line.gravity_basis);
-  const double p1_psi = metric ? in.upstream_pressure / kMPaPerPsi : in.upstream_pressure;
-  const double p2_psi = metric ? in.downstream_pressure / kMPaPerPsi : in.downstream_pressure;
-  const double d_in = metric ? in.internal_diameter / kMmPerIn : in.internal_diameter;
-  const double e_in = metric ? in.line.roughness / kMmPerIn : in.line.roughness;
+  const double p1_psi = in.upstream_pressure;
+  const double p2_psi = in.downstream_pressure;
+  const double d_in = in.internal_diameter;
+  const double e_in = in.line.roughness;
   const double l_ft = factors.length_ft(in.line.length);
   const double nu_ft2_s = factors.viscosity_ft2_s(in.line.viscosity);
-  const double z1_ft = metric ? in.line.upstream_elevation / kMPerFt : in.line.upstream_elevation;
-  const double z2_ft = metric ? in.line.downstream_elevation / kMPerFt : in.line.downstream_elevation;
+  const double z1_ft = in.line.upstream_elevation;
+  const double z2_ft = in.line.downstream_elevation;
 
   if (p2_psi > p1_psi) return FlowResult{.status = FlowStatus::DownstreamAboveUpstream};
   const double w_psi_ft = kPsiPerFtOfWater * sg;
@@ -75,14 +74,13 @@ FlowResult flowRate(Units units, const UnitFactors& factors, const FlowInputs& i
       q_ft3_s = qn_ft3_s;
       continue;
     }
-    const double shown_per_ft = metric ? kMPerFt : 1.0;
     return FlowResult{
         .status = FlowStatus::Solved,
         .friction_factor = friction,
-        .head_loss = head_ft * shown_per_ft,
+        .head_loss = head_ft,
         .pressure_loss = pressureLossPerLength(units, dp_psi, l_ft),
         .flow = flowInUnit(units, q_ft3_s, in.line.flow_unit),
-        .velocity = V(d_in, q_ft3_s) * shown_per_ft,
+        .velocity = V(d_in, q_ft3_s),
         .flow_ft3_s = q_ft3_s,
         .passes = pass,
     };

@@ -3,8 +3,9 @@
 // Darcy-Weisbach head loss with the Colebrook friction factor of the
 // hydraulics core: the Darcy-Weisbach flow window (frmDWQ) and the
 // Colebrook-White flow window (frmCWQ) solve the same balance.  Takes the
-// window's boxes as numbers in the units it shows them and returns what it
-// displays, before masking.  Standard C++ only.
+// window's boxes as it reads them (as darcy_weisbach_math) and returns the
+// results in US customary units, but for the flow and the pressure loss per
+// length in the units the window shows.  Standard C++ only.
 
 #include <string_view>
 
@@ -15,9 +16,9 @@ namespace quarvel::darcy_weisbach {
 
 struct FlowInputs {
   LiquidLine line;                 // line.flow is not read: the flow is the result
-  double upstream_pressure = 0;    // Text1(2), psig | MPa
-  double downstream_pressure = 0;  // Text1(3), psig | MPa
-  double internal_diameter = 0;    // Text1(4), in | mm
+  double upstream_pressure = 0;    // Text1(2), psig
+  double downstream_pressure = 0;  // Text1(3), psig
+  double internal_diameter = 0;    // Text1(4), in
 };
 
 enum class FlowStatus {
@@ -29,10 +30,10 @@ enum class FlowStatus {
 struct FlowResult {
   FlowStatus status = FlowStatus::Solved;
   double friction_factor = 0;  // Text1(10), f of the pass that ended the search
-  double head_loss = 0;        // Text1(11), the available head hL: ft | m
+  double head_loss = 0;        // Text1(11), the available head hL: ft
   double pressure_loss = 0;    // Text1(12), psi/mile | kPa/km
   double flow = 0;             // Text1(13), in the unit of line.flow_unit
-  double velocity = 0;         // Text1(14), ft/s | m/s
+  double velocity = 0;         // Text1(14), ft/s
   double flow_ft3_s = 0;       // the flow found, ft³/s
   int passes = 0;              // passes of the search
 };

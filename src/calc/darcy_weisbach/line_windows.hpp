@@ -79,6 +79,12 @@ void loadPipeSelector(CalcWindow& window);
 // Text1(0), the flowing temperature: "60.0" °F, or "18.0" °C under Metric;
 // saved as flowing_temperature and shown back through loadMask.
 BoxDef flowingTemperatureBox(const QString& loadMask);
+// What the boxes of the family hold, by key: the pressures in psi, the
+// internal diameter and the roughness in in., the elevations, the head loss
+// and the velocity in ft (ft/s); the flow, length and viscosity convert by
+// their lists and the pressure loss per length is worked out in its unit.
+void declareLineQuantities(WindowDef& w);
+
 // Load work after the defaults are written: an empty outside diameter.
 void emptyOutsideDiameter(CalcWindow& window);
 

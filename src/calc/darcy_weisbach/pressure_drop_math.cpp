@@ -4,17 +4,21 @@
 
 namespace quarvel::darcy_weisbach {
 
+double pressureDropOverLength(Units units, double p1_psig, double l_ft) {
+  if (units == Units::Metric) return finite(p1_psig / (l_ft / kFtPerKmOfPressureLoss) * kKPaPerPsi);
+  return finite(p1_psig / (l_ft / kFtPerMile));
+}
+
 PressureDropResult pressureDropPerLength(Units units, const UnitFactors& factors,
                                          const PressureDropInputs& in) {
-  const bool metric = units == Units::Metric;
   const double sg = specificGravity(in.line.gravity, in.line.gravity_basis);
   const double q_ft3_s = factors.flow_ft3_s(units, in.line.flow, in.line.flow_unit);
-  const double d_in = metric ? in.internal_diameter / kMmPerIn : in.internal_diameter;
-  const double e_in = metric ? in.line.roughness / kMmPerIn : in.line.roughness;
+  const double d_in = in.internal_diameter;
+  const double e_in = in.line.roughness;
   const double l_ft = factors.length_ft(in.line.length);
   const double nu_ft2_s = factors.viscosity_ft2_s(in.line.viscosity);
-  const double z1_ft = metric ? in.line.upstream_elevation / kMPerFt : in.line.upstream_elevation;
-  const double z2_ft = metric ? in.line.downstream_elevation / kMPerFt : in.line.downstream_elevation;
+  const double z1_ft = in.line.upstream_elevation;
+  const double z2_ft = in.line.downstream_elevation;
 
   // A line of no size, no flow or no viscosity has no pressure drop to show.
   if (!(d_in > 0.0) || !(l_ft > 0.0) || !(q_ft3_s > 0.0) || !(nu_ft2_s > 0.0)) throw DomainError();
@@ -30,15 +34,9 @@ PressureDropResult pressureDropPerLength(Units units, const UnitFactors& factors
   PressureDropResult r;
   r.friction_factor = friction;
   r.upstream_psig = p1_psig;
-  if (metric) {
-    r.head_loss = hl_ft * kMPerFt;
-    r.pressure_drop = finite(p1_psig / (l_ft / kFtPerKmOfPressureLoss) * kKPaPerPsi);
-    r.velocity = v_ft_s * kMPerFt;
-  } else {
-    r.head_loss = hl_ft;
-    r.pressure_drop = finite(p1_psig / (l_ft / kFtPerMile));
-    r.velocity = v_ft_s;
-  }
+  r.head_loss = hl_ft;
+  r.pressure_drop = pressureDropOverLength(units, p1_psig, l_ft);
+  r.velocity = v_ft_s;
   return r;
 }
 

@@ -107,6 +107,7 @@ const WindowDef& pressureDropDef() {
         resultBox(13, QStringLiteral("Average Velocity [ft/sec]"), QStringLiteral("Average Velocity [m/sec]"),
                   QStringLiteral("#,##0.0"))
             .saved(QStringLiteral("average_velocity"), QStringLiteral("#,##0.0"))};
+    declareLineQuantities(w);
     // Every box but the hidden one is required.
     for (const BoxDef& b : w.boxes)
       if (b.savedAs) w.save.required << b.key;

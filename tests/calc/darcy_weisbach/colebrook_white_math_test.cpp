@@ -9,6 +9,7 @@
 #include "calc/darcy_weisbach/darcy_weisbach_math.hpp"
 #include "calc/darcy_weisbach/flow_rate_math.hpp"
 #include "calc/darcy_weisbach/hydraulics_math.hpp"
+#include "as_the_window_reads.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
 
@@ -88,7 +89,7 @@ TEST(ColebrookWhiteDiameter, WorkedCases) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const dw::DiameterResult r = dw::internalDiameter(
+    const dw::DiameterResult r = dw::as_shown::internalDiameter(
         c.units, factorsFor(c.units, c.in.line.flow_unit, c.length_unit, c.viscosity_unit), c.in);
     ASSERT_EQ(r.status, dw::DiameterStatus::Solved);
     expectShown(shown(r.friction_factor, r.head_loss, r.pressure_loss, r.internal_diameter, "#,##0.00",
@@ -108,12 +109,12 @@ TEST(ColebrookWhiteDiameter, EqualPressuresRunOnTheFallAndNoHeadIsRefused) {
                         .upstream_pressure = 500,
                         .downstream_pressure = 500};
   const dw::UnitFactors factors = factorsFor(Units::English, in.line.flow_unit, "miles", "ft2/sec");
-  const dw::DiameterResult r = dw::internalDiameter(Units::English, factors, in);
+  const dw::DiameterResult r = dw::as_shown::internalDiameter(Units::English, factors, in);
   ASSERT_EQ(r.status, dw::DiameterStatus::Solved);
   EXPECT_NEAR(r.head_loss, 130, 1e-9);
   // The downstream end above what the pressures lift: no diameter is shown.
   in.line.downstream_elevation = 1200;
-  EXPECT_THROW(dw::internalDiameter(Units::English, factors, in), DomainError);
+  EXPECT_THROW(dw::as_shown::internalDiameter(Units::English, factors, in), DomainError);
 }
 
 TEST(ColebrookWhitePressure, WorkedCases) {
@@ -174,8 +175,8 @@ TEST(ColebrookWhitePressure, WorkedCases) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const dw::UnitFactors factors = factorsFor(c.units, c.in.line.flow_unit, c.length_unit, c.viscosity_unit);
-    const dw::PressureResult r = c.upstream ? dw::upstreamPressure(c.units, factors, c.in)
-                                            : dw::downstreamPressure(c.units, factors, c.in);
+    const dw::PressureResult r = c.upstream ? dw::as_shown::upstreamPressure(c.units, factors, c.in)
+                                            : dw::as_shown::downstreamPressure(c.units, factors, c.in);
     ASSERT_EQ(r.status, dw::PressureStatus::Solved);
     expectShown(shown(r.friction_factor, r.head_loss, r.pressure_loss, r.pressure,
                       c.units == Units::Metric ? "#,##0.00" : "#,##0.0", r.velocity),
@@ -190,7 +191,7 @@ TEST(ColebrookWhitePressure, ANegativeDownstreamPressureIsRefused) {
       .given_pressure = 1000,
       .internal_diameter = 12};
   const dw::UnitFactors factors = factorsFor(Units::English, in.line.flow_unit, "miles", "cSt");
-  EXPECT_EQ(dw::downstreamPressure(Units::English, factors, in).status,
+  EXPECT_EQ(dw::as_shown::downstreamPressure(Units::English, factors, in).status,
             dw::PressureStatus::NegativeDownstreamPressure);
 }
 
@@ -233,7 +234,7 @@ TEST(ColebrookWhiteFlow, WorkedCases) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const dw::FlowResult r =
-        dw::flowRate(c.units, factorsFor(c.units, c.in.line.flow_unit, c.length_unit, "cSt"), c.in);
+        dw::as_shown::flowRate(c.units, factorsFor(c.units, c.in.line.flow_unit, c.length_unit, "cSt"), c.in);
     ASSERT_EQ(r.status, dw::FlowStatus::Solved);
     const Shown s = shown(r.friction_factor, r.head_loss, r.pressure_loss, r.flow, "#,##0.0", r.velocity);
     const std::pair<const char*, std::string> checks[] = {
@@ -256,7 +257,7 @@ TEST(ColebrookWhiteFlow, AFirstStepBelowTheStartKeepsTheStartFlow) {
       .downstream_pressure = 99,
       .internal_diameter = 2};
   const dw::UnitFactors factors = factorsFor(Units::English, in.line.flow_unit, "miles", "cSt");
-  const dw::FlowResult r = dw::flowRate(Units::English, factors, in);
+  const dw::FlowResult r = dw::as_shown::flowRate(Units::English, factors, in);
   ASSERT_EQ(r.status, dw::FlowStatus::Solved);
   EXPECT_EQ(r.passes, 1);
   EXPECT_EQ(formatMask(r.flow, "#,##0.0"), "0.0");

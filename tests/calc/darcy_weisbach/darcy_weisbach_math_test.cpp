@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "calc/darcy_weisbach/darcy_weisbach_math.hpp"
+#include "as_the_window_reads.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
 
@@ -35,15 +36,15 @@ dw::LiquidLine metricLine() {
 }
 
 dw::DiameterResult diameter(Units units, const dw::DiameterInputs& in) {
-  return dw::internalDiameter(units, factorsFor(units, in.line), in);
+  return dw::as_shown::internalDiameter(units, factorsFor(units, in.line), in);
 }
 
 dw::PressureResult upstream(Units units, const dw::PressureInputs& in) {
-  return dw::upstreamPressure(units, factorsFor(units, in.line), in);
+  return dw::as_shown::upstreamPressure(units, factorsFor(units, in.line), in);
 }
 
 dw::PressureResult downstream(Units units, const dw::PressureInputs& in) {
-  return dw::downstreamPressure(units, factorsFor(units, in.line), in);
+  return dw::as_shown::downstreamPressure(units, factorsFor(units, in.line), in);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calc/darcy_weisbach/flow_rate_math.hpp"
+#include "as_the_window_reads.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
 
@@ -19,7 +20,7 @@ dw::FlowResult flow(Units units, const dw::FlowInputs& in, const char* length_un
   factors.setForCalculate(units, in.line.flow_unit,
                           length_unit ? length_unit : (units == Units::English ? "miles" : "km"),
                           viscosity_unit);
-  return dw::flowRate(units, factors, in);
+  return dw::as_shown::flowRate(units, factors, in);
 }
 
 // Water in 6 in pipe, one mile, 50 psi between the ends.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/darcy_weisbach/pressure_drop_math.hpp"
+#include "as_the_window_reads.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
 
@@ -19,7 +20,7 @@ struct Units3 {
 dw::PressureDropResult drop(Units units, const dw::PressureDropInputs& in, Units3 u) {
   dw::UnitFactors factors;
   factors.setForCalculate(units, in.line.flow_unit, u.length, u.viscosity);
-  return dw::pressureDropPerLength(units, factors, in);
+  return dw::as_shown::pressureDropPerLength(units, factors, in);
 }
 
 // 1 ft³/s of 0.85 gravity in 10 in pipe, one mile, 0.001 ft²/s: laminar.
