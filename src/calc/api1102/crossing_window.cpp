@@ -301,7 +301,10 @@ std::vector<BoxDef> boxesOf(const Plan& p) {
   for (const auto& rows : p.results) {
     for (const CrossingResult& r : rows) {
       BoxDef b = resultBox(nameOf(r.box), r.english, r.metric, nameOf(r.mask)).keyed(nameOf(r.key));
-      if (r.stress) b.metricMask = QStringLiteral("#,###.00");
+      if (r.stress) {
+        b.metricMask = QStringLiteral("#,###.00");
+        b.quantity = Quantity::Psi;
+      }
       b.label = nameOf(r.label);
       b.frame = QStringLiteral("Frame%1").arg(10 + group);
       b.readOnly = true;
@@ -402,6 +405,7 @@ void describePages(const Plan& p, WindowDef& w) {
   // The calculated and allowable stresses, as their result boxes show them.
   table.masks = {QString(), QStringLiteral("#,###"), QStringLiteral("#,###"), QString()};
   table.metricMasks = {QString(), QStringLiteral("#,###.00"), QStringLiteral("#,###.00"), QString()};
+  table.quantities = {Quantity::None, Quantity::Psi, Quantity::Psi, Quantity::None};
   const char* const heading[] = {"Calculated", "Allowable", "PASS/FAIL"};
   const char* const checks[] = {"Hoop Stress", "Effective Stress", "Girth Welds", "Long. Welds"};
   table.cells.push_back({1, 1, QStringLiteral("Stress [psi]")});
@@ -631,21 +635,21 @@ void calculate(const Plan& p, CalcWindow& w, const Inputs& in, Outputs& out) {
   point.DepthRatio = o.results.depthRatio;
   point.WidthRatio = o.results.widthRatio;
 
-  QHash<QString, double> shown;
+  // The stresses are shown in their boxes' unit, and so in the table.
+  QHash<QString, double> results;
   std::size_t own = 0;
   for (const auto& rows : p.results)
     for (const CrossingResult& r : rows) {
-      double v = r.value ? o.results.*r.value : o.own.at(own++);
-      if (r.stress) v = crossingShownStress(currentUnits(), v);
+      const double v = r.value ? o.results.*r.value : o.own.at(own++);
       out.set(nameOf(r.key), v);
-      shown.insert(nameOf(r.key), v);
+      results.insert(nameOf(r.key), v);
     }
   for (const auto& [control, text] : o.texts) out.setText(control, text);
   for (int k = 0; k < 4; ++k) {
     const CheckRow& row = kCheckRows[k];
     const QString cell = QStringLiteral("F1Book1(%1,%2)").arg(k + 2);
-    out.set(cell.arg(2), shown.value(nameOf(row.calculated)));
-    out.set(cell.arg(3), shown.value(nameOf(row.allowable)));
+    out.set(cell.arg(2), results.value(nameOf(row.calculated)));
+    out.set(cell.arg(3), results.value(nameOf(row.allowable)));
     out.setText(cell.arg(4), o.results.*row.pass ? QStringLiteral("PASS") : QStringLiteral("FAIL"));
   }
 }
