@@ -115,7 +115,8 @@ BoxDef anchorResult(int index, const char* english, const char* metric, const ch
 
 const std::vector<AnchorResultBox>& anchorResults() {
   static const std::vector<AnchorResultBox> results = {
-      {anchorResult(5, "Hoop Stress [psi]", "Hoop Stress [MPa]", "###,###", "#,###.00", "hoop_stress", "#,##0"), &AnchorResults::hoop_psi},
+      {anchorResult(5, "Hoop Stress [psi]", "Hoop Stress [MPa]", "###,###", "#,###.00", "hoop_stress", "#,##0"),
+       &AnchorResults::hoop_psi},
       {anchorResult(6, "Compressive Stress Due to Temperature Change [psi]",
                     "Compressive Stress Due to Temperature Change [MPa]", "###,###", "###,##.00", "compressive_stress", "#,##0"),
        &AnchorResults::compressive_psi},
@@ -128,8 +129,8 @@ const std::vector<AnchorResultBox>& anchorResults() {
       {anchorResult(9, "Net Longitudinal Strain at Point B [in./in.]", "Net Longitudinal Strain at Point B [mm/mm]",
                     "#0.0#####", "#0.0#####", "net_longitudinal_strain_b", "#,##0.000000", Quantity::None),
        &AnchorResults::strain_b},
-      {anchorResult(10, "Soil Resistance [lbf./ft.]", "Soil Resistance [kN/m]", "###,##0.0", "###,##0.00", "soil_resistance", "#,##0.0",
-                    Quantity::WeightPerFoot),
+      {anchorResult(10, "Soil Resistance [lbf./ft.]", "Soil Resistance [kN/m]", "###,##0.0", "###,##0.00",
+                    "soil_resistance", "#,##0.0", Quantity::WeightPerFoot),
        &AnchorResults::soil_lbf_ft},
       {anchorResult(11, "Length of the Transition Zone A-B [ft.]", "Length of the Transition Zone A-B [m]", "###,##0.0",
                     "###,##0.0", "length_of_transition_zone", "#,##0.0", Quantity::Feet),
