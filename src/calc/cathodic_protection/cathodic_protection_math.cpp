@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "common/shared_routines_math.hpp"
-#include "common/units_math.hpp"
 
 namespace quarvel::cathodic_protection {
 
@@ -17,11 +16,6 @@ double ln(double x) {
 double quotient(double numerator, double denominator) {
   if (denominator == 0) throw DomainError();
   return finite(numerator / denominator);
-}
-
-// A length typed in the unit system's unit (ft or m) in feet.
-double feetOf(Units units, double length_ft_or_m) {
-  return units == Units::Metric ? length_ft_or_m / kMPerFt : length_ft_or_m;
 }
 
 }  // namespace
@@ -63,37 +57,17 @@ double rudenbergPotentialV(double current_a, double rho_ohm_cm, double length_ft
   return quotient(current_a * 0.0052 * rho_ohm_cm, distance_ft);
 }
 
-double singleVerticalAnodeOhm(Units units, double rho_ohm_cm, double length, double diameter) {
-  return singleVerticalAnodeOhm(rho_ohm_cm, feetOf(units, length), feetOf(units, diameter));
-}
-
-double singleHorizontalAnodeOhm(Units units, double rho_ohm_cm, double length, double diameter, double depth) {
-  return singleHorizontalAnodeOhm(rho_ohm_cm, feetOf(units, length), feetOf(units, diameter), feetOf(units, depth));
-}
-
-double multipleVerticalAnodesOhm(Units units, double rho_ohm_cm, double length, double diameter, double anodes,
-                                 double spacing) {
-  return multipleVerticalAnodesOhm(rho_ohm_cm, feetOf(units, length), feetOf(units, diameter), anodes,
-                                   feetOf(units, spacing));
-}
-
-double rudenbergPotentialV(Units units, double current_a, double rho_ohm_cm, double length, double distance) {
-  return rudenbergPotentialV(current_a, rho_ohm_cm, feetOf(units, length), feetOf(units, distance));
-}
-
 double impressedGroundBedOhm(double one_anode_ohm_cm, double rho_ohm_cm, double grouping_factor, double anodes) {
   const double r1 = one_anode_ohm_cm * 1000;
   const double rho = rho_ohm_cm * 1000;
   return quotient(finite(rho * r1 * grouping_factor), anodes);
 }
 
-double magnesiumAnodeWeight(Units units, double life_years, double pipe_potential_v, double anode_potential_v,
-                            double rho_ohm_cm) {
+double magnesiumAnodeWeight(double life_years, double pipe_potential_v, double anode_potential_v, double rho_ohm_cm) {
   const double d_v = pipe_potential_v - anode_potential_v;
   const double r = rho_ohm_cm * 0.00545;
   const double q = std::fabs(quotient(d_v, r));
-  const double w_lb = finite(q * life_years) / 0.0571;
-  return finite(units == Units::Metric ? w_lb * kKNPerLbf : w_lb);
+  return finite(finite(q * life_years) / 0.0571);
 }
 
 double requiredAnodes(double driving_v, double anode_ohm, double total_current_a) {

@@ -9,7 +9,6 @@
 #include "frame/single_formula_window.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/window_text.hpp"
-#include "common/globals.hpp"
 
 namespace quarvel::cathodic_protection {
 
@@ -23,19 +22,28 @@ const QString kDiameter_en = QStringLiteral("Anode Diameter [ft.]");
 const QString kDiameter_si = QStringLiteral("Anode Diameter [m]");
 const QString kActualRho = QStringLiteral("Actual Soil Resistivity [ohm-cm]");
 
+// A box the formulas take in feet (or pounds): under Metric it holds metres
+// (or kilonewtons) and the frame converts.
+BoxDef holding(Quantity q, BoxDef b) {
+  b.quantity = q;
+  return b;
+}
+
 const WindowDef& singleVerticalDef() {
   static const WindowDef def = [] {
     SingleFormula f;
     f.name = QStringLiteral("frmSingleVerticalAnode");
     f.caption = QStringLiteral("Resistance to Earth of a Single Vertical Anode");
     f.boxes = {inputBox(0, kRho, kRho).saved(QStringLiteral("soil_resistivity"), QStringLiteral("#,##0.0")),
-               inputBox(1, kLength_en, kLength_si).saved(QStringLiteral("anode_length"), QStringLiteral("#,##0.0")),
-               inputBox(2, kDiameter_en, kDiameter_si).saved(QStringLiteral("anode_diameter"), QStringLiteral("0.0")),
+               holding(Quantity::Feet, inputBox(1, kLength_en, kLength_si))
+                   .saved(QStringLiteral("anode_length"), QStringLiteral("#,##0.0")),
+               holding(Quantity::Feet, inputBox(2, kDiameter_en, kDiameter_si))
+                   .saved(QStringLiteral("anode_diameter"), QStringLiteral("0.0")),
                result(3, "Vertical Anode Resistance to Earth [ohm]", {}, kMask)
                    .savedText(QStringLiteral("resistance"), QStringLiteral("#,##0.00"))};
     f.preparedByLabel = QStringLiteral("Prepeard By");
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set(QStringLiteral("resistance"), singleVerticalAnodeOhm(currentUnits(), in["soil_resistivity"],
+      out.set(QStringLiteral("resistance"), singleVerticalAnodeOhm(in["soil_resistivity"],
                                                                   in["anode_length"], in["anode_diameter"]));
     };
     return singleFormulaWindow(f);
@@ -49,15 +57,17 @@ const WindowDef& singleHorizontalDef() {
     f.name = QStringLiteral("frmSingleHorizontalAnode");
     f.caption = QStringLiteral("Resistance to Earth of a Single Horizontal Anode");
     f.boxes = {inputBox(0, kRho, kRho).saved(QStringLiteral("soil_resistivity"), QStringLiteral("#,##0.0")),
-               inputBox(1, kLength_en, kLength_si).saved(QStringLiteral("anode_length"), QStringLiteral("#,##0.0")),
-               inputBox(2, kDiameter_en, kDiameter_si).saved(QStringLiteral("anode_diameter"), QStringLiteral("0.0")),
-               inputBox(3, QStringLiteral("Distance Earth's Surface - Anode [ft.] "),
-                        QStringLiteral("Distance Earth's Surface - Anode [m] "))
+               holding(Quantity::Feet, inputBox(1, kLength_en, kLength_si))
+                   .saved(QStringLiteral("anode_length"), QStringLiteral("#,##0.0")),
+               holding(Quantity::Feet, inputBox(2, kDiameter_en, kDiameter_si))
+                   .saved(QStringLiteral("anode_diameter"), QStringLiteral("0.0")),
+               holding(Quantity::Feet, inputBox(3, QStringLiteral("Distance Earth's Surface - Anode [ft.] "),
+                                                QStringLiteral("Distance Earth's Surface - Anode [m] ")))
                    .savedText(QStringLiteral("distance"), QStringLiteral("#,##0.0")),
                result(4, "Resistance to Earth of a Single Horizontal Anode [ohm]", {}, kMask)
                    .savedText(QStringLiteral("resistance"), QStringLiteral("#,##0.00"))};
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set(QStringLiteral("resistance"), singleHorizontalAnodeOhm(currentUnits(), in["soil_resistivity"],
+      out.set(QStringLiteral("resistance"), singleHorizontalAnodeOhm(in["soil_resistivity"],
                                                                     in["anode_length"], in["anode_diameter"],
                                                                     in["distance"]));
     };
@@ -73,17 +83,20 @@ const WindowDef& multipleVerticalDef() {
     f.caption = QStringLiteral("Resistance to Earth of a Multiple Vertical Anodes in Parallel");
     f.revision = false;
     f.boxes = {inputBox(0, kRho, kRho).saved(QStringLiteral("soil_resistivity"), QStringLiteral("#,##0.0")),
-               inputBox(1, kLength_en, kLength_si).saved(QStringLiteral("anode_length"), QStringLiteral("#,##0.0")),
-               inputBox(2, kDiameter_en, kDiameter_si).saved(QStringLiteral("anode_diameter"), QStringLiteral("0.0")),
+               holding(Quantity::Feet, inputBox(1, kLength_en, kLength_si))
+                   .saved(QStringLiteral("anode_length"), QStringLiteral("#,##0.0")),
+               holding(Quantity::Feet, inputBox(2, kDiameter_en, kDiameter_si))
+                   .saved(QStringLiteral("anode_diameter"), QStringLiteral("0.0")),
                input(3, "Number of Anodes in Parallel")
                    .savedText(QStringLiteral("number_of_anodes"), QStringLiteral("#,##0.0")),
-               inputBox(4, QStringLiteral("Anode Spacing [ft.]"), QStringLiteral("Anode Spacing [m]"))
+               holding(Quantity::Feet,
+                       inputBox(4, QStringLiteral("Anode Spacing [ft.]"), QStringLiteral("Anode Spacing [m]")))
                    .savedText(QStringLiteral("anode_spacing"), QStringLiteral("#,##0.0")),
                result(5, "Anode Resistance to Earth [ohm]", {}, kMask)
                    .savedText(QStringLiteral("anode_resistance"), QStringLiteral("#,##0.0"))};
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("anode_resistance"),
-              multipleVerticalAnodesOhm(currentUnits(), in["soil_resistivity"], in["anode_length"],
+              multipleVerticalAnodesOhm(in["soil_resistivity"], in["anode_length"],
                                         in["anode_diameter"], in["number_of_anodes"], in["anode_spacing"]));
     };
     return singleFormulaWindow(f);
@@ -99,17 +112,17 @@ const WindowDef& rudenbergDef() {
     f.revision = false;
     f.boxes = {input(0, "Ground Anode Current [A]").saved(QStringLiteral("anode_current"), QStringLiteral("#,##0.0")),
                inputBox(1, kActualRho, kActualRho).saved(QStringLiteral("soil_resistivity"), QStringLiteral("#,##0.0")),
-               inputBox(2, QStringLiteral("Length of Anode in Earth [ft]"),
-                        QStringLiteral("Length of Anode in Earth [m]"))
+               holding(Quantity::Feet, inputBox(2, QStringLiteral("Length of Anode in Earth [ft]"),
+                                                QStringLiteral("Length of Anode in Earth [m]")))
                    .saved(QStringLiteral("anode_length"), QStringLiteral("0.0")),
-               inputBox(3, QStringLiteral(" X - Distance from the Ground to Anode [ft.]"),
-                        QStringLiteral(" X - Distance from the Ground to Anode [m]"))
+               holding(Quantity::Feet, inputBox(3, QStringLiteral(" X - Distance from the Ground to Anode [ft.]"),
+                                                QStringLiteral(" X - Distance from the Ground to Anode [m]")))
                    .savedText(QStringLiteral("distance"), QStringLiteral("#,##0.0")),
                result(4, "Potential at X Caused by Ground Anode Current [V]", {}, kMask)
                    .savedText(QStringLiteral("potential"), QStringLiteral("#,##0.0"))};
     f.reference = kDot2Reference;
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set(QStringLiteral("potential"), rudenbergPotentialV(currentUnits(), in["anode_current"],
+      out.set(QStringLiteral("potential"), rudenbergPotentialV(in["anode_current"],
                                                               in["soil_resistivity"], in["anode_length"],
                                                               in["distance"]));
     };
@@ -160,8 +173,8 @@ const WindowDef& estimatedLifeDef() {
                    .savedText(QStringLiteral("potential_difference_electrode"), QStringLiteral("#,##0.0")),
                input(4, "Average Soil Resistivity [ohm-cm]")
                    .saved(QStringLiteral("soil_resistivity"), QStringLiteral("#,##0.0")),
-               resultBox(5, QStringLiteral("Estimated Weight of a Magnesium Anode [lbs.]"),
-                         QStringLiteral("Estimated Weight of a Magnesium Anode [kN]"), kMask)
+               holding(Quantity::Pounds, resultBox(5, QStringLiteral("Estimated Weight of a Magnesium Anode [lbs.]"),
+                                                  QStringLiteral("Estimated Weight of a Magnesium Anode [kN]"), kMask))
                    .saved(QStringLiteral("estimated_weight"), QStringLiteral("#,##0.0"))};
     f.editableResults = true;
     f.inputHeading = QStringLiteral("PIPE AND OPERATIONAL DATA:");
@@ -169,7 +182,7 @@ const WindowDef& estimatedLifeDef() {
     // The current is read and tested but is no term of the formula.
     f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("estimated_weight"),
-              magnesiumAnodeWeight(currentUnits(), in["assumed_life"], in["potential_difference_pipe"],
+              magnesiumAnodeWeight(in["assumed_life"], in["potential_difference_pipe"],
                                    in["potential_difference_electrode"], in["soil_resistivity"]));
     };
     return singleFormulaWindow(f);

@@ -8,9 +8,12 @@
 #include "calc/cathodic_protection/attenuation_math.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 using quarvel::DomainError;
 using quarvel::formatMask;
+using quarvel::Quantity;
+using quarvel::QuantityTable;
 using quarvel::Units;
 using namespace quarvel::cathodic_protection;
 
@@ -21,6 +24,10 @@ std::string shown(double v) { return formatMask(v, "#,###,##0.00"); }
 
 constexpr Units E = Units::English;
 constexpr Units M = Units::Metric;
+
+// A length as the windows hand it to the formulas: typed in ft, or in m
+// under Metric and brought to feet by the common factor.
+double ft(Units u, double typed) { return QuantityTable().workingValue(u, Quantity::Feet, typed); }
 
 }  // namespace
 
@@ -39,7 +46,7 @@ TEST(AnodeResistance, SingleVerticalWorkedExamples) {
       {E, 0, 5, 0.25, "0.00"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(shown(singleVerticalAnodeOhm(c.u, c.rho, c.l, c.d)), c.r) << c.rho << " " << c.l;
+    EXPECT_EQ(shown(singleVerticalAnodeOhm(c.rho, ft(c.u, c.l), ft(c.u, c.d))), c.r) << c.rho << " " << c.l;
 }
 
 TEST(AnodeResistance, SingleHorizontalWorkedExamples) {
@@ -54,7 +61,7 @@ TEST(AnodeResistance, SingleHorizontalWorkedExamples) {
       {E, 0, 5, 0.25, 6, "0.00"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(shown(singleHorizontalAnodeOhm(c.u, c.rho, c.l, c.d, c.h)), c.r) << c.l;
+    EXPECT_EQ(shown(singleHorizontalAnodeOhm(c.rho, ft(c.u, c.l), ft(c.u, c.d), ft(c.u, c.h))), c.r) << c.l;
   // Any two of length, diameter and depth negative still give a value.
   EXPECT_NO_THROW(singleHorizontalAnodeOhm(5000, -5, -0.25, 6));
   EXPECT_NO_THROW(singleHorizontalAnodeOhm(5000, 5, -0.25, -6));
@@ -73,7 +80,7 @@ TEST(AnodeResistance, MultipleVerticalWorkedExamples) {
       {E, 0, 7, 0.5, 4, 10, "0.00"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(shown(multipleVerticalAnodesOhm(c.u, c.rho, c.l, c.d, c.n, c.s)), c.r) << c.n;
+    EXPECT_EQ(shown(multipleVerticalAnodesOhm(c.rho, ft(c.u, c.l), ft(c.u, c.d), c.n, ft(c.u, c.s))), c.r) << c.n;
   // The factor is 0.655: N = 1 / 0.655 leaves only the single-anode term.
   EXPECT_NEAR(multipleVerticalAnodesOhm(5000, 7, 0.5, 1 / 0.655, 10),
               singleVerticalAnodeOhm(5000, 7, 0.5) * 0.655, 1e-12);
@@ -118,7 +125,7 @@ TEST(Rudenberg, NearAndFarFormulas) {
       {E, 10, 1000, -5, 100, "0.52"},          // a negative length beyond 10 L
   };
   for (const Case& c : cases)
-    EXPECT_EQ(shown(rudenbergPotentialV(c.u, c.i, c.rho, c.l, c.x)), c.v) << c.l << " " << c.x;
+    EXPECT_EQ(shown(rudenbergPotentialV(c.i, c.rho, ft(c.u, c.l), ft(c.u, c.x))), c.v) << c.l << " " << c.x;
   // The near formula divides by 3.14, not by pi.
   const double s = std::sqrt(100.0 + 2500.0);
   EXPECT_DOUBLE_EQ(rudenbergPotentialV(10, 1000, 10, 50), std::log10((s + 10) / 50) * (381.0 / 31.4));
@@ -161,11 +168,14 @@ TEST(MagnesiumAnode, WeightInPoundsOrKilonewtons) {
       {E, 12, -0.87, -0.87, 1000, "0.00"},
       {E, -12, -0.87, -1.55, 1000, "-26.22"},  // the absolute value is of the quotient only
   };
-  for (const Case& c : cases) EXPECT_EQ(shown(magnesiumAnodeWeight(c.u, c.y, c.ep, c.ea, c.rho)), c.w) << c.y;
-  EXPECT_NEAR(magnesiumAnodeWeight(M, 12, -0.87, -1.55, 1000),
-              magnesiumAnodeWeight(E, 12, -0.87, -1.55, 1000) * 0.0044482216, 1e-15);
-  EXPECT_THROW(magnesiumAnodeWeight(E, 12, -0.87, -1.55, 0), DomainError);
-  EXPECT_THROW(magnesiumAnodeWeight(E, 12, -0.87, -0.87, 0), DomainError);
+  // The weight is in pounds; under Metric the box shows it in kN.
+  const auto weight = [](const Case& c) {
+    return QuantityTable().shownValue(c.u, Quantity::Pounds, magnesiumAnodeWeight(c.y, c.ep, c.ea, c.rho));
+  };
+  for (const Case& c : cases) EXPECT_EQ(shown(weight(c)), c.w) << c.y;
+  EXPECT_NEAR(weight(cases[1]), magnesiumAnodeWeight(12, -0.87, -1.55, 1000) * 0.0044482216, 1e-15);
+  EXPECT_THROW(magnesiumAnodeWeight(12, -0.87, -1.55, 0), DomainError);
+  EXPECT_THROW(magnesiumAnodeWeight(12, -0.87, -0.87, 0), DomainError);
 }
 
 TEST(RequiredAnodes, CountNotMadeWhole) {
