@@ -12,12 +12,6 @@ double requiredTestTime_hr(double p_psig, double length, std::string_view length
   return finite(std::pow(d_in, 2) * (3 * l_mi) / p_psig);
 }
 
-double maxPressureDrop(Units units, double p, double t_hr, double d) {
-  const bool metric = units == Units::Metric;
-  const double p_psig = metric ? p / kMPaPerPsi : p;
-  const double d_in = metric ? d / kMmPerIn : d;
-  const double dp_psi = finite((t_hr * p_psig) / (d_in * 949));
-  return metric ? finite(dp_psi * kKPaPerPsi) : dp_psi;
-}
+double maxPressureDrop(double p_psig, double t_hr, double d_in) { return finite((t_hr * p_psig) / (d_in * 949)); }
 
 }  // namespace quarvel::testing

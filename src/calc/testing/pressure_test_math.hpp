@@ -6,8 +6,6 @@
 
 #include <string_view>
 
-#include "common/units_math.hpp"
-
 namespace quarvel::testing {
 
 // The longest test time the operator's policy asks for [h].
@@ -19,10 +17,9 @@ inline constexpr double kMaxTestTime_hr = 8;
 // units.  Throws DomainError when T has no finite value (P = 0).
 double requiredTestTime_hr(double p_psig, double length, std::string_view length_unit, double d_in);
 
-// Acceptable pressure loss over a shut-in time t [h], as shown [psi | kPa]:
+// Acceptable pressure loss over a shut-in time t [h]:
 //   dP = t P / (949 d)  [psi], P [psig], d [in]
-// Metric: P [MPa] / 0.006894757, d [mm] / 25.4, dP x 6.894757.  Throws
-// DomainError when dP has no finite value (d = 0).
-double maxPressureDrop(Units units, double p, double t_hr, double d);
+// Throws DomainError when dP has no finite value (d = 0).
+double maxPressureDrop(double p_psig, double t_hr, double d_in);
 
 }  // namespace quarvel::testing

@@ -110,11 +110,15 @@ const WindowDef& testPressureDropDef() {
             .saved(QStringLiteral("pipe_internal_diameter"), QStringLiteral("0.00")),
         lockedResult(QStringLiteral("Acceptable pressure loss [psi]"), QStringLiteral("Acceptable pressure loss [kPa]"))
             .savedText(QStringLiteral("acceptable_pressure_loss"), QStringLiteral("#,##0.00"))};
+    // The formula works in psig and inches; the loss is shown in kPa under Metric.
+    w.boxes[0].quantity = Quantity::Psi;
+    w.boxes[2].quantity = Quantity::Inches;
+    w.boxes[3].quantity = Quantity::DragPsi;
     w.tabOrder = projectNameLocationNotes() + boxNames(0, 2) +
                  controlNames({"Command2", "Text5(2)", "Text1(3)", "Command1", "Command3"});
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      out.set("acceptable_pressure_loss", maxPressureDrop(currentUnits(), in["initial_test_pressure"], in["shut_in_time"],
-                                                          in["pipe_internal_diameter"]));
+      out.set("acceptable_pressure_loss",
+              maxPressureDrop(in["initial_test_pressure"], in["shut_in_time"], in["pipe_internal_diameter"]));
     };
     return w;
   }();

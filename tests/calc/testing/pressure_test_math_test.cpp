@@ -4,9 +4,12 @@
 
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 using quarvel::DomainError;
 using quarvel::formatMask;
+using quarvel::Quantity;
+using quarvel::QuantityTable;
 using quarvel::Units;
 namespace ht = quarvel::testing;
 
@@ -40,8 +43,14 @@ TEST(MaxPressureDrop, Cases) {
                         {Units::Metric, 10, 24, 600, "10.71"},
                         {Units::English, 1000000, 24, 12, "2,107.48"},
                         {Units::English, -1000, 24, 12, "-2.11"}};
-  for (const Case& c : cases)
-    EXPECT_EQ(formatMask(ht::maxPressureDrop(c.units, c.p, c.t, c.d), "#,###,##0.00"), c.shown) << c.p;
-  EXPECT_THROW(ht::maxPressureDrop(Units::English, 1000, 24, 0), DomainError);
-  EXPECT_THROW(ht::maxPressureDrop(Units::Metric, 10, 24, 0), DomainError);
+  // The window's boxes: the pressure in MPa and the diameter in mm under
+  // Metric, the loss shown in kPa.
+  const QuantityTable table;
+  for (const Case& c : cases) {
+    const double dp = ht::maxPressureDrop(table.workingValue(c.units, Quantity::Psi, c.p), c.t,
+                                          table.workingValue(c.units, Quantity::Inches, c.d));
+    EXPECT_EQ(formatMask(table.shownValue(c.units, Quantity::DragPsi, dp), "#,###,##0.00"), c.shown) << c.p;
+  }
+  EXPECT_THROW(ht::maxPressureDrop(1000, 24, 0), DomainError);
+  EXPECT_THROW(ht::maxPressureDrop(table.workingValue(Units::Metric, Quantity::Psi, 10), 24, 0), DomainError);
 }
