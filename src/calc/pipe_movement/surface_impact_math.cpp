@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "common/shared_routines_math.hpp"
-#include "common/units_math.hpp"
 
 namespace quarvel::pipe_movement {
 
@@ -13,13 +12,12 @@ constexpr double kPi = 3.14;  // as the handbook's formulas write it
 
 }  // namespace
 
-ImpactResults surfaceImpact(Units units, const ImpactBoxes& b) {
-  const bool metric = units == Units::Metric;
-  const double w_lb = metric ? b.weight / kKNPerLbf : b.weight;
-  const double h_ft = metric ? b.drop_height / kMPerFt : b.drop_height;
-  const double d_ft = metric ? b.diameter / kMPerFt : b.diameter;
-  const double gamma_lbft3 = metric ? b.soil_weight / kKNm3PerLbFt3 : b.soil_weight;
-  const double vs_in_s = metric ? b.shear_velocity / kMmPerIn : b.shear_velocity;
+ImpactResults surfaceImpact(const ImpactBoxes& b) {
+  const double w_lb = b.weight;
+  const double h_ft = b.drop_height;
+  const double d_ft = b.diameter;
+  const double gamma_lbft3 = b.soil_weight;
+  const double vs_in_s = b.shear_velocity;
   const double nu = b.poisson;
 
   const double r_in = d_ft / 2 * 12;
@@ -31,10 +29,6 @@ ImpactResults surfaceImpact(Units units, const ImpactBoxes& b) {
   const double w_psi = finite(w_lb / (r_in * r_in * kPi));
   const double area_ft2 = kPi * (r_in / 12) * (r_in / 12);
   const double depth_ft = finite(b.k * (w_lb / area_ft2) * Log10(1 + v_ft_s * v_ft_s / 215000));
-
-  if (metric)
-    return {g_psi * kMPaPerPsi, pmax_lb * kKNPerLbf, v_ft_s * kMPerFt,
-            p_psi * kMPaPerPsi, w_psi * kMPaPerPsi, depth_ft * kMPerFt};
   return {g_psi, pmax_lb, v_ft_s, p_psi, w_psi, depth_ft};
 }
 

@@ -27,29 +27,31 @@ struct ImpactResult {
 };
 
 ImpactResult impactResult(int index, const char* key, const char* english, const char* englishMask, const char* metric,
-                          const char* metricMask, double ImpactResults::*value) {
+                          const char* metricMask, Quantity quantity, double ImpactResults::*value) {
   BoxDef b = resultBox(index, QString::fromUtf8(english), QString::fromUtf8(metric), QLatin1String(englishMask))
                  .keyed(QLatin1String(key));
   b.metricMask = QLatin1String(metricMask);
+  b.quantity = quantity;
   b.labelIndex = index - 1;
   return {b, value};
 }
 
 const std::vector<ImpactResult>& impactResults() {
   using R = ImpactResults;
+  using Q = Quantity;
   static const std::vector<ImpactResult> results = {
       impactResult(7, "soil_shear_modulus", "Soil Shear Modulus [psi]", "#,###", "Soil Shear Modulus [MPa]",
-                   "#,###.00", &R::shear_modulus),
+                   "#,###.00", Q::Psi, &R::shear_modulus),
       impactResult(8, "maximum_surface_load", "Maximum Load at the Soil Surface [lbs]", "#,###",
-                   "Maximum Load at the Soil Surface [kN]", "#,###.0", &R::max_load),
+                   "Maximum Load at the Soil Surface [kN]", "#,###.0", Q::Pounds, &R::max_load),
       impactResult(9, "impact_velocity", "Impact Velocity [ft/sec]", "#,###.00", "Impact Velocity [m/sec]", "#,###.00",
-                   &R::velocity),
+                   Q::Feet, &R::velocity),
       impactResult(10, "impact_pressure", "Impact Pressure [psi]", "#,###", "Impact Pressure [MPa]", "#,###.00",
-                   &R::pressure),
+                   Q::Psi, &R::pressure),
       impactResult(11, "weight_per_impact_area", "Weight per Unit of Impact Area [psi]", "#,###",
-                   "Weight per Unit of Impact Area [MPa]", "#,###.00", &R::weight_per_area),
+                   "Weight per Unit of Impact Area [MPa]", "#,###.00", Q::Psi, &R::weight_per_area),
       impactResult(12, "penetration_depth", "Penetration Depth [ft.]", "#,##0.00", "Penetration Depth [m]", "#,##0.00",
-                   &R::depth),
+                   Q::Feet, &R::depth),
   };
   return results;
 }
@@ -95,6 +97,12 @@ const WindowDef& surfaceImpactDef() {
                    .saved(QStringLiteral("shear_wave_velocity"), QStringLiteral("#,###,###.0")),
                withDefaults(inputBox(6, {}, {}), 0.0367, "0.0000", 0.0367, "0.0000")
                    .saved(QStringLiteral("coefficient_of_penetration"), QStringLiteral("0.0000"))};
+    // The formula works in lb, ft, lb/ft³ and in/s; under Metric the boxes
+    // hold kN, m, kN/m³ and mm/s.
+    using Q = Quantity;
+    const std::pair<int, Q> quantities[] = {
+        {0, Q::Pounds}, {1, Q::Feet}, {2, Q::Feet}, {3, Q::UnitWeight}, {5, Q::Inches}};
+    for (const auto& [i, q] : quantities) w.boxes[static_cast<std::size_t>(i)].quantity = q;
     // The coefficient box joins the soil list in its frame, without a caption.
     w.boxes.back().label = QStringLiteral("-");
     w.boxes.back().frame = QStringLiteral("Frame2");
@@ -113,13 +121,13 @@ const WindowDef& surfaceImpactDef() {
       win.box(0)->setFocus();
     };
     w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
-      const ImpactResults r = surfaceImpact(currentUnits(), {.weight = in["weight_of_falling_object"],
-                                                             .drop_height = in["drop_height"],
-                                                             .diameter = in["impact_area_diameter"],
-                                                             .soil_weight = in["unit_weight_of_soil"],
-                                                             .poisson = in["poissons_ratio_for_soil"],
-                                                             .shear_velocity = in["shear_wave_velocity"],
-                                                             .k = in["coefficient_of_penetration"]});
+      const ImpactResults r = surfaceImpact({.weight = in["weight_of_falling_object"],
+                                             .drop_height = in["drop_height"],
+                                             .diameter = in["impact_area_diameter"],
+                                             .soil_weight = in["unit_weight_of_soil"],
+                                             .poisson = in["poissons_ratio_for_soil"],
+                                             .shear_velocity = in["shear_wave_velocity"],
+                                             .k = in["coefficient_of_penetration"]});
       for (const ImpactResult& c : impactResults()) out.set(c.box.key, r.*c.value);
     };
     w.save.enabled = true;

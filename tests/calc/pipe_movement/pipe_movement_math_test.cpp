@@ -10,9 +10,12 @@
 #include "calc/pipe_movement/surface_impact_math.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 using quarvel::DomainError;
 using quarvel::formatMask;
+using quarvel::Quantity;
+using quarvel::QuantityTable;
 using quarvel::Units;
 namespace pm = quarvel::pipe_movement;
 
@@ -225,12 +228,23 @@ TEST(SurfaceImpact, WorkedExamplesAsShown) {
       // No drop: zeros show empty under "#,###", ".00" under "#,###.00".
       {Units::English, {840000, 0, 6, 110, 0.37, 10000, 0.0367}, {"1,647", "", ".00", "", "206", "0.00"}},
   };
+  // The boxes as the window converts them: kN, m, kN/m³ and mm/s typed
+  // under Metric, the results shown in MPa, kN and m.
+  using Q = Quantity;
+  const QuantityTable table;
   for (const Case& c : cases) {
     const bool si = c.units == Units::Metric;
-    const pm::ImpactResults r = pm::surfaceImpact(c.units, c.in);
-    EXPECT_EQ((Six{formatMask(r.shear_modulus, si ? "#,###.00" : "#,###"), formatMask(r.max_load, si ? "#,###.0" : "#,###"),
-                   formatMask(r.velocity, "#,###.00"), formatMask(r.pressure, si ? "#,###.00" : "#,###"),
-                   formatMask(r.weight_per_area, si ? "#,###.00" : "#,###"), formatMask(r.depth, "#,##0.00")}),
+    const auto in = [&c, &table](Q q, double typed) { return table.workingValue(c.units, q, typed); };
+    const auto shown = [&c, &table](Q q, double working, const char* mask) {
+      return formatMask(table.shownValue(c.units, q, working), mask);
+    };
+    const pm::ImpactResults r = pm::surfaceImpact({in(Q::Pounds, c.in.weight), in(Q::Feet, c.in.drop_height),
+                                                   in(Q::Feet, c.in.diameter), in(Q::UnitWeight, c.in.soil_weight),
+                                                   c.in.poisson, in(Q::Inches, c.in.shear_velocity), c.in.k});
+    EXPECT_EQ((Six{shown(Q::Psi, r.shear_modulus, si ? "#,###.00" : "#,###"),
+                   shown(Q::Pounds, r.max_load, si ? "#,###.0" : "#,###"), shown(Q::Feet, r.velocity, "#,###.00"),
+                   shown(Q::Psi, r.pressure, si ? "#,###.00" : "#,###"),
+                   shown(Q::Psi, r.weight_per_area, si ? "#,###.00" : "#,###"), shown(Q::Feet, r.depth, "#,##0.00")}),
               c.expected)
         << c.in.drop_height << " " << c.in.k;
   }
@@ -242,7 +256,7 @@ TEST(SurfaceImpact, InputsWithoutAValueAreRefused) {
       {840000, 15, 0, 110, 0.37, 10000, 0.0367}, {-840000, 15, 6, 110, 0.37, 10000, 0.0367},
       {840000, -15, 6, 110, 0.37, 10000, 0.0367}, {840000, 15, 6, -110, 0.37, 10000, 0.0367}};
   for (const pm::ImpactBoxes& in : cases)
-    EXPECT_THROW(pm::surfaceImpact(Units::English, in), DomainError) << in.poisson << " " << in.diameter;
+    EXPECT_THROW(pm::surfaceImpact(in), DomainError) << in.poisson << " " << in.diameter;
 }
 
 TEST(SurfaceImpact, PenetrationCoefficients) {
