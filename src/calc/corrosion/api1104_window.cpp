@@ -31,17 +31,16 @@ QList<QPointF> pointsOf(const std::vector<std::pair<float, float>>& points) {
 // millimetres with two), the cut-off and the two graphs.  Inputs that leave
 // the search undefined empty the grid as well as the cut-off and graphs.
 void calculateLimits(CalcWindow& w, const Inputs& in, Outputs& out) {
-  const Units units = currentUnits();
   QTableWidget* grid = w.grid(kGrid);
   WeldImperfectionResult r;
   try {
-    WeldImperfectionLimits(weldInputsFromBoxes(units, {.poisson = in["poissons_ratio"],
-                                                       .modulus = in["youngs_modulus"],
-                                                       .od = in["pipe_od"],
-                                                       .wall = in["pipe_wall_thickness"],
-                                                       .smys = in["SMYS"],
-                                                       .ctod = in["ctod"],
-                                                       .stress = in["applied_stress"]}),
+    WeldImperfectionLimits(weldInputsFromBoxes({.poisson = in["poissons_ratio"],
+                                                .modulus = in["youngs_modulus"],
+                                                .od = in["pipe_od"],
+                                                .wall = in["pipe_wall_thickness"],
+                                                .smys = in["SMYS"],
+                                                .ctod = in["ctod"],
+                                                .stress = in["applied_stress"]}),
                            r);
   } catch (const DomainError&) {
     grid->setRowCount(0);
@@ -49,7 +48,7 @@ void calculateLimits(CalcWindow& w, const Inputs& in, Outputs& out) {
   }
   grid->setRowCount(r.count);
   for (int i = 0; i < r.count; ++i) {
-    const ImperfectionGridRow row = gridRowShown(units, r.rows[static_cast<std::size_t>(i)]);
+    const ImperfectionGridRow row = gridRowOf(r.rows[static_cast<std::size_t>(i)]);
     const double cells[] = {row.a, row.c, row.cCorrected};
     for (int column = 0; column < 3; ++column) {
       if (!grid->item(i, column)) {
@@ -127,6 +126,9 @@ const WindowDef& api1104Def() {
     cutoff.selectAll = false;
     cutoff.reported = false;
     w.boxes.insert(w.boxes.end(), {poisson, modulus, cutoff});
+    // The search works in psi and inches; under Metric the boxes hold MPa and mm.
+    for (const int i : {1, 2, 5}) w.boxes[static_cast<std::size_t>(i)].quantity = Quantity::Inches;
+    for (const int i : {4, 6, 8}) w.boxes[static_cast<std::size_t>(i)].quantity = Quantity::Psi;
 
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Select Pipe Properties: ");
@@ -174,6 +176,7 @@ const WindowDef& api1104Def() {
     // Inches with three decimals, or millimetres with two.
     grid.masks = {QStringLiteral("0.000"), QStringLiteral("0.000"), QStringLiteral("0.000")};
     grid.metricMasks = {QStringLiteral("0.00"), QStringLiteral("0.00"), QStringLiteral("0.00")};
+    grid.quantities = {Quantity::Inches, Quantity::Inches, Quantity::Inches};
     grid.visibleRows = 11;
     grid.numberedRows = false;
     w.grids = {grid};

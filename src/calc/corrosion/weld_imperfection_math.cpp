@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "common/shared_routines_math.hpp"
-#include "common/units_math.hpp"
 
 namespace quarvel::corrosion {
 
@@ -96,15 +95,7 @@ double roundHalfEven(double v, int decimals) {
   return std::nearbyint(v * scale) / scale;
 }
 
-WeldInputs weldInputsFromBoxes(Units units, const WeldBoxes& b) {
-  if (units == Units::Metric)
-    return {.poisson = b.poisson,
-            .modulus_ksi = b.modulus / kMPaPerPsi / 1000.0,
-            .od_in = b.od / kMmPerIn,
-            .wall_in = b.wall / kMmPerIn,
-            .smys_ksi = b.smys / kMPaPerPsi / 1000.0,
-            .ctod_in = b.ctod / kMmPerIn,
-            .stress_ksi = b.stress / kMPaPerPsi / 1000.0};
+WeldInputs weldInputsFromBoxes(const WeldBoxes& b) {
   return {.poisson = b.poisson,
           .modulus_ksi = b.modulus / 1000.0,
           .od_in = b.od,
@@ -114,10 +105,8 @@ WeldInputs weldInputsFromBoxes(Units units, const WeldBoxes& b) {
           .stress_ksi = b.stress / 1000.0};
 }
 
-ImperfectionGridRow gridRowShown(Units units, const ImperfectionLimitRow& row) {
-  const ImperfectionGridRow in{.a = row.a_in, .c = row.c_in, .cCorrected = row.c_in / 1.5};
-  if (units != Units::Metric) return in;
-  return {.a = in.a * kMmPerIn, .c = in.c * kMmPerIn, .cCorrected = in.cCorrected * kMmPerIn};
+ImperfectionGridRow gridRowOf(const ImperfectionLimitRow& row) {
+  return {.a = row.a_in, .c = row.c_in, .cCorrected = row.c_in / 1.5};
 }
 
 void WeldImperfectionLimits(const WeldInputs& in, WeldImperfectionResult& out) {

@@ -10,8 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "common/units_math.hpp"
-
 namespace quarvel::corrosion {
 
 inline constexpr double kPi1104 = 3.14159265;
@@ -26,7 +24,7 @@ struct WeldInputs {
   double stress_ksi;  // applied stress sigma
 };
 
-// The window's boxes as typed: English psi and in., Metric MPa and mm.
+// The window's boxes in their working units: psi and in.
 struct WeldBoxes {
   double poisson = 0;
   double modulus = 0;  // Young's modulus
@@ -37,9 +35,8 @@ struct WeldBoxes {
   double stress = 0;  // applied stress
 };
 
-// The boxes converted to the search's units (MPa / 0.006894757 is psi,
-// mm / 25.4 is in.; psi / 1000 is ksi).
-WeldInputs weldInputsFromBoxes(Units units, const WeldBoxes& boxes);
+// The boxes in the search's units (psi / 1000 is ksi).
+WeldInputs weldInputsFromBoxes(const WeldBoxes& boxes);
 
 // One imperfection height of the envelope.
 struct ImperfectionLimitRow {
@@ -53,13 +50,12 @@ struct ImperfectionLimitRow {
 
 inline constexpr int kMaxImperfectionRows = 100;
 
-// A row of the envelope as the grid shows it: a, c and c corrected with the
-// 1.5 factor of safety (c / 1.5), in inches, or in millimetres (x 25.4)
-// under Metric.
+// A row of the envelope as the grid holds it: a, c and c corrected with the
+// 1.5 factor of safety (c / 1.5), in inches.
 struct ImperfectionGridRow {
   double a = 0, c = 0, cCorrected = 0;
 };
-ImperfectionGridRow gridRowShown(Units units, const ImperfectionLimitRow& row);
+ImperfectionGridRow gridRowOf(const ImperfectionLimitRow& row);
 
 struct WeldImperfectionResult {
   std::array<ImperfectionLimitRow, kMaxImperfectionRows> rows{};

@@ -6,6 +6,7 @@
 #include "calc/corrosion/weld_imperfection_math.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 using namespace quarvel;
 using namespace quarvel::corrosion;
@@ -16,7 +17,7 @@ namespace {
 std::vector<std::string> gridOf(const WeldImperfectionResult& r) {
   std::vector<std::string> rows;
   for (int i = 0; i < r.count; ++i) {
-    const ImperfectionGridRow row = gridRowShown(Units::English, r.rows[static_cast<std::size_t>(i)]);
+    const ImperfectionGridRow row = gridRowOf(r.rows[static_cast<std::size_t>(i)]);
     rows.push_back(formatMask(row.a, "0.000") + " " + formatMask(row.c, "0.000") + " " +
                    formatMask(row.cCorrected, "0.000"));
   }
@@ -56,22 +57,26 @@ TEST(WeldImperfectionLimits, LargePipeRunsToTheCircumferenceLimit) {
   EXPECT_DOUBLE_EQ(r.rows[10].aOverT, 0.1);
 }
 
-// The same pipe in millimetres and MPa gives the same rows.
+// The same pipe in millimetres and MPa, brought to psi and inches as the
+// window's boxes are, gives the same rows.
 TEST(WeldImperfectionLimits, MetricBoxesConvertToTheSameSearch) {
-  const WeldInputs si = weldInputsFromBoxes(Units::Metric, {.poisson = 0.30,
-                                                            .modulus = 30070000 * 0.006894757,
-                                                            .od = 12.75 * 25.4,
-                                                            .wall = 0.375 * 25.4,
-                                                            .smys = 52000 * 0.006894757,
-                                                            .ctod = 0.005 * 25.4,
-                                                            .stress = 50000 * 0.006894757});
-  const WeldInputs en = weldInputsFromBoxes(Units::English, {.poisson = 0.30,
-                                                             .modulus = 30070000,
-                                                             .od = 12.75,
-                                                             .wall = 0.375,
-                                                             .smys = 52000,
-                                                             .ctod = 0.005,
-                                                             .stress = 50000});
+  const QuantityTable table;
+  const auto psi = [&table](double mpa) { return table.workingValue(Units::Metric, Quantity::Psi, mpa); };
+  const auto in = [&table](double mm) { return table.workingValue(Units::Metric, Quantity::Inches, mm); };
+  const WeldInputs si = weldInputsFromBoxes({.poisson = 0.30,
+                                             .modulus = psi(30070000 * 0.006894757),
+                                             .od = in(12.75 * 25.4),
+                                             .wall = in(0.375 * 25.4),
+                                             .smys = psi(52000 * 0.006894757),
+                                             .ctod = in(0.005 * 25.4),
+                                             .stress = psi(50000 * 0.006894757)});
+  const WeldInputs en = weldInputsFromBoxes({.poisson = 0.30,
+                                             .modulus = 30070000,
+                                             .od = 12.75,
+                                             .wall = 0.375,
+                                             .smys = 52000,
+                                             .ctod = 0.005,
+                                             .stress = 50000});
   EXPECT_EQ(gridOf(run(si)), gridOf(run(en)));
   EXPECT_NEAR(si.modulus_ksi, 30070, 1e-9);
   EXPECT_NEAR(si.od_in, 12.75, 1e-12);
@@ -79,8 +84,8 @@ TEST(WeldImperfectionLimits, MetricBoxesConvertToTheSameSearch) {
 
 // Without applied stress no row meets the curve: each runs to the
 // circumference limit, and the table ends at the last height not below zero.
-// A grid row in inches, or in millimetres under Metric; the corrected half
-// length is c / 1.5.
+// A grid row in inches, shown in millimetres under Metric by the grid's
+// quantities; the corrected half length is c / 1.5.
 TEST(WeldImperfectionLimits, GridRowsInEachUnitSystem) {
   const ImperfectionLimitRow row{.a_in = 0.375, .c_in = 0.9, .beta = 0, .aOverT = 0, .lr = 0, .kr = 0};
   struct Case {
@@ -88,10 +93,11 @@ TEST(WeldImperfectionLimits, GridRowsInEachUnitSystem) {
     double a, c, corrected;
   } cases[] = {{Units::English, 0.375, 0.9, 0.6}, {Units::Metric, 9.525, 22.86, 15.24}};
   for (const Case& k : cases) {
-    const ImperfectionGridRow shown = gridRowShown(k.units, row);
-    EXPECT_NEAR(shown.a, k.a, 1e-12);
-    EXPECT_NEAR(shown.c, k.c, 1e-12);
-    EXPECT_NEAR(shown.cCorrected, k.corrected, 1e-12);
+    const ImperfectionGridRow held = gridRowOf(row);
+    const auto shown = [&k](double inches) { return QuantityTable().shownValue(k.units, Quantity::Inches, inches); };
+    EXPECT_NEAR(shown(held.a), k.a, 1e-12);
+    EXPECT_NEAR(shown(held.c), k.c, 1e-12);
+    EXPECT_NEAR(shown(held.cCorrected), k.corrected, 1e-12);
   }
 }
 
