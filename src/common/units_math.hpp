@@ -61,6 +61,7 @@ enum class Quantity {
   SquareInches,   // in²; mm²
   Barrels,        // bbl; m³ (a flow: bbl/day; m³/day)
   PerDegree,      // per °F; per °C (a coefficient of thermal expansion)
+  GasVolume,      // thousand standard ft³ (MSCF, or MSCF per hour); standard m³ (or per hour)
 };
 
 // The Metric factor of each quantity and the two conversions between a
@@ -91,6 +92,7 @@ class QuantityTable {
       case Quantity::SquareInches: return kMm2PerIn2;
       case Quantity::Barrels: return kM3PerBbl;
       case Quantity::PerDegree: return kFPerC;
+      case Quantity::GasVolume: return kSm3PerMscf;
     }
     return 1.0;
   }

@@ -82,6 +82,12 @@ const WindowDef& blowdownDef() {
                   QStringLiteral("#,###,###"))
             .saved(QStringLiteral("volume_lost"), QStringLiteral("#,##0"))};
     w.boxes.back().metricMask = QStringLiteral("#,###,###.0");
+    // The formula works in psig, inches and MSCF; under Metric the boxes hold
+    // MPa, mm and standard m³.
+    w.boxes[0].quantity = Quantity::Psi;
+    w.boxes[2].quantity = Quantity::Inches;
+    w.boxes[3].quantity = Quantity::Inches;
+    w.boxes[8].quantity = Quantity::GasVolume;
 
     ListDef choke;
     choke.name = QStringLiteral("Combo1");

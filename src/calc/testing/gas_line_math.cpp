@@ -55,10 +55,9 @@ LinePackResult linePack(const LinePackInputs& in) {
 }
 
 BlowdownResult blowdown(Units units, const BlowdownInputs& in) {
-  const bool metric = units == Units::Metric;
-  const double p_psig = metric ? in.p / kMPaPerPsi : in.p;
-  const double d_pipe_in = metric ? in.d_pipe / kMmPerIn : in.d_pipe;
-  const double d_stack_in = metric ? in.d_stack / kMmPerIn : in.d_stack;
+  const double p_psig = in.p;
+  const double d_pipe_in = in.d_pipe;
+  const double d_stack_in = in.d_stack;
   const double l_mi = sectionLength_mi(units, in.length, in.length_unit);
 
   BlowdownResult r;
@@ -75,7 +74,7 @@ BlowdownResult blowdown(Units units, const BlowdownInputs& in) {
   const double v_mscf = finite(n * kR * 520 * zb * 0.001 / 14.71);
   r.time_min = finite((in.choke_factor * 0.0588) * std::pow(p_psig, 0.333) * std::sqrt(in.sg) *
                       std::pow(d_pipe_in / d_stack_in, 2) * (l_mi / in.stacks));
-  r.volume = finite(metric ? v_mscf * kSm3PerMscf : v_mscf);
+  r.volume = v_mscf;
   return r;
 }
 

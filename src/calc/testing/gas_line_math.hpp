@@ -59,9 +59,9 @@ LinePackResult linePack(const LinePackInputs& in);
 
 // ---- Blowdown --------------------------------------------------------------
 
-// The window's inputs as typed: average initial pressure [psig | MPa], gas
-// specific gravity, pipe and stack inside diameters [in | mm], the section
-// length in the unit of its list, the number of stacks and the choke factor.
+// The window's inputs: average initial pressure [psig], gas specific
+// gravity, pipe and stack inside diameters [in], the section length in the
+// unit of its list, the number of stacks and the choke factor.
 struct BlowdownInputs {
   double p;
   double sg;
@@ -78,7 +78,7 @@ enum class BlowdownStatus { Ok, StackNotSmallerThanPipe };
 struct BlowdownResult {
   BlowdownStatus status = BlowdownStatus::Ok;
   double time_min = 0;  // blowdown time
-  double volume = 0;    // gas lost, MSCF (English) or standard m3 (Metric)
+  double volume = 0;    // gas lost, MSCF
 };
 
 // Blowdown of a section at T = 580 degR, Pa = P + 14.71:
@@ -86,10 +86,9 @@ struct BlowdownResult {
 //   A = (D 0.083333) 3.14159 (D 0.083333),
 //   n = Pa A L 5280 / (Z 4 10.7316 T), V = n 10.7316 520 Zb 0.001 / 14.71 [MSCF]
 //   t = (Fc 0.0588) P^0.333 sqrt(sg) (D / d)^2 (L / N)  [min], on the gauge P
-// with L in miles.  Metric: MPa / 0.006894757, mm / 25.4, the volume x
-// 28.32784 standard m3 per MSCF.  A stack not smaller than the pipe computes
-// nothing; no finite result (a negative pressure or gravity, no stack)
-// throws DomainError.
+// with L in miles by sectionLength_mi of the unit system's length list.  A
+// stack not smaller than the pipe computes nothing; no finite result (a
+// negative pressure or gravity, no stack) throws DomainError.
 BlowdownResult blowdown(Units units, const BlowdownInputs& in);
 
 }  // namespace quarvel::testing

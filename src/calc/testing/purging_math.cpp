@@ -27,10 +27,9 @@ double blowOffCoefficient(std::string_view size_in) {
 }
 
 PurgingResult purging(Units units, const PurgingInputs& in) {
-  const bool metric = units == Units::Metric;
-  const double p_psig = metric ? in.p / kKPaPerPsi : in.p;
+  const double p_psig = in.p;
   const double k = in.k;
-  const double d_in = metric ? in.d / kMmPerIn : in.d;
+  const double d_in = in.d;
   const double l_mi = sectionLength_mi(units, in.length, in.length_unit);
 
   PurgingResult r;
@@ -57,19 +56,20 @@ PurgingResult purging(Units units, const PurgingInputs& in) {
       std::sqrt(std::pow(pinj, 2) - std::pow(cp, 2) * std::pow(pinj, 2) / (std::pow(k, 2) + std::pow(cp, 2))) * cp;
   const double lost[4] = {f * (ta / 60) - v_mcf, f * (ta2 / 60) - v_mcf, f * (tb / 60) - v_mcf, f * (tb2 / 60) - v_mcf};
 
-  const double gas = metric ? kSm3PerMscf : 1;
-  r.flow = finite(q * gas);
-  r.injection_pressure = finite(metric ? pinj * kKPaPerPsi : pinj);
-  r.section_volume = finite(metric ? v_mcf * kM3_per_mcf : v_mcf);
+  r.flow = finite(q);
+  r.injection_pressure = finite(pinj);
+  r.section_volume = finite(sectionVolumeShown(units, v_mcf));
   r.min_time_a = finite(ta);
   r.recommended_time_a = finite(ta2);
-  r.lost_min_a = finite(lost[0] * gas);
-  r.lost_recommended_a = finite(lost[1] * gas);
+  r.lost_min_a = finite(lost[0]);
+  r.lost_recommended_a = finite(lost[1]);
   r.min_time_b = finite(tb);
   r.recommended_time_b = finite(tb2);
-  r.lost_min_b = finite(lost[2] * gas);
-  r.lost_recommended_b = finite(lost[3] * gas);
+  r.lost_min_b = finite(lost[2]);
+  r.lost_recommended_b = finite(lost[3]);
   return r;
 }
+
+double sectionVolumeShown(Units units, double v_mcf) { return units == Units::Metric ? v_mcf * kM3_per_mcf : v_mcf; }
 
 }  // namespace quarvel::testing

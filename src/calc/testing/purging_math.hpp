@@ -4,8 +4,8 @@
 // Control): the flow at critical velocity through the valve, the injection
 // pressure by the Weymouth relation, the volume of the section and, by two
 // methods A and B, the minimum and recommended purge times and the gas lost.
-// US customary units inside (psig, inches, miles, MSCF); Metric inputs are
-// converted on entry and the results on display.  Standard C++ only.
+// US customary units (psig, inches, miles, MSCF); under Metric the length
+// list and the section volume have figures of their own.  Standard C++ only.
 
 #include <string_view>
 
@@ -17,10 +17,9 @@ namespace quarvel::testing {
 // size [in] of the size list ("1" 0.75 ... "10" 72); 0 for another text.
 double blowOffCoefficient(std::string_view size_in);
 
-// The window's inputs as typed: blow-off pressure just upstream of the valve
-// [psig | kPa], blow-off coefficient [MSCF/(h psia)] under both unit
-// systems, internal diameter [in | mm], section length in the unit of its
-// list, and the valve size [in].
+// The window's inputs: blow-off pressure just upstream of the valve [psig],
+// blow-off coefficient [MSCF/(h psia)], internal diameter [in], section
+// length in the unit of its list, and the valve size [in].
 struct PurgingInputs {
   double p;
   double k;
@@ -32,9 +31,9 @@ struct PurgingInputs {
 
 enum class PurgingStatus { Ok, ValveBiggerThanPipe };
 
-// Results as shown, English | Metric: flow at critical velocity [MSCFH |
-// Sm3/h], injection pressure [psig | kPa] (absolute as computed), volume of
-// the section [MCF | m3], purge times [min] and gas lost [MSCF | Sm3].
+// Results: flow at critical velocity [MSCFH], injection pressure [psig]
+// (absolute as computed), volume of the section as shown [MCF | m3, by
+// sectionVolumeShown], purge times [min] and gas lost [MSCF].
 struct PurgingResult {
   PurgingStatus status = PurgingStatus::Ok;
   double flow = 0;
@@ -55,10 +54,12 @@ struct PurgingResult {
 //   V    = d^2 0.028798 L                           volume of the section [MCF]
 //   F    = sqrt(Pinj^2 - Cp^2 Pinj^2 / (K^2 + Cp^2)) Cp
 //   lost = F (time / 60) - V for each of the four times.
-// Metric: kPa / 6.894757, mm / 25.4, length per sectionLength_mi; flow and
-// gas lost x 28.32784, the volume x 28.3168, the pressure x 6.894757.
-// A valve larger than the pipe computes nothing; no finite result (a zero
+// with L by sectionLength_mi of the unit system's length list.  A valve larger than the pipe computes nothing; no finite result (a zero
 // length or coefficient) throws DomainError.
 PurgingResult purging(Units units, const PurgingInputs& in);
+
+// The volume of the section as the window shows it: MCF, or under Metric m3
+// by this window's own 28.3168 m3 per MCF (not the 28.32784 of standard gas).
+double sectionVolumeShown(Units units, double v_mcf);
 
 }  // namespace quarvel::testing

@@ -98,6 +98,13 @@ const WindowDef& purgingDef() {
         oneDecimal(13, lostMin_en, lostMin_si).saved(QStringLiteral("volume_lost_1_b"), oneDecimalBack),
         oneDecimal(14, lostRec_en, lostRec_si).saved(QStringLiteral("volume_lost_2_b"), oneDecimalBack)};
 
+    // The formula works in psig, inches and MSCF; under Metric the boxes hold
+    // kPa, mm and standard m³ (the section volume is shown by the formula).
+    using Q = Quantity;
+    const std::pair<int, Q> quantities[] = {{0, Q::DragPsi},    {2, Q::Inches},     {4, Q::GasVolume},
+                                            {5, Q::DragPsi},    {9, Q::GasVolume},  {10, Q::GasVolume},
+                                            {13, Q::GasVolume}, {14, Q::GasVolume}};
+    for (const auto& [i, q] : quantities) w.boxes[static_cast<std::size_t>(i)].quantity = q;
     // The blow-off pressure's recommended default of the unit system.
     w.boxes[0].defaultText = QStringLiteral("18");
     w.boxes[0].metricDefault = QStringLiteral("125.0");

@@ -6,9 +6,12 @@
 
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 using quarvel::DomainError;
 using quarvel::formatMask;
+using quarvel::Quantity;
+using quarvel::QuantityTable;
 using quarvel::Units;
 namespace ht = quarvel::testing;
 
@@ -63,6 +66,20 @@ TEST(LinePack, NoFiniteResultIsADomainError) {
   EXPECT_NO_THROW(ht::linePack({60, 14.71, 32767.4, 32767.4, 12, 10, 5280, 0.6}));
 }
 
+namespace {
+
+// The blowdown boxes as the window hands them to the formula: the pressure
+// typed in MPa and the diameters in mm under Metric, in psig and inches.
+ht::BlowdownInputs working(Units units, ht::BlowdownInputs in) {
+  const QuantityTable table;
+  in.p = table.workingValue(units, Quantity::Psi, in.p);
+  in.d_pipe = table.workingValue(units, Quantity::Inches, in.d_pipe);
+  in.d_stack = table.workingValue(units, Quantity::Inches, in.d_stack);
+  return in;
+}
+
+}  // namespace
+
 TEST(Blowdown, WorkedExamplesAsShown) {
   struct Case {
     Units units;
@@ -84,10 +101,11 @@ TEST(Blowdown, WorkedExamplesAsShown) {
       {Units::Metric, {6.894757, 0.6, 304.8, 152.4, 16093.44, "m", 1, 1.0}, "18", "91,743.4"},
   };
   for (const Case& c : cases) {
-    const ht::BlowdownResult r = ht::blowdown(c.units, c.in);
+    const ht::BlowdownResult r = ht::blowdown(c.units, working(c.units, c.in));
     ASSERT_EQ(r.status, ht::BlowdownStatus::Ok);
     EXPECT_EQ(formatMask(r.time_min, "##,##,###"), c.time) << c.in.p;
-    EXPECT_EQ(formatMask(r.volume, c.units == Units::Metric ? "#,###,###.0" : "#,###,###"), c.volume) << c.in.p;
+    const double volume = QuantityTable().shownValue(c.units, Quantity::GasVolume, r.volume);
+    EXPECT_EQ(formatMask(volume, c.units == Units::Metric ? "#,###,###.0" : "#,###,###"), c.volume) << c.in.p;
   }
 }
 
@@ -96,7 +114,7 @@ TEST(Blowdown, StackNotSmallerThanThePipeComputesNothing) {
                                                         {Units::English, {1000, 0.6, 12, 13, 10, "miles", 1, 1.0}},
                                                         {Units::Metric, {6.9, 0.6, 304.8, 304.8, 10, "km", 1, 1.0}}};
   for (const auto& [units, in] : cases)
-    EXPECT_EQ(ht::blowdown(units, in).status, ht::BlowdownStatus::StackNotSmallerThanPipe);
+    EXPECT_EQ(ht::blowdown(units, working(units, in)).status, ht::BlowdownStatus::StackNotSmallerThanPipe);
 }
 
 // A negative gravity or pressure, no stacks, a zero stack, an overflowing F.

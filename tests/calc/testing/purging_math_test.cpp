@@ -7,6 +7,7 @@
 
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 using quarvel::DomainError;
 using quarvel::formatMask;
@@ -15,21 +16,34 @@ namespace ht = quarvel::testing;
 
 namespace {
 
-// The eleven results as the boxes Text1(4) to Text1(14) show them.
-std::array<std::string, 11> shown(const ht::PurgingResult& r) {
-  const double v[] = {r.flow,
-                      r.injection_pressure,
-                      r.section_volume,
-                      r.min_time_a,
-                      r.recommended_time_a,
-                      r.lost_min_a,
-                      r.lost_recommended_a,
-                      r.min_time_b,
-                      r.recommended_time_b,
-                      r.lost_min_b,
-                      r.lost_recommended_b};
+using Q = quarvel::Quantity;
+
+// The inputs as the window hands them to the formula: the pressure typed in
+// kPa and the diameter in mm under Metric, in psig and inches.
+ht::PurgingInputs working(Units units, ht::PurgingInputs in) {
+  const quarvel::QuantityTable table;
+  in.p = table.workingValue(units, Q::DragPsi, in.p);
+  in.d = table.workingValue(units, Q::Inches, in.d);
+  return in;
+}
+
+// The eleven results as the boxes Text1(4) to Text1(14) show them, in the
+// boxes' units: gas in standard m³ and the pressure in kPa under Metric.
+std::array<std::string, 11> shown(Units units, const ht::PurgingResult& r) {
+  const std::pair<Q, double> v[] = {{Q::GasVolume, r.flow},
+                                    {Q::DragPsi, r.injection_pressure},
+                                    {Q::None, r.section_volume},
+                                    {Q::None, r.min_time_a},
+                                    {Q::None, r.recommended_time_a},
+                                    {Q::GasVolume, r.lost_min_a},
+                                    {Q::GasVolume, r.lost_recommended_a},
+                                    {Q::None, r.min_time_b},
+                                    {Q::None, r.recommended_time_b},
+                                    {Q::GasVolume, r.lost_min_b},
+                                    {Q::GasVolume, r.lost_recommended_b}};
   std::array<std::string, 11> s;
-  for (std::size_t i = 0; i < s.size(); ++i) s[i] = formatMask(v[i], "#,###,##0.0");
+  for (std::size_t i = 0; i < s.size(); ++i)
+    s[i] = formatMask(quarvel::QuantityTable().shownValue(units, v[i].first, v[i].second), "#,###,##0.0");
   return s;
 }
 
@@ -64,7 +78,8 @@ TEST(Purging, WorkedExamplesAsShown) {
        {18, 0.8, 12, 1, "miles", 1},
        S{"26.2", "32.7", "4.1", "21.1", "42.1", "5.0", "14.2", "21.1", "42.1", "5.0", "14.2"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(shown(ht::purging(c.units, c.in)), c.expected) << c.in.p << " " << c.in.k;
+  for (const Case& c : cases)
+    EXPECT_EQ(shown(c.units, ht::purging(c.units, working(c.units, c.in))), c.expected) << c.in.p << " " << c.in.k;
 }
 
 TEST(Purging, ValveBiggerThanThePipeComputesNothing) {
@@ -79,7 +94,8 @@ TEST(Purging, ValveBiggerThanThePipeComputesNothing) {
                         {Units::Metric, 2, 50.8, ht::PurgingStatus::Ok},
                         {Units::English, 1, 0, ht::PurgingStatus::ValveBiggerThanPipe}};
   for (const Case& c : cases)
-    EXPECT_EQ(ht::purging(c.units, {18, 0.75, c.d, 1, "miles", c.valve_in}).status, c.status) << c.d;
+    EXPECT_EQ(ht::purging(c.units, working(c.units, {18, 0.75, c.d, 1, "miles", c.valve_in})).status, c.status)
+        << c.d;
 }
 
 TEST(Purging, BlowOffCoefficientsOfTheStandardSizes) {
