@@ -54,8 +54,9 @@ struct PurgingResult {
 //   V    = d^2 0.028798 L                           volume of the section [MCF]
 //   F    = sqrt(Pinj^2 - Cp^2 Pinj^2 / (K^2 + Cp^2)) Cp
 //   lost = F (time / 60) - V for each of the four times.
-// with L by sectionLength_mi of the unit system's length list.  A valve larger than the pipe computes nothing; no finite result (a zero
-// length or coefficient) throws DomainError.
+// with L by sectionLength_mi of the unit system's length list.  A valve
+// larger than the pipe computes nothing; no finite result (a zero length or
+// coefficient) throws DomainError.
 PurgingResult purging(Units units, const PurgingInputs& in);
 
 // The volume of the section as the window shows it: MCF, or under Metric m3
