@@ -23,34 +23,25 @@ int wholeNumber(double v) {
 }  // namespace
 
 Api1117Inputs api1117Inputs(Units units, const Api1117Boxes& b) {
-  if (units == Units::Metric) {
-    auto fahrenheit = [](double c) { return c * 9 / 5 + 32; };
-    return {.d_in = b.od / kMmPerIn,
-            .t_in = b.wt / kMmPerIn,
-            .di_in = b.id / kMmPerIn,
-            .smys_psi = wholeNumber(wholeNumber(b.smys) / kMPaPerPsi),
-            .e_psi = b.modulus / kMPaPerPsi,
-            .nu = b.poisson,
-            .d_ft = b.deflection / kMPerFt,
-            .p_psi = b.pressure / kMPaPerPsi,
-            .t1_F = fahrenheit(b.t_install),
-            .t2_F = fahrenheit(b.t_operate),
-            .f = b.design_factor,
-            .sc_psi = b.sc / kMPaPerPsi};
-  }
   return {.d_in = b.od,
           .t_in = b.wt,
           .di_in = b.id,
-          .smys_psi = wholeNumber(b.smys),
+          .smys_psi = smysPsi(units, b.smys),
           .e_psi = b.modulus,
           .nu = b.poisson,
           .d_ft = b.deflection,
           .p_psi = b.pressure,
-          .t1_F = b.t_install,
-          .t2_F = b.t_operate,
+          .t1_F = fahrenheitOf(units, b.t_install),
+          .t2_F = fahrenheitOf(units, b.t_operate),
           .f = b.design_factor,
           .sc_psi = b.sc};
 }
+
+int smysPsi(Units units, double smys) {
+  return units == Units::Metric ? wholeNumber(wholeNumber(smys) / kMPaPerPsi) : wholeNumber(smys);
+}
+
+double fahrenheitOf(Units units, double t) { return units == Units::Metric ? t * 9 / 5 + 32 : t; }
 
 Api1117Results api1117(const Api1117Inputs& in) {
   Api1117Results r;
@@ -85,19 +76,6 @@ Api1117Results api1117(const Api1117Inputs& in) {
   }
   return r;
 }
-
-Api1117Shown api1117Shown(Units units, const Api1117Results& r) {
-  const auto length = [units](double ft) { return units == Units::Metric ? ft * kMPerFt : ft; };
-  return {.sp = shownStress(units, r.sp_psi),
-          .st = shownStress(units, r.st_psi),
-          .se = shownStress(units, r.se_psi),
-          .trench = length(r.trench_ft),
-          .ss = shownStress(units, r.ss_psi),
-          .sa = shownStress(units, r.sa_psi),
-          .spacing = length(r.spacing_ft)};
-}
-
-double shownStress(Units units, double psi) { return units == Units::Metric ? psi * kMPaPerPsi : psi; }
 
 std::string wallText(Units units, double wall_in) {
   return units == Units::Metric ? formatMask(wall_in * kMmPerIn, "0.0") : formatMask(wall_in, "0.000");

@@ -4,9 +4,9 @@
 // minimum length of trench over which it must be lowered by the desired
 // deflection, the stress from the elongation of the lowered pipe, the
 // stress left for bending, the maximum spacing of temporary supports, and
-// the preferred trench profile, one station every 5 ft.  US customary units
-// inside; Metric inputs are converted on entry and the results on display.
-// Standard C++ only.
+// the preferred trench profile, one station every 5 ft.  US customary units;
+// under Metric the SMYS, the temperatures, the profile sheet and graph and
+// the wall list have conversions of their own.  Standard C++ only.
 
 #include <string>
 #include <string_view>
@@ -16,12 +16,11 @@
 
 namespace quarvel::pipe_movement {
 
-// The window's inputs as typed, English | Metric: outside diameter, wall
-// thickness and inside diameter [in | mm], SMYS [psi | MPa], modulus of
-// elasticity [psi | MPa], Poisson's ratio, desired vertical deflection
-// [ft | m], maximum operating pressure [psi | MPa], installation and
-// operating temperatures [degF | degC], design factor, stress from elastic
-// curvature Sc [psi | MPa].
+// The window's inputs: outside diameter, wall thickness and inside diameter
+// [in], SMYS as typed [psi | MPa], modulus of elasticity [psi], Poisson's
+// ratio, desired vertical deflection [ft], maximum operating pressure [psi],
+// installation and operating temperatures as typed [degF | degC], design
+// factor, stress from elastic curvature Sc [psi].
 struct Api1117Boxes {
   double od, wt, id, smys, modulus, poisson, deflection, pressure, t_install, t_operate, design_factor, sc;
 };
@@ -33,11 +32,18 @@ struct Api1117Inputs {
   double e_psi, nu, d_ft, p_psi, t1_F, t2_F, f, sc_psi;
 };
 
-// Metric: mm / 25.4, MPa / 0.006894757, m / 0.3048, degC 9 / 5 + 32.  The
-// SMYS is rounded to a whole number, halves to the even neighbour (under
-// Metric the MPa first, then the psi); one outside the range of a 32-bit
-// integer raises DomainError.
+// The SMYS by smysPsi and the temperatures by fahrenheitOf of the unit
+// system; the other boxes as they are.
 Api1117Inputs api1117Inputs(Units units, const Api1117Boxes& boxes);
+
+// The SMYS in whole psi: the box rounded to a whole number, halves to the
+// even neighbour; under Metric the whole MPa divided by 0.006894757 and
+// rounded again.  One outside the range of a 32-bit integer raises
+// DomainError.
+int smysPsi(Units units, double smys);
+
+// A temperature in degF: under Metric the degC typed x 9 / 5 + 32.
+double fahrenheitOf(Units units, double t);
 
 // The most stations a profile holds: 0 to 25,000 ft.
 inline constexpr int kMaxStations = 5001;
@@ -63,17 +69,6 @@ struct Api1117Results {
 // A result that is not finite (F SMYS <= Se, d = 0, Sa < 0) or a trench
 // longer than the profile holds raises DomainError.
 Api1117Results api1117(const Api1117Inputs& in);
-
-// The results as the result boxes show them, English | Metric: stresses
-// [psi | MPa] and the two lengths [ft | m].
-struct Api1117Shown {
-  double sp, st, se, trench, ss, sa, spacing;
-};
-Api1117Shown api1117Shown(Units units, const Api1117Results& r);
-
-// A stress as the window shows it: psi, or MPa under Metric
-// (x 0.006894757).
-double shownStress(Units units, double psi);
 
 // A wall thickness of the standard pipe list as the list shows it: inches
 // through "0.000", or millimetres through "0.0" under Metric.

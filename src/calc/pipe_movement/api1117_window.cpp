@@ -173,14 +173,13 @@ void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
                                                         .t_operate = in["operating_temperature"],
                                                         .design_factor = in["pipe_design_factor"],
                                                         .sc = in["Sc"]}));
-  const Api1117Shown s = api1117Shown(units, r);
-  out.set("pressure_stress", s.sp);
-  out.set("temperature_stress", s.st);
-  out.set("existing_stress", s.se);
-  out.set("minimum_trench_length", s.trench);
-  out.set("elongation_stress", s.ss);
-  out.set("available_bending_stress", s.sa);
-  out.set("maximum_support_spacing", s.spacing);
+  out.set("pressure_stress", r.sp_psi);
+  out.set("temperature_stress", r.st_psi);
+  out.set("existing_stress", r.se_psi);
+  out.set("minimum_trench_length", r.trench_ft);
+  out.set("elongation_stress", r.ss_psi);
+  out.set("available_bending_stress", r.sa_psi);
+  out.set("maximum_support_spacing", r.spacing_ft);
 
   const int n = static_cast<int>(r.x_ft.size());
   w.writeGrid(QStringLiteral("F1Book1"), n + 1, [&](QTableWidget& sheet) {
@@ -263,13 +262,22 @@ const WindowDef& api1117Def() {
     // The defaults: the modulus of steel, 29,000,000 psi, under Metric in
     // MPa (199,948.0) and counted in full; Poisson's ratio 0.3 and Sc 0
     // under every unit system.
-    const double modulus_MPa = shownStress(Units::Metric, 29000000);
+    const double modulus_MPa = w.quantities.shownValue(Units::Metric, Quantity::Psi, 29000000);
     w.boxes[5].defaultText = fmt(29000000, "###,###,###");
     w.boxes[5].metricDefault = fmt(modulus_MPa, "###,###,###.0");
     w.boxes[5].metricDefaultValue = modulus_MPa;
     w.boxes[6].defaultText = fmt(0.3, "##0.0");
     w.boxes[12].defaultText = fmt(0, "##0.0");
     w.readOrder = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    // The formulas work in inches, psi and feet; under Metric the boxes hold
+    // mm, MPa and m.  The SMYS and the temperatures are converted by the
+    // formulas (a whole MPa, degrees Celsius).
+    using Q = Quantity;
+    const std::pair<int, Q> quantities[] = {{1, Q::Inches}, {2, Q::Inches}, {3, Q::Inches}, {5, Q::Psi},
+                                            {7, Q::Feet},   {8, Q::Psi},    {12, Q::Psi},   {13, Q::Psi},
+                                            {14, Q::Psi},   {15, Q::Psi},   {16, Q::Feet},  {17, Q::Psi},
+                                            {18, Q::Psi},   {19, Q::Feet}};
+    for (const auto& [i, q] : quantities) w.boxes[static_cast<std::size_t>(i)].quantity = q;
     for (BoxDef& b : w.boxes) {
       b.frame = b.index <= 6 ? QStringLiteral("Frame1") : b.index <= 12 ? QStringLiteral("Frame2") : QStringLiteral("Frame3");
       // The stresses and the trench length: psi whole, MPa to one decimal.

@@ -23,11 +23,27 @@ namespace {
 
 using Seven = std::array<std::string, 7>;
 
+// The results as the window's boxes show them: stresses in psi or MPa, the
+// lengths in ft or m, by the boxes' quantities.
 Seven shown(Units units, const pm::Api1117Results& r) {
-  const pm::Api1117Shown s = pm::api1117Shown(units, r);
+  const QuantityTable table;
+  const auto psi = [&](double v) { return table.shownValue(units, Quantity::Psi, v); };
+  const auto ft = [&](double v) { return table.shownValue(units, Quantity::Feet, v); };
   const char* big = units == Units::Metric ? "#,###,##0.0" : "#,###,##0";
-  return {formatMask(s.sp, big), formatMask(s.st, big),     formatMask(s.se, big),         formatMask(s.trench, big),
-          formatMask(s.ss, big), formatMask(s.sa, big), formatMask(s.spacing, "#,###.0")};
+  return {formatMask(psi(r.sp_psi), big), formatMask(psi(r.st_psi), big), formatMask(psi(r.se_psi), big),
+          formatMask(ft(r.trench_ft), big), formatMask(psi(r.ss_psi), big), formatMask(psi(r.sa_psi), big),
+          formatMask(ft(r.spacing_ft), "#,###.0")};
+}
+
+// The boxes as the window hands them to the formulas: lengths typed in mm
+// and m, stresses in MPa under Metric, brought to in, ft and psi; the SMYS
+// and the temperatures as typed.
+pm::Api1117Boxes working(Units units, pm::Api1117Boxes b) {
+  const QuantityTable table;
+  for (double* v : {&b.od, &b.wt, &b.id}) *v = table.workingValue(units, Quantity::Inches, *v);
+  for (double* v : {&b.modulus, &b.pressure, &b.sc}) *v = table.workingValue(units, Quantity::Psi, *v);
+  b.deflection = table.workingValue(units, Quantity::Feet, b.deflection);
+  return b;
 }
 
 // The worked case: D 12.75, t 0.375, Di 12.00, SMYS 52,000, E 29,000,000,
@@ -75,16 +91,16 @@ TEST(Api1117, WorkedCaseAsShown) {
 TEST(Api1117, MetricInputsAndResults) {
   const pm::Api1117Boxes si{323.85, 9.525, 304.8, 358.5, 29000000 * 0.006894757, 0.3, 0.6096, 1000 * 0.006894757,
                             (70 - 32) * 5.0 / 9, 10, 0.72, 0};
-  const pm::Api1117Inputs in = pm::api1117Inputs(Units::Metric, si);
+  const pm::Api1117Inputs in = pm::api1117Inputs(Units::Metric, working(Units::Metric, si));
   EXPECT_EQ(in.smys_psi, 51924);  // 358.5 MPa is taken as 358 MPa
   EXPECT_NEAR(in.d_in, 12.75, 1e-12);
   EXPECT_NEAR(in.t1_F, 70, 1e-9);
   EXPECT_NEAR(in.t2_F, 50, 1e-9);
   EXPECT_NEAR(in.e_psi, 29000000, 1e-6);
   EXPECT_NEAR(in.d_ft, 2, 1e-12);
-  const pm::Api1117Shown s = pm::api1117Shown(Units::Metric, pm::api1117(in));
-  EXPECT_EQ(formatMask(s.sp, "#,###,##0.0"), "35.2");
-  EXPECT_EQ(formatMask(s.trench, "#,###,##0.0"), "65.0");
+  const Seven s = shown(Units::Metric, pm::api1117(in));
+  EXPECT_EQ(s[0], "35.2");
+  EXPECT_EQ(s[3], "65.0");
 }
 
 TEST(Api1117, SmysIsAWholeNumberHalvesToEven) {
@@ -165,8 +181,8 @@ TEST(Api1117, FiguresAsShown) {
   for (const Case& c : cases) {
     EXPECT_EQ(pm::wallText(c.units, 0.068), c.wall_068);
     EXPECT_EQ(pm::wallText(c.units, 0.095), c.wall_095);
-    EXPECT_EQ(formatMask(pm::shownStress(c.units, 29000000), c.units == Units::Metric ? "###,###,###.0" : "###,###,###"),
-              c.modulus);
+    const double modulus = QuantityTable().shownValue(c.units, Quantity::Psi, 29000000);
+    EXPECT_EQ(formatMask(modulus, c.units == Units::Metric ? "###,###,###.0" : "###,###,###"), c.modulus);
   }
 }
 
