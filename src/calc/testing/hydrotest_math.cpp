@@ -34,10 +34,9 @@ int waterFactorKey(double t_F) {
 }
 
 HydrotestResults hydrotest(Units units, const HydrotestInputs& in, double fwt) {
-  const bool metric = units == Units::Metric;
-  const double od_in = metric ? in.od / kMmPerIn : in.od;
-  const double wt_in = metric ? in.wt / kMmPerIn : in.wt;
-  const double p_psig = metric ? in.p / kMPaPerPsi : in.p;
+  const double od_in = in.od;
+  const double wt_in = in.wt;
+  const double p_psig = in.p;
   const double t_F = testTemperature_F(units, in.t);
   const double l_ft = in.length * in.feet_per_unit;
 
@@ -60,18 +59,17 @@ HydrotestResults hydrotest(Units units, const HydrotestInputs& in, double fwt) {
   const double dpdt_psi_F = finite(ratio * (tc / t_F) / 1.8);
 
   r.water_compressibility_e6 = finite(c_e6);
-  if (metric) {
-    r.fill_volume = finite(fill_gal * kM3_per_gal);
-    r.required_volume = required_gal * kM3_per_gal;
-    r.incremental_volume = finite(incremental_gal * kM3_per_gal);
-    r.pressure_change = finite(dpdt_psi_F * kKPaPerPsi * 1.8);
-  } else {
-    r.fill_volume = finite(fill_gal);
-    r.required_volume = required_gal;
-    r.incremental_volume = finite(incremental_gal);
-    r.pressure_change = dpdt_psi_F;
-  }
+  r.fill_volume = finite(volumeShown(units, fill_gal));
+  r.required_volume = volumeShown(units, required_gal);
+  r.incremental_volume = finite(volumeShown(units, incremental_gal));
+  r.pressure_change = finite(pressureChangeShown(units, dpdt_psi_F));
   return r;
+}
+
+double volumeShown(Units units, double gal) { return units == Units::Metric ? gal * kM3_per_gal : gal; }
+
+double pressureChangeShown(Units units, double psi_per_F) {
+  return units == Units::Metric ? psi_per_F * kKPaPerPsi * 1.8 : psi_per_F;
 }
 
 }  // namespace quarvel::testing

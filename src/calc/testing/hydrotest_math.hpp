@@ -3,9 +3,9 @@
 // Handbook, "hydrostatic testing"): the fill volume of the line, the five
 // correction factors of the water volume, the volume required for the test,
 // the compressibility of water and the pressure change per degree of the
-// test water.  US customary units inside (inches, psig, degF, feet, US
-// gallons); Metric inputs are converted on entry and the volumes and the
-// pressure change on display.  Standard C++ only.
+// test water.  US customary units (inches, psig, degF, feet, US gallons);
+// under Metric the temperature, the volumes and the pressure change have
+// conversions of their own.  Standard C++ only.
 
 #include <string_view>
 
@@ -24,8 +24,8 @@ double testTemperature_F(Units units, double t);
 // nearest whole degree, halves to even, held within 35 to 104 degF.
 int waterFactorKey(double t_F);
 
-// The window's inputs as typed: outside diameter and wall thickness [in | mm],
-// test pressure [psig | MPa], test temperature [degF | degC], the rezizuzi
+// The window's inputs: outside diameter and wall thickness [in], test
+// pressure [psig], test temperature as typed [degF | degC], the rezizuzi
 // length in the unit of the length list and the feet per unit of that list.
 struct HydrotestInputs {
   double od;
@@ -36,9 +36,9 @@ struct HydrotestInputs {
   double feet_per_unit;
 };
 
-// Results as shown: the five factors, the three volumes [US gal | m3], the
-// compressibility of water [10^-6 per psi] and the pressure change per
-// degree [psi/degF | kPa/degC].
+// Results as shown: the five factors, the three volumes [US gal | m3, by
+// volumeShown], the compressibility of water [10^-6 per psi] and the
+// pressure change per degree [psi/degF | kPa/degC, by pressureChangeShown].
 struct HydrotestResults {
   double Fwp, Fpp, Fpt, Fwt, Fpwt;
   double fill_volume, required_volume, incremental_volume;
@@ -58,10 +58,17 @@ struct HydrotestResults {
 //          + 0.000011311479 Tc^4 - 0.0000000076 Tc^5   [10^-6 per psi]
 //   R    = (beta - 2 alpha) / ((1 - nu^2) D / (E t + C 1e-6))
 //   dP/dT = R (Tc / T) / 1.8 [psi/degF]
-// with E = 30,000,000 psi, nu = 0.3, alpha = 0.00001116.  Metric: D, t / 25.4,
-// P / 0.006894757, T = 9/5 T + 32; volumes x 0.00378542 m3/gal, dP/dT x
-// 6.894757 x 1.8 kPa/degC.  Throws DomainError when a result has no finite
-// value (a zero wall or fill factor, 0 degF, no water factor).
+// with E = 30,000,000 psi, nu = 0.3, alpha = 0.00001116, T by
+// testTemperature_F.  Throws DomainError when a result has no finite value
+// (a zero wall or fill factor, 0 degF, no water factor).
 HydrotestResults hydrotest(Units units, const HydrotestInputs& in, double fwt);
+
+// A volume as the window shows it: US gallons, or under Metric m3 by this
+// window's own 0.00378542 m3 per gallon.
+double volumeShown(Units units, double gal);
+
+// The pressure change per degree as the window shows it: psi/degF, or under
+// Metric kPa/degC, x 6.894757 then x 1.8.
+double pressureChangeShown(Units units, double psi_per_F);
 
 }  // namespace quarvel::testing

@@ -95,6 +95,11 @@ const WindowDef& hydrotestDef() {
                   QStringLiteral("Pressure Change [kPa/") + kDeg + QStringLiteral("C]"),
                   QStringLiteral("#,###,##0.0"))
             .saved(QStringLiteral("pressure_change"), QStringLiteral("#,##0"))};
+    // The formulas work in inches and psig; under Metric the pipe and the
+    // pressure boxes hold mm and MPa.
+    w.boxes[0].quantity = Quantity::Inches;
+    w.boxes[1].quantity = Quantity::Inches;
+    w.boxes[3].quantity = Quantity::Psi;
 
     ListDef unit;
     unit.name = QStringLiteral("cboLength");

@@ -6,6 +6,7 @@
 
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
+#include "common/units_math.hpp"
 
 using quarvel::DomainError;
 using quarvel::formatMask;
@@ -31,6 +32,16 @@ Shown shown(Units units, const ht::HydrotestResults& r) {
           formatMask(r.incremental_volume, volume),
           formatMask(r.water_compressibility_e6, "#,##0.00"),
           formatMask(r.pressure_change, "#,###,##0.0")};
+}
+
+// The pipe and the pressure as the window hands them to the formula: typed
+// in mm and MPa under Metric, brought to inches and psig.
+ht::HydrotestInputs working(Units units, ht::HydrotestInputs in) {
+  const quarvel::QuantityTable table;
+  in.od = table.workingValue(units, quarvel::Quantity::Inches, in.od);
+  in.wt = table.workingValue(units, quarvel::Quantity::Inches, in.wt);
+  in.p = table.workingValue(units, quarvel::Quantity::Psi, in.p);
+  return in;
 }
 
 }  // namespace
@@ -60,7 +71,7 @@ TEST(Hydrotest, WorkedExamplesAsShown) {
        {"1.0030644", "1.0010277", "0.9999818", "0.9999143", "1.0000675", "117.43", "117.92", "0.49", "3.21", "217.8"}},
   };
   for (const Case& c : cases) {
-    const Shown s = shown(c.units, ht::hydrotest(c.units, c.in, c.fwt));
+    const Shown s = shown(c.units, ht::hydrotest(c.units, working(c.units, c.in), c.fwt));
     const Shown& e = c.expected;
     EXPECT_EQ(s.Fwp, e.Fwp);
     EXPECT_EQ(s.Fpp, e.Fpp);
