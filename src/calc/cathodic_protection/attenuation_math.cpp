@@ -37,12 +37,11 @@ double Cosh(double x, bool& overflowed) {
 }
 
 Attenuation cpAttenuation(Units units, const AttenuationInputs& in) {
-  const bool metric = units == Units::Metric;
-  const double d_in = metric ? in.outside_diameter / kMmPerIn : in.outside_diameter;
-  const double t_in = metric ? in.wall_thickness / kMmPerIn : in.wall_thickness;
-  const double l_ft = metric ? in.half_distance / kMPerFt : in.half_distance;
-  const double ri_ohm_ft2 = metric ? in.insulation_resistance / kM2PerFt2 : in.insulation_resistance;
-  const double x_ft = metric ? in.x_distance / kMPerFt : in.x_distance;
+  const double d_in = in.outside_diameter;
+  const double t_in = in.wall_thickness;
+  const double l_ft = in.half_distance;
+  const double ri_ohm_ft2 = insulationResistanceOhmFt2(units, in.insulation_resistance);
+  const double x_ft = in.x_distance;
 
   Attenuation r;
   if (x_ft > l_ft) {
@@ -58,10 +57,10 @@ Attenuation cpAttenuation(Units units, const AttenuationInputs& in) {
   const double rt_ohm_ft = quotient(ri_ohm_ft2, kPi * d_ft);
   const double rk_ohm = root(rl_ohm_per_ft * rt_ohm_ft);
   const double alpha_per_ft = root(quotient(rl_ohm_per_ft, rt_ohm_ft));
-  r.linear_resistance = metric ? rl_ohm_per_ft * kShownFeetPerMetre : rl_ohm_per_ft;
-  r.leakage_resistance = metric ? rt_ohm_ft * kMPerFt : rt_ohm_ft;
+  r.linear_resistance = linearResistanceShown(units, rl_ohm_per_ft);
+  r.leakage_resistance = leakageResistanceShown(units, rt_ohm_ft);
   r.characteristic_ohm = rk_ohm;
-  r.attenuation_constant = metric ? alpha_per_ft / kMPerFt : alpha_per_ft;
+  r.attenuation_constant = attenuationConstantShown(units, alpha_per_ft);
 
   bool overflow_x = false;
   bool overflow_l = false;
@@ -70,6 +69,20 @@ Attenuation cpAttenuation(Units units, const AttenuationInputs& in) {
   r.cosh_overflows = (overflow_x ? 1 : 0) + (overflow_l ? 1 : 0);
   if (r.cosh_overflows == 0) r.potential_x_v = finite(in.drain_potential_v * c1 / c2);
   return r;
+}
+
+double insulationResistanceOhmFt2(Units units, double typed) {
+  return units == Units::Metric ? typed / kM2PerFt2 : typed;
+}
+
+double linearResistanceShown(Units units, double ohm_per_ft) {
+  return units == Units::Metric ? ohm_per_ft * kShownFeetPerMetre : ohm_per_ft;
+}
+
+double leakageResistanceShown(Units units, double ohm_ft) { return units == Units::Metric ? ohm_ft * kMPerFt : ohm_ft; }
+
+double attenuationConstantShown(Units units, double per_ft) {
+  return units == Units::Metric ? per_ft / kMPerFt : per_ft;
 }
 
 }  // namespace quarvel::cathodic_protection

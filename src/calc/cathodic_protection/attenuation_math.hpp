@@ -13,8 +13,8 @@ namespace quarvel::cathodic_protection {
 // the range of a double it sets `overflowed` and returns 0.
 double Cosh(double x, bool& overflowed);
 
-// Inputs as typed: in., ft, micro-ohm-cm, ohm-ft^2 and V under English;
-// mm, m, micro-ohm-cm, ohm-m^2 and V under Metric.
+// Inputs: in., ft, micro-ohm-cm, the insulation resistance as typed
+// (ohm-ft^2, or ohm-m^2 under Metric) and V.
 struct AttenuationInputs {
   double outside_diameter;
   double wall_thickness;
@@ -26,7 +26,8 @@ struct AttenuationInputs {
 };
 
 // The results in the units shown: ohm/ft, ohm-ft, ohm, 1/ft and V under
-// English; ohm/m, ohm-m, ohm, 1/m and V under Metric.
+// English; ohm/m, ohm-m, ohm, 1/m and V under Metric (the window writes each
+// as soon as it is known, so that the results convert here).
 struct Attenuation {
   bool x_beyond_half_distance = false;  // X > L: nothing is computed
   double linear_resistance = 0;
@@ -42,5 +43,16 @@ struct Attenuation {
 // pi = 3.14159265 and rho in ohm-ft.  A wall, diameter or coating for which
 // RL, RT, Rk or alpha has no finite value raises DomainError.
 Attenuation cpAttenuation(Units units, const AttenuationInputs& in);
+
+// The insulation resistance in ohm-ft^2: under Metric the ohm-m^2 typed
+// divided by this window's own 0.092903 m^2 per ft^2.
+double insulationResistanceOhmFt2(Units units, double typed);
+
+// The results under Metric, by this window's own figures: the linear
+// resistance x 3.281 (ohm/ft to ohm/m), the leakage resistance x 0.3048
+// (ohm-ft to ohm-m), the attenuation constant / 0.3048 (1/ft to 1/m).
+double linearResistanceShown(Units units, double ohm_per_ft);
+double leakageResistanceShown(Units units, double ohm_ft);
+double attenuationConstantShown(Units units, double per_ft);
 
 }  // namespace quarvel::cathodic_protection

@@ -108,6 +108,12 @@ const WindowDef& attenuationDef() {
             .keyed(QStringLiteral("attenuation_constant")),
         resultBox(11, ex, ex, QStringLiteral("0.000")).keyed(QStringLiteral("potential_at_x"))};
     w.boxes[11].boldCaption = true;  // the potential sought
+    // The pipe in inches and the distances in feet; under Metric the boxes
+    // hold mm and m.  The coating and the results convert in the formula.
+    w.boxes[0].quantity = Quantity::Inches;
+    w.boxes[1].quantity = Quantity::Inches;
+    w.boxes[2].quantity = Quantity::Feet;
+    w.boxes[6].quantity = Quantity::Feet;
     w.calculate = calculateAttenuation;
     w.onClear = clearAttenuation;
     w.dateReadOnly = true;

@@ -215,6 +215,17 @@ namespace {
 const AttenuationInputs kSection{12.75, 0.375, 5000, 18.8, 10000, -1.5, 2500};
 const AttenuationInputs kSectionMetric{323.85, 9.525, 1524, 18.8, 929.03, -1.5, 762};
 
+// The pipe and the distances as the window hands them to the formula: typed
+// in mm and m under Metric, brought to inches and feet.
+AttenuationInputs working(Units u, AttenuationInputs in) {
+  const QuantityTable table;
+  in.outside_diameter = table.workingValue(u, Quantity::Inches, in.outside_diameter);
+  in.wall_thickness = table.workingValue(u, Quantity::Inches, in.wall_thickness);
+  in.half_distance = ft(u, in.half_distance);
+  in.x_distance = ft(u, in.x_distance);
+  return in;
+}
+
 struct AttenuationShown {
   std::string rl, rt, rk, alpha, ex;
 };
@@ -247,7 +258,7 @@ TEST(Attenuation, WorkedExamples) {
       {E, noResistivity, {"0.0000", "2,995.86", "0.00", "0.00000000", "-1.500"}},
   };
   for (const Case& c : cases) {
-    const Attenuation a = cpAttenuation(c.u, c.in);
+    const Attenuation a = cpAttenuation(c.u, working(c.u, c.in));
     ASSERT_FALSE(a.x_beyond_half_distance);
     EXPECT_EQ(a.cosh_overflows, 0);
     const AttenuationShown s = shownOf(a);
@@ -259,7 +270,7 @@ TEST(Attenuation, WorkedExamples) {
   }
   EXPECT_NEAR(cpAttenuation(E, kSection).linear_resistance, 6.092268e-6, 1e-12);
   // Shown per metre with 3.281, not 3.280839895013.
-  EXPECT_NEAR(cpAttenuation(M, kSectionMetric).linear_resistance, 6.092268e-6 * 3.281, 1e-11);
+  EXPECT_NEAR(cpAttenuation(M, working(M, kSectionMetric)).linear_resistance, 6.092268e-6 * 3.281, 1e-11);
 }
 
 TEST(Attenuation, XBeyondTheHalfDistanceComputesNothing) {
