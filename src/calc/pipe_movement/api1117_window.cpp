@@ -262,10 +262,8 @@ const WindowDef& api1117Def() {
     // The defaults: the modulus of steel, 29,000,000 psi, under Metric in
     // MPa (199,948.0) and counted in full; Poisson's ratio 0.3 and Sc 0
     // under every unit system.
-    const double modulus_MPa = w.quantities.shownValue(Units::Metric, Quantity::Psi, 29000000);
-    w.boxes[5].defaultText = fmt(29000000, "###,###,###");
-    w.boxes[5].metricDefault = fmt(modulus_MPa, "###,###,###.0");
-    w.boxes[5].metricDefaultValue = modulus_MPa;
+    w.boxes[5] = withConvertedDefault(w.boxes[5], Quantity::Psi, 29000000, "###,###,###", "###,###,###.0",
+                                      w.quantities);
     w.boxes[6].defaultText = fmt(0.3, "##0.0");
     w.boxes[12].defaultText = fmt(0, "##0.0");
     w.readOrder = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
