@@ -238,6 +238,7 @@ class CalcWindow::Host final : public StepHost {
     return b && b->array.isEmpty() && b->index >= 0 ? b->index : -1;
   }
   QString boxName(int index) const override { return w_.boxName(index); }
+  double shownOf(const QString& box, double working) const override { return w_.shownAs(box, working); }
   QString keyOf(const QString& box) const override {
     const BoxDef* b = w_.boxDef(box);
     return b ? b->key : QString();

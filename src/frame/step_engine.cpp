@@ -248,9 +248,10 @@ void StepEngine::run(const StepDef& step) {
       for (const QString& name : std::as_const(taken.names)) state->taken.insert(name);
       for (int index : std::as_const(taken.indices)) state->taken.insert(host_.boxName(index));
     }
-    for (const auto& [index, value] : out.numbers()) finite(value);
-    for (const auto& [name, value] : out.namedNumbers()) finite(value);
-    for (const auto& [name, value] : out.results()) finite(value);
+    // A figure that overflows only in the unit the box shows is out of range too.
+    for (const auto& [index, value] : out.numbers()) finite(host_.shownOf(host_.boxName(index), finite(value)));
+    for (const auto& [name, value] : out.namedNumbers()) finite(host_.shownOf(name, finite(value)));
+    for (const auto& [name, value] : out.results()) finite(host_.shownOf(name, finite(value)));
   } catch (const DomainError&) {
     stopped();
     host_.outOfRange(step.results);

@@ -64,6 +64,12 @@ class StepHost {
   // another array.
   virtual int indexOf(const QString& box) const = 0;
   virtual QString boxName(int index) const = 0;
+  // A working value as the box (or cell) shows it, in its unit of the unit
+  // system in force (BoxDef::quantity).
+  virtual double shownOf(const QString& box, double working) const {
+    (void)box;
+    return working;
+  }
   // The key a box is known by beside its name (BoxDef::key); none: "".
   virtual QString keyOf(const QString& box) const {
     (void)box;
@@ -91,8 +97,9 @@ class StepEngine {
 
   // Runs a step: its `first`, the reading of its boxes in order (a box that
   // holds no number stops it, refused), its formula, its results written.
-  // A DomainError, or a value that is not finite among its results, empties
-  // its results with the out-of-range message; a CalcMessage shows its
+  // A DomainError, or a value that is not finite among its results (as
+  // worked out, or as its box shows it), empties its results with the
+  // out-of-range message; a CalcMessage shows its
   // message, emptying them unless it says otherwise; a CalcStop stops it
   // with what stands.
   void run(const StepDef& step);

@@ -293,6 +293,29 @@ TEST_F(HooksTest, BoxesOfAQuantityAreConvertedOnReadAndOnWriteUnderMetric) {
   }
 }
 
+// A result that is finite in its working unit but overflows in the unit its
+// box shows is out of range as a result that overflows in the formula is.
+TEST_F(HooksTest, AResultThatOverflowsInTheUnitItIsShownInIsOutOfRange) {
+  for (const char* units : {"English", "Metric"}) {
+    UnitSystem = QLatin1String(units);
+    WindowDef d;
+    d.name = QStringLiteral("frmOverflowHost");
+    d.projectBlock = false;
+    BoxDef length = resultBox(1, QStringLiteral("L [in.]"), QStringLiteral("L [mm]"), QStringLiteral("0"))
+                        .keyed(QStringLiteral("length"));
+    length.quantity = Quantity::Inches;
+    d.boxes = {inputBox(0, QStringLiteral("x"), QStringLiteral("x")), length};
+    d.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) { out.set(QStringLiteral("length"), in[0]); };
+    CalcWindow w(d);
+    w.setText(QStringLiteral("Text1(0)"), QStringLiteral("1e308"));
+    test::services().log.clear();
+    w.calculate();
+    const bool metric = QLatin1String(units) == QLatin1String("Metric");
+    EXPECT_EQ(w.text(QStringLiteral("Text1(1)")).isEmpty(), metric) << units;
+    EXPECT_EQ(test::services().log.join(QLatin1Char(' ')).contains(QStringLiteral("out of range")), metric) << units;
+  }
+}
+
 struct Runs {
   int count = 0;
 };
