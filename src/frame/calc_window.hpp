@@ -51,7 +51,7 @@
 //       w.boxes = {inputBox(0, "Flowrate [MCFH]", "Flowrate [MCFH]").saved("flowrate", "#,##0.0"), ...,
 //                  resultBox(4, "Thrust Force [lbs]", "Thrust Force [lbs]", "########.00")
 //                      .saved("thrust_force", "#,##0.00")};
-//       w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+//       w.calculate = [](Window&, const Inputs& in, Outputs& out) {
 //         out.set("thrust_force", ThrustAtBlowOff(in["flowrate"], in["discharge_pressure"],
 //                                                 in["diameter_of_opening"], in["gas_specific_gravity"]));
 //       };
@@ -245,7 +245,7 @@
 //   it is read (its range), before the next one is read.
 //     StepDef s{"Command2"};
 //     s.reads = {"span_length", "pipe_weight", "load", "modulus"};
-//     s.calculate = [](CalcWindow& w, const Inputs& in, Outputs& out) { out.set("deflection", f(in["span_length"])); };
+//     s.calculate = [](Window& w, const Inputs& in, Outputs& out) { out.set("deflection", f(in["span_length"])); };
 //     s.results = {"deflection"};
 //     s.opensPage = 2;
 //     w.steps = {s};
@@ -267,7 +267,7 @@
 //   labels, grid cells, charts.  What a step writes into its own inputs does
 //   not empty it; what it writes into a later step's input empties that
 //   step's results.  A box counts as read when the formula (or a helper it
-//   calls) reads it through the window it was given, `CalcWindow&`: a helper
+//   calls) reads it through the window it was given, `Window&`: a helper
 //   that reads inputs takes the window so, not as const.  What the formula
 //   looks up in its `Inputs` and what it (or the step's `first`) reads
 //   through the window counts as taken (`boxesTakenBy`); the every-window
@@ -452,6 +452,7 @@
 
 #include "frame/box_values.hpp"
 #include "frame/step_engine.hpp"
+#include "frame/window.hpp"
 #include "frame/window_def.hpp"
 
 class QChartView;
@@ -468,22 +469,22 @@ class QVBoxLayout;
 
 namespace quarvel {
 
-class CalcWindow : public QWidget {
+class CalcWindow : public QWidget, public Window {
  public:
   explicit CalcWindow(const WindowDef& def);
 
-  const WindowDef& def() const { return def_; }
+  // What the description's own code may do with the window: frame/window.hpp.
+  QWidget* widget() override { return this; }
+  const QWidget* widget() const override { return this; }
+  const WindowDef& def() const override { return def_; }
   // The window's own Calculate as a step: its reads and the results no
   // other step owns.
   const StepDef& mainStep() const { return mainStep_; }
   // The steps with buttons of their own as the window runs them: the
   // description's, every box named by its control name.
   const std::vector<StepDef>& steps() const { return steps_; }
-  // The control name of a box named by its key (BoxDef::key); any other
-  // name as it stands.  Every call below that takes a control's name takes
-  // a box's key as well.
-  QString controlOf(const QString& nameOrKey) const;
-  QStringList controlsOf(const QStringList& namesOrKeys) const;
+  QString controlOf(const QString& nameOrKey) const override;
+  QStringList controlsOf(const QStringList& namesOrKeys) const override;
   // The boxes a step reads: its `reads` and those it read when it last ran.
   QStringList boxesReadBy(const StepDef& step) const;
   // The boxes a step's formula took when it last ran: those it looked up
@@ -491,111 +492,48 @@ class CalcWindow : public QWidget {
   QStringList boxesTakenBy(const StepDef& step) const;
   // The controls a step wrote when it last ran (boxes, labels, cells, charts).
   QStringList boxesWrittenBy(const StepDef& step) const;
-  // The working state the description declares (WindowDef::state).
-  template <typename T>
-  T& state() {
-    return std::any_cast<T&>(state_);
-  }
-  template <typename T>
-  const T& state() const {
-    return std::any_cast<const T&>(state_);
-  }
-
-  // Controls by index or name.
-  QLineEdit* box(int index) const;
-  QLabel* label(int index) const;
-  QLineEdit* lineEdit(const QString& name) const;
-  QComboBox* combo(const QString& name) const;
-  QWidget* control(const QString& name) const;
-  QTextEdit* notes() const { return notes_; }
-  SteelPipeSelector* selector(int i = 0) const { return selectors_.value(i); }
-
-  // Texts of boxes, lists, labels, the notes and grid cells ("F1Book1(3,2)").
-  // Read through a window that is not const (a step's formula), an input box
-  // counts among the inputs of the steps running (see "Results stand only
-  // with their inputs"); the const reading records nothing.
-  QString text(const QString& control) const;
-  QString text(const QString& control);
-  void setText(const QString& control, const QString& text);
-  void setBoxText(int index, const QString& text);
-  // Writes a number into a box (or a grid cell) through its mask; a box
-  // keeps the full number behind its text (setValue).
-  void setNumber(const QString& box, double value);
-  // Writes the text of one box into another, with the number it holds: a
-  // result carried to a later step's input keeps its full value.
-  void copyBox(const QString& from, const QString& to);
-  // Writes `shown` into a box and keeps `value` for Calculate and Save while
-  // the box shows that text.
-  void setValue(const QString& box, double value, const QString& shown);
-  // The number a box holds: the value the program wrote while the box still
-  // shows its text, else the box's text read as a number.
-  // Read through a window that is not const, a box counts among the inputs
-  // of the steps running, as with text().
-  std::optional<double> number(const QString& box) const;
-  std::optional<double> number(const QString& box);
-  // Writes a result through its box's mask in the unit system in force
-  // (BoxDef::mask, metricMask).  A mask that shows the computed number as
-  // nothing ("###,###" for 0) leaves the box empty, and Save still takes the
-  // box as holding the 0 it stands for.
-  void setResult(const QString& box, double value);
-  // Whether an empty result box stands for a computed 0 that its mask shows
-  // as nothing (setResult, Outputs::setResult): Save takes it as that 0.
-  bool showsComputedZero(const QString& box) const;
-  // Reads a box that Calculate needs beyond its read order: a box that is not
-  // numeric is emptied and focused with a beep, and Calculate stops.  A box
-  // with a quantity gives its value in the working unit.
-  double readNumber(const QString& control);
-  // A working value as the box (or grid cell) shows it in the unit system in
-  // force (a limit quoted in a message in the box's unit); as it is for a
-  // box without a quantity.
-  double shownAs(const QString& box, double working) const;
-  // Refuses a box as a step's reading does (beep, emptied, pointed out as
-  // WindowDef::calculateRefusal says, named in the status bar with `why`, by
-  // default "Not a number"); the step then stops with `throw CalcStop{}`.
-  void refuse(const QString& box, const QString& why = QString());
-  // Empties the named results and shows the out-of-range message.
-  void outOfRange(const QStringList& results);
-  void emptyBoxes(int from, int to);
-  // Empties the described boxes and writes their defaults in the unit
-  // system in force, as the load step does (a Clear that puts them back).
-  void writeDefaults();
-
-  // Tab pages, grids and charts.
-  QTabWidget* tabs() const;
-  QWidget* page(int k) const;
-  // Enables page k, brings it to the front and gives the tab control the focus.
-  void openPage(int k);
-  QTableWidget* grid(const QString& name) const;
-  QString cell(const QString& grid, int row, int column) const;
-  // Writes a cell as the window does: the grid's onEdit does not run.
-  void setCell(const QString& grid, int row, int column, const QString& text);
-  // Writes a whole grid at once, as a long table is written: the grid gets
-  // `rows` rows and `fill` writes their cells. A running step holds the grid
-  // as one of its results, and emptying it empties every cell; the grid's
-  // onEdit does not run.
-  void writeGrid(const QString& grid, int rows, const std::function<void(QTableWidget&)>& fill);
-  QChartView* chart(const QString& name) const;
-  void setSeries(const QString& chart, const QString& series, const QList<QPointF>& points);
-  // The chart as it is drawn, in the print preview.
-  void printChart(const QString& chart);
-  // Lays a frame's controls out anew in a grid, one list of widgets a row
-  // (nullptr leaves a cell empty, the last widget of a row spans the rest);
-  // each widget is taken from where it stood.  List every control of the frame.
-  void arrangeRows(QWidget* frame, const QList<QList<QWidget*>>& rows);
-
-  // Layout columns, for a build hook's own parts.
-  QVBoxLayout* leftColumn() const { return left_; }
-  QVBoxLayout* rightColumn() const { return right_; }
-
-  // The common actions, also for windows that call them from their own
-  // buttons and steps: save() and report() are the frame's, also where the
-  // description replaces the button's step (SaveDef::step, ReportDef::step).
-  void calculate();
-  void save();
-  void report();
-  // The report of a description: the window's own, or one of moreReports.
-  void report(const ReportDef& r);
-  void clear();
+  QLineEdit* box(int index) const override;
+  QLabel* label(int index) const override;
+  QLineEdit* lineEdit(const QString& name) const override;
+  QComboBox* combo(const QString& name) const override;
+  QWidget* control(const QString& name) const override;
+  QTextEdit* notes() const override { return notes_; }
+  SteelPipeSelector* selector(int i = 0) const override { return selectors_.value(i); }
+  QString text(const QString& control) const override;
+  QString text(const QString& control) override;
+  void setText(const QString& control, const QString& text) override;
+  void setBoxText(int index, const QString& text) override;
+  void setNumber(const QString& box, double value) override;
+  void copyBox(const QString& from, const QString& to) override;
+  void setValue(const QString& box, double value, const QString& shown) override;
+  std::optional<double> number(const QString& box) const override;
+  std::optional<double> number(const QString& box) override;
+  void setResult(const QString& box, double value) override;
+  bool showsComputedZero(const QString& box) const override;
+  double readNumber(const QString& control) override;
+  double shownAs(const QString& box, double working) const override;
+  void refuse(const QString& box, const QString& why = QString()) override;
+  void outOfRange(const QStringList& results) override;
+  void emptyBoxes(int from, int to) override;
+  void writeDefaults() override;
+  QTabWidget* tabs() const override;
+  QWidget* page(int k) const override;
+  void openPage(int k) override;
+  QTableWidget* grid(const QString& name) const override;
+  QString cell(const QString& grid, int row, int column) const override;
+  void setCell(const QString& grid, int row, int column, const QString& text) override;
+  void writeGrid(const QString& grid, int rows, const std::function<void(QTableWidget&)>& fill) override;
+  QChartView* chart(const QString& name) const override;
+  void setSeries(const QString& chart, const QString& series, const QList<QPointF>& points) override;
+  void printChart(const QString& chart) override;
+  void arrangeRows(QWidget* frame, const QList<QList<QWidget*>>& rows) override;
+  QVBoxLayout* leftColumn() const override { return left_; }
+  QVBoxLayout* rightColumn() const override { return right_; }
+  void calculate() override;
+  void save() override;
+  void report() override;
+  void report(const ReportDef& r) override;
+  void clear() override;
 
  private:
   friend struct CalcWindowRegistration;
@@ -683,6 +621,8 @@ class CalcWindow : public QWidget {
   };
   mutable QHash<std::pair<const QMetaObject*, QString>, OfKind> namedOfKind_;
   mutable QHash<QString, const BoxDef*> boxDefs_;    // the description's boxes by name
+  std::any& workingState() override { return state_; }
+  const std::any& workingState() const override { return state_; }
   StepDef mainStep_;
   std::vector<StepDef> steps_;
   std::vector<SaveColumn> saveColumns_;  // saveColumnsOf(def_)
@@ -704,11 +644,5 @@ class CalcWindow : public QWidget {
   bool chainStands_ = false;  // the focus chain was laid once the window showed
 };
 
-// Registers a described window under its name (and its loader, when it
-// saves), from a translation unit's static initialisation:
-//   static const CalcWindowRegistration reg("frmX", &xDef);
-struct CalcWindowRegistration {
-  CalcWindowRegistration(const char* name, const WindowDef& (*def)());
-};
 
 }  // namespace quarvel

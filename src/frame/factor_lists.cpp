@@ -21,7 +21,7 @@ ListDef weldJointFactorList(const QString& frameCaption, const QString& eBox, co
   l.name = name;
   l.frameCaption = frameCaption;
   l.items = toList(apiWeldTypes());
-  l.onPick = [eBox, title, selector](CalcWindow& w, int, const QString& text) {
+  l.onPick = [eBox, title, selector](Window& w, int, const QString& text) {
     const SteelPipeSelector* s = w.selector(selector);
     const WeldJointResult r =
         WeldJointFactor(text.toStdString(), s ? s->apiChosen() : true, s ? s->apiGrade().toStdString() : "",
@@ -35,7 +35,7 @@ ListDef weldJointFactorList(const QString& frameCaption, const QString& eBox, co
   return l;
 }
 
-void refillWeldTypes(CalcWindow& window, bool apiPipe, const QString& name) {
+void refillWeldTypes(Window& window, bool apiPipe, const QString& name) {
   if (QComboBox* c = window.combo(name)) {
     c->clear();
     c->addItems(toList(apiPipe ? apiWeldTypes() : astmWeldTypes()));
@@ -49,7 +49,7 @@ ListDef designFactorList(const QString& frameCaption, const std::vector<std::str
   l.name = name;
   l.frameCaption = frameCaption;
   l.items = toList(items);
-  l.onPick = [items, fBox](CalcWindow& w, int, const QString& text) {
+  l.onPick = [items, fBox](Window& w, int, const QString& text) {
     w.setText(fBox, QString::fromStdString(formatMask(designFactorOf(text.toStdString(), items), "0.00")));
   };
   return l;

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 
 namespace quarvel {
 
@@ -19,7 +20,7 @@ ListDef weldJointFactorList(const QString& frameCaption, const QString& eBox,
                              const QString& name = QStringLiteral("cboWJF"));
 
 // Refills the weld-type list for the pipe kind and shows its first item.
-void refillWeldTypes(CalcWindow& window, bool apiPipe, const QString& name = QStringLiteral("cboWJF"));
+void refillWeldTypes(Window& window, bool apiPipe, const QString& name = QStringLiteral("cboWJF"));
 
 // The location-class list: a pick writes F of the item into fBox under "0.00".
 ListDef designFactorList(const QString& frameCaption, const std::vector<std::string>& items, const QString& fBox,

@@ -16,8 +16,8 @@
 //   LiquidSelectorBinding liquid;
 //   liquid.chosenAtLoad = 1;                      // the second liquid
 //   w.liquid = liquid;
-//   w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
-//     const double sg = LiquidSelector::of(win)->specificGravity(in["Text1(1)"]);
+//   w.calculate = [](Window& win, const Inputs& in, Outputs& out) {
+//     const double sg = LiquidSelector::of(*win.widget())->specificGravity(in["Text1(1)"]);
 //     ...
 //   };
 //
@@ -49,6 +49,7 @@ class QComboBox;
 namespace quarvel {
 
 class CalcWindow;
+class Window;
 
 struct LiquidSelectorBinding {
   QString list = QStringLiteral("cboProducts");  // the liquid list
@@ -75,8 +76,8 @@ struct LiquidSelectorBinding {
   // The window's own steps of a pick: before the look-up (false stops the
   // pick, nothing written), and after the boxes are written, with the
   // looked-up specific gravity and viscosity in cSt at full precision.
-  std::function<bool(CalcWindow&)> beforePick = {};
-  std::function<void(CalcWindow&, double sg, double cst)> afterPick = {};
+  std::function<bool(Window&)> beforePick = {};
+  std::function<void(Window&, double sg, double cst)> afterPick = {};
 };
 
 class LiquidSelector : public QObject {

@@ -55,7 +55,7 @@ WindowDef singleFormulaWindow(const SingleFormula& f) {
   if (f.editableResults) {
     const auto formula = f.calculate;
     w.state = windowState<Computed>();
-    w.calculate = [formula](CalcWindow& window, const Inputs& in, Outputs& out) {
+    w.calculate = [formula](Window& window, const Inputs& in, Outputs& out) {
       formula(window, in, out);
       for (const auto& [index, value] : out.numbers()) finite(value);
       window.state<Computed>().yes = true;
@@ -64,7 +64,7 @@ WindowDef singleFormulaWindow(const SingleFormula& f) {
     // belongs to its inputs: Save runs Calculate first and stores nothing
     // when Calculate stops (a box that is not a number, a message, a domain
     // error).
-    w.save.step = [](CalcWindow& window) {
+    w.save.step = [](Window& window) {
       window.state<Computed>().yes = false;
       window.calculate();
       if (window.state<Computed>().yes) window.save();

@@ -40,7 +40,7 @@ struct SingleFormula {
   QString inputHeading = QStringLiteral("INPUT  DATA:");
   QString resultsHeading = QStringLiteral("RESULT OF CALCULATION:");
   QString preparedByLabel = QStringLiteral("Prepared By");
-  std::function<void(CalcWindow&, const Inputs&, Outputs&)> calculate;
+  std::function<void(Window&, const Inputs&, Outputs&)> calculate;
 };
 
 WindowDef singleFormulaWindow(const SingleFormula& f);

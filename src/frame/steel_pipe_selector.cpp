@@ -106,8 +106,8 @@ SelectorBinding hydraulicPipeBinding(const QString& caption) {
   return pipe;
 }
 
-std::function<void(CalcWindow&, bool api)> wholeMillimetresAbove406(const QString& odBox) {
-  return [odBox](CalcWindow& w, bool api) {
+std::function<void(Window&, bool api)> wholeMillimetresAbove406(const QString& odBox) {
+  return [odBox](Window& w, bool api) {
     const std::optional<double> od = w.number(odBox);
     if (!api || !isMetric() || !od || roundTo(*od, "0.0") <= 406.4) return;
     const double whole = roundTo(*od, "0");

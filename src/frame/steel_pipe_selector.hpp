@@ -32,6 +32,7 @@ class QRadioButton;
 namespace quarvel {
 
 class CalcWindow;
+class Window;
 class SteelPipeSelector;
 
 // Which boxes of its window a selector writes, how its lists take the
@@ -120,21 +121,21 @@ struct SelectorBinding {
   // The window's own steps: when a standard is chosen, before the bound boxes
   // are emptied and after; after a grade pick; after a size pick has written
   // its boxes.
-  std::function<void(CalcWindow&, bool api)> beforeEmptying;
-  std::function<void(CalcWindow&, bool api)> afterEmptying;
-  std::function<void(CalcWindow&, bool api)> afterGrade;
-  std::function<void(CalcWindow&, bool api)> afterSize = {};
+  std::function<void(Window&, bool api)> beforeEmptying;
+  std::function<void(Window&, bool api)> afterEmptying;
+  std::function<void(Window&, bool api)> afterGrade;
+  std::function<void(Window&, bool api)> afterSize = {};
   // The window's own inside diameter of an API wall-thickness pick, written
   // once the inside-diameter list is filled, in place of the outside
   // diameter less twice the wall.
-  std::function<void(CalcWindow&)> apiWallInsideDiameter;
+  std::function<void(Window&)> apiWallInsideDiameter;
 };
 
 // A size pick's step of the windows that take a Metric line-pipe outside
 // diameter above 406.4 mm in whole millimetres (457.2 mm shows and counts
 // as 457.0; 406.4 itself stays): for SelectorBinding::afterSize, with the
 // binding's outside-diameter box.
-std::function<void(CalcWindow&, bool api)> wholeMillimetresAbove406(const QString& odBox);
+std::function<void(Window&, bool api)> wholeMillimetresAbove406(const QString& odBox);
 
 // The binding of the liquid-flow windows: the outside diameter into Text2
 // and the inside diameter (outside diameter less twice the wall) into

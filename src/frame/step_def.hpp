@@ -19,6 +19,7 @@
 namespace quarvel {
 
 class CalcWindow;
+class Window;
 
 // Calculate's inputs: the value of each box read, by box index (boxes of
 // the window's own box array), by box name ("Text12(2)", "Text8") and by
@@ -106,7 +107,7 @@ struct StepDef {
   // Boxes read before the formula, in order (Inputs by name and key); here
   // as in `results` and `dependsOn` a box may be named by its key.
   QStringList reads = {};
-  std::function<void(CalcWindow&, const Inputs&, Outputs&)> calculate = {};
+  std::function<void(Window&, const Inputs&, Outputs&)> calculate = {};
   // Emptied when the formula throws DomainError (with the out-of-range
   // message) or a CalcMessage that empties the results.
   QStringList results = {};
@@ -117,13 +118,13 @@ struct StepDef {
   QStringList dependsOn = {};
   // What the step writes before it reads its boxes (a caption naming the
   // case); it counts among the step's results.
-  std::function<void(CalcWindow&)> first = {};
+  std::function<void(Window&)> first = {};
   // A step that checks its boxes as it reads them (a range as soon as its
   // box is read, a date before the first number): runs before each box of
   // `reads` is read and once after the last (`next` empty), with the boxes
   // read so far, and stops the step with CalcStop or CalcMessage before a
   // later box is looked at.
-  std::function<void(CalcWindow&, const Inputs& read, const QString& next)> checkReads = {};
+  std::function<void(Window&, const Inputs& read, const QString& next)> checkReads = {};
 };
 
 }  // namespace quarvel

@@ -32,6 +32,7 @@ class QSqlRecord;
 namespace quarvel {
 
 class CalcWindow;
+class Window;
 
 // How a box stands to the window's steps where, by the window's design, it
 // is neither an input that a step's formula takes nor a result that a step
@@ -146,7 +147,7 @@ struct ListDef {
   bool editable = false;
   // The choice of an item (by the user, or by the loader setting the list
   // index): the window writes what the item stands for.
-  std::function<void(CalcWindow&, int index, const QString& text)> onPick;
+  std::function<void(Window&, int index, const QString& text)> onPick;
   // A unit list that stands in the row of this box, between its caption and
   // the box ("Text1(3)"); empty: in the window's left column.
   QString besideBox = {};
@@ -207,17 +208,17 @@ struct OptionDef {
   QString name = {};  // "Option1"
   QString caption = {};
   bool checked = false;                          // at build
-  std::function<void(CalcWindow&)> onClick = {};  // after the user's click
+  std::function<void(Window&)> onClick = {};  // after the user's click
   // Once the button is set, whoever sets it: the user, the loader, the
   // window's own steps (not its state at build).
-  std::function<void(CalcWindow&)> onSet = {};
+  std::function<void(Window&)> onSet = {};
 };
 
 // A button of the window beyond Save, Report, Clear and the Calculate steps.
 struct ButtonDef {
   QString name = {};
   QString caption = {};
-  std::function<void(CalcWindow&)> onClick = {};
+  std::function<void(Window&)> onClick = {};
 };
 
 // A drawing shown as it stands.
@@ -268,7 +269,7 @@ struct GridDef {
   QString footerName = {};
   QStringList footer = {};
   // After the user changed a cell (never after the window wrote one).
-  std::function<void(CalcWindow&, int row, int column)> onEdit = {};
+  std::function<void(Window&, int row, int column)> onEdit = {};
   // The heading over the grid in the report, where the report prints it.
   QString reportHeading = {};
 };
@@ -293,7 +294,7 @@ struct ChartDef {
 // by name like them.
 struct PartDef {
   QString name = {};
-  std::function<QWidget*(CalcWindow&)> make = {};
+  std::function<QWidget*(Window&)> make = {};
 };
 
 // A page of the window's tab control.
@@ -314,8 +315,8 @@ struct PageDef {
   // by returning false: the page it came from comes back to the front, unless
   // the hook itself brought another page forward (the page to mend), which
   // then stays.  Page changes made while a hook runs run no hooks.
-  std::function<bool(CalcWindow&, int to)> onLeave = {};
-  std::function<bool(CalcWindow&, int from)> onShow = {};
+  std::function<bool(Window&, int to)> onLeave = {};
+  std::function<bool(Window&, int from)> onShow = {};
   bool stackButtons = false;  // the buttons one above another at the bottom right, in their order
 };
 
@@ -331,11 +332,11 @@ struct SaveColumn {
   // on the window's mode): the value Save stores, or an invalid QVariant to
   // store the control by kind; and the loader's own step, true when it has
   // shown the stored value, false to show it by kind.
-  std::function<QVariant(const CalcWindow&)> saveValue = {};
-  std::function<bool(CalcWindow&, const QVariant&)> loadValue = {};
+  std::function<QVariant(const Window&)> saveValue = {};
+  std::function<bool(Window&, const QVariant&)> loadValue = {};
   // A column the window stores only in some modes: false leaves it out of
   // Save (a new row holds Null there, an overwritten row keeps its value).
-  std::function<bool(const CalcWindow&)> savedWhen = {};
+  std::function<bool(const Window&)> savedWhen = {};
 };
 
 // How a refusal points the refused box out: Save's for an empty calculation
@@ -357,7 +358,7 @@ struct SaveDef {
   QStringList required;           // required calculation boxes, in order (keys or control names)
   // Where the required boxes depend on the window's mode: the boxes required
   // now, in order (replaces `required`).
-  std::function<QStringList(const CalcWindow&)> requiredNow = {};
+  std::function<QStringList(const Window&)> requiredNow = {};
   // The columns of lists, options and values the window works out itself,
   // in table order: `columns` before the saved boxes (BoxDef::savedAs),
   // `columnsAfter` after them (saveColumnsOf gives them all).
@@ -369,10 +370,10 @@ struct SaveDef {
   // focus (the refusal for project details always shows the first page).
   RefusalView calculationRefusal = RefusalView::PageOfBox;
   // The loader's last step, after every column is shown.
-  std::function<void(CalcWindow&, const QSqlRecord&)> afterLoad = {};
+  std::function<void(Window&, const QSqlRecord&)> afterLoad = {};
   // The Save button's own step in place of the frame's (checks of its own
-  // around the common Save, which it runs through CalcWindow::save()).
-  std::function<void(CalcWindow&)> step = {};
+  // around the common Save, which it runs through Window::save()).
+  std::function<void(Window&)> step = {};
 };
 
 // A block of a report that prints the pairs of frames of the window: under
@@ -398,7 +399,7 @@ struct ReportDef {
   // The pairs; by default every box in index order that BoxDef::reported
   // keeps, the inputs under the input heading and the results under the
   // results heading.
-  std::function<QList<ReportBlock>(const CalcWindow&)> blocks;
+  std::function<QList<ReportBlock>(const Window&)> blocks;
   // The pairs as the window's frames hold them, where `blocks` is unset:
   // block by block, each frame's rows in order (a box with its caption, a
   // label before option buttons with the caption of the button that is
@@ -409,15 +410,15 @@ struct ReportDef {
   // of its grids alone).
   bool pairs = true;
   // A drawing printed on a page of its own after the form, with its title.
-  std::function<QImage(const CalcWindow&)> picture = {};
+  std::function<QImage(const Window&)> picture = {};
   QString pictureTitle = {};
   // The grids printed after the pairs, each under its reportHeading.
   QStringList grids = {};
   // A chart printed as the picture page, where `picture` is not given.
   QString chart = {};
   // The Report button's own step in place of the frame's (a layout of its
-  // own); CalcWindow::report() stays the frame's.
-  std::function<void(CalcWindow&)> step = {};
+  // own); Window::report() stays the frame's.
+  std::function<void(Window&)> step = {};
 };
 
 // Which boxes select their whole text when they gain the focus (a box's own
@@ -535,16 +536,16 @@ struct WindowDef {
   std::vector<int> readOrder;  // boxes Calculate reads, in order; empty: every input box of the box array
   // The formula: from the values read to the results.  Throws DomainError
   // (the out-of-range message) or CalcMessage.
-  std::function<void(CalcWindow&, const Inputs&, Outputs&)> calculate;
+  std::function<void(Window&, const Inputs&, Outputs&)> calculate;
   QString domainErrorTitle = QStringLiteral("Rezizuzi Quarvel");
   int calculateOpensPage = -1;  // the page enabled and brought to the front when Calculate passes
   // What Calculate writes before it reads its boxes (StepDef::first).
-  std::function<void(CalcWindow&)> calculateFirst = {};
+  std::function<void(Window&)> calculateFirst = {};
   // Where Calculate's refusal of a box that is not numeric leaves the tab
   // (every step's, and refuse()'s).
   RefusalView calculateRefusal = RefusalView::InPlace;
   // The window's working state (windowState<T>()), made with the window and
-  // read by its steps through CalcWindow::state<T>().
+  // read by its steps through Window::state<T>().
   std::function<std::any()> state = {};
   // The steps with buttons of their own (a page's Calculate, a check).
   std::vector<StepDef> steps = {};
@@ -564,15 +565,15 @@ struct WindowDef {
   // --- The window's own work at build, load and Clear ---------------------
   // Extra controls and handlers of the window, added after the frame is built
   // and before the load step runs.
-  std::function<void(CalcWindow&)> build;
+  std::function<void(Window&)> build;
   // Extra load work, run after the lists are filled and before the captions.
-  std::function<void(CalcWindow&)> load;
+  std::function<void(Window&)> load;
   // Load work after the boxes are emptied and the defaults written (defaults
   // that depend on the unit system, boxes outside the box array).
-  std::function<void(CalcWindow&)> afterLoad = {};
+  std::function<void(Window&)> afterLoad = {};
   // The Clear button's own step; by default every box is emptied and the
   // focus goes to the first box.
-  std::function<void(CalcWindow&)> onClear = {};
+  std::function<void(Window&)> onClear = {};
 };
 
 // Shorthands for descriptions.

@@ -48,11 +48,11 @@ WindowDef pagedHost(RefusalView refusal) {
     PageDef p;
     p.caption = QStringLiteral("Page %1").arg(k);
     p.columns = {{QStringLiteral("Frame%1").arg(k + 1)}};
-    p.onLeave = [k](CalcWindow& win, int to) {
+    p.onLeave = [k](Window& win, int to) {
       hookLog << QStringLiteral("leave %1 to %2").arg(k).arg(to);
       return !(k == 1 && win.text(QStringLiteral("Text1(1)")) == QLatin1String("stay"));
     };
-    p.onShow = [k](CalcWindow& win, int from) {
+    p.onShow = [k](Window& win, int from) {
       hookLog << QStringLiteral("show %1 from %2").arg(k).arg(from);
       if (k == 2 && win.text(QStringLiteral("Text1(0)")).isEmpty()) {
         win.tabs()->setCurrentIndex(0);
@@ -65,7 +65,7 @@ WindowDef pagedHost(RefusalView refusal) {
   w.pages[2].buttons = {QStringLiteral("Command1")};
   StepDef step{QStringLiteral("Command1")};
   step.reads = {QStringLiteral("Text1(0)")};
-  step.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) { out.set(2, in[0]); };
+  step.calculate = [](Window&, const Inputs& in, Outputs& out) { out.set(2, in[0]); };
   step.results = {QStringLiteral("Text1(2)")};
   w.steps = {step};
   w.calculateRefusal = refusal;
@@ -178,7 +178,7 @@ WindowDef unitHost(bool englishCaptions) {
   w.lists = {ref};
   w.labels.push_back({.name = QStringLiteral("Label8")});
   w.englishCaptions = englishCaptions;
-  w.calculate = [](CalcWindow& win, const Inputs&, Outputs& out) {
+  w.calculate = [](Window& win, const Inputs&, Outputs& out) {
     out.set(2, 1234.5678);
     win.setResult(QStringLiteral("Text1(3)"), 1234.5678);
   };
@@ -252,7 +252,7 @@ WindowDef quantityHost() {
   g.metricCellMasks = {{2, 2, QStringLiteral("#.000")}};
   w.grids = {g};
   w.readOrder = {0};
-  w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
+  w.calculate = [](Window& win, const Inputs& in, Outputs& out) {
     const double sum = in[0] + win.readNumber(QStringLiteral("Text1(1)"));
     out.set(2, sum);
     out.set(QStringLiteral("Text1(3)"), sum);
@@ -305,7 +305,7 @@ TEST_F(HooksTest, AResultThatOverflowsInTheUnitItIsShownInIsOutOfRange) {
                         .keyed(QStringLiteral("length"));
     length.quantity = Quantity::Inches;
     d.boxes = {inputBox(0, QStringLiteral("x"), QStringLiteral("x")), length};
-    d.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) { out.set(QStringLiteral("length"), in[0]); };
+    d.calculate = [](Window&, const Inputs& in, Outputs& out) { out.set(QStringLiteral("length"), in[0]); };
     CalcWindow w(d);
     w.setText(QStringLiteral("Text1(0)"), QStringLiteral("1e308"));
     test::services().log.clear();
@@ -338,19 +338,19 @@ const WindowDef& declaredHost() {
     w.helpTopic = 1690;
     w.tabOrder = {QStringLiteral("Text1(1)"), QStringLiteral("Text5(2)"), QStringLiteral("Text1(0)")};
     w.state = windowState<Runs>();
-    w.calculateFirst = [](CalcWindow& win) {
+    w.calculateFirst = [](Window& win) {
       win.setText(QStringLiteral("Label9"), QStringLiteral("Case ") + win.text(QStringLiteral("Text1(1)")));
     };
-    w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
+    w.calculate = [](Window& win, const Inputs& in, Outputs& out) {
       out.set(2, in[0] + in[1] + ++win.state<Runs>().count);
     };
     w.save.enabled = true;
-    w.save.step = [](CalcWindow& win) {
+    w.save.step = [](Window& win) {
       ownSteps << QStringLiteral("save");
       win.save();
     };
     w.report.enabled = true;
-    w.report.step = [](CalcWindow&) { ownSteps << QStringLiteral("report"); };
+    w.report.step = [](Window&) { ownSteps << QStringLiteral("report"); };
     return w;
   }();
   return def;
@@ -422,7 +422,7 @@ TEST_F(HooksTest, PartsStandOnTheirPagesAndTheButtonRowAtThePagesFoot) {
   d.name = QStringLiteral("frmPartsHost");
   d.projectBlock = false;
   d.parts = {
-      {QStringLiteral("Sheet1"), [](CalcWindow& win) -> QWidget* { return new QLabel(QStringLiteral("own"), &win); }}};
+      {QStringLiteral("Sheet1"), [](Window& win) -> QWidget* { return new QLabel(QStringLiteral("own"), win.widget()); }}};
   d.buttons = {{QStringLiteral("Command9"), QStringLiteral("Print"), {}}};
   PageDef first;
   first.caption = QStringLiteral("Sheet");
@@ -430,7 +430,7 @@ TEST_F(HooksTest, PartsStandOnTheirPagesAndTheButtonRowAtThePagesFoot) {
   first.fill = true;
   d.pages = {first};
   d.steps = {StepDef{QStringLiteral("Command1")}};
-  d.steps[0].calculate = [](CalcWindow&, const Inputs&, Outputs&) {};
+  d.steps[0].calculate = [](Window&, const Inputs&, Outputs&) {};
   d.buttonRow = {QStringLiteral("Command9"), QStringLiteral("Command1")};
   CalcWindow w(d);
   w.show();
@@ -455,8 +455,8 @@ TEST_F(HooksTest, PartsStandOnTheirPagesAndTheButtonRowAtThePagesFoot) {
 // size the window asks for when it opens.
 TEST_F(HooksTest, WhatTheBuildHookAddsCountsInTheWindowsSize) {
   WindowDef d = pagedHost(RefusalView::InPlace);
-  d.build = [](CalcWindow& win) {
-    auto* tall = new QLabel(QStringLiteral("tall"), &win);
+  d.build = [](Window& win) {
+    auto* tall = new QLabel(QStringLiteral("tall"), win.widget());
     tall->setFixedHeight(400);
     win.control(QStringLiteral("Frame1"))->layout()->addWidget(tall);
   };

@@ -60,7 +60,7 @@ const WindowDef& pagesHost() {
     g.reportHeading = QStringLiteral("CASES:");
     g.editable = true;
     g.locked = {{1, 1}, {2, 1}};
-    g.onEdit = [](CalcWindow&, int, int) { ++edits; };
+    g.onEdit = [](Window&, int, int) { ++edits; };
     w.grids = {g};
     ChartDef c;
     c.name = QStringLiteral("Chart1");
@@ -74,7 +74,7 @@ const WindowDef& pagesHost() {
                {QStringLiteral("Chart"), {{QStringLiteral("Frame2")}}, {QStringLiteral("Command2")}, false}};
     StepDef add{QStringLiteral("Command1")};
     add.reads = {QStringLiteral("Text2(1)"), QStringLiteral("Text2(0)")};
-    add.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+    add.calculate = [](Window&, const Inputs& in, Outputs& out) {
       const double s = in[QStringLiteral("Text2(0)")] + in[QStringLiteral("Text2(1)")];
       out.set(QStringLiteral("Text3(0)"), s);
       out.set(QStringLiteral("F1Book1(1,2)"), s);
@@ -84,7 +84,7 @@ const WindowDef& pagesHost() {
     add.opensPage = 1;
     // B is at most 100, told before A is read; A is not negative, told
     // once both are read.
-    add.checkReads = [](CalcWindow&, const Inputs& read, const QString& next) {
+    add.checkReads = [](Window&, const Inputs& read, const QString& next) {
       if (next == QLatin1String("Text2(0)") && read[QStringLiteral("Text2(1)")] > 100)
         throw CalcMessage{QStringLiteral("Pages"), QStringLiteral("B is at most 100."), false};
       if (next.isEmpty() && read[QStringLiteral("Text2(0)")] < 0)
@@ -92,7 +92,7 @@ const WindowDef& pagesHost() {
     };
     StepDef plot{QStringLiteral("Command2")};
     plot.reads = {QStringLiteral("Text4")};
-    plot.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+    plot.calculate = [](Window&, const Inputs& in, Outputs& out) {
       if (in[QStringLiteral("Text4")] < 0) throw DomainError();
       QList<QPointF> points;
       for (int i = 0; i < static_cast<int>(in[QStringLiteral("Text4")]); ++i) points << QPointF(i, 3.0 * i);

@@ -53,7 +53,7 @@ const WindowDef& reportsHost() {
     w.grids = {g};
     w.leftColumn = {{QStringLiteral("Frame1")}, {QStringLiteral("Frame2")}};
     w.rightColumn = {{QStringLiteral("Frame3")}, {QStringLiteral("Frame4")}};
-    w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) { out.set(2, in[0] * in[1]); };
+    w.calculate = [](Window&, const Inputs& in, Outputs& out) { out.set(2, in[0] * in[1]); };
     w.report.enabled = true;
     w.report.previewCaption = QStringLiteral("Pull Report");
     w.report.title = QStringLiteral("Pull");

@@ -39,27 +39,27 @@ TEST_F(SaveRefusalTest, EachRefusalLeavesThePageAndTheFocusWhereTheWindowSays) {
     int pageAfter;
     const char* focusAfter;
   };
-  auto set = [](CalcWindow& w, const char* box, const char* text) { w.setText(QLatin1String(box), QLatin1String(text)); };
+  auto set = [](Window& w, const char* box, const char* text) { w.setText(QLatin1String(box), QLatin1String(text)); };
   const Case cases[] = {
-      {"frmMaxPipeSpan", "an input left empty", [&](CalcWindow& w) {
+      {"frmMaxPipeSpan", "an input left empty", [&](Window& w) {
          set(w, "Text5(0)", "Span");
          set(w, "Text5(1)", "Creek");
          set(w, "Text1(2)", "");
        }, 1, "Command3", "calculation", 1, "Command3"},
-      {"frmMaxPipeSpan", "no name", [&](CalcWindow& w) { set(w, "Text5(1)", "Creek"); }, 1, "Command3", "details", 0,
+      {"frmMaxPipeSpan", "no name", [&](Window& w) { set(w, "Text5(1)", "Creek"); }, 1, "Command3", "details", 0,
        "Text5(0)"},
-      {"frmHDD", "an input of the second page left empty", [&](CalcWindow& w) {
+      {"frmHDD", "an input of the second page left empty", [&](Window& w) {
          set(w, "Text5(0)", "Bay crossing");
          set(w, "Text5(1)", "Mobile");
          set(w, "Text1(11)", "");
        }, 3, "Command3", "calculation", 3, "Command3"},
-      {"frmHDD", "no location", [&](CalcWindow& w) { set(w, "Text5(0)", "Bay crossing"); }, 3, "Command3", "details", 0,
+      {"frmHDD", "no location", [&](Window& w) { set(w, "Text5(0)", "Bay crossing"); }, 3, "Command3", "details", 0,
        "Text5(1)"},
-      {"frmFlumeDesign", "the geometry not calculated", [&](CalcWindow& w) {
+      {"frmFlumeDesign", "the geometry not calculated", [&](Window& w) {
          set(w, "Text5(1)", "Creek");
          set(w, "Text5(2)", "Tulsa");
        }, 2, "Text13(0)", "calculation", 0, "Text1(0)"},
-      {"frmFlumeDesign", "no location", [&](CalcWindow& w) { set(w, "Text5(2)", "Tulsa"); }, 2, "Text13(0)", "details",
+      {"frmFlumeDesign", "no location", [&](Window& w) { set(w, "Text5(2)", "Tulsa"); }, 2, "Text13(0)", "details",
        0, "Text5(1)"},
   };
   for (const Case& c : cases) {
@@ -101,7 +101,7 @@ TEST(ShownAsNothing, AComputedZeroCountsForSaveUntilTheUserEmptiesTheBox) {
   d.name = QStringLiteral("frmShownAsNothing");
   d.boxes = {inputBox(0, QStringLiteral("A"), QStringLiteral("A")),
              resultBox(1, QStringLiteral("R"), QStringLiteral("R"), QStringLiteral("#,###"))};
-  d.calculate = [](CalcWindow& win, const Inputs& in, Outputs&) { win.setResult("Text1(1)", in["Text1(0)"]); };
+  d.calculate = [](Window& win, const Inputs& in, Outputs&) { win.setResult("Text1(1)", in["Text1(0)"]); };
   d.save.enabled = true;
   d.save.required = boxNames(0, 1);
   CalcWindow w(d);

@@ -34,7 +34,7 @@ WindowDef selectorHostDef(const char* name, bool wholeMillimetres) {
   b.idBox = QStringLiteral("Text1(4)");
   if (wholeMillimetres) b.afterSize = wholeMillimetresAbove406(b.odBox);
   w.selectors = {b};
-  w.calculate = [](CalcWindow&, const Inputs&, Outputs&) {};
+  w.calculate = [](Window&, const Inputs&, Outputs&) {};
   return w;
 }
 const WindowDef& selectorHost() {

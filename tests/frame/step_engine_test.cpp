@@ -323,7 +323,7 @@ TEST(StepEngine, ABoxRefusedWithinTheFormulaLeavesWhatTheFormulaWroteBeforeIt) {
     }
     out.set("R", in["A"] + *b);
   });
-  calc.first = [](CalcWindow&) {};  // the fake window runs its own below
+  calc.first = [](Window&) {};  // the fake window runs its own below
   w.firsts.insert("Calc", [](FakeWindow& fw) { fw.program("Case", "Case 2"); });
   w.start();
   w.user("A", "4");
@@ -343,7 +343,7 @@ TEST(StepEngine, TheFormulasLookUpsAndWindowReadsAreTakenAndReadBoxesAreInputsFr
   // The formula looks up A only, and reads C through the window as a helper does.
   f.w.formulas["Calc"] = [](FakeWindow& w, const Inputs& in, Outputs& out) { out.set("R", in["A"] + w.number("C")); };
   // A check of the boxes read looks B up: no look-up of the formula.
-  f.calc->checkReads = [](CalcWindow&, const Inputs&, const QString&) {};  // the fake window runs its own
+  f.calc->checkReads = [](Window&, const Inputs&, const QString&) {};  // the fake window runs its own
   f.w.checks = [](const Inputs& read, const QString& next) {
     if (next.isEmpty()) {
       EXPECT_EQ(read["B"], 2);

@@ -1,6 +1,7 @@
 #include "calc/api1102/crossing_window.hpp"
 
 #include <QComboBox>
+#include <QWidget>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -348,13 +349,13 @@ void describeFrames(const Plan& p, WindowDef& w) {
       if (r.chart) {
         const QString chart = nameOf(r.chart);
         row << indexed("Command7", graph);
-        w.buttons.push_back({indexed("Command7", graph++), QStringLiteral("Graph"), [chart](CalcWindow& win) {
+        w.buttons.push_back({indexed("Command7", graph++), QStringLiteral("Graph"), [chart](Window& win) {
                                if (win.text(QStringLiteral("F1Book1(2,4)")).isEmpty()) forgetDesignPoint();
                                // A chart that opens prints this crossing's project
                                // beside its design point; one already open keeps both.
                                const bool opening = !findWindow(chart);
                                if (auto* shown = dynamic_cast<FactorChartWindow*>(showWindow(chart)); shown && opening)
-                                 shown->setProject(titleBlockOf(&win));
+                                 shown->setProject(titleBlockOf(win.widget()));
                              }});
       }
       frameRows << row;
@@ -374,12 +375,12 @@ void describePages(const Plan& p, WindowDef& w) {
   for (const SharedInput& b : p.frame("Frame1").boxes) pipe << nameOf(b.box);
   w.buttons.insert(w.buttons.begin(),
                    {{QStringLiteral("Command5"), QStringLiteral("Clear"),
-                     [pipe](CalcWindow& win) {
+                     [pipe](Window& win) {
                        for (const QString& b : pipe) win.setText(b, QString());
                        win.lineEdit(pipe.front())->setFocus();
                      }},
-                    {QStringLiteral("Command1"), QStringLiteral("Next  ->"), [](CalcWindow& win) { win.openPage(1); }},
-                    {QStringLiteral("Command6"), QStringLiteral("Clear"), [](CalcWindow&) {}}});
+                    {QStringLiteral("Command1"), QStringLiteral("Next  ->"), [](Window& win) { win.openPage(1); }},
+                    {QStringLiteral("Command6"), QStringLiteral("Clear"), [](Window&) {}}});
   w.pages = {{QStringLiteral("Pipe and Operational Characteristics") + QString(3, QLatin1Char(' ')),
               {{QStringLiteral("frmProject"), QStringLiteral("frmSelectPipe"), QStringLiteral("Frame3")},
                {QStringLiteral("Frame1")}},
@@ -425,7 +426,7 @@ ListDef soilList(bool zeroWithoutChoice) {
   ListDef soil;
   soil.name = kSoilList;
   for (const SoilType& s : soilTypes()) soil.items << QString::fromLatin1(s.name);
-  soil.onPick = [zeroWithoutChoice](CalcWindow& w, int index, const QString&) {
+  soil.onPick = [zeroWithoutChoice](Window& w, int index, const QString&) {
     const QString ep = QStringLiteral("modulus_of_soil_reaction");
     const QString er = QStringLiteral("resilient_modulus");
     const char* mask = isMetric() ? "0.00" : "0.0";
@@ -455,7 +456,7 @@ ListDef soilList(bool zeroWithoutChoice) {
 // A choice of standard refills the pipe classes for it and picks the
 // first, "Seamless"; the grade box is narrow for the API grades and wide
 // for the ASTM grade names.
-void chooseStandard(CalcWindow& w, bool api) {
+void chooseStandard(Window& w, bool api) {
   w.lineEdit(kGrade)->setFixedWidth(api ? kApiGradeWidth : kAstmGradeWidth);
   refillWeldTypes(w, api, kPipeClassList);
   Q_EMIT w.combo(kPipeClassList)->activated(0);
@@ -465,12 +466,12 @@ void chooseStandard(CalcWindow& w, bool api) {
 // for an ASTM grade or for the fifth weld type, which only that list has.
 // The grade list of that standard shows the saved grade where it has it, so
 // that the weld type is checked against the grade it was saved with.
-void restorePipeClass(CalcWindow& w, int index) {
+void restorePipeClass(Window& w, int index) {
   SteelPipeSelector* s = w.selector();
   const QString grade = w.text(kGrade);
   const bool astm = index == 4 || grade.startsWith(QLatin1String("ASTM"));
   if (astm == s->apiChosen())
-    w.findChild<QRadioButton*>(astm ? QStringLiteral("OptionASTM") : QStringLiteral("OptionAPI"))->setChecked(true);
+    w.widget()->findChild<QRadioButton*>(astm ? QStringLiteral("OptionASTM") : QStringLiteral("OptionAPI"))->setChecked(true);
   if (QComboBox* grades = w.combo(astm ? QStringLiteral("Combo3ASTM") : QStringLiteral("APICombo4"))) {
     const int at = grades->findText(grade);
     if (at >= 0) {
@@ -498,12 +499,12 @@ struct Loading {
 // come after it), and the soil list, which writes the two moduli.
 std::vector<SaveColumn> columnsOf() {
   SaveColumn pipeClass = listIndexColumn(QStringLiteral("cbo_pipe_class"), kPipeClassList);
-  pipeClass.loadValue = [](CalcWindow& w, const QVariant& v) {
+  pipeClass.loadValue = [](Window& w, const QVariant& v) {
     w.state<Loading>().savedPipeClass = v.isNull() ? -1 : v.toInt();
     return true;
   };
   SaveColumn grade = textColumn(QStringLiteral("pipe_grade"), kGrade);
-  grade.loadValue = [](CalcWindow& w, const QVariant& v) {
+  grade.loadValue = [](Window& w, const QVariant& v) {
     w.setText(kGrade, v.toString());
     restorePipeClass(w, w.state<Loading>().savedPipeClass);
     return true;
@@ -554,14 +555,14 @@ std::vector<RangeMessage> rangeMessages(const CrossingDef& c) {
 }
 
 // A stop at a wall check: the message, then the first tab.
-[[noreturn]] void stopAtWall(CalcWindow& w, bool withBeep, const QString& title, const QString& text) {
+[[noreturn]] void stopAtWall(Window& w, bool withBeep, const QString& title, const QString& text) {
   if (withBeep) beep();
   showMessage(title, text, Icon::Critical);
   w.openPage(0);
   throw CalcStop{};
 }
 
-void checkWall(CalcWindow& w, const CrossingTitles& t, double d_in, double tw_in) {
+void checkWall(Window& w, const CrossingTitles& t, double d_in, double tw_in) {
   if (!wallRatioWithinLimits(tw_in, d_in))
     stopAtWall(w, true, t.wallRatio,
                QStringLiteral("Numerical value for pipe wall thickness/outside pipe diameter ratio (tw/D)  "
@@ -576,7 +577,7 @@ void checkWall(CalcWindow& w, const CrossingTitles& t, double d_in, double tw_in
 // method's range shows its message, then the beep, and its box is focused
 // on its tab and named in the status bar; the wall thickness takes the wall checks; the crossing checks
 // its own boxes.
-void checkRead(const Plan& p, const std::vector<RangeMessage>& messages, CalcWindow& w, const Inputs& read,
+void checkRead(const Plan& p, const std::vector<RangeMessage>& messages, Window& w, const Inputs& read,
                const QString& next) {
   std::size_t k = 0;
   while (k < p.reads.size() && p.reads[k].box != next) ++k;
@@ -605,7 +606,7 @@ void checkRead(const Plan& p, const std::vector<RangeMessage>& messages, CalcWin
 // With every input read and checked: the minimum wall of 49 CFR 195.106
 // (stops on page 0), the crossing's check, the design point, and the
 // results through their masks with the check table.
-void calculate(const Plan& p, CalcWindow& w, const Inputs& in, Outputs& out) {
+void calculate(const Plan& p, Window& w, const Inputs& in, Outputs& out) {
   const CrossingDef& c = p.def;
   CrossingInputs x{};
   WorkingValues values;
@@ -656,7 +657,7 @@ void calculate(const Plan& p, CalcWindow& w, const Inputs& in, Outputs& out) {
 
 // --- Report ----------------------------------------------------------------------
 
-ReportPair pairOf(const CalcWindow& w, const char* label, const char* box) {
+ReportPair pairOf(const Window& w, const char* label, const char* box) {
   return {w.text(nameOf(label)), w.text(nameOf(box))};
 }
 
@@ -664,7 +665,7 @@ ReportPair pairOf(const CalcWindow& w, const char* label, const char* box) {
 // boxes), the site and installation data (the soil, the installation frame,
 // the crossing's own pairs), the results but the fatigue resistances, which
 // the check table shows, and the check table ruled.
-void report(const Plan& p, CalcWindow& w) {
+void report(const Plan& p, Window& w) {
   const CrossingDef& c = p.def;
   ReportContent r;
   r.previewCaption = c.previewCaption;
@@ -694,7 +695,7 @@ void report(const Plan& p, CalcWindow& w) {
     }
     QString chosen;
     for (const auto& [option, text] : s.options)
-      if (w.findChild<QRadioButton*>(option)->isChecked()) chosen = text;
+      if (w.widget()->findChild<QRadioButton*>(option)->isChecked()) chosen = text;
     site.pairs << ReportPair{s.caption, chosen};
   }
 
@@ -718,7 +719,7 @@ void report(const Plan& p, CalcWindow& w) {
 
 }  // namespace
 
-void mendBox(CalcWindow& w, int page, const QString& box) {
+void mendBox(Window& w, int page, const QString& box) {
   w.openPage(page);
   w.lineEdit(box)->clear();
   w.lineEdit(box)->setFocus();
@@ -757,10 +758,10 @@ WindowDef crossingWindow(const CrossingDef& c) {
 
   StepDef check{QStringLiteral("Command2")};
   for (const Plan::Read& r : p->reads) check.reads << r.key;
-  check.checkReads = [p, messages = rangeMessages(c)](CalcWindow& win, const Inputs& read, const QString& next) {
+  check.checkReads = [p, messages = rangeMessages(c)](Window& win, const Inputs& read, const QString& next) {
     checkRead(*p, messages, win, read, next);
   };
-  check.calculate = [p](CalcWindow& win, const Inputs& in, Outputs& out) { calculate(*p, win, in, out); };
+  check.calculate = [p](Window& win, const Inputs& in, Outputs& out) { calculate(*p, win, in, out); };
   for (const auto& rows : p->results)
     for (const CrossingResult& r : rows) check.results << nameOf(r.box);
   for (const LabelDef& l : c.labels) check.results << l.name;
@@ -771,7 +772,7 @@ WindowDef crossingWindow(const CrossingDef& c) {
   w.calculateRefusal = RefusalView::PageOfBox;
 
   if (c.tabsKeepFocus) w.focus = w.tabControl;
-  w.load = [&c](CalcWindow& win) {
+  w.load = [&c](Window& win) {
     resetDesignPointForCrossingLoad(DesignPoint());
     if (c.load) c.load(win);
   };
@@ -780,7 +781,7 @@ WindowDef crossingWindow(const CrossingDef& c) {
   w.save.enabled = true;
   w.save.messageTitle = c.titles.save;
   w.save.calculationRefusal = RefusalView::Stays;
-  w.save.requiredNow = [p](const CalcWindow& win) {
+  w.save.requiredNow = [p](const Window& win) {
     QStringList boxes;
     for (const SharedFrame& f : p->frames)
       if (qstrcmp(f.frame, "fraSF") != 0)
@@ -793,7 +794,7 @@ WindowDef crossingWindow(const CrossingDef& c) {
   w.save.step = c.save;
   w.report.enabled = true;
   w.report.revisionLabel = c.revision.mid(2).chopped(1);  // "Revision: 13.0.1"
-  w.report.step = [p](CalcWindow& win) { report(*p, win); };
+  w.report.step = [p](Window& win) { report(*p, win); };
   return w;
 }
 

@@ -26,7 +26,8 @@
 #include <vector>
 
 #include "calc/api1102/crossing_math.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 
 namespace quarvel::api1102 {
 
@@ -146,30 +147,30 @@ struct CrossingDef {
   // after the saved boxes, and the boxes Save requires beyond the shared
   // ones.
   std::vector<SaveColumn> columns;
-  std::function<QStringList(const CalcWindow&)> required;
+  std::function<QStringList(const Window&)> required;
   std::vector<SitePair> site;
 
   // What is checked before the first box is read, and of each of its own
   // boxes as it is read (by key; shown: the box's number); both stop
   // Calculate with CalcStop.
-  std::function<void(CalcWindow&)> checkFirst = {};
-  std::function<void(CalcWindow&, const QString& key, double shown)> checkOwn = {};
+  std::function<void(Window&)> checkFirst = {};
+  std::function<void(Window&, const QString& key, double shown)> checkOwn = {};
   // Its check, once every input has passed: from the shared inputs and the
   // working values of every box read.
-  std::function<CrossingOutcome(CalcWindow&, const CrossingInputs&, const WorkingValues&)> check;
+  std::function<CrossingOutcome(Window&, const CrossingInputs&, const WorkingValues&)> check;
 
   // Load work of its own, before the boxes get their defaults (load) and
   // after (afterLoad); the Save button's step where it has one.
-  std::function<void(CalcWindow&)> load = {};
-  std::function<void(CalcWindow&)> afterLoad = {};
-  std::function<void(CalcWindow&)> save = {};
+  std::function<void(Window&)> load = {};
+  std::function<void(Window&)> afterLoad = {};
+  std::function<void(Window&)> save = {};
 };
 
 WindowDef crossingWindow(const CrossingDef& crossing);
 
 // A box (by name or key) that stops Calculate (CalcStop): its page in
 // front, the box emptied and focused.
-[[noreturn]] void mendBox(CalcWindow& w, int page, const QString& box);
+[[noreturn]] void mendBox(Window& w, int page, const QString& box);
 
 // The degree sign of the captions.
 inline const QString kDeg = QStringLiteral("\u00B0");

@@ -5,6 +5,7 @@
 // highway_crossing_math.
 
 #include <QLabel>
+#include <QWidget>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -27,17 +28,17 @@ const QString kImpactBox = QStringLiteral("Text4");
 // What the user's impact factor box holds, and its save column.
 const QString kImpactFactor = QStringLiteral("impact_factor");
 
-bool chosen(const CalcWindow& w, int option) {
-  return w.findChild<QRadioButton*>(QStringLiteral("Option%1").arg(option))->isChecked();
+bool chosen(const Window& w, int option) {
+  return w.widget()->findChild<QRadioButton*>(QStringLiteral("Option%1").arg(option))->isChecked();
 }
 
 // The box of the user's impact factor stands only beside its "User
 // Defined" method, and takes the focus when it comes; a method chosen again
 // changes nothing.
-void showImpactBox(CalcWindow& w, bool shown) {
+void showImpactBox(Window& w, bool shown) {
   QLineEdit* box = w.lineEdit(kImpactBox);
   if (box->isHidden() != shown) return;
-  w.findChild<QLabel*>(QStringLiteral("Label4"))->setVisible(shown);
+  w.widget()->findChild<QLabel*>(QStringLiteral("Label4"))->setVisible(shown);
   box->setVisible(shown);
   if (shown) box->setFocus();
 }
@@ -46,7 +47,7 @@ void showImpactBox(CalcWindow& w, bool shown) {
 // read here (a value outside 1.0 to 2.5 is told and its box emptied); the
 // results of the own group and the governing axle case beside the impact
 // factor.
-CrossingOutcome check(CalcWindow& w, const CrossingInputs& shared, const WorkingValues& v) {
+CrossingOutcome check(Window& w, const CrossingInputs& shared, const WorkingValues& v) {
   HighwayInputs in{};
   static_cast<CrossingInputs&>(in) = shared;
   in.ps_kips = v.value(QStringLiteral("design_single_axle"));
@@ -110,9 +111,9 @@ CrossingDef highway() {
                {QStringLiteral("Option2"), QStringLiteral("Rigid")},
                {QStringLiteral("Option3"), QStringLiteral("None")},
                {QStringLiteral("Option4"), QStringLiteral("ASCE - Highway"), true,
-                [](CalcWindow& w) { showImpactBox(w, false); }},
+                [](Window& w) { showImpactBox(w, false); }},
                {QStringLiteral("Option5"), QStringLiteral("User Defined"), false,
-                [](CalcWindow& w) { showImpactBox(w, true); }}};
+                [](Window& w) { showImpactBox(w, true); }}};
   c.cyclic = {{"Text9(7)", "cyclic_circumferential_stiffness_factor", "Label7(7)", "Highway Stiffness Factor for Cyclic Circumferential Stress ",
                "Highway Stiffness Factor for Cyclic Circumferential Stress ", "#,##0.00", false, "frmKHh_Factor"},
               {"Text9(8)", "cyclic_circumferential_geometry_factor", "Label7(8)", "Highway Geometry Factor for Cyclic Circumferential Stress",
@@ -132,18 +133,18 @@ CrossingDef highway() {
   pavement.options = {{QStringLiteral("Option1"), 1}, {QStringLiteral("Option2"), 2}, {QStringLiteral("Option3"), 3}};
   SaveColumn method{QStringLiteral("impact_factor_method"), {}, SaveKind::OptionFlag, {}, {}};
   method.options = {{QStringLiteral("Option4"), 1}, {QStringLiteral("Option5"), 2}};
-  method.loadValue = [](CalcWindow& w, const QVariant& v) {
+  method.loadValue = [](Window& w, const QVariant& v) {
     for (int option : {4, 5})
-      if (v.toInt() == option - 3) w.findChild<QRadioButton*>(QStringLiteral("Option%1").arg(option))->setChecked(true);
+      if (v.toInt() == option - 3) w.widget()->findChild<QRadioButton*>(QStringLiteral("Option%1").arg(option))->setChecked(true);
     showImpactBox(w, chosen(w, 5));
     return true;
   };
   // The user's impact factor is stored and shown again only with its method.
   SaveColumn impact = doubleColumn(kImpactFactor, kImpactBox, QStringLiteral("0.00"));
-  impact.savedWhen = [](const CalcWindow& w) { return chosen(w, 5); };
-  impact.loadValue = [](CalcWindow& w, const QVariant&) { return !chosen(w, 5); };
+  impact.savedWhen = [](const Window& w) { return chosen(w, 5); };
+  impact.loadValue = [](Window& w, const QVariant&) { return !chosen(w, 5); };
   c.columns = {pavement, method, impact};
-  c.required = [](const CalcWindow& w) {
+  c.required = [](const Window& w) {
     QStringList boxes{QStringLiteral("Text3(3)"), QStringLiteral("Text3(4)")};
     if (chosen(w, 5)) boxes << kImpactBox;
     return boxes;
@@ -156,8 +157,8 @@ CrossingDef highway() {
              .options = {{QStringLiteral("Option4"), QStringLiteral("ASCE - Highway")},
                          {QStringLiteral("Option5"), QStringLiteral("User Defined")}}}};
   c.check = check;
-  c.afterLoad = [](CalcWindow& w) {
-    w.findChild<QLabel*>(QStringLiteral("Label4"))->setVisible(false);
+  c.afterLoad = [](Window& w) {
+    w.widget()->findChild<QLabel*>(QStringLiteral("Label4"))->setVisible(false);
     w.lineEdit(kImpactBox)->setVisible(false);
   };
   return c;

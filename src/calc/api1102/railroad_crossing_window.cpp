@@ -23,7 +23,7 @@ const QString kTracks = QStringLiteral("number_of_tracks");
 // The project date must read as a date, in the forms the date box is
 // written in, before any number is read: a beep, the box emptied and
 // focused on its page, and named in the status bar.
-void checkDate(CalcWindow& w) {
+void checkDate(Window& w) {
   const QString date = w.text(QStringLiteral("Text5(2)")).trimmed();
   for (const char* form : {"M/d/yyyy", "M/d/yy", "yyyy-MM-dd", "d.M.yyyy"})
     if (QDate::fromString(date, QLatin1String(form)).isValid()) return;
@@ -33,7 +33,7 @@ void checkDate(CalcWindow& w) {
 }
 
 // The number of tracks, 1 or 2: any other number is told, and the box mended.
-void checkTracks(CalcWindow& w, const QString& key, double shown) {
+void checkTracks(Window& w, const QString& key, double shown) {
   if (key != kTracks) return;
   const std::optional<int> n = tracksOf(shown);
   if (n == 1 || n == 2) return;
@@ -44,7 +44,7 @@ void checkTracks(CalcWindow& w, const QString& key, double shown) {
 
 // The tracks and the rail load of the check; the two double-track charts
 // can be opened only for two tracks.
-CrossingOutcome check(CalcWindow& w, const CrossingInputs& shared, const WorkingValues& v) {
+CrossingOutcome check(Window& w, const CrossingInputs& shared, const WorkingValues& v) {
   RailroadCrossingInputs in{};
   static_cast<CrossingInputs&>(in) = shared;
   in.tracks = *tracksOf(v.value(kTracks));
@@ -68,7 +68,7 @@ void pick(QComboBox* list, int index) {
 // The wall-thickness lists as the load leaves them: the API list shows
 // 0.068 (1.7 mm), the ASTM list takes two more walls, each with the inch
 // figure it stands for as the selector's own items, and shows its first.
-void loadWallLists(CalcWindow& w) {
+void loadWallLists(Window& w) {
   QComboBox* apiWalls = w.combo(QStringLiteral("APICombo2"));
   pick(apiWalls, apiWalls->findText(isMetric() ? fmt(1.7, "0.0") : fmt(0.068, "0.000")));
   QComboBox* astmWalls = w.combo(QStringLiteral("Combo2ASTM"));
@@ -164,7 +164,7 @@ CrossingDef railroad() {
                      .options = {}};
   loading.options = {{QStringLiteral("Option1"), 1}, {QStringLiteral("Option2"), 2}};
   c.columns = {loading};
-  c.required = [](const CalcWindow&) { return boxNames(3, 5, QStringLiteral("Text3")); };
+  c.required = [](const Window&) { return boxNames(3, 5, QStringLiteral("Text3")); };
   c.site = {{.caption = QStringLiteral("Rail Loading:"),
              .options = {{QStringLiteral("Option1"), QStringLiteral("Cooper E - 80")},
                          {QStringLiteral("Option2"), QStringLiteral("Other")}}},
@@ -174,7 +174,7 @@ CrossingDef railroad() {
   c.check = check;
   c.load = loadWallLists;
   // Save; a refusal for want of project details shows the first tab.
-  c.save = [](CalcWindow& w) {
+  c.save = [](Window& w) {
     w.save();
     for (int i = 0; i < 3; ++i)
       if (w.text(indexed("Text5", i)).isEmpty()) return w.openPage(0);

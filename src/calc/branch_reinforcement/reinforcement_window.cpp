@@ -19,7 +19,8 @@
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
 #include "common/weld_joint_factor_math.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "frame/factor_lists.hpp"
 #include "frame/window_text.hpp"
 
@@ -68,7 +69,7 @@ constexpr const char* kKeys[32] = {"typed_internal_pressure",
                                    "AR",
                                    "Aa"};
 QString keyOf(int box) { return QLatin1String(kKeys[box]); }
-std::optional<double> numberIn(CalcWindow& w, const char* key) { return w.number(QLatin1String(key)); }
+std::optional<double> numberIn(Window& w, const char* key) { return w.number(QLatin1String(key)); }
 
 // The captions of the 32 boxes; a summary box repeats the caption of the
 // box it copies, but for the Metric opening length of box 20.
@@ -119,14 +120,14 @@ constexpr std::pair<int, int> kSummary[] = {{13, 1}, {14, 2}, {15, 5}, {16, 6}, 
 
 // The values the page checks and Calculate share while the window is open:
 // the window's state.
-Connection& working(CalcWindow& w) { return w.state<Connection>(); }
+Connection& working(Window& w) { return w.state<Connection>(); }
 
 // --- The wizard's page checks ----------------------------------------------------
 
 // Runs when a page comes to the front: the checks of the page before it; at
 // a failure the warning, the failed page again and the focus in the failed
 // box, the change refused; when all pass, the summary copy.
-bool arrive(CalcWindow& w, int index) {
+bool arrive(Window& w, int index) {
   PageBoxes boxes;
   for (int i = 0; i <= 12; ++i) boxes[static_cast<std::size_t>(i)] = numberIn(w, kKeys[i]);
   const std::optional<PageFailure> f = checkOnArrival(index + 1, currentUnits(), boxes, working(w));
@@ -161,7 +162,7 @@ constexpr std::pair<const char*, double ShownReplacement::*> kResults[] = {
 // Calculate, the step of page 4.  A value that is not a finite number - a
 // summary box or the design factor without a number, a design factor of 0 -
 // raises DomainError: the out-of-range message, the results emptied.
-void calculate(CalcWindow& w, const Inputs&, Outputs&) {
+void calculate(Window& w, const Inputs&, Outputs&) {
   const Units u = currentUnits();
   // The summary and the design factor are read only once they hold numbers:
   // a page skipped or a summary box typed over leaves none to compute with.
@@ -219,15 +220,15 @@ void calculate(CalcWindow& w, const Inputs&, Outputs&) {
 // --- Building the wizard ---------------------------------------------------------------
 
 // The pressure mirror of box 1.
-void build(CalcWindow& w) {
+void build(Window& w) {
   // Box 1 mirrors box 0 at every change and loss of focus of any box.
   for (int i = 0; i < 32; ++i) {
     QLineEdit* e = w.box(i);
     auto mirror = [&w] {
       if (w.box(1)->text() != w.box(0)->text()) w.box(1)->setText(w.box(0)->text());
     };
-    QObject::connect(e, &QLineEdit::textChanged, &w, mirror);
-    QObject::connect(e, &QLineEdit::editingFinished, &w, mirror);
+    QObject::connect(e, &QLineEdit::textChanged, w.widget(), mirror);
+    QObject::connect(e, &QLineEdit::editingFinished, w.widget(), mirror);
   }
 }
 
@@ -282,7 +283,7 @@ std::vector<PageDef> pages() {
       page(QStringLiteral(" Step 4 - Calculations && Results") + QString(12, QLatin1Char(' ')),
            {{QStringLiteral("Frame2")}, {QStringLiteral("Picture4"), QStringLiteral("Frame5")}},
            {QStringLiteral("Command3"), QStringLiteral("Command2"), QStringLiteral("Command1")})};
-  for (int k = 0; k < 4; ++k) p[static_cast<std::size_t>(k)].onShow = [k](CalcWindow& w, int) { return arrive(w, k); };
+  for (int k = 0; k < 4; ++k) p[static_cast<std::size_t>(k)].onShow = [k](Window& w, int) { return arrive(w, k); };
   return p;
 }
 
@@ -296,7 +297,7 @@ SaveColumn mirrored(const char* column, int box, const char* mask) {
     if (source == box) targets << summary;
   if (box == 1) targets.prepend(0);
   const QString m = QLatin1String(mask);
-  c.loadValue = [targets, m](CalcWindow& w, const QVariant& v) {
+  c.loadValue = [targets, m](Window& w, const QVariant& v) {
     for (int t : targets) w.setBoxText(t, v.isNull() ? QString() : formatWithoutLoss(v.toDouble(), m));
     return true;
   };
@@ -324,7 +325,7 @@ std::vector<SaveColumn> columns() {
 
 // --- Report -----------------------------------------------------------------------------
 
-QList<ReportBlock> reportBlocks(const CalcWindow& w) {
+QList<ReportBlock> reportBlocks(const Window& w) {
   auto pairs = [&w](const QList<int>& boxes) {
     QList<ReportPair> p;
     for (int i : boxes) p << ReportPair{w.label(i)->text(), w.box(i)->text()};
@@ -417,7 +418,7 @@ const WindowDef& reinforcementDef() {
     w.report.title = QStringLiteral("Reinforcement of Welded Branch Connection - ASME B31.4, Art. 404.3.1");
     w.report.reference = QStringLiteral("Reference: ASME B31.4 and  49 CFR 195");
     w.report.blocks = reportBlocks;
-    w.report.picture = [](const CalcWindow&) { return reinforcementSketch(); };
+    w.report.picture = [](const Window&) { return reinforcementSketch(); };
     w.report.pictureTitle = QStringLiteral("Welded Branch Connection");
     return w;
   }();

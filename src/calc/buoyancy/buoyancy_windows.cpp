@@ -13,7 +13,8 @@
 #include "calc/buoyancy/concrete_weights_math.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "frame/single_formula_window.hpp"
 #include "frame/window_text.hpp"
 
@@ -78,7 +79,7 @@ SelectorBinding pipeBinding(int lastBox, int factorBox) {
   pipe.lists = SelectorBinding::Lists::PickedAll;
   pipe.grades = SelectorBinding::Grades::Ignored;
   pipe.astmWallEnglish = QStringLiteral("Wall Thickness [in]");
-  pipe.afterEmptying = [factorBox](CalcWindow& w, bool) { w.setBoxText(factorBox, fmt(1.15, "0.00")); };
+  pipe.afterEmptying = [factorBox](Window& w, bool) { w.setBoxText(factorBox, fmt(1.15, "0.00")); };
   return pipe;
 }
 
@@ -129,7 +130,7 @@ const std::vector<CoatingResult>& coatingResults() {
   return results;
 }
 
-void pickCoatingDensity(CalcWindow& w, int index) {
+void pickCoatingDensity(Window& w, int index) {
   const double v = coatingListDensity(currentUnits(), index);
   w.setNumber(QStringLiteral("coating_unit_weight"), v);
 }
@@ -171,11 +172,11 @@ const WindowDef& coatingDef() {
                      QStringLiteral("Somastic")};
     coating.englishFrameCaption = QStringLiteral("Corrosion Coating Density [lbs/ft") + kCube;
     coating.metricFrameCaption = QStringLiteral("Corrosion Coating Specific Weight [kN/m") + kCube;
-    coating.onPick = [](CalcWindow& win, int index, const QString&) { pickCoatingDensity(win, index); };
+    coating.onPick = [](Window& win, int index, const QString&) { pickCoatingDensity(win, index); };
     w.lists = {coating};
     addUnitWeightBoxes(w, QStringLiteral("Water Density [lbs/ft"), QStringLiteral("Concrete Coating Density [lbs/ft"));
-    w.afterLoad = [](CalcWindow& win) { pickCoatingDensity(win, 0); };
-    w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
+    w.afterLoad = [](Window& win) { pickCoatingDensity(win, 0); };
+    w.calculate = [](Window& win, const Inputs& in, Outputs& out) {
       // The unit weights are read after the box array, in this order.
       const CoatingBoxes b{.od = in["nominal_outside_diameter"],
                            .wt = in["nominal_wall_thickness"],
@@ -203,7 +204,7 @@ const WindowDef& coatingDef() {
 const QString kNoWeightsNeeded =
     QStringLiteral("The pipe with its contents sinks without concrete weights: no concrete weights are needed.");
 
-void pickCoatingUnitWeight(CalcWindow& w, int index) {
+void pickCoatingUnitWeight(Window& w, int index) {
   // Under Metric the FBE and PE coatings have no unit weight: the box keeps its text.
   if (const std::optional<double> v = coatingUnitWeight(currentUnits(), index))
     w.setNumber(QStringLiteral("coating_unit_weight"), *v);
@@ -260,11 +261,11 @@ const WindowDef& weightsDef() {
                      QStringLiteral("X-Tru Coat"),  QStringLiteral("Asphalt"),    QStringLiteral("Somastic")};
     coating.englishFrameCaption = QStringLiteral("Unit Weight of Corrosion Coating [lbs/ft") + kCube;
     coating.metricFrameCaption = QStringLiteral("Corrosion Coating Specific Weight [kN/m") + kCube;
-    coating.onPick = [](CalcWindow& win, int index, const QString&) { pickCoatingUnitWeight(win, index); };
+    coating.onPick = [](Window& win, int index, const QString&) { pickCoatingUnitWeight(win, index); };
     w.lists = {coating};
     addUnitWeightBoxes(w, QStringLiteral("Unit Weight of Water [lbs/ft"), QStringLiteral("Unit Weight of Concrete[lbs/ft"));
-    w.afterLoad = [](CalcWindow& win) { pickCoatingUnitWeight(win, 0); };
-    w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
+    w.afterLoad = [](Window& win) { pickCoatingUnitWeight(win, 0); };
+    w.calculate = [](Window& win, const Inputs& in, Outputs& out) {
       // The unit weights are read after the box array, in this order.
       const WeightsBoxes b{.od = in["nominal_outside_diameter"],
                            .wt = in["nominal_wall_thickness"],
@@ -300,7 +301,7 @@ const WindowDef& weightsDef() {
     // those of an earlier calculation beside the loaded inputs.
     SaveColumn od = doubleColumn(QStringLiteral("nominal_outside_diameter"), QStringLiteral("Text1(0)"),
                                  QStringLiteral("#,##0.00"));
-    od.loadValue = [](CalcWindow& win, const QVariant&) {
+    od.loadValue = [](Window& win, const QVariant&) {
       win.emptyBoxes(6, 13);
       return false;
     };

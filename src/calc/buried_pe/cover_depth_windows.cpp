@@ -17,7 +17,7 @@ namespace quarvel::buried_pe {
 
 namespace {
 
-void calculate(CoverLoad load, CalcWindow& win, const Inputs& in, Outputs& out) {
+void calculate(CoverLoad load, Window& win, const Inputs& in, Outputs& out) {
   const CoverDepthInputs values{.soil = soilOf(in),
                                 .impact_factor = load == CoverLoad::H20NoPavement ? in["impact_factor"] : 1.0};
   const CoverDepthResults r = coverDepthLoads(load, methodOf(win), values);
@@ -65,7 +65,7 @@ BuriedPELoad coverDepth(CoverLoad load, const char* name, const char* caption, c
                       result(15, liveEnglish, liveMetric), result(16, "Bd/Do"), result(17, "E'n/E'"),
                       result(18, "Fs - Soil Support Factor"), result(19, "Deflection as % of Pipe Diameter [%]"),
                       result(20, "Compressive Stress [psi]", "Compressive Stress [kPa]")},
-      .calculate = [load](CalcWindow& win, const Inputs& in, Outputs& out) { calculate(load, win, in, out); },
+      .calculate = [load](Window& win, const Inputs& in, Outputs& out) { calculate(load, win, in, out); },
       .impactPanel = unpaved,
       .impactFrame = "Frame11",
       .impactIncluded = !unpaved,

@@ -120,7 +120,7 @@ QImage figure(Placement placement) {
   return img;
 }
 
-void calculate(Placement placement, CalcWindow& win, const Inputs& in, Outputs& out) {
+void calculate(Placement placement, Window& win, const Inputs& in, Outputs& out) {
   const MultipleWheelResults r = multipleWheelLoads(placement, methodOf(win),
                                                     {.soil = soilOf(in),
                                                      .wheel_load = in["wheel_load"],
@@ -170,7 +170,7 @@ BuriedPELoad multipleWheel(Placement placement, const char* name, const char* ca
            result(20, "Bd/Do"), result(21, "E'n/E'"), result(22, "Fs - Soil Support Factor"),
            result(23, "Deflection as % of Pipe Diameter [%]"),
            result(24, "Compressive Stress [psi]", "Compressive Stress [kPa]")},
-      .calculate = [placement](CalcWindow& win, const Inputs& in, Outputs& out) { calculate(placement, win, in, out); },
+      .calculate = [placement](Window& win, const Inputs& in, Outputs& out) { calculate(placement, win, in, out); },
       .picture = [placement] { return figure(placement); },
       .references = QString::fromUtf8(kReferences),
       // The hidden spare box 13 takes no focus.

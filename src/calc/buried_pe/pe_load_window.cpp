@@ -1,6 +1,7 @@
 #include "calc/buried_pe/pe_load_window.hpp"
 
 #include <QBoxLayout>
+#include <QWidget>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -69,7 +70,7 @@ bool hasSpare(const BuriedPELoad& k) { return k.loadBoxes.empty() || k.loadBoxes
 
 // The soil choice: its Ku' through "0.000"; for "Other" (or no choice) the
 // box is emptied and given the focus for the user's own value.
-void soilChoice(CalcWindow& win, int index) {
+void soilChoice(Window& win, int index) {
   const double ku = index >= 0 && index < static_cast<int>(kKu.size()) ? kKu[static_cast<std::size_t>(index)] : 0.0;
   if (ku != 0.0) {
     win.setBoxText(3, fmt(ku, "0.000"));
@@ -96,7 +97,7 @@ std::vector<ListDef> listsOf(const BuriedPELoad& k) {
   ListDef soil;
   soil.name = QStringLiteral("cboSoil");
   soil.items = kSoils;
-  soil.onPick = [](CalcWindow& win, int index, const QString&) { soilChoice(win, index); };
+  soil.onPick = [](Window& win, int index, const QString&) { soilChoice(win, index); };
   std::vector<ListDef> lists = {
       soil, referenceList("cboPipeMaterial", kMaterials, "Label5", kStressEnglish, kStressMetric),
       referenceList("cboPipeSDR", kDrs, "Label10", kSafeDeflection, kSafeDeflection),
@@ -241,7 +242,7 @@ std::vector<LabelDef> labelsOf(const BuriedPELoad& k) {
 // already chosen.
 std::vector<OptionDef> optionsOf(const BuriedPELoad& k) {
   auto material = [](bool hdpe) {
-    return [hdpe](CalcWindow& win) {
+    return [hdpe](Window& win) {
       win.control(QStringLiteral("FrameHDPE1"))->setVisible(hdpe);
       win.control(QStringLiteral("Frame7"))->setVisible(!hdpe);
       QComboBox* list =
@@ -252,7 +253,7 @@ std::vector<OptionDef> optionsOf(const BuriedPELoad& k) {
   };
   const int first = firstResultOf(k);
   const int last = lastResultOf(k);
-  auto method = [first, last](CalcWindow& win) { win.emptyBoxes(first, last); };
+  auto method = [first, last](Window& win) { win.emptyBoxes(first, last); };
   return {{QStringLiteral("Option1"), QStringLiteral("HDPE"), true, material(true)},
           {QStringLiteral("Option2"), QStringLiteral("MDPE"), false, material(false)},
           {QStringLiteral("Option3"), QStringLiteral("Prism Load"), true, method},
@@ -261,8 +262,8 @@ std::vector<OptionDef> optionsOf(const BuriedPELoad& k) {
 }
 
 // Takes a widget out of the column it stood in and puts it into another.
-void moveTo(CalcWindow& win, QBoxLayout* column, int at, QWidget* w) {
-  for (QLayout* l : win.findChildren<QLayout*>()) l->removeWidget(w);
+void moveTo(Window& win, QBoxLayout* column, int at, QWidget* w) {
+  for (QLayout* l : win.widget()->findChildren<QLayout*>()) l->removeWidget(w);
   column->insertWidget(at, w);
 }
 
@@ -271,19 +272,19 @@ void moveTo(CalcWindow& win, QBoxLayout* column, int at, QWidget* w) {
 // left; the soil, pipe and load frames in the input frame of the middle
 // column; the figure, the results and Report, Save, Calculate on the right)
 // and the blue captions of the references.
-void build(CalcWindow& win, const BuriedPELoad& k) {
+void build(Window& win, const BuriedPELoad& k) {
   const QString style = k.arialReferences ? QStringLiteral("color: blue; font-family: Arial; font-size: 9pt;")
                                           : QStringLiteral("color: blue;");
   QStringList left = {QStringLiteral("Frame6"), QStringLiteral("Frame3"), QStringLiteral("Frame4")};
   if (k.impactPanel) left << QLatin1String(k.impactFrame);
   for (const QString& name : left)
-    layout::styleOncePlaced(&win, win.control(name), QStringLiteral("QGroupBox#%1::title { %2 }").arg(name, style));
+    layout::styleOncePlaced(win.widget(), win.control(name), QStringLiteral("QGroupBox#%1::title { %2 }").arg(name, style));
   if (k.impactPanel && k.arialReferences) win.control(QStringLiteral("Label1"))->setStyleSheet(style);
   if (!k.methodInInputs) left << QStringLiteral("Frame10");
   int at = 1;
   for (const QString& name : left) moveTo(win, win.leftColumn(), at++, win.control(name));
 
-  auto* input = win.findChild<QGroupBox*>(win.def().inputFrameName);
+  auto* input = win.widget()->findChild<QGroupBox*>(win.def().inputFrameName);
   QList<QList<QWidget*>> rows;
   if (k.methodInInputs) rows << QList<QWidget*>{win.control(QStringLiteral("Frame10"))};
   rows << QList<QWidget*>{win.control(QStringLiteral("Frame2"))}
@@ -294,7 +295,7 @@ void build(CalcWindow& win, const BuriedPELoad& k) {
 
   if (QWidget* figure = win.control(QStringLiteral("Image1"))) moveTo(win, win.rightColumn(), 0, figure);
   if (QWidget* report = win.control(QStringLiteral("Command3")))
-    for (QBoxLayout* buttons : win.findChildren<QBoxLayout*>())
+    for (QBoxLayout* buttons : win.widget()->findChildren<QBoxLayout*>())
       if (buttons->indexOf(report) > 0) {
         buttons->removeWidget(report);
         buttons->insertWidget(0, report);
@@ -305,7 +306,7 @@ void build(CalcWindow& win, const BuriedPELoad& k) {
 // The reference captions of the first items and the deflection figure, as
 // the load step writes them (the figures per unit system stand in the
 // labels' descriptions); the spare box is hidden.
-void load(CalcWindow& win, const BuriedPELoad& k) {
+void load(Window& win, const BuriedPELoad& k) {
   win.setText(QStringLiteral("lblDuration"), QStringLiteral("Duration Time"));
   win.setText(QStringLiteral("lblDuration2"), QStringLiteral("Duration Time"));
   win.setText(QStringLiteral("Label9"), QStringLiteral("Safe Deflection as % of Pipe Diameter = "));
@@ -321,14 +322,14 @@ void load(CalcWindow& win, const BuriedPELoad& k) {
   win.control(QStringLiteral("Frame7"))->hide();
 }
 
-QList<ReportBlock> reportBlocks(const CalcWindow& win, const BuriedPELoad& k) {
+QList<ReportBlock> reportBlocks(const Window& win, const BuriedPELoad& k) {
   auto pair = [&win](int field) {
     return ReportPair{win.text(peCaption(field < 3 ? field : field + 1)), win.text(box(field))};
   };
   auto line = [](const QString& text) { return ReportPair::labelAlone(text); };
   QString method = QStringLiteral("Dead/Earth Load Calculation Method:");
   for (const char* option : {"Option3", "Option4", "Option5"})
-    if (auto* o = win.findChild<QRadioButton*>(QLatin1String(option)); o && o->isChecked())
+    if (auto* o = win.widget()->findChild<QRadioButton*>(QLatin1String(option)); o && o->isChecked())
       method += QLatin1Char(' ') + o->text();
   ReportBlock inputs{QStringLiteral("INPUT PARAMETERS:"), {line(method)}};
   ReportBlock soil{QStringLiteral("Soil Pipe Envelope Data:"), {}};
@@ -357,9 +358,9 @@ const char* const kReferences =
 
 }  // namespace
 
-EarthLoadMethod methodOf(const CalcWindow& win) {
+EarthLoadMethod methodOf(const Window& win) {
   auto checked = [&win](const char* option) {
-    auto* o = win.findChild<QRadioButton*>(QLatin1String(option));
+    auto* o = win.widget()->findChild<QRadioButton*>(QLatin1String(option));
     return o && o->isChecked();
   };
   return checked("Option5")   ? EarthLoadMethod::Combined
@@ -422,10 +423,10 @@ WindowDef buriedPELoadDef(const BuriedPELoad& k) {
   for (std::size_t i = 0; i < read; ++i) w.readOrder.push_back(k.loadBoxes[i].index);
 
   w.middleColumn = {{w.inputFrameName}};
-  w.build = [&k](CalcWindow& win) { build(win, k); };
+  w.build = [&k](Window& win) { build(win, k); };
   // Only the load step and the loader write the date.
   w.dateReadOnly = true;
-  w.load = [&k](CalcWindow& win) { load(win, k); };
+  w.load = [&k](Window& win) { load(win, k); };
   w.calculate = k.calculate;
 
   w.save.enabled = true;
@@ -444,7 +445,7 @@ WindowDef buriedPELoadDef(const BuriedPELoad& k) {
   w.report.title = QString::fromUtf8(k.reportTitle);
   w.report.reference = k.references.isEmpty() ? QString::fromUtf8(kReferences) : k.references;
   w.report.revisionLabel = QStringLiteral("Revision: 12.0.0");
-  w.report.blocks = [&k](const CalcWindow& win) { return reportBlocks(win, k); };
+  w.report.blocks = [&k](const Window& win) { return reportBlocks(win, k); };
   return w;
 }
 

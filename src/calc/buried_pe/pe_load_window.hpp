@@ -26,7 +26,8 @@
 #include <vector>
 
 #include "calc/buried_pe/buried_pe_load_math.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 
 namespace quarvel::buried_pe {
 
@@ -54,7 +55,7 @@ struct BuriedPELoad {
   // The Metric display mask of the compressive stress.
   const char* metricStressMask = "#,###.0";
   // The formula; Inputs hold boxes 0..12 and the load inputs read so far.
-  std::function<void(CalcWindow&, const Inputs&, Outputs&)> calculate = {};
+  std::function<void(Window&, const Inputs&, Outputs&)> calculate = {};
   // The last load inputs, which the formula reads itself (readNumber).
   int readByFormula = 0;
   // The window's figure, above the results.
@@ -100,7 +101,7 @@ const WindowDef& windowOf() {
 // earth pressure into the first result box (key "earth_pressure"); the
 // load's pressure, Bd/Do, E'n/E', Fs, the deflection and the compressive
 // stress into the last six, after the window's own results.
-EarthLoadMethod methodOf(const CalcWindow& win);
+EarthLoadMethod methodOf(const Window& win);
 SoilPipeInputs soilOf(const Inputs& in);
 void showCommonResults(Outputs& out, const CommonResults& r);
 

@@ -75,7 +75,7 @@ QImage sketch(Placement placement) {
   return image;
 }
 
-void calculate(Placement placement, const Inputs& in, Outputs& out, const CalcWindow& win) {
+void calculate(Placement placement, const Inputs& in, Outputs& out, const Window& win) {
   const SurchargeResults r = staticSurcharge(placement, methodOf(win),
                                              {.soil = soilOf(in),
                                               .pressure = in["static_load"],
@@ -136,7 +136,7 @@ BuriedPELoad surchargeWindow(Placement placement) {
                       result(29, "Compressive Stress [psi]", "Compressive Stress [kPa]")},
       // Over the pipe the Metric stress shows without decimals.
       .metricStressMask = over ? "#,###" : "#,###.0",
-      .calculate = [placement](CalcWindow& win, const Inputs& in, Outputs& out) { calculate(placement, in, out, win); },
+      .calculate = [placement](Window& win, const Inputs& in, Outputs& out) { calculate(placement, in, out, win); },
       .picture = [placement] { return sketch(placement); },
       .impactPanel = false,
       .soilFrame = over ? " Pipe Soil Envelope Data: " : "Pipe Soil Envelope Data: ",

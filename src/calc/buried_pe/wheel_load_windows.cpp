@@ -13,7 +13,7 @@ namespace quarvel::buried_pe {
 
 namespace {
 
-void singleWheelCalculate(CalcWindow& win, const Inputs& in, Outputs& out) {
+void singleWheelCalculate(Window& win, const Inputs& in, Outputs& out) {
   // The pipe length is capped as soon as it is read, before the impact factor.
   double length = win.readNumber(QStringLiteral("pipe_length"));
   if (pipeLengthCapped(length)) {
@@ -38,7 +38,7 @@ void singleWheelCalculate(CalcWindow& win, const Inputs& in, Outputs& out) {
 }
 
 // The imprint area is taken as typed: the formula brings it to ft².
-void timoshenkoCalculate(CalcWindow& win, const Inputs& in, Outputs& out) {
+void timoshenkoCalculate(Window& win, const Inputs& in, Outputs& out) {
   const TimoshenkoResults r = timoshenko(currentUnits(), methodOf(win),
                                          {.soil = soilOf(in),
                                           .wheel_load = in["wheel_load"],

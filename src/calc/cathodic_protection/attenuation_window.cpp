@@ -7,7 +7,8 @@
 
 #include "calc/cathodic_protection/attenuation_math.hpp"
 #include "frame/single_formula_window.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
@@ -28,7 +29,7 @@ QString squared(const char* before) {
 // Each result is written as soon as it is known; an overflow of a hyperbolic
 // cosine is told once per Calculate, however many of the two evaluations
 // overflow, and leaves the potential empty.
-void calculateAttenuation(CalcWindow& window, const Inputs& in, Outputs&) {
+void calculateAttenuation(Window& window, const Inputs& in, Outputs&) {
   const Attenuation a = cpAttenuation(currentUnits(), {.outside_diameter = in["pipe_outside_diameter"],
                                                        .wall_thickness = in["pipe_wall_thickness"],
                                                        .half_distance = in["half_distance"],
@@ -52,7 +53,7 @@ void calculateAttenuation(CalcWindow& window, const Inputs& in, Outputs&) {
   }
 }
 
-void clearAttenuation(CalcWindow& window) {
+void clearAttenuation(Window& window) {
   window.emptyBoxes(0, 11);
   window.setText(QStringLiteral("specific_resistance"), QStringLiteral("18.8"));
   window.lineEdit(QStringLiteral("pipe_outside_diameter"))->setFocus();

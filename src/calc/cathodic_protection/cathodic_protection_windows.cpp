@@ -7,7 +7,8 @@
 
 #include "calc/cathodic_protection/cathodic_protection_math.hpp"
 #include "frame/single_formula_window.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "frame/window_text.hpp"
 
 namespace quarvel::cathodic_protection {
@@ -42,7 +43,7 @@ const WindowDef& singleVerticalDef() {
                result(3, "Vertical Anode Resistance to Earth [ohm]", {}, kMask)
                    .savedText(QStringLiteral("resistance"), QStringLiteral("#,##0.00"))};
     f.preparedByLabel = QStringLiteral("Prepeard By");
-    f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+    f.calculate = [](Window&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("resistance"), singleVerticalAnodeOhm(in["soil_resistivity"],
                                                                   in["anode_length"], in["anode_diameter"]));
     };
@@ -66,7 +67,7 @@ const WindowDef& singleHorizontalDef() {
                    .savedText(QStringLiteral("distance"), QStringLiteral("#,##0.0")),
                result(4, "Resistance to Earth of a Single Horizontal Anode [ohm]", {}, kMask)
                    .savedText(QStringLiteral("resistance"), QStringLiteral("#,##0.00"))};
-    f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+    f.calculate = [](Window&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("resistance"), singleHorizontalAnodeOhm(in["soil_resistivity"],
                                                                     in["anode_length"], in["anode_diameter"],
                                                                     in["distance"]));
@@ -94,7 +95,7 @@ const WindowDef& multipleVerticalDef() {
                    .savedText(QStringLiteral("anode_spacing"), QStringLiteral("#,##0.0")),
                result(5, "Anode Resistance to Earth [ohm]", {}, kMask)
                    .savedText(QStringLiteral("anode_resistance"), QStringLiteral("#,##0.0"))};
-    f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+    f.calculate = [](Window&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("anode_resistance"),
               multipleVerticalAnodesOhm(in["soil_resistivity"], in["anode_length"],
                                         in["anode_diameter"], in["number_of_anodes"], in["anode_spacing"]));
@@ -121,7 +122,7 @@ const WindowDef& rudenbergDef() {
                result(4, "Potential at X Caused by Ground Anode Current [V]", {}, kMask)
                    .savedText(QStringLiteral("potential"), QStringLiteral("#,##0.0"))};
     f.reference = kDot2Reference;
-    f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+    f.calculate = [](Window&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("potential"), rudenbergPotentialV(in["anode_current"],
                                                               in["soil_resistivity"], in["anode_length"],
                                                               in["distance"]));
@@ -144,7 +145,7 @@ const WindowDef& impressedAnodeDef() {
                input(3, "Number of Anodes").savedText(QStringLiteral("number_of_anodes"), QStringLiteral("#,##0.0")),
                result(4, "Total Ground Bed to Earth Resistance [ohm]", {}, kMask)
                    .savedText(QStringLiteral("ground_bed_resistance"), QStringLiteral("#,##0.0"))};
-    f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+    f.calculate = [](Window&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("ground_bed_resistance"),
               impressedGroundBedOhm(in["resistance_to_earth"], in["soil_resistivity"], in["correction_factor"],
                                     in["number_of_anodes"]));
@@ -180,7 +181,7 @@ const WindowDef& estimatedLifeDef() {
     f.inputHeading = QStringLiteral("PIPE AND OPERATIONAL DATA:");
     f.resultsHeading = QStringLiteral("RESULTS OF CALCULATION:");
     // The current is read and tested but is no term of the formula.
-    f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+    f.calculate = [](Window&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("estimated_weight"),
               magnesiumAnodeWeight(in["assumed_life"], in["potential_difference_pipe"],
                                    in["potential_difference_electrode"], in["soil_resistivity"]));
@@ -201,7 +202,7 @@ const WindowDef& requiredAnodesDef() {
                input(2, "Total Current Requirement [A]").saved(QStringLiteral("total_current"), QStringLiteral("0.00")),
                result(3, "Required Number of Anodes", {}, kMask)
                    .savedText(QStringLiteral("number_of_anodes"), QStringLiteral("#,##0.0"))};
-    f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+    f.calculate = [](Window&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("number_of_anodes"),
               requiredAnodes(in["driving_voltage"], in["anode_resistance"], in["total_current"]));
     };
@@ -227,7 +228,7 @@ const WindowDef& powerConsumptionDef() {
                result(4, "Monthly Bill [$]", {}, kMask)
                    .savedText(QStringLiteral("monthly_bill"), QStringLiteral("#,##0.00"))};
     f.reference = QStringLiteral("Reference: \"Pipe Line Rules of Thumb Handbook\", Third Edition");
-    f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+    f.calculate = [](Window&, const Inputs& in, Outputs& out) {
       const RectifierMonth m = rectifierMonth(in["output_voltage"], in["current_output"], in["utility_rate"]);
       out.set(QStringLiteral("power_consumption"), m.energy_kwh);
       out.set(QStringLiteral("monthly_bill"), m.bill);

@@ -12,7 +12,8 @@
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "frame/window_text.hpp"
 
 namespace quarvel::corrosion {
@@ -30,7 +31,7 @@ QList<QPointF> pointsOf(const std::vector<std::pair<float, float>>& points) {
 // The search, shown row by row in the grid (inches with three decimals, or
 // millimetres with two), the cut-off and the two graphs.  Inputs that leave
 // the search undefined empty the grid as well as the cut-off and graphs.
-void calculateLimits(CalcWindow& w, const Inputs& in, Outputs& out) {
+void calculateLimits(Window& w, const Inputs& in, Outputs& out) {
   QTableWidget* grid = w.grid(kGrid);
   WeldImperfectionResult r;
   try {
@@ -68,7 +69,7 @@ void calculateLimits(CalcWindow& w, const Inputs& in, Outputs& out) {
 }
 
 // The grid of the imperfections starts without rows.
-void afterLoad(CalcWindow& w) {
+void afterLoad(Window& w) {
   QTableWidget* grid = w.grid(kGrid);
   grid->setRowCount(0);
 }
@@ -142,7 +143,7 @@ const WindowDef& api1104Def() {
     pipe.lists = SelectorBinding::Lists::PickedSizeAndWall;
     // The ASTM grade names need a grade box wider than the other boxes, in
     // the proportion 2055 to 855.
-    pipe.afterEmptying = [](CalcWindow& win, bool api) {
+    pipe.afterEmptying = [](Window& win, bool api) {
       win.lineEdit(QStringLiteral("Grade"))->setMinimumWidth(api ? 110 : 110 * 2055 / 855);
     };
     w.selectors = {pipe};
@@ -200,7 +201,7 @@ const WindowDef& api1104Def() {
     assessment.pens = {QPen(QColor(0, 0, 0), 2)};
     assessment.legend = false;
     w.charts = {limits, assessment};
-    w.buttons = {{QStringLiteral("Command4"), QStringLiteral("Print Graphs"), [](CalcWindow& win) {
+    w.buttons = {{QStringLiteral("Command4"), QStringLiteral("Print Graphs"), [](Window& win) {
                     win.printChart(QStringLiteral("Graph1"));
                     win.printChart(QStringLiteral("Graph2"));
                   }}};
@@ -216,7 +217,7 @@ const WindowDef& api1104Def() {
                 false}};
     // Showing the input page closes the way to the results until the next
     // Calculate.
-    w.pages[0].onShow = [](CalcWindow& win, int) {
+    w.pages[0].onShow = [](Window& win, int) {
       win.tabs()->setTabEnabled(1, false);
       return true;
     };

@@ -11,7 +11,8 @@
 
 #include "calc/corrosion/b31g_math.hpp"
 #include "common/gas_design_factors_math.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "frame/window_text.hpp"
 
 namespace quarvel::corrosion {
@@ -87,27 +88,27 @@ ListDef factorList(const char* name, const char* frameName, const char* caption,
   l.frameName = QString::fromLatin1(frameName);
   l.frameCaption = QString::fromLatin1(caption);
   l.items = items;
-  l.onPick = [&table, key = QString::fromLatin1(boxKey)](CalcWindow& w, int, const QString& text) {
+  l.onPick = [&table, key = QString::fromLatin1(boxKey)](Window& w, int, const QString& text) {
     w.setText(key, factorOf(table, text));
   };
   return l;
 }
 
 // Shows the first item of a factor list and writes its factor, as a pick does.
-void showFirst(CalcWindow& w, const char* name, const std::vector<Factor>& table, const char* boxKey) {
+void showFirst(Window& w, const char* name, const std::vector<Factor>& table, const char* boxKey) {
   QComboBox* c = w.combo(QString::fromLatin1(name));
   c->setCurrentIndex(0);
   w.setText(QString::fromLatin1(boxKey), factorOf(table, c->currentText()));
 }
 
-void refillJointFactors(CalcWindow& w, bool api) {
+void refillJointFactors(Window& w, bool api) {
   QComboBox* c = w.combo(QStringLiteral("cboEFactor"));
   c->clear();
   c->addItems(api ? itemsOf(jointFactors(), 0, kApiJointItems) : itemsOf(jointFactors(), kApiJointItems));
   showFirst(w, "cboEFactor", jointFactors(), "longitudinal_joint_factor");
 }
 
-void afterLoadSafePressure(CalcWindow& w) {
+void afterLoadSafePressure(Window& w) {
   // Showing the first API size picks it: its outside diameter is written.
   w.selector()->apiSizeStep();
   w.combo(QStringLiteral("APICombo2"))->setEditText(QStringLiteral("0.068"));
@@ -116,7 +117,7 @@ void afterLoadSafePressure(CalcWindow& w) {
   showFirst(w, "cboTFactor", temperatureFactors(), "temperature_derating_factor");
 }
 
-void calculateSafePressure(CalcWindow&, const Inputs& in, Outputs& out) {
+void calculateSafePressure(Window&, const Inputs& in, Outputs& out) {
   const SafePressure r = b31gSafePressure({.d_in = in["maximum_depth"],
                                            .l_in = in["longitudinal_extent"],
                                            .od_in = in["pipe_outside_diameter"],
@@ -184,7 +185,7 @@ const WindowDef& safePressureDef() {
     // single-precision value, the wall thickness as its list shows it, the
     // SMYS in plain digits.
     pipe.figures = SelectorBinding::Figures::Plain;
-    pipe.beforeEmptying = [](CalcWindow& win, bool api) { refillJointFactors(win, api); };
+    pipe.beforeEmptying = [](Window& win, bool api) { refillJointFactors(win, api); };
     w.selectors = {pipe};
     w.lists = {factorList("cboFFactor", "frmFFactor", "Design Factor - F", designFactors(), itemsOf(designFactors()),
                           "design_factor"),
@@ -214,7 +215,7 @@ const WindowDef& safePressureDef() {
 // ---------------------------------------------------------------------------
 // Allowable longitudinal extent of corrosion
 
-void calculateAllowableLength(CalcWindow&, const Inputs& in, Outputs& out) {
+void calculateAllowableLength(Window&, const Inputs& in, Outputs& out) {
   const AllowableLength r = b31gAllowableLength(in["maximum_depth_of_corrosion"], in["pipe_outside_diameter"],
                                                 in["nominal_pipe_wall_thickness"]);
   // The class is told before the result box changes.

@@ -7,7 +7,8 @@
 
 #include "frame/single_formula_window.hpp"
 #include "calc/corrosion/corrosion_cell_math.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "frame/window_text.hpp"
 
 namespace quarvel::corrosion {
@@ -32,7 +33,7 @@ const WindowDef& conductorDef() {
                result(3, "Electrical Resistance of a Conductor [ohm]", {}, QStringLiteral("#######.00"))
                    .savedText(QStringLiteral("conductor_resistance"), QStringLiteral("#,##0.0"))};
     f.reference = quarvel::kDot1Reference;
-    f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+    f.calculate = [](Window&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("conductor_resistance"),
               resistance_ohm(in["conductor_resistivity"], in["conductor_length"], in["cross_sectional_area"]));
     };
@@ -57,7 +58,7 @@ const WindowDef& relationshipDef() {
                result(3, "Electrical Resistance [ohm]", {}, kMask)
                    .savedText(QStringLiteral("electrical_resistance"), QStringLiteral("#,##0.0"))};
     f.reference = quarvel::kDot1Reference;
-    f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+    f.calculate = [](Window&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("electrical_resistance"),
               resistance_ohm(in["electrolyte_resistivity"], in["distance"], in["cross_sectional_area"]));
     };
@@ -80,7 +81,7 @@ const WindowDef& electrolyteDef() {
                result(3, "Resistance of Electrolyte [ohm]", {}, kMask)
                    .savedText(QStringLiteral("resistance_of_electrolyte"), QStringLiteral("#,##0.0"))};
     f.reference = quarvel::kDot1Reference;
-    f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+    f.calculate = [](Window&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("resistance_of_electrolyte"),
               electrolyteResistance_ohm(in["electrolyte_resistivity"], in["distance_from_electrode"],
                                         in["geometry_factor"]));
@@ -110,7 +111,7 @@ const WindowDef& ohmsLawDef() {
     f.editableResults = true;
     f.reference = quarvel::kDot2Reference;
     f.inputHeading = QStringLiteral("INPUT DATA:");
-    f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+    f.calculate = [](Window&, const Inputs& in, Outputs& out) {
       const std::optional<double> i =
           corrosionCurrent_a(in["potential_difference_1"], in["potential_difference_2"], in["geometry_factor_1"],
                              in["geometry_factor_2"], in["soil_resistivity"]);
@@ -142,7 +143,7 @@ const WindowDef& rateOfCurrentDef() {
                    .savedText(QStringLiteral("rate_of_electrical_current"), QStringLiteral("#,##0.0"))};
     f.reference = quarvel::kDot2Reference;
     f.inputHeading = QStringLiteral("INPUT DATA:");
-    f.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+    f.calculate = [](Window&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("rate_of_electrical_current"),
               cellCurrent_a(in["potential_difference_1"], in["potential_difference_2"], in["total_resistance"]));
     };

@@ -6,7 +6,8 @@
 // loaders' own masks, and keep their projects in the table cw_liquid.
 
 #include "calc/darcy_weisbach/line_windows.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 
 namespace quarvel::colebrook_white {
 

@@ -17,7 +17,8 @@
 #include "calc/darcy_weisbach/darcy_weisbach_math.hpp"
 #include "calc/darcy_weisbach/flow_rate_math.hpp"
 #include "calc/darcy_weisbach/line_windows.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "common/globals.hpp"
 #include "frame/liquid_selector.hpp"
 #include "frame/window_text.hpp"
@@ -48,7 +49,7 @@ const QString kNoHead = QStringLiteral("Some of the input variables has unreason
 
 }  // namespace
 
-UnitFactors& factorsOf(CalcWindow& window) { return window.state<UnitFactors>(); }
+UnitFactors& factorsOf(Window& window) { return window.state<UnitFactors>(); }
 
 // The unit lists of the family, each in the row of the box it qualifies
 // (the flow list of a flow window apart, under its own label).
@@ -59,13 +60,13 @@ std::vector<ListDef> lineUnitLists(bool flowIsResult) {
   flow.metricItems = itemsOf(flowUnitItems(Units::Metric));
   if (flowIsResult) {
     // A flow shown in the former unit is not read in the new one.
-    flow.onPick = [](CalcWindow& w, int, const QString& text) {
+    flow.onPick = [](Window& w, int, const QString& text) {
       w.setBoxText(13, QString());
       w.setText(QStringLiteral("Label1(13)"), QStringLiteral("Flowrate [") + text + QLatin1Char(']'));
     };
   } else {
     flow.besideBox = QStringLiteral("Text1(3)");
-    flow.onPick = [](CalcWindow& w, int, const QString& text) { factorsOf(w).pickFlowUnit(text.toStdString()); };
+    flow.onPick = [](Window& w, int, const QString& text) { factorsOf(w).pickFlowUnit(text.toStdString()); };
   }
 
   ListDef length;
@@ -73,7 +74,7 @@ std::vector<ListDef> lineUnitLists(bool flowIsResult) {
   length.items = itemsOf(lengthUnitItems(Units::English));
   length.metricItems = itemsOf(lengthUnitItems(Units::Metric));
   length.besideBox = QStringLiteral("Text1(6)");
-  length.onPick = [](CalcWindow& w, int, const QString& text) { factorsOf(w).pickLengthUnit(text.toStdString()); };
+  length.onPick = [](Window& w, int, const QString& text) { factorsOf(w).pickLengthUnit(text.toStdString()); };
 
   // A viscosity typed or filled for the former unit is not read in the new one.
   ListDef viscosity;
@@ -81,14 +82,14 @@ std::vector<ListDef> lineUnitLists(bool flowIsResult) {
   viscosity.items = itemsOf(viscosityUnitItems(Units::English));
   viscosity.metricItems = itemsOf(viscosityUnitItems(Units::Metric));
   viscosity.besideBox = QStringLiteral("Text1(7)");
-  viscosity.onPick = [](CalcWindow& w, int, const QString& text) {
+  viscosity.onPick = [](Window& w, int, const QString& text) {
     factorsOf(w).pickViscosityUnit(text.toStdString());
     w.setBoxText(7, QString());
   };
   return {flow, length, viscosity};
 }
 
-QString captionWithUnit(const CalcWindow& window, int box, const QString& list) {
+QString captionWithUnit(const Window& window, int box, const QString& list) {
   return window.label(box)->text() + QStringLiteral(" [") + window.text(list) + QLatin1Char(']');
 }
 
@@ -110,7 +111,7 @@ SelectorBinding linePipeBinding(const QString& caption) {
   return pipe;
 }
 
-void loadPipeSelector(CalcWindow& win) {
+void loadPipeSelector(Window& win) {
   // The first API size is shown as a choice: its pick fills the wall
   // thicknesses (and the outside diameter, emptied again after the load).
   win.selector()->apiSizeStep();
@@ -124,7 +125,7 @@ BoxDef flowingTemperatureBox(const QString& loadMask) {
       .saved(QStringLiteral("flowing_temperature"), loadMask);
 }
 
-void emptyOutsideDiameter(CalcWindow& win) { win.setText(QStringLiteral("Text2"), QString()); }
+void emptyOutsideDiameter(Window& win) { win.setText(QStringLiteral("Text2"), QString()); }
 
 void declareLineQuantities(WindowDef& w) {
   using Q = Quantity;
@@ -137,8 +138,8 @@ void declareLineQuantities(WindowDef& w) {
       if (b.key == QLatin1String(key)) b.quantity = q;
 }
 
-LiquidLine liquidLine(CalcWindow& w, const Inputs& in, std::string_view flowUnit, bool flowIsInput) {
-  return {.gravity = LiquidSelector::of(w)->specificGravity(in["specific_gravity"]),
+LiquidLine liquidLine(Window& w, const Inputs& in, std::string_view flowUnit, bool flowIsInput) {
+  return {.gravity = LiquidSelector::of(*w.widget())->specificGravity(in["specific_gravity"]),
           .gravity_basis = GravityBasis::SpecificGravity,
           .flow = flowIsInput ? in["flowrate"] : 0.0,
           .flow_unit = flowUnit,
@@ -151,7 +152,7 @@ LiquidLine liquidLine(CalcWindow& w, const Inputs& in, std::string_view flowUnit
 
 namespace {
 
-void calculateLine(Solve solve, CalcWindow& w, const Inputs& in, Outputs& out) {
+void calculateLine(Solve solve, Window& w, const Inputs& in, Outputs& out) {
   const Units units = currentUnits();
   UnitFactors& factors = factorsOf(w);
   const std::string flowUnit = w.text(QStringLiteral("cboFlow")).toStdString();
@@ -215,7 +216,7 @@ void calculateLine(Solve solve, CalcWindow& w, const Inputs& in, Outputs& out) {
 // diameter first in the windows with a pipe selector), the results under
 // "RESULTS OF CALCULATION:"; a box whose unit stands in a list carries it in
 // brackets (the flow result names its unit in its own caption).
-QList<ReportBlock> lineReport(Solve solve, const CalcWindow& w) {
+QList<ReportBlock> lineReport(Solve solve, const Window& w) {
   auto caption = [&w, solve](int i) {
     const char* list = i == 1                           ? "cboSG"
                        : i == 3 && solve != Solve::Flow ? "cboFlow"
@@ -264,8 +265,8 @@ std::vector<SaveColumn> lineListColumns(Solve solve, const LineLoadMasks& m) {
     // The diameter window has no outside-diameter box: it stores 0 and its
     // loader reads nothing from the column.
     SaveColumn outsideDiameter = doubleColumn(QStringLiteral("pipe_outside_diameter"), QString(), m.outsideDiameter);
-    outsideDiameter.saveValue = [](const CalcWindow&) { return QVariant(0.0); };
-    outsideDiameter.loadValue = [](CalcWindow&, const QVariant&) { return true; };
+    outsideDiameter.saveValue = [](const Window&) { return QVariant(0.0); };
+    outsideDiameter.loadValue = [](Window&, const QVariant&) { return true; };
     c.push_back(outsideDiameter);
   }
   // The flow window's flow unit, whose pick empties the flow result, last.
@@ -369,14 +370,14 @@ WindowDef lineWindow(const LineWindowDef& spec) {
 
   w.state = windowState<UnitFactors>();
   w.afterLoad = emptyOutsideDiameter;
-  w.calculate = [solve](CalcWindow& win, const Inputs& in, Outputs& out) { calculateLine(solve, win, in, out); };
+  w.calculate = [solve](Window& win, const Inputs& in, Outputs& out) { calculateLine(solve, win, in, out); };
 
   w.save.enabled = true;
   w.save.columns = lineListColumns(solve, m);
 
   w.report.enabled = true;
   w.report.reference = spec.reference;
-  w.report.blocks = [solve](const CalcWindow& win) { return lineReport(solve, win); };
+  w.report.blocks = [solve](const Window& win) { return lineReport(solve, win); };
   return w;
 }
 

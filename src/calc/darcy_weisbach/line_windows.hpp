@@ -14,7 +14,8 @@
 
 #include "calc/darcy_weisbach/darcy_weisbach_math.hpp"
 #include "calc/darcy_weisbach/hydraulics_math.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 
 namespace quarvel::darcy_weisbach {
 
@@ -59,7 +60,7 @@ WindowDef lineWindow(const LineWindowDef& spec);
 
 // The factors of the unit lists of an open window: its state (a window of
 // the family declares w.state = windowState<UnitFactors>()).
-UnitFactors& factorsOf(CalcWindow& window);
+UnitFactors& factorsOf(Window& window);
 
 // cboFlow, cboLength and cboViscosity.  The flow list stands in the row of
 // Text1(3) and its pick sets FlowFactor; where the flow is the result, it
@@ -75,7 +76,7 @@ BoxDef outsideDiameterBox(const QString& loadMask);
 SelectorBinding linePipeBinding(const QString& caption);
 // Load work of a window with a pipe selector: the first API size chosen
 // (its pick fills the wall thicknesses).
-void loadPipeSelector(CalcWindow& window);
+void loadPipeSelector(Window& window);
 // Text1(0), the flowing temperature: "60.0" °F, or "18.0" °C under Metric;
 // saved as flowing_temperature and shown back through loadMask.
 BoxDef flowingTemperatureBox(const QString& loadMask);
@@ -86,16 +87,16 @@ BoxDef flowingTemperatureBox(const QString& loadMask);
 void declareLineQuantities(WindowDef& w);
 
 // Load work after the defaults are written: an empty outside diameter.
-void emptyOutsideDiameter(CalcWindow& window);
+void emptyOutsideDiameter(Window& window);
 
 // The line the boxes describe: the gravity of the liquid selector from
 // specific_gravity, the flowrate where it is an input (0 otherwise), the
 // absolute_pipe_roughness, pipe_length, kinematic_viscosity and the
 // upstream_ and downstream_elevation.
-LiquidLine liquidLine(CalcWindow& window, const Inputs& in, std::string_view flowUnit, bool flowIsInput);
+LiquidLine liquidLine(Window& window, const Inputs& in, std::string_view flowUnit, bool flowIsInput);
 
 // The caption of a box whose unit stands in a list, with the list's text in
 // brackets: "Rezizuzi Length [miles]".
-QString captionWithUnit(const CalcWindow& window, int box, const QString& list);
+QString captionWithUnit(const Window& window, int box, const QString& list);
 
 }  // namespace quarvel::darcy_weisbach

@@ -10,7 +10,8 @@
 
 #include "calc/darcy_weisbach/line_windows.hpp"
 #include "calc/darcy_weisbach/pressure_drop_math.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "common/globals.hpp"
 #include "frame/liquid_selector.hpp"
 
@@ -18,7 +19,7 @@ namespace quarvel::darcy_weisbach {
 
 namespace {
 
-void calculateDrop(CalcWindow& w, const Inputs& in, Outputs& out) {
+void calculateDrop(Window& w, const Inputs& in, Outputs& out) {
   const Units units = currentUnits();
   UnitFactors& factors = factorsOf(w);
   const std::string flowUnit = w.text(QStringLiteral("cboFlow")).toStdString();
@@ -36,7 +37,7 @@ void calculateDrop(CalcWindow& w, const Inputs& in, Outputs& out) {
 // The pairs of the report: the outside diameter and the inputs (not the
 // hidden downstream pressure) under "FLOW CONDITIONS:", the results under
 // "RESULTS OF CALCULATION:"; a box whose unit stands in a list carries it.
-QList<ReportBlock> dropReport(const CalcWindow& w) {
+QList<ReportBlock> dropReport(const Window& w) {
   auto caption = [&w](int i) {
     const char* list = i == 1 ? "cboSG" : i == 3 ? "cboFlow" : i == 6 ? "cboLength" : i == 7 ? "cboViscosity" : nullptr;
     return list ? captionWithUnit(w, i, QString::fromLatin1(list)) : w.label(i)->text();

@@ -139,7 +139,7 @@ WindowDef flowEquationWindow(const FamilyDef& f, Unknown unknown) {
     // is saved as the zero it stands for.
     w.boxes[at] = w.boxes[at].keyed(columns[i]);
     SaveColumn c = doubleColumn(columns[i], box(i), loadMask);
-    c.saveValue = [key = columns[i]](const CalcWindow& win) {
+    c.saveValue = [key = columns[i]](const Window& win) {
       return win.text(key) == QStringLiteral(".") ? QVariant(0.0) : QVariant();
     };
     w.save.columnsAfter.push_back(c);
@@ -149,7 +149,7 @@ WindowDef flowEquationWindow(const FamilyDef& f, Unknown unknown) {
   w.report.title = w.caption;
   w.report.reference = QStringLiteral("Reference: \"Rezizuzi Design for Hydrocarbons Gases and Liquids\", ASCE, ") +
                        QStringLiteral("Commitee on Rezizuzi Planning");
-  w.report.blocks = [](const CalcWindow& win) {
+  w.report.blocks = [](const Window& win) {
     ReportBlock inputs{QStringLiteral("FLOW CONDITIONS:"), {}};
     ReportBlock results{QStringLiteral("RESULTS OF CALCULATION:"), {}};
     for (int i : kShownBoxes) (i < 12 ? inputs : results).pairs << ReportPair{win.label(i)->text(), win.box(i)->text()};
@@ -159,7 +159,7 @@ WindowDef flowEquationWindow(const FamilyDef& f, Unknown unknown) {
   const Equation equation = f.equation;
   // The date comes from the load step or the loader only.
   w.dateReadOnly = true;
-  w.afterLoad = [equation](CalcWindow& win) {
+  w.afterLoad = [equation](Window& win) {
     // An English-only window shows its captions whatever the unit system.
     if (!offersMetric(equation) && !isEnglish() && !isMetric())
       for (const BoxDef& b : win.def().boxes) win.label(b.index)->setText(b.english);
@@ -173,7 +173,7 @@ WindowDef flowEquationWindow(const FamilyDef& f, Unknown unknown) {
   };
 
   const auto readOwn = f.readOwn;
-  w.calculate = [equation, unknown, plan, readOwn](CalcWindow&, const Inputs& in, Outputs& out) {
+  w.calculate = [equation, unknown, plan, readOwn](Window&, const Inputs& in, Outputs& out) {
     // A unit system that is neither English nor Metric reads no unit: the
     // window computes nothing.
     if (offersMetric(equation) && !isEnglish() && !isMetric()) return;

@@ -25,7 +25,8 @@
 #include <functional>
 
 #include "calc/flow_equations/flow_equations_math.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 
 namespace quarvel::flow_equations {
 

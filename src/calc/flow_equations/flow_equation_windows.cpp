@@ -82,11 +82,11 @@ QStringList coefficientItems(const Coefficient (&list)[N], int column) {
   return items;
 }
 
-void pickByLiquid(CalcWindow& w, int index) {
+void pickByLiquid(Window& w, int index) {
   if (index >= 0 && index < static_cast<int>(std::size(kByLiquid)))
     w.setBoxText(6, QString::fromStdString(formatMask(kByLiquid[index].c, "#,##0.0")));
 }
-void pickByMaterial(CalcWindow& w, int index) {
+void pickByMaterial(Window& w, int index) {
   if (index >= 0 && index < static_cast<int>(std::size(kByMaterial)))
     w.setBoxText(6, QString::fromStdString(formatMask(kByMaterial[index].c, "#,##0")));
 }
@@ -99,11 +99,11 @@ void addCoefficientLists(WindowDef& w, Unknown unknown) {
   ListDef byLiquid;
   byLiquid.name = QStringLiteral("Combo1");
   byLiquid.items = coefficientItems(kByLiquid, 17);
-  byLiquid.onPick = [](CalcWindow& win, int i, const QString&) { pickByLiquid(win, i); };
+  byLiquid.onPick = [](Window& win, int i, const QString&) { pickByLiquid(win, i); };
   ListDef byMaterial;
   byMaterial.name = QStringLiteral("Combo2");
   byMaterial.items = coefficientItems(kByMaterial, 27);
-  byMaterial.onPick = [](CalcWindow& win, int i, const QString&) { pickByMaterial(win, i); };
+  byMaterial.onPick = [](Window& win, int i, const QString&) { pickByMaterial(win, i); };
   w.lists = {byLiquid, byMaterial};
 
   const QString liquid = flowWindow ? QStringLiteral("Label4(1)") : QStringLiteral("Label4(0)");
@@ -115,7 +115,7 @@ void addCoefficientLists(WindowDef& w, Unknown unknown) {
                {{liquid}, {QStringLiteral("Combo1")}, {QStringLiteral("Label6")}, {QStringLiteral("Combo2")}}}};
   w.leftColumn = {{w.projectFrameName}, {QStringLiteral("Frame2")}};
   const auto afterLoad = w.afterLoad;
-  w.afterLoad = [afterLoad](CalcWindow& win) {
+  w.afterLoad = [afterLoad](Window& win) {
     afterLoad(win);
     pickByLiquid(win, 0);
     pickByMaterial(win, 0);

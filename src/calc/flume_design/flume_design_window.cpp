@@ -9,6 +9,7 @@
 // by copies of the boxes, each with the full value behind its text.  The formulas are in flume_design_math.
 
 #include <QComboBox>
+#include <QWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +28,8 @@
 #include "common/numtext_math.hpp"
 #include "common/services.hpp"
 #include "common/shared_routines_math.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "frame/report_builder.hpp"
 #include "frame/window_text.hpp"
 
@@ -108,7 +110,7 @@ QImage channelDrawing() {
 const QString kSheet = QStringLiteral("F1Book1");
 const QString kTotals = QStringLiteral("sheetTotals");  // the totals' row under the sheet
 
-bool tenYearStorm(const CalcWindow& w) { return w.findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked(); }
+bool tenYearStorm(const Window& w) { return w.widget()->findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked(); }
 
 // The boxes of the tabs by what they hold, each the name of its saved column.
 const char* const kGeometryKeys[] = {"bottom_width",  "south_slope", "north_slope",
@@ -131,12 +133,12 @@ QString chosenPeakRunoff(bool tenYear) { return QLatin1String(tenYear ? "peak_ru
 
 // --- handlers of this window ---------------------------------------------------
 
-void dimensionsChanged(CalcWindow& w) {
+void dimensionsChanged(Window& w) {
   w.setText(QStringLiteral("Label17"), w.text(QStringLiteral("bottom_width")) + QStringLiteral(" ft."));
   w.setText(QStringLiteral("Label18"), w.text(QStringLiteral("channel_depth")) + QStringLiteral(" ft."));
 }
 
-void stormChosen(CalcWindow& w) {
+void stormChosen(Window& w) {
   const bool tenYear = tenYearStorm(w);
   w.setText(QStringLiteral("Label14(5)"),
             QString::fromUtf8(tenYear ? "10 Year Storm Flow [ft\u00b3/sec]" : "2 Year Storm Flow [ft\u00b3/sec]"));
@@ -144,7 +146,7 @@ void stormChosen(CalcWindow& w) {
 }
 
 // The tractive stress follows the design depth, and needs the slope.
-void depthChanged(CalcWindow& w) {
+void depthChanged(Window& w) {
   w.setText(QStringLiteral("tractive_shear_stress"), QString());
   const std::optional<double> slope = numberIn(w.text(QStringLiteral("channel_slope")));
   if (!slope) {
@@ -165,7 +167,7 @@ void depthChanged(CalcWindow& w) {
 
 // --- channel geometry ------------------------------------------------------------
 
-void calculateGeometry(CalcWindow& w, const Inputs& in, Outputs&) {
+void calculateGeometry(Window& w, const Inputs& in, Outputs&) {
   // A side slope of 0 (a flat side) has no section.
   for (const char* slope : {"south_slope", "north_slope"})
     if (in[QLatin1String(slope)] == 0) {
@@ -182,7 +184,7 @@ void calculateGeometry(CalcWindow& w, const Inputs& in, Outputs&) {
 
 // --- Manning's n -------------------------------------------------------------------
 
-void calculateRoughness(CalcWindow& w, const Inputs& in, Outputs&) {
+void calculateRoughness(Window& w, const Inputs& in, Outputs&) {
   const double ns = straightChannelSubtotal(in["basic_roughness_coefficient"], in["modifier_irregularity"],
                                             in["modifier_variations"], in["modifier_obstructions"],
                                             in["modifier_vegetation"]);
@@ -211,7 +213,7 @@ void calculateRoughness(CalcWindow& w, const Inputs& in, Outputs&) {
   w.copyBox(QStringLiteral("total_roughness_coefficient"), QStringLiteral("mannings_coefficient"));
 }
 
-void pickVariation(CalcWindow& w, int index, const QString&) {
+void pickVariation(Window& w, int index, const QString&) {
   if (index < 2) return;
   showMessage(kAppTitle, QStringLiteral("Enter the value between 0.010 - 0.015 in accordance with selected conditions."),
               Icon::Information);
@@ -224,11 +226,11 @@ void pickVariation(CalcWindow& w, int index, const QString&) {
 // --- rational method -----------------------------------------------------------------
 
 // The numeric value of a cell as a sum reads it: text counts as 0.
-double cellValue(const CalcWindow& w, int row, int column) { return numberIn(w.cell(kSheet, row, column)).value_or(0); }
+double cellValue(const Window& w, int row, int column) { return numberIn(w.cell(kSheet, row, column)).value_or(0); }
 
 // The sum cells of the sheet (rows 11 to 13 of the first column), whose
 // formulas SUM(B1:B10), SUM(C1:C10) and SUM(D1:D10) are computed here.
-void writeSums(CalcWindow& w) {
+void writeSums(Window& w) {
   for (int k = 0; k < 3; ++k) {
     double sum = 0;
     for (int r = 1; r <= kAreaRows; ++r) sum += cellValue(w, r, 2 + k);
@@ -237,7 +239,7 @@ void writeSums(CalcWindow& w) {
 }
 
 // After every change of a cell by the user: the products C x A and the totals.
-void recalcLandConditions(CalcWindow& w, int, int) {
+void recalcLandConditions(Window& w, int, int) {
   auto pointAt = [&w](int r, int c, const QString& message) {
     showMessage(kAppTitle, message, Icon::Critical);
     QTableWidget* sheet = w.grid(kSheet);
@@ -269,7 +271,7 @@ void recalcLandConditions(CalcWindow& w, int, int) {
   w.setText(QStringLiteral("totals_2"), w.cell(kSheet, kAreaRows + 3, 1));
 }
 
-void calculateRunoff(CalcWindow& w, const Inputs&, Outputs&) {
+void calculateRunoff(Window& w, const Inputs&, Outputs&) {
   auto missing = [&w](const char* total) {
     const QString t = w.text(QLatin1String(total));
     return t.isEmpty() || t == QLatin1String("0");
@@ -303,7 +305,7 @@ void calculateRunoff(CalcWindow& w, const Inputs&, Outputs&) {
 
 // --- lining design ----------------------------------------------------------------------
 
-void designChannelLining(CalcWindow& w, const Inputs&, Outputs&) {
+void designChannelLining(Window& w, const Inputs&, Outputs&) {
   w.setText(QStringLiteral("Label14(6)"), QString());
   std::array<double, 4> flow{};  // A, P, S, n
   for (int i = 0; i < 4; ++i) flow[static_cast<std::size_t>(i)] = w.readNumber(keyOf(kFlowKeys, i));
@@ -362,30 +364,30 @@ void designChannelLining(CalcWindow& w, const Inputs&, Outputs&) {
 
 // The geometry's labels follow its boxes; the tractive stress follows the
 // design depth (from the end of the load step on, which empties the box).
-void afterLoad(CalcWindow& w) {
+void afterLoad(Window& w) {
   for (int r = 1; r <= kAreaRows; ++r)
     for (int c = 2; c <= 4; ++c) w.setCell(kSheet, r, c, QStringLiteral("0.00"));
   for (int i = 0; i < 6; ++i)
-    QObject::connect(w.lineEdit(keyOf(kGeometryKeys, i)), &QLineEdit::textChanged, &w, [&w] { dimensionsChanged(w); });
+    QObject::connect(w.lineEdit(keyOf(kGeometryKeys, i)), &QLineEdit::textChanged, w.widget(), [&w] { dimensionsChanged(w); });
   dimensionsChanged(w);
-  QObject::connect(w.lineEdit(QStringLiteral("design_depth_of_flow")), &QLineEdit::textChanged, &w,
+  QObject::connect(w.lineEdit(QStringLiteral("design_depth_of_flow")), &QLineEdit::textChanged, w.widget(),
                    [&w] { depthChanged(w); });
-  w.setFocusProxy(w.lineEdit(QStringLiteral("bottom_width")));
+  w.widget()->setFocusProxy(w.lineEdit(QStringLiteral("bottom_width")));
 }
 
 // The loader's last step: the lining's n as saved, also where it was typed
 // over the list's value; and the sums of the sheet.
-void afterRestore(CalcWindow& w, const QSqlRecord& row) {
+void afterRestore(Window& w, const QSqlRecord& row) {
   const QVariant lining = row.value(QStringLiteral("n_coefficient"));
   if (!lining.isNull())
     w.setText(QStringLiteral("n_coefficient"), formatWithoutLoss(lining.toDouble(), QStringLiteral("#,##0.0")));
   writeSums(w);
 }
 
-QList<ReportBlock> reportBlocks(const CalcWindow& w) {
+QList<ReportBlock> reportBlocks(const Window& w) {
   auto pair = [&w](const QString& label, const QString& box) { return ReportPair{w.text(label), w.text(box)}; };
   auto framed = [&w](const char* frame, const char* box) {
-    return ReportPair{w.findChild<QGroupBox*>(QLatin1String(frame))->title(), w.text(QLatin1String(box))};
+    return ReportPair{w.widget()->findChild<QGroupBox*>(QLatin1String(frame))->title(), w.text(QLatin1String(box))};
   };
   auto line = [&w](const QString& label) { return ReportPair::labelAlone(w.text(label)); };
   ReportBlock geometry{QStringLiteral("CHANNEL GEOMETRY CALCULATION:"), {}};
@@ -403,7 +405,7 @@ QList<ReportBlock> reportBlocks(const CalcWindow& w) {
   for (int i = 0; i < 5; ++i) flow.pairs << pair(indexed("Label14", i), indexed("Text12", i));
   QString method;
   for (const char* option : {"Option1", "Option2"})
-    if (auto* o = w.findChild<QRadioButton*>(QLatin1String(option)); o->isChecked())
+    if (auto* o = w.widget()->findChild<QRadioButton*>(QLatin1String(option)); o->isChecked())
       method = QStringLiteral("Method: ") + o->text();
   flow.pairs << ReportPair::labelAlone(method) << pair(QStringLiteral("Label14(5)"), QStringLiteral("Text12(5)"))
              << line(QStringLiteral("Label14(6)"));
@@ -556,11 +558,11 @@ const WindowDef& flumeDesignDef() {
     valued("Combo3", itemsOf(kCowanVariations), valuesOf(kCowanVariations), "Text4")->onPick = pickVariation;
     ListDef* vegetation = list("Combo4", itemsOf(kCowanVegetation));
     vegetation->editable = true;
-    vegetation->onPick = [](CalcWindow& win, int, const QString&) {
+    vegetation->onPick = [](Window& win, int, const QString&) {
       win.setText(QStringLiteral("modifier_vegetation"), QString());
       win.lineEdit(QStringLiteral("modifier_vegetation"))->setFocus();
     };
-    list("Combo5", itemsOf(kCowanObstructions))->onPick = [](CalcWindow& win, int, const QString&) {
+    list("Combo5", itemsOf(kCowanObstructions))->onPick = [](Window& win, int, const QString&) {
       win.setText(QStringLiteral("modifier_obstructions"), QString());
     };
     valued("Combo6", itemsOf(kLiningRoughness), valuesOf(kLiningRoughness), "Text13(10)", 22);
@@ -645,7 +647,7 @@ const WindowDef& flumeDesignDef() {
                 {QStringLiteral("Label5(1)"), QStringLiteral("C*A")},
                 {QStringLiteral("Label9"), QStringLiteral("Totals:")},
                 {QStringLiteral("Label14(6)")}};
-    auto chosen = [](CalcWindow& win) { stormChosen(win); };
+    auto chosen = [](Window& win) { stormChosen(win); };
     w.options = {{QStringLiteral("Option1"), QStringLiteral("10 Year Storm Flow"), true, chosen},
                  {QStringLiteral("Option2"), QStringLiteral("2 Year Storm Flow"), false, chosen}};
     w.pictures = {{QStringLiteral("Image1"), channelDrawing}};
@@ -743,11 +745,11 @@ const WindowDef& flumeDesignDef() {
     SaveColumn storm{QStringLiteral("option_storm"), QStringLiteral("Option1"), SaveKind::OptionFlag, {},
                      {{QStringLiteral("Option1"), 1}, {QStringLiteral("Option2"), 0}}};
     // A flag other than 0 or 1 leaves the choice as it is.
-    storm.loadValue = [](CalcWindow& win, const QVariant& v) {
+    storm.loadValue = [](Window& win, const QVariant& v) {
       bool ok = false;
       const int flag = v.toInt(&ok);
       if (ok && !v.isNull() && (flag == 0 || flag == 1)) {
-        win.findChild<QRadioButton*>(flag == 1 ? QStringLiteral("Option1") : QStringLiteral("Option2"))->setChecked(true);
+        win.widget()->findChild<QRadioButton*>(flag == 1 ? QStringLiteral("Option1") : QStringLiteral("Option2"))->setChecked(true);
         stormChosen(win);
       }
       return true;

@@ -6,6 +6,7 @@
 // the hoop stresses.  The formulas are in gptc_crossing_math.
 
 #include <QComboBox>
+#include <QWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +21,8 @@
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "frame/window_text.hpp"
 
 namespace quarvel::gptc {
@@ -105,13 +107,13 @@ ListDef factorList(const QString& name, const QString& frameName, const QString&
   l.frameName = frameName;
   l.frameCaption = frameCaption;
   l.items = items;
-  l.onPick = [factor, boxIndex, mask](CalcWindow& w, int, const QString& text) {
+  l.onPick = [factor, boxIndex, mask](Window& w, int, const QString& text) {
     w.setBoxText(boxIndex, fmt(factor(text), mask));
   };
   return l;
 }
 
-void pickFirst(CalcWindow& w, const QString& list) {
+void pickFirst(Window& w, const QString& list) {
   if (QComboBox* c = w.combo(list); c && c->count() > 0) {
     c->setCurrentIndex(0);
     Q_EMIT c->activated(0);
@@ -119,7 +121,7 @@ void pickFirst(CalcWindow& w, const QString& list) {
 }
 
 // The joint factor list holds the items of the chosen pipe standard.
-void refillJoints(CalcWindow& w, bool api) {
+void refillJoints(Window& w, bool api) {
   QComboBox* c = w.combo(kEList);
   if (!c) return;
   c->clear();
@@ -132,25 +134,25 @@ double jointFactor(const QString& text) {
   return api != 0 ? api : factorOf(kAstmJoints, text);
 }
 
-void writeCrossing(CalcWindow& w, int index) {
+void writeCrossing(Window& w, int index) {
   const bool known = index >= 0 && index < static_cast<int>(std::size(kCrossings));
   w.setBoxText(10, fmt(known ? kCrossings[index].kz : 0, "0.000"));
   w.setBoxText(11, fmt(known ? kCrossings[index].kb : 0, "0.000"));
 }
 
-void writeImpact(CalcWindow& w) {
-  auto* nonRigid = w.findChild<QRadioButton*>(QStringLiteral("Option1"));
+void writeImpact(Window& w) {
+  auto* nonRigid = w.widget()->findChild<QRadioButton*>(QStringLiteral("Option1"));
   w.setBoxText(12, fmt(nonRigid && nonRigid->isChecked() ? 1.5 : 1.0, "0.0"));
 }
 
-void load(CalcWindow& w) {
+void load(Window& w) {
   refillJoints(w, true);
   for (const QString& list : {QStringLiteral("cboFFactor"), QStringLiteral("cboTFactor"), kCrossingList})
     pickFirst(w, list);
 }
 
 // The name box takes the focus once the defaults stand.
-void afterLoad(CalcWindow& w) {
+void afterLoad(Window& w) {
   if (QLineEdit* name = w.lineEdit(QStringLiteral("Text5(0)"))) name->setFocus();
 }
 
@@ -175,7 +177,7 @@ CalcMessage message(const QString& text) { return CalcMessage{kTitle, text, true
 
 // The boxes are read in stages, each test before the boxes after it, each
 // value in its working unit (the boxes' quantities).
-void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
+void calculate(Window& w, const Inputs& in, Outputs& out) {
   // Under a unit system of neither name nothing is computed.
   if (!isMetric() && !isEnglish()) return;
   CrossingInputs c{.d = in["nominal_outside_diameter"],
@@ -220,7 +222,7 @@ void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
 
 // The stored crossing condition is chosen again, and the parameters saved
 // in boxes 10 and 11 are kept over those its choice writes.
-bool loadCrossing(CalcWindow& w, const QVariant& v) {
+bool loadCrossing(Window& w, const QVariant& v) {
   QComboBox* c = w.combo(kCrossingList);
   bool ok = false;
   const int i = v.toInt(&ok);
@@ -234,9 +236,9 @@ bool loadCrossing(CalcWindow& w, const QVariant& v) {
 
 // The inputs with the crossing condition and the soil type under them, then
 // the results with the note on the combined stress across the row.
-QList<ReportBlock> reportBlocks(const CalcWindow& w) {
+QList<ReportBlock> reportBlocks(const Window& w) {
   auto frameCaption = [&w](const char* name) {
-    auto* f = w.findChild<QGroupBox*>(QString::fromLatin1(name));
+    auto* f = w.widget()->findChild<QGroupBox*>(QString::fromLatin1(name));
     return f ? f->title() : QString();
   };
   ReportBlock inputs{QStringLiteral("PIPE AND CROSSING DATA:"), {}};
@@ -370,11 +372,11 @@ const WindowDef& gptcDef() {
     pipe.smysBox = box(4);
     pipe.emptiedOnStandard = boxNames(0, 4);
     pipe.lists = SelectorBinding::Lists::PickedSize;
-    pipe.beforeEmptying = [](CalcWindow& win, bool api) {
+    pipe.beforeEmptying = [](Window& win, bool api) {
       win.box(3)->setFixedWidth(api ? 855 / 15 : 2055 / 15);
       if (api) refillJoints(win, true);
     };
-    pipe.afterEmptying = [](CalcWindow& win, bool api) {
+    pipe.afterEmptying = [](Window& win, bool api) {
       if (!api) refillJoints(win, false);
     };
     w.selectors = {pipe};
@@ -391,7 +393,7 @@ const WindowDef& gptcDef() {
     crossingList.frameCaption = QStringLiteral("Uniform Support Under Pipe [") + kDeg +
                                 QStringLiteral("] and Crossing Conditions: ");
     for (const Crossing& c : kCrossings) crossingList.items << QString::fromUtf8(c.item);
-    crossingList.onPick = [](CalcWindow& win, int index, const QString&) { writeCrossing(win, index); };
+    crossingList.onPick = [](Window& win, int index, const QString&) { writeCrossing(win, index); };
     ListDef soil;
     soil.name = kSoilList;
     soil.frameName = QStringLiteral("Frame4");

@@ -6,6 +6,7 @@
 // the points B to F on the fourth.  The formulas are in pull_force_math.
 
 #include <QComboBox>
+#include <QWidget>
 #include <QFont>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -21,7 +22,8 @@
 #include "common/services.hpp"
 #include "common/shared_routines_math.hpp"
 #include "common/window_registry.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "frame/window_text.hpp"
 
 namespace quarvel::hdd_steel {
@@ -172,7 +174,7 @@ GridDef gridDef(int n) {
   return g;
 }
 
-void emptyGrids(CalcWindow& w) {
+void emptyGrids(Window& w) {
   for (int n = 0; n < 5; ++n)
     for (int r = 2; r <= 6; ++r)
       for (int c = 2; c <= 4; ++c) w.setCell(grid(n), r, c, QString());
@@ -183,7 +185,7 @@ void emptyGrids(CalcWindow& w) {
 // What the description cannot say: the grids' cells in the stress tables'
 // font, the headings' first cell bold, and the API grade list, which offers
 // its items only.
-void build(CalcWindow& w) {
+void build(Window& w) {
   const QFont regular(QStringLiteral("Arial"), 8);
   QFont bold = regular;
   bold.setBold(true);
@@ -269,8 +271,8 @@ void showStresses(Outputs& out, const InstallationStresses& s) {
 
 // Both stages of one press: the pull force, then the stresses at B to F on
 // its unrounded loads.  A press that fails leaves no result of either.
-void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
-  const bool filled = w.findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked();
+void calculate(Window& w, const Inputs& in, Outputs& out) {
+  const bool filled = w.widget()->findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked();
   const Units units = currentUnits();
   const HddInputs hdd = hddInputs(units,
                                   {.od = in["pipe_outside_diameter"],
@@ -316,14 +318,14 @@ void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
 // The water option after the boxes' columns: 1 for a pipe filled with water.
 SaveColumn waterColumn() {
   SaveColumn water{QStringLiteral("option_water"), QString(), SaveKind::OptionFlag, {}, {}};
-  water.saveValue = [](const CalcWindow& w) {
-    return QVariant(w.findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked() ? 1 : 0);
+  water.saveValue = [](const Window& w) {
+    return QVariant(w.widget()->findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked() ? 1 : 0);
   };
   // 1 restores "Yes", any other value (none included) "No".
-  water.loadValue = [](CalcWindow& w, const QVariant& v) {
+  water.loadValue = [](Window& w, const QVariant& v) {
     bool ok = false;
     const bool filled = v.toInt(&ok) == 1 && ok;
-    w.findChild<QRadioButton*>(filled ? QStringLiteral("Option1") : QStringLiteral("Option2"))->setChecked(true);
+    w.widget()->findChild<QRadioButton*>(filled ? QStringLiteral("Option1") : QStringLiteral("Option2"))->setChecked(true);
     return true;
   };
   return water;
@@ -454,30 +456,30 @@ const WindowDef& hddDef() {
     w.options = {{QStringLiteral("Option1"), QStringLiteral("Yes")}, {QStringLiteral("Option2"), QStringLiteral("No"), true}};
     for (int n = 0; n < 5; ++n) w.grids.push_back(gridDef(n));
 
-    const auto button = [&w](const char* name, const char* caption, std::function<void(CalcWindow&)> onClick) {
+    const auto button = [&w](const char* name, const char* caption, std::function<void(Window&)> onClick) {
       w.buttons.push_back({QLatin1String(name), QString::fromLatin1(caption), std::move(onClick)});
     };
-    button("Command1", "Next  ->", [](CalcWindow& win) { win.openPage(1); });
-    button("Command5", "Clear", [](CalcWindow& win) {
+    button("Command1", "Next  ->", [](Window& win) { win.openPage(1); });
+    button("Command5", "Clear", [](Window& win) {
       for (int i : {0, 1, 2, 5}) win.setBoxText(i, QString());
       win.box(0)->setFocus();
     });
-    button("Command9", "PRCI - Design Guide", [](CalcWindow&) {
+    button("Command9", "PRCI - Design Guide", [](Window&) {
       if (!shellSucceeded(Services::get().shellOpen(programFile(QStringLiteral("\\hdd.pdf")))))
         showMessage(kAppTitle,
                     QStringLiteral("Error loading PRCI HDD Report. In order to view document a PDF reader should be "
                                    "installled"),
                     Icon::Critical);
     });
-    button("Command8", "Schematics", [](CalcWindow&) {
+    button("Command8", "Schematics", [](Window&) {
       if (QWidget* s = showWindow(QStringLiteral("frmHDDSchematics"))) s->setFocus();
     });
-    button("Command6", "Clear", [](CalcWindow& win) {
+    button("Command6", "Clear", [](Window& win) {
       for (int i = 9; i <= 19; ++i) win.setBoxText(i, QString());
       win.box(9)->setFocus();
     });
     // The stress page stays as it is until a Calculate has opened it.
-    button("Command7", "Next  ->", [](CalcWindow& win) { win.tabs()->setCurrentIndex(3); });
+    button("Command7", "Next  ->", [](Window& win) { win.tabs()->setCurrentIndex(3); });
 
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Pipe Properties:");

@@ -9,7 +9,8 @@
 
 #include "calc/hdd_steel/hdd_units_math.hpp"
 #include "calc/hdd_steel/operating_stress_math.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
@@ -57,7 +58,7 @@ const std::vector<BoxDef>& steelBoxes() {
   return b;
 }
 
-void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
+void calculate(Window& w, const Inputs& in, Outputs& out) {
   // The steel constants are read after the boxes of the box array, in this order.
   const OperatingBoxes boxes{.p = in["operating_pressure"],
                              .d = in["pipe_outside_diameter"],
@@ -88,7 +89,7 @@ void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
   w.control(kVerdict)->setVisible(true);
 }
 
-QList<ReportBlock> reportBlocks(const CalcWindow& w) {
+QList<ReportBlock> reportBlocks(const Window& w) {
   auto pair = [&w](const QString& label, const QString& field) { return ReportPair{w.text(label), w.text(field)}; };
   ReportBlock inputs{QStringLiteral("PIPE AND OPERATIONAL DATA:"), {}};
   for (const BoxDef& b : steelBoxes()) inputs.pairs << pair(b.label, b.key);
@@ -103,7 +104,7 @@ QList<ReportBlock> reportBlocks(const CalcWindow& w) {
 // The verdict after the boxes' columns, shown again as it was saved.
 SaveColumn statusColumn() {
   SaveColumn status = textColumn(QStringLiteral("Status"), kVerdict);
-  status.loadValue = [](CalcWindow& w, const QVariant& v) {
+  status.loadValue = [](Window& w, const QVariant& v) {
     w.setText(kVerdict, v.toString());
     w.control(kVerdict)->setVisible(true);
     return true;
@@ -198,7 +199,7 @@ const WindowDef& operatingStressDef() {
     w.labels = {{QStringLiteral("Label1(15)"), QStringLiteral("Operating Conditions:")}, {kVerdict, {}, true}};
     w.hidden = {kVerdict};
     // The design guide, first in the row of buttons.
-    w.buttons = {{QStringLiteral("Command9"), QStringLiteral("PRCI - Design Guide"), [](CalcWindow&) {
+    w.buttons = {{QStringLiteral("Command9"), QStringLiteral("PRCI - Design Guide"), [](Window&) {
                     if (!shellSucceeded(Services::get().shellOpen(programFile(QStringLiteral("\\hdd.pdf")))))
                       showMessage(kAppTitle,
                                   QStringLiteral("Error loading PRCI HDD Report. In order to view document") +

@@ -4,10 +4,12 @@
 // here fills the specific gravity only and redraws the curve.
 
 #include <QChartView>
+#include <QWidget>
 #include <QLineEdit>
 
 #include "calc/liquid_properties/bulk_modulus_math.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "common/globals.hpp"
 #include "frame/liquid_selector.hpp"
 #include "frame/property_chart.hpp"
@@ -21,11 +23,11 @@ namespace {
 const QString kName = QStringLiteral("frmAdiabaticBulkModulus");
 const QString kLoadTitle = QStringLiteral(" Adiabatic Bulk Modulus for Hydrocarbons");
 
-QChartView* chartOf(const CalcWindow& w) { return w.findChild<QChartView*>(QStringLiteral("Graph1")); }
+QChartView* chartOf(const Window& w) { return w.widget()->findChild<QChartView*>(QStringLiteral("Graph1")); }
 
 // The curve of a pressure (psig) and a specific gravity.  A gravity the
 // correlation cannot take leaves no curve standing.
-void drawCurve(CalcWindow& w, double pressure, double sg) {
+void drawCurve(Window& w, double pressure, double sg) {
   try {
     const BulkModulusChart c = bulkModulusChart(currentUnits(), pressure, sg);
     setChartPoints(chartOf(w), c.x, c.y);
@@ -46,7 +48,7 @@ LiquidSelectorBinding liquidBinding() {
   b.viscosityUnitList.clear();
   // The pressure is tested and read first: without it nothing is drawn and
   // the gravity box keeps its text.
-  b.beforePick = [](CalcWindow& w) {
+  b.beforePick = [](Window& w) {
     try {
       w.readNumber(QStringLiteral("pressure"));
       return true;
@@ -55,7 +57,7 @@ LiquidSelectorBinding liquidBinding() {
     }
   };
   // The curve of the stored gravity at full precision; the title stays.
-  b.afterPick = [](CalcWindow& w, double sg, double) {
+  b.afterPick = [](Window& w, double sg, double) {
     try {
       drawCurve(w, w.readNumber(QStringLiteral("pressure")), sg);
     } catch (const DomainError&) {
@@ -84,21 +86,21 @@ const WindowDef& bulkModulusDef() {
     w.boxes[0].quantity = Quantity::Psi;  // MPa under Metric
     const LiquidSelectorBinding liquid = liquidBinding();
     w.liquid = liquid;
-    w.parts = {{QStringLiteral("Graph1"), [](CalcWindow& win) {
-                  QChartView* chart = makePropertyChart(&win, QStringLiteral("Graph1"), QStringLiteral("Bulk Modulus"));
+    w.parts = {{QStringLiteral("Graph1"), [](Window& win) {
+                  QChartView* chart = makePropertyChart(win.widget(), QStringLiteral("Graph1"), QStringLiteral("Bulk Modulus"));
                   chart->setToolTip(QStringLiteral("Place cursor on the curve and click to read the graph."));
                   return chart;
                 }}};
     w.leftColumn = {{liquid.frameName}, {QStringLiteral("Graph1")}};
-    w.buttons = {{QStringLiteral("Command2"), QStringLiteral("Cancel"), [](CalcWindow&) { closeWindow(kName); }},
+    w.buttons = {{QStringLiteral("Command2"), QStringLiteral("Cancel"), [](Window&) { closeWindow(kName); }},
                  {QStringLiteral("Command3"), QStringLiteral("Print"),
-                  [](CalcWindow& win) { win.printChart(QStringLiteral("Graph1")); }}};
+                  [](Window& win) { win.printChart(QStringLiteral("Graph1")); }}};
     w.buttonRow = {QStringLiteral("Command2"), QStringLiteral("Command3")};
     w.focus = QStringLiteral("Text1(0)");
     // The pressure box's text at design, which the liquid's pick at load
     // reads before the load step empties the box.
-    w.build = [](CalcWindow& win) { win.setBoxText(0, QStringLiteral("0")); };
-    w.load = [](CalcWindow& win) {
+    w.build = [](Window& win) { win.setBoxText(0, QStringLiteral("0")); };
+    w.load = [](Window& win) {
       QChartView* chart = chartOf(win);
       if (isEnglish())
         setChartTitles(chart, kLoadTitle, QStringLiteral("Temperature [°F]"), QStringLiteral("Bulk Modulus [psi]"));
@@ -106,7 +108,7 @@ const WindowDef& bulkModulusDef() {
         setChartTitles(chart, kLoadTitle, QStringLiteral("Temperature [°C]"), QStringLiteral("Bulk Modulus [MPa]"));
       resetChartPoints(chart);
     };
-    w.calculate = [](CalcWindow& win, const Inputs& in, Outputs&) {
+    w.calculate = [](Window& win, const Inputs& in, Outputs&) {
       drawCurve(win, in["pressure"], in["specific_gravity"]);
       const QString p = win.box(0)->text();
       const QString sg = win.box(1)->text();

@@ -4,13 +4,15 @@
 // compressibility_factor_math.
 
 #include <QLabel>
+#include <QWidget>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <array>
 #include <optional>
 
 #include "calc/liquid_properties/compressibility_factor_math.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
@@ -28,12 +30,12 @@ constexpr int kVolumeModeBoxes[] = {2, 3, 4, 6};
 const QString kLaterInputs[] = {QStringLiteral("metering_temperature"), QStringLiteral("metering_pressure"),
                                 QStringLiteral("metering_volume"), QStringLiteral("bubble_pressure")};
 
-bool volumeMode(const CalcWindow& w) {
-  auto* o = w.findChild<QRadioButton*>(kVolumeOption);
+bool volumeMode(const Window& w) {
+  auto* o = w.widget()->findChild<QRadioButton*>(kVolumeOption);
   return o && o->isChecked();
 }
 
-void showVolumeBoxes(CalcWindow& w, bool show) {
+void showVolumeBoxes(Window& w, bool show) {
   for (int i : kVolumeModeBoxes) {
     w.box(i)->setVisible(show);
     w.label(i)->setVisible(show);
@@ -52,7 +54,7 @@ QString rangeMessage(CompressibilityStop stop) {
   }
 }
 
-void calculateFactor(CalcWindow& w, const Inputs& in, Outputs& out) {
+void calculateFactor(Window& w, const Inputs& in, Outputs& out) {
   const bool volume = volumeMode(w);
   std::array<std::optional<double>, 5> boxes;
   boxes[0] = in["liquid_gravity"];
@@ -86,8 +88,8 @@ void calculateFactor(CalcWindow& w, const Inputs& in, Outputs& out) {
 // A volume-mode column: the factor mode stores 0 and reopens it as "0".
 SaveColumn volumeModeColumn(const QString& name, const QString& control, const QString& loadMask) {
   SaveColumn c = doubleColumn(name, control, loadMask);
-  c.saveValue = [](const CalcWindow& w) { return volumeMode(w) ? QVariant() : QVariant(0.0); };
-  c.loadValue = [control](CalcWindow& w, const QVariant&) {
+  c.saveValue = [](const Window& w) { return volumeMode(w) ? QVariant() : QVariant(0.0); };
+  c.loadValue = [control](Window& w, const QVariant&) {
     if (volumeMode(w)) return false;
     w.setText(control, QStringLiteral("0"));
     return true;
@@ -95,7 +97,7 @@ SaveColumn volumeModeColumn(const QString& name, const QString& control, const Q
   return c;
 }
 
-QList<ReportBlock> factorReport(const CalcWindow& w) {
+QList<ReportBlock> factorReport(const Window& w) {
   const bool volume = volumeMode(w);
   auto pair = [&w](int i) { return ReportPair{w.label(i)->text(), w.box(i)->text()}; };
   ReportBlock mode{volume ? QStringLiteral("Volume at Equilibrium (Bubble Point) Pressure")
@@ -160,13 +162,13 @@ const WindowDef& compressibilityDef() {
     // the loader, shows or hides the volume boxes and empties the results
     // that no longer hold.
     OptionDef volume{kVolumeOption, QStringLiteral("Determine Volume at Equilibrium (Bubble Point) Pressure"), true};
-    volume.onSet = [](CalcWindow& win) {
+    volume.onSet = [](Window& win) {
       showVolumeBoxes(win, true);
       win.setBoxText(5, QString());
       win.setBoxText(6, QString());
     };
     OptionDef factor{kFactorOption, QStringLiteral("Determine Compressibility Factor")};
-    factor.onSet = [](CalcWindow& win) {
+    factor.onSet = [](Window& win) {
       showVolumeBoxes(win, false);
       win.setBoxText(5, QString());
     };

@@ -4,6 +4,7 @@
 // The relation is in viscosity_temperature_math.
 
 #include <QChartView>
+#include <QWidget>
 #include <QComboBox>
 #include <QLineEdit>
 #include <array>
@@ -11,7 +12,8 @@
 #include <span>
 
 #include "calc/liquid_properties/viscosity_temperature_math.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "frame/property_chart.hpp"
 #include "frame/window_text.hpp"
 #include "common/globals.hpp"
@@ -25,10 +27,10 @@ namespace {
 
 const QString kOutOfRange = QStringLiteral("Input value(s) out of range !");
 
-QChartView* chartOf(const CalcWindow& w) { return w.findChild<QChartView*>(QStringLiteral("Graph1")); }
-QComboBox* liquidsOf(const CalcWindow& w) { return w.combo(QStringLiteral("cboProducts")); }
+QChartView* chartOf(const Window& w) { return w.widget()->findChild<QChartView*>(QStringLiteral("Graph1")); }
+QComboBox* liquidsOf(const Window& w) { return w.combo(QStringLiteral("cboProducts")); }
 
-void drawLine(CalcWindow& w, const ViscosityTemperatureLine& line) {
+void drawLine(Window& w, const ViscosityTemperatureLine& line) {
   const ViscosityChart c = viscosityChart(currentUnits(), line);
   const auto n = static_cast<std::size_t>(c.count);
   setChartPoints(chartOf(w), std::span(c.x).first(n), std::span(c.y).first(n));
@@ -36,7 +38,7 @@ void drawLine(CalcWindow& w, const ViscosityTemperatureLine& line) {
 
 // The titles and the empty chart, as the window opens and as the typed-pairs
 // mode starts.
-void resetChart(CalcWindow& w) {
+void resetChart(Window& w) {
   QChartView* chart = chartOf(w);
   const QString title = QStringLiteral("ASTM D 341 Viscosity Temperature Relations for Hydrocarbons");
   if (isEnglish()) setChartTitles(chart, title, QStringLiteral("Temperature [°F]"), QStringLiteral("Viscosity [cSt]"));
@@ -45,7 +47,7 @@ void resetChart(CalcWindow& w) {
 }
 
 // The line of the liquid the list shows, from its two stored pairs.
-void drawLiquid(CalcWindow& w) {
+void drawLiquid(Window& w) {
   const QString name = liquidsOf(w)->currentText();
   const std::optional<refdata::LiquidViscosityPairs> stored = refdata::liquidViscosityPairs(name);
   // The file could not be read (the look-up said so): the chart and the
@@ -86,7 +88,7 @@ void drawLiquid(CalcWindow& w) {
 const QString kLaterInputs[] = {QStringLiteral("pair1_viscosity"), QStringLiteral("pair2_temperature"),
                                 QStringLiteral("pair2_viscosity")};
 
-void determine(CalcWindow& w, const Inputs& in, Outputs&) {
+void determine(Window& w, const Inputs& in, Outputs&) {
   std::array<std::optional<double>, 4> boxes;
   boxes[0] = in["pair1_temperature"];
   for (std::size_t i = 0; i < std::size(kLaterInputs); ++i) boxes[i + 1] = w.number(kLaterInputs[i]);
@@ -112,7 +114,7 @@ void determine(CalcWindow& w, const Inputs& in, Outputs&) {
 }
 
 // The typed pairs: Determine draws their line; the liquid list waits.
-void typedPairs(CalcWindow& w) {
+void typedPairs(Window& w) {
   w.control(QStringLiteral("Command1"))->setVisible(true);
   liquidsOf(w)->setEnabled(false);
   resetChart(w);
@@ -120,13 +122,13 @@ void typedPairs(CalcWindow& w) {
 }
 
 // The pairs of a stored liquid: the list's liquid is drawn at once.
-void storedPairs(CalcWindow& w) {
+void storedPairs(Window& w) {
   liquidsOf(w)->setEnabled(true);
   w.control(QStringLiteral("Command1"))->setVisible(false);
   drawLiquid(w);
 }
 
-void load(CalcWindow& w) {
+void load(Window& w) {
   QComboBox* liquids = liquidsOf(w);
   liquids->clear();
   liquids->addItems(refdata::liquidNames());
@@ -171,10 +173,10 @@ const WindowDef& viscosityTemperatureDef() {
     liquids.name = QStringLiteral("cboProducts");
     liquids.frameName = QStringLiteral("Frame2");
     liquids.frameCaption = QStringLiteral("Database:");
-    liquids.onPick = [](CalcWindow& win, int, const QString&) { drawLiquid(win); };
+    liquids.onPick = [](Window& win, int, const QString&) { drawLiquid(win); };
     w.lists = {liquids};
-    w.parts = {{QStringLiteral("Graph1"), [](CalcWindow& win) {
-                  return static_cast<QWidget*>(makePropertyChart(&win, QStringLiteral("Graph1"), QStringLiteral("Viscosity")));
+    w.parts = {{QStringLiteral("Graph1"), [](Window& win) {
+                  return static_cast<QWidget*>(makePropertyChart(win.widget(), QStringLiteral("Graph1"), QStringLiteral("Viscosity")));
                 }}};
     for (int i : {2, 3}) w.boxes[static_cast<std::size_t>(i)].frame = QStringLiteral("frmPair2");
     w.frames = {{QStringLiteral("Frame1"), QStringLiteral("Select Mathod: "),
@@ -183,7 +185,7 @@ const WindowDef& viscosityTemperatureDef() {
     w.leftColumn = {{QStringLiteral("Frame1")}, {QStringLiteral("Frame2")}, {QStringLiteral("Graph1")}};
     w.rightColumn = {{QStringLiteral("frmInput")}, {QStringLiteral("frmPair2")}};
     w.buttons = {{QStringLiteral("Command2"), QStringLiteral("Print"),
-                  [](CalcWindow& win) { win.printChart(QStringLiteral("Graph1")); }}};
+                  [](Window& win) { win.printChart(QStringLiteral("Graph1")); }}};
     w.buttonRow = {QStringLiteral("Command1"), QStringLiteral("Command2")};
     w.focus = QStringLiteral("Text1(0)");
     w.load = load;

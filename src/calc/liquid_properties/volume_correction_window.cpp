@@ -5,11 +5,13 @@
 // volume_correction_math.
 
 #include <QLabel>
+#include <QWidget>
 #include <QLineEdit>
 #include <QRadioButton>
 
 #include "calc/liquid_properties/volume_correction_math.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
@@ -26,7 +28,7 @@ QString constantText(double k) { return fmt(k, "#,##0.0000"); }
 
 // A pick of the liquid type writes the type's row into the four boxes; the
 // results already shown stay.
-void liquidTypePicked(CalcWindow& win, int index, const QString&) {
+void liquidTypePicked(Window& win, int index, const QString&) {
   if (index < 0 || index >= static_cast<int>(Api2540LiquidTypes.size())) return;
   const Api2540LiquidType& t = Api2540LiquidTypes[static_cast<std::size_t>(index)];
   win.setBoxText(0, sgText(t.sg_min));
@@ -114,7 +116,7 @@ const WindowDef& volumeCorrectionDef() {
     w.boxes[4].metricDefault = QStringLiteral("15.56");
     w.dateReadOnly = true;
 
-    w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
+    w.calculate = [](Window& win, const Inputs& in, Outputs& out) {
       // The range check takes the limits of the type chosen, not the two
       // boxes, which the user may have edited.
       const Api2540LiquidType* type = findApi2540LiquidType(win.text(QStringLiteral("cboProduct")).toStdString());
@@ -125,7 +127,7 @@ const WindowDef& volumeCorrectionDef() {
                           QStringLiteral("Specific gravity out of the API 2540 allowable range for the selected liquid!   "),
                           false, Icon::Critical};
       }
-      const bool hydrometer = win.findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked();
+      const bool hydrometer = win.widget()->findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked();
       const Api2540Result r = calcVolumeCorrectionFactors(currentUnits(), {.k0 = in["K0"],
                                                                            .k1 = in["K1"],
                                                                            .t_ref = in["reference_temperature"],
@@ -150,13 +152,13 @@ const WindowDef& volumeCorrectionDef() {
     w.report.title = QStringLiteral("API 2540 MPMS, Chapter 11.1 - Volume Correction Factors");
     w.report.reference =
         QStringLiteral("Reference: API 2540 Manual of Petroleum Measurement Standards, Chapter 11.1 - Volume Correction Factors");
-    w.report.blocks = [](const CalcWindow& win) {
+    w.report.blocks = [](const Window& win) {
       auto pair = [&win](int label, int index) {
         return ReportPair{win.label(label)->text(), win.box(index)->text()};
       };
       QString included;
-      if (win.findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked()) included = QStringLiteral("YES");
-      if (win.findChild<QRadioButton*>(QStringLiteral("Option2"))->isChecked()) included = QStringLiteral("NO");
+      if (win.widget()->findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked()) included = QStringLiteral("YES");
+      if (win.widget()->findChild<QRadioButton*>(QStringLiteral("Option2"))->isChecked()) included = QStringLiteral("NO");
       ReportBlock data{QStringLiteral("OPERATIONAL DATA:"), {}};
       data.pairs << ReportPair{QStringLiteral("Hydrometer Correction Included:"), included}
                  << ReportPair{QStringLiteral("Selected Liquid Type"), win.text(QStringLiteral("cboProduct"))}

@@ -4,7 +4,8 @@
 // specific gravity.  The formulas are in wave_speed_math.
 
 #include "calc/liquid_properties/wave_speed_math.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "common/globals.hpp"
 #include "frame/liquid_selector.hpp"
 
@@ -78,7 +79,7 @@ const WindowDef& waveSpeedDef() {
     w.liquid = liquidBinding();
     w.dateReadOnly = true;
 
-    w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
       const WaveSpeedResults r = calcWaveSpeed(currentUnits(), {.od = in["outside_pipe_diameter"],
                                                                 .wt = in["pipe_wall_thickness"],
                                                                 .sg = in["liquid_specific_gravity"],

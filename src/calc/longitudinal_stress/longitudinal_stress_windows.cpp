@@ -6,12 +6,14 @@
 // description; the formulas are in longitudinal_stress_math.
 
 #include <QLineEdit>
+#include <QWidget>
 #include <QRadioButton>
 
 #include "calc/longitudinal_stress/longitudinal_stress_math.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "frame/factor_lists.hpp"
 #include "frame/window_text.hpp"
 
@@ -69,7 +71,7 @@ void addEnglishMaterialBoxes(WindowDef& w) {
 }
 
 // Reads the three material boxes in order, as Calculate reads its inputs.
-std::array<double, 3> readMaterials(CalcWindow& w) {
+std::array<double, 3> readMaterials(Window& w) {
   return {w.readNumber(QStringLiteral("poissons_ratio")), w.readNumber(QStringLiteral("youngs_modulus_of_elasticity")),
           w.readNumber(QStringLiteral("thermal_expansion_coefficient"))};
 }
@@ -87,7 +89,7 @@ SelectorBinding gradedPipe(const QString& caption) {
   pipe.smysBox = QStringLiteral("Text1(4)");
   pipe.emptiedOnStandard = boxNames(0, 4);
   pipe.lists = SelectorBinding::Lists::FixedSize;
-  pipe.afterEmptying = [](CalcWindow& w, bool api) {
+  pipe.afterEmptying = [](Window& w, bool api) {
     // 855 twips for the API grades, 2055 for the ASTM grade names.
     if (QLineEdit* grade = w.box(3)) grade->setFixedWidth(api ? 855 / 15 : 2055 / 15);
   };
@@ -147,7 +149,7 @@ const std::vector<AnchorResultBox>& anchorResults() {
 
 // Written with setResult: a figure its mask shows empty (a "###,###" 0)
 // still holds its value for Save.
-void calculateAnchor(CalcWindow& w, const Inputs& in, Outputs&) {
+void calculateAnchor(Window& w, const Inputs& in, Outputs&) {
   const auto [nu, e, alpha] = readMaterials(w);
   const AnchorResults results = anchorForce(anchorInputs(currentUnits(), {.p = in["design_pressure"],
                                                                           .d = in["nominal_outside_diameter"],
@@ -161,7 +163,7 @@ void calculateAnchor(CalcWindow& w, const Inputs& in, Outputs&) {
     w.setResult(r.box.key, w.shownAs(r.box.key, results.*r.value));
 }
 
-QList<ReportBlock> anchorReport(const CalcWindow& w) {
+QList<ReportBlock> anchorReport(const Window& w) {
   auto pair = [&w](const QString& label, const QString& box) { return ReportPair{w.text(label), w.text(box)}; };
   ReportBlock inputs{QStringLiteral("PIPE AND OPERATIONAL DATA:"),
                      {pair(QStringLiteral("Label4(0)"), QStringLiteral("Text2")),
@@ -253,7 +255,7 @@ const WindowDef& anchorDef() {
 
 // --- Unrestrained line ---------------------------------------------------------------
 
-QRadioButton* option(const CalcWindow& w, const char* name) { return w.findChild<QRadioButton*>(named(name)); }
+QRadioButton* option(const Window& w, const char* name) { return w.widget()->findChild<QRadioButton*>(named(name)); }
 
 // The question "Is the pipe straight:" between the axial force and the
 // intensification factor: "Yes" writes 1.0 into the factor box, "No"
@@ -266,16 +268,16 @@ void addStraightQuestion(WindowDef& w) {
   w.frames.push_back({w.inputFrameName, {}, rows});
   w.labels = {{QStringLiteral("Label2"), QStringLiteral("Is the pipe straight:")}};
   OptionDef yes{QStringLiteral("Option1"), QStringLiteral("Yes"), true};
-  yes.onSet = [](CalcWindow& win) { win.setBoxText(8, fmt(1.0, "0.0")); };
+  yes.onSet = [](Window& win) { win.setBoxText(8, fmt(1.0, "0.0")); };
   OptionDef no{QStringLiteral("Option2"), QStringLiteral("No")};
-  no.onSet = [](CalcWindow& win) {
+  no.onSet = [](Window& win) {
     win.setBoxText(8, QString());
     win.box(8)->setFocus();
   };
   w.options = {yes, no};
 }
 
-void calculateUnrestrained(CalcWindow& w, const Inputs& in, Outputs& out) {
+void calculateUnrestrained(Window& w, const Inputs& in, Outputs& out) {
   if (option(w, "Option2")->isChecked() && !intensificationAccepted(in["i_factor"])) {
     showMessage(kAppTitle, QStringLiteral("The value of 0.75i must be greater or equal to 1.0. "), Icon::Exclamation);
     beep();
@@ -303,9 +305,9 @@ SaveColumn optionColumn(const char* column, const char* chosen, const char* othe
   SaveColumn c{.name = named(column), .control = {}, .kind = SaveKind::OptionFlag, .loadMask = {}, .options = {}};
   c.options = {{named(chosen), 1}, {named(other), 0}};
   const QString name = named(chosen);
-  c.loadValue = [name](CalcWindow& w, const QVariant& v) {
+  c.loadValue = [name](Window& w, const QVariant& v) {
     if (v.toInt() == 1)
-      if (auto* o = w.findChild<QRadioButton*>(name)) o->setChecked(true);
+      if (auto* o = w.widget()->findChild<QRadioButton*>(name)) o->setChecked(true);
     return true;
   };
   return c;
@@ -366,7 +368,7 @@ const WindowDef& unrestrainedDef() {
 
 // --- Restrained line -------------------------------------------------------------------
 
-void calculateRestrained(CalcWindow& w, const Inputs& in, Outputs& out) {
+void calculateRestrained(Window& w, const Inputs& in, Outputs& out) {
   const auto [nu, e, alpha] = readMaterials(w);
   const RestrainedInputs read{.p = in["internal_pressure"],
                               .d = in["nominal_outside_diameter"],
@@ -462,7 +464,7 @@ const WindowDef& restrainedDef() {
 
 // --- Linear thermal expansion ----------------------------------------------------------
 
-void calculateExpansion(CalcWindow&, const Inputs& in, Outputs& out) {
+void calculateExpansion(Window&, const Inputs& in, Outputs& out) {
   const ThermalExpansion x =
       linearExpansion(currentUnits(), in["pipe_length"], in["coefficient_of_expansion"], in["temperature_change"],
                       in["modulus_of_elasticity"]);
@@ -506,7 +508,7 @@ const WindowDef& expansionDef() {
     // A Metric coefficient is the table's figure per degree Fahrenheit times
     // 1.8, and counts in full behind its text: Cast Iron's 0.00001188 shows
     // as 0.0000119.
-    material.onPick = [](CalcWindow& win, int, const QString& text) {
+    material.onPick = [](Window& win, int, const QString& text) {
       const double coefficient = materialCoefficient(currentUnits(), text.toStdString());
       win.setValue(QStringLiteral("coefficient_of_expansion"), coefficient, fmt(coefficient, "0.0000000"));
     };

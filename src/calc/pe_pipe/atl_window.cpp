@@ -9,7 +9,8 @@
 #include <QVBoxLayout>
 
 #include "calc/pe_pipe/pe_hdd_math.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 
 namespace quarvel::pe_pipe {
 
@@ -35,8 +36,8 @@ const char* const kNote[] = {
 };
 
 // The note in blue Arial over its lines in black.
-QWidget* makeNote(CalcWindow& win) {
-  auto* note = new QGroupBox(QStringLiteral("Note: Reference from ASTM F 1804 - 08 for Gas Pipe: "), &win);
+QWidget* makeNote(Window& win) {
+  auto* note = new QGroupBox(QStringLiteral("Note: Reference from ASTM F 1804 - 08 for Gas Pipe: "), win.widget());
   note->setObjectName(QStringLiteral("Frame3"));
   note->setStyleSheet(QStringLiteral("QGroupBox#Frame3 { color: blue; font-family: Arial; font-size: 9pt; }"));
   QStringList lines;
@@ -92,7 +93,7 @@ const WindowDef& atlDef() {
     w.buttonRow = {QStringLiteral("Command4")};
     w.dateReadOnly = true;
     w.helpTopic = 1690;
-    w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
       if (in["pipe_sdr"] < 0)
         throw CalcMessage{QStringLiteral("HDD Quarvel - Pro Edition"),
                           QStringLiteral("Pipe dimension ratio can not be less then zero!    "), false};
@@ -102,7 +103,7 @@ const WindowDef& atlDef() {
     };
     w.domainErrorTitle = QStringLiteral("HDD Quarvel");
     // Clear empties the five inputs; the load and the project stay.
-    w.onClear = [](CalcWindow& win) { win.emptyBoxes(0, 4); };
+    w.onClear = [](Window& win) { win.emptyBoxes(0, 4); };
 
     w.save.enabled = true;
     w.save.overwriteTitle = QStringLiteral("HDD Quarvel");

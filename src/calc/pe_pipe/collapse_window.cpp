@@ -9,7 +9,8 @@
 #include <utility>
 
 #include "calc/pe_pipe/pe_hdd_math.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "frame/window_text.hpp"
 #include "common/globals.hpp"
 
@@ -49,7 +50,7 @@ const ResultBox kResults[] = {{"earth_pressure_coefficient", &CollapseResults::e
                               {"critical_collapse_pressure", &CollapseResults::collapse_pressure},
                               {"buckling_safety_factor", &CollapseResults::safety_factor}};
 
-void calculateCollapse(CalcWindow&, const Inputs& in, Outputs& out) {
+void calculateCollapse(Window&, const Inputs& in, Outputs& out) {
   if (!pipeFitsBorehole(in["pipe_od"], in["borehole_diameter"]))
     throw CalcMessage{QStringLiteral("HDD Quarvel"),
                       QStringLiteral("Please check numerical values for pipe outside diameter and internal borehole "
@@ -162,7 +163,7 @@ const WindowDef& collapseDef() {
     w.domainErrorTitle = QStringLiteral("HDD Quarvel");
     // Clear empties every box, puts the default Poisson's ratio back and
     // starts again at the first box; the project block stays.
-    w.onClear = [](CalcWindow& win) {
+    w.onClear = [](Window& win) {
       win.emptyBoxes(0, 22);
       win.setBoxText(9, QStringLiteral("0.45"));
       win.box(0)->setFocus();

@@ -13,7 +13,8 @@
 #include <iterator>
 
 #include "calc/pe_pipe/pe_design_math.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
@@ -46,7 +47,7 @@ constexpr Service kServices[] = {
 };
 
 // Writes a figure of the tables through a mask; the box counts it in full.
-void writeFull(CalcWindow& win, const QString& key, double value, const char* mask) {
+void writeFull(Window& win, const QString& key, double value, const char* mask) {
   win.setValue(key, value, fmt(value, mask));
 }
 
@@ -54,7 +55,7 @@ void writeFull(CalcWindow& win, const QString& key, double value, const char* ma
 // counted as the tables hold it (a listed wall) or as it reads.  Under
 // "Metric" the item is already rounded to 0.01 mm, and the box shows that
 // figure rounded again: 3.048 mm is listed as "3.05" and shown as "3.1".
-void wallChoice(CalcWindow& win, const QString& item) {
+void wallChoice(Window& win, const QString& item) {
   const QComboBox* walls = win.combo(QStringLiteral("PECombo2"));
   const bool listed = walls && walls->currentIndex() >= 0 && walls->itemText(walls->currentIndex()) == item &&
                       walls->currentData().isValid();
@@ -66,7 +67,7 @@ void wallChoice(CalcWindow& win, const QString& item) {
 // The nominal size choice: the size and its outside diameter (the last row
 // of the size decides); in frmDesignPressurePE also the list of its walls,
 // with the first wall chosen.
-void nominalSizeChoice(CalcWindow& win, bool wallWindow, const QString& size) {
+void nominalSizeChoice(Window& win, bool wallWindow, const QString& size) {
   const Units u = currentUnits();
   const bool si = isMetric();
   QComboBox* walls = wallWindow ? nullptr : win.combo(QStringLiteral("PECombo2"));
@@ -89,7 +90,7 @@ void nominalSizeChoice(CalcWindow& win, bool wallWindow, const QString& size) {
 
 // The temperature choice: the hydrostatic design basis of the material shown
 // at that temperature; the box is emptied when the table has none.
-void temperatureChoice(CalcWindow& win, bool wallWindow, const QString& item) {
+void temperatureChoice(Window& win, bool wallWindow, const QString& item) {
   const Units u = currentUnits();
   std::optional<double> hdb_psi;
   if (const std::optional<int> t_F = hdbTemperature_F(u, item.toStdString()))
@@ -141,7 +142,7 @@ void addFrames(WindowDef& w, bool wallWindow) {
 
 // The standard walls of the size chosen in the list, as a reference beside
 // the computed minimum; the first is shown in Text2.
-void fillStandardWalls(CalcWindow& win) {
+void fillStandardWalls(Window& win) {
   const Units u = currentUnits();
   const char* mask = isMetric() ? "0.00" : "0.000";
   QComboBox* walls = win.combo(QStringLiteral("cboWT"));
@@ -155,7 +156,7 @@ void fillStandardWalls(CalcWindow& win) {
   win.control(QStringLiteral("Frame6"))->show();
 }
 
-QList<ReportBlock> reportBlocks(const CalcWindow& win, bool wallWindow) {
+QList<ReportBlock> reportBlocks(const Window& win, bool wallWindow) {
   ReportBlock inputs{QStringLiteral("PIPE AND OPERATIONAL DATA:"), {}};
   inputs.pairs << ReportPair{win.text(materialLabel(wallWindow)), win.text(QStringLiteral("cboPEMaterial"))}
                << ReportPair{win.text(QStringLiteral("lblDesignTemperture")), win.text(QStringLiteral("cboPETemperature"))};
@@ -213,10 +214,10 @@ WindowDef peDesignDef(bool wallWindow) {
   ListDef sizes;
   sizes.name = QStringLiteral("PECombo1");
   sizes.items = nominalSizes();
-  sizes.onPick = [wallWindow](CalcWindow& win, int, const QString& text) { nominalSizeChoice(win, wallWindow, text); };
+  sizes.onPick = [wallWindow](Window& win, int, const QString& text) { nominalSizeChoice(win, wallWindow, text); };
   ListDef walls;
   walls.name = QStringLiteral("PECombo2");
-  walls.onPick = [](CalcWindow& win, int, const QString& text) { wallChoice(win, text); };
+  walls.onPick = [](Window& win, int, const QString& text) { wallChoice(win, text); };
   ListDef material;
   material.name = QStringLiteral("cboPEMaterial");
   material.items = {QStringLiteral("PE 2306"), QStringLiteral("PE 2406"), QStringLiteral("PE 3406"), QStringLiteral("PE 3408")};
@@ -224,14 +225,14 @@ WindowDef peDesignDef(bool wallWindow) {
   temperature.name = QStringLiteral("cboPETemperature");
   temperature.items = {QStringLiteral("73"), QStringLiteral("100"), QStringLiteral("120"), QStringLiteral("140")};
   temperature.metricItems = QStringList{QStringLiteral("23"), QStringLiteral("38"), QStringLiteral("49"), QStringLiteral("60")};
-  temperature.onPick = [wallWindow](CalcWindow& win, int, const QString& text) {
+  temperature.onPick = [wallWindow](Window& win, int, const QString& text) {
     temperatureChoice(win, wallWindow, text);
   };
   ListDef service;
   service.name = QStringLiteral("cboDFactor");
   service.editable = true;
   for (const Service& s : kServices) service.items << QString::fromLatin1(s.name);
-  service.onPick = [wallWindow](CalcWindow& win, int index, const QString&) {
+  service.onPick = [wallWindow](Window& win, int index, const QString&) {
     if (index < 0 || index >= static_cast<int>(std::size(kServices))) return;
     const Service& s = kServices[index];
     win.setBoxText(4, QString::fromLatin1(wallWindow ? s.wallText : s.pressureText));
@@ -242,7 +243,7 @@ WindowDef peDesignDef(bool wallWindow) {
   if (wallWindow) {
     ListDef standard;
     standard.name = QStringLiteral("cboWT");
-    standard.onPick = [](CalcWindow& win, int, const QString& text) { win.setText(QStringLiteral("Text2"), text); };
+    standard.onPick = [](Window& win, int, const QString& text) { win.setText(QStringLiteral("Text2"), text); };
     w.lists.push_back(standard);
   }
 
@@ -256,25 +257,25 @@ WindowDef peDesignDef(bool wallWindow) {
   w.dateReadOnly = true;
   // The first size and the first temperature are chosen as a user's choice
   // would be; the service stays unchosen, so the design factor stays empty.
-  w.afterLoad = [wallWindow](CalcWindow& win) {
+  w.afterLoad = [wallWindow](Window& win) {
     nominalSizeChoice(win, wallWindow, win.text(QStringLiteral("PECombo1")));
     temperatureChoice(win, wallWindow, win.text(QStringLiteral("cboPETemperature")));
   };
   // Calculate names the size of the reference before it checks the boxes.
   if (wallWindow)
-    w.calculateFirst = [](CalcWindow& win) {
+    w.calculateFirst = [](Window& win) {
       win.setText(QStringLiteral("Label10"),
                   QStringLiteral("For Nominal Size ") + win.text(QStringLiteral("nominal_pipe_size")));
     };
   if (wallWindow)
-    w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
+    w.calculate = [](Window& win, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("wall_thickness"),
               peMinimumWallThickness(in["outside_diameter"], in["design_pressure"], in["hydrostatic_design_basis"],
                                      in["design_factor"]));
       fillStandardWalls(win);
     };
   else
-    w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("design_pressure"),
               peDesignPressure(in["outside_diameter"], in["wall_thickness"], in["hydrostatic_design_basis"],
                                in["design_factor"]));
@@ -287,7 +288,7 @@ WindowDef peDesignDef(bool wallWindow) {
   w.report.title = wallWindow ? QStringLiteral("Minimum Pipe Wall Thickness -  Polyethylene Pipe")
                               : QStringLiteral("Design Pressure -  Polyethylene Pipe");
   w.report.reference = QStringLiteral("Reference: CFR Part 192 and API 15LE");
-  w.report.blocks = [wallWindow](const CalcWindow& win) { return reportBlocks(win, wallWindow); };
+  w.report.blocks = [wallWindow](const Window& win) { return reportBlocks(win, wallWindow); };
   return w;
 }
 

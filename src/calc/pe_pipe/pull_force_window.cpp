@@ -8,6 +8,7 @@
 // reference.  US customary units inside; the formulas are in pe_hdd_math.
 
 #include <QGridLayout>
+#include <QWidget>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +21,8 @@
 #include <utility>
 
 #include "calc/pe_pipe/pe_hdd_math.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
@@ -104,7 +106,7 @@ QImage profileSketch() {
 
 // The sketch for the report's second page: turned a quarter turn
 // anticlockwise, the drill rig at the bottom.
-QImage reportSketch(const CalcWindow&) { return profileSketch().transformed(QTransform().rotate(-90)); }
+QImage reportSketch(const Window&) { return profileSketch().transformed(QTransform().rotate(-90)); }
 
 // --- Boxes, captions and reference values -------------------------------
 
@@ -197,9 +199,9 @@ QStringList text2Row(int i) { return boxRow(indexed("Label3", i), indexed("Text2
 
 // The drawing above the tab control; each HDPE reference frame lies in
 // front of its MDPE frame, in the same place.
-void buildPullForce(CalcWindow& win) {
+void buildPullForce(Window& win) {
   QWidget* sketch = win.control(QStringLiteral("Picture1"));
-  for (QLayout* l : win.findChildren<QLayout*>()) l->removeWidget(sketch);
+  for (QLayout* l : win.widget()->findChildren<QLayout*>()) l->removeWidget(sketch);
   win.leftColumn()->insertWidget(0, sketch, 0, Qt::AlignHCenter);
   for (const auto& [front, back] : {std::pair{"FrameHDPE1", "Frame7"}, std::pair{"FrameHDPE2", "Frame9"}}) {
     QWidget* f = win.control(QLatin1String(front));
@@ -207,7 +209,7 @@ void buildPullForce(CalcWindow& win) {
     auto* grid = qobject_cast<QGridLayout*>(f->parentWidget()->layout());
     int row = 0, column = 0, rows = 0, columns = 0;
     grid->getItemPosition(grid->indexOf(f), &row, &column, &rows, &columns);
-    for (QLayout* l : win.findChildren<QLayout*>()) l->removeWidget(b);
+    for (QLayout* l : win.widget()->findChildren<QLayout*>()) l->removeWidget(b);
     grid->addWidget(b, row, column, rows, columns);
     for (QWidget* w : {f, b}) w->setAutoFillBackground(true);
     f->raise();
@@ -215,7 +217,7 @@ void buildPullForce(CalcWindow& win) {
 }
 
 // HDPE or MDPE: the rows of the chosen material in front.
-void showReferences(CalcWindow& win, bool hdpe) {
+void showReferences(Window& win, bool hdpe) {
   for (const char* name : {"FrameHDPE1", "FrameHDPE2"}) {
     QWidget* f = win.control(QLatin1String(name));
     f->setVisible(hdpe);
@@ -225,18 +227,18 @@ void showReferences(CalcWindow& win, bool hdpe) {
     for (const char* name : {"Frame7", "Frame9"}) win.control(QLatin1String(name))->show();
 }
 
-void loadPullForce(CalcWindow& win) {
+void loadPullForce(Window& win) {
   for (const ReferenceList& r : kReferences) win.setText(QLatin1String(r.duration), QStringLiteral("Duration Time"));
 }
 
-void clearPullForce(CalcWindow& win) {
+void clearPullForce(Window& win) {
   win.emptyBoxes(0, 41);
   for (int i = 0; i < 4; ++i) win.setText(indexed("Label2", i), QString());
   win.writeDefaults();
   win.box(0)->setFocus();
 }
 
-void calculatePullForce(CalcWindow& win, const Inputs& in, Outputs& out) {
+void calculatePullForce(Window& win, const Inputs& in, Outputs& out) {
   // The inputs after the first eight are read in the order of the screen,
   // as the fields stand.
   const auto read = [&win](const QString& name) { return win.readNumber(name); };
@@ -303,7 +305,7 @@ void calculatePullForce(CalcWindow& win, const Inputs& in, Outputs& out) {
     out.setText(indexed("Label2", static_cast<int>(i)), r.fails[i] ? QStringLiteral("FAIL") : QStringLiteral("PASS"));
 }
 
-QList<ReportBlock> reportBlocks(const CalcWindow& win) {
+QList<ReportBlock> reportBlocks(const Window& win) {
   auto pair = [&win](int i) { return ReportPair{win.label(i)->text(), win.box(i)->text()}; };
   auto text2 = [&win](int i) { return ReportPair{win.text(indexed("Label3", i)), win.text(indexed("Text2", i))}; };
   ReportBlock pipe{QStringLiteral("Pipe Properties: "), {}};
@@ -484,11 +486,11 @@ const WindowDef& pullForceDef() {
     }
     for (int i = 0; i < 4; ++i) w.labels.push_back({indexed("Label2", i), {}, true});
     w.options = {{QStringLiteral("Option1"), QStringLiteral("HDPE"), true,
-                  [](CalcWindow& win) {
-                    if (win.findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked()) showReferences(win, true);
+                  [](Window& win) {
+                    if (win.widget()->findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked()) showReferences(win, true);
                   }},
-                 {QStringLiteral("Option2"), QStringLiteral("MDPE"), false, [](CalcWindow& win) {
-                    if (win.findChild<QRadioButton*>(QStringLiteral("Option2"))->isChecked()) showReferences(win, false);
+                 {QStringLiteral("Option2"), QStringLiteral("MDPE"), false, [](Window& win) {
+                    if (win.widget()->findChild<QRadioButton*>(QStringLiteral("Option2"))->isChecked()) showReferences(win, false);
                   }}};
     w.pictures = {{QStringLiteral("Picture1"), profileSketch}};
 
@@ -509,7 +511,7 @@ const WindowDef& pullForceDef() {
     ListDef poisson;
     poisson.name = QStringLiteral("cboPoisson");
     poisson.items = {QStringLiteral("Long-Term"), QStringLiteral("Short-Term")};
-    poisson.onPick = [](CalcWindow& win, int index, const QString&) {
+    poisson.onPick = [](Window& win, int index, const QString&) {
       if (index == 0) win.setBoxText(4, QStringLiteral("0.45"));
       if (index == 1) win.setBoxText(4, QStringLiteral("0.35"));
     };

@@ -6,6 +6,7 @@
 // api1117_math.
 
 #include <QChart>
+#include <QWidget>
 #include <QChartView>
 #include <QComboBox>
 #include <QLineSeries>
@@ -18,7 +19,8 @@
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/services.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "frame/property_chart.hpp"
 #include "frame/report_builder.hpp"
 #include "frame/sheet_printer.hpp"
@@ -36,9 +38,9 @@ const QString kGraphTitle = QStringLiteral("Preferred Trench Profile of the Lowe
 const QString kGraphTip = QStringLiteral("Place cursor on the curve and click to read the graph.");
 const QString kSheetName = QStringLiteral("Lowering Profile Table");
 
-QTableWidget* sheetOf(const CalcWindow& w) { return w.findChild<QTableWidget*>(QStringLiteral("F1Book1")); }
-QChartView* graphOf(const CalcWindow& w) { return w.findChild<QChartView*>(QStringLiteral("Graph1")); }
-QLineSeries* series(const CalcWindow& w, const QString& name) {
+QTableWidget* sheetOf(const Window& w) { return w.widget()->findChild<QTableWidget*>(QStringLiteral("F1Book1")); }
+QChartView* graphOf(const Window& w) { return w.widget()->findChild<QChartView*>(QStringLiteral("Graph1")); }
+QLineSeries* series(const Window& w, const QString& name) {
   for (QAbstractSeries* s : graphOf(w)->chart()->series())
     if (s->name() == name) return qobject_cast<QLineSeries*>(s);
   return nullptr;
@@ -52,7 +54,7 @@ const QString kVertical = QStringLiteral("Vertical line");
 
 // A click on the curve reads the point of the curve nearest to it and marks
 // it with a red horizontal and a red vertical line across the plot.
-void readGraph(CalcWindow& w, const QPointF& at) {
+void readGraph(Window& w, const QPointF& at) {
   QLineSeries* curve = series(w, kCurve);
   const QList<QPointF> points = curve->points();
   if (points.isEmpty()) return;
@@ -79,7 +81,7 @@ void readGraph(CalcWindow& w, const QPointF& at) {
 }
 
 // The reading lines belong to the curve they were read from.
-void removeReading(CalcWindow& w) {
+void removeReading(Window& w) {
   QChart* chart = graphOf(w)->chart();
   for (const QString& name : {kHorizontal, kVertical})
     if (QLineSeries* s = series(w, name)) {
@@ -106,10 +108,10 @@ void setCell(QTableWidget* sheet, int row, int column, const QString& text) {
 
 // The table printed with its name as the page header and the page number
 // as the footer, in the window's page frame.
-void printTable(CalcWindow& w) {
+void printTable(Window& w) {
   PrintedSheet sheet = sheetOfGrid(sheetOf(w));
   sheet.heading = kSheetName;
-  sheet.frame = pageFrameOf(&w);
+  sheet.frame = pageFrameOf(w.widget());
   sheet.frame.pageNumber = QStringLiteral("Page %1");
   const QString fileName = proposedFileName(sheet.frame.titleBlock.projectName, kSheetName);
   printSheet(std::move(sheet), kSheetName, fileName);
@@ -119,7 +121,7 @@ void printTable(CalcWindow& w) {
 
 // The graph's axis titles in the unit of the unit system in force (the
 // sheet's header is the description's).
-void setUnitTexts(CalcWindow& w) {
+void setUnitTexts(Window& w) {
   const bool metric = isMetric();
   QChart* chart = graphOf(w)->chart();
   if (isEnglish() || metric) {
@@ -132,15 +134,15 @@ void setUnitTexts(CalcWindow& w) {
 // ---- The window's own steps ----------------------------------------------
 
 // The graph is read where the user clicks its curve.
-void build(CalcWindow& w) {
+void build(Window& w) {
   graphOf(w)->setToolTip(kGraphTip);
-  QObject::connect(series(w, kCurve), &QLineSeries::clicked, &w, [&w](const QPointF& at) { readGraph(w, at); });
+  QObject::connect(series(w, kCurve), &QLineSeries::clicked, w.widget(), [&w](const QPointF& at) { readGraph(w, at); });
   // The deflection is drawn downward and read as the table lists it, a
   // positive depth below the pipe's level.
   setDownward(graphOf(w)->chart()->axes(Qt::Vertical).front());
 }
 
-void load(CalcWindow& w) {
+void load(Window& w) {
   // The standard pipe list: the wall thicknesses of the first size, then
   // the two of the design.
   QComboBox* walls = w.combo(QStringLiteral("Combo2ASTM"));
@@ -159,7 +161,7 @@ void load(CalcWindow& w) {
   sheetOf(w)->setRowCount(0);
 }
 
-void calculate(CalcWindow& w, const Inputs& in, Outputs& out) {
+void calculate(Window& w, const Inputs& in, Outputs& out) {
   const Units units = currentUnits();
   const Api1117Results r = api1117(api1117Inputs(units, {.od = in["pipe_outside_diameter"],
                                                         .wt = in["pipe_wall_thickness"],
@@ -314,7 +316,7 @@ const WindowDef& api1117Def() {
     graph.legend = false;
     w.charts = {graph};
     w.buttons = {ButtonDef{QStringLiteral("Command4"), QStringLiteral("Print Graph"),
-                           [](CalcWindow& win) { win.printChart(QStringLiteral("Graph1")); }},
+                           [](Window& win) { win.printChart(QStringLiteral("Graph1")); }},
                  ButtonDef{QStringLiteral("Command5"), QStringLiteral("Print Table"), printTable}};
 
     PageDef parameters;
@@ -350,7 +352,7 @@ const WindowDef& api1117Def() {
     ListDef factors;
     factors.name = QStringLiteral("cboDF");
     for (const std::string& f : designFactorItems()) factors.items << q(f);
-    factors.onPick = [](CalcWindow& win, int, const QString& text) {
+    factors.onPick = [](Window& win, int, const QString& text) {
       win.setBoxText(11, fmt(designFactorOf(text.toStdString()), "#,##0.00"));
     };
     w.lists = {factors};
@@ -364,7 +366,7 @@ const WindowDef& api1117Def() {
     w.save.columns = {textColumn(QStringLiteral("nominal_pipe_size"), QStringLiteral("Text1(0)"))};
     // The record holds no results: a reopened project shows none, never
     // those of an earlier calculation beside the loaded inputs.
-    w.save.columns.front().loadValue = [](CalcWindow& win, const QVariant&) {
+    w.save.columns.front().loadValue = [](Window& win, const QVariant&) {
       win.emptyBoxes(13, 19);
       return false;
     };

@@ -4,13 +4,15 @@
 // project file.  The formula is in move_pipe_math.
 
 #include <QBoxLayout>
+#include <QWidget>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "calc/pipe_movement/move_pipe_math.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "frame/steel_pipe_selector.hpp"
 #include "frame/window_text.hpp"
 
@@ -63,14 +65,14 @@ const WindowDef& movePipeDef() {
     // without separators.
     pipe.figures = SelectorBinding::Figures::Plain;
     // The SMYS box is narrower beside the line pipe grades.
-    pipe.beforeEmptying = [](CalcWindow& win, bool api) {
+    pipe.beforeEmptying = [](Window& win, bool api) {
       if (api) win.box(3)->setFixedWidth(kSmysBoxWidthTwips / 15);
     };
     w.selectors = {pipe};
     // Young's modulus, Text2 with Label4, stands in the pipe frame above the
     // selector's own rows; it is neither emptied, saved nor reported.
-    w.build = [](CalcWindow& win) {
-      QGroupBox* frame = win.findChild<QGroupBox*>(QStringLiteral("frmSelectPipe"));
+    w.build = [](Window& win) {
+      QGroupBox* frame = win.widget()->findChild<QGroupBox*>(QStringLiteral("frmSelectPipe"));
       auto* grid = new QGridLayout;
       auto* l = new QLabel(QStringLiteral("Young's Modulus of Elasticity [psi]"), frame);
       l->setObjectName(QStringLiteral("Label4"));
@@ -80,7 +82,7 @@ const WindowDef& movePipeDef() {
       grid->addWidget(e, 0, 1);
       qobject_cast<QBoxLayout*>(frame->layout())->insertLayout(0, grid);
     };
-    w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
+    w.calculate = [](Window& win, const Inputs& in, Outputs& out) {
       // The modulus is tested like every other input.
       const double e_psi = win.readNumber(QStringLiteral("Text2"));
       const MovePipeResults r = movePipe({.deflection_in = in["maximum_deflection"],

@@ -12,7 +12,8 @@
 #include "calc/pipe_movement/surface_impact_math.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "frame/single_formula_window.hpp"
 #include "frame/window_text.hpp"
 
@@ -56,7 +57,7 @@ const std::vector<ImpactResult>& impactResults() {
   return results;
 }
 
-void writeCoefficient(CalcWindow& w, int index) { w.setBoxText(6, fmt(penetrationCoefficient(index), "0.0000")); }
+void writeCoefficient(Window& w, int index) { w.setBoxText(6, fmt(penetrationCoefficient(index), "0.0000")); }
 
 const WindowDef& surfaceImpactDef() {
   static const WindowDef def = [] {
@@ -112,15 +113,15 @@ const WindowDef& surfaceImpactDef() {
     soil.frameName = QStringLiteral("Frame2");
     soil.frameCaption = QStringLiteral("Empirical Coefficient of Penetration: ");
     soil.items = {QStringLiteral("Sandy Soil"), QStringLiteral("Soil with Vegetation"), QStringLiteral("Soft Soil")};
-    soil.onPick = [](CalcWindow& win, int index, const QString&) { writeCoefficient(win, index); };
+    soil.onPick = [](Window& win, int index, const QString&) { writeCoefficient(win, index); };
     w.lists = {soil};
     w.frames = {{QStringLiteral("Frame2"), {}, {{QStringLiteral("cboPenetration"), box(6)}}}};
     w.boxes[12].boldCaption = true;  // the penetration depth
-    w.onClear = [](CalcWindow& win) {
+    w.onClear = [](Window& win) {
       for (int i : {0, 1, 2, 3, 5}) win.setBoxText(i, QString());
       win.box(0)->setFocus();
     };
-    w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
       const ImpactResults r = surfaceImpact({.weight = in["weight_of_falling_object"],
                                              .drop_height = in["drop_height"],
                                              .diameter = in["impact_area_diameter"],
@@ -136,7 +137,7 @@ const WindowDef& surfaceImpactDef() {
     // coefficient reopens as it was saved.
     w.save.columns = {listIndexColumn(QStringLiteral("cbo_penetration_list_index"), QStringLiteral("cboPenetration"))};
     // The record holds no results: a reopened project shows none.
-    w.save.columns.front().loadValue = [](CalcWindow& win, const QVariant&) {
+    w.save.columns.front().loadValue = [](Window& win, const QVariant&) {
       win.emptyBoxes(7, 12);
       return false;
     };
@@ -144,7 +145,7 @@ const WindowDef& surfaceImpactDef() {
     w.report.title = QStringLiteral("Maximum Impact Load & Penetration Depth");
     w.report.reference =
         QStringLiteral("Reference: Guidelines for Design of Buried Steel Pipe, American Lifelines Alliance");
-    w.report.blocks = [](const CalcWindow& win) {
+    w.report.blocks = [](const Window& win) {
       ReportBlock inputs{win.def().report.inputHeading, {}};
       for (int i = 0; i < 6; ++i) inputs.pairs << ReportPair{win.label(i)->text(), win.box(i)->text()};
       inputs.pairs << ReportPair{QStringLiteral("Penetration Coefficient: ") +

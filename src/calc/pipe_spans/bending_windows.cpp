@@ -12,7 +12,8 @@
 
 #include "calc/pipe_spans/flow_bending_math.hpp"
 #include "calc/pipe_spans/span_bending_math.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
@@ -50,7 +51,7 @@ void addSupportGroups(WindowDef& w) {
   w.frames = {{w.resultFrameName, {}, rows}};
 }
 
-void calculateSpan(CalcWindow&, const Inputs& in, Outputs& out) {
+void calculateSpan(Window&, const Inputs& in, Outputs& out) {
   const SpanBending r = spanBending(in["pipe_outside_diameter"], in["pipe_wall_thickness"], in["pipe_length"],
                                     in["modulus_of_elasticity"]);
   // The fixed-end stress is tested in psi: above 551.58056 MPa under Metric.
@@ -66,7 +67,7 @@ void calculateSpan(CalcWindow&, const Inputs& in, Outputs& out) {
   out.set(QStringLiteral("max_deflection_3"), deflectionShown(u, r.cantileverDeflection_ft));
 }
 
-QList<ReportBlock> spanReport(const CalcWindow& win) {
+QList<ReportBlock> spanReport(const Window& win) {
   auto pair = [&win](int label, int box) { return ReportPair{win.label(label)->text(), win.box(box)->text()}; };
   ReportBlock inputs{QStringLiteral("PIPE AND OPERATIONAL DATA:"), {pair(0, 0), pair(1, 1), pair(2, 2), pair(11, 5)}};
   QList<ReportBlock> blocks{inputs, ReportBlock{QStringLiteral("RESULTS OF CALCULATION:"), {}}};
@@ -133,7 +134,7 @@ const WindowDef& spanDef() {
     pipe.grades = SelectorBinding::Grades::Ignored;
     pipe.astmWallEnglish = QStringLiteral("Wall Thickness [in]");
     // API pipe empties the diameter and wall; ASTM pipe keeps them.
-    pipe.afterEmptying = [](CalcWindow& win, bool api) {
+    pipe.afterEmptying = [](Window& win, bool api) {
       if (api) win.emptyBoxes(0, 1);
     };
     // What the boxes hold; the deflections are shown by deflectionShown.
@@ -145,7 +146,7 @@ const WindowDef& spanDef() {
         if (b.key == QLatin1String(key)) b.quantity = q;
     w.selectors = {pipe};
     addSupportGroups(w);
-    w.load = [](CalcWindow& win) { win.combo(QStringLiteral("APICombo2"))->setEditText(QString()); };
+    w.load = [](Window& win) { win.combo(QStringLiteral("APICombo2"))->setEditText(QString()); };
     w.calculate = calculateSpan;
 
     w.save.enabled = true;
@@ -165,7 +166,7 @@ const WindowDef& spanDef() {
 // --- Bending stress from flow around a pipe ---------------------------------
 
 // A stress that rounds to 0 shows as nothing and is saved as 0.
-void calculateFlow(CalcWindow& w, const Inputs& in, Outputs&) {
+void calculateFlow(Window& w, const Inputs& in, Outputs&) {
   const QString stress = QStringLiteral("bending_stress");
   w.setResult(stress, w.shownAs(stress, flowBendingStress_psi(in["unit_weight_of_fluid"], in["pipe_outside_diameter"],
                                                               in["pipe_inside_diameter"], in["velocity_of_fluid"],
@@ -175,7 +176,7 @@ void calculateFlow(CalcWindow& w, const Inputs& in, Outputs&) {
 // An API wall-thickness pick gives the inside diameter the first that the
 // tables list for the size and wall (none listed: an empty box), not the
 // outside diameter less twice the wall.
-void writeFirstListedInsideDiameter(CalcWindow& w) {
+void writeFirstListedInsideDiameter(Window& w) {
   const QString box = QStringLiteral("pipe_inside_diameter");
   if (const auto id = w.selector()->firstListedInsideDiameter()) w.setValue(box, id->value, id->text);
   else w.setText(box, QString());

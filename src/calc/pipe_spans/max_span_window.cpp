@@ -5,6 +5,7 @@
 // deflection on the second.  The calculation is in max_span_math.
 
 #include <QComboBox>
+#include <QWidget>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
@@ -13,7 +14,8 @@
 
 #include "calc/pipe_spans/max_span_math.hpp"
 #include "common/gas_design_factors_math.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
@@ -161,20 +163,20 @@ QStringList gasTemperatures() {
   return items;
 }
 
-QRadioButton* option(const CalcWindow& w, const char* name) {
-  return w.findChild<QRadioButton*>(QLatin1String(name));
+QRadioButton* option(const Window& w, const char* name) {
+  return w.widget()->findChild<QRadioButton*>(QLatin1String(name));
 }
-bool hydrotested(const CalcWindow& w) { return option(w, "Option1")->isChecked(); }
+bool hydrotested(const Window& w) { return option(w, "Option1")->isChecked(); }
 
-void showTab(CalcWindow& w, int tab) {
+void showTab(Window& w, int tab) {
   w.tabs()->setCurrentIndex(tab);
   w.tabs()->setFocus();
 }
 
 // The hydrotest answer shows or hides the test-pressure rows and sets the note.
-void showHydrotest(CalcWindow& w, bool tested) {
+void showHydrotest(Window& w, bool tested) {
   for (const char* name : {"Label1(7)", "Label1(17)", "Text1(9)", "Text1(10)"})
-    w.findChild<QWidget*>(QLatin1String(name))->setVisible(tested);
+    w.widget()->findChild<QWidget*>(QLatin1String(name))->setVisible(tested);
   w.setText(QStringLiteral("lblHydroText"), tested ? kHydroTested : kNotHydroTested);
 }
 
@@ -233,14 +235,14 @@ std::vector<PageDef> pages() {
 
 // --- Load and Clear -------------------------------------------------------------
 
-void clear(CalcWindow& w) {
+void clear(Window& w) {
   for (int i = 0; i <= 10; ++i) w.setText(indexed("Text1", i), QString());
   for (int i = 0; i <= 10; ++i) w.setText(indexed("Text3", i), QString());
   w.setText(QStringLiteral("Text1(7)"), QStringLiteral("0"));
 }
 
 // A choice of standard: its pipe classes, the first one's joint factor.
-void refillPipeClasses(CalcWindow& w, bool api) {
+void refillPipeClasses(Window& w, bool api) {
   QComboBox* list = w.combo(QStringLiteral("cboEFactor"));
   list->clear();
   list->addItems(api ? kApiPipeClasses : kAstmPipeClasses);
@@ -259,12 +261,12 @@ bool holdsDate(const QString& text) {
   return false;
 }
 
-void emptyResults(CalcWindow& w) {
+void emptyResults(Window& w) {
   for (const BoxDef& b : w.def().boxes)
     if (b.result) w.setText(b.key, QString());
 }
 
-void calculate(CalcWindow& w, const Inputs&, Outputs&) {
+void calculate(Window& w, const Inputs&, Outputs&) {
   // A run that stops at any step (a date or an input refused, a check's
   // message, an arithmetic fault) shows no result at all: no result of an
   // earlier run stands beside the inputs of this one.
@@ -356,7 +358,7 @@ void calculate(CalcWindow& w, const Inputs&, Outputs&) {
 // whose box holds no number (a steel box left empty, a hidden test box
 // holding text) keeps the store as it was and is pointed out; a missing
 // project detail brings the input tab back with the focus in the name box.
-void saveSpan(CalcWindow& w) {
+void saveSpan(Window& w) {
   bool projectComplete = true;
   for (int i = 0; i < 3; ++i) projectComplete = projectComplete && !w.text(indexed("Text5", i)).isEmpty();
   bool calculationComplete = true;
@@ -367,7 +369,7 @@ void saveSpan(CalcWindow& w) {
       if (!box || parseNumber(box->text().toStdString())) continue;
       beep();
       showMessage(kAppTitle, QStringLiteral("Please first complete calculation procedure. "), Icon::Exclamation);
-      if (box->isVisibleTo(&w)) {
+      if (box->isVisibleTo(w.widget())) {
         w.tabs()->setCurrentIndex(c.control.startsWith(QLatin1String("Text3")) ? 1 : 0);
         box->setFocus();
       }
@@ -387,7 +389,7 @@ std::vector<SaveColumn> saveColumns() {
   // 1 for Yes, 0 for No; any other stored value (an empty one included) reads as No.
   SaveColumn tested{QStringLiteral("hydrotesting_applied"), {}, SaveKind::OptionFlag, {}, {}};
   tested.options = {{QStringLiteral("Option1"), 1}, {QStringLiteral("Option2"), 0}};
-  tested.loadValue = [](CalcWindow& w, const QVariant& v) {
+  tested.loadValue = [](Window& w, const QVariant& v) {
     option(w, v.toInt() == 1 ? "Option1" : "Option2")->setChecked(true);
     return true;
   };
@@ -396,7 +398,7 @@ std::vector<SaveColumn> saveColumns() {
 
 // --- Report ---------------------------------------------------------------------------
 
-QList<ReportBlock> reportBlocks(const CalcWindow& w) {
+QList<ReportBlock> reportBlocks(const Window& w) {
   auto pair = [&w](int label, const QString& field) { return ReportPair{w.text(indexed("Label1", label)), field}; };
   const bool tested = hydrotested(w);
   const QString na = QStringLiteral("N/A");
@@ -423,7 +425,7 @@ ListDef factorList(const char* name, const QStringList& items, const char* key,
   l.name = QLatin1String(name);
   l.items = items;
   const QString target = QLatin1String(key);
-  l.onPick = [target, factorOf, mask](CalcWindow& w, int, const QString& text) {
+  l.onPick = [target, factorOf, mask](Window& w, int, const QString& text) {
     w.setText(target, fmt(factorOf(text.toStdString()), mask));
   };
   return l;
@@ -452,9 +454,9 @@ const WindowDef& maxSpanDef() {
                 LabelDef{QStringLiteral("lblHydroText"), kHydroTested, false, 1}};
     // The hydrotest answer shows or hides its rows, also where the loader sets it.
     OptionDef tested{QStringLiteral("Option1"), QStringLiteral("Yes"), true};
-    tested.onSet = [](CalcWindow& win) { showHydrotest(win, true); };
+    tested.onSet = [](Window& win) { showHydrotest(win, true); };
     OptionDef untested{QStringLiteral("Option2"), QStringLiteral("No")};
-    untested.onSet = [](CalcWindow& win) { showHydrotest(win, false); };
+    untested.onSet = [](Window& win) { showHydrotest(win, false); };
     w.options = {OptionDef{QStringLiteral("Option3"), QStringLiteral("Yes"), true},
                  OptionDef{QStringLiteral("Option4"), QStringLiteral("No")}, tested, untested};
     w.pages = pages();

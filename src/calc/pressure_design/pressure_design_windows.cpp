@@ -6,7 +6,8 @@
 #include <QLineEdit>
 
 #include "calc/pressure_design/pressure_design_math.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "frame/factor_lists.hpp"
 #include "common/globals.hpp"
 #include "common/weld_joint_factor_math.hpp"
@@ -51,16 +52,16 @@ const WindowDef& designPressureDef() {
     pipe.smysBox = QStringLiteral("Text1(2)");
     pipe.emptiedOnStandard = boxNames(0, 5);
     pipe.lists = SelectorBinding::Lists::FixedSize;
-    pipe.beforeEmptying = [](CalcWindow& win, bool api) { refillWeldTypes(win, api); };
+    pipe.beforeEmptying = [](Window& win, bool api) { refillWeldTypes(win, api); };
     // A new API grade needs its weld type checked again.
-    pipe.afterGrade = [](CalcWindow& win, bool api) {
+    pipe.afterGrade = [](Window& win, bool api) {
       if (api) win.setBoxText(3, QString());
     };
     w.selectors = {pipe};
     w.lists = {weldJointFactorList(QStringLiteral("E - Weld Joint Factor"), QStringLiteral("Text1(3)")),
                designFactorList(QStringLiteral("F - Design Factor, DOT Code, Part 195"), designFactorItemsTitleCase(),
                                 QStringLiteral("Text1(4)"))};
-    w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("internal_design_pressure"), designPressure({.d = in["outside_pipe_diameter"],
                                                                           .t = in["pipe_wall_thickness"],
                                                                           .smys = in["pipe_smys_liquid"],
@@ -114,18 +115,18 @@ const WindowDef& wallThicknessDef() {
     pipe.rows = SelectorBinding::Rows::SizeGradeWall;
     // An ASTM outside diameter outside "Metric" shows as the plain number the
     // table holds.
-    pipe.afterSize = [whole = wholeMillimetresAbove406(pipe.odBox), od = pipe.odBox](CalcWindow& win, bool api) {
+    pipe.afterSize = [whole = wholeMillimetresAbove406(pipe.odBox), od = pipe.odBox](Window& win, bool api) {
       whole(win, api);
       const std::optional<double> value = win.number(od);
       if (!api && !isMetric() && value) win.setText(od, QString::number(*value, 'g', 15));
     };
-    pipe.beforeEmptying = [](CalcWindow& win, bool api) { refillWeldTypes(win, api); };
-    pipe.afterGrade = [](CalcWindow& win, bool) { win.setBoxText(3, QString()); };
+    pipe.beforeEmptying = [](Window& win, bool api) { refillWeldTypes(win, api); };
+    pipe.afterGrade = [](Window& win, bool) { win.setBoxText(3, QString()); };
     w.selectors = {pipe};
     w.lists = {weldJointFactorList(QStringLiteral("E - Weld Joint Factor:"), QStringLiteral("Text1(3)")),
                designFactorList(QStringLiteral("F - Design Factor, DOT Code, Part 195:"), designFactorItemsLowerCase(),
                                 QStringLiteral("Text1(4)"))};
-    w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
       const WallThickness r = wallThickness({.d = in["outside_pipe_diameter"],
                                              .p = in["internal_design_pressure"],
                                              .smys = in["pipe_smys_liquid"],
@@ -181,9 +182,9 @@ const WindowDef& hoopLongitudinalDef() {
     pipe.grades = SelectorBinding::Grades::Hidden;
     pipe.apiWallDesign = QStringLiteral("Wall Thickness ");
     pipe.astmWallDesign = QStringLiteral("Wall Thickness");
-    pipe.afterEmptying = [](CalcWindow& win, bool) { win.box(0)->setFocus(); };
+    pipe.afterEmptying = [](Window& win, bool) { win.box(0)->setFocus(); };
     w.selectors = {pipe};
-    w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
       const ThinWallStresses s =
           thinWallStresses(in["nominal_outside_diameter"], in["nominal_wall_thickness"], in["internal_pressure"]);
       out.set(QStringLiteral("hoop_stress"), s.hoop);
@@ -239,9 +240,9 @@ const WindowDef& percentSmysDef() {
     pipe.astmWallDesign = QStringLiteral("Wall Thickness");
     pipe.astmWallEnglish = QStringLiteral("Wall Thickness [in]");
     // The grade box is narrow for the API grades and wide for the ASTM grade names.
-    pipe.beforeEmptying = [](CalcWindow& win, bool api) { win.box(3)->setFixedWidth(api ? 855 / 15 : 2055 / 15); };
+    pipe.beforeEmptying = [](Window& win, bool api) { win.box(3)->setFixedWidth(api ? 855 / 15 : 2055 / 15); };
     w.selectors = {pipe};
-    w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("internal_pressure"),
               pressureAtPercentSmys(in["nominal_outside_diameter"], in["nominal_wall_thickness"], in["smys"],
                                     in["percent_of_smys"]));

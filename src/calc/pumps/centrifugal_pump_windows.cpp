@@ -7,7 +7,8 @@
 
 #include "calc/pumps/centrifugal_pump_math.hpp"
 #include "calc/pumps/pump_frame.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 
 namespace quarvel::pumps {
 
@@ -98,11 +99,11 @@ WindowDef singleChangeWindow(bool speed) {
   for (const BoxDef& b : newPointBoxes(5)) p.boxes.push_back(readOnly(b));
   WindowDef w = pumpWindow(p);
   if (speed)
-    w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
       showNewPoint(out, affinityLaws(in[kQ1], in[kH1], in[kBhp1], changeRatio(in[kN1], in[kN2])));
     };
   else
-    w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
       showNewPoint(out, affinityLaws(in[kQ1], in[kH1], in[kBhp1], changeRatio(in[kD1], in[kD2])));
     };
   return w;
@@ -133,7 +134,7 @@ const WindowDef& affinityDiameterSpeedDef() {
     p.boxes.push_back(speedBox(6, false));
     for (const BoxDef& b : newPointBoxes(7)) p.boxes.push_back(b);
     WindowDef w = pumpWindow(p);
-    w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
       showNewPoint(out, affinityLaws(in[kQ1], in[kH1], in[kBhp1],
                                      combinedRatio(in[kD1], in[kD2], in[kN1], in[kN2])));
     };
@@ -162,11 +163,11 @@ WindowDef specificSpeedWindow(bool suction) {
              resultBox(3, title, title, QStringLiteral("#,##0.0")).keyed(QStringLiteral("specific_speed"))};
   WindowDef w = pumpWindow(p);
   if (suction)
-    w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("specific_speed"), specificSpeed(in["pump_speed"], in["capacity"], in["npsh_r"]));
     };
   else
-    w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("specific_speed"), specificSpeed(in["pump_speed"], in["capacity"], in["total_head"]));
     };
   return w;
@@ -199,7 +200,7 @@ const WindowDef& temperatureRiseDef() {
     WindowDef w = pumpWindow(p);
     // The captions are set whatever the unit system holds.
     w.englishCaptions = true;
-    w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("temperature_rise"),
               temperatureRise_F(in["total_head"], in["liquid_specific_heat"], in["pump_efficiency"]));
     };

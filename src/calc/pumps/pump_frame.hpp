@@ -13,7 +13,8 @@
 #include <QString>
 #include <vector>
 
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "frame/window_text.hpp"
 #include "common/units_math.hpp"
 

@@ -5,13 +5,15 @@
 // centrifugal_pump_math.
 
 #include <QComboBox>
+#include <QWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 
 #include "calc/pumps/centrifugal_pump_math.hpp"
 #include "calc/pumps/pump_frame.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "common/globals.hpp"
 #include "refdata/reference_lookups.hpp"
 
@@ -32,13 +34,13 @@ const QString kCapacity_si = QStringLiteral("Pump Capacity [m\u00B3/min]");
 const QString kGravityOrSuction = QStringLiteral("liquid_specific_gravity");
 const QString kHeadOrDischarge = QStringLiteral("total_head");
 
-bool pressureMethod(const CalcWindow& win) {
-  auto* o = win.findChild<QRadioButton*>(kPressureOption);
+bool pressureMethod(const Window& win) {
+  auto* o = win.widget()->findChild<QRadioButton*>(kPressureOption);
   return o && o->isChecked();
 }
 
 // The captions of the four inputs under a method; the results keep theirs.
-void showMethodCaptions(CalcWindow& win, bool pressure) {
+void showMethodCaptions(Window& win, bool pressure) {
   const QStringList english =
       pressure ? QStringList{QStringLiteral("Suction Pressure [psi]"), QStringLiteral("Discharge Pressure [psi]"),
                              kCapacity_en, kEfficiency}
@@ -55,20 +57,20 @@ void showMethodCaptions(CalcWindow& win, bool pressure) {
 
 // A choice of method, by the user or by the loader: every box is emptied, so
 // that values of one method never feed the other.
-void chooseMethod(CalcWindow& win, bool pressure) {
+void chooseMethod(Window& win, bool pressure) {
   win.emptyBoxes(0, 5);
-  win.findChild<QGroupBox*>(kLiquidFrame)->setVisible(!pressure);
+  win.widget()->findChild<QGroupBox*>(kLiquidFrame)->setVisible(!pressure);
   showMethodCaptions(win, pressure);
 }
 
 // The liquids in stored order; the list shows the second one.
-void load(CalcWindow& win) {
+void load(Window& win) {
   QComboBox* list = win.combo(QStringLiteral("cboProducts"));
   list->addItems(refdata::liquidNames());
   list->setCurrentIndex(list->count() > 1 ? 1 : -1);
 }
 
-void calculate(CalcWindow& win, const Inputs& in, Outputs& out) {
+void calculate(Window& win, const Inputs& in, Outputs& out) {
   Horsepower hp{};
   if (pressureMethod(win)) {
     const std::optional<Horsepower> r =
@@ -133,16 +135,16 @@ const WindowDef& pumpHorsepowerDef() {
     // The average specific gravity of the liquid chosen, shown with two
     // decimals and counted in full (0.825 shows as 0.83); a liquid without
     // one counts as 0.
-    liquids.onPick = [](CalcWindow& win, int, const QString& name) {
+    liquids.onPick = [](Window& win, int, const QString& name) {
       const double sg = refdata::liquidGravity(name).value_or(0.0);
       win.setValue(kGravityOrSuction, sg, fmt(sg, "#,##0.00"));
     };
     w.lists = {liquids};
     // The two methods under the project block, above the liquid list.
     OptionDef head{kHeadOption, QStringLiteral("Pump Horsepower Calculation Based on Total Head"), true};
-    head.onSet = [](CalcWindow& win) { chooseMethod(win, false); };
+    head.onSet = [](Window& win) { chooseMethod(win, false); };
     OptionDef pressure{kPressureOption, QStringLiteral("Pump Horsepower Calculation Based on Differential Pressure")};
-    pressure.onSet = [](CalcWindow& win) { chooseMethod(win, true); };
+    pressure.onSet = [](Window& win) { chooseMethod(win, true); };
     w.options = {head, pressure};
     w.frames = {{QStringLiteral("Frame3"), QStringLiteral("Select Calculation Method: "), {{kHeadOption}, {kPressureOption}}}};
     w.leftColumn = {{w.projectFrameName}, {QStringLiteral("Frame3")}};

@@ -11,7 +11,8 @@
 
 #include "calc/pumps/pump_frame.hpp"
 #include "calc/pumps/reciprocating_pump_math.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "frame/window_text.hpp"
 
 namespace quarvel::pumps {
@@ -39,7 +40,7 @@ const WindowDef& pistonRodLoadDef() {
     p.boxes[1].quantity = Quantity::Psi;
     p.boxes[2].quantity = Quantity::Pounds;
     WindowDef w = pumpWindow(p);
-    w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("piston_rod_load"),
               pistonRodLoad(in["piston_diameter"], in["max_pressure"]));
     };
@@ -53,18 +54,18 @@ const WindowDef& pistonRodLoadDef() {
 const QString kPumpType = QStringLiteral("cboPumpType");
 
 // Every test is for the double-acting item; anything else is single-acting.
-bool doubleActing(const CalcWindow& win) {
+bool doubleActing(const Window& win) {
   const QComboBox* c = win.combo(kPumpType);
   return c && c->currentIndex() == 1;
 }
 
 // The rod-diameter row belongs to a double-acting pump only.
-void showRodRow(CalcWindow& win, bool show) {
+void showRodRow(Window& win, bool show) {
   win.label(5)->setVisible(show);
   win.box(5)->setVisible(show);
 }
 
-void calculateDisplacement(CalcWindow& win, const Inputs& in, Outputs& out) {
+void calculateDisplacement(Window& win, const Inputs& in, Outputs& out) {
   const bool twoSided = doubleActing(win);
   const double rod = twoSided ? win.readNumber(QStringLiteral("rod_diameter")) : 0.0;
   const Displacement r = rpDisplacement({.double_acting = twoSided,
@@ -78,7 +79,7 @@ void calculateDisplacement(CalcWindow& win, const Inputs& in, Outputs& out) {
   out.set(QStringLiteral("actual_capacity"), r.actual_capacity);
 }
 
-QList<ReportBlock> displacementReport(const CalcWindow& win) {
+QList<ReportBlock> displacementReport(const Window& win) {
   auto pair = [&win](int i) { return ReportPair{win.label(i)->text(), win.box(i)->text()}; };
   ReportBlock input{QStringLiteral("INPUT  DATA:"), {}};
   input.pairs << ReportPair::labelAlone(QStringLiteral("Pump Type: ") + win.text(kPumpType));
@@ -135,10 +136,10 @@ const WindowDef& displacementDef() {
     // loader leaves the box as it is.
     SaveColumn rod = doubleColumn(QStringLiteral("rod_diameter"), QStringLiteral("Text1(5)"), QStringLiteral("#,##0.00"));
     rod.savedWhen = doubleActing;
-    rod.loadValue = [](CalcWindow& win, const QVariant&) { return !doubleActing(win); };
+    rod.loadValue = [](Window& win, const QVariant&) { return !doubleActing(win); };
     w.save.columnsAfter = {rod};
     w.readOrder = {0, 1, 2, 3, 4};
-    w.save.requiredNow = [](const CalcWindow& win) {
+    w.save.requiredNow = [](const Window& win) {
       QStringList required = boxNames(0, 4);
       if (doubleActing(win)) required << QStringLiteral("rod_diameter");
       return required;
@@ -148,7 +149,7 @@ const WindowDef& displacementDef() {
     type.name = kPumpType;
     type.items = {QStringLiteral("Single-Acting Pump"), QStringLiteral("Double-Acting Pump")};
     // A new pump type: no result on screen belongs to another type.
-    type.onPick = [](CalcWindow& win, int index, const QString&) {
+    type.onPick = [](Window& win, int index, const QString&) {
       win.emptyBoxes(6, 7);
       showRodRow(win, index == 1);
     };
@@ -176,7 +177,7 @@ const QString kKList = QStringLiteral("cboKFactor");
 const char* const kCFactors[] = {"0.200", "0.200", "0.115", "0.066", "0.040", "0.028"};
 const char* const kKFactors[] = {"2.0", "1.4", "1.5", "2.5"};
 
-QList<ReportBlock> accelerationHeadReport(const CalcWindow& win) {
+QList<ReportBlock> accelerationHeadReport(const Window& win) {
   auto pair = [&win](int i) { return ReportPair{win.label(i)->text(), win.box(i)->text()}; };
   ReportBlock input{QStringLiteral("INPUT  DATA:"), {}};
   input.pairs << ReportPair::labelAlone(QStringLiteral("Pump Type: ") + win.text(kCList));
@@ -218,7 +219,7 @@ const WindowDef& accelerationHeadDef() {
     cList.items = {QStringLiteral("Simplex Double Acting"), QStringLiteral("Duplex Single Acting"),
                    QStringLiteral("Duplex Double Acting"), QStringLiteral("Triplex Single or Double Acting"),
                    QStringLiteral("Qintuplex Single or Double Acting"), QStringLiteral("Septuplex Single or Double Acting")};
-    cList.onPick = [](CalcWindow& win, int index, const QString&) {
+    cList.onPick = [](Window& win, int index, const QString&) {
       if (index >= 0 && index < static_cast<int>(std::size(kCFactors)))
         win.setBoxText(0, QString::fromLatin1(kCFactors[index]));
     };
@@ -230,7 +231,7 @@ const WindowDef& accelerationHeadDef() {
                    QStringLiteral("Liquid with Almost No Compressibility (Deareated Water)"),
                    QStringLiteral("Amine, Glycol, Water"),
                    QStringLiteral("Relatively Compressible Liquids (Hot Oil or Ethane)")};
-    kList.onPick = [](CalcWindow& win, int index, const QString&) {
+    kList.onPick = [](Window& win, int index, const QString&) {
       if (index >= 0 && index < static_cast<int>(std::size(kKFactors)))
         win.setBoxText(1, QString::fromLatin1(kKFactors[index]));
     };
@@ -239,7 +240,7 @@ const WindowDef& accelerationHeadDef() {
     QList<QStringList> rows{{QStringLiteral("fraCFactor")}, {QStringLiteral("fraKFactor")}};
     for (int i = 0; i <= 4; ++i) rows << QStringList{box(i)};
     w.frames = {{w.inputFrameName, {}, rows}};
-    w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("acceleration_head"), accelerationHead({.c = in["c_factor"],
                                                                      .k = in["k_factor"],
                                                                      .line_length = in["line_length"],

@@ -5,7 +5,8 @@
 
 #include "calc/pumps/pump_frame.hpp"
 #include "calc/pumps/station_piping_math.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 
 namespace quarvel::pumps {
 
@@ -44,12 +45,12 @@ WindowDef stationPipingWindow(bool velocity) {
   p.boxes = {flow, velocity ? diameter : speed, velocity ? speed : diameter};
   WindowDef w = pumpWindow(p);
   if (velocity)
-    w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("average_velocity"),
               stationPipingVelocity(in["flow_rate"], in["pipe_diameter"]));
     };
   else
-    w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("pipe_diameter"),
               stationPipingDiameter(in["flow_rate"], in["average_velocity"]));
     };

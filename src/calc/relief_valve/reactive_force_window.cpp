@@ -5,7 +5,8 @@
 // functions that go with the window, are in discharge_force_math.
 
 #include "calc/relief_valve/discharge_force_math.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "frame/liquid_selector.hpp"
 #include "frame/window_text.hpp"
 #include "common/numtext_math.hpp"
@@ -88,9 +89,9 @@ const WindowDef& reactiveForceDef() {
     w.liquid = liquidBinding();
     w.dateReadOnly = true;
     // The first size shown is a pick: its wall thicknesses are listed.
-    w.load = [](CalcWindow& win) { win.selector()->apiSizeStep(); };
+    w.load = [](Window& win) { win.selector()->apiSizeStep(); };
 
-    w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
       const ReactiveForceResults r =
           calcReactiveForce(in["specific_gravity"], in["internal_diameter"], in["flow_rate"]);
       out.set(QStringLiteral("outlet_pipe_area"), r.area);
@@ -111,7 +112,7 @@ const WindowDef& reactiveForceDef() {
     w.report.enabled = true;
     w.report.title = QStringLiteral("Relief Valves - Reactive Force");
     w.report.reference = QStringLiteral("Reference: \"Standard Handbook for Mechanical Engineers\"");
-    w.report.blocks = [](const CalcWindow& win) {
+    w.report.blocks = [](const Window& win) {
       auto pair = [&win](const char* label, const char* box) {
         return ReportPair{win.text(QLatin1String(label)), win.text(QLatin1String(box))};
       };

@@ -6,12 +6,14 @@
 // The sizing is in relief_valve_math.
 
 #include <QComboBox>
+#include <QWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <string>
 
 #include "calc/relief_valve/relief_valve_math.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "frame/window_text.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
@@ -119,14 +121,14 @@ const QStringList& kdItems() {
 // Reynolds number, hidden until a Calculate or a reopened project sets them.
 const char* const kDisplayLabels[] = {"Label3", "Label7", "Label6"};
 
-void showDisplayLabels(CalcWindow& win) {
+void showDisplayLabels(Window& win) {
   for (const char* name : kDisplayLabels)
-    if (auto* l = win.findChild<QLabel*>(QLatin1String(name))) l->setVisible(true);
+    if (auto* l = win.widget()->findChild<QLabel*>(QLatin1String(name))) l->setVisible(true);
 }
 
 // The results outside the Text1 array, emptied with the others when a
 // calculation is out of range.
-void emptyFinalSizing(const Variant& v, CalcWindow& win) {
+void emptyFinalSizing(const Variant& v, Window& win) {
   for (const QString& key : {QStringLiteral("kv_factor"), finalKey(v), QStringLiteral("orifice_2")})
     win.setText(key, QString());
   for (const char* name : kDisplayLabels) win.setText(QLatin1String(name), QString());
@@ -140,13 +142,13 @@ void emptyFinalSizing(const Variant& v, CalcWindow& win) {
 }
 
 // A refusal that points at the back pressure box, emptied for a new value.
-[[noreturn]] void refuseBackPressure(CalcWindow& win, const QString& text) {
+[[noreturn]] void refuseBackPressure(Window& win, const QString& text) {
   win.box(6)->clear();
   win.box(6)->setFocus();
   refuse(text);
 }
 
-void calculate(const Variant& v, CalcWindow& win, const Inputs& in, Outputs& out) {
+void calculate(const Variant& v, Window& win, const Inputs& in, Outputs& out) {
   try {
     // The specific gravity is checked as soon as it is read.
     if (!reliefGravityWithinLimits(in["specific_gravity"])) {
@@ -265,7 +267,7 @@ void addResultFrames(const Variant& v, WindowDef& w) {
   w.leftColumn = {{w.projectFrameName}, {w.inputFrameName}};
 }
 
-ReportPair pairOf(const CalcWindow& win, const QString& label, const QString& box) {
+ReportPair pairOf(const Window& win, const QString& label, const QString& box) {
   return ReportPair{win.text(label), win.text(box)};
 }
 
@@ -273,7 +275,7 @@ ReportPair labelRow(const QString& text) { return ReportPair::labelAlone(text); 
 
 // Every input and result as the window shows it, under the layout's own
 // headings; the choices of the two lists join their rows' captions.
-QList<ReportBlock> reportBlocks(const Variant& v, const CalcWindow& win) {
+QList<ReportBlock> reportBlocks(const Variant& v, const Window& win) {
   const QString l1 = QStringLiteral("Label1(%1)");
   const QString t1 = QStringLiteral("Text1(%1)");
   ReportBlock conditions{QStringLiteral("SIZING CONDITIONS:"), {}};
@@ -302,8 +304,8 @@ QList<ReportBlock> reportBlocks(const Variant& v, const CalcWindow& win) {
 // A display label's saved caption: the label is shown with it.
 SaveColumn captionColumn(const QString& column, const QString& label) {
   SaveColumn c = textColumn(column, label);
-  c.loadValue = [label](CalcWindow& win, const QVariant& value) {
-    if (auto* l = win.findChild<QLabel*>(label)) {
+  c.loadValue = [label](Window& win, const QVariant& value) {
+    if (auto* l = win.widget()->findChild<QLabel*>(label)) {
       l->setVisible(true);
       l->setText(value.toString());
     }
@@ -323,8 +325,8 @@ std::vector<SaveColumn> columnsAfterGravity(const Variant& v) {
   SaveColumn kp = d("kp_factor", t1.arg(12), "0.00");
   if (!v.chapter46) {
     // Chapter 4.5 has no Kp: the column holds 0, and its loader reads nothing.
-    kp.saveValue = [](const CalcWindow&) { return QVariant(0); };
-    kp.loadValue = [](CalcWindow&, const QVariant&) { return true; };
+    kp.saveValue = [](const Window&) { return QVariant(0); };
+    kp.loadValue = [](Window&, const QVariant&) { return true; };
   }
   return {listIndexColumn(QStringLiteral("cbo_viscosity"), QStringLiteral("cboVis")),
           d("viscosity", t1.arg(3), "#,##0.0"),
@@ -428,7 +430,7 @@ WindowDef reliefValveDef(const Variant& v) {
   kdList.name = QStringLiteral("cboKd");
   kdList.items = kdItems();
   kdList.besideBox = QStringLiteral("Text1(4)");
-  kdList.onPick = [](CalcWindow& win, int, const QString& text) {
+  kdList.onPick = [](Window& win, int, const QString& text) {
     win.setBoxText(4, fmt(parseNumber(text.toStdString()).value_or(0.0), "0.00"));
   };
   ListDef backPressure;
@@ -436,7 +438,7 @@ WindowDef reliefValveDef(const Variant& v) {
   backPressure.items = {QStringLiteral("Constant"), QStringLiteral("Variable")};
   backPressure.besideBox = QStringLiteral("Text1(6)");
   // A new kind of back pressure asks for its back pressure again.
-  backPressure.onPick = [](CalcWindow& win, int, const QString&) { win.setBoxText(6, QString()); };
+  backPressure.onPick = [](Window& win, int, const QString&) { win.setBoxText(6, QString()); };
   w.lists = {vis, kdList, backPressure};
 
   // The project block above the sizing requirements; the results beside them.
@@ -445,8 +447,8 @@ WindowDef reliefValveDef(const Variant& v) {
   w.boxes[5].disabled = !v.chapter46;
   w.dateReadOnly = true;
   w.helpTopic = v.chapter46 ? 1190 : 1180;
-  w.load = [v](CalcWindow& win) { win.combo(QStringLiteral("cboKd"))->setCurrentIndex(v.chapter46 ? 13 : 10); };
-  w.calculate = [v](CalcWindow& win, const Inputs& in, Outputs& out) { calculate(v, win, in, out); };
+  w.load = [v](Window& win) { win.combo(QStringLiteral("cboKd"))->setCurrentIndex(v.chapter46 ? 13 : 10); };
+  w.calculate = [v](Window& win, const Inputs& in, Outputs& out) { calculate(v, win, in, out); };
 
   w.save.enabled = true;
   // The results outside Text1(0) to Text1(11) are required as well, so that
@@ -459,7 +461,7 @@ WindowDef reliefValveDef(const Variant& v) {
   w.report.enabled = true;
   w.report.title = w.caption;  // the window's caption, which carries no revision
   w.report.reference = QStringLiteral("Reference: API RP 520 and ASME Section VIII, Division 1");
-  w.report.blocks = [v](const CalcWindow& win) { return reportBlocks(v, win); };
+  w.report.blocks = [v](const Window& win) { return reportBlocks(v, win); };
   return w;
 }
 

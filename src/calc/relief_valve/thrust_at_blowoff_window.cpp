@@ -6,7 +6,8 @@
 #include <QLineEdit>
 
 #include "calc/relief_valve/discharge_force_math.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 
 namespace quarvel::relief_valve {
 
@@ -41,7 +42,7 @@ const WindowDef& thrustDef() {
     w.englishCaptions = true;
     w.dateReadOnly = true;
     w.helpTopic = 770;
-    w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("thrust_force"), ThrustAtBlowOff(in["flowrate"], in["discharge_pressure"],
                                                              in["diameter_of_opening"], in["gas_specific_gravity"]));
     };

@@ -10,7 +10,8 @@
 #include <QLineEdit>
 
 #include "calc/surge_release/accidental_release_math.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "frame/liquid_selector.hpp"
 #include "frame/window_text.hpp"
 
@@ -18,16 +19,16 @@ namespace quarvel::surge_release {
 
 namespace {
 
-void load(CalcWindow& w) {
+void load(Window& w) {
   // The first size shown is a pick: its wall thicknesses are listed.
   w.selector()->apiSizeStep();
 }
 
-void calculateRelease(CalcWindow& w, const Inputs& in, Outputs& out) {
+void calculateRelease(Window& w, const Inputs& in, Outputs& out) {
   // The diameter (box 4) and the section length (box 6) are read but enter
   // no formula.
   const ReleaseInputs r{.pa_psia = in["atmospheric_pressure"],
-                        .sg = LiquidSelector::of(w)->specificGravity(in["specific_gravity"]),
+                        .sg = LiquidSelector::of(*w.widget())->specificGravity(in["specific_gravity"]),
                         .p_psig = in["line_pressure"],
                         .cd = in["cd_discharge_coefficient"],
                         .area_in2 = in["area_of_hole"],
@@ -48,7 +49,7 @@ void calculateRelease(CalcWindow& w, const Inputs& in, Outputs& out) {
   out.set(QStringLiteral("total_volume_discharged"), x.total_bbl);
 }
 
-QList<ReportBlock> releaseReport(const CalcWindow& w) {
+QList<ReportBlock> releaseReport(const Window& w) {
   auto pair = [&w](int i, const char* list = nullptr) {
     QString caption = w.label(i)->text();
     if (list) caption += QStringLiteral(" [") + w.text(QLatin1String(list)) + QLatin1Char(']');
@@ -158,8 +159,8 @@ const WindowDef& releaseDef() {
     // The results under their phase headings, with a gap before the total.
     w.labels = {{QStringLiteral("Label2"), QStringLiteral("PHASE 1: INITIAL LEAK PHASE")},
                 {QStringLiteral("Label5"), QStringLiteral("PHASE 2: LEAK FREE FLOW PHASE")}};
-    w.parts = {{QStringLiteral("Gap1"), [](CalcWindow& win) {
-                  auto* gap = new QLabel(&win);
+    w.parts = {{QStringLiteral("Gap1"), [](Window& win) {
+                  auto* gap = new QLabel(win.widget());
                   gap->setFixedHeight(12);
                   return static_cast<QWidget*>(gap);
                 }}};

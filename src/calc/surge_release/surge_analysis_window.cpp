@@ -8,6 +8,7 @@
 // surge_results.
 
 #include <QChartView>
+#include <QWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +25,8 @@
 
 #include "calc/surge_release/surge_analysis_math.hpp"
 #include "calc/surge_release/surge_results.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "common/globals.hpp"
 #include "frame/liquid_selector.hpp"
 #include "frame/property_chart.hpp"
@@ -56,7 +58,7 @@ struct SurgeState {
   QHash<QString, int> chartedNode;
 };
 
-SurgeState& stateOf(CalcWindow& w) { return w.state<SurgeState>(); }
+SurgeState& stateOf(Window& w) { return w.state<SurgeState>(); }
 
 QStringList itemsOf(std::span<const std::string_view> items) {
   QStringList out;
@@ -64,8 +66,8 @@ QStringList itemsOf(std::span<const std::string_view> items) {
   return out;
 }
 
-SurgeSheet& sheet(const CalcWindow& w, const QString& name) { return *sheetOf(w.findChild<QTableView*>(name)); }
-QChartView* chart(const CalcWindow& w, const QString& name) { return w.findChild<QChartView*>(name); }
+SurgeSheet& sheet(const Window& w, const QString& name) { return *sheetOf(w.widget()->findChild<QTableView*>(name)); }
+QChartView* chart(const Window& w, const QString& name) { return w.widget()->findChild<QChartView*>(name); }
 
 // The lists of the flow, length and viscosity units, each in the row of its box.
 std::vector<ListDef> unitLists() {
@@ -74,14 +76,14 @@ std::vector<ListDef> unitLists() {
   flow.items = itemsOf(darcy_weisbach::flowUnitItems(Units::English));
   flow.metricItems = itemsOf(darcy_weisbach::flowUnitItems(Units::Metric));
   flow.besideBox = QStringLiteral("Text1(3)");
-  flow.onPick = [](CalcWindow& w, int, const QString& text) { stateOf(w).factors.pickFlowUnit(text.toStdString()); };
+  flow.onPick = [](Window& w, int, const QString& text) { stateOf(w).factors.pickFlowUnit(text.toStdString()); };
 
   ListDef length;
   length.name = QStringLiteral("cboLength");
   length.items = itemsOf(darcy_weisbach::lengthUnitItems(Units::English));
   length.metricItems = itemsOf(darcy_weisbach::lengthUnitItems(Units::Metric));
   length.besideBox = QStringLiteral("Text1(6)");
-  length.onPick = [](CalcWindow& w, int, const QString& text) {
+  length.onPick = [](Window& w, int, const QString& text) {
     stateOf(w).factors.pickLengthUnit(text.toStdString());
   };
 
@@ -91,14 +93,14 @@ std::vector<ListDef> unitLists() {
   viscosity.items = itemsOf(darcy_weisbach::viscosityUnitItems(Units::English));
   viscosity.metricItems = itemsOf(darcy_weisbach::viscosityUnitItems(Units::Metric));
   viscosity.besideBox = QStringLiteral("Text1(7)");
-  viscosity.onPick = [](CalcWindow& w, int, const QString& text) {
+  viscosity.onPick = [](Window& w, int, const QString& text) {
     stateOf(w).factors.pickViscosityUnit(text.toStdString());
     w.setBoxText(7, QString());
   };
   return {flow, length, viscosity};
 }
 
-void pickListItem(CalcWindow& w, const QString& list, int index) {
+void pickListItem(Window& w, const QString& list, int index) {
   QComboBox* c = w.combo(list);
   if (index < 0 || index >= c->count()) return;
   c->setCurrentIndex(index);
@@ -112,7 +114,7 @@ void setUpChart(QChartView* view, const QString& title, const QString& yTitle) {
   resetChartPoints(view);
 }
 
-void setUpCharts(CalcWindow& w) {
+void setUpCharts(Window& w) {
   QString pressure;
   if (isEnglish()) pressure = QStringLiteral("Pressure [psig]");
   if (isMetric()) pressure = QStringLiteral("Pressure [MPa]");
@@ -121,12 +123,12 @@ void setUpCharts(CalcWindow& w) {
 }
 
 // Draws a chart from a column of its sheet, the node of that column.
-void drawNode(CalcWindow& w, const QString& chartName, const QString& sheetName, int column) {
+void drawNode(Window& w, const QString& chartName, const QString& sheetName, int column) {
   chartFromSheet(chart(w, chartName), sheet(w, sheetName), column);
   stateOf(w).chartedNode[chartName] = column - 1;
 }
 
-void chartNode(CalcWindow& w, const QString& list, const QString& sheetName, const QString& chartName) {
+void chartNode(Window& w, const QString& list, const QString& sheetName, const QString& chartName) {
   drawNode(w, chartName, sheetName, nodeColumn(w.text(list).toStdString()));
 }
 
@@ -173,7 +175,7 @@ const QString kUnrealistic =
 
 // The results of a run that stopped, from result box `from` on: what an
 // earlier run wrote into them no longer belongs to the inputs.
-void emptyResults(CalcWindow& w, int from) {
+void emptyResults(Window& w, int from) {
   w.emptyBoxes(from, 12);
   w.setText(QStringLiteral("Text4"), QString());
   for (const QString& name : {kFlowSheet, kPressureSheet}) sheet(w, name).clear();
@@ -182,12 +184,12 @@ void emptyResults(CalcWindow& w, int from) {
 
 // Writes the rows of both sheets from a run: the flows in the unit of the
 // flow list, the heads as pressures.
-void fillSheets(CalcWindow& w, const SurgeHistory& h, Units units, double sg, double flow_factor) {
+void fillSheets(Window& w, const SurgeHistory& h, Units units, double sg, double flow_factor) {
   sheet(w, kFlowSheet).setRows(h.t_s, h.q_m3_s, [flow_factor](double q) { return flowShown(q, flow_factor); });
   sheet(w, kPressureSheet).setRows(h.t_s, h.h_m, [units, sg](double hd) { return pressureShown(units, hd, sg); });
 }
 
-void calculateSurge(CalcWindow& w, const Inputs& in, Outputs&) {
+void calculateSurge(Window& w, const Inputs& in, Outputs&) {
   const Units units = currentUnits();
   SurgeState& state = stateOf(w);
   setFactorsForCalculate(state.factors, units, w.text(QStringLiteral("cboFlow")).toStdString(),
@@ -195,7 +197,7 @@ void calculateSurge(CalcWindow& w, const Inputs& in, Outputs&) {
                          w.text(QStringLiteral("cboViscosity")).toStdString());
   try {
     const SurgeBoxes boxes{.temperature = in["flowing_temperature"],
-                           .specific_gravity = LiquidSelector::of(w)->specificGravity(in["specific_gravity"]),
+                           .specific_gravity = LiquidSelector::of(*w.widget())->specificGravity(in["specific_gravity"]),
                            .pressure = in["upstream_pressure"],
                            .flow = in["flowrate"],
                            .diameter = in["internal_pipe_diameter"],
@@ -245,12 +247,12 @@ void calculateSurge(CalcWindow& w, const Inputs& in, Outputs&) {
 
 // --- Print ---------------------------------------------------------------------------------
 
-void print(CalcWindow& w) {
+void print(Window& w) {
   switch (w.tabs()->currentIndex()) {
-    case 1: printSheet(sheet(w, kFlowSheet), QStringLiteral("SURGE ANALYSIS: Q(i) - NODES FLOW RATES "), &w); break;
-    case 2: printSheet(sheet(w, kPressureSheet), QStringLiteral("SURGE ANALYSIS: H(i) - NODE PRESSURES "), &w); break;
-    case 3: printNodeChart(chart(w, kFlowChart), stateOf(w).chartedNode.value(kFlowChart), &w); break;
-    case 4: printNodeChart(chart(w, kPressureChart), stateOf(w).chartedNode.value(kPressureChart), &w); break;
+    case 1: printSheet(sheet(w, kFlowSheet), QStringLiteral("SURGE ANALYSIS: Q(i) - NODES FLOW RATES "), w.widget()); break;
+    case 2: printSheet(sheet(w, kPressureSheet), QStringLiteral("SURGE ANALYSIS: H(i) - NODE PRESSURES "), w.widget()); break;
+    case 3: printNodeChart(chart(w, kFlowChart), stateOf(w).chartedNode.value(kFlowChart), w.widget()); break;
+    case 4: printNodeChart(chart(w, kPressureChart), stateOf(w).chartedNode.value(kPressureChart), w.widget()); break;
     default: break;
   }
 }
@@ -271,8 +273,8 @@ QLineEdit* makeBox(QWidget* parent, const QString& name) {
 }
 
 // The node pressure page above its sheet: the maximum pressure of the run.
-QWidget* maximumPressure(CalcWindow& w) {
-  auto* row = new QWidget(&w);
+QWidget* maximumPressure(Window& w) {
+  auto* row = new QWidget(w.widget());
   auto* h = new QHBoxLayout(row);
   h->setContentsMargins(0, 0, 0, 0);
   h->addWidget(makeLabel(row, QStringLiteral("Label6"), QStringLiteral("Maximum Pressure Developed by Surge [psig]")));
@@ -283,9 +285,9 @@ QWidget* maximumPressure(CalcWindow& w) {
 
 // A chart page: the node list beside its caption, the chart and the line
 // drawing; a node chosen is charted from its sheet.
-QWidget* chartPage(CalcWindow& w, int index, const QString& list, const QString& sheetName, const QString& chartName,
+QWidget* chartPage(Window& w, int index, const QString& list, const QString& sheetName, const QString& chartName,
                    const QString& curve, int image) {
-  auto* page = new QWidget(&w);
+  auto* page = new QWidget(w.widget());
   auto* v = new QVBoxLayout(page);
   v->setContentsMargins(0, 0, 0, 0);
   auto* row = new QHBoxLayout;
@@ -299,7 +301,7 @@ QWidget* chartPage(CalcWindow& w, int index, const QString& list, const QString&
   auto* drawing = makeLabel(page, QStringLiteral("Image1(%1)").arg(image), QString());
   drawing->setPixmap(lineSchematic());
   v->addWidget(drawing, 0, Qt::AlignHCenter);
-  QObject::connect(nodes, &QComboBox::activated, &w,
+  QObject::connect(nodes, &QComboBox::activated, w.widget(),
                    [&w, list, sheetName, chartName] { chartNode(w, list, sheetName, chartName); });
   return page;
 }
@@ -309,19 +311,19 @@ QWidget* chartPage(CalcWindow& w, int index, const QString& list, const QString&
 std::vector<PartDef> parts() {
   return {
       {kFlowSheet,
-       [](CalcWindow& w) { return static_cast<QWidget*>(makeSheet(&w, kFlowSheet, QStringLiteral("Q"), "##0.000")); }},
+       [](Window& w) { return static_cast<QWidget*>(makeSheet(w.widget(), kFlowSheet, QStringLiteral("Q"), "##0.000")); }},
       {QStringLiteral("fraMaxPressure"), maximumPressure},
       {kPressureSheet,
-       [](CalcWindow& w) {
-         return static_cast<QWidget*>(makeSheet(&w, kPressureSheet, QStringLiteral("P"), "##0.00"));
+       [](Window& w) {
+         return static_cast<QWidget*>(makeSheet(w.widget(), kPressureSheet, QStringLiteral("P"), "##0.00"));
        }},
       {QStringLiteral("fraFlowGraph"),
-       [](CalcWindow& w) {
+       [](Window& w) {
          QWidget* page = chartPage(w, 3, kNodeFlow, kFlowSheet, kFlowChart, QStringLiteral("Flowrate"), 1);
          static_cast<QLineSeries*>(chart(w, kFlowChart)->chart()->series().first())->setColor(QColor(255, 0, 0));
          return page;
        }},
-      {QStringLiteral("fraPressureGraph"), [](CalcWindow& w) {
+      {QStringLiteral("fraPressureGraph"), [](Window& w) {
          return chartPage(w, 4, kNodePressure, kPressureSheet, kPressureChart, QStringLiteral("Pressure"), 0);
        }}};
 }
@@ -334,7 +336,7 @@ std::vector<PageDef> pages() {
     p.caption = caption;
     p.columns = columns;
     p.fill = true;
-    p.onShow = [](CalcWindow& w, int) {
+    p.onShow = [](Window& w, int) {
       w.control(QStringLiteral("Command2"))->show();
       return true;
     };
@@ -349,7 +351,7 @@ std::vector<PageDef> pages() {
       page(QStringLiteral("Graph: Flowrates"), {{QStringLiteral("fraFlowGraph")}}),
       page(QStringLiteral("Graph: Pressures"), {{QStringLiteral("fraPressureGraph")}})};
   p[0].fill = false;
-  p[0].onShow = [](CalcWindow& w, int) {
+  p[0].onShow = [](Window& w, int) {
     w.control(QStringLiteral("Command2"))->hide();
     return true;
   };
@@ -365,7 +367,7 @@ BoxDef pipeBox(const char* name, const char* label, const char* english, const c
   return b;
 }
 
-void load(CalcWindow& w) {
+void load(Window& w) {
   // Print stands on the result pages only.
   w.control(QStringLiteral("Command2"))->hide();
   // The node lists; their first choices run on the still empty sheets, and
@@ -392,7 +394,7 @@ void load(CalcWindow& w) {
 }
 
 // The caption of the maximum pressure in the unit system's pressure unit.
-void afterLoad(CalcWindow& w) {
+void afterLoad(Window& w) {
   if (isEnglish()) w.setText(QStringLiteral("Label6"), QStringLiteral("Maximum Pressure Developed by Surge [psig]"));
   if (isMetric()) w.setText(QStringLiteral("Label6"), QStringLiteral("Maximum Pressure Developed by Surge [MPa]"));
   w.setText(QStringLiteral("Text4"), QString());
@@ -404,7 +406,7 @@ void afterLoad(CalcWindow& w) {
 // the restored unit, so that saving the reopened window stores the same value.
 SaveColumn viscosityColumn() {
   SaveColumn c = doubleColumn(QStringLiteral("kinematic_viscosity"), QStringLiteral("Text1(7)"), QStringLiteral("#,##0.000"));
-  c.loadValue = [](CalcWindow& w, const QVariant& v) {
+  c.loadValue = [](Window& w, const QVariant& v) {
     if (v.isNull()) return false;
     const QString unit = w.text(QStringLiteral("cboViscosity"));
     const QString mask = unit == QLatin1String("ft2/sec")  ? QStringLiteral("#,##0.00000")
@@ -416,7 +418,7 @@ SaveColumn viscosityColumn() {
   return c;
 }
 
-QList<ReportBlock> surgeReport(const CalcWindow& w) {
+QList<ReportBlock> surgeReport(const Window& w) {
   auto caption = [&w](int i, const char* list) {
     const QString c = w.label(i)->text();
     return list ? c + QStringLiteral(" [") + w.text(QLatin1String(list)) + QLatin1Char(']') : c;

@@ -8,7 +8,8 @@
 
 #include "calc/testing/gas_line_math.hpp"
 #include "calc/testing/testing_windows.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
@@ -93,7 +94,7 @@ const WindowDef& blowdownDef() {
     choke.name = QStringLiteral("Combo1");
     for (const ChokeEntry& c : kChokes) choke.items << QLatin1String(c.entry);
     choke.besideBox = QStringLiteral("Text1(6)");
-    choke.onPick = [](CalcWindow& win, int, const QString& text) {
+    choke.onPick = [](Window& win, int, const QString& text) {
       double factor = 0;
       for (const ChokeEntry& c : kChokes)
         if (text == QLatin1String(c.entry)) factor = c.factor;
@@ -104,18 +105,18 @@ const WindowDef& blowdownDef() {
     length.items = {QStringLiteral("feet"), QStringLiteral("miles")};
     length.metricItems = QStringList{QStringLiteral("m"), QStringLiteral("km")};
     length.besideBox = QStringLiteral("Text1(4)");
-    length.onPick = [](CalcWindow& win, int, const QString&) { win.setBoxText(4, QString()); };
+    length.onPick = [](Window& win, int, const QString&) { win.setBoxText(4, QString()); };
     w.lists = {choke, length};
 
     w.dateReadOnly = true;
     addChokeReference(w);
     // The length list opens on "miles" ("km").
-    w.load = [](CalcWindow& win) {
+    w.load = [](Window& win) {
       QComboBox* unit = win.combo(QStringLiteral("Combo2"));
       if (unit->count() > 1) unit->setCurrentIndex(1);
     };
 
-    w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
+    w.calculate = [](Window& win, const Inputs& in, Outputs& out) {
       const Units units = currentUnits();
       const std::string unit = win.text(QStringLiteral("Combo2")).toStdString();
       const BlowdownResult r = blowdown(units, {.p = in["average_initial_rezizuzi_pressure"],
@@ -148,7 +149,7 @@ const WindowDef& blowdownDef() {
     w.report.enabled = true;
     w.report.title = QStringLiteral("Gas Rezizuzi Blowdown - Time & Volume of Gas Lost");
     w.report.reference = kGasMeasurementReference;
-    w.report.blocks = [](const CalcWindow& win) {
+    w.report.blocks = [](const Window& win) {
       ReportBlock inputs{QStringLiteral("PIPE AND OPERATIONAL DATA:"), {}};
       for (int i = 0; i <= 6; ++i) {
         QString caption = win.label(i)->text();

@@ -10,7 +10,8 @@
 
 #include "calc/testing/hydrotest_math.hpp"
 #include "calc/testing/testing_windows.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "frame/window_text.hpp"
 #include "common/database.hpp"
 #include "common/globals.hpp"
@@ -129,7 +130,7 @@ const WindowDef& hydrotestDef() {
     for (int i = 6; i <= 15; ++i) results << QStringList{box(i)};
     w.frames = {{w.resultFrameName, {}, results}};
 
-    w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
+    w.calculate = [](Window& win, const Inputs& in, Outputs& out) {
       const Units units = currentUnits();
       const double perUnit = feetPerLengthUnit(win.text(QStringLiteral("cboLength")).toStdString());
       const double fwt = waterFactor(waterFactorKey(testTemperature_F(units, in["test_temperature"])));
@@ -160,7 +161,7 @@ const WindowDef& hydrotestDef() {
     w.report.enabled = true;
     w.report.title = QStringLiteral("Rezizuzi Hydrostatic Testing");
     w.report.reference = QStringLiteral("Reference: \"Pipe Line Rules of Thumb Handbook\", Third Edition");
-    w.report.blocks = [](const CalcWindow& win) {
+    w.report.blocks = [](const Window& win) {
       ReportBlock inputs{QStringLiteral("PIPE AND OPERATIONAL DATA:"), {}};
       for (int i = 0; i <= 5; ++i)
         inputs.pairs << ReportPair{i == 5 ? captionWithUnit(win, 5, QStringLiteral("cboLength")) : win.label(i)->text(),

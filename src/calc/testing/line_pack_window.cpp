@@ -10,7 +10,8 @@
 #include "calc/testing/gas_line_math.hpp"
 #include "calc/testing/hydrotest_math.hpp"
 #include "calc/testing/testing_windows.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "frame/window_text.hpp"
 #include "common/globals.hpp"
 
@@ -77,7 +78,7 @@ const WindowDef& linePackDef() {
 
     w.dateReadOnly = true;
 
-    w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
+    w.calculate = [](Window& win, const Inputs& in, Outputs& out) {
       const double perUnit = feetPerLengthUnit(win.text(QStringLiteral("cboLength")).toStdString());
       const LinePackResult r = linePack({.t_F = in["gas_temperature"],
                                          .pb_psia = in["base_pressure"],
@@ -105,7 +106,7 @@ const WindowDef& linePackDef() {
     w.report.enabled = true;
     w.report.title = QStringLiteral("Pack in Gas Rezizuzi");
     w.report.reference = QStringLiteral("Reference: Gas Engineers Handbook, Industrial Press, 1965");
-    w.report.blocks = [](const CalcWindow& win) {
+    w.report.blocks = [](const Window& win) {
       ReportBlock inputs{QStringLiteral("PIPE AND OPERATIONAL DATA:"), {}};
       for (int i = 0; i <= 6; ++i)
         inputs.pairs << ReportPair{i == 5 ? captionWithUnit(win, 5, QStringLiteral("cboLength")) : win.label(i)->text(),

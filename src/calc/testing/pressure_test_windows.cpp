@@ -9,7 +9,8 @@
 
 #include "calc/testing/pressure_test_math.hpp"
 #include "calc/testing/testing_windows.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
@@ -70,7 +71,7 @@ const WindowDef& testTimeDef() {
     w.englishCaptions = true;
     w.tabOrder = projectNameLocationNotes() + boxNames(0, 2) +
                  controlNames({"Command2", "Text5(2)", "Text1(3)", "Command1", "Combo1", "Command3"});
-    w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
+    w.calculate = [](Window& win, const Inputs& in, Outputs& out) {
       const double t_hr = requiredTestTime_hr(in["initial_test_pressure"], in["pipe_length"],
                                               win.text(QStringLiteral("Combo1")).toStdString(),
                                               in["pipe_internal_diameter"]);
@@ -85,7 +86,7 @@ const WindowDef& testTimeDef() {
       }
     };
     w.save.columns = {listIndexColumn(QStringLiteral("cbo_index"), QStringLiteral("Combo1"))};
-    w.report.blocks = [](const CalcWindow& win) {
+    w.report.blocks = [](const Window& win) {
       ReportBlock inputs{QStringLiteral("INPUT  DATA:"), {}};
       for (int i = 0; i <= 2; ++i)
         inputs.pairs << ReportPair{i == 1 ? captionWithUnit(win, 1, QStringLiteral("Combo1")) : win.label(i)->text(),
@@ -116,7 +117,7 @@ const WindowDef& testPressureDropDef() {
     w.boxes[3].quantity = Quantity::DragPsi;
     w.tabOrder = projectNameLocationNotes() + boxNames(0, 2) +
                  controlNames({"Command2", "Text5(2)", "Text1(3)", "Command1", "Command3"});
-    w.calculate = [](CalcWindow&, const Inputs& in, Outputs& out) {
+    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
       out.set("acceptable_pressure_loss",
               maxPressureDrop(in["initial_test_pressure"], in["shut_in_time"], in["pipe_internal_diameter"]));
     };

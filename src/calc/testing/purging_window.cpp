@@ -3,12 +3,14 @@
 // picked standard size.  The formulas are in purging_math.
 
 #include <QLabel>
+#include <QWidget>
 #include <QLineEdit>
 #include <utility>
 
 #include "calc/testing/purging_math.hpp"
 #include "calc/testing/testing_windows.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "frame/window_text.hpp"
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
@@ -113,25 +115,25 @@ const WindowDef& purgingDef() {
     size.name = QStringLiteral("Combo1");
     size.items = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                   QStringLiteral("6"), QStringLiteral("8"), QStringLiteral("10")};
-    size.onPick = [](CalcWindow& win, int, const QString& text) {
+    size.onPick = [](Window& win, int, const QString& text) {
       win.setBoxText(1, fmt(blowOffCoefficient(text.toStdString()), "0.00"));
     };
     ListDef unit;
     unit.name = QStringLiteral("Combo2");
     unit.items = {QStringLiteral("feet"), QStringLiteral("miles")};
     unit.metricItems = QStringList{QStringLiteral("m"), QStringLiteral("km")};
-    unit.onPick = [](CalcWindow& win, int, const QString&) { win.setBoxText(3, QString()); };
+    unit.onPick = [](Window& win, int, const QString&) { win.setBoxText(3, QString()); };
     w.lists = {size, unit};
 
     w.dateReadOnly = true;
     arrangeFrames(w);
     // "Cancel" closes the window without a question, at the end of the row.
     w.buttons = {{QStringLiteral("Command3"), QStringLiteral("Cancel"),
-                  [](CalcWindow& win) { closeWindow(win.objectName()); }}};
+                  [](Window& win) { closeWindow(win.widget()->objectName()); }}};
     w.buttonRow = {QStringLiteral("Command4"), QStringLiteral("Command2"), QStringLiteral("Command1"),
                    QStringLiteral("Command3")};
 
-    w.calculate = [](CalcWindow& win, const Inputs& in, Outputs& out) {
+    w.calculate = [](Window& win, const Inputs& in, Outputs& out) {
       const Units units = currentUnits();
       const std::string lengthUnit = win.text(QStringLiteral("Combo2")).toStdString();
       const double valve_in = parseNumber(win.text(QStringLiteral("Combo1")).toStdString()).value_or(0);
@@ -174,7 +176,7 @@ const WindowDef& purgingDef() {
     w.report.enabled = true;
     w.report.title = QStringLiteral("Purging Calculations - Times & Volume of Gas Lost");
     w.report.reference = kGasMeasurementReference;
-    w.report.blocks = [](const CalcWindow& win) {
+    w.report.blocks = [](const Window& win) {
       auto pairs = [&win](int from, int to) {
         QList<ReportPair> p;
         for (int i = from; i <= to; ++i) p << ReportPair{win.label(i)->text(), win.box(i)->text()};

@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "frame/steel_pipe_selector.hpp"
 
 namespace quarvel::testing {
@@ -15,7 +16,7 @@ QStringList testingApiSizes() {
   return sizes;
 }
 
-QString captionWithUnit(const CalcWindow& window, int box, const QString& list) {
+QString captionWithUnit(const Window& window, int box, const QString& list) {
   return window.label(box)->text() + QStringLiteral(" [") + window.text(list) + QLatin1Char(']');
 }
 

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 namespace quarvel {
-class CalcWindow;
+class Window;
 }
 
 namespace quarvel::testing {
@@ -17,7 +17,7 @@ QStringList testingApiSizes();
 
 // A box's caption followed by the shown entry of its unit list in brackets:
 // "Rezizuzi Length [miles]".
-QString captionWithUnit(const CalcWindow& window, int box, const QString& list);
+QString captionWithUnit(const Window& window, int box, const QString& list);
 
 // The reference lines of the gas windows' reports: the purge and blowdown
 // handbook, and the pressure-test handbook.

@@ -1,6 +1,7 @@
 #include "calc/wheel_track/crossing_load_window.hpp"
 
 #include <QBoxLayout>
+#include <QWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -33,21 +34,21 @@ const QString kReference = QStringLiteral(
 QString caption(int i) { return indexed(QStringLiteral("Label1"), i); }
 QString symbolName(int i) { return indexed(QStringLiteral("imgSymbol"), i); }
 
-bool bendingIncluded(const CalcWindow& w) {
-  auto* yes = w.findChild<QRadioButton*>(kYes);
+bool bendingIncluded(const Window& w) {
+  auto* yes = w.widget()->findChild<QRadioButton*>(kYes);
   return yes && yes->isChecked();
 }
 
 // A looked-up value or a Metric default, shown through its mask and counted
 // in full (the friction coefficient 0.1924 shows as 0.192, 15.7087 kN/m³ as
 // 15.7).
-void writeFull(CalcWindow& w, const QString& key, double value, const char* mask) {
+void writeFull(Window& w, const QString& key, double value, const char* mask) {
   w.setValue(key, value, fmt(value, mask));
 }
 
 // A looked-up figure in the unit system shown: under English as its mask
 // shows it, under Metric converted as the box's quantity and counted in full.
-void writeFigure(CalcWindow& w, const QString& key, double english, const char* englishMask, const char* metricMask) {
+void writeFigure(Window& w, const QString& key, double english, const char* englishMask, const char* metricMask) {
   if (isEnglish()) w.setText(key, fmt(english, englishMask));
   if (isMetric()) writeFull(w, key, w.shownAs(key, english), metricMask);
 }
@@ -238,13 +239,13 @@ constexpr Construction kConstructions[] = {
 // is recognised by its text, writes what the item stands for.
 template <typename T, std::size_t N>
 ListDef tableList(const QString& name, const char* frame, const char* caption, const T (&table)[N],
-                  std::type_identity_t<void (*)(CalcWindow&, const T&)> write) {
+                  std::type_identity_t<void (*)(Window&, const T&)> write) {
   ListDef l;
   l.name = name;
   l.frameName = QLatin1String(frame);
   l.frameCaption = QLatin1String(caption);
   for (const T& t : table) l.items << QString::fromUtf8(t.name);
-  l.onPick = [&table, write](CalcWindow& w, int, const QString& text) {
+  l.onPick = [&table, write](Window& w, int, const QString& text) {
     for (const T& t : table)
       if (text == QString::fromUtf8(t.name)) return write(w, t);
   };
@@ -252,7 +253,7 @@ ListDef tableList(const QString& name, const char* frame, const char* caption, c
 }
 
 ListDef soilList() {
-  return tableList(kSoilList, "fraSoil", "Soil Type", kSoils, [](CalcWindow& w, const Soil& s) {
+  return tableList(kSoilList, "fraSoil", "Soil Type", kSoils, [](Window& w, const Soil& s) {
     writeFull(w, QStringLiteral("friction_force_coefficient"), s.K, "0.000");
     writeFigure(w, QStringLiteral("unit_weight_of_backfill"), s.w_lb_ft3, "#,###", "#,###.0");
   });
@@ -261,7 +262,7 @@ ListDef soilList() {
 // The soil cover's own modulus and ratio (boxes 9 and 11) stay as they are.
 ListDef topLayerList() {
   return tableList(kTopLayerList, "fraPavement", "Top Layer/Pavement Type && Material", kTopLayers,
-                   [](CalcWindow& w, const TopLayer& t) {
+                   [](Window& w, const TopLayer& t) {
                      w.setText(QStringLiteral("impact_factor"), fmt(t.Fi, "0.0"));
                      writeFigure(w, QStringLiteral("modulus_top_layer"), t.E_psi, "#,###,###", "#,###.0");
                      w.setText(QStringLiteral("poissons_ratio_top_layer"), fmt(t.nu, "0.00"));
@@ -271,7 +272,7 @@ ListDef topLayerList() {
 // An editable list: only a choice from the list writes the coefficients.
 ListDef constructionList() {
   ListDef l = tableList(kConstructionList, "fraConstruction", "Crossing Construction Type", kConstructions,
-                        [](CalcWindow& w, const Construction& c) {
+                        [](Window& w, const Construction& c) {
                           w.setText(QStringLiteral("bending_coefficient"), fmt(c.Kb, "0.000"));
                           w.setText(QStringLiteral("deflection_coefficient"), fmt(c.Kz, "0.000"));
                         });
@@ -299,7 +300,7 @@ SelectorBinding pipeBinding() {
   pipe.smysBox = box(2);
   pipe.emptiedOnStandard = boxNames(0, 8);
   pipe.lists = SelectorBinding::Lists::FixedSize;
-  pipe.afterSize = [](CalcWindow& w, bool api) {
+  pipe.afterSize = [](Window& w, bool api) {
     if (api) w.selector()->apiGradeStep();
   };
   return pipe;
@@ -346,7 +347,7 @@ void addShape(WindowDef& w, const Plan& p) {
               {w.resultFrameName, {}, resultRows}};
   w.options = {{kYes, QStringLiteral("Yes")}, {kNo, QStringLiteral("No"), true}};
   w.buttons = {{QStringLiteral("Command1"), QStringLiteral("Close"),
-                [](CalcWindow& win) { closeWindow(win.objectName()); }}};
+                [](Window& win) { closeWindow(win.widget()->objectName()); }}};
   w.tabOrder = {QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("RichTextBox1")};
   for (int i : p.dataBoxes()) w.tabOrder << box(i);
   w.tabOrder << QStringLiteral("cmdCalculate");
@@ -360,9 +361,9 @@ void addShape(WindowDef& w, const Plan& p) {
 // verdict, and the three columns - the data frame in the middle (with the
 // bending frame under it where the results do not stand under it), the
 // results and the buttons on the right.
-void buildShape(CalcWindow& w, const Plan& p) {
+void buildShape(Window& w, const Plan& p) {
   // A symbol ends where its caption begins, however wide the others are.
-  for (QLabel* symbol : w.findChildren<QLabel*>())
+  for (QLabel* symbol : w.widget()->findChildren<QLabel*>())
     if (symbol->objectName().startsWith(QLatin1String("imgSymbol("))) symbol->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   QLabel* verdict = w.label(p.percentBox());
   verdict->setAlignment(Qt::AlignCenter);
@@ -373,7 +374,7 @@ void buildShape(CalcWindow& w, const Plan& p) {
   QWidget* data = w.control(w.def().inputFrameName);
   QWidget* bending = w.control(QStringLiteral("fraBending"));
   QWidget* results = w.control(w.def().resultFrameName);
-  auto* top = qobject_cast<QHBoxLayout*>(w.layout());
+  auto* top = qobject_cast<QHBoxLayout*>(w.widget()->layout());
   auto* right = new QVBoxLayout;
   top->addLayout(right);
   w.rightColumn()->removeWidget(results);
@@ -384,7 +385,7 @@ void buildShape(CalcWindow& w, const Plan& p) {
   auto* buttons = new QHBoxLayout;
   for (const char* name : {"Command1", "Command2", "Command4", "cmdCalculate"}) {
     QWidget* b = w.control(QLatin1String(name));
-    for (QBoxLayout* l : w.findChildren<QBoxLayout*>()) l->removeWidget(b);
+    for (QBoxLayout* l : w.widget()->findChildren<QBoxLayout*>()) l->removeWidget(b);
     buttons->addWidget(b);
   }
   right->addLayout(buttons);
@@ -395,7 +396,7 @@ void buildShape(CalcWindow& w, const Plan& p) {
 
 // Any fault of the arithmetic: a beep and the window's message; the results
 // and the verdict are emptied, so that no earlier result stands as if new.
-[[noreturn]] void invalidInput(CalcWindow& w, int verdictLabel) {
+[[noreturn]] void invalidInput(Window& w, int verdictLabel) {
   beep();
   w.setText(caption(verdictLabel), QString());
   throw CalcMessage{.title = kAppTitle, .text = kInvalidInput};
@@ -414,7 +415,7 @@ std::vector<int> readByFrame(const Plan& p) {
   return boxes;
 }
 
-void calculate(const Plan& p, CalcWindow& w, const Inputs& in, Outputs& out) {
+void calculate(const Plan& p, Window& w, const Inputs& in, Outputs& out) {
   const std::size_t frameReads = readByFrame(p).size();
   const bool bending = bendingIncluded(w);
   std::map<int, double> read;
@@ -455,7 +456,7 @@ void calculate(const Plan& p, CalcWindow& w, const Inputs& in, Outputs& out) {
 
 // Every box in index order, the bending boxes only with bending, but a
 // result that shows a computed 0 as nothing.
-QStringList requiredBoxes(const Plan& p, const CalcWindow& w) {
+QStringList requiredBoxes(const Plan& p, const Window& w) {
   std::map<int, QString> boxes;
   for (const CrossingLoadInput& i : p.inputs)
     if (!i.bending || bendingIncluded(w)) boxes[i.box] = QLatin1String(i.column);
@@ -468,7 +469,7 @@ QStringList requiredBoxes(const Plan& p, const CalcWindow& w) {
 
 // Save's checks where the window points out an empty project box or input
 // of the data frame by the focus, before the frame's Save writes the row.
-void saveFocusingMissing(const Plan& p, CalcWindow& w) {
+void saveFocusingMissing(const Plan& p, Window& w) {
   auto missing = [&w](const QString& name, const QString& text, bool focus) {
     if (!w.text(name).isEmpty()) return false;
     beep();
@@ -502,7 +503,7 @@ SaveColumn bendingChoiceColumn() {
 // The first five inputs, the lists, the other inputs of the data frame, the
 // bending choice and its boxes; the results, the percent of SMYS and the
 // verdict.
-QList<ReportBlock> reportOf(const Plan& p, const QList<QPair<QString, QString>>& lists, const CalcWindow& w) {
+QList<ReportBlock> reportOf(const Plan& p, const QList<QPair<QString, QString>>& lists, const Window& w) {
   auto pairOf = [&w](int i) { return ReportPair{w.label(i)->text(), w.box(i)->text()}; };
   ReportBlock in{QStringLiteral("PIPE AND OPERATIONAL DATA:"), {}};
   const std::vector<int> data = p.dataBoxes();
@@ -546,22 +547,22 @@ WindowDef crossingLoadWindow(const CrossingLoad& k) {
   w.selectors = {pipeBinding()};
   w.dateReadOnly = true;
   addShape(w, *p);
-  w.build = [p](CalcWindow& win) { buildShape(win, *p); };
+  w.build = [p](Window& win) { buildShape(win, *p); };
   // The first API size shown picks it, which fills the wall thicknesses of
   // that size (the boxes it writes are emptied again after).
-  w.load = [](CalcWindow& win) { win.selector()->apiSizeStep(); };
-  w.calculate = [p](CalcWindow& win, const Inputs& in, Outputs& out) { calculate(*p, win, in, out); };
+  w.load = [](Window& win) { win.selector()->apiSizeStep(); };
+  w.calculate = [p](Window& win, const Inputs& in, Outputs& out) { calculate(*p, win, in, out); };
 
   w.save.enabled = true;
-  w.save.requiredNow = [p](const CalcWindow& win) { return requiredBoxes(*p, win); };
-  if (k.saveFocusesMissingInput) w.save.step = [p](CalcWindow& win) { saveFocusingMissing(*p, win); };
+  w.save.requiredNow = [p](const Window& win) { return requiredBoxes(*p, win); };
+  if (k.saveFocusesMissingInput) w.save.step = [p](Window& win) { saveFocusingMissing(*p, win); };
   w.save.columns = {bendingChoiceColumn()};
   w.save.columnsAfter = {textColumn(QStringLiteral("Status"), caption(p->percentBox()))};
 
   w.report.enabled = true;
   w.report.title = QLatin1String(k.caption);
   w.report.reference = kReference + QLatin1String(k.referenceEnd);
-  w.report.blocks = [p, reportedLists](const CalcWindow& win) { return reportOf(*p, reportedLists, win); };
+  w.report.blocks = [p, reportedLists](const Window& win) { return reportOf(*p, reportedLists, win); };
   return w;
 }
 

@@ -32,7 +32,8 @@
 #include <vector>
 
 #include "calc/wheel_track/crossing_load_math.hpp"
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 
 namespace quarvel::wheel_track {
 

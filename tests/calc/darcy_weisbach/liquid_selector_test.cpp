@@ -30,7 +30,7 @@ const WindowDef& hostWithBasis() {
     b.viscosityBox = QStringLiteral("Text1(1)");
     b.chosenAtLoad = 99;  // beyond the list: no liquid chosen
     w.liquid = b;
-    w.calculate = [](CalcWindow&, const Inputs&, Outputs&) {};
+    w.calculate = [](Window&, const Inputs&, Outputs&) {};
     return w;
   }();
   return def;
@@ -54,10 +54,10 @@ const WindowDef& hostGravityOnly() {
     b.emptiedOnPick = {QStringLiteral("Text1(2)")};
     b.chosenAtLoad = 1;
     // A pick goes ahead only while Text1(1) is not "stop".
-    b.beforePick = [](CalcWindow& win) { return win.box(1)->text() != QLatin1String("stop"); };
-    b.afterPick = [](CalcWindow&, double sg, double) { seenSg = sg; };
+    b.beforePick = [](Window& win) { return win.box(1)->text() != QLatin1String("stop"); };
+    b.afterPick = [](Window&, double sg, double) { seenSg = sg; };
     w.liquid = b;
-    w.calculate = [](CalcWindow&, const Inputs&, Outputs&) {};
+    w.calculate = [](Window&, const Inputs&, Outputs&) {};
     return w;
   }();
   return def;
