@@ -34,29 +34,29 @@ int captionIndex(const BoxDef& b) { return b.labelIndex >= 0 ? b.labelIndex : b.
 
 }  // namespace
 
-CalcWindow::CalcWindow(const WindowDef& def) : def_(def), host_(makeHost(*this)), engine_(*host_, def.notRead) {
+CalcWindow::CalcWindow(const WindowDef& def) : def_(def), host_(makeHost(*this)), engine_(*host_, def.steps.notRead) {
   setObjectName(def.name);
   setWindowTitle(def.caption);
   // The window's own Calculate is a step like the pages' steps: it reads its
   // read order (or every input box of the box array) and empties the results
   // that no other step owns.
-  if (def.state) state_ = def.state();
+  if (def.steps.state) state_ = def.steps.state();
   for (const BoxDef& b : def.boxes)
     if (!b.key.isEmpty()) keys_.insert(b.key, nameOf(b));
   saveColumns_ = saveColumnsOf(def);
   // The steps as the window runs them: every box named by its control name.
-  for (StepDef st : def.steps) {
+  for (StepDef st : def.steps.own) {
     st.reads = controlsOf(st.reads);
     st.results = controlsOf(st.results);
     st.dependsOn = controlsOf(st.dependsOn);
     steps_.push_back(std::move(st));
   }
-  mainStep_.button = def.calculateButton;
-  mainStep_.calculate = def.calculate;
-  mainStep_.opensPage = def.calculateOpensPage;
-  mainStep_.first = def.calculateFirst;
-  for (int index : def.readOrder) mainStep_.reads << boxName(index);
-  if (def.readOrder.empty())
+  mainStep_.button = def.layout.calculateButton;
+  mainStep_.calculate = def.steps.calculate;
+  mainStep_.opensPage = def.steps.calculateOpensPage;
+  mainStep_.first = def.steps.calculateFirst;
+  for (int index : def.steps.readOrder) mainStep_.reads << boxName(index);
+  if (def.steps.readOrder.empty())
     for (const BoxDef& b : def.boxes)
       if (!b.result && b.array.isEmpty()) mainStep_.reads << boxName(b.index);
   QSet<QString> owned;
@@ -65,8 +65,8 @@ CalcWindow::CalcWindow(const WindowDef& def) : def_(def), host_(makeHost(*this))
   for (const BoxDef& b : def.boxes)
     if (b.result && !owned.contains(nameOf(b))) mainStep_.results << nameOf(b);
   buildWindow();
-  if (!def.focus.isEmpty()) setFocusProxy(control(def.focus));
-  if (def.build) def.build(*this);
+  if (!def.layout.focus.isEmpty()) setFocusProxy(control(def.layout.focus));
+  if (def.hooks.build) def.hooks.build(*this);
   // A failing verdict stands out in every grid of the window, whoever writes it.
   for (QTableWidget* t : findChildren<QTableWidget*>())
     connect(t, &QTableWidget::itemChanged, this, [t](QTableWidgetItem* item) {
@@ -86,15 +86,15 @@ CalcWindow::CalcWindow(const WindowDef& def) : def_(def), host_(makeHost(*this))
   // The frames of a page's columns share the height it has beyond them:
   // the pages stand as tall as the fullest.
   int pagesHeight = 0;
-  for (std::size_t k = 0; k < def.pages.size(); ++k)
+  for (std::size_t k = 0; k < def.layout.pages.size(); ++k)
     pagesHeight = std::max(pagesHeight, page(static_cast<int>(k))->sizeHint().height());
-  for (std::size_t k = 0; k < def.pages.size(); ++k) {
+  for (std::size_t k = 0; k < def.layout.pages.size(); ++k) {
     QWidget* p = page(static_cast<int>(k));
-    QLayout* v = def.pages[k].fill ? nullptr : p->layout();
+    QLayout* v = def.layout.pages[k].fill ? nullptr : p->layout();
     if (auto* columns = v && v->count() > 0 ? qobject_cast<QBoxLayout*>(v->itemAt(0)->layout()) : nullptr)
       layout::spreadFrames(columns, pagesHeight - p->sizeHint().height() + columns->sizeHint().height());
   }
-  if (def.steadyPageColumns && tabs()) layout::steadyColumns(tabs());
+  if (def.layout.steadyPageColumns && tabs()) layout::steadyColumns(tabs());
   watchInputs();
   applyTabOrder();
 }
@@ -109,7 +109,7 @@ QObject* CalcWindow::namedObject(const QString& name) const {
   return w;
 }
 
-QString CalcWindow::boxName(int index) const { return indexed(def_.boxArray, index); }
+QString CalcWindow::boxName(int index) const { return indexed(def_.layout.boxArray, index); }
 
 QString CalcWindow::nameOf(const BoxDef& b) const { return boxNameOf(def_, b); }
 
@@ -117,7 +117,7 @@ QString CalcWindow::labelNameOf(const BoxDef& b) const {
   if (b.label == QLatin1String("-")) return {};
   if (!b.label.isEmpty()) return b.label;
   if (!b.array.isEmpty()) return {};
-  return indexed(def_.labelArray, captionIndex(b));
+  return indexed(def_.layout.labelArray, captionIndex(b));
 }
 
 const BoxDef* CalcWindow::boxDef(const QString& name) const {
@@ -145,13 +145,13 @@ QLabel* CalcWindow::captionOf(const BoxDef& b) const {
 }
 
 QString CalcWindow::projectBox(int i) const {
-  return indexed(QStringLiteral("Text5"), def_.projectBoxIndex[static_cast<std::size_t>(i)]);
+  return indexed(QStringLiteral("Text5"), def_.layout.projectBoxIndex[static_cast<std::size_t>(i)]);
 }
 
 QLineEdit* CalcWindow::box(int index) const { return lineEdit(boxName(index)); }
 
 QLabel* CalcWindow::label(int index) const {
-  return named<QLabel>(indexed(def_.labelArray, index));
+  return named<QLabel>(indexed(def_.layout.labelArray, index));
 }
 
 // An empty name names no control (Qt's look-up would take it for any child).
@@ -263,7 +263,7 @@ void CalcWindow::setNumber(const QString& nameOrKey, double value) {
   const QString name = controlOf(nameOrKey);
   QString mask;
   if (const std::optional<CellAddress> a = cellAddress(name)) {
-    for (const GridDef& g : def_.grids)
+    for (const GridDef& g : def_.layout.grids)
       if (g.name == a->grid) {
         const QStringList& masks = isMetric() && !g.metricMasks.isEmpty() ? g.metricMasks : g.masks;
         if (a->column >= 1 && a->column <= masks.size()) mask = masks[a->column - 1];
@@ -299,7 +299,7 @@ double CalcWindow::readNumber(const QString& nameOrKey) {
 
 Quantity CalcWindow::quantityOf(const QString& name) const {
   if (const std::optional<CellAddress> a = cellAddress(name)) {
-    for (const GridDef& g : def_.grids)
+    for (const GridDef& g : def_.layout.grids)
       if (g.name == a->grid && a->column >= 1 && a->column <= static_cast<int>(g.quantities.size()))
         return g.quantities[static_cast<std::size_t>(a->column - 1)];
     return Quantity::None;
@@ -309,11 +309,11 @@ Quantity CalcWindow::quantityOf(const QString& name) const {
 }
 
 double CalcWindow::workingOf(const QString& box, double typed) const {
-  return def_.quantities.workingValue(currentUnits(), quantityOf(box), typed);
+  return def_.steps.quantities.workingValue(currentUnits(), quantityOf(box), typed);
 }
 
 double CalcWindow::shownAs(const QString& box, double working) const {
-  return def_.quantities.shownValue(currentUnits(), quantityOf(box), working);
+  return def_.steps.quantities.shownValue(currentUnits(), quantityOf(box), working);
 }
 
 void CalcWindow::refuse(const QString& nameOrKey, const QString& why) {
@@ -322,8 +322,8 @@ void CalcWindow::refuse(const QString& nameOrKey, const QString& why) {
   refused(e, why);
   if (!e) return;
   e->clear();
-  if (def_.calculateRefusal == RefusalView::PageOfBox) showPageOf(e);
-  if (def_.calculateRefusal != RefusalView::Stays) e->setFocus();
+  if (def_.steps.calculateRefusal == RefusalView::PageOfBox) showPageOf(e);
+  if (def_.steps.calculateRefusal != RefusalView::Stays) e->setFocus();
 }
 
 void CalcWindow::emptyResult(const QString& r) {
@@ -345,16 +345,16 @@ void CalcWindow::emptyResult(const QString& r) {
 
 void CalcWindow::outOfRange(const QStringList& results) {
   for (const QString& r : results) emptyResult(r);
-  showMessage(def_.domainErrorTitle, kOutOfRange, Icon::Critical);
+  showMessage(def_.steps.domainErrorTitle, kOutOfRange, Icon::Critical);
 }
 
 void CalcWindow::emptyBoxes(int from, int to) {
   for (int i = from; i <= to; ++i) setBoxText(i, QString());
 }
 
-QTabWidget* CalcWindow::tabs() const { return named<QTabWidget>(def_.tabControl); }
+QTabWidget* CalcWindow::tabs() const { return named<QTabWidget>(def_.layout.tabControl); }
 
-QWidget* CalcWindow::page(int k) const { return named<QWidget>(indexed(def_.tabControl, k)); }
+QWidget* CalcWindow::page(int k) const { return named<QWidget>(indexed(def_.layout.tabControl, k)); }
 
 void CalcWindow::openPage(int k) {
   QTabWidget* t = tabs();
@@ -432,7 +432,7 @@ void CalcWindow::printChart(const QString& name) {
 CalcWindowRegistration::CalcWindowRegistration(const char* name, const WindowDef& (*def)()) {
   registerWindow(
       QString::fromLatin1(name), [def] { return new CalcWindow(def()); },
-      PlacementOf([def] { return Placement{def().centred, def().topTwips}; }));
+      PlacementOf([def] { return Placement{def().layout.centred, def().layout.topTwips}; }));
   store::registerLoader(
       QString::fromLatin1(name), [def] { CalcWindow::loadProject(def()); }, [def] { return def().caption; });
 }

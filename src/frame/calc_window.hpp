@@ -45,13 +45,13 @@
 //       WindowDef w;
 //       w.name = QStringLiteral("frmThrustAtBlowOff");
 //       w.caption = QStringLiteral("Thrust at Blow-Off");
-//       w.calculateButton = QStringLiteral("Command2");
-//       w.reportButton = QStringLiteral("Command1");
-//       w.saveButton = QStringLiteral("Command3");
+//       w.layout.calculateButton = QStringLiteral("Command2");
+//       w.layout.reportButton = QStringLiteral("Command1");
+//       w.layout.saveButton = QStringLiteral("Command3");
 //       w.boxes = {inputBox(0, "Flowrate [MCFH]", "Flowrate [MCFH]").saved("flowrate", "#,##0.0"), ...,
 //                  resultBox(4, "Thrust Force [lbs]", "Thrust Force [lbs]", "########.00")
 //                      .saved("thrust_force", "#,##0.00")};
-//       w.calculate = [](Window&, const Inputs& in, Outputs& out) {
+//       w.steps.calculate = [](Window&, const Inputs& in, Outputs& out) {
 //         out.set("thrust_force", ThrustAtBlowOff(in["flowrate"], in["discharge_pressure"],
 //                                                 in["diameter_of_opening"], in["gas_specific_gravity"]));
 //       };
@@ -206,7 +206,7 @@
 //   buttons; `buttons` is a row at its bottom right; `focus` takes the focus
 //   when the page is shown.  With pages, the window's own input and result
 //   frames are made only for boxes that name no frame.
-//     w.pages = {{"Input Variables", {{"frmProject", "Frame6"}, {"Frame1"}}, {"Command2", "Command1"}},
+//     w.layout.pages = {{"Input Variables", {{"frmProject", "Frame6"}, {"Frame1"}}, {"Command2", "Command1"}},
 //                {"Results", {{"Frame4"}, {"Command3", "Command4"}}, {}, false}};
 //
 //   Frames.  A FrameDef is a captioned group box (`plain`: a bare area) in a
@@ -218,8 +218,8 @@
 //   the window makes itself (its input or result frame, a list's frame)
 //   makes none: its rows lay that frame out anew (a question between two
 //   boxes, a list beside its box).
-//     w.frames = {{"Frame1", "Pipe Properties: ", {{"Text1(0)"}, {"Label1(4)", "cboPoisson", "Text1(4)"}}}};
-//     w.frames = {{w.inputFrameName, {}, {{"Label1(0)", "", "Text1(0)"}, {"Label2", "Option1", "Option2"}}}};
+//     w.layout.frames = {{"Frame1", "Pipe Properties: ", {{"Text1(0)"}, {"Label1(4)", "cboPoisson", "Text1(4)"}}}};
+//     w.layout.frames = {{w.layout.inputFrameName, {}, {{"Label1(0)", "", "Text1(0)"}, {"Label2", "Option1", "Option2"}}}};
 //
 //   Boxes of several arrays.  inputBox("Text12(2)", english, metric) and
 //   resultBox("Text13(5)", english, metric, mask) make boxes of other arrays
@@ -248,7 +248,7 @@
 //     s.calculate = [](Window& w, const Inputs& in, Outputs& out) { out.set("deflection", f(in["span_length"])); };
 //     s.results = {"deflection"};
 //     s.opensPage = 2;
-//     w.steps = {s};
+//     w.steps.own = {s};
 //   The flume design and PE pull-force windows are worked examples.
 //
 //   Results stand only with their inputs.  Once a control changes after a
@@ -338,8 +338,8 @@
 // `focus` the control that takes the window's focus.  numberedFrames(w)
 // names the project block Frame8 and the input and result frames Frame1
 // and Frame2 (or the frames given), as most windows call them.
-//   w.leftColumn = {{"frmProject", "Frame6"}, {"Graph1"}};
-//   w.buttonRow = {"Command2", "Command3"};
+//   w.layout.leftColumn = {{"frmProject", "Frame6"}, {"Graph1"}};
+//   w.layout.buttonRow = {"Command2", "Command3"};
 //
 // Units.  A box has its captions per unit system (english, metric), and
 // where they differ its Metric display mask and Metric default
@@ -351,21 +351,26 @@
 // A label's and a grid cell's texts per unit system stand in the
 // description too (LabelDef::english and metric, GridDef::englishCells and
 // metricCells), written by the load step.
-//   w.labels = {{.name = "Label4", .english = "Temperature [°F]", .metric = "Temperature [°C]"}};
+//   w.layout.labels = {{.name = "Label4", .english = "Temperature [°F]", .metric = "Temperature [°C]"}};
 // `englishCaptions` keeps the English captions under every unit system.
 // A window converts nothing.  Where the formula works in US customary
 // units and the Metric figure is the same one converted, the box declares
 // what it holds (BoxDef::quantity) and the frame converts: a box read
 // (Inputs, readNumber) gives its working value, a number written through
-// Outputs is shown in the box's unit, by WindowDef::quantities (the common
+// Outputs is shown in the box's unit, by StepsDef::quantities (the common
 // factors of common/units_math.hpp, or a window's own figure for one
 // quantity); withConvertedDefault makes a Metric default of the English one
 // and shownAs quotes a working value in a box's unit (a limit in a message).
 //   b.quantity = Quantity::Psi;
-//   w.quantities = QuantityTable(Quantity::Psf, 0.04788);
-// Where a Metric calculation has a formula or a figure of its own, the math
-// takes the inputs as typed together with the unit system (an adapter such
-// as calcWaveSpeed(Units, ...)), with the factors of common/units_math.hpp.
+//   w.steps.quantities = QuantityTable(Quantity::Psf, 0.04788);
+// Where a Metric calculation has a formula or a figure of its own (a
+// temperature's offset, a Metric table, a factor of a unit list the user
+// picks, a second figure of the window's own), the math keeps it in a
+// function named for it that takes the unit system (temperatureBox_F,
+// coatingListDensity), with the factors of common/units_math.hpp.  A list's
+// pick writes its figure per unit system through ListDef::values and
+// metricValues, and a list's frame takes its caption per unit system from
+// englishFrameCaption and metricFrameCaption.
 //
 // Pipe selectors.  A SelectorBinding in `selectors` builds the frame
 // frmSelectPipe with the API 5L and ASTM lists (named as the binding's

@@ -114,12 +114,12 @@ QString CalcWindow::maskOf(const BoxDef& b) const {
 }
 
 QLineEdit* CalcWindow::makeBox(const BoxDef& b, QWidget* parent) {
-  auto* e = new QLineEdit(def_.boxArray, parent);
+  auto* e = new QLineEdit(def_.layout.boxArray, parent);
   e->setObjectName(nameOf(b));
   e->setReadOnly(b.readOnly || b.locked);
   if (b.disabled) e->setEnabled(false);
   if (b.width > 0) e->setFixedWidth(b.width);
-  else if (def_.boxWidth > 0) e->setFixedWidth(def_.boxWidth);
+  else if (def_.layout.boxWidth > 0) e->setFixedWidth(def_.layout.boxWidth);
   else e->setMinimumWidth(110);
   if (b.locked) {
     e->setFocusPolicy(Qt::NoFocus);
@@ -127,7 +127,7 @@ QLineEdit* CalcWindow::makeBox(const BoxDef& b, QWidget* parent) {
     p.setColor(QPalette::Base, p.color(QPalette::Button));
     e->setPalette(p);
   }
-  if (b.selectAll.value_or(def_.selectAll != SelectAll::None)) e->installEventFilter(selectAllFilter());
+  if (b.selectAll.value_or(def_.layout.selectAll != SelectAll::None)) e->installEventFilter(selectAllFilter());
   return e;
 }
 
@@ -138,27 +138,27 @@ void CalcWindow::buildWindow() {
   top->addLayout(left_);
   top->addLayout(right_);
 
-  if (def_.projectBlock) {
+  if (def_.layout.projectBlock) {
     auto* block = new QGroupBox(this);
-    block->setObjectName(def_.projectFrameName);
+    block->setObjectName(def_.layout.projectFrameName);
     auto* g = new QGridLayout(block);
     int gridRow = -1;
     for (int row = 0; row < 4; ++row) {
-      const int labelIndex = def_.projectLabelIndex[static_cast<std::size_t>(row)];
+      const int labelIndex = def_.layout.projectLabelIndex[static_cast<std::size_t>(row)];
       // A row without a caption stands beside the row above.
       const bool beside = labelIndex < 0 && gridRow >= 0;
       if (!beside) ++gridRow;
       if (labelIndex >= 0) {
-        auto* l = new Caption(def_.projectLabels, block);
-        l->setObjectName(indexed(def_.projectLabels, labelIndex));
+        auto* l = new Caption(def_.layout.projectLabels, block);
+        l->setObjectName(indexed(def_.layout.projectLabels, labelIndex));
         g->addWidget(l, gridRow, 0);
       }
       if (row < 3) {
         auto* e = new QLineEdit(QStringLiteral("Text5"), block);
         e->setObjectName(projectBox(row));
-        if (def_.selectAll == SelectAll::AllBoxes || def_.selectAll == SelectAll::AllButNotes)
+        if (def_.layout.selectAll == SelectAll::AllBoxes || def_.layout.selectAll == SelectAll::AllButNotes)
           e->installEventFilter(selectAllFilter());
-        if (row == 2 && def_.dateReadOnly) e->setReadOnly(true);
+        if (row == 2 && def_.layout.dateReadOnly) e->setReadOnly(true);
         g->addWidget(e, gridRow, beside ? 2 : 1);
       } else {
         notes_ = new QTextEdit(block);
@@ -167,20 +167,20 @@ void CalcWindow::buildWindow() {
         notes_->setTabChangesFocus(true);  // Tab goes on to the next control
         notes_->setFixedHeight(60);
         wrapLongWordsAnywhere(notes_);
-        if (def_.selectAll == SelectAll::AllBoxes) notes_->installEventFilter(selectAllFilter());
+        if (def_.layout.selectAll == SelectAll::AllBoxes) notes_->installEventFilter(selectAllFilter());
         g->addWidget(notes_, gridRow, 1, 1, 2);
       }
     }
     left_->addWidget(block);
   }
 
-  for (const SelectorBinding& b : def_.selectors) {
+  for (const SelectorBinding& b : def_.layout.selectors) {
     auto* s = new SteelPipeSelector(*this, b);
     selectors_ << s;
     left_->addWidget(s);
   }
 
-  for (const ListDef& ls : def_.lists) {
+  for (const ListDef& ls : def_.layout.lists) {
     QWidget* parent = this;
     QVBoxLayout* into = left_;
     if (!ls.frameCaption.isEmpty() || !ls.frameName.isEmpty()) {
@@ -216,14 +216,14 @@ void CalcWindow::buildWindow() {
   // frame of the description wait for it.
   auto makeFrame = [this](const QString& caption, bool results) {
     auto* frame = new QGroupBox(caption, this);
-    frame->setObjectName(results ? def_.resultFrameName : def_.inputFrameName);
+    frame->setObjectName(results ? def_.layout.resultFrameName : def_.layout.inputFrameName);
     auto* g = new QGridLayout(frame);
     int row = 0;
     for (const BoxDef& b : def_.boxes) {
       if (b.result != results || !b.frame.isEmpty()) continue;
       const QString labelName = labelNameOf(b);
       if (!labelName.isEmpty()) {
-        auto* l = new Caption(def_.labelArray, frame);
+        auto* l = new Caption(def_.layout.labelArray, frame);
         l->setObjectName(labelName);
         g->addWidget(l, row, 0);
       }
@@ -235,15 +235,15 @@ void CalcWindow::buildWindow() {
   auto inFrame = [](bool results) {
     return [results](const BoxDef& b) { return b.result == results && b.frame.isEmpty(); };
   };
-  if (def_.pages.empty() || std::any_of(def_.boxes.begin(), def_.boxes.end(), inFrame(false)))
-    right_->addWidget(makeFrame(def_.inputFrame, false));
+  if (def_.layout.pages.empty() || std::any_of(def_.boxes.begin(), def_.boxes.end(), inFrame(false)))
+    right_->addWidget(makeFrame(def_.layout.inputFrame, false));
   if (std::any_of(def_.boxes.begin(), def_.boxes.end(), inFrame(true)))
-    right_->addWidget(makeFrame(def_.resultFrame, true));
+    right_->addWidget(makeFrame(def_.layout.resultFrame, true));
   for (const BoxDef& b : def_.boxes) {
     if (b.frame.isEmpty()) continue;
     const QString labelName = labelNameOf(b);
     if (!labelName.isEmpty()) {
-      auto* l = new Caption(def_.labelArray, this);
+      auto* l = new Caption(def_.layout.labelArray, this);
       l->setObjectName(labelName);
       l->hide();
     }
@@ -258,25 +258,25 @@ void CalcWindow::buildWindow() {
     connect(b, &QPushButton::clicked, this, std::move(action));
   };
   if (def_.save.enabled)
-    addButton(def_.saveButton, QStringLiteral("Save"), [this] { def_.save.step ? def_.save.step(*this) : save(); });
+    addButton(def_.layout.saveButton, QStringLiteral("Save"), [this] { def_.save.step ? def_.save.step(*this) : save(); });
   if (def_.report.enabled)
-    addButton(def_.reportButton, QStringLiteral("Report"),
+    addButton(def_.layout.reportButton, QStringLiteral("Report"),
               [this] { def_.report.step ? def_.report.step(*this) : report(); });
   for (const ReportDef& r : def_.moreReports)
     if (r.enabled)
       addButton(r.button, QStringLiteral("Report"), [this, &r] { r.step ? r.step(*this) : report(r); });
-  if (!def_.clearButton.isEmpty()) addButton(def_.clearButton, QStringLiteral("Clear"), [this] { clear(); });
-  if (def_.calculate || def_.steps.empty())
-    addButton(def_.calculateButton, QStringLiteral("Calculate"), [this] { calculate(); });
+  if (!def_.layout.clearButton.isEmpty()) addButton(def_.layout.clearButton, QStringLiteral("Clear"), [this] { clear(); });
+  if (def_.steps.calculate || def_.steps.own.empty())
+    addButton(def_.layout.calculateButton, QStringLiteral("Calculate"), [this] { calculate(); });
   for (const StepDef& st : steps_) addButton(st.button, st.caption, [this, &st] { runStep(st); });
   right_->addLayout(buttons);
   right_->addStretch();
 
   buildParts();
   // Without pages, the row begins with the buttons the description names.
-  if (def_.pages.empty()) {
+  if (def_.layout.pages.empty()) {
     int at = 0;
-    for (const QString& name : def_.buttonRow) {
+    for (const QString& name : def_.layout.buttonRow) {
       QWidget* b = control(name);
       if (!b) throw std::invalid_argument("no button " + name.toStdString() + " for the button row");
       takeOut(this, b);
@@ -285,25 +285,25 @@ void CalcWindow::buildWindow() {
     }
   }
   layOutFrames();
-  if (liquid_ && liquid_->basisList()) placeBesideBox(liquid_->basisList(), def_.liquid->gravityBox);
-  for (const ListDef& ls : def_.lists)
+  if (liquid_ && liquid_->basisList()) placeBesideBox(liquid_->basisList(), def_.layout.liquid->gravityBox);
+  for (const ListDef& ls : def_.layout.lists)
     if (!ls.besideBox.isEmpty()) placeBesideBox(combo(ls.name), ls.besideBox);
   buildPages();
   // On a tabbed window the boxes stand in the frames of the pages: the
   // window's own input and result frames go where they stay empty.
-  if (!def_.pages.empty())
-    for (const QString& name : {def_.inputFrameName, def_.resultFrameName})
+  if (!def_.layout.pages.empty())
+    for (const QString& name : {def_.layout.inputFrameName, def_.layout.resultFrameName})
       if (auto* f = findChild<QGroupBox*>(name); f && f->findChildren<QLineEdit*>().isEmpty()) delete f;
-  placeAtTop(left_, def_.leftColumn);
-  placeAtTop(right_, def_.rightColumn);
-  if (!def_.middleColumn.isEmpty()) {
+  placeAtTop(left_, def_.layout.leftColumn);
+  placeAtTop(right_, def_.layout.rightColumn);
+  if (!def_.layout.middleColumn.isEmpty()) {
     auto* middle = new QVBoxLayout;
     static_cast<QBoxLayout*>(layout())->insertLayout(1, middle);
-    placeAtTop(middle, def_.middleColumn);
+    placeAtTop(middle, def_.layout.middleColumn);
     middle->addStretch();
   }
   // What stands hidden from the start, and the bold captions.
-  for (const QString& name : def_.hidden) {
+  for (const QString& name : def_.layout.hidden) {
     QWidget* w = control(name);
     if (!w) throw std::invalid_argument("no control " + name.toStdString() + " to hide");
     w->hide();
@@ -339,13 +339,13 @@ void CalcWindow::placeAtTop(QVBoxLayout* column, const QList<QStringList>& rows)
 // The parts of a larger window: labels, option buttons, buttons, pictures,
 // grids, charts and frames, made before anything is placed.
 void CalcWindow::buildParts() {
-  if (def_.liquid) liquid_ = LiquidSelector::attach(*this, *def_.liquid);
-  for (const PartDef& d : def_.parts) {
+  if (def_.layout.liquid) liquid_ = LiquidSelector::attach(*this, *def_.layout.liquid);
+  for (const PartDef& d : def_.layout.parts) {
     QWidget* w = d.make(*this);
     w->setObjectName(d.name);
     w->hide();
   }
-  for (const LabelDef& l : def_.labels) {
+  for (const LabelDef& l : def_.layout.labels) {
     auto* label = new Caption(l.caption, this);
     label->setObjectName(l.name);
     if (l.bold) {
@@ -361,7 +361,7 @@ void CalcWindow::buildParts() {
     }
     label->hide();
   }
-  for (const OptionDef& o : def_.options) {
+  for (const OptionDef& o : def_.layout.options) {
     auto* b = new QRadioButton(o.caption, this);
     b->setObjectName(o.name);
     b->setAutoExclusive(false);  // exclusive within its frame once placed
@@ -373,7 +373,7 @@ void CalcWindow::buildParts() {
       });
     }
   }
-  for (const ButtonDef& d : def_.buttons) {
+  for (const ButtonDef& d : def_.layout.buttons) {
     auto* b = new QPushButton(d.caption, this);
     b->setObjectName(d.name);
     b->hide();
@@ -382,13 +382,13 @@ void CalcWindow::buildParts() {
       if (button->onClick) button->onClick(*this);
     });
   }
-  for (const PictureDef& d : def_.pictures) {
+  for (const PictureDef& d : def_.layout.pictures) {
     auto* l = new QLabel(this);
     l->setObjectName(d.name);
     l->setPixmap(QPixmap::fromImage(d.image()));
     l->hide();
   }
-  for (const GridDef& d : def_.grids) {
+  for (const GridDef& d : def_.layout.grids) {
     // A grid of fixed rows, none of them scrolled out of view, is as tall as
     // its rows.
     const bool wholeRows = d.visibleRows == 0 && d.rows > 0;
@@ -461,7 +461,7 @@ void CalcWindow::buildParts() {
       });
     }
   }
-  for (const ChartDef& d : def_.charts) {
+  for (const ChartDef& d : def_.layout.charts) {
     auto* c = new QChart;
     c->setTitle(d.title);
     QCategoryAxis* x = addValueAxis(c, Qt::AlignBottom, d.xTitle);
@@ -486,7 +486,7 @@ void CalcWindow::buildParts() {
   }
   // A frame the window makes itself (its input or result frame, a list's
   // frame) is laid out anew by its rows.
-  for (const FrameDef& d : def_.frames) {
+  for (const FrameDef& d : def_.layout.frames) {
     if (control(d.name)) continue;
     QWidget* f = d.plain ? new QWidget(this) : new QGroupBox(d.caption, this);
     f->setObjectName(d.name);
@@ -541,7 +541,7 @@ void CalcWindow::layOutFrames() {
       for (QWidget* w : row)
         if (w) showWhenShown(w);
   };
-  for (const FrameDef& d : def_.frames) {
+  for (const FrameDef& d : def_.layout.frames) {
     const QList<QList<QWidget*>> rows = frameRows(d);
     arrangeRows(findChild<QWidget*>(d.name), rows);
     showAll(rows);
@@ -556,7 +556,7 @@ void CalcWindow::layOutFrames() {
   }
   // Option buttons are exclusive among the buttons of their frame; what an
   // option's setting starts runs from now on.
-  for (const OptionDef& o : def_.options)
+  for (const OptionDef& o : def_.layout.options)
     if (auto* b = findChild<QRadioButton*>(o.name)) {
       b->setAutoExclusive(true);
       b->setChecked(o.checked);
@@ -573,17 +573,17 @@ void CalcWindow::layOutFrames() {
 // page or frame holds stands in the window's right column.
 void CalcWindow::buildPages() {
   QSet<QWidget*> placed;
-  if (!def_.pages.empty()) {
+  if (!def_.layout.pages.empty()) {
     auto* t = new QTabWidget(this);
-    t->setObjectName(def_.tabControl);
+    t->setObjectName(def_.layout.tabControl);
     t->setUsesScrollButtons(false);
     t->setElideMode(Qt::ElideNone);
-    for (std::size_t k = 0; k < def_.pages.size(); ++k) {
-      const PageDef& p = def_.pages[k];
+    for (std::size_t k = 0; k < def_.layout.pages.size(); ++k) {
+      const PageDef& p = def_.layout.pages[k];
       bool grows = false;  // the page holds a chart, which takes the room the window gives it
       bool spreads = false;  // its frames take the height the page has beyond them
       auto* page = new QWidget;
-      page->setObjectName(indexed(def_.tabControl, static_cast<int>(k)));
+      page->setObjectName(indexed(def_.layout.tabControl, static_cast<int>(k)));
       auto* v = new QVBoxLayout(page);
       auto* columns = new QHBoxLayout;
       v->addLayout(columns, p.fill ? 1 : 0);
@@ -627,7 +627,7 @@ void CalcWindow::buildPages() {
     connect(t, &QTabWidget::currentChanged, this, [this](int k) { pageChanged(k); });
     // The window's own row of buttons under the pages.
     QList<QWidget*> row;
-    for (const QString& name : def_.buttonRow) {
+    for (const QString& name : def_.layout.buttonRow) {
       QWidget* b = control(name);
       if (!b) throw std::invalid_argument("no button " + name.toStdString() + " for the button row");
       row << b;
@@ -648,17 +648,17 @@ void CalcWindow::buildPages() {
     right_->insertWidget(right_->count() - 1, w);
     showWhenShown(w);
   };
-  for (const FrameDef& d : def_.frames) unplaced(d.name);
-  for (const GridDef& d : def_.grids) {
+  for (const FrameDef& d : def_.layout.frames) unplaced(d.name);
+  for (const GridDef& d : def_.layout.grids) {
     unplaced(d.name);
     if (!d.footerName.isEmpty()) unplaced(d.footerName);
   }
-  for (const ChartDef& d : def_.charts) unplaced(d.name);
-  for (const PictureDef& d : def_.pictures) unplaced(d.name);
-  for (const PartDef& d : def_.parts) unplaced(d.name);
-  for (const LabelDef& d : def_.labels) unplaced(d.name);
-  for (const OptionDef& d : def_.options) unplaced(d.name);
-  for (const ButtonDef& d : def_.buttons) unplaced(d.name);
+  for (const ChartDef& d : def_.layout.charts) unplaced(d.name);
+  for (const PictureDef& d : def_.layout.pictures) unplaced(d.name);
+  for (const PartDef& d : def_.layout.parts) unplaced(d.name);
+  for (const LabelDef& d : def_.layout.labels) unplaced(d.name);
+  for (const OptionDef& d : def_.layout.options) unplaced(d.name);
+  for (const ButtonDef& d : def_.layout.buttons) unplaced(d.name);
   for (const BoxDef& b : def_.boxes)
     if (!b.frame.isEmpty()) {
       if (QLabel* l = captionOf(b)) unplaced(l->objectName());
@@ -671,8 +671,8 @@ void CalcWindow::buildPages() {
 void CalcWindow::pageChanged(int k) {
   if (inPageHook_) return;
   const int from = shownPage_;
-  const auto count = static_cast<int>(def_.pages.size());
-  auto pageDef = [this](int i) -> const PageDef& { return def_.pages[static_cast<std::size_t>(i)]; };
+  const auto count = static_cast<int>(def_.layout.pages.size());
+  auto pageDef = [this](int i) -> const PageDef& { return def_.layout.pages[static_cast<std::size_t>(i)]; };
   bool stands = true;
   if (from != k && k >= 0 && k < count) {
     inPageHook_ = true;
@@ -701,7 +701,7 @@ void CalcWindow::pageChanged(int k) {
 // unless the description names another.
 void CalcWindow::applyTabOrder() {
   QList<QWidget*> order;
-  for (const QString& name : def_.tabOrder) {
+  for (const QString& name : def_.layout.tabOrder) {
     QWidget* w = name == QLatin1String("RichTextBox1") ? notes_ : control(name);
     if (!w) throw std::invalid_argument("no control " + name.toStdString() + " for the tab order");
     if (takesTabFocus(w)) {
@@ -747,7 +747,7 @@ void CalcWindow::applyTabOrder() {
   std::stable_sort(rest.begin(), rest.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& r : rest) order << r.second;
   chainFocus(order);
-  if (!def_.focus.isEmpty()) return;
+  if (!def_.layout.focus.isEmpty()) return;
   for (QWidget* w : std::as_const(order))
     if (w->isEnabled() && w->isVisibleTo(this)) {
       setFocusProxy(w);

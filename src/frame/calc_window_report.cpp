@@ -30,8 +30,8 @@ ReportBlock CalcWindow::framePairs(const ReportFrames& block) const {
   ReportBlock b{block.heading, {}};
   for (const QString& name : block.frames) {
     const auto d =
-        std::find_if(def_.frames.begin(), def_.frames.end(), [&name](const FrameDef& f) { return f.name == name; });
-    if (d == def_.frames.end()) throw std::invalid_argument("no frame " + name.toStdString() + " for the report");
+        std::find_if(def_.layout.frames.begin(), def_.layout.frames.end(), [&name](const FrameDef& f) { return f.name == name; });
+    if (d == def_.layout.frames.end()) throw std::invalid_argument("no frame " + name.toStdString() + " for the report");
     if (const auto* g = findChild<QGroupBox*>(name); g && !g->title().isEmpty())
       b.pairs << ReportPair::heading(g->title());
     for (const QList<QWidget*>& row : frameRows(*d))
@@ -84,7 +84,7 @@ void CalcWindow::report(const ReportDef& r) {
     const QTableWidget* g = grid(name);
     if (!g) continue;
     ReportBlock b;
-    for (const GridDef& d : def_.grids)
+    for (const GridDef& d : def_.layout.grids)
       if (d.name == name) b.heading = d.reportHeading;
     QStringList header;
     for (int col = 0; col < g->columnCount(); ++col)

@@ -35,16 +35,16 @@ void CalcWindow::runLoadStep() {
   setWindowTitle(def_.caption + def_.revision);
   // 3 and 4: today's date, the project captions.
   const QString today = todayText();
-  if (def_.projectBlock) {
+  if (def_.layout.projectBlock) {
     static const char* const captions[] = {"Project:", "Location:", "Date:", "Notes:"};
     for (std::size_t i = 0; i < 4; ++i)
-      if (def_.projectLabelIndex[i] >= 0)
-        if (auto* l = findChild<QLabel*>(indexed(def_.projectLabels, def_.projectLabelIndex[i])))
+      if (def_.layout.projectLabelIndex[i] >= 0)
+        if (auto* l = findChild<QLabel*>(indexed(def_.layout.projectLabels, def_.layout.projectLabelIndex[i])))
           l->setText(QString::fromLatin1(captions[i]));
   }
   // 5: the pick lists, each showing its first item.
   for (SteelPipeSelector* s : selectors_) s->load();
-  for (const ListDef& ls : def_.lists) {
+  for (const ListDef& ls : def_.layout.lists) {
     QComboBox* c = combo(ls.name);
     c->clear();
     if (!ls.metricItems || isEnglish()) c->addItems(ls.items);
@@ -53,25 +53,25 @@ void CalcWindow::runLoadStep() {
     if (c->isEditable()) c->lineEdit()->setCursorPosition(0);
   }
   if (liquid_) liquid_->load();
-  if (def_.load) def_.load(*this);
+  if (def_.hooks.load) def_.hooks.load(*this);
   // 6: the captions of the unit system; any other value keeps the design texts.
-  if (isEnglish() || def_.englishCaptions)
+  if (isEnglish() || def_.layout.englishCaptions)
     for (const BoxDef& b : def_.boxes)
       if (QLabel* l = captionOf(b)) l->setText(b.english);
-  if (isMetric() && !def_.englishCaptions)
+  if (isMetric() && !def_.layout.englishCaptions)
     for (const BoxDef& b : def_.boxes)
       if (QLabel* l = captionOf(b)) l->setText(b.metric);
   // Labels and grid cells of their own per unit system, likewise.
-  const bool english = isEnglish() || def_.englishCaptions;
-  const bool metric = isMetric() && !def_.englishCaptions;
-  for (const LabelDef& l : def_.labels)
+  const bool english = isEnglish() || def_.layout.englishCaptions;
+  const bool metric = isMetric() && !def_.layout.englishCaptions;
+  for (const LabelDef& l : def_.layout.labels)
     if (const QString& caption = english ? l.english : metric ? l.metric : QString(); !caption.isEmpty())
       setText(l.name, caption);
-  for (const ListDef& ls : def_.lists)
+  for (const ListDef& ls : def_.layout.lists)
     if (const QString& caption = english ? ls.englishFrameCaption : metric ? ls.metricFrameCaption : QString();
         !caption.isEmpty())
       if (auto* f = findChild<QGroupBox*>(ls.frameName)) f->setTitle(caption);
-  for (const GridDef& g : def_.grids) {
+  for (const GridDef& g : def_.layout.grids) {
     for (const GridCell& c : english ? g.englishCells : metric ? g.metricCells : std::vector<GridCell>{})
       setCell(g.name, c.row, c.column, c.text);
     if (QTableWidget* t = g.metricColumnCaptions.isEmpty() ? nullptr : grid(g.name); t && (english || metric))
@@ -80,17 +80,17 @@ void CalcWindow::runLoadStep() {
   // 7 and 8: the boxes emptied, the defaults written.
   writeDefaults();
   // 9 and 10: the project block, and today's date unless a project is being opened.
-  if (def_.projectBlock) {
+  if (def_.layout.projectBlock) {
     for (int i = 0; i < 3; ++i) setText(projectBox(i), QString());
     notes_->clear();
     if (SelectedProject.isEmpty()) setText(projectBox(2), today);
   }
   // The pages: the first in front, the later ones enabled as their steps pass.
-  if (QTabWidget* t = tabs(); t && !def_.pages.empty()) {
-    for (std::size_t k = 0; k < def_.pages.size(); ++k) t->setTabEnabled(static_cast<int>(k), def_.pages[k].enabled);
+  if (QTabWidget* t = tabs(); t && !def_.layout.pages.empty()) {
+    for (std::size_t k = 0; k < def_.layout.pages.size(); ++k) t->setTabEnabled(static_cast<int>(k), def_.layout.pages[k].enabled);
     t->setCurrentIndex(0);
   }
-  if (def_.afterLoad) def_.afterLoad(*this);
+  if (def_.hooks.afterLoad) def_.hooks.afterLoad(*this);
 }
 
 void CalcWindow::writeDefaults() {
@@ -125,7 +125,7 @@ int CalcWindow::pageOf(const QWidget* w) const {
 // tells the steps that depend on it.
 void CalcWindow::watchInputs() {
   std::vector<const StepDef*> steps;
-  if (def_.calculate || def_.steps.empty()) steps.push_back(&mainStep_);
+  if (def_.steps.calculate || def_.steps.own.empty()) steps.push_back(&mainStep_);
   for (const StepDef& st : steps_) steps.push_back(&st);
   engine_.start(steps);
   for (QLineEdit* e : findChildren<QLineEdit*>()) {
@@ -204,7 +204,7 @@ class CalcWindow::Host final : public StepHost {
     QWidget* c = w_.widgetOf(name);
     for (const SteelPipeSelector* selector : w_.selectors_)
       if (selector->owns(c)) return true;
-    if (w_.def_.projectBlock)
+    if (w_.def_.layout.projectBlock)
       for (int i = 0; i < 3; ++i)
         if (name == w_.projectBox(i)) return true;
     return false;
@@ -277,8 +277,8 @@ void CalcWindow::writeOutputs(const Outputs& out) {
 }
 
 void CalcWindow::clear() {
-  if (def_.onClear) {
-    def_.onClear(*this);
+  if (def_.hooks.onClear) {
+    def_.hooks.onClear(*this);
     return;
   }
   for (const BoxDef& b : def_.boxes) setText(nameOf(b), QString());

@@ -29,7 +29,7 @@ void CalcWindow::save() {
   const SaveDef& s = def_.save;
   // With pages, a refusal brings the page of the missing control to the front.
   auto missing = [this](const QString& name, bool focus) {
-    if (def_.pages.empty()) return;
+    if (def_.layout.pages.empty()) return;
     if (name != projectBox(0) && name != projectBox(1) && name != projectBox(2) &&
         def_.save.calculationRefusal == RefusalView::Stays)
       return;

@@ -43,7 +43,7 @@ LiquidSelector* LiquidSelector::attach(CalcWindow& window, const LiquidSelectorB
   s->list_->setMinimumContentsLength(20);
   v->addWidget(s->list_);
   // Under the project block, above the pipe selector and the other lists.
-  window.leftColumn()->insertWidget(window.def().projectBlock ? 1 : 0, frame);
+  window.leftColumn()->insertWidget(window.def().layout.projectBlock ? 1 : 0, frame);
   QObject::connect(s->list_, &QComboBox::activated, s, [s] { s->pick(); });
 
   if (!binding.basisList.isEmpty()) {

@@ -15,8 +15,8 @@
 //
 //   LiquidSelectorBinding liquid;
 //   liquid.chosenAtLoad = 1;                      // the second liquid
-//   w.liquid = liquid;
-//   w.calculate = [](Window& win, const Inputs& in, Outputs& out) {
+//   w.layout.liquid = liquid;
+//   w.steps.calculate = [](Window& win, const Inputs& in, Outputs& out) {
 //     const double sg = LiquidSelector::of(*win.widget())->specificGravity(in["Text1(1)"]);
 //     ...
 //   };
@@ -87,7 +87,7 @@ class LiquidSelector : public QObject {
   static QString apiBasis();              // "°API"
 
   // Builds the selector's lists into the window (the frame does, from
-  // WindowDef::liquid): the liquid list's frame under the project block; the
+  // LayoutDef::liquid): the liquid list's frame under the project block; the
   // basis list, made unplaced, goes beside the gravity box once it stands.
   static LiquidSelector* attach(CalcWindow& window, const LiquidSelectorBinding& binding);
   // The selector attached to a window; nullptr if it has none.

@@ -101,7 +101,7 @@ TitleBlock titleBlockOf(const QWidget* widget) {
   const CalcWindow* window = calcWindowOf(widget);
   if (!window) return titleBlock({}, {}, {});
   auto box = [window](int i) {
-    return window->text(QStringLiteral("Text5(%1)").arg(window->def().projectBoxIndex[static_cast<std::size_t>(i)]));
+    return window->text(QStringLiteral("Text5(%1)").arg(window->def().layout.projectBoxIndex[static_cast<std::size_t>(i)]));
   };
   return titleBlock(box(0), box(1), box(2));
 }

@@ -36,26 +36,26 @@ WindowDef singleFormulaWindow(const SingleFormula& f) {
   w.name = f.name;
   w.caption = f.caption;
   w.revision = f.revision ? QStringLiteral(" (Revision: 10.0.0)") : QString();
-  w.topTwips = 200;
-  w.projectLabels = QStringLiteral("Label5");
-  w.reportButton = QStringLiteral("Command1");
-  w.calculateButton = QStringLiteral("Command2");
-  w.saveButton = QStringLiteral("Command3");
+  w.layout.topTwips = 200;
+  w.layout.projectLabels = QStringLiteral("Label5");
+  w.layout.reportButton = QStringLiteral("Command1");
+  w.layout.calculateButton = QStringLiteral("Command2");
+  w.layout.saveButton = QStringLiteral("Command3");
   numberedFrames(w);
-  w.inputFrame = QString();
-  w.resultFrame = f.resultFrame;
-  w.selectAll = SelectAll::AllBoxes;
-  w.domainErrorTitle = f.domainErrorTitle;
+  w.layout.inputFrame = QString();
+  w.layout.resultFrame = f.resultFrame;
+  w.layout.selectAll = SelectAll::AllBoxes;
+  w.steps.domainErrorTitle = f.domainErrorTitle;
   w.boxes = f.boxes;
   for (BoxDef& b : w.boxes)
     if (b.result) b.readOnly = !f.editableResults;
   // Only loading and the loader fill the date.
-  w.dateReadOnly = true;
-  w.tabOrder = tabOrderOf(f.boxes, w.calculateButton);
+  w.layout.dateReadOnly = true;
+  w.layout.tabOrder = tabOrderOf(f.boxes, w.layout.calculateButton);
   if (f.editableResults) {
     const auto formula = f.calculate;
-    w.state = windowState<Computed>();
-    w.calculate = [formula](Window& window, const Inputs& in, Outputs& out) {
+    w.steps.state = windowState<Computed>();
+    w.steps.calculate = [formula](Window& window, const Inputs& in, Outputs& out) {
       formula(window, in, out);
       for (const auto& [index, value] : out.numbers()) finite(value);
       window.state<Computed>().yes = true;
@@ -70,7 +70,7 @@ WindowDef singleFormulaWindow(const SingleFormula& f) {
       if (window.state<Computed>().yes) window.save();
     };
   } else {
-    w.calculate = f.calculate;
+    w.steps.calculate = f.calculate;
   }
 
   w.save.enabled = true;

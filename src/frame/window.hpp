@@ -47,7 +47,7 @@ class Window {
   // a box's key as well.
   virtual QString controlOf(const QString& nameOrKey) const = 0;
   virtual QStringList controlsOf(const QStringList& namesOrKeys) const = 0;
-  // The working state the description declares (WindowDef::state).
+  // The working state the description declares (StepsDef::state).
   template <typename T>
   T& state() {
     return std::any_cast<T&>(workingState());
@@ -106,7 +106,7 @@ class Window {
   // box without a quantity.
   virtual double shownAs(const QString& box, double working) const = 0;
   // Refuses a box as a step's reading does (beep, emptied, pointed out as
-  // WindowDef::calculateRefusal says, named in the status bar with `why`, by
+  // StepsDef::calculateRefusal says, named in the status bar with `why`, by
   // default "Not a number"); the step then stops with `throw CalcStop{}`.
   virtual void refuse(const QString& box, const QString& why = QString()) = 0;
   // Empties the named results and shows the out-of-range message.
@@ -155,7 +155,7 @@ class Window {
 
 
  protected:
-  // The working state of WindowDef::state, which state<T>() casts.
+  // The working state of StepsDef::state, which state<T>() casts.
   virtual std::any& workingState() = 0;
   virtual const std::any& workingState() const = 0;
 };

@@ -31,7 +31,7 @@ QStringList controlNames(std::initializer_list<const char*> names) {
 QStringList projectNameLocationNotes() { return controlNames({"Text5(0)", "Text5(1)", "RichTextBox1"}); }
 
 QString boxNameOf(const WindowDef& def, const BoxDef& b) {
-  if (b.array.isEmpty()) return indexed(def.boxArray, b.index);
+  if (b.array.isEmpty()) return indexed(def.layout.boxArray, b.index);
   return b.index < 0 ? b.array : indexed(b.array, b.index);
 }
 

@@ -104,7 +104,7 @@ struct BoxDef {
   // What the box holds where the formula works in US customary units and
   // the Metric figure is the same one converted: under Metric the frame
   // brings a read value to the working unit (Inputs, readNumber) and a
-  // written one from it (Outputs), by WindowDef::quantities.  None: the box
+  // written one from it (Outputs), by StepsDef::quantities.  None: the box
   // is read and written as it stands.
   Quantity quantity = Quantity::None;
   // What the box holds ("outside_pipe_diameter"): the formula's inputs and
@@ -196,7 +196,7 @@ struct LabelDef {
   // move when the line is written or emptied.
   QString widest = {};
   // The captions under "English" and under "Metric", written by the load
-  // step as a box's are (WindowDef::englishCaptions: the English one under
+  // step as a box's are (LayoutDef::englishCaptions: the English one under
   // every unit system); an empty one, and any other unit system, keeps what
   // the label shows.
   QString english = {};
@@ -431,32 +431,28 @@ enum class SelectAll {
 };
 
 // A window's own working state: what its steps share while it is open.
-//   w.state = windowState<Connection>();   ...   win.state<Connection>().p_psig
+//   w.steps.state = windowState<Connection>();   ...   win.state<Connection>().p_psig
 template <typename T>
 std::function<std::any()> windowState() {
   return [] { return std::any(T{}); };
 }
 
-struct WindowDef {
-  // --- The window and its layout ------------------------------------------
-  QString name;     // "frmDesignPressureLiquid"
-  QString caption;  // the caption at design
-  QString revision = QStringLiteral(" (Revision: 10.0.0)");
+// How the window stands: its project block, buttons, frames, the arrays of
+// its boxes and labels, pages, columns and the focus chain (the guide in
+// calc_window.hpp, "Windows without pages" and "Tabbed windows").
+struct LayoutDef {
   int topTwips = 200;
   bool centred = true;
-
   bool projectBlock = true;
   QString projectLabels = QStringLiteral("Label5");
   // "Project:", "Location:", "Date:", "Notes:"; -1: the row has no caption
   // (its box stands beside the box of the row above).
   std::array<int, 4> projectLabelIndex = {0, 1, 2, 3};
   std::array<int, 3> projectBoxIndex = {0, 1, 2};  // Text5 of name, location and date
-
   QString calculateButton = QStringLiteral("cmdCalculate");
   QString saveButton = QStringLiteral("Command1");
   QString reportButton = QStringLiteral("Command4");
   QString clearButton;  // a "Clear" button, where the window has one
-
   QString boxArray = QStringLiteral("Text1");
   QString labelArray = QStringLiteral("Label1");
   QString inputFrame = QStringLiteral("Input: ");
@@ -472,14 +468,10 @@ struct WindowDef {
   bool dateReadOnly = false;
   // The captions of the boxes are the English ones under every unit system.
   bool englishCaptions = false;
-  // The help topic F1 shows anywhere in the window (a context number); 0: none.
-  int helpTopic = 0;
   // The order of the focus chain, by control name (a frame brings its
   // controls in its layout's order); the controls it leaves out follow as
   // the layout stands them (CalcWindow::applyTabOrder).
   QStringList tabOrder = {};
-
-  std::vector<BoxDef> boxes;
   std::vector<ListDef> lists;
   std::vector<SelectorBinding> selectors;
   // The liquid selector (frame/liquid_selector): its frame stands under the
@@ -487,7 +479,6 @@ struct WindowDef {
   // fills its lists and picks the liquid of chosenAtLoad after the pick
   // lists, before `load`.  LiquidSelector::of(window) reaches it.
   std::optional<LiquidSelectorBinding> liquid = {};
-
   // Tabbed windows: the pages of the tab control and what stands on them
   // (the Calculate steps of the pages are among the steps below).
   QString tabControl = QStringLiteral("SSTab1");  // its pages are "SSTab1(0)", "SSTab1(1)", ...
@@ -528,8 +519,11 @@ struct WindowDef {
   QStringList hidden = {};
   // The control that takes the focus in the window's place (its focus proxy).
   QString focus = {};
+};
 
-  // --- The steps: Calculate and the steps of their own --------------------
+// What the window calculates: Calculate's formula and reads, the steps with
+// buttons of their own, the working state and the unit conversions.
+struct StepsDef {
   // The Metric factors of the boxes' quantities (BoxDef::quantity): the
   // common ones, or a window's own figure for one quantity.
   QuantityTable quantities = {};
@@ -548,21 +542,16 @@ struct WindowDef {
   // read by its steps through Window::state<T>().
   std::function<std::any()> state = {};
   // The steps with buttons of their own (a page's Calculate, a check).
-  std::vector<StepDef> steps = {};
+  std::vector<StepDef> own = {};
   // Controls that no step reads (a reference list, an option or a list that
   // only shows figures in labels): their change empties no result, while
   // what their handlers write into a box that a step reads empties that
   // step all the same.
   QStringList notRead = {};
+};
 
-  // --- Save and open, and the report --------------------------------------
-  SaveDef save;
-  ReportDef report;
-  // Reports beside `report`, each on its own button (ReportDef::button): a
-  // window of several result pages reports each page.
-  std::vector<ReportDef> moreReports = {};
-
-  // --- The window's own work at build, load and Clear ---------------------
+// The window's own work at build, load and Clear.
+struct HooksDef {
   // Extra controls and handlers of the window, added after the frame is built
   // and before the load step runs.
   std::function<void(Window&)> build;
@@ -574,6 +563,27 @@ struct WindowDef {
   // The Clear button's own step; by default every box is emptied and the
   // focus goes to the first box.
   std::function<void(Window&)> onClear = {};
+};
+
+// A calculation window as data: what the frame (CalcWindow) builds, runs,
+// saves and reports.
+struct WindowDef {
+  QString name;     // "frmDesignPressureLiquid"
+  QString caption;  // the caption at design
+  QString revision = QStringLiteral(" (Revision: 10.0.0)");
+  // The help topic F1 shows anywhere in the window (a context number); 0: none.
+  int helpTopic = 0;
+  // The window's boxes with their captions, defaults, masks, quantities,
+  // keys and saved columns.
+  std::vector<BoxDef> boxes;
+  LayoutDef layout = {};
+  StepsDef steps = {};
+  SaveDef save;
+  ReportDef report;
+  // Reports beside `report`, each on its own button (ReportDef::button): a
+  // window of several result pages reports each page.
+  std::vector<ReportDef> moreReports = {};
+  HooksDef hooks = {};
 };
 
 // Shorthands for descriptions.
@@ -624,9 +634,9 @@ inline SaveColumn listIndexColumn(const QString& name, const QString& control) {
 // Frame2 unless told otherwise).
 inline void numberedFrames(WindowDef& w, const QString& inputs = QStringLiteral("Frame1"),
                            const QString& results = QStringLiteral("Frame2")) {
-  w.projectFrameName = QStringLiteral("Frame8");
-  w.inputFrameName = inputs;
-  w.resultFrameName = results;
+  w.layout.projectFrameName = QStringLiteral("Frame8");
+  w.layout.inputFrameName = inputs;
+  w.layout.resultFrameName = results;
 }
 // "Text1(from)" to "Text1(to)".
 QStringList boxNames(int from, int to, const QString& array = QStringLiteral("Text1"));

@@ -264,7 +264,7 @@ TEST_F(FieldsTest, AnOptionsStepRunsOnceTheOptionIsSet) {
   const QRect question = place(u, QStringLiteral("Label2"));
   EXPECT_GT(question.top(), place(u, QStringLiteral("Text1(7)")).top());
   EXPECT_LT(question.top(), place(u, QStringLiteral("Text1(8)")).top());
-  EXPECT_TRUE(child(u, u->def().inputFrameName)->isAncestorOf(child(u, QStringLiteral("Option2"))));
+  EXPECT_TRUE(child(u, u->def().layout.inputFrameName)->isAncestorOf(child(u, QStringLiteral("Option2"))));
   u->findChild<QRadioButton*>(QStringLiteral("Option2"))->setChecked(true);
   EXPECT_EQ(u->box(8)->text(), QString());
   u->findChild<QRadioButton*>(QStringLiteral("Option1"))->setChecked(true);

@@ -35,7 +35,7 @@ QStringList hookLog;
 WindowDef pagedHost(RefusalView refusal) {
   WindowDef w;
   w.name = QStringLiteral("frmHooksHost");
-  w.projectBlock = false;
+  w.layout.projectBlock = false;
   BoxDef a = inputBox(0, QStringLiteral("A"), QStringLiteral("A"));
   a.frame = QStringLiteral("Frame1");
   BoxDef b = inputBox(1, QStringLiteral("B"), QStringLiteral("B"));
@@ -43,7 +43,7 @@ WindowDef pagedHost(RefusalView refusal) {
   BoxDef r = resultBox(2, QStringLiteral("R"), QStringLiteral("R"), QStringLiteral("0.0"));
   r.frame = QStringLiteral("Frame3");
   w.boxes = {a, b, r};
-  w.frames = {{QStringLiteral("Frame1")}, {QStringLiteral("Frame2")}, {QStringLiteral("Frame3")}};
+  w.layout.frames = {{QStringLiteral("Frame1")}, {QStringLiteral("Frame2")}, {QStringLiteral("Frame3")}};
   for (int k = 0; k < 3; ++k) {
     PageDef p;
     p.caption = QStringLiteral("Page %1").arg(k);
@@ -60,15 +60,15 @@ WindowDef pagedHost(RefusalView refusal) {
       }
       return true;
     };
-    w.pages.push_back(p);
+    w.layout.pages.push_back(p);
   }
-  w.pages[2].buttons = {QStringLiteral("Command1")};
+  w.layout.pages[2].buttons = {QStringLiteral("Command1")};
   StepDef step{QStringLiteral("Command1")};
   step.reads = {QStringLiteral("Text1(0)")};
   step.calculate = [](Window&, const Inputs& in, Outputs& out) { out.set(2, in[0]); };
   step.results = {QStringLiteral("Text1(2)")};
-  w.steps = {step};
-  w.calculateRefusal = refusal;
+  w.steps.own = {step};
+  w.steps.calculateRefusal = refusal;
   return w;
 }
 
@@ -142,7 +142,7 @@ TEST_F(HooksTest, CalculateRefusalPointsOutTheBoxAsTheDescriptionSays) {
 WindowDef unitHost(bool englishCaptions) {
   WindowDef w;
   w.name = QStringLiteral("frmUnitHost");
-  w.projectBlock = false;
+  w.layout.projectBlock = false;
   BoxDef od = inputBox(0, QStringLiteral("OD [in.]"), QStringLiteral("OD [mm]"), QStringLiteral("12.75"));
   od.metricDefault = QStringLiteral("323.9");
   BoxDef ratio = inputBox(1, QStringLiteral("Ratio"), QStringLiteral("Ratio"), QStringLiteral("0.30"));
@@ -151,7 +151,7 @@ WindowDef unitHost(bool englishCaptions) {
   BoxDef s = r;
   s.index = 3;
   w.boxes = {od, ratio, r, s};
-  w.labels = {{.name = QStringLiteral("Label9"),
+  w.layout.labels = {{.name = QStringLiteral("Label9"),
                .caption = QStringLiteral("Temperature"),
                .english = QStringLiteral("Temperature [°F]"),
                .metric = QStringLiteral("Temperature [°C]")}};
@@ -164,7 +164,7 @@ WindowDef unitHost(bool englishCaptions) {
   g.metricColumnCaptions = {QStringLiteral("a [mm]"), QStringLiteral("n")};
   g.englishCells = {{1, 1, QStringLiteral("Stress [psi]")}};
   g.metricCells = {{1, 1, QStringLiteral("Stress [MPa]")}};
-  w.grids = {g};
+  w.layout.grids = {g};
   ListDef ref;
   ref.name = QStringLiteral("cboRef");
   ref.frameName = QStringLiteral("Frame7");
@@ -175,10 +175,10 @@ WindowDef unitHost(bool englishCaptions) {
   ref.values = {QStringLiteral("1 psi"), QStringLiteral("2 psi")};
   ref.metricValues = {QStringLiteral("1 MPa"), QStringLiteral("2 MPa")};
   ref.valueBox = QStringLiteral("Label8");
-  w.lists = {ref};
-  w.labels.push_back({.name = QStringLiteral("Label8")});
-  w.englishCaptions = englishCaptions;
-  w.calculate = [](Window& win, const Inputs&, Outputs& out) {
+  w.layout.lists = {ref};
+  w.layout.labels.push_back({.name = QStringLiteral("Label8")});
+  w.layout.englishCaptions = englishCaptions;
+  w.steps.calculate = [](Window& win, const Inputs&, Outputs& out) {
     out.set(2, 1234.5678);
     win.setResult(QStringLiteral("Text1(3)"), 1234.5678);
   };
@@ -232,8 +232,8 @@ TEST_F(HooksTest, DefaultsMasksAndCaptionsFollowTheUnitSystem) {
 WindowDef quantityHost() {
   WindowDef w;
   w.name = QStringLiteral("frmQuantityHost");
-  w.projectBlock = false;
-  w.quantities = QuantityTable(Quantity::Psf, 0.04788);
+  w.layout.projectBlock = false;
+  w.steps.quantities = QuantityTable(Quantity::Psf, 0.04788);
   BoxDef length = inputBox(0, QStringLiteral("L [in.]"), QStringLiteral("L [mm]"));
   length.quantity = Quantity::Inches;
   BoxDef load = inputBox(1, QStringLiteral("q [psf]"), QStringLiteral("q [kPa]"));
@@ -250,9 +250,9 @@ WindowDef quantityHost() {
   g.masks = {QStringLiteral("0.00"), QStringLiteral("0.00")};
   g.metricMasks = {QStringLiteral("0.00"), QStringLiteral("0.000")};
   g.metricCellMasks = {{2, 2, QStringLiteral("#.000")}};
-  w.grids = {g};
-  w.readOrder = {0};
-  w.calculate = [](Window& win, const Inputs& in, Outputs& out) {
+  w.layout.grids = {g};
+  w.steps.readOrder = {0};
+  w.steps.calculate = [](Window& win, const Inputs& in, Outputs& out) {
     const double sum = in[0] + win.readNumber(QStringLiteral("Text1(1)"));
     out.set(2, sum);
     out.set(QStringLiteral("Text1(3)"), sum);
@@ -300,12 +300,12 @@ TEST_F(HooksTest, AResultThatOverflowsInTheUnitItIsShownInIsOutOfRange) {
     UnitSystem = QLatin1String(units);
     WindowDef d;
     d.name = QStringLiteral("frmOverflowHost");
-    d.projectBlock = false;
+    d.layout.projectBlock = false;
     BoxDef length = resultBox(1, QStringLiteral("L [in.]"), QStringLiteral("L [mm]"), QStringLiteral("0"))
                         .keyed(QStringLiteral("length"));
     length.quantity = Quantity::Inches;
     d.boxes = {inputBox(0, QStringLiteral("x"), QStringLiteral("x")), length};
-    d.calculate = [](Window&, const Inputs& in, Outputs& out) { out.set(QStringLiteral("length"), in[0]); };
+    d.steps.calculate = [](Window&, const Inputs& in, Outputs& out) { out.set(QStringLiteral("length"), in[0]); };
     CalcWindow w(d);
     w.setText(QStringLiteral("Text1(0)"), QStringLiteral("1e308"));
     test::services().log.clear();
@@ -332,16 +332,16 @@ const WindowDef& declaredHost() {
     BoxDef b = inputBox(1, QStringLiteral("B"), QStringLiteral("B"));
     b.selectAll = false;
     w.boxes = {a, b, resultBox(2, QStringLiteral("R"), QStringLiteral("R"), QStringLiteral("0"))};
-    w.labels = {{QStringLiteral("Label9")}};
-    w.selectAll = SelectAll::AllButNotes;
-    w.dateReadOnly = true;
+    w.layout.labels = {{QStringLiteral("Label9")}};
+    w.layout.selectAll = SelectAll::AllButNotes;
+    w.layout.dateReadOnly = true;
     w.helpTopic = 1690;
-    w.tabOrder = {QStringLiteral("Text1(1)"), QStringLiteral("Text5(2)"), QStringLiteral("Text1(0)")};
-    w.state = windowState<Runs>();
-    w.calculateFirst = [](Window& win) {
+    w.layout.tabOrder = {QStringLiteral("Text1(1)"), QStringLiteral("Text5(2)"), QStringLiteral("Text1(0)")};
+    w.steps.state = windowState<Runs>();
+    w.steps.calculateFirst = [](Window& win) {
       win.setText(QStringLiteral("Label9"), QStringLiteral("Case ") + win.text(QStringLiteral("Text1(1)")));
     };
-    w.calculate = [](Window& win, const Inputs& in, Outputs& out) {
+    w.steps.calculate = [](Window& win, const Inputs& in, Outputs& out) {
       out.set(2, in[0] + in[1] + ++win.state<Runs>().count);
     };
     w.save.enabled = true;
@@ -420,18 +420,18 @@ TEST_F(HooksTest, EachBoxSelectsItsTextOnFocusAsItsDescriptionSays) {
 TEST_F(HooksTest, PartsStandOnTheirPagesAndTheButtonRowAtThePagesFoot) {
   WindowDef d;
   d.name = QStringLiteral("frmPartsHost");
-  d.projectBlock = false;
-  d.parts = {
+  d.layout.projectBlock = false;
+  d.layout.parts = {
       {QStringLiteral("Sheet1"), [](Window& win) -> QWidget* { return new QLabel(QStringLiteral("own"), win.widget()); }}};
-  d.buttons = {{QStringLiteral("Command9"), QStringLiteral("Print"), {}}};
+  d.layout.buttons = {{QStringLiteral("Command9"), QStringLiteral("Print"), {}}};
   PageDef first;
   first.caption = QStringLiteral("Sheet");
   first.columns = {{QStringLiteral("Sheet1")}};
   first.fill = true;
-  d.pages = {first};
-  d.steps = {StepDef{QStringLiteral("Command1")}};
-  d.steps[0].calculate = [](Window&, const Inputs&, Outputs&) {};
-  d.buttonRow = {QStringLiteral("Command9"), QStringLiteral("Command1")};
+  d.layout.pages = {first};
+  d.steps.own = {StepDef{QStringLiteral("Command1")}};
+  d.steps.own[0].calculate = [](Window&, const Inputs&, Outputs&) {};
+  d.layout.buttonRow = {QStringLiteral("Command9"), QStringLiteral("Command1")};
   CalcWindow w(d);
   w.show();
   QWidget* part = w.control(QStringLiteral("Sheet1"));
@@ -455,7 +455,7 @@ TEST_F(HooksTest, PartsStandOnTheirPagesAndTheButtonRowAtThePagesFoot) {
 // size the window asks for when it opens.
 TEST_F(HooksTest, WhatTheBuildHookAddsCountsInTheWindowsSize) {
   WindowDef d = pagedHost(RefusalView::InPlace);
-  d.build = [](Window& win) {
+  d.hooks.build = [](Window& win) {
     auto* tall = new QLabel(QStringLiteral("tall"), win.widget());
     tall->setFixedHeight(400);
     win.control(QStringLiteral("Frame1"))->layout()->addWidget(tall);

@@ -33,7 +33,7 @@ const WindowDef& pagesHost() {
   static const WindowDef def = [] {
     WindowDef w;
     w.name = QStringLiteral("frmPagesHost");
-    w.projectBlock = false;
+    w.layout.projectBlock = false;
     BoxDef a = inputBox(QStringLiteral("Text2(0)"), QStringLiteral("A [ft]"), QStringLiteral("A [m]"), QStringLiteral("1"));
     a.label = QStringLiteral("Label2(0)");
     a.frame = QStringLiteral("Frame1");
@@ -46,10 +46,10 @@ const WindowDef& pagesHost() {
     BoxDef n = inputBox(QStringLiteral("Text4"), {}, {});
     n.frame = QStringLiteral("Frame2");
     w.boxes = {a, b, sum, n};
-    w.frames = {{QStringLiteral("Frame1"), QStringLiteral("Inputs:")},
+    w.layout.frames = {{QStringLiteral("Frame1"), QStringLiteral("Inputs:")},
                 {QStringLiteral("Frame2"), QStringLiteral("Points:"),
                  {{QStringLiteral("Label9"), QStringLiteral("Text4")}, {QStringLiteral("Chart1")}}}};
-    w.labels = {{QStringLiteral("Label9"), QStringLiteral("Points")}};
+    w.layout.labels = {{QStringLiteral("Label9"), QStringLiteral("Points")}};
     GridDef g;
     g.name = QStringLiteral("F1Book1");
     g.rows = 2;
@@ -61,15 +61,15 @@ const WindowDef& pagesHost() {
     g.editable = true;
     g.locked = {{1, 1}, {2, 1}};
     g.onEdit = [](Window&, int, int) { ++edits; };
-    w.grids = {g};
+    w.layout.grids = {g};
     ChartDef c;
     c.name = QStringLiteral("Chart1");
     c.title = QStringLiteral("Line");
     c.xTitle = QStringLiteral("x [ft]");
     c.yTitle = QStringLiteral("y [ft]");
     c.series = {QStringLiteral("y = a x")};
-    w.charts = {c};
-    w.pages = {{QStringLiteral("Inputs"), {{QStringLiteral("Frame1")}, {QStringLiteral("F1Book1")}},
+    w.layout.charts = {c};
+    w.layout.pages = {{QStringLiteral("Inputs"), {{QStringLiteral("Frame1")}, {QStringLiteral("F1Book1")}},
                 {QStringLiteral("Command1")}},
                {QStringLiteral("Chart"), {{QStringLiteral("Frame2")}}, {QStringLiteral("Command2")}, false}};
     StepDef add{QStringLiteral("Command1")};
@@ -99,7 +99,7 @@ const WindowDef& pagesHost() {
       out.setSeries(QStringLiteral("Chart1"), QStringLiteral("y = a x"), points);
     };
     plot.results = {QStringLiteral("Chart1")};
-    w.steps = {add, plot};
+    w.steps.own = {add, plot};
     w.report.enabled = true;
     w.report.title = QStringLiteral("Pages");
     w.report.grids = {QStringLiteral("F1Book1")};

@@ -429,7 +429,7 @@ QList<Change> unreadChangesOf(CalcWindow* w) {
     const QString control = c.what.section(QLatin1Char(' '), 0, 0);
     bool selectors = false;
     for (int i = 0; w->selector(i); ++i) selectors = selectors || w->selector(i)->owns(w->control(control));
-    if (selectors || w->def().notRead.contains(control)) out << c;
+    if (selectors || w->def().steps.notRead.contains(control)) out << c;
   }
   for (QComboBox* c : w->findChildren<QComboBox*>()) {
     if (!c->isEditable() || !c->isEnabled() || !shownIn(c, w)) continue;
@@ -458,10 +458,10 @@ QHash<QString, QString> inputTexts(QWidget* w) {
 // results of every other step still stand.
 TEST_F(EveryWindowTest, AControlThatNoCalculationReadsLeavesTheResults) {
   onEveryCalculatedWindow([&](CalcWindow* w, const QString&, const QString&) {
-    for (const QString& control : w->def().notRead)
+    for (const QString& control : w->def().steps.notRead)
       EXPECT_TRUE(w->control(control)) << control.toStdString() << " is no control of the window";
     std::vector<const StepDef*> steps;
-    if (w->def().calculate || w->def().steps.empty()) steps.push_back(&w->mainStep());
+    if (w->def().steps.calculate || w->def().steps.own.empty()) steps.push_back(&w->mainStep());
     for (const StepDef& s : w->steps()) steps.push_back(&s);
     const InputState valid(w);
     for (const Change& change : unreadChangesOf(w)) {
@@ -555,7 +555,7 @@ TEST_F(EveryWindowTest, EmptiedResultsAreNeitherSavedNorReported) {
     if (old.isEmpty()) return;
     ++windows;
     const QString project = QStringLiteral("Stale %1 %2").arg(name, units);
-    const std::array<int, 3>& details = w->def().projectBoxIndex;
+    const std::array<int, 3>& details = w->def().layout.projectBoxIndex;
     const char* const detailTexts[] = {"", "Yard", "1/2/2026"};
     for (int i = 0; i < 3; ++i)
       if (QLineEdit* e = w->lineEdit(QStringLiteral("Text5(%1)").arg(details[static_cast<std::size_t>(i)])))
@@ -594,7 +594,7 @@ TEST_F(EveryWindowTest, EveryInputIsReadAndEveryResultWrittenByAStep) {
     ++windows;
     const WindowDef& def = w->def();
     std::vector<const StepDef*> steps;
-    if (def.calculate || def.steps.empty()) steps.push_back(&w->mainStep());
+    if (def.steps.calculate || def.steps.own.empty()) steps.push_back(&w->mainStep());
     for (const StepDef& s : w->steps()) steps.push_back(&s);
     // A later step may empty what an earlier one wrote: what each step
     // read and wrote is taken after each press of its button.
@@ -615,9 +615,9 @@ TEST_F(EveryWindowTest, EveryInputIsReadAndEveryResultWrittenByAStep) {
     // The project block names the calculation; a pipe selector's size and
     // grade boxes name its pick, whose figures fill the boxes read.
     QStringList named;
-    if (def.projectBlock)
-      for (int i : def.projectBoxIndex) named << QStringLiteral("Text5(%1)").arg(i);
-    for (const SelectorBinding& pipe : def.selectors) named << pipe.sizeBox << pipe.gradeBox;
+    if (def.layout.projectBlock)
+      for (int i : def.layout.projectBoxIndex) named << QStringLiteral("Text5(%1)").arg(i);
+    for (const SelectorBinding& pipe : def.layout.selectors) named << pipe.sizeBox << pipe.gradeBox;
     QStringList unread, unwritten, unexplained, takenAfterAll;
     for (const BoxDef& b : def.boxes) {
       const QString box = boxNameOf(def, b);
@@ -630,7 +630,7 @@ TEST_F(EveryWindowTest, EveryInputIsReadAndEveryResultWrittenByAStep) {
       }
       const QLineEdit* e = w->lineEdit(box);
       const bool input = e && !e->isReadOnly() && e->isEnabled() && shownIn(e, w);
-      if (!input || def.notRead.contains(box) || named.contains(box)) continue;
+      if (!input || def.steps.notRead.contains(box) || named.contains(box)) continue;
       if (!(b.stepUse == StepUse::CheckedOnly ? read : taken).contains(box)) unread << box;
     }
     EXPECT_EQ(joined(unread), "") << "inputs that no step reads";

@@ -282,7 +282,7 @@ TEST_P(FocusOrderTest, TabFromTheLastInputReachesCalculateFirst) {
       QSet<QWidget*> passed;  // what Tab must not reach before Calculate
       for (const BoxDef& b : w->def().boxes)
         if (b.result) passed.insert(w->control(boxNameOf(w->def(), b)));
-      for (const QString& b : {w->def().saveButton, w->def().reportButton})
+      for (const QString& b : {w->def().layout.saveButton, w->def().layout.reportButton})
         if (QWidget* c = w->control(b)) passed.insert(c);
       std::vector<const StepDef*> steps{&w->mainStep()};
       for (const StepDef& s : w->steps()) steps.push_back(&s);

@@ -35,20 +35,20 @@ struct Frame {
 // lists.
 std::vector<Frame> declaredFrames(const WindowDef& d) {
   QStringList inRows;
-  for (const FrameDef& f : d.frames)
+  for (const FrameDef& f : d.layout.frames)
     for (const QStringList& row : f.rows) inRows << row;
   auto own = [&d, &inRows](bool result) {
     return std::any_of(d.boxes.begin(), d.boxes.end(), [&](const BoxDef& b) {
       if (b.result != result || !b.frame.isEmpty()) return false;
-      return d.pages.empty() || !inRows.contains(boxNameOf(d, b));
+      return d.layout.pages.empty() || !inRows.contains(boxNameOf(d, b));
     });
   };
   std::vector<Frame> frames;
-  if (d.projectBlock) frames.push_back({d.projectFrameName, {}});
-  if ((d.pages.empty() && !d.boxes.empty()) || own(false)) frames.push_back({d.inputFrameName, d.inputFrame});
-  if (own(true)) frames.push_back({d.resultFrameName, d.resultFrame});
-  for (const FrameDef& f : d.frames) frames.push_back({f.name, f.caption, f.plain});
-  for (const ListDef& l : d.lists)
+  if (d.layout.projectBlock) frames.push_back({d.layout.projectFrameName, {}});
+  if ((d.layout.pages.empty() && !d.boxes.empty()) || own(false)) frames.push_back({d.layout.inputFrameName, d.layout.inputFrame});
+  if (own(true)) frames.push_back({d.layout.resultFrameName, d.layout.resultFrame});
+  for (const FrameDef& f : d.layout.frames) frames.push_back({f.name, f.caption, f.plain});
+  for (const ListDef& l : d.layout.lists)
     if (!l.frameName.isEmpty()) frames.push_back({l.frameName, l.frameCaption});
   return frames;
 }

@@ -34,15 +34,15 @@ const WindowDef& reportsHost() {
                inFrame(resultBox(2, QStringLiteral("Force [lbs]"), QStringLiteral("Force [kN]"), QStringLiteral("0.0")),
                        "Frame3"),
                inputBox(3, QStringLiteral("Unreported"), QStringLiteral("Unreported"))};
-    w.frames = {{QStringLiteral("Frame1"),
+    w.layout.frames = {{QStringLiteral("Frame1"),
                  {},
                  {{QStringLiteral("Text1(0)")},
                   {QStringLiteral("Label2"), QStringLiteral("Option1"), QStringLiteral("Option2")}}},
                 {QStringLiteral("Frame2"), QStringLiteral("Section A: ")},
                 {QStringLiteral("Frame3")},
                 {QStringLiteral("Frame4"), {}, {{QStringLiteral("F1Book1")}}, true}};
-    w.labels = {{QStringLiteral("Label2"), QStringLiteral("Filled: ")}};
-    w.options = {{QStringLiteral("Option1"), QStringLiteral("Yes")},
+    w.layout.labels = {{QStringLiteral("Label2"), QStringLiteral("Filled: ")}};
+    w.layout.options = {{QStringLiteral("Option1"), QStringLiteral("Yes")},
                  {QStringLiteral("Option2"), QStringLiteral("No"), true}};
     GridDef g;
     g.name = QStringLiteral("F1Book1");
@@ -50,10 +50,10 @@ const WindowDef& reportsHost() {
     g.columns = 2;
     g.cells = {{1, 1, QStringLiteral("a")}, {1, 2, QStringLiteral("1")}, {2, 1, QStringLiteral("b")},
                {2, 2, QStringLiteral("2")}};
-    w.grids = {g};
-    w.leftColumn = {{QStringLiteral("Frame1")}, {QStringLiteral("Frame2")}};
-    w.rightColumn = {{QStringLiteral("Frame3")}, {QStringLiteral("Frame4")}};
-    w.calculate = [](Window&, const Inputs& in, Outputs& out) { out.set(2, in[0] * in[1]); };
+    w.layout.grids = {g};
+    w.layout.leftColumn = {{QStringLiteral("Frame1")}, {QStringLiteral("Frame2")}};
+    w.layout.rightColumn = {{QStringLiteral("Frame3")}, {QStringLiteral("Frame4")}};
+    w.steps.calculate = [](Window&, const Inputs& in, Outputs& out) { out.set(2, in[0] * in[1]); };
     w.report.enabled = true;
     w.report.previewCaption = QStringLiteral("Pull Report");
     w.report.title = QStringLiteral("Pull");

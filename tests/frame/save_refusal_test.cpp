@@ -73,7 +73,7 @@ TEST_F(SaveRefusalTest, EachRefusalLeavesThePageAndTheFocusWhereTheWindowSays) {
     tabs->setCurrentIndex(c.page);
     w->control(QLatin1String(c.focus))->setFocus();
     test::services().log.clear();
-    w->findChild<QPushButton*>(w->def().saveButton)->click();
+    w->findChild<QPushButton*>(w->def().layout.saveButton)->click();
     EXPECT_EQ(test::services().log,
               (QStringList{QStringLiteral("beep"), QStringLiteral("message Rezizuzi Quarvel | ") +
                                                        (QLatin1String(c.message) == QLatin1String("details") ? details
@@ -101,7 +101,7 @@ TEST(ShownAsNothing, AComputedZeroCountsForSaveUntilTheUserEmptiesTheBox) {
   d.name = QStringLiteral("frmShownAsNothing");
   d.boxes = {inputBox(0, QStringLiteral("A"), QStringLiteral("A")),
              resultBox(1, QStringLiteral("R"), QStringLiteral("R"), QStringLiteral("#,###"))};
-  d.calculate = [](Window& win, const Inputs& in, Outputs&) { win.setResult("Text1(1)", in["Text1(0)"]); };
+  d.steps.calculate = [](Window& win, const Inputs& in, Outputs&) { win.setResult("Text1(1)", in["Text1(0)"]); };
   d.save.enabled = true;
   d.save.required = boxNames(0, 1);
   CalcWindow w(d);

@@ -24,7 +24,7 @@ namespace {
 WindowDef selectorHostDef(const char* name, bool wholeMillimetres) {
   WindowDef w;
   w.name = QString::fromLatin1(name);
-  w.projectBlock = false;
+  w.layout.projectBlock = false;
   w.boxes = {inputBox(0, {}, {}), inputBox(1, {}, {}), inputBox(2, {}, {}), inputBox(3, {}, {}), inputBox(4, {}, {})};
   SelectorBinding b;
   b.sizeBox = QStringLiteral("Text1(3)");
@@ -33,8 +33,8 @@ WindowDef selectorHostDef(const char* name, bool wholeMillimetres) {
   b.smysBox = QStringLiteral("Text1(2)");
   b.idBox = QStringLiteral("Text1(4)");
   if (wholeMillimetres) b.afterSize = wholeMillimetresAbove406(b.odBox);
-  w.selectors = {b};
-  w.calculate = [](Window&, const Inputs&, Outputs&) {};
+  w.layout.selectors = {b};
+  w.steps.calculate = [](Window&, const Inputs&, Outputs&) {};
   return w;
 }
 const WindowDef& selectorHost() {

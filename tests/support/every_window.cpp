@@ -40,7 +40,7 @@ bool isResultBox(const QWidget* window, const QLineEdit* e) {
   const auto* cw = dynamic_cast<const CalcWindow*>(window);
   if (!cw) return false;
   for (const BoxDef& b : cw->def().boxes)
-    if (b.result && e->objectName() == QStringLiteral("%1(%2)").arg(cw->def().boxArray).arg(b.index)) return true;
+    if (b.result && e->objectName() == QStringLiteral("%1(%2)").arg(cw->def().layout.boxArray).arg(b.index)) return true;
   return false;
 }
 
@@ -68,7 +68,7 @@ QList<QPushButton*> calculateButtons(QWidget* window) {
   QList<QPushButton*> out;
   for (QPushButton* b : window->findChildren<QPushButton*>())
     if (plain(b->text()) == QLatin1String("Calculate") || plain(b->text()) == QLatin1String("Convert") ||
-        (cw && b->objectName() == cw->def().calculateButton))
+        (cw && b->objectName() == cw->def().layout.calculateButton))
       out << b;
   if (window->layout()) window->layout()->activate();
   std::stable_sort(out.begin(), out.end(), [window](const QPushButton* a, const QPushButton* b) {
@@ -79,7 +79,7 @@ QList<QPushButton*> calculateButtons(QWidget* window) {
 
 QPushButton* reportButton(QWidget* window) {
   if (auto* cw = dynamic_cast<CalcWindow*>(window))
-    return cw->def().report.enabled ? window->findChild<QPushButton*>(cw->def().reportButton) : nullptr;
+    return cw->def().report.enabled ? window->findChild<QPushButton*>(cw->def().layout.reportButton) : nullptr;
   for (QPushButton* b : window->findChildren<QPushButton*>())
     if (plain(b->text()) == QLatin1String("Report")) return b;
   return nullptr;

@@ -333,7 +333,7 @@ void describeFrames(const Plan& p, WindowDef& w) {
   for (const CrossingInput& b : c.inputs)
     if (qstrcmp(b.frame, "Frame6") == 0) installation << QStringList{nameOf(b.box)};
   installation << c.installationRow;
-  w.frames = {{QStringLiteral("Frame3"), {}, steel + rowsOf(p.frame("Frame3").boxes)},
+  w.layout.frames = {{QStringLiteral("Frame3"), {}, steel + rowsOf(p.frame("Frame3").boxes)},
               {QStringLiteral("Frame1"), c.pipeFrameCaption, rowsOf(p.frame("Frame1").boxes)},
               {QStringLiteral("Frame5"), QStringLiteral("Soil Characteristics:"),
                soil + rowsOf(p.frame("Frame5").boxes)},
@@ -349,7 +349,7 @@ void describeFrames(const Plan& p, WindowDef& w) {
       if (r.chart) {
         const QString chart = nameOf(r.chart);
         row << indexed("Command7", graph);
-        w.buttons.push_back({indexed("Command7", graph++), QStringLiteral("Graph"), [chart](Window& win) {
+        w.layout.buttons.push_back({indexed("Command7", graph++), QStringLiteral("Graph"), [chart](Window& win) {
                                if (win.text(QStringLiteral("F1Book1(2,4)")).isEmpty()) forgetDesignPoint();
                                // A chart that opens prints this crossing's project
                                // beside its design point; one already open keeps both.
@@ -360,12 +360,12 @@ void describeFrames(const Plan& p, WindowDef& w) {
       }
       frameRows << row;
     }
-    w.frames.push_back({QStringLiteral("Frame%1").arg(10 + group++), {}, frameRows});
+    w.layout.frames.push_back({QStringLiteral("Frame%1").arg(10 + group++), {}, frameRows});
   }
-  w.frames.insert(w.frames.end(), c.frames.begin(), c.frames.end());
-  w.labels = {{QStringLiteral("Label1(0)"), QStringLiteral("Pipe Class:")}};
-  w.labels.insert(w.labels.end(), c.labels.begin(), c.labels.end());
-  w.options = c.options;
+  w.layout.frames.insert(w.layout.frames.end(), c.frames.begin(), c.frames.end());
+  w.layout.labels = {{QStringLiteral("Label1(0)"), QStringLiteral("Pipe Class:")}};
+  w.layout.labels.insert(w.layout.labels.end(), c.labels.begin(), c.labels.end());
+  w.layout.options = c.options;
 }
 
 // The three pages; "Clear" of the first empties the pipe and operating
@@ -373,7 +373,7 @@ void describeFrames(const Plan& p, WindowDef& w) {
 void describePages(const Plan& p, WindowDef& w) {
   QStringList pipe;
   for (const SharedInput& b : p.frame("Frame1").boxes) pipe << nameOf(b.box);
-  w.buttons.insert(w.buttons.begin(),
+  w.layout.buttons.insert(w.layout.buttons.begin(),
                    {{QStringLiteral("Command5"), QStringLiteral("Clear"),
                      [pipe](Window& win) {
                        for (const QString& b : pipe) win.setText(b, QString());
@@ -381,7 +381,7 @@ void describePages(const Plan& p, WindowDef& w) {
                      }},
                     {QStringLiteral("Command1"), QStringLiteral("Next  ->"), [](Window& win) { win.openPage(1); }},
                     {QStringLiteral("Command6"), QStringLiteral("Clear"), [](Window&) {}}});
-  w.pages = {{QStringLiteral("Pipe and Operational Characteristics") + QString(3, QLatin1Char(' ')),
+  w.layout.pages = {{QStringLiteral("Pipe and Operational Characteristics") + QString(3, QLatin1Char(' ')),
               {{QStringLiteral("frmProject"), QStringLiteral("frmSelectPipe"), QStringLiteral("Frame3")},
                {QStringLiteral("Frame1")}},
               {QStringLiteral("Command5"), QStringLiteral("Command1")}},
@@ -395,7 +395,7 @@ void describePages(const Plan& p, WindowDef& w) {
               {QStringLiteral("Command3"), QStringLiteral("Command4")},
               false}};
   if (p.def.tabsKeepFocus)
-    for (PageDef& page : w.pages) page.focus = QStringLiteral("SSTab1");
+    for (PageDef& page : w.layout.pages) page.focus = QStringLiteral("SSTab1");
 
   GridDef table;
   table.name = QStringLiteral("F1Book1");
@@ -413,7 +413,7 @@ void describePages(const Plan& p, WindowDef& w) {
   table.metricCells = {{1, 1, QStringLiteral("Stress [MPa]")}};
   for (int k = 0; k < 3; ++k) table.cells.push_back({1, k + 2, QLatin1String(heading[k])});
   for (int k = 0; k < 4; ++k) table.cells.push_back({k + 2, 1, QLatin1String(checks[k])});
-  w.grids = {table};
+  w.layout.grids = {table};
 }
 
 // --- The soil and the pipe class ----------------------------------------------
@@ -732,12 +732,12 @@ WindowDef crossingWindow(const CrossingDef& c) {
   w.name = c.name;
   w.caption = c.title;
   w.revision = c.revision;
-  w.topTwips = 50;
-  w.calculateButton = QStringLiteral("Command2");
-  w.saveButton = QStringLiteral("Command3");
-  w.reportButton = QStringLiteral("Command4");
-  w.selectAll = SelectAll::AllButNotes;
-  w.domainErrorTitle = c.title;
+  w.layout.topTwips = 50;
+  w.layout.calculateButton = QStringLiteral("Command2");
+  w.layout.saveButton = QStringLiteral("Command3");
+  w.layout.reportButton = QStringLiteral("Command4");
+  w.layout.selectAll = SelectAll::AllButNotes;
+  w.steps.domainErrorTitle = c.title;
 
   SelectorBinding pipe;
   pipe.caption = QStringLiteral("Pipe Properties:");
@@ -748,11 +748,11 @@ WindowDef crossingWindow(const CrossingDef& c) {
   pipe.smysBox = QStringLiteral("Text1(4)");
   pipe.lists = SelectorBinding::Lists::PickedAll;
   pipe.beforeEmptying = chooseStandard;
-  w.selectors = {pipe};
-  w.lists = {weldJointFactorList(QString(), QStringLiteral("Text1(6)"), c.titles.pipeClass, 0, kPipeClassList),
+  w.layout.selectors = {pipe};
+  w.layout.lists = {weldJointFactorList(QString(), QStringLiteral("Text1(6)"), c.titles.pipeClass, 0, kPipeClassList),
              soilList(c.soilZeroWithoutChoice)};
   w.boxes = boxesOf(*p);
-  w.notRead = c.notRead;
+  w.steps.notRead = c.notRead;
   describeFrames(*p, w);
   describePages(*p, w);
 
@@ -768,15 +768,15 @@ WindowDef crossingWindow(const CrossingDef& c) {
   for (int row = 2; row <= 5; ++row)
     for (int column = 2; column <= 4; ++column) check.results << QStringLiteral("F1Book1(%1,%2)").arg(row).arg(column);
   check.opensPage = 2;
-  w.steps = {check};
-  w.calculateRefusal = RefusalView::PageOfBox;
+  w.steps.own = {check};
+  w.steps.calculateRefusal = RefusalView::PageOfBox;
 
-  if (c.tabsKeepFocus) w.focus = w.tabControl;
-  w.load = [&c](Window& win) {
+  if (c.tabsKeepFocus) w.layout.focus = w.layout.tabControl;
+  w.hooks.load = [&c](Window& win) {
     resetDesignPointForCrossingLoad(DesignPoint());
     if (c.load) c.load(win);
   };
-  w.afterLoad = c.afterLoad;
+  w.hooks.afterLoad = c.afterLoad;
 
   w.save.enabled = true;
   w.save.messageTitle = c.titles.save;
@@ -790,7 +790,7 @@ WindowDef crossingWindow(const CrossingDef& c) {
   };
   w.save.columns = columnsOf();
   w.save.columnsAfter = c.columns;
-  w.state = windowState<Loading>();
+  w.steps.state = windowState<Loading>();
   w.save.step = c.save;
   w.report.enabled = true;
   w.report.revisionLabel = c.revision.mid(2).chopped(1);  // "Revision: 13.0.1"

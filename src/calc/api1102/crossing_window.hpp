@@ -136,7 +136,7 @@ struct CrossingDef {
   std::vector<FrameDef> frames;
   std::vector<LabelDef> labels;
   std::vector<OptionDef> options;
-  // Its controls that no formula reads (WindowDef::notRead).
+  // Its controls that no formula reads (StepsDef::notRead).
   QStringList notRead = {};
   // Its cyclic results, the fourth group of the results page.
   std::vector<CrossingResult> cyclic;

@@ -366,14 +366,14 @@ const WindowDef& reinforcementDef() {
   static const WindowDef def = [] {
     WindowDef w;
     w.name = QStringLiteral("frmReinforcementLiquid");
-    w.projectFrameName = QStringLiteral("Frame8");
+    w.layout.projectFrameName = QStringLiteral("Frame8");
     w.caption = QStringLiteral("Required Reinforcement of Welded Branch Connection - ASME/ANSI B31.4, Article 404.3.1");
-    w.topTwips = 100;
-    w.projectLabels = QStringLiteral("Label4");
-    w.selectAll = SelectAll::InputBoxesOnly;
-    w.calculateButton = QStringLiteral("Command1");
-    w.saveButton = QStringLiteral("Command3");
-    w.reportButton = QStringLiteral("Command2");
+    w.layout.topTwips = 100;
+    w.layout.projectLabels = QStringLiteral("Label4");
+    w.layout.selectAll = SelectAll::InputBoxesOnly;
+    w.layout.calculateButton = QStringLiteral("Command1");
+    w.layout.saveButton = QStringLiteral("Command3");
+    w.layout.reportButton = QStringLiteral("Command2");
     const std::vector<Caption> c = captions();
     for (int i = 0; i < 32; ++i) {
       BoxDef b = inputBox(i, c[static_cast<std::size_t>(i)].english, c[static_cast<std::size_t>(i)].metric);
@@ -392,22 +392,22 @@ const WindowDef& reinforcementDef() {
                                                            "boxes of the last page, which Calculate reads"));
     w.boxes[14] =
         notByAStep(w.boxes[14], QStringLiteral("the summary's copy of the design factor: Calculate reads Text1(2)"));
-    w.selectors = {pipeOf(0), pipeOf(1)};
+    w.layout.selectors = {pipeOf(0), pipeOf(1)};
     ListDef factor = designFactorList(QStringLiteral("F - Design Factor, DOT Code, Part 195"),
                                       designFactorItemsLowerCase(), boxName(2));
     factor.frameName = QStringLiteral("Frame4");
-    w.lists = {factor, weldList(0), weldList(1)};
-    w.frames = frames();
-    for (int n = 1; n <= 4; ++n) w.pictures.push_back(PictureDef{QStringLiteral("Picture%1").arg(n), reinforcementSketch});
-    w.pages = pages();
-    w.steadyPageColumns = true;
+    w.layout.lists = {factor, weldList(0), weldList(1)};
+    w.layout.frames = frames();
+    for (int n = 1; n <= 4; ++n) w.layout.pictures.push_back(PictureDef{QStringLiteral("Picture%1").arg(n), reinforcementSketch});
+    w.layout.pages = pages();
+    w.layout.steadyPageColumns = true;
     StepDef step;
     step.button = QStringLiteral("Command1");
     step.calculate = calculate;
     step.results = boxNames(26, 31);
-    w.steps = {step};
-    w.state = windowState<Connection>();
-    w.build = build;
+    w.steps.own = {step};
+    w.steps.state = windowState<Connection>();
+    w.hooks.build = build;
 
     w.save.enabled = true;
     w.save.calculationRefusal = RefusalView::Stays;

@@ -61,8 +61,8 @@ void addUnitWeightBoxes(WindowDef& w, const QString& water, const QString& concr
   coating.selectAll = false;
   coating.reported = false;
   w.boxes.push_back(coating);
-  w.frames = {{QStringLiteral("Frame3"), {}, {{QStringLiteral("Combo1")}, {QStringLiteral("Text4")}}}};
-  w.selectors.front().extraRows = {{QStringLiteral("Text2")}, {QStringLiteral("Text3")}, {QStringLiteral("Frame3")}};
+  w.layout.frames = {{QStringLiteral("Frame3"), {}, {{QStringLiteral("Combo1")}, {QStringLiteral("Text4")}}}};
+  w.layout.selectors.front().extraRows = {{QStringLiteral("Text2")}, {QStringLiteral("Text3")}, {QStringLiteral("Frame3")}};
 }
 
 // The selector binding of both windows: outside diameter and wall
@@ -140,13 +140,13 @@ const WindowDef& coatingDef() {
     WindowDef w;
     w.name = QStringLiteral("frmBuoyancyAndConcreteCoating");
     w.caption = QStringLiteral("Buoyancy Analysis & Concrete Coating Requirements");
-    w.topTwips = 10;
-    w.projectLabels = QStringLiteral("Label5");
-    w.projectLabelIndex = {0, 2, 3, 4};
-    w.saveButton = QStringLiteral("Command2");
-    w.reportButton = QStringLiteral("Command1");
-    w.inputFrame = QStringLiteral("Input and Selected Data: ");
-    w.resultFrame = QStringLiteral("Results: ");
+    w.layout.topTwips = 10;
+    w.layout.projectLabels = QStringLiteral("Label5");
+    w.layout.projectLabelIndex = {0, 2, 3, 4};
+    w.layout.saveButton = QStringLiteral("Command2");
+    w.layout.reportButton = QStringLiteral("Command1");
+    w.layout.inputFrame = QStringLiteral("Input and Selected Data: ");
+    w.layout.resultFrame = QStringLiteral("Results: ");
     w.boxes = {inputBox(0, QStringLiteral("Nominal Outside Diameter [in.]"), QStringLiteral("Nominal Outside Diameter [mm]"))
                    .saved(QStringLiteral("nominal_outside_diameter"), QStringLiteral("#,##0.00")),
                inputBox(1, QStringLiteral("Nominal Wall Thickness [in.]"), QStringLiteral("Nominal Wall Thickness [mm]"))
@@ -164,7 +164,7 @@ const WindowDef& coatingDef() {
     for (int i : {0, 1}) w.boxes[static_cast<std::size_t>(i)].quantity = Quantity::Inches;
     w.boxes[4].quantity = Quantity::Feet;
     for (const CoatingResult& r : coatingResults()) w.boxes.push_back(r.box);
-    w.selectors = {pipeBinding(13, 2)};
+    w.layout.selectors = {pipeBinding(13, 2)};
     ListDef coating;
     coating.name = QStringLiteral("Combo1");
     coating.frameName = QStringLiteral("Frame3");
@@ -173,10 +173,10 @@ const WindowDef& coatingDef() {
     coating.englishFrameCaption = QStringLiteral("Corrosion Coating Density [lbs/ft") + kCube;
     coating.metricFrameCaption = QStringLiteral("Corrosion Coating Specific Weight [kN/m") + kCube;
     coating.onPick = [](Window& win, int index, const QString&) { pickCoatingDensity(win, index); };
-    w.lists = {coating};
+    w.layout.lists = {coating};
     addUnitWeightBoxes(w, QStringLiteral("Water Density [lbs/ft"), QStringLiteral("Concrete Coating Density [lbs/ft"));
-    w.afterLoad = [](Window& win) { pickCoatingDensity(win, 0); };
-    w.calculate = [](Window& win, const Inputs& in, Outputs& out) {
+    w.hooks.afterLoad = [](Window& win) { pickCoatingDensity(win, 0); };
+    w.steps.calculate = [](Window& win, const Inputs& in, Outputs& out) {
       // The unit weights are read after the box array, in this order.
       const CoatingBoxes b{.od = in["nominal_outside_diameter"],
                            .wt = in["nominal_wall_thickness"],
@@ -216,14 +216,14 @@ const WindowDef& weightsDef() {
     w.name = QStringLiteral("frmBuoyancyAndConcreteWeights");
     w.caption = QStringLiteral("Buoyancy Analysis & Spacing of Concrete Weights");
     w.revision = QStringLiteral(" (Revision: 14.0.0)");
-    w.topTwips = 200;
-    w.projectLabels = QStringLiteral("Label5");
-    w.projectLabelIndex = {0, 2, 3, 4};
-    w.saveButton = QStringLiteral("Command2");
-    w.reportButton = QStringLiteral("Command1");
+    w.layout.topTwips = 200;
+    w.layout.projectLabels = QStringLiteral("Label5");
+    w.layout.projectLabelIndex = {0, 2, 3, 4};
+    w.layout.saveButton = QStringLiteral("Command2");
+    w.layout.reportButton = QStringLiteral("Command1");
     numberedFrames(w);
-    w.inputFrame = QStringLiteral("Input and Selected Data: ");
-    w.resultFrame = QStringLiteral("Results: ");
+    w.layout.inputFrame = QStringLiteral("Input and Selected Data: ");
+    w.layout.resultFrame = QStringLiteral("Results: ");
     // Under Metric the boxes in millimetres and kN/m3 are converted; the
     // others keep their US customary units, as do the results.
     // The outside diameter's column is written out below: its loader empties
@@ -253,7 +253,7 @@ const WindowDef& weightsDef() {
                                   QStringLiteral("###,##0.00"))
                             .keyed(QLatin1String(results[i][1])));
     for (int i : {0, 1}) w.boxes[static_cast<std::size_t>(i)].quantity = Quantity::Inches;
-    w.selectors = {pipeBinding(13, 5)};
+    w.layout.selectors = {pipeBinding(13, 5)};
     ListDef coating;
     coating.name = QStringLiteral("Combo1");
     coating.frameName = QStringLiteral("Frame3");
@@ -262,10 +262,10 @@ const WindowDef& weightsDef() {
     coating.englishFrameCaption = QStringLiteral("Unit Weight of Corrosion Coating [lbs/ft") + kCube;
     coating.metricFrameCaption = QStringLiteral("Corrosion Coating Specific Weight [kN/m") + kCube;
     coating.onPick = [](Window& win, int index, const QString&) { pickCoatingUnitWeight(win, index); };
-    w.lists = {coating};
+    w.layout.lists = {coating};
     addUnitWeightBoxes(w, QStringLiteral("Unit Weight of Water [lbs/ft"), QStringLiteral("Unit Weight of Concrete[lbs/ft"));
-    w.afterLoad = [](Window& win) { pickCoatingUnitWeight(win, 0); };
-    w.calculate = [](Window& win, const Inputs& in, Outputs& out) {
+    w.hooks.afterLoad = [](Window& win) { pickCoatingUnitWeight(win, 0); };
+    w.steps.calculate = [](Window& win, const Inputs& in, Outputs& out) {
       // The unit weights are read after the box array, in this order.
       const WeightsBoxes b{.od = in["nominal_outside_diameter"],
                            .wt = in["nominal_wall_thickness"],

@@ -284,7 +284,7 @@ void build(Window& win, const BuriedPELoad& k) {
   int at = 1;
   for (const QString& name : left) moveTo(win, win.leftColumn(), at++, win.control(name));
 
-  auto* input = win.widget()->findChild<QGroupBox*>(win.def().inputFrameName);
+  auto* input = win.widget()->findChild<QGroupBox*>(win.def().layout.inputFrameName);
   QList<QList<QWidget*>> rows;
   if (k.methodInInputs) rows << QList<QWidget*>{win.control(QStringLiteral("Frame10"))};
   rows << QList<QWidget*>{win.control(QStringLiteral("Frame2"))}
@@ -392,42 +392,42 @@ WindowDef buriedPELoadDef(const BuriedPELoad& k) {
   w.name = QLatin1String(k.name);
   w.caption = QString::fromUtf8(k.caption);
   w.revision = QStringLiteral(" (Revision: 12.0.0)");
-  w.topTwips = k.topTwips;
-  w.centred = k.centred;
-  w.projectLabels = QStringLiteral("Label7");
-  w.calculateButton = QStringLiteral("Command1");
-  w.saveButton = QStringLiteral("Command2");
-  w.reportButton = QStringLiteral("Command3");
-  w.tabOrder = k.tabOrder;
-  w.labelArray = QStringLiteral("Label2");
+  w.layout.topTwips = k.topTwips;
+  w.layout.centred = k.centred;
+  w.layout.projectLabels = QStringLiteral("Label7");
+  w.layout.calculateButton = QStringLiteral("Command1");
+  w.layout.saveButton = QStringLiteral("Command2");
+  w.layout.reportButton = QStringLiteral("Command3");
+  w.layout.tabOrder = k.tabOrder;
+  w.layout.labelArray = QStringLiteral("Label2");
   numberedFrames(w, QStringLiteral("fraDeadLoad"), QStringLiteral("Frame9"));
-  w.inputFrame = QStringLiteral("Input Data: ");
-  w.resultFrame = QStringLiteral("Results: ");
+  w.layout.inputFrame = QStringLiteral("Input Data: ");
+  w.layout.resultFrame = QStringLiteral("Results: ");
   w.boxes = boxesOf(k);
-  w.frames = framesOf(k);
-  w.labels = labelsOf(k);
-  w.options = optionsOf(k);
-  w.lists = listsOf(k);
+  w.layout.frames = framesOf(k);
+  w.layout.labels = labelsOf(k);
+  w.layout.options = optionsOf(k);
+  w.layout.lists = listsOf(k);
   // The HDPE/MDPE choice and the reference lists but the soil's only show
   // typical values in labels, for the user to type into his boxes: no
   // calculation reads them, so their change leaves the results standing.
-  w.notRead = {QStringLiteral("Option1"), QStringLiteral("Option2"), QStringLiteral("cboModulusOfElasticity"),
+  w.steps.notRead = {QStringLiteral("Option1"), QStringLiteral("Option2"), QStringLiteral("cboModulusOfElasticity"),
                QStringLiteral("cboModulusOfElasticity2"), QStringLiteral("cboPipeMaterial"),
                QStringLiteral("cboPipeSDR")};
-  if (k.impactPanel) w.notRead << QStringLiteral("cboDepth");
-  if (k.picture) w.pictures.push_back(PictureDef{QStringLiteral("Image1"), k.picture});
-  for (int i = 0; i <= 12; ++i) w.readOrder.push_back(i);
+  if (k.impactPanel) w.steps.notRead << QStringLiteral("cboDepth");
+  if (k.picture) w.layout.pictures.push_back(PictureDef{QStringLiteral("Image1"), k.picture});
+  for (int i = 0; i <= 12; ++i) w.steps.readOrder.push_back(i);
   QStringList loadBoxes;
   for (const BoxDef& b : k.loadBoxes) loadBoxes << box(b.index);
   const std::size_t read = k.loadBoxes.size() - static_cast<std::size_t>(k.readByFormula);
-  for (std::size_t i = 0; i < read; ++i) w.readOrder.push_back(k.loadBoxes[i].index);
+  for (std::size_t i = 0; i < read; ++i) w.steps.readOrder.push_back(k.loadBoxes[i].index);
 
-  w.middleColumn = {{w.inputFrameName}};
-  w.build = [&k](Window& win) { build(win, k); };
+  w.layout.middleColumn = {{w.layout.inputFrameName}};
+  w.hooks.build = [&k](Window& win) { build(win, k); };
   // Only the load step and the loader write the date.
-  w.dateReadOnly = true;
-  w.load = [&k](Window& win) { load(win, k); };
-  w.calculate = k.calculate;
+  w.layout.dateReadOnly = true;
+  w.hooks.load = [&k](Window& win) { load(win, k); };
+  w.steps.calculate = k.calculate;
 
   w.save.enabled = true;
   w.save.required = boxNames(0, 12) + loadBoxes;

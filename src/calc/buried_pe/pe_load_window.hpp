@@ -82,7 +82,7 @@ struct BuriedPELoad {
   const char* soilModulusMask = "#,###.0";  // the loader's format of E'
   // The report's list of references; empty: the family's own.
   QString references = {};
-  // The focus chain, where the window lays one down (WindowDef::tabOrder).
+  // The focus chain, where the window lays one down (LayoutDef::tabOrder).
   QStringList tabOrder = {};
 };
 

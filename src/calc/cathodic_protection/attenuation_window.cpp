@@ -64,18 +64,18 @@ const WindowDef& attenuationDef() {
     WindowDef w;
     w.name = QStringLiteral("frmCPAttenuation");
     w.caption = QStringLiteral("Cathodic Protection - Attenuation Calculation");
-    w.topTwips = 200;
-    w.projectLabels = QStringLiteral("Label5");
-    w.projectLabelIndex = {0, 2, 3, 4};
-    w.calculateButton = QStringLiteral("Command1");
-    w.reportButton = QStringLiteral("Command2");
-    w.saveButton = QStringLiteral("Command3");
-    w.clearButton = QStringLiteral("Command4");
+    w.layout.topTwips = 200;
+    w.layout.projectLabels = QStringLiteral("Label5");
+    w.layout.projectLabelIndex = {0, 2, 3, 4};
+    w.layout.calculateButton = QStringLiteral("Command1");
+    w.layout.reportButton = QStringLiteral("Command2");
+    w.layout.saveButton = QStringLiteral("Command3");
+    w.layout.clearButton = QStringLiteral("Command4");
     numberedFrames(w, QStringLiteral("Frame1"), QStringLiteral("Frame3"));
-    w.inputFrame = QStringLiteral("Input Parameters: ");
-    w.resultFrame = QStringLiteral("Results: ");
-    w.selectAll = SelectAll::AllBoxes;
-    w.domainErrorTitle = kEngineerTitle;
+    w.layout.inputFrame = QStringLiteral("Input Parameters: ");
+    w.layout.resultFrame = QStringLiteral("Results: ");
+    w.layout.selectAll = SelectAll::AllBoxes;
+    w.steps.domainErrorTitle = kEngineerTitle;
     const QString rho = QStringLiteral("Specific Resistance of Rezizuzi Material [micro ohm-cm]");
     const QString e0 = QStringLiteral("Pipe-to-Electrolyte Potential at the Drain Point (Anode) [V]");
     const QString rk = QStringLiteral("Characteristic Resistance of the Rezizuzi Section [ohms]");
@@ -115,10 +115,10 @@ const WindowDef& attenuationDef() {
     w.boxes[1].quantity = Quantity::Inches;
     w.boxes[2].quantity = Quantity::Feet;
     w.boxes[6].quantity = Quantity::Feet;
-    w.calculate = calculateAttenuation;
-    w.onClear = clearAttenuation;
-    w.dateReadOnly = true;
-    w.tabOrder = QStringList{QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("Text5(2)"),
+    w.steps.calculate = calculateAttenuation;
+    w.hooks.onClear = clearAttenuation;
+    w.layout.dateReadOnly = true;
+    w.layout.tabOrder = QStringList{QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("Text5(2)"),
                              QStringLiteral("RichTextBox1")} +
                  boxNames(0, 6) + QStringList{QStringLiteral("Command1")} + boxNames(7, 11) +
                  QStringList{QStringLiteral("Command2"), QStringLiteral("Command3"), QStringLiteral("Command4")};

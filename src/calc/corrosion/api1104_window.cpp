@@ -80,10 +80,10 @@ const WindowDef& api1104Def() {
     w.name = QStringLiteral("frmAPI_1104");
     w.caption = QStringLiteral("API 1104 - Appendix A: Option 2 Weld Imperfection Assessment");
     w.revision = QStringLiteral(" (Revision: 13.0.0)");
-    w.topTwips = 0;
-    w.projectLabels = QStringLiteral("Label7");
-    w.saveButton = QStringLiteral("Command2");
-    w.reportButton = QStringLiteral("Command1");
+    w.layout.topTwips = 0;
+    w.layout.projectLabels = QStringLiteral("Label7");
+    w.layout.saveButton = QStringLiteral("Command2");
+    w.layout.reportButton = QStringLiteral("Command1");
     auto box = [](int i, const char* english, const char* metric, const char* frame) {
       BoxDef b = inputBox(i, QString::fromUtf8(english), QString::fromUtf8(metric));
       b.frame = QLatin1String(frame);
@@ -146,16 +146,16 @@ const WindowDef& api1104Def() {
     pipe.afterEmptying = [](Window& win, bool api) {
       win.lineEdit(QStringLiteral("Grade"))->setMinimumWidth(api ? 110 : 110 * 2055 / 855);
     };
-    w.selectors = {pipe};
+    w.layout.selectors = {pipe};
 
     QList<QStringList> pipeRows, toughnessRows;
     for (int i = 0; i <= 4; ++i) pipeRows << QStringList{indexed("Text1", i)};
     for (int i = 5; i <= 6; ++i) toughnessRows << QStringList{indexed("Text1", i)};
-    w.frames = {{QStringLiteral("Frame1"), QStringLiteral("Pipe and Operational Data: "), pipeRows},
+    w.layout.frames = {{QStringLiteral("Frame1"), QStringLiteral("Pipe and Operational Data: "), pipeRows},
                 {QStringLiteral("Frame2"), QString(), toughnessRows},
                 {QStringLiteral("Frame3"), QString(), {{QStringLiteral("Text2")}, {QStringLiteral("Text3")}}, true},
                 {QStringLiteral("Frame5"), QString(), {{QStringLiteral("Label8"), QStringLiteral("Text4")}}, true}};
-    w.labels = {{.name = QStringLiteral("Label2"),
+    w.layout.labels = {{.name = QStringLiteral("Label2"),
                  .english = QStringLiteral(" a - Imperfection Height [in.]"),
                  .metric = QStringLiteral(" a - Imperfection Height [mm]")},
                 {.name = QStringLiteral("Label3"),
@@ -180,7 +180,7 @@ const WindowDef& api1104Def() {
     grid.quantities = {Quantity::Inches, Quantity::Inches, Quantity::Inches};
     grid.visibleRows = 11;
     grid.numberedRows = false;
-    w.grids = {grid};
+    w.layout.grids = {grid};
     // The two limits in red and blue under their legend; the assessment
     // curve in black.
     ChartDef limits{.name = QStringLiteral("Graph1"),
@@ -200,12 +200,12 @@ const WindowDef& api1104Def() {
                         .height = 265};
     assessment.pens = {QPen(QColor(0, 0, 0), 2)};
     assessment.legend = false;
-    w.charts = {limits, assessment};
-    w.buttons = {{QStringLiteral("Command4"), QStringLiteral("Print Graphs"), [](Window& win) {
+    w.layout.charts = {limits, assessment};
+    w.layout.buttons = {{QStringLiteral("Command4"), QStringLiteral("Print Graphs"), [](Window& win) {
                     win.printChart(QStringLiteral("Graph1"));
                     win.printChart(QStringLiteral("Graph2"));
                   }}};
-    w.pages = {{QString(34, QLatin1Char(' ')) + QStringLiteral("INPUT VARIABLES") + QString(26, QLatin1Char(' ')),
+    w.layout.pages = {{QString(34, QLatin1Char(' ')) + QStringLiteral("INPUT VARIABLES") + QString(26, QLatin1Char(' ')),
                 {{QStringLiteral("frmProject"), QStringLiteral("frmSelectPipe"), QStringLiteral("Frame3")},
                  {QStringLiteral("Frame1"), QStringLiteral("Frame2")}},
                 {QStringLiteral("Command3")}},
@@ -217,7 +217,7 @@ const WindowDef& api1104Def() {
                 false}};
     // Showing the input page closes the way to the results until the next
     // Calculate.
-    w.pages[0].onShow = [](Window& win, int) {
+    w.layout.pages[0].onShow = [](Window& win, int) {
       win.tabs()->setTabEnabled(1, false);
       return true;
     };
@@ -231,8 +231,8 @@ const WindowDef& api1104Def() {
     calculate.calculate = calculateLimits;
     calculate.results = {QStringLiteral("lr_cutoff"), QStringLiteral("Graph1"), QStringLiteral("Graph2")};
     calculate.opensPage = 1;
-    w.steps = {calculate};
-    w.afterLoad = afterLoad;
+    w.steps.own = {calculate};
+    w.hooks.afterLoad = afterLoad;
 
     w.save.enabled = true;
     w.save.calculationRefusal = RefusalView::Stays;

@@ -148,13 +148,13 @@ const WindowDef& safePressureDef() {
     WindowDef w;
     w.name = QStringLiteral("frmB31GP");
     w.caption = QStringLiteral("ANSI B31G-1991 Evaluation of MAOP in Corroded Areas");
-    w.topTwips = 100;
-    w.calculateButton = QStringLiteral("cmdCalculate");
-    w.saveButton = QStringLiteral("Command2");
-    w.reportButton = QStringLiteral("Command1");
-    w.inputFrame = QStringLiteral("Pipe and Opertional Data: ");
-    w.resultFrame = QStringLiteral("Results: ");
-    w.domainErrorTitle = kEngineerTitle;
+    w.layout.topTwips = 100;
+    w.layout.calculateButton = QStringLiteral("cmdCalculate");
+    w.layout.saveButton = QStringLiteral("Command2");
+    w.layout.reportButton = QStringLiteral("Command1");
+    w.layout.inputFrame = QStringLiteral("Pipe and Opertional Data: ");
+    w.layout.resultFrame = QStringLiteral("Results: ");
+    w.steps.domainErrorTitle = kEngineerTitle;
     const auto saved = [](BoxDef b, const char* column, const char* shownBack) {
       return b.saved(QString::fromLatin1(column), QString::fromLatin1(shownBack));
     };
@@ -186,20 +186,20 @@ const WindowDef& safePressureDef() {
     // SMYS in plain digits.
     pipe.figures = SelectorBinding::Figures::Plain;
     pipe.beforeEmptying = [](Window& win, bool api) { refillJointFactors(win, api); };
-    w.selectors = {pipe};
-    w.lists = {factorList("cboFFactor", "frmFFactor", "Design Factor - F", designFactors(), itemsOf(designFactors()),
+    w.layout.selectors = {pipe};
+    w.layout.lists = {factorList("cboFFactor", "frmFFactor", "Design Factor - F", designFactors(), itemsOf(designFactors()),
                           "design_factor"),
                factorList("cboEFactor", "frmEFactor", "Longitudinal Joint Factor - E", jointFactors(),
                           itemsOf(jointFactors(), 0, kApiJointItems), "longitudinal_joint_factor"),
                factorList("cboTFactor", "frmTFactor", "Temperature Derating Factor - T", temperatureFactors(),
                           itemsOf(temperatureFactors()), "temperature_derating_factor")};
     // The temperature label under the derating list.
-    w.labels = {{QStringLiteral("Label4"), QStringLiteral("Temperature [") + QChar(176) + QStringLiteral("F]")}};
-    w.frames = {{QStringLiteral("frmTFactor"), {}, {{QStringLiteral("cboTFactor")}, {QStringLiteral("Label4")}}}};
+    w.layout.labels = {{QStringLiteral("Label4"), QStringLiteral("Temperature [") + QChar(176) + QStringLiteral("F]")}};
+    w.layout.frames = {{QStringLiteral("frmTFactor"), {}, {{QStringLiteral("cboTFactor")}, {QStringLiteral("Label4")}}}};
     // The out-of-scope message sends the user to F1: the topic of the method's scope.
     w.helpTopic = 1100;
-    w.afterLoad = afterLoadSafePressure;
-    w.calculate = calculateSafePressure;
+    w.hooks.afterLoad = afterLoadSafePressure;
+    w.steps.calculate = calculateSafePressure;
 
     w.save.enabled = true;
     w.save.required = boxNames(0, 11);
@@ -246,17 +246,17 @@ const WindowDef& allowableLengthDef() {
   static const WindowDef def = [] {
     WindowDef w;
     w.name = QStringLiteral("frmB31GC");
-    w.tabOrder = projectNameLocationNotes() + boxNames(0, 2) +
+    w.layout.tabOrder = projectNameLocationNotes() + boxNames(0, 2) +
                  controlNames({"Command2", "Text5(2)", "Text1(3)", "Command1", "Command3"});
     w.caption = QStringLiteral("ASME/ANSI B31G-1991 Maximum Allowable Longitudinal Extent of Corrosion");
     w.revision = QString();
-    w.topTwips = 100;
-    w.calculateButton = QStringLiteral("Command2");
-    w.reportButton = QStringLiteral("Command1");
-    w.saveButton = QStringLiteral("Command3");
+    w.layout.topTwips = 100;
+    w.layout.calculateButton = QStringLiteral("Command2");
+    w.layout.reportButton = QStringLiteral("Command1");
+    w.layout.saveButton = QStringLiteral("Command3");
     numberedFrames(w);
-    w.inputFrame = QString();
-    w.resultFrame = QStringLiteral("Result: ");
+    w.layout.inputFrame = QString();
+    w.layout.resultFrame = QStringLiteral("Result: ");
     w.boxes = {input(0, "Maximum depth of corroded area [in.]")
                    .saved(QStringLiteral("maximum_depth_of_corrosion"), QStringLiteral("#,##0.0")),
                input(1, "Pipe outside diameter [in.]")
@@ -265,7 +265,7 @@ const WindowDef& allowableLengthDef() {
                    .saved(QStringLiteral("nominal_pipe_wall_thickness"), QStringLiteral("#,##0.0")),
                result(3, "Maximum allowable longitudinal extent of corrosion [in.]", {}, "#######.00")
                    .saved(QStringLiteral("maximum_length_of_corrosion"), QStringLiteral("#,##0.00"))};
-    w.calculate = calculateAllowableLength;
+    w.steps.calculate = calculateAllowableLength;
 
     w.save.enabled = true;
     w.save.required = boxNames(0, 3);

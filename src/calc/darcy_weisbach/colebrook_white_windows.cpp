@@ -48,7 +48,7 @@ const WindowDef& diameterDef() {
     s.masks.roughness = QStringLiteral("0.000000");
     s.masks.viscosity = QStringLiteral("#,##0.0000000");
     WindowDef w = darcy_weisbach::lineWindow(s);
-    w.tabOrder = inputsThenButtons() +
+    w.layout.tabOrder = inputsThenButtons() +
                  controlNames({"cboProducts", "cboSG", "cboViscosity", "cboLength", "cboFlow"}) + boxNamesDown(14, 10) +
                  controlNames({"Text5(2)"});
     return w;
@@ -66,7 +66,7 @@ const WindowDef& upstreamDef() {
     s.masks.head = QStringLiteral("#,##0.00");
     s.masks.loss = QStringLiteral("#,##0.00");
     WindowDef w = withNamedFrames(s);
-    w.tabOrder = inputsThenButtons() + boxNames(10, 14) +
+    w.layout.tabOrder = inputsThenButtons() + boxNames(10, 14) +
                  controlNames({"cboSG", "cboFlow", "cboLength", "cboViscosity", "cboProducts", "frmSelectPipe", "Text2",
                                "Text5(2)"});
     return w;
@@ -83,7 +83,7 @@ const WindowDef& downstreamDef() {
     s.masks.viscosity = QStringLiteral("#,##0.0000000");
     s.masks.loss = QStringLiteral("#,##0.00");
     WindowDef w = withNamedFrames(s);
-    w.tabOrder = inputsThenButtons() +
+    w.layout.tabOrder = inputsThenButtons() +
                  controlNames({"cboProducts", "frmSelectPipe", "cboSG", "cboFlow", "cboLength", "cboViscosity"}) +
                  boxNamesDown(14, 10) + controlNames({"Text5(2)"});
     return w;
@@ -102,7 +102,7 @@ const WindowDef& flowDef() {
     s.masks.loss = QStringLiteral("#,##0.00");
     WindowDef w = withNamedFrames(s);
     // The flow's unit list comes last, after the date.
-    w.tabOrder = inputsThenButtons() +
+    w.layout.tabOrder = inputsThenButtons() +
                  controlNames({"cboProducts", "frmSelectPipe", "cboSG", "cboLength", "cboViscosity"}) +
                  boxNamesDown(14, 10) + controlNames({"Text5(2)", "cboFlow"});
     return w;

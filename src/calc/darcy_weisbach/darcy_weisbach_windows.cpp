@@ -287,14 +287,14 @@ WindowDef lineWindow(const LineWindowDef& spec) {
   w.name = spec.name;
   w.caption = spec.caption;
   w.report.title = spec.reportTitle;
-  w.resultFrame = spec.resultFrame;
-  w.topTwips = 50;
-  w.projectLabels = QStringLiteral("Label4");
-  w.calculateButton = QStringLiteral("Command1");
-  w.reportButton = QStringLiteral("Command2");
-  w.saveButton = QStringLiteral("Command3");
-  w.inputFrame = QString();
-  w.selectAll = SelectAll::InputBoxesOnly;
+  w.layout.resultFrame = spec.resultFrame;
+  w.layout.topTwips = 50;
+  w.layout.projectLabels = QStringLiteral("Label4");
+  w.layout.calculateButton = QStringLiteral("Command1");
+  w.layout.reportButton = QStringLiteral("Command2");
+  w.layout.saveButton = QStringLiteral("Command3");
+  w.layout.inputFrame = QString();
+  w.layout.selectAll = SelectAll::InputBoxesOnly;
 
   const bool diameterWindow = solve == Solve::Diameter;
   const bool flowWindow = solve == Solve::Flow;
@@ -350,27 +350,27 @@ WindowDef lineWindow(const LineWindowDef& spec) {
                  .saved(QStringLiteral("average_velocity"), m.velocity)};
   declareLineQuantities(w);
   for (const BoxDef& b : w.boxes) w.save.required << b.key;
-  w.lists = lineUnitLists(flowWindow);
+  w.layout.lists = lineUnitLists(flowWindow);
 
   LiquidSelectorBinding liquid;
   liquid.chosenAtLoad = spec.liquidAtLoad;
   liquid.frameName = spec.liquidFrame;
 
-  w.liquid = liquid;
+  w.layout.liquid = liquid;
   if (!diameterWindow) {
-    w.selectors = {linePipeBinding(spec.pipeFrame)};
+    w.layout.selectors = {linePipeBinding(spec.pipeFrame)};
     w.boxes.push_back(outsideDiameterBox(m.outsideDiameter));
-    w.load = loadPipeSelector;
+    w.hooks.load = loadPipeSelector;
   }
   // The flow window's unit list stands apart, above the inputs, after its label.
   if (flowWindow) {
-    w.labels = {{QStringLiteral("Label2"), QStringLiteral("Select the Units for Flowrate:")}};
-    w.rightColumn = {{QStringLiteral("Label2"), QStringLiteral("cboFlow")}};
+    w.layout.labels = {{QStringLiteral("Label2"), QStringLiteral("Select the Units for Flowrate:")}};
+    w.layout.rightColumn = {{QStringLiteral("Label2"), QStringLiteral("cboFlow")}};
   }
 
-  w.state = windowState<UnitFactors>();
-  w.afterLoad = emptyOutsideDiameter;
-  w.calculate = [solve](Window& win, const Inputs& in, Outputs& out) { calculateLine(solve, win, in, out); };
+  w.steps.state = windowState<UnitFactors>();
+  w.hooks.afterLoad = emptyOutsideDiameter;
+  w.steps.calculate = [solve](Window& win, const Inputs& in, Outputs& out) { calculateLine(solve, win, in, out); };
 
   w.save.enabled = true;
   w.save.columns = lineListColumns(solve, m);

@@ -59,7 +59,7 @@ WindowDef lineWindow(const LineWindowDef& spec);
 // --- Building blocks of the family's windows ----------------------------------
 
 // The factors of the unit lists of an open window: its state (a window of
-// the family declares w.state = windowState<UnitFactors>()).
+// the family declares w.steps.state = windowState<UnitFactors>()).
 UnitFactors& factorsOf(Window& window);
 
 // cboFlow, cboLength and cboViscosity.  The flow list stands in the row of

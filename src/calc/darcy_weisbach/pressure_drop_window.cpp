@@ -64,19 +64,19 @@ const WindowDef& pressureDropDef() {
     WindowDef w;
     w.name = QStringLiteral("frmDWPressureDrop");
     w.caption = QStringLiteral("Darcy - Weisbach [Pressure Drop per Mile]");
-    w.topTwips = 50;
-    w.projectLabels = QStringLiteral("Label4");
-    w.calculateButton = QStringLiteral("Command1");
-    w.reportButton = QStringLiteral("Command2");
-    w.saveButton = QStringLiteral("Command3");
+    w.layout.topTwips = 50;
+    w.layout.projectLabels = QStringLiteral("Label4");
+    w.layout.calculateButton = QStringLiteral("Command1");
+    w.layout.reportButton = QStringLiteral("Command2");
+    w.layout.saveButton = QStringLiteral("Command3");
     // The notes come after the date box; the hidden row 2 takes no focus.
-    w.tabOrder = controlNames({"Text5(0)", "Text5(1)"}) + boxNames(0, 9) +
+    w.layout.tabOrder = controlNames({"Text5(0)", "Text5(1)"}) + boxNames(0, 9) +
                  controlNames({"Command1", "Command2", "Command3", "cboProducts"}) + boxNames(10, 13) +
                  controlNames({"cboFlow", "cboLength", "cboViscosity", "cboSG", "frmSelectPipe", "Text2", "Text5(2)",
                                "RichTextBox1"});
-    w.inputFrame = QString();
-    w.resultFrame = QStringLiteral("Results: ");
-    w.selectAll = SelectAll::InputBoxesOnly;
+    w.layout.inputFrame = QString();
+    w.layout.resultFrame = QStringLiteral("Results: ");
+    w.layout.selectAll = SelectAll::InputBoxesOnly;
 
     w.boxes = {
         flowingTemperatureBox(QStringLiteral("#,##0.0")),
@@ -112,20 +112,20 @@ const WindowDef& pressureDropDef() {
     // Every box but the hidden one is required.
     for (const BoxDef& b : w.boxes)
       if (b.savedAs) w.save.required << b.key;
-    w.readOrder = {0, 1, 3, 4, 5, 6, 7, 8, 9};
-    w.hidden = {QStringLiteral("Text1(2)")};
-    w.lists = lineUnitLists(false);
+    w.steps.readOrder = {0, 1, 3, 4, 5, 6, 7, 8, 9};
+    w.layout.hidden = {QStringLiteral("Text1(2)")};
+    w.layout.lists = lineUnitLists(false);
 
-    w.selectors = {linePipeBinding(QStringLiteral("Select Pipe Dimensions: "))};
+    w.layout.selectors = {linePipeBinding(QStringLiteral("Select Pipe Dimensions: "))};
     w.boxes.push_back(outsideDiameterBox(QStringLiteral("#,##0.0")));
 
     LiquidSelectorBinding liquid;
     liquid.chosenAtLoad = 1;
-    w.liquid = liquid;
-    w.state = windowState<UnitFactors>();
-    w.load = loadPipeSelector;
-    w.afterLoad = emptyOutsideDiameter;
-    w.calculate = calculateDrop;
+    w.layout.liquid = liquid;
+    w.steps.state = windowState<UnitFactors>();
+    w.hooks.load = loadPipeSelector;
+    w.hooks.afterLoad = emptyOutsideDiameter;
+    w.steps.calculate = calculateDrop;
 
     // The lists' columns come before the boxes': the loader's pick of a
     // list (the liquid fills the gravity and the viscosity, a unit empties

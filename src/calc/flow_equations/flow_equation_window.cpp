@@ -91,17 +91,17 @@ WindowDef flowEquationWindow(const FamilyDef& f, Unknown unknown) {
   WindowDef w;
   w.name = QStringLiteral("frm") + f.stem + unknownLetter(unknown);
   w.caption = f.title + QStringLiteral(" [") + unknownText(unknown) + QLatin1Char(']');
-  w.topTwips = 50;
-  w.projectLabels = QStringLiteral("Label4");
-  w.projectLabelIndex = f.projectLabels;
-  w.calculateButton = QStringLiteral("Command2");
-  w.reportButton = QStringLiteral("Command1");
-  w.saveButton = QStringLiteral("Command3");
+  w.layout.topTwips = 50;
+  w.layout.projectLabels = QStringLiteral("Label4");
+  w.layout.projectLabelIndex = f.projectLabels;
+  w.layout.calculateButton = QStringLiteral("Command2");
+  w.layout.reportButton = QStringLiteral("Command1");
+  w.layout.saveButton = QStringLiteral("Command3");
   numberedFrames(w, QStringLiteral("Frame1"), QStringLiteral("Frame3"));
-  w.inputFrame = QString();
-  w.resultFrame = QStringLiteral("Results: ");
-  w.selectAll = SelectAll::None;
-  w.domainErrorTitle = QStringLiteral("Rezizuzi Engineer's Quarvel");
+  w.layout.inputFrame = QString();
+  w.layout.resultFrame = QStringLiteral("Results: ");
+  w.layout.selectAll = SelectAll::None;
+  w.steps.domainErrorTitle = QStringLiteral("Rezizuzi Engineer's Quarvel");
 
   // Boxes, captions and the saved column of each shown box, in box order.
   const std::array<Quantity, 4> plan = boxPlan(unknown);
@@ -123,7 +123,7 @@ WindowDef flowEquationWindow(const FamilyDef& f, Unknown unknown) {
   }
   for (int i = 12; i <= 14; ++i) w.boxes.push_back(resultBox(i, own[i].english, own[i].metric, masks[i - 12]));
   w.boxes[0] = checkedOnly(w.boxes[0], QStringLiteral("the flowing temperature, saved and reported"));
-  w.readOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+  w.steps.readOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8};
 
   const LoaderMasks loaderMasks = f.loaderMasks(unknown);
   w.save.enabled = true;
@@ -158,8 +158,8 @@ WindowDef flowEquationWindow(const FamilyDef& f, Unknown unknown) {
 
   const Equation equation = f.equation;
   // The date comes from the load step or the loader only.
-  w.dateReadOnly = true;
-  w.afterLoad = [equation](Window& win) {
+  w.layout.dateReadOnly = true;
+  w.hooks.afterLoad = [equation](Window& win) {
     // An English-only window shows its captions whatever the unit system.
     if (!offersMetric(equation) && !isEnglish() && !isMetric())
       for (const BoxDef& b : win.def().boxes) win.label(b.index)->setText(b.english);
@@ -173,7 +173,7 @@ WindowDef flowEquationWindow(const FamilyDef& f, Unknown unknown) {
   };
 
   const auto readOwn = f.readOwn;
-  w.calculate = [equation, unknown, plan, readOwn](Window&, const Inputs& in, Outputs& out) {
+  w.steps.calculate = [equation, unknown, plan, readOwn](Window&, const Inputs& in, Outputs& out) {
     // A unit system that is neither English nor Metric reads no unit: the
     // window computes nothing.
     if (offersMetric(equation) && !isEnglish() && !isMetric()) return;

@@ -104,18 +104,18 @@ void addCoefficientLists(WindowDef& w, Unknown unknown) {
   byMaterial.name = QStringLiteral("Combo2");
   byMaterial.items = coefficientItems(kByMaterial, 27);
   byMaterial.onPick = [](Window& win, int i, const QString&) { pickByMaterial(win, i); };
-  w.lists = {byLiquid, byMaterial};
+  w.layout.lists = {byLiquid, byMaterial};
 
   const QString liquid = flowWindow ? QStringLiteral("Label4(1)") : QStringLiteral("Label4(0)");
-  w.labels = {{liquid, QStringLiteral("Depending on liquid:")},
+  w.layout.labels = {{liquid, QStringLiteral("Depending on liquid:")},
               {QStringLiteral("Label6"), QStringLiteral("Depending on pipe material:")}};
-  w.frames = {{QStringLiteral("Frame2"),
+  w.layout.frames = {{QStringLiteral("Frame2"),
                flowWindow ? QStringLiteral("Select Hazen-Williams Coeffficient: ")
                           : QStringLiteral("Reference for Hazen-Williams Coeffficient: "),
                {{liquid}, {QStringLiteral("Combo1")}, {QStringLiteral("Label6")}, {QStringLiteral("Combo2")}}}};
-  w.leftColumn = {{w.projectFrameName}, {QStringLiteral("Frame2")}};
-  const auto afterLoad = w.afterLoad;
-  w.afterLoad = [afterLoad](Window& win) {
+  w.layout.leftColumn = {{w.layout.projectFrameName}, {QStringLiteral("Frame2")}};
+  const auto afterLoad = w.hooks.afterLoad;
+  w.hooks.afterLoad = [afterLoad](Window& win) {
     afterLoad(win);
     pickByLiquid(win, 0);
     pickByMaterial(win, 0);
@@ -141,10 +141,10 @@ const FamilyDef& hazenWilliams() {
     };
     f.adjust = [](WindowDef& w, Unknown u) {
       if (u == Unknown::Flow) {
-        w.calculateButton = QStringLiteral("cmdCalculate");
-        w.projectLabelIndex = {0, 2, 3, 4};
+        w.layout.calculateButton = QStringLiteral("cmdCalculate");
+        w.layout.projectLabelIndex = {0, 2, 3, 4};
       } else {
-        w.projectLabelIndex = {1, 2, 3, 4};
+        w.layout.projectLabelIndex = {1, 2, 3, 4};
       }
       addCoefficientLists(w, u);
     };
@@ -184,7 +184,7 @@ const FamilyDef& aude() {
       return loaderMasks({});
     };
     // The downstream-pressure window visits its results from box 12 up, the others from box 14 down.
-    f.adjust = [](WindowDef& w, Unknown u) { w.tabOrder = flowEquationTabOrder(u == Unknown::Downstream); };
+    f.adjust = [](WindowDef& w, Unknown u) { w.layout.tabOrder = flowEquationTabOrder(u == Unknown::Downstream); };
     f.readOwn = [](LineInputs& line, Unknown, const Inputs& in) { line.viscosity = in["kinematic_viscosity"]; };
     return f;
   }();
@@ -217,9 +217,9 @@ const FamilyDef& heltzel() {
       return m;
     };
     f.adjust = [](WindowDef& w, Unknown u) {
-      w.tabOrder = flowEquationTabOrder(true);
+      w.layout.tabOrder = flowEquationTabOrder(true);
       if (u != Unknown::Diameter) return;
-      w.resultFrame = QStringLiteral("Results:");
+      w.layout.resultFrame = QStringLiteral("Results:");
       for (BoxDef& b : w.boxes)
         if (b.index == 12) b.mask = QStringLiteral("###,###,###.###");
     };
@@ -268,7 +268,7 @@ const FamilyDef& shellMit() {
     };
     f.adjust = [](WindowDef& w, Unknown u) {
       // The downstream-pressure window visits its results from box 12 up, the others from box 14 down.
-      w.tabOrder = flowEquationTabOrder(u == Unknown::Downstream);
+      w.layout.tabOrder = flowEquationTabOrder(u == Unknown::Downstream);
       if (!takesReynoldsEstimate(u)) return;
       for (BoxDef& b : w.boxes) {
         if (b.index == 0) {

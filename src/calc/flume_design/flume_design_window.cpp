@@ -425,12 +425,12 @@ const WindowDef& flumeDesignDef() {
     WindowDef w;
     w.name = QStringLiteral("frmFlumeDesign");
     w.caption = QStringLiteral("Flume Design");
-    w.topTwips = 0;
-    w.projectLabelIndex = {2, 3, -1, 4};  // the date stands beside the location, without a caption
-    w.projectBoxIndex = {1, 2, 3};        // Text5(0) is the obstruction modifier
-    w.selectAll = SelectAll::None;
-    w.saveButton = QStringLiteral("Command5");
-    w.reportButton = QStringLiteral("cmdReport");
+    w.layout.topTwips = 0;
+    w.layout.projectLabelIndex = {2, 3, -1, 4};  // the date stands beside the location, without a caption
+    w.layout.projectBoxIndex = {1, 2, 3};        // Text5(0) is the obstruction modifier
+    w.layout.selectAll = SelectAll::None;
+    w.layout.saveButton = QStringLiteral("Command5");
+    w.layout.reportButton = QStringLiteral("cmdReport");
 
     // The boxes, with their caption labels, each saved in the column its key
     // names and shown back through the mask after it; US customary units
@@ -543,8 +543,8 @@ const WindowDef& flumeDesignDef() {
       l.name = QLatin1String(name);
       l.items = items;
       l.width = width;
-      w.lists.push_back(l);
-      return &w.lists.back();
+      w.layout.lists.push_back(l);
+      return &w.layout.lists.back();
     };
     auto valued = [&](const char* name, const QStringList& items, const QStringList& values, const char* box,
                       int width = 30) {
@@ -568,11 +568,11 @@ const WindowDef& flumeDesignDef() {
     valued("Combo6", itemsOf(kLiningRoughness), valuesOf(kLiningRoughness), "Text13(10)", 22);
     // No formula reads a list of roughness: each fills a box (the roughness
     // estimate's, the lining's n), and the steps read the boxes.
-    w.notRead = {QStringLiteral("Combo1"), QStringLiteral("Combo2"), QStringLiteral("Combo3"), QStringLiteral("Combo4"),
+    w.steps.notRead = {QStringLiteral("Combo1"), QStringLiteral("Combo2"), QStringLiteral("Combo3"), QStringLiteral("Combo4"),
                  QStringLiteral("Combo5"), QStringLiteral("Combo6")};
 
     // The three pages and their frames.
-    w.pages = {{QStringLiteral("1. Estimation of Roughness Coefficient - n        "),
+    w.layout.pages = {{QStringLiteral("1. Estimation of Roughness Coefficient - n        "),
                 {{QStringLiteral("frmProject"), QStringLiteral("Frame1")}, {QStringLiteral("Frame2")}},
                 {},
                 true,
@@ -590,7 +590,7 @@ const WindowDef& flumeDesignDef() {
                 true,
                 QStringLiteral("Text12(0)")}};
     // The last page's buttons close it: stacked at its foot, at the right.
-    w.pages.back().stackButtons = true;
+    w.layout.pages.back().stackButtons = true;
     auto listRow = [](const char* frame, const char* caption, const char* listName, const char* box) {
       return FrameDef{QLatin1String(frame), QString::fromUtf8(caption), {{QLatin1String(listName), QLatin1String(box)}}};
     };
@@ -601,7 +601,7 @@ const WindowDef& flumeDesignDef() {
     for (int i = 0; i <= 9; ++i) liningRows << QStringList{indexed("Text13", i)};
     liningRows << QStringList{QStringLiteral("Label16(10)")}
                << QStringList{QStringLiteral("Combo6"), QStringLiteral("Text13(10)")};
-    w.frames = {
+    w.layout.frames = {
         {QStringLiteral("Frame1"), QStringLiteral("Channel Geometry && Calculations:"), geometryRows},
         {QStringLiteral("Frame3(0)"), {}},
         {QStringLiteral("Frame2"), QStringLiteral("Estimation of Manning's n Value - Roughness Coefficient: "),
@@ -637,7 +637,7 @@ const WindowDef& flumeDesignDef() {
         {QStringLiteral("Frame13"), QStringLiteral("Iterative Procedure for Channel Lining Design Velocity:"),
          liningRows},
         {QStringLiteral("Frame16"), QStringLiteral("Results:")}};
-    w.labels = {{QStringLiteral("Label17")},
+    w.layout.labels = {{QStringLiteral("Label17")},
                 {QStringLiteral("Label18")},
                 {QStringLiteral("Label7"), {}, false, 2},  // the meander line wraps in two lines
                 {QStringLiteral("Label3(6)"), QStringLiteral(" Area ID")},
@@ -648,13 +648,13 @@ const WindowDef& flumeDesignDef() {
                 {QStringLiteral("Label9"), QStringLiteral("Totals:")},
                 {QStringLiteral("Label14(6)")}};
     auto chosen = [](Window& win) { stormChosen(win); };
-    w.options = {{QStringLiteral("Option1"), QStringLiteral("10 Year Storm Flow"), true, chosen},
+    w.layout.options = {{QStringLiteral("Option1"), QStringLiteral("10 Year Storm Flow"), true, chosen},
                  {QStringLiteral("Option2"), QStringLiteral("2 Year Storm Flow"), false, chosen}};
-    w.pictures = {{QStringLiteral("Image1"), channelDrawing}};
+    w.layout.pictures = {{QStringLiteral("Image1"), channelDrawing}};
     // The sheet's own header is the line of column titles, with the area
     // IDs in its corner: the titles of the layout stay unseen, not a second
     // line over it.
-    w.hidden = {QStringLiteral("Label3(6)"), QStringLiteral("Label1(1)"), QStringLiteral("Label2(1)"),
+    w.layout.hidden = {QStringLiteral("Label3(6)"), QStringLiteral("Label1(1)"), QStringLiteral("Label2(1)"),
                 QStringLiteral("Label4(1)"), QStringLiteral("Label5(1)")};
 
     // The sheet of land conditions: rows 1 to 10 the sub-areas, numbered by
@@ -691,7 +691,7 @@ const WindowDef& flumeDesignDef() {
       reference.cells.push_back({r.row, 1, textOf(r.conditions)});
       reference.cells.push_back({r.row, 2, textOf(r.c)});
     }
-    w.grids = {sheet, reference};
+    w.layout.grids = {sheet, reference};
 
     // Each page's step.
     StepDef geometryStep{QStringLiteral("Command2")};
@@ -711,9 +711,9 @@ const WindowDef& flumeDesignDef() {
     StepDef liningStep{QStringLiteral("Command4")};
     liningStep.calculate = designChannelLining;
     for (int i : {1, 6, 7, 8, 9, 11, 12}) liningStep.results << keyOf(kLiningKeys, i);
-    w.steps = {geometryStep, roughnessStep, runoffStep, liningStep};
+    w.steps.own = {geometryStep, roughnessStep, runoffStep, liningStep};
 
-    w.afterLoad = afterLoad;
+    w.hooks.afterLoad = afterLoad;
 
     // Save: the project's name and location, the required boxes of all
     // three pages, then one row in the English project file.

@@ -257,9 +257,9 @@ const WindowDef& gptcDef() {
     w.name = QStringLiteral("frmGPTC_Appendix_G_192_15");
     w.caption = QStringLiteral("Design of Uncased Rezizuzi Crossings - ANSI GPTC Z380.1 Guide, Appendix G-192-15");
     numberedFrames(w);
-    w.inputFrame = QStringLiteral("Pipe and Operational Data: ");
-    w.resultFrame = QStringLiteral("Results :");
-    w.tabOrder = projectNameLocationNotes() +
+    w.layout.inputFrame = QStringLiteral("Pipe and Operational Data: ");
+    w.layout.resultFrame = QStringLiteral("Results :");
+    w.layout.tabOrder = projectNameLocationNotes() +
                  controlNames({"frmAPI5L", "frmASTM", "cboFFactor", "cboEFactor", "cboTFactor", "cboSoilType"}) +
                  boxNames(0, 16) + controlNames({"cmdCalculate"});
     w.boxes = {
@@ -329,7 +329,7 @@ const WindowDef& gptcDef() {
     // Calculate is a step of its own: a result never outlives the inputs it
     // came from, the size and grade texts that the formula never reads among
     // them.
-    StepDef calculateStep{w.calculateButton};
+    StepDef calculateStep{w.layout.calculateButton};
     calculateStep.reads = {QStringLiteral("nominal_outside_diameter"),   QStringLiteral("nominal_wall_thickness"),
                            QStringLiteral("SMYS"),                       QStringLiteral("design_factor"),
                            QStringLiteral("longitudinal_joint_factor"),  QStringLiteral("temperture_derating_factor"),
@@ -341,7 +341,7 @@ const WindowDef& gptcDef() {
                              QStringLiteral("hoop_stress_internal_pressure"),
                              QStringLiteral("hoop_stress_external_loading"), QStringLiteral("combined_stress")};
     calculateStep.dependsOn = boxNames(0, 16);
-    w.steps = {calculateStep};
+    w.steps.own = {calculateStep};
     // The results with the note under them; the temperature caption above
     // its list; three columns: the project, the pipe and the crossing
     // choices on the left, the pavement's impact factor over the inputs in
@@ -349,7 +349,7 @@ const WindowDef& gptcDef() {
     QList<QStringList> results;
     for (int i = 17; i <= 21; ++i) results << QStringList{box(i)};
     results << QStringList{QStringLiteral("Label2"), QString()};
-    w.frames = {{QStringLiteral("Frame2"), {}, results},
+    w.layout.frames = {{QStringLiteral("Frame2"), {}, results},
                 {QStringLiteral("Frame7"), {}, {{QStringLiteral("Label4")}, {QStringLiteral("cboTFactor")}}},
                 {QStringLiteral("Frame9"), QStringLiteral("Impact Factor:"), {{QStringLiteral("Option1")}, {QStringLiteral("Option2")}}}};
     LabelDef note{QStringLiteral("Label2"), kNote, true};
@@ -357,10 +357,10 @@ const WindowDef& gptcDef() {
     LabelDef temperatureCaption{QStringLiteral("Label4")};
     temperatureCaption.english = QStringLiteral("Temperature [") + kDeg + QStringLiteral("F]");
     temperatureCaption.metric = QStringLiteral("Temperature [") + kDeg + QStringLiteral("C]");
-    w.labels = {note, temperatureCaption};
-    w.options = {{QStringLiteral("Option1"), QStringLiteral("Non-Rigid Pavement"), true, writeImpact},
+    w.layout.labels = {note, temperatureCaption};
+    w.layout.options = {{QStringLiteral("Option1"), QStringLiteral("Non-Rigid Pavement"), true, writeImpact},
                  {QStringLiteral("Option2"), QStringLiteral("Rigid Pavament"), false, writeImpact}};
-    w.middleColumn = {{QStringLiteral("Frame9")}, {w.inputFrameName}};
+    w.layout.middleColumn = {{QStringLiteral("Frame9")}, {w.layout.inputFrameName}};
 
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Select Pipe And Location Data: ");
@@ -379,7 +379,7 @@ const WindowDef& gptcDef() {
     pipe.afterEmptying = [](Window& win, bool api) {
       if (!api) refillJoints(win, false);
     };
-    w.selectors = {pipe};
+    w.layout.selectors = {pipe};
 
     ListDef temperature = factorList(
         QStringLiteral("cboTFactor"), QStringLiteral("Frame7"), QStringLiteral("T - Temperature Derating Factor: "),
@@ -399,16 +399,16 @@ const WindowDef& gptcDef() {
     soil.frameName = QStringLiteral("Frame4");
     soil.frameCaption = QStringLiteral("Soil Type: ");
     soil.items = kSoils;
-    w.lists = {factorList(QStringLiteral("cboFFactor"), QStringLiteral("Frame5"), QStringLiteral("F - Design Factor: "),
+    w.layout.lists = {factorList(QStringLiteral("cboFFactor"), QStringLiteral("Frame5"), QStringLiteral("F - Design Factor: "),
                           itemsOf(kLocationClasses), [](const QString& t) { return factorOf(kLocationClasses, t); }, 5,
                           "0.00"),
                factorList(kEList, QStringLiteral("Frame6"), QStringLiteral("E - Longitudinal Joint Factor:"),
                           itemsOf(kApiJoints), jointFactor, 6, "0.0"),
                temperature, crossingList, soil};
 
-    w.dateReadOnly = true;
-    w.load = load;
-    w.afterLoad = afterLoad;
+    w.layout.dateReadOnly = true;
+    w.hooks.load = load;
+    w.hooks.afterLoad = afterLoad;
 
     w.save.enabled = true;
     w.save.required = boxNames(0, 16);

@@ -375,13 +375,13 @@ const WindowDef& hddDef() {
     WindowDef w;
     w.name = QStringLiteral("frmHDD");
     w.caption = QStringLiteral("Installation of Steel Rezizuzis by HDD - Pull Force and Installation Stress Analysis");
-    w.topTwips = 0;
+    w.layout.topTwips = 0;
     // Select-all on every box; the notes keep their caret.
-    w.selectAll = SelectAll::AllButNotes;
-    w.calculateButton = QStringLiteral("Command2");
-    w.saveButton = QStringLiteral("Command3");
+    w.layout.selectAll = SelectAll::AllButNotes;
+    w.layout.calculateButton = QStringLiteral("Command2");
+    w.layout.saveButton = QStringLiteral("Command3");
     w.boxes = inputBoxes();
-    w.quantities = kHddUnits;
+    w.steps.quantities = kHddUnits;
     const auto result = [&w](int i, const QString& key, const char* english, const char* metric, Quantity q,
                              const char* mask, const char* metricMask) {
       BoxDef b = resultBox(i, QString::fromUtf8(english), QString::fromUtf8(metric), QLatin1String(mask)).keyed(key);
@@ -416,15 +416,15 @@ const WindowDef& hddDef() {
       force(i, sectionKey("pull_load", s.path), "Cumulative Pull Load [lbs]", "Cumulative Pull Load [kN]");
     }
     force(48, QStringLiteral("total_pull_force"), "Total Pull Force [lbs]", "Total Pull Force [kN]");
-    for (int i = 0; i <= 19; ++i) w.readOrder.push_back(i);
-    w.calculateOpensPage = 2;
+    for (int i = 0; i <= 19; ++i) w.steps.readOrder.push_back(i);
+    w.steps.calculateOpensPage = 2;
     // The first box that is not numeric comes to the front on its page.
-    w.calculateRefusal = RefusalView::PageOfBox;
+    w.steps.calculateRefusal = RefusalView::PageOfBox;
 
     // The pipe and mud on the first page, the bore path on the second, the
     // forces on the third, the stress checks on the fourth (open once a
     // Calculate has passed).
-    w.pages = {
+    w.layout.pages = {
         {QStringLiteral("Pipe and Operational Characteristics"),
          {{QStringLiteral("frmProject"), QStringLiteral("frmSelectPipe")},
           {QStringLiteral("Frame1"), QStringLiteral("Frame3")}},
@@ -444,20 +444,20 @@ const WindowDef& hddDef() {
     };
     QList<QStringList> fluid = boxRows(5, 8);
     fluid << QStringList{QStringLiteral("Label2"), QStringLiteral("Option1"), QStringLiteral("Option2")};
-    w.frames = {{QStringLiteral("Frame1"), {}, boxRows(0, 4)},
+    w.layout.frames = {{QStringLiteral("Frame1"), {}, boxRows(0, 4)},
                 {QStringLiteral("Frame3"), {}, fluid},
                 {QStringLiteral("Frame8"), {}, boxRows(20, 25)},
                 {QStringLiteral("Frame14"), {}, boxRows(48, 48)}};
     for (const Section& s : sections()) {
-      w.frames.push_back({QLatin1String(s.inputFrame), s.caption, boxRows(s.firstInput, s.lastInput)});
-      w.frames.push_back({QLatin1String(s.resultFrame), s.caption, boxRows(s.firstResult, s.lastResult)});
+      w.layout.frames.push_back({QLatin1String(s.inputFrame), s.caption, boxRows(s.firstInput, s.lastInput)});
+      w.layout.frames.push_back({QLatin1String(s.resultFrame), s.caption, boxRows(s.firstResult, s.lastResult)});
     }
-    w.labels = {{QStringLiteral("Label2"), QStringLiteral("Pipe Filled with Water: ")}};
-    w.options = {{QStringLiteral("Option1"), QStringLiteral("Yes")}, {QStringLiteral("Option2"), QStringLiteral("No"), true}};
-    for (int n = 0; n < 5; ++n) w.grids.push_back(gridDef(n));
+    w.layout.labels = {{QStringLiteral("Label2"), QStringLiteral("Pipe Filled with Water: ")}};
+    w.layout.options = {{QStringLiteral("Option1"), QStringLiteral("Yes")}, {QStringLiteral("Option2"), QStringLiteral("No"), true}};
+    for (int n = 0; n < 5; ++n) w.layout.grids.push_back(gridDef(n));
 
     const auto button = [&w](const char* name, const char* caption, std::function<void(Window&)> onClick) {
-      w.buttons.push_back({QLatin1String(name), QString::fromLatin1(caption), std::move(onClick)});
+      w.layout.buttons.push_back({QLatin1String(name), QString::fromLatin1(caption), std::move(onClick)});
     };
     button("Command1", "Next  ->", [](Window& win) { win.openPage(1); });
     button("Command5", "Clear", [](Window& win) {
@@ -492,11 +492,11 @@ const WindowDef& hddDef() {
     // A size pick goes on to pick the first grade, as the grade list's own
     // pick does.
     pipe.grades = SelectorBinding::Grades::FollowSize;
-    w.selectors = {pipe};
+    w.layout.selectors = {pipe};
 
-    w.build = build;
-    w.dateReadOnly = true;
-    w.calculate = calculate;
+    w.hooks.build = build;
+    w.layout.dateReadOnly = true;
+    w.steps.calculate = calculate;
     w.save.enabled = true;
     w.save.calculationRefusal = RefusalView::Stays;
     w.save.required = boxNames(0, 19);

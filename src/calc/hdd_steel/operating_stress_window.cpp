@@ -117,13 +117,13 @@ const WindowDef& operatingStressDef() {
     WindowDef w;
     w.name = QStringLiteral("frmHDDOperatingStresses");
     w.caption = QStringLiteral("Installation of Rezizuzi by HDD - Operating Stress Analysis");
-    w.topTwips = 0;
-    w.projectLabels = QStringLiteral("Label7");
-    w.saveButton = QStringLiteral("Command2");
-    w.reportButton = QStringLiteral("Command1");
+    w.layout.topTwips = 0;
+    w.layout.projectLabels = QStringLiteral("Label7");
+    w.layout.saveButton = QStringLiteral("Command2");
+    w.layout.reportButton = QStringLiteral("Command1");
     numberedFrames(w);
-    w.inputFrame = QStringLiteral("Pipe and Operational Data: ");
-    w.resultFrame = QStringLiteral("Results: ");
+    w.layout.inputFrame = QStringLiteral("Pipe and Operational Data: ");
+    w.layout.resultFrame = QStringLiteral("Results: ");
     const QString f = QStringLiteral("F]");
     const QString c = QStringLiteral("C]");
     w.boxes = {
@@ -171,7 +171,7 @@ const WindowDef& operatingStressDef() {
     const Q held[] = {Q::Psi,  Q::Inches, Q::Inches, Q::Psi, Q::None, Q::None, Q::Feet, Q::Feet,
                       Q::Feet, Q::Psi,    Q::Psi,    Q::Psi, Q::Psi,  Q::Psi,  Q::Psi};
     for (std::size_t i = 0; i < std::size(held); ++i) w.boxes[i].quantity = held[i];
-    w.quantities = kHddUnits;
+    w.steps.quantities = kHddUnits;
     // The stresses: psi whole, MPa to two decimals.
     for (BoxDef& b : w.boxes)
       if (b.result) b.metricMask = QStringLiteral("#,###,##0.00");
@@ -190,24 +190,24 @@ const WindowDef& operatingStressDef() {
       w.boxes.push_back(b);
       pipe.extraRows << QStringList{b.array};
     }
-    w.selectors = {pipe};
+    w.layout.selectors = {pipe};
     // The verdict row under the results, hidden until a Calculate.
     QList<QStringList> results;
     for (int i = 9; i <= 14; ++i) results << QStringList{box(i)};
     results << QStringList{QStringLiteral("Label1(15)"), kVerdict};
-    w.frames = {{w.resultFrameName, {}, results}};
-    w.labels = {{QStringLiteral("Label1(15)"), QStringLiteral("Operating Conditions:")}, {kVerdict, {}, true}};
-    w.hidden = {kVerdict};
+    w.layout.frames = {{w.layout.resultFrameName, {}, results}};
+    w.layout.labels = {{QStringLiteral("Label1(15)"), QStringLiteral("Operating Conditions:")}, {kVerdict, {}, true}};
+    w.layout.hidden = {kVerdict};
     // The design guide, first in the row of buttons.
-    w.buttons = {{QStringLiteral("Command9"), QStringLiteral("PRCI - Design Guide"), [](Window&) {
+    w.layout.buttons = {{QStringLiteral("Command9"), QStringLiteral("PRCI - Design Guide"), [](Window&) {
                     if (!shellSucceeded(Services::get().shellOpen(programFile(QStringLiteral("\\hdd.pdf")))))
                       showMessage(kAppTitle,
                                   QStringLiteral("Error loading PRCI HDD Report. In order to view document") +
                                       QStringLiteral(" Adobe Acrobat Reader should be installled"),
                                   Icon::Critical);
                   }}};
-    w.buttonRow = {QStringLiteral("Command9")};
-    w.calculate = calculate;
+    w.layout.buttonRow = {QStringLiteral("Command9")};
+    w.steps.calculate = calculate;
     w.save.enabled = true;
     w.save.required = boxNames(0, 14);
     w.save.columnsAfter = {statusColumn()};

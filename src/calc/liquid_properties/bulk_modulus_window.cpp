@@ -73,34 +73,34 @@ const WindowDef& bulkModulusDef() {
     WindowDef w;
     w.name = kName;
     w.caption = QStringLiteral("Adiabatic Bulk Modulus for Hydrocarbons");
-    w.topTwips = 100;
-    w.projectBlock = false;
-    w.calculateButton = QStringLiteral("Command1");
-    w.tabOrder = boxNames(0, 1) + controlNames({"cboProducts", "Graph1", "Command1", "Command2", "Command3"});
-    w.inputFrame = QStringLiteral("Input: ");
-    w.selectAll = SelectAll::InputBoxesOnly;
+    w.layout.topTwips = 100;
+    w.layout.projectBlock = false;
+    w.layout.calculateButton = QStringLiteral("Command1");
+    w.layout.tabOrder = boxNames(0, 1) + controlNames({"cboProducts", "Graph1", "Command1", "Command2", "Command3"});
+    w.layout.inputFrame = QStringLiteral("Input: ");
+    w.layout.selectAll = SelectAll::InputBoxesOnly;
     w.boxes = {inputBox(0, QStringLiteral("Pressure [psig]"), QStringLiteral("Pressure [MPa]"), QStringLiteral("0.0"))
                    .keyed(QStringLiteral("pressure")),
                inputBox(1, QStringLiteral("Specific Gravity"), QStringLiteral("Specific Gravity"))
                    .keyed(QStringLiteral("specific_gravity"))};
     w.boxes[0].quantity = Quantity::Psi;  // MPa under Metric
     const LiquidSelectorBinding liquid = liquidBinding();
-    w.liquid = liquid;
-    w.parts = {{QStringLiteral("Graph1"), [](Window& win) {
+    w.layout.liquid = liquid;
+    w.layout.parts = {{QStringLiteral("Graph1"), [](Window& win) {
                   QChartView* chart = makePropertyChart(win.widget(), QStringLiteral("Graph1"), QStringLiteral("Bulk Modulus"));
                   chart->setToolTip(QStringLiteral("Place cursor on the curve and click to read the graph."));
                   return chart;
                 }}};
-    w.leftColumn = {{liquid.frameName}, {QStringLiteral("Graph1")}};
-    w.buttons = {{QStringLiteral("Command2"), QStringLiteral("Cancel"), [](Window&) { closeWindow(kName); }},
+    w.layout.leftColumn = {{liquid.frameName}, {QStringLiteral("Graph1")}};
+    w.layout.buttons = {{QStringLiteral("Command2"), QStringLiteral("Cancel"), [](Window&) { closeWindow(kName); }},
                  {QStringLiteral("Command3"), QStringLiteral("Print"),
                   [](Window& win) { win.printChart(QStringLiteral("Graph1")); }}};
-    w.buttonRow = {QStringLiteral("Command2"), QStringLiteral("Command3")};
-    w.focus = QStringLiteral("Text1(0)");
+    w.layout.buttonRow = {QStringLiteral("Command2"), QStringLiteral("Command3")};
+    w.layout.focus = QStringLiteral("Text1(0)");
     // The pressure box's text at design, which the liquid's pick at load
     // reads before the load step empties the box.
-    w.build = [](Window& win) { win.setBoxText(0, QStringLiteral("0")); };
-    w.load = [](Window& win) {
+    w.hooks.build = [](Window& win) { win.setBoxText(0, QStringLiteral("0")); };
+    w.hooks.load = [](Window& win) {
       QChartView* chart = chartOf(win);
       if (isEnglish())
         setChartTitles(chart, kLoadTitle, QStringLiteral("Temperature [°F]"), QStringLiteral("Bulk Modulus [psi]"));
@@ -108,7 +108,7 @@ const WindowDef& bulkModulusDef() {
         setChartTitles(chart, kLoadTitle, QStringLiteral("Temperature [°C]"), QStringLiteral("Bulk Modulus [MPa]"));
       resetChartPoints(chart);
     };
-    w.calculate = [](Window& win, const Inputs& in, Outputs&) {
+    w.steps.calculate = [](Window& win, const Inputs& in, Outputs&) {
       drawCurve(win, in["pressure"], in["specific_gravity"]);
       const QString p = win.box(0)->text();
       const QString sg = win.box(1)->text();

@@ -120,14 +120,14 @@ const WindowDef& compressibilityDef() {
     w.name = QStringLiteral("frmAPICompressibilityFactor");
     w.caption = QStringLiteral("API MPMS Ch.12 - Compressibility Factor for Hydrocarbons: 0 - 90°API Gravity");
     w.revision = QString();
-    w.topTwips = 50;
-    w.calculateButton = QStringLiteral("Command1");
-    w.reportButton = QStringLiteral("Command2");
-    w.saveButton = QStringLiteral("Command3");
+    w.layout.topTwips = 50;
+    w.layout.calculateButton = QStringLiteral("Command1");
+    w.layout.reportButton = QStringLiteral("Command2");
+    w.layout.saveButton = QStringLiteral("Command3");
     numberedFrames(w);
-    w.inputFrame = QStringLiteral("Input: ");
-    w.resultFrame = QStringLiteral("Results: ");
-    w.selectAll = SelectAll::InputBoxesOnly;
+    w.layout.inputFrame = QStringLiteral("Input: ");
+    w.layout.resultFrame = QStringLiteral("Results: ");
+    w.layout.selectAll = SelectAll::InputBoxesOnly;
     // The volume mode's boxes have columns of their own (volumeModeColumn).
     w.boxes = {inputBox(0, QStringLiteral("Liquid Specific Gravity"), QStringLiteral("Liquid Specific Gravity"))
                    .saved(QStringLiteral("liquid_gravity"), QStringLiteral("#,##0.000")),
@@ -151,12 +151,12 @@ const WindowDef& compressibilityDef() {
                    .keyed(QStringLiteral("volume_at_bubble_pressure"))};
     // Calculate reads the gravity; the math reads the other boxes in turn,
     // each range-tested before the next is looked at.
-    w.readOrder = {0};
+    w.steps.readOrder = {0};
     ListDef basis;
     basis.name = QStringLiteral("cboSG");
     basis.items = {kApi, QStringLiteral("Ref. to H2O 60/60°F")};
     basis.besideBox = QStringLiteral("Text1(0)");
-    w.lists = {basis};
+    w.layout.lists = {basis};
 
     // The mode under the project block.  A choice of mode, by the user or by
     // the loader, shows or hides the volume boxes and empties the results
@@ -172,10 +172,10 @@ const WindowDef& compressibilityDef() {
       showVolumeBoxes(win, false);
       win.setBoxText(5, QString());
     };
-    w.options = {volume, factor};
-    w.frames = {{QStringLiteral("Frame3"), {}, {{kVolumeOption}, {kFactorOption}}}};
-    w.leftColumn = {{w.projectFrameName}, {QStringLiteral("Frame3")}};
-    w.calculate = calculateFactor;
+    w.layout.options = {volume, factor};
+    w.layout.frames = {{QStringLiteral("Frame3"), {}, {{kVolumeOption}, {kFactorOption}}}};
+    w.layout.leftColumn = {{w.layout.projectFrameName}, {QStringLiteral("Frame3")}};
+    w.steps.calculate = calculateFactor;
 
     w.save.enabled = true;
     w.save.required = boxNames(0, 5);

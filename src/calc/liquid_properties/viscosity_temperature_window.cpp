@@ -143,12 +143,12 @@ const WindowDef& viscosityTemperatureDef() {
     w.name = QStringLiteral("frmViscosityTemperature");
     w.caption = QStringLiteral("ASTM D 341  Viscosity - Temperature Relations for Hydrocarbons");
     w.revision = QString();
-    w.topTwips = 100;
-    w.projectBlock = false;
-    w.calculateButton = QStringLiteral("Command1");
-    w.tabOrder = boxNames(0, 3) + controlNames({"cboProducts", "Graph1", "Option1", "Option2", "Command1", "Command2"});
-    w.inputFrame = QStringLiteral("( cSt-t ) Pair 1");
-    w.selectAll = SelectAll::InputBoxesOnly;
+    w.layout.topTwips = 100;
+    w.layout.projectBlock = false;
+    w.layout.calculateButton = QStringLiteral("Command1");
+    w.layout.tabOrder = boxNames(0, 3) + controlNames({"cboProducts", "Graph1", "Option1", "Option2", "Command1", "Command2"});
+    w.layout.inputFrame = QStringLiteral("( cSt-t ) Pair 1");
+    w.layout.selectAll = SelectAll::InputBoxesOnly;
     w.boxes = {inputBox(0, QStringLiteral("At t1 - Temperature [°F]"), QStringLiteral("At t1 - Temperature [°C]"))
                    .keyed(QStringLiteral("pair1_temperature")),
                inputBox(1, QStringLiteral("Viscosity 1 [cSt]"), QStringLiteral("Viscosity 1 [cSt]"))
@@ -159,36 +159,36 @@ const WindowDef& viscosityTemperatureDef() {
                    .keyed(QStringLiteral("pair2_viscosity"))};
     // Determine reads the first temperature; the math reads the other boxes
     // in turn, each viscosity range-tested before the next box.
-    StepDef determineStep{w.calculateButton, QStringLiteral("Determine"), {QStringLiteral("pair1_temperature")},
+    StepDef determineStep{w.layout.calculateButton, QStringLiteral("Determine"), {QStringLiteral("pair1_temperature")},
                            determine};
-    w.steps = {determineStep};
+    w.steps.own = {determineStep};
     // The method and the liquid list over the chart at the left; the second
     // pair in a frame of its own beside the first; Print after Determine.
     OptionDef typed{QStringLiteral("Option1"), QStringLiteral("User Supply Viscosity-Temperature Pairs"), true};
     typed.onSet = typedPairs;
     OptionDef stored{QStringLiteral("Option2"), QStringLiteral("Viscosity-Temperature Pairs from Database")};
     stored.onSet = storedPairs;
-    w.options = {typed, stored};
+    w.layout.options = {typed, stored};
     ListDef liquids;
     liquids.name = QStringLiteral("cboProducts");
     liquids.frameName = QStringLiteral("Frame2");
     liquids.frameCaption = QStringLiteral("Database:");
     liquids.onPick = [](Window& win, int, const QString&) { drawLiquid(win); };
-    w.lists = {liquids};
-    w.parts = {{QStringLiteral("Graph1"), [](Window& win) {
+    w.layout.lists = {liquids};
+    w.layout.parts = {{QStringLiteral("Graph1"), [](Window& win) {
                   return static_cast<QWidget*>(makePropertyChart(win.widget(), QStringLiteral("Graph1"), QStringLiteral("Viscosity")));
                 }}};
     for (int i : {2, 3}) w.boxes[static_cast<std::size_t>(i)].frame = QStringLiteral("frmPair2");
-    w.frames = {{QStringLiteral("Frame1"), QStringLiteral("Select Mathod: "),
+    w.layout.frames = {{QStringLiteral("Frame1"), QStringLiteral("Select Mathod: "),
                  {{QStringLiteral("Option1")}, {QStringLiteral("Option2")}}},
                 {QStringLiteral("frmPair2"), QStringLiteral("( cSt-t ) Pair 2")}};
-    w.leftColumn = {{QStringLiteral("Frame1")}, {QStringLiteral("Frame2")}, {QStringLiteral("Graph1")}};
-    w.rightColumn = {{QStringLiteral("frmInput")}, {QStringLiteral("frmPair2")}};
-    w.buttons = {{QStringLiteral("Command2"), QStringLiteral("Print"),
+    w.layout.leftColumn = {{QStringLiteral("Frame1")}, {QStringLiteral("Frame2")}, {QStringLiteral("Graph1")}};
+    w.layout.rightColumn = {{QStringLiteral("frmInput")}, {QStringLiteral("frmPair2")}};
+    w.layout.buttons = {{QStringLiteral("Command2"), QStringLiteral("Print"),
                   [](Window& win) { win.printChart(QStringLiteral("Graph1")); }}};
-    w.buttonRow = {QStringLiteral("Command1"), QStringLiteral("Command2")};
-    w.focus = QStringLiteral("Text1(0)");
-    w.load = load;
+    w.layout.buttonRow = {QStringLiteral("Command1"), QStringLiteral("Command2")};
+    w.layout.focus = QStringLiteral("Text1(0)");
+    w.hooks.load = load;
     return w;
   }();
   return def;

@@ -43,12 +43,12 @@ const WindowDef& volumeCorrectionDef() {
     WindowDef w;
     w.name = QStringLiteral("frmVolumeCorrectionFactors");
     w.caption = QStringLiteral("API 2540 - Volume Correction Factors");
-    w.topTwips = 50;
-    w.reportButton = QStringLiteral("Command1");
-    w.saveButton = QStringLiteral("Command2");
-    w.selectAll = SelectAll::InputBoxesOnly;
-    w.inputFrame = QStringLiteral("Input: ");
-    w.resultFrame = QStringLiteral("Results: ");
+    w.layout.topTwips = 50;
+    w.layout.reportButton = QStringLiteral("Command1");
+    w.layout.saveButton = QStringLiteral("Command2");
+    w.layout.selectAll = SelectAll::InputBoxesOnly;
+    w.layout.inputFrame = QStringLiteral("Input: ");
+    w.layout.resultFrame = QStringLiteral("Results: ");
     // Each box's caption is the label of the next index: Label1(0) captions
     // the liquid type list.
     auto box = [](BoxDef b) {
@@ -91,13 +91,13 @@ const WindowDef& volumeCorrectionDef() {
     for (const Api2540LiquidType& t : Api2540LiquidTypes)
       types.items << QString::fromUtf8(t.name.data(), static_cast<qsizetype>(t.name.size()));
     types.onPick = liquidTypePicked;
-    w.lists = {types};
+    w.layout.lists = {types};
 
     // The project block, the hydrometer frame and the inputs on the left;
     // the results and the buttons on the right.
-    w.labels = {{QStringLiteral("Label1(0)"), QStringLiteral("Select Liquid Type")}};
-    w.options = {{QStringLiteral("Option1"), QStringLiteral("Yes"), true}, {QStringLiteral("Option2"), QStringLiteral("No")}};
-    w.frames = {{QStringLiteral("fraHydrometer"), QStringLiteral("Include Hydrometer Correction: "),
+    w.layout.labels = {{QStringLiteral("Label1(0)"), QStringLiteral("Select Liquid Type")}};
+    w.layout.options = {{QStringLiteral("Option1"), QStringLiteral("Yes"), true}, {QStringLiteral("Option2"), QStringLiteral("No")}};
+    w.layout.frames = {{QStringLiteral("fraHydrometer"), QStringLiteral("Include Hydrometer Correction: "),
                  {{QStringLiteral("Option1"), QStringLiteral("Option2")}}},
                 {QStringLiteral("frmInput"),
                  {},
@@ -108,15 +108,15 @@ const WindowDef& volumeCorrectionDef() {
                   {QStringLiteral("Text1(4)")},
                   {QStringLiteral("Text1(5)")},
                   {QStringLiteral("Text1(6)")}}}};
-    w.leftColumn = {{QStringLiteral("frmProject")}, {QStringLiteral("fraHydrometer")}, {QStringLiteral("frmInput")}};
+    w.layout.leftColumn = {{QStringLiteral("frmProject")}, {QStringLiteral("fraHydrometer")}, {QStringLiteral("frmInput")}};
     // The reference temperature is shown, not edited: 60 °F, or the text
     // 15.56 °C, not a rounding of 15.555 that could give 15.55.
     w.boxes[4].disabled = true;
     w.boxes[4].defaultText = QStringLiteral("60.00");
     w.boxes[4].metricDefault = QStringLiteral("15.56");
-    w.dateReadOnly = true;
+    w.layout.dateReadOnly = true;
 
-    w.calculate = [](Window& win, const Inputs& in, Outputs& out) {
+    w.steps.calculate = [](Window& win, const Inputs& in, Outputs& out) {
       // The range check takes the limits of the type chosen, not the two
       // boxes, which the user may have edited.
       const Api2540LiquidType* type = findApi2540LiquidType(win.text(QStringLiteral("cboProduct")).toStdString());

@@ -35,10 +35,10 @@ const WindowDef& waveSpeedDef() {
     WindowDef w;
     w.name = QStringLiteral("frmWaveSpeed");
     w.caption = QStringLiteral("Wave Speed in Rezizuzi");
-    w.topTwips = 200;
-    w.selectAll = SelectAll::InputBoxesOnly;
-    w.inputFrame = QStringLiteral("Input: ");
-    w.resultFrame = QStringLiteral("Results: ");
+    w.layout.topTwips = 200;
+    w.layout.selectAll = SelectAll::InputBoxesOnly;
+    w.layout.inputFrame = QStringLiteral("Input: ");
+    w.layout.resultFrame = QStringLiteral("Results: ");
     const QString sg = QStringLiteral("Liquid Specific Gravity");
     w.boxes = {inputBox(0, QStringLiteral("Outside Pipe Diameter [in.]"), QStringLiteral("Outside Pipe Diameter [mm]"))
                    .saved(QStringLiteral("outside_pipe_diameter"), QStringLiteral("#,##0.00")),
@@ -75,11 +75,11 @@ const WindowDef& waveSpeedDef() {
     pipe.grades = SelectorBinding::Grades::Ignored;
     // The inside diameters of the tables are listed, though no box takes them.
     pipe.insideDiameterShown = true;
-    w.selectors = {pipe};
-    w.liquid = liquidBinding();
-    w.dateReadOnly = true;
+    w.layout.selectors = {pipe};
+    w.layout.liquid = liquidBinding();
+    w.layout.dateReadOnly = true;
 
-    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
+    w.steps.calculate = [](Window&, const Inputs& in, Outputs& out) {
       const WaveSpeedResults r = calcWaveSpeed(currentUnits(), {.od = in["outside_pipe_diameter"],
                                                                 .wt = in["pipe_wall_thickness"],
                                                                 .sg = in["liquid_specific_gravity"],

@@ -50,9 +50,9 @@ void addMaterialBoxes(WindowDef& w, const BoxDef& poisson, const BoxDef& modulus
   w.boxes.push_back(poisson);
   w.boxes.push_back(modulus);
   w.boxes.push_back(coefficient);
-  w.frames.push_back({QStringLiteral("fraMaterials"), {}, {}});
-  SelectorBinding& pipe = w.selectors.front();
-  if (!w.lists.empty()) pipe.extraRows << QStringList{w.lists.front().frameName};
+  w.layout.frames.push_back({QStringLiteral("fraMaterials"), {}, {}});
+  SelectorBinding& pipe = w.layout.selectors.front();
+  if (!w.layout.lists.empty()) pipe.extraRows << QStringList{w.layout.lists.front().frameName};
   pipe.extraRows << QStringList{QStringLiteral("fraMaterials")};
 }
 
@@ -191,12 +191,12 @@ const WindowDef& anchorDef() {
     WindowDef w;
     w.name = QStringLiteral("frmAnchorForceAnalysis");
     w.caption = QStringLiteral("Pipe Anchor Force Analysis");
-    w.topTwips = 0;
-    w.projectLabels = QStringLiteral("Label7");
-    w.saveButton = QStringLiteral("Command2");
-    w.reportButton = QStringLiteral("Command1");
-    w.inputFrame = QStringLiteral("Pipe and Operational Data: ");
-    w.resultFrame = QStringLiteral("Results: ");
+    w.layout.topTwips = 0;
+    w.layout.projectLabels = QStringLiteral("Label7");
+    w.layout.saveButton = QStringLiteral("Command2");
+    w.layout.reportButton = QStringLiteral("Command1");
+    w.layout.inputFrame = QStringLiteral("Pipe and Operational Data: ");
+    w.layout.resultFrame = QStringLiteral("Results: ");
     w.boxes = {inputBox(0, QStringLiteral("Design Pressure [psig]"), QStringLiteral("Design Pressure [MPa]"))
                    .saved(QStringLiteral("design_pressure"), QStringLiteral("#,###,##0.0")),
                inputBox(1, QStringLiteral("Nominal Outside Diameter [in.]"), QStringLiteral("Nominal Outside Diameter [mm]"))
@@ -223,7 +223,7 @@ const WindowDef& anchorDef() {
     pipe.emptiedOnStandard = boxNames(0, 13);
     pipe.lists = SelectorBinding::Lists::PickedSizeAndWall;
     pipe.grades = SelectorBinding::Grades::Ignored;
-    w.selectors = {pipe};
+    w.layout.selectors = {pipe};
     BoxDef modulus = materialBox("Text3", "youngs_modulus_of_elasticity", QStringLiteral("Label5"),
                                  QStringLiteral("Young's Modulus of Elasticity [psi]"),
                                  QStringLiteral("Young's Modulus of Elasticity [MPa]"), fmt(29000000, "#,###,###"),
@@ -239,7 +239,7 @@ const WindowDef& anchorDef() {
     coefficient.quantity = Quantity::PerDegree;
     addMaterialBoxes(w, poissonBox().saved(QStringLiteral("poissons_ratio"), QStringLiteral("0.00")), modulus,
                      coefficient);
-    w.calculate = calculateAnchor;
+    w.steps.calculate = calculateAnchor;
 
     w.save.enabled = true;
     w.save.required = boxNames(0, 13);
@@ -265,8 +265,8 @@ void addStraightQuestion(WindowDef& w) {
   for (int i = 0; i <= 7; ++i) rows << QStringList{indexed("Label1", i), QString(), box(i)};
   rows << QStringList{QStringLiteral("Label2"), QStringLiteral("Option1"), QStringLiteral("Option2")};
   rows << QStringList{QStringLiteral("Label1(8)"), QString(), box(8)};
-  w.frames.push_back({w.inputFrameName, {}, rows});
-  w.labels = {{QStringLiteral("Label2"), QStringLiteral("Is the pipe straight:")}};
+  w.layout.frames.push_back({w.layout.inputFrameName, {}, rows});
+  w.layout.labels = {{QStringLiteral("Label2"), QStringLiteral("Is the pipe straight:")}};
   OptionDef yes{QStringLiteral("Option1"), QStringLiteral("Yes"), true};
   yes.onSet = [](Window& win) { win.setBoxText(8, fmt(1.0, "0.0")); };
   OptionDef no{QStringLiteral("Option2"), QStringLiteral("No")};
@@ -274,7 +274,7 @@ void addStraightQuestion(WindowDef& w) {
     win.setBoxText(8, QString());
     win.box(8)->setFocus();
   };
-  w.options = {yes, no};
+  w.layout.options = {yes, no};
 }
 
 void calculateUnrestrained(Window& w, const Inputs& in, Outputs& out) {
@@ -319,10 +319,10 @@ const WindowDef& unrestrainedDef() {
     w.name = QStringLiteral("frmUnrestrainedLiquidRezizuzi");
     w.caption = QStringLiteral("Unrestrained Liquid Rezizuzi - Stress Analysis");
     w.revision = QStringLiteral(" (Revision: 14.0.0)");
-    w.topTwips = 200;
+    w.layout.topTwips = 200;
     numberedFrames(w);
-    w.inputFrame = QStringLiteral("Pipe and Operational Data: ");
-    w.resultFrame = QStringLiteral("Results :");
+    w.layout.inputFrame = QStringLiteral("Pipe and Operational Data: ");
+    w.layout.resultFrame = QStringLiteral("Results :");
     // The window works in US customary units only: one set of captions.
     auto stress = [](int i, const char* caption) { return result(i, caption, {}, QStringLiteral("###,##0.0")); };
     w.boxes = {input(0, "Pipe Internal Pressure [psig]"),
@@ -341,14 +341,14 @@ const WindowDef& unrestrainedDef() {
                stress(12, "Allowable Net Longitudinal Stress [psi]")
                    .keyed(QStringLiteral("allowable_net_longitudinal_stress"))};
     savePipeBoxes(w);
-    w.readOrder = {0, 1, 2, 4, 5, 6, 7, 8};
-    w.selectors = {gradedPipe(QStringLiteral("Select Pipe Data: "))};
+    w.steps.readOrder = {0, 1, 2, 4, 5, 6, 7, 8};
+    w.layout.selectors = {gradedPipe(QStringLiteral("Select Pipe Data: "))};
     ListDef weld = weldJointFactorList(QStringLiteral("E - Weld Joint Factor"), QStringLiteral("Text1(5)"));
     weld.frameName = QStringLiteral("Frame3");
-    w.lists = {weld};
+    w.layout.lists = {weld};
     addEnglishMaterialBoxes(w);
     addStraightQuestion(w);
-    w.calculate = calculateUnrestrained;
+    w.steps.calculate = calculateUnrestrained;
 
     w.save.enabled = true;
     w.save.required = boxNames(0, 8);
@@ -397,9 +397,9 @@ const WindowDef& restrainedDef() {
     w.name = QStringLiteral("frmRestrainedLiquidRezizuzi");
     w.caption = QStringLiteral("Restrained Liquid Rezizuzi - Stress Analysis");
     w.revision = QStringLiteral(" (Revision: 14.0.0)");
-    w.topTwips = 200;
-    w.inputFrame = QStringLiteral("Pipe and Operational Data: ");
-    w.resultFrame = QStringLiteral("Results :");
+    w.layout.topTwips = 200;
+    w.layout.inputFrame = QStringLiteral("Pipe and Operational Data: ");
+    w.layout.resultFrame = QStringLiteral("Results :");
     const QString degF = QStringLiteral(" [") + kDegree + QStringLiteral("F]");
     const QString degC = QStringLiteral(" [") + kDegree + QStringLiteral("C]");
     auto stress = [](int i, const char* english, const char* metric) {
@@ -442,13 +442,13 @@ const WindowDef& restrainedDef() {
     w.boxes[0].quantity = w.boxes[4].quantity = Quantity::Psi;
     w.boxes[1].quantity = w.boxes[2].quantity = Quantity::Inches;
     for (std::size_t i = 10; i <= 15; ++i) w.boxes[i].quantity = Quantity::Psi;
-    w.readOrder = {0, 1, 2, 4, 5, 6, 7, 8, 9};
-    w.selectors = {gradedPipe(QStringLiteral("Select Pipe Data: "))};
+    w.steps.readOrder = {0, 1, 2, 4, 5, 6, 7, 8, 9};
+    w.layout.selectors = {gradedPipe(QStringLiteral("Select Pipe Data: "))};
     ListDef weld = weldJointFactorList(QStringLiteral("E - Weld Joint Factor"), QStringLiteral("Text1(5)"));
     weld.frameName = QStringLiteral("Frame3");
-    w.lists = {weld};
+    w.layout.lists = {weld};
     addEnglishMaterialBoxes(w);
-    w.calculate = calculateRestrained;
+    w.steps.calculate = calculateRestrained;
 
     w.save.enabled = true;
     w.save.required = boxNames(0, 9);
@@ -477,13 +477,13 @@ const WindowDef& expansionDef() {
     WindowDef w;
     w.name = QStringLiteral("frmLinearTExpansion");
     w.caption = QStringLiteral("Linear Thermal Rezizuzi Expansion");
-    w.topTwips = 100;
-    w.calculateButton = QStringLiteral("Command2");
-    w.saveButton = QStringLiteral("Command3");
-    w.reportButton = QStringLiteral("Command1");
+    w.layout.topTwips = 100;
+    w.layout.calculateButton = QStringLiteral("Command2");
+    w.layout.saveButton = QStringLiteral("Command3");
+    w.layout.reportButton = QStringLiteral("Command1");
     numberedFrames(w);
-    w.inputFrame = QString();
-    w.resultFrame = QStringLiteral("Results: ");
+    w.layout.inputFrame = QString();
+    w.layout.resultFrame = QStringLiteral("Results: ");
     w.boxes = {inputBox(0, QStringLiteral("Pipe Length [ft.]"), QStringLiteral("Pipe Length [m]"))
                    .saved(QStringLiteral("pipe_length"), QStringLiteral("#,##0.0")),
                inputBox(1, QStringLiteral("Coefficient of Linear Expansion [in./in.") + kDegree + QStringLiteral("F]"),
@@ -512,9 +512,9 @@ const WindowDef& expansionDef() {
       const double coefficient = materialCoefficient(currentUnits(), text.toStdString());
       win.setValue(QStringLiteral("coefficient_of_expansion"), coefficient, fmt(coefficient, "0.0000000"));
     };
-    w.lists = {material};
+    w.layout.lists = {material};
     w.boxes[1].metricDefault = fmt(0.0000117, "0.0000000");
-    w.calculate = calculateExpansion;
+    w.steps.calculate = calculateExpansion;
 
     w.save.enabled = true;
     w.save.required = boxNames(0, 5);

@@ -55,18 +55,18 @@ const WindowDef& atlDef() {
     w.name = QStringLiteral("frmATL_PE_GasPipe");
     w.caption = QStringLiteral("Allowable Tensile Load (ATL) for PE Pipe During Pull-In Installation");
     w.revision = QStringLiteral(" (Revision: 12.0.0)");
-    w.topTwips = 200;
-    w.projectLabelIndex = {0, 2, 3, 4};
-    w.calculateButton = QStringLiteral("Command1");
-    w.reportButton = QStringLiteral("Command2");
-    w.saveButton = QStringLiteral("Command3");
-    w.tabOrder = controlNames({"Text5(0)", "Text5(1)", "Text5(2)", "RichTextBox1"}) + boxNames(0, 4) +
+    w.layout.topTwips = 200;
+    w.layout.projectLabelIndex = {0, 2, 3, 4};
+    w.layout.calculateButton = QStringLiteral("Command1");
+    w.layout.reportButton = QStringLiteral("Command2");
+    w.layout.saveButton = QStringLiteral("Command3");
+    w.layout.tabOrder = controlNames({"Text5(0)", "Text5(1)", "Text5(2)", "RichTextBox1"}) + boxNames(0, 4) +
                  controlNames({"Command1", "Text1(5)", "Command2", "Command3", "Command4"});
-    w.clearButton = QStringLiteral("Command4");
+    w.layout.clearButton = QStringLiteral("Command4");
     numberedFrames(w);
-    w.inputFrame = QStringLiteral("Input Variables: ");
-    w.resultFrame = QStringLiteral("Result: ");
-    w.selectAll = SelectAll::None;
+    w.layout.inputFrame = QStringLiteral("Input Variables: ");
+    w.layout.resultFrame = QStringLiteral("Result: ");
+    w.layout.selectAll = SelectAll::None;
     const QString dr = QStringLiteral("Pipe Dimension Ratio");
     const QString fy = QStringLiteral("Tensile Yield Design Safety Factor");
     const QString ft = QStringLiteral("Time Under Tension Design Safety Factor");
@@ -87,13 +87,13 @@ const WindowDef& atlDef() {
     w.boxes[5].quantity = Quantity::Pounds;
     // The note at the left; the project block above the inputs at the right;
     // Clear first in the row of buttons.
-    w.parts = {{QStringLiteral("Frame3"), makeNote}};
-    w.leftColumn = {{QStringLiteral("Frame3")}};
-    w.rightColumn = {{w.projectFrameName}};
-    w.buttonRow = {QStringLiteral("Command4")};
-    w.dateReadOnly = true;
+    w.layout.parts = {{QStringLiteral("Frame3"), makeNote}};
+    w.layout.leftColumn = {{QStringLiteral("Frame3")}};
+    w.layout.rightColumn = {{w.layout.projectFrameName}};
+    w.layout.buttonRow = {QStringLiteral("Command4")};
+    w.layout.dateReadOnly = true;
     w.helpTopic = 1690;
-    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
+    w.steps.calculate = [](Window&, const Inputs& in, Outputs& out) {
       if (in["pipe_sdr"] < 0)
         throw CalcMessage{QStringLiteral("HDD Quarvel - Pro Edition"),
                           QStringLiteral("Pipe dimension ratio can not be less then zero!    "), false};
@@ -101,9 +101,9 @@ const WindowDef& atlDef() {
               allowableTensileLoad(in["pipe_od"], in["pipe_sdr"], in["yield_safety_factor"],
                                    in["time_safety_factor"], in["tensile_yield_strength"]));
     };
-    w.domainErrorTitle = QStringLiteral("HDD Quarvel");
+    w.steps.domainErrorTitle = QStringLiteral("HDD Quarvel");
     // Clear empties the five inputs; the load and the project stay.
-    w.onClear = [](Window& win) { win.emptyBoxes(0, 4); };
+    w.hooks.onClear = [](Window& win) { win.emptyBoxes(0, 4); };
 
     w.save.enabled = true;
     w.save.overwriteTitle = QStringLiteral("HDD Quarvel");

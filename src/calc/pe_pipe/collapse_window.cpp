@@ -79,14 +79,14 @@ const WindowDef& collapseDef() {
     w.name = QStringLiteral("frmPE_Collapse");
     w.caption = QStringLiteral("PE Pipe Post-Installation Loads, Deflection, & Unconstrained Collapse");
     w.revision = QStringLiteral(" (Revision: 12.0.0)");
-    w.topTwips = 100;
-    w.projectLabels = QStringLiteral("Label7");
-    w.calculateButton = QStringLiteral("Command1");
-    w.reportButton = QStringLiteral("Command2");
-    w.saveButton = QStringLiteral("Command3");
-    w.clearButton = QStringLiteral("Command4");
-    w.inputFrame = QStringLiteral("Input Parameters: ");
-    w.resultFrame = QStringLiteral("Results: ");
+    w.layout.topTwips = 100;
+    w.layout.projectLabels = QStringLiteral("Label7");
+    w.layout.calculateButton = QStringLiteral("Command1");
+    w.layout.reportButton = QStringLiteral("Command2");
+    w.layout.saveButton = QStringLiteral("Command3");
+    w.layout.clearButton = QStringLiteral("Command4");
+    w.layout.inputFrame = QStringLiteral("Input Parameters: ");
+    w.layout.resultFrame = QStringLiteral("Results: ");
     // The key of result box i in kResults.
     auto keyOf = [](int i) { return QLatin1String(kResults[i - 13].key); };
     auto twoDecimals = [&keyOf](int i, const char* caption) {
@@ -150,20 +150,20 @@ const WindowDef& collapseDef() {
                                std::pair{15, Quantity::DragPsi}, std::pair{16, Quantity::DragPsi},
                                std::pair{21, Quantity::DragPsi}})
       w.boxes[static_cast<std::size_t>(i)].quantity = q;
-    w.readOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    w.steps.readOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     // The inputs below the project block; the results, the buttons (Clear
     // first) and the reference table at the right.  The internal pressure
     // of the pipe is never read: its row stays hidden.
-    w.leftColumn = {{w.projectFrameName}, {w.inputFrameName}};
-    w.buttonRow = {QStringLiteral("Command4")};
-    w.labels = {{QStringLiteral("Image1"), deflectionTable()}};
-    w.hidden = {QStringLiteral("Text1(12)")};
+    w.layout.leftColumn = {{w.layout.projectFrameName}, {w.layout.inputFrameName}};
+    w.layout.buttonRow = {QStringLiteral("Command4")};
+    w.layout.labels = {{QStringLiteral("Image1"), deflectionTable()}};
+    w.layout.hidden = {QStringLiteral("Text1(12)")};
     w.helpTopic = 1680;
-    w.calculate = calculateCollapse;
-    w.domainErrorTitle = QStringLiteral("HDD Quarvel");
+    w.steps.calculate = calculateCollapse;
+    w.steps.domainErrorTitle = QStringLiteral("HDD Quarvel");
     // Clear empties every box, puts the default Poisson's ratio back and
     // starts again at the first box; the project block stays.
-    w.onClear = [](Window& win) {
+    w.hooks.onClear = [](Window& win) {
       win.emptyBoxes(0, 22);
       win.setBoxText(9, QStringLiteral("0.45"));
       win.box(0)->setFocus();

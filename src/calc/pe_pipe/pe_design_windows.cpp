@@ -110,7 +110,7 @@ QString materialLabel(bool wallWindow) { return wallWindow ? QStringLiteral("Lab
 void addFrames(WindowDef& w, bool wallWindow) {
   QList<QStringList> lineRows = {{QStringLiteral("Label7"), QStringLiteral("PECombo1")}};
   if (!wallWindow) lineRows << QStringList{QStringLiteral("Label8"), QStringLiteral("PECombo2")};
-  w.frames = {{QStringLiteral("Frame1"),
+  w.layout.frames = {{QStringLiteral("Frame1"),
                QStringLiteral("Pipe and Operational Properties: "),
                {{QStringLiteral("Frame2")}, {QStringLiteral("Frame3")}, {QStringLiteral("Frame4")}}},
               {QStringLiteral("Frame2"), QStringLiteral("Polyethylene Line Pipe  API 15LE"), lineRows},
@@ -119,13 +119,13 @@ void addFrames(WindowDef& w, bool wallWindow) {
                {{materialLabel(wallWindow), QStringLiteral("cboPEMaterial")},
                 {QStringLiteral("lblDesignTemperture"), QStringLiteral("cboPETemperature")}}},
               {QStringLiteral("Frame4"), QStringLiteral("Design Factor"), {{QStringLiteral("cboDFactor")}}}};
-  w.labels = {{QStringLiteral("Label7"), QStringLiteral("Nominal Pipe Size")},
+  w.layout.labels = {{QStringLiteral("Label7"), QStringLiteral("Nominal Pipe Size")},
               {materialLabel(wallWindow), QStringLiteral("Piping Material Designation:")},
               {.name = QStringLiteral("lblDesignTemperture"),
                .english = QStringLiteral("Design Temperature [°F]"),
                .metric = QStringLiteral("Design Temperature [°C]")}};
-  if (!wallWindow) w.labels.push_back({QStringLiteral("Label8"), QStringLiteral("Minimum Wall Thickness")});
-  w.leftColumn = {{w.projectFrameName}, {QStringLiteral("Frame1")}};
+  if (!wallWindow) w.layout.labels.push_back({QStringLiteral("Label8"), QStringLiteral("Minimum Wall Thickness")});
+  w.layout.leftColumn = {{w.layout.projectFrameName}, {QStringLiteral("Frame1")}};
   if (!wallWindow) return;
   BoxDef standard = inputBox(QStringLiteral("Text2"), {}, {});
   standard.label = QStringLiteral("-");
@@ -133,11 +133,11 @@ void addFrames(WindowDef& w, bool wallWindow) {
   standard.selectAll = false;  // only the Text1 boxes select their text
   w.boxes.push_back(notByAStep(
       standard, QStringLiteral("the standard wall chosen in cboWT, a reference beside the computed minimum")));
-  w.frames.push_back({QStringLiteral("Frame6"),
+  w.layout.frames.push_back({QStringLiteral("Frame6"),
                       QStringLiteral("Reference for Standard Pipe: "),
                       {{QStringLiteral("Label10"), QStringLiteral("cboWT"), QStringLiteral("Text2")}}});
-  w.labels.push_back({QStringLiteral("Label10")});
-  w.hidden = {QStringLiteral("Frame6")};
+  w.layout.labels.push_back({QStringLiteral("Label10")});
+  w.layout.hidden = {QStringLiteral("Frame6")};
 }
 
 // The standard walls of the size chosen in the list, as a reference beside
@@ -170,12 +170,12 @@ WindowDef peDesignDef(bool wallWindow) {
   w.name = wallWindow ? QStringLiteral("frmWallThicknessPE") : QStringLiteral("frmDesignPressurePE");
   w.caption = wallWindow ? QStringLiteral("Mimimum Pipe Wall Thickness - Polyethylene Pipe")
                          : QStringLiteral("Design Pressure - Polyethylene Pipe");
-  w.topTwips = 200;
-  w.projectLabels = QStringLiteral("Label5");
-  w.projectLabelIndex = wallWindow ? std::array<int, 4>{1, 2, 3, 4} : std::array<int, 4>{0, 2, 3, 4};
-  w.labelArray = QStringLiteral("Label6");
-  w.inputFrame = QStringLiteral("Selected Data: ");
-  w.resultFrame = QStringLiteral("Result: ");
+  w.layout.topTwips = 200;
+  w.layout.projectLabels = QStringLiteral("Label5");
+  w.layout.projectLabelIndex = wallWindow ? std::array<int, 4>{1, 2, 3, 4} : std::array<int, 4>{0, 2, 3, 4};
+  w.layout.labelArray = QStringLiteral("Label6");
+  w.layout.inputFrame = QStringLiteral("Selected Data: ");
+  w.layout.resultFrame = QStringLiteral("Result: ");
   const QString size = QStringLiteral("Nominal Pipe Size");
   const QString f = QStringLiteral("Design Factor");
   const QString hdb_en = QStringLiteral("Hydrostatic Design Basis [psi]");
@@ -209,7 +209,7 @@ WindowDef peDesignDef(bool wallWindow) {
                inputBox(3, hdb_en, hdb_si).saved(hdb_col, QStringLiteral("#,##0.0")),
                inputBox(4, f, f).saved(f_col, QStringLiteral("0.00")),
                resultBox(5, p_en, p_si, QStringLiteral("###,###.0#")).saved(p_col, QStringLiteral("0.0"))};
-  w.readOrder = {1, 2, 3, 4};
+  w.steps.readOrder = {1, 2, 3, 4};
 
   ListDef sizes;
   sizes.name = QStringLiteral("PECombo1");
@@ -237,45 +237,45 @@ WindowDef peDesignDef(bool wallWindow) {
     const Service& s = kServices[index];
     win.setBoxText(4, QString::fromLatin1(wallWindow ? s.wallText : s.pressureText));
   };
-  w.lists = {sizes};
-  if (!wallWindow) w.lists.push_back(walls);
-  w.lists.insert(w.lists.end(), {material, temperature, service});
+  w.layout.lists = {sizes};
+  if (!wallWindow) w.layout.lists.push_back(walls);
+  w.layout.lists.insert(w.layout.lists.end(), {material, temperature, service});
   if (wallWindow) {
     ListDef standard;
     standard.name = QStringLiteral("cboWT");
     standard.onPick = [](Window& win, int, const QString& text) { win.setText(QStringLiteral("Text2"), text); };
-    w.lists.push_back(standard);
+    w.layout.lists.push_back(standard);
   }
 
   // The material alone changes nothing until a temperature is chosen (whose
   // look-up writes the basis box), and the standard walls only show a
   // reference beside the result: the calculation reads neither.
-  w.notRead = {QStringLiteral("cboPEMaterial")};
-  if (wallWindow) w.notRead << QStringLiteral("cboWT");
+  w.steps.notRead = {QStringLiteral("cboPEMaterial")};
+  if (wallWindow) w.steps.notRead << QStringLiteral("cboWT");
 
   addFrames(w, wallWindow);
-  w.dateReadOnly = true;
+  w.layout.dateReadOnly = true;
   // The first size and the first temperature are chosen as a user's choice
   // would be; the service stays unchosen, so the design factor stays empty.
-  w.afterLoad = [wallWindow](Window& win) {
+  w.hooks.afterLoad = [wallWindow](Window& win) {
     nominalSizeChoice(win, wallWindow, win.text(QStringLiteral("PECombo1")));
     temperatureChoice(win, wallWindow, win.text(QStringLiteral("cboPETemperature")));
   };
   // Calculate names the size of the reference before it checks the boxes.
   if (wallWindow)
-    w.calculateFirst = [](Window& win) {
+    w.steps.calculateFirst = [](Window& win) {
       win.setText(QStringLiteral("Label10"),
                   QStringLiteral("For Nominal Size ") + win.text(QStringLiteral("nominal_pipe_size")));
     };
   if (wallWindow)
-    w.calculate = [](Window& win, const Inputs& in, Outputs& out) {
+    w.steps.calculate = [](Window& win, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("wall_thickness"),
               peMinimumWallThickness(in["outside_diameter"], in["design_pressure"], in["hydrostatic_design_basis"],
                                      in["design_factor"]));
       fillStandardWalls(win);
     };
   else
-    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
+    w.steps.calculate = [](Window&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("design_pressure"),
               peDesignPressure(in["outside_diameter"], in["wall_thickness"], in["hydrostatic_design_basis"],
                                in["design_factor"]));

@@ -335,15 +335,15 @@ const WindowDef& pullForceDef() {
   static const WindowDef def = [] {
     WindowDef w;
     w.name = QStringLiteral("frmPE_PullForce");
-    w.projectFrameName = QStringLiteral("Frame8");
+    w.layout.projectFrameName = QStringLiteral("Frame8");
     w.caption = QStringLiteral("Installation of PE Pipe by HDD - Pull Force & Installation Stresses");
     w.revision = QStringLiteral(" (Revision: 12.0.0)");
-    w.topTwips = 5;
-    w.calculateButton = QStringLiteral("Command1");
-    w.clearButton = QStringLiteral("Command2");
-    w.reportButton = QStringLiteral("Command3");
-    w.saveButton = QStringLiteral("Command4");
-    w.selectAll = SelectAll::None;
+    w.layout.topTwips = 5;
+    w.layout.calculateButton = QStringLiteral("Command1");
+    w.layout.clearButton = QStringLiteral("Command2");
+    w.layout.reportButton = QStringLiteral("Command3");
+    w.layout.saveButton = QStringLiteral("Command4");
+    w.layout.selectAll = SelectAll::None;
     // Every input is stored in the units shown.
     const auto saved = [](const BoxDef& b, const char* column, const char* mask) {
       return b.saved(QLatin1String(column), QLatin1String(mask));
@@ -435,12 +435,12 @@ const WindowDef& pullForceDef() {
     for (const auto& [key, q] : quantities)
       for (BoxDef& b : w.boxes)
         if (b.key == QLatin1String(key)) b.quantity = q;
-    w.readOrder = {0, 1, 2, 3, 4, 5, 6, 7};
-    w.boxWidth = 80;
-    w.calculateOpensPage = 1;
+    w.steps.readOrder = {0, 1, 2, 3, 4, 5, 6, 7};
+    w.layout.boxWidth = 80;
+    w.steps.calculateOpensPage = 1;
 
     // Inputs on the first page, results on the second.
-    w.pages = {{QString(40, QLatin1Char(' ')) + QStringLiteral("Input Variables") + QString(66, QLatin1Char(' ')),
+    w.layout.pages = {{QString(40, QLatin1Char(' ')) + QStringLiteral("Input Variables") + QString(66, QLatin1Char(' ')),
                 {{QStringLiteral("Frame8"), QStringLiteral("Frame6")},
                  {QStringLiteral("Frame1")},
                  {QStringLiteral("Frame2"), QStringLiteral("Frame3")}},
@@ -462,7 +462,7 @@ const WindowDef& pullForceDef() {
     for (int i = 31; i <= 34; ++i) check << QStringList{indexed("Text1", i), indexed("Label2", i - 31)};
     right << QStringList{QStringLiteral("Frame5")};
     for (int i = 35; i <= 41; ++i) right << QStringList{indexed("Text1", i)};
-    w.frames = {{QStringLiteral("Frame1"), QStringLiteral("Pipe Properties: "), pipe},
+    w.layout.frames = {{QStringLiteral("Frame1"), QStringLiteral("Pipe Properties: "), pipe},
                 {QStringLiteral("Frame2"), QStringLiteral("Borepath Profile: "), path},
                 {QStringLiteral("Frame3"), QStringLiteral("Water and Mud Properties:"), fluids},
                 {QStringLiteral("Frame6"), QStringLiteral("Reference: ASTM F 1962 - 05; Table X1.1 "),
@@ -476,23 +476,23 @@ const WindowDef& pullForceDef() {
                 {QStringLiteral("Frame5"),
                  QStringLiteral("Check Axial Tensile Stress vs. Allowable Tensile Stress During Pullback: "), check}};
     for (const ReferenceList& r : kReferences) {
-      w.frames.push_back({QLatin1String(r.frame), QLatin1String(r.frameCaption),
+      w.layout.frames.push_back({QLatin1String(r.frame), QLatin1String(r.frameCaption),
                           {{QLatin1String(r.duration), QLatin1String(r.list), QLatin1String(r.value)}}});
-      w.labels.push_back({QLatin1String(r.duration)});
+      w.layout.labels.push_back({QLatin1String(r.duration)});
       // The figure of the first item, per unit system, until a pick writes another.
-      w.labels.push_back({.name = QLatin1String(r.value),
+      w.layout.labels.push_back({.name = QLatin1String(r.value),
                           .english = QLatin1String(r.englishAtLoad),
                           .metric = QLatin1String(r.metricAtLoad)});
     }
-    for (int i = 0; i < 4; ++i) w.labels.push_back({indexed("Label2", i), {}, true});
-    w.options = {{QStringLiteral("Option1"), QStringLiteral("HDPE"), true,
+    for (int i = 0; i < 4; ++i) w.layout.labels.push_back({indexed("Label2", i), {}, true});
+    w.layout.options = {{QStringLiteral("Option1"), QStringLiteral("HDPE"), true,
                   [](Window& win) {
                     if (win.widget()->findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked()) showReferences(win, true);
                   }},
                  {QStringLiteral("Option2"), QStringLiteral("MDPE"), false, [](Window& win) {
                     if (win.widget()->findChild<QRadioButton*>(QStringLiteral("Option2"))->isChecked()) showReferences(win, false);
                   }}};
-    w.pictures = {{QStringLiteral("Picture1"), profileSketch}};
+    w.layout.pictures = {{QStringLiteral("Picture1"), profileSketch}};
 
     for (const ReferenceList& r : kReferences) {
       ListDef l;
@@ -506,7 +506,7 @@ const WindowDef& pullForceDef() {
         l.metricValues << QLatin1String(r.metric[i]);
       }
       l.valueBox = QLatin1String(r.value);
-      w.lists.push_back(l);
+      w.layout.lists.push_back(l);
     }
     ListDef poisson;
     poisson.name = QStringLiteral("cboPoisson");
@@ -515,19 +515,19 @@ const WindowDef& pullForceDef() {
       if (index == 0) win.setBoxText(4, QStringLiteral("0.45"));
       if (index == 1) win.setBoxText(4, QStringLiteral("0.35"));
     };
-    w.lists.push_back(poisson);
+    w.layout.lists.push_back(poisson);
     // The HDPE/MDPE choice and the four lists of typical moduli and pull
     // stresses only show figures in labels; the calculation reads the boxes
     // alone (the Poisson list writes its box, which is read).
-    w.notRead = {QStringLiteral("Option1"), QStringLiteral("Option2")};
-    for (const ReferenceList& r : kReferences) w.notRead << QLatin1String(r.list);
+    w.steps.notRead = {QStringLiteral("Option1"), QStringLiteral("Option2")};
+    for (const ReferenceList& r : kReferences) w.steps.notRead << QLatin1String(r.list);
 
-    w.build = buildPullForce;
+    w.hooks.build = buildPullForce;
     w.helpTopic = 1671;
-    w.afterLoad = loadPullForce;
-    w.calculate = calculatePullForce;
-    w.domainErrorTitle = QStringLiteral("HDD Quarvel");
-    w.onClear = clearPullForce;
+    w.hooks.afterLoad = loadPullForce;
+    w.steps.calculate = calculatePullForce;
+    w.steps.domainErrorTitle = QStringLiteral("HDD Quarvel");
+    w.hooks.onClear = clearPullForce;
 
     w.save.enabled = true;
     w.save.calculationRefusal = RefusalView::Stays;

@@ -204,11 +204,11 @@ const WindowDef& api1117Def() {
     WindowDef w;
     w.name = QStringLiteral("frmAPI1117");
     w.caption = QStringLiteral("API RP 1117 - Movement of In-Service Rezizuzis");
-    w.topTwips = 0;
-    w.calculateButton = QStringLiteral("Command1");
-    w.reportButton = QStringLiteral("Command2");
-    w.saveButton = QStringLiteral("Command3");
-    w.calculateOpensPage = 1;
+    w.layout.topTwips = 0;
+    w.layout.calculateButton = QStringLiteral("Command1");
+    w.layout.reportButton = QStringLiteral("Command2");
+    w.layout.saveButton = QStringLiteral("Command3");
+    w.steps.calculateOpensPage = 1;
     const QString deg = QStringLiteral("\u00B0");
     w.boxes = {
         input(0, QStringLiteral("Nominal Pipe Size"), QStringLiteral("Nominal Pipe Size")),
@@ -265,10 +265,10 @@ const WindowDef& api1117Def() {
     // MPa (199,948.0) and counted in full; Poisson's ratio 0.3 and Sc 0
     // under every unit system.
     w.boxes[5] = withConvertedDefault(w.boxes[5], Quantity::Psi, 29000000, "###,###,###", "###,###,###.0",
-                                      w.quantities);
+                                      w.steps.quantities);
     w.boxes[6].defaultText = fmt(0.3, "##0.0");
     w.boxes[12].defaultText = fmt(0, "##0.0");
-    w.readOrder = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    w.steps.readOrder = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     // The formulas work in inches, psi and feet; under Metric the boxes hold
     // mm, MPa and m.  The SMYS and the temperatures are converted by the
     // formulas (a whole MPa, degrees Celsius).
@@ -295,7 +295,7 @@ const WindowDef& api1117Def() {
                                                 QStringLiteral("Text1(11)")}
                                   : QStringList{QStringLiteral("Text1(%1)").arg(i)});
     FrameDef results{QStringLiteral("Frame3"), QStringLiteral("Results: ")};
-    w.frames = {pipeData, designData, results};
+    w.layout.frames = {pipeData, designData, results};
 
     GridDef sheet;
     sheet.name = QStringLiteral("F1Book1");
@@ -303,7 +303,7 @@ const WindowDef& api1117Def() {
     sheet.columnCaptions = {QStringLiteral("Station-x [ft]"), QStringLiteral("Deflection [ft]")};
     sheet.metricColumnCaptions = {QStringLiteral("Station-x [m]"), QStringLiteral("Deflection [m]")};
     sheet.widths = {14, 14};
-    w.grids = {sheet};
+    w.layout.grids = {sheet};
     ChartDef graph;
     graph.name = QStringLiteral("Graph1");
     graph.title = kGraphTitle;
@@ -314,8 +314,8 @@ const WindowDef& api1117Def() {
     graph.height = 260;
     graph.pens = {QPen(Qt::black, 1)};
     graph.legend = false;
-    w.charts = {graph};
-    w.buttons = {ButtonDef{QStringLiteral("Command4"), QStringLiteral("Print Graph"),
+    w.layout.charts = {graph};
+    w.layout.buttons = {ButtonDef{QStringLiteral("Command4"), QStringLiteral("Print Graph"),
                            [](Window& win) { win.printChart(QStringLiteral("Graph1")); }},
                  ButtonDef{QStringLiteral("Command5"), QStringLiteral("Print Table"), printTable}};
 
@@ -333,7 +333,7 @@ const WindowDef& api1117Def() {
     profile.buttons = {QStringLiteral("Command2"), QStringLiteral("Command3"), QStringLiteral("Command4"),
                        QStringLiteral("Command5")};
     profile.enabled = false;
-    w.pages = {parameters, profile};
+    w.layout.pages = {parameters, profile};
 
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Pipe Properties: ");
@@ -347,7 +347,7 @@ const WindowDef& api1117Def() {
     pipe.lists = SelectorBinding::Lists::PickedSize;
     // A line pipe size shows the first grade of its list by picking it.
     pipe.grades = SelectorBinding::Grades::FollowSize;
-    w.selectors = {pipe};
+    w.layout.selectors = {pipe};
 
     ListDef factors;
     factors.name = QStringLiteral("cboDF");
@@ -355,11 +355,11 @@ const WindowDef& api1117Def() {
     factors.onPick = [](Window& win, int, const QString& text) {
       win.setBoxText(11, fmt(designFactorOf(text.toStdString()), "#,##0.00"));
     };
-    w.lists = {factors};
+    w.layout.lists = {factors};
 
-    w.build = build;
-    w.load = load;
-    w.calculate = calculate;
+    w.hooks.build = build;
+    w.hooks.load = load;
+    w.steps.calculate = calculate;
 
     w.save.enabled = true;
     w.save.required = boxNames(0, 12);

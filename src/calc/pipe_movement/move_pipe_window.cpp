@@ -28,12 +28,12 @@ const WindowDef& movePipeDef() {
     WindowDef w;
     w.name = QStringLiteral("frmMovePipe");
     w.caption = QStringLiteral("Requirements to Move Unpressured Pipe ( DOT Alert Notice 1/7/1992)");
-    w.topTwips = 200;
-    w.saveButton = QStringLiteral("Command2");
-    w.reportButton = QStringLiteral("Command1");
-    w.inputFrame = QStringLiteral("Input and Selected Data: ");
-    w.resultFrame = QStringLiteral("Results: ");
-    w.boxWidth = kBoxWidthTwips / 15;
+    w.layout.topTwips = 200;
+    w.layout.saveButton = QStringLiteral("Command2");
+    w.layout.reportButton = QStringLiteral("Command1");
+    w.layout.inputFrame = QStringLiteral("Input and Selected Data: ");
+    w.layout.resultFrame = QStringLiteral("Results: ");
+    w.layout.boxWidth = kBoxWidthTwips / 15;
     w.boxes = {input(0, "Maximum Deflection at the Pipe End [in.]")
                    .saved(QStringLiteral("maximum_deflection"), QStringLiteral("##0.0")),
                input(1, "Nominal Outside Diameter [in.]")
@@ -68,10 +68,10 @@ const WindowDef& movePipeDef() {
     pipe.beforeEmptying = [](Window& win, bool api) {
       if (api) win.box(3)->setFixedWidth(kSmysBoxWidthTwips / 15);
     };
-    w.selectors = {pipe};
+    w.layout.selectors = {pipe};
     // Young's modulus, Text2 with Label4, stands in the pipe frame above the
     // selector's own rows; it is neither emptied, saved nor reported.
-    w.build = [](Window& win) {
+    w.hooks.build = [](Window& win) {
       QGroupBox* frame = win.widget()->findChild<QGroupBox*>(QStringLiteral("frmSelectPipe"));
       auto* grid = new QGridLayout;
       auto* l = new QLabel(QStringLiteral("Young's Modulus of Elasticity [psi]"), frame);
@@ -82,7 +82,7 @@ const WindowDef& movePipeDef() {
       grid->addWidget(e, 0, 1);
       qobject_cast<QBoxLayout*>(frame->layout())->insertLayout(0, grid);
     };
-    w.calculate = [](Window& win, const Inputs& in, Outputs& out) {
+    w.steps.calculate = [](Window& win, const Inputs& in, Outputs& out) {
       // The modulus is tested like every other input.
       const double e_psi = win.readNumber(QStringLiteral("Text2"));
       const MovePipeResults r = movePipe({.deflection_in = in["maximum_deflection"],

@@ -64,15 +64,15 @@ const WindowDef& surfaceImpactDef() {
     WindowDef w;
     w.name = QStringLiteral("frmSurfaceImpactLoad");
     w.caption = QStringLiteral("Maximum Impact Load & Penetration Depth");
-    w.topTwips = 200;
-    w.projectLabels = QStringLiteral("Label5");
-    w.projectLabelIndex = {0, 2, 3, 4};
-    w.calculateButton = QStringLiteral("Command1");
-    w.reportButton = QStringLiteral("Command2");
-    w.saveButton = QStringLiteral("Command3");
-    w.clearButton = QStringLiteral("Command4");
-    w.inputFrame = QStringLiteral("Input Parameters: ");
-    w.resultFrame = QStringLiteral("Results: ");
+    w.layout.topTwips = 200;
+    w.layout.projectLabels = QStringLiteral("Label5");
+    w.layout.projectLabelIndex = {0, 2, 3, 4};
+    w.layout.calculateButton = QStringLiteral("Command1");
+    w.layout.reportButton = QStringLiteral("Command2");
+    w.layout.saveButton = QStringLiteral("Command3");
+    w.layout.clearButton = QStringLiteral("Command4");
+    w.layout.inputFrame = QStringLiteral("Input Parameters: ");
+    w.layout.resultFrame = QStringLiteral("Results: ");
     w.boxes = {withDefaults(inputBox(0, QStringLiteral("Weight of Falling Object [lbs]"),
                                      QStringLiteral("Weight of Falling Object [kN]")),
                             840000, "#,###,###", 3736.506144, "#,###,###.00")
@@ -114,14 +114,14 @@ const WindowDef& surfaceImpactDef() {
     soil.frameCaption = QStringLiteral("Empirical Coefficient of Penetration: ");
     soil.items = {QStringLiteral("Sandy Soil"), QStringLiteral("Soil with Vegetation"), QStringLiteral("Soft Soil")};
     soil.onPick = [](Window& win, int index, const QString&) { writeCoefficient(win, index); };
-    w.lists = {soil};
-    w.frames = {{QStringLiteral("Frame2"), {}, {{QStringLiteral("cboPenetration"), box(6)}}}};
+    w.layout.lists = {soil};
+    w.layout.frames = {{QStringLiteral("Frame2"), {}, {{QStringLiteral("cboPenetration"), box(6)}}}};
     w.boxes[12].boldCaption = true;  // the penetration depth
-    w.onClear = [](Window& win) {
+    w.hooks.onClear = [](Window& win) {
       for (int i : {0, 1, 2, 3, 5}) win.setBoxText(i, QString());
       win.box(0)->setFocus();
     };
-    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
+    w.steps.calculate = [](Window&, const Inputs& in, Outputs& out) {
       const ImpactResults r = surfaceImpact({.weight = in["weight_of_falling_object"],
                                              .drop_height = in["drop_height"],
                                              .diameter = in["impact_area_diameter"],

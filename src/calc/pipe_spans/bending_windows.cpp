@@ -44,11 +44,11 @@ void addSupportGroups(WindowDef& w) {
   QList<QStringList> rows;
   for (int g = 0; g < 3; ++g) {
     const QString heading = indexed("Label2", g);
-    w.labels.push_back({heading, QLatin1String(kSupports[g].heading)});
+    w.layout.labels.push_back({heading, QLatin1String(kSupports[g].heading)});
     rows << QStringList{heading} << QStringList{box(kSupports[g].stressBox)}
          << QStringList{box(kSupports[g].deflectionBox)};
   }
-  w.frames = {{w.resultFrameName, {}, rows}};
+  w.layout.frames = {{w.layout.resultFrameName, {}, rows}};
 }
 
 void calculateSpan(Window&, const Inputs& in, Outputs& out) {
@@ -86,9 +86,9 @@ const WindowDef& spanDef() {
     WindowDef w;
     w.name = QStringLiteral("frmBendingStressAndDeflection");
     w.caption = QStringLiteral("Bending Stress & Deflection");
-    w.topTwips = 100;
-    w.inputFrame = QStringLiteral("Selected and Input Data: ");
-    w.resultFrame = QStringLiteral("Results:");
+    w.layout.topTwips = 100;
+    w.layout.inputFrame = QStringLiteral("Selected and Input Data: ");
+    w.layout.resultFrame = QStringLiteral("Results:");
     const QString stress_en = QStringLiteral("Maximum Bending Stress [psi]");
     const QString stress_si = QStringLiteral("Maximum Bending Stress [MPa]");
     const QString deflection_en = QStringLiteral("Maximum Deflection [ft.]");
@@ -144,10 +144,10 @@ const WindowDef& spanDef() {
                                  {"max_bending_stress_2", Q::Psi}, {"max_bending_stress_3", Q::Psi}})
       for (BoxDef& b : w.boxes)
         if (b.key == QLatin1String(key)) b.quantity = q;
-    w.selectors = {pipe};
+    w.layout.selectors = {pipe};
     addSupportGroups(w);
-    w.load = [](Window& win) { win.combo(QStringLiteral("APICombo2"))->setEditText(QString()); };
-    w.calculate = calculateSpan;
+    w.hooks.load = [](Window& win) { win.combo(QStringLiteral("APICombo2"))->setEditText(QString()); };
+    w.steps.calculate = calculateSpan;
 
     w.save.enabled = true;
     w.save.required = QStringList{QStringLiteral("Text1(0)"), QStringLiteral("Text1(1)"), QStringLiteral("Text1(2)"),
@@ -187,12 +187,12 @@ const WindowDef& flowDef() {
     WindowDef w;
     w.name = QStringLiteral("frmBendingStress2");
     w.caption = QStringLiteral("Bending Stress in Pipe Caused by Fluid Flow Around Pipe");
-    w.topTwips = 200;
-    w.saveButton = QStringLiteral("Command3");
-    w.reportButton = QStringLiteral("Command1");
-    w.calculateButton = QStringLiteral("Command2");
-    w.inputFrame = QString();
-    w.resultFrame = QStringLiteral("Result: ");
+    w.layout.topTwips = 200;
+    w.layout.saveButton = QStringLiteral("Command3");
+    w.layout.reportButton = QStringLiteral("Command1");
+    w.layout.calculateButton = QStringLiteral("Command2");
+    w.layout.inputFrame = QString();
+    w.layout.resultFrame = QStringLiteral("Result: ");
     w.boxes = {inputBox(0, QStringLiteral("Unit Weight of Fluid ( Default Water ) [lb/ft\u00B3]"),
                         QStringLiteral("Unit Weight of Fluid ( Default Water ) [kN/m\u00B3]"), fmt(62.4, "#,##0.0"))
                    .saved(QStringLiteral("unit_weight_of_fluid"), QStringLiteral("#,##0.00")),
@@ -223,8 +223,8 @@ const WindowDef& flowDef() {
     pipe.idBox = QStringLiteral("Text1(2)");
     pipe.apiWallInsideDiameter = writeFirstListedInsideDiameter;
     pipe.grades = SelectorBinding::Grades::Hidden;
-    w.selectors = {pipe};
-    w.calculate = calculateFlow;
+    w.layout.selectors = {pipe};
+    w.steps.calculate = calculateFlow;
 
     w.save.enabled = true;
     w.save.required = boxNames(0, 5);

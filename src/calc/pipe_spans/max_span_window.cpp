@@ -435,18 +435,18 @@ const WindowDef& maxSpanDef() {
   static const WindowDef def = [] {
     WindowDef w;
     w.name = QStringLiteral("frmMaxPipeSpan");
-    w.projectFrameName = QStringLiteral("Frame8");
+    w.layout.projectFrameName = QStringLiteral("Frame8");
     w.caption = kTitle;
-    w.topTwips = 0;
-    w.calculateButton = QStringLiteral("Command1");
-    w.saveButton = QStringLiteral("Command3");
-    w.reportButton = QStringLiteral("Command2");
-    w.clearButton = QStringLiteral("Command5");
+    w.layout.topTwips = 0;
+    w.layout.calculateButton = QStringLiteral("Command1");
+    w.layout.saveButton = QStringLiteral("Command3");
+    w.layout.reportButton = QStringLiteral("Command2");
+    w.layout.clearButton = QStringLiteral("Command5");
     // Select-all on every box, not on the notes.
-    w.selectAll = SelectAll::AllButNotes;
+    w.layout.selectAll = SelectAll::AllButNotes;
     w.boxes = boxes();
-    w.frames = frames();
-    w.labels = {LabelDef{QStringLiteral("Label1(0)"), QStringLiteral("Pipe Class:")},
+    w.layout.frames = frames();
+    w.layout.labels = {LabelDef{QStringLiteral("Label1(0)"), QStringLiteral("Pipe Class:")},
                 LabelDef{QStringLiteral("Label3"), QStringLiteral("Pipe installed after Nov 11, 1970? ")},
                 LabelDef{QStringLiteral("Label1(4)"), QStringLiteral("Location Class:")},
                 LabelDef{QStringLiteral("Label1(5)"), QStringLiteral("Operating Temperature [\u00B0F]")},
@@ -457,14 +457,14 @@ const WindowDef& maxSpanDef() {
     tested.onSet = [](Window& win) { showHydrotest(win, true); };
     OptionDef untested{QStringLiteral("Option2"), QStringLiteral("No")};
     untested.onSet = [](Window& win) { showHydrotest(win, false); };
-    w.options = {OptionDef{QStringLiteral("Option3"), QStringLiteral("Yes"), true},
+    w.layout.options = {OptionDef{QStringLiteral("Option3"), QStringLiteral("Yes"), true},
                  OptionDef{QStringLiteral("Option4"), QStringLiteral("No")}, tested, untested};
-    w.pages = pages();
+    w.layout.pages = pages();
     StepDef step;
     step.button = QStringLiteral("Command1");
     step.calculate = calculate;
     step.results = boxNames(0, 10, QStringLiteral("Text3"));
-    w.steps = {step};
+    w.steps.own = {step};
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Pipe Properties:");
     pipe.odBox = QStringLiteral("Text1(1)");
@@ -474,15 +474,15 @@ const WindowDef& maxSpanDef() {
     pipe.emptiedOnStandard = boxNames(0, 4);
     pipe.lists = SelectorBinding::Lists::FixedSize;
     pipe.beforeEmptying = refillPipeClasses;
-    w.selectors = {pipe};
-    w.lists = {factorList("cboEFactor", kApiPipeClasses, "longitudinal_joint_factor", jointFactorOf, "0.0"),
+    w.layout.selectors = {pipe};
+    w.layout.lists = {factorList("cboEFactor", kApiPipeClasses, "longitudinal_joint_factor", jointFactorOf, "0.0"),
                factorList("cboFFactor", locationClasses(), "design_factor", designFactorOfClass, "0.00"),
                factorList("cboTFactor", gasTemperatures(), "temperature_derating_factor", temperatureDeratingOf,
                           "0.000"),
                factorList("cboLimit", {QStringLiteral("L/360"), QStringLiteral("L/240"), QStringLiteral("Other")},
                           "deflection_limited", deflectionDivisorOf, "#,##0")};
-    w.onClear = clear;
-    w.domainErrorTitle = kSpanTitle;
+    w.hooks.onClear = clear;
+    w.steps.domainErrorTitle = kSpanTitle;
     w.save.enabled = true;
     w.save.step = saveSpan;
     w.save.calculationRefusal = RefusalView::Stays;

@@ -30,12 +30,12 @@ const WindowDef& designPressureDef() {
     WindowDef w;
     w.name = QStringLiteral("frmDesignPressureLiquid");
     w.caption = QStringLiteral("Design Pressure - Steel Pipe ASME B31.4 ");
-    w.topTwips = 50;
-    w.projectLabels = QStringLiteral("Label4");
-    w.projectLabelIndex = {4, 1, 2, 3};
-    w.selectAll = SelectAll::None;
-    w.inputFrame = QStringLiteral("Input: ");
-    w.resultFrame = QStringLiteral("Result:");
+    w.layout.topTwips = 50;
+    w.layout.projectLabels = QStringLiteral("Label4");
+    w.layout.projectLabelIndex = {4, 1, 2, 3};
+    w.layout.selectAll = SelectAll::None;
+    w.layout.inputFrame = QStringLiteral("Input: ");
+    w.layout.resultFrame = QStringLiteral("Result:");
     w.boxes = {inputBox(0, kOd_en, kOd_si).saved(QStringLiteral("outside_pipe_diameter"), QStringLiteral("#,##0.00")),
                inputBox(1, QStringLiteral("Pipe Wall Thickness [in.]"), QStringLiteral("Pipe Wall Thickness [mm]"))
                    .saved(QStringLiteral("pipe_wall_thickness"), QStringLiteral("#,##0.000")),
@@ -57,11 +57,11 @@ const WindowDef& designPressureDef() {
     pipe.afterGrade = [](Window& win, bool api) {
       if (api) win.setBoxText(3, QString());
     };
-    w.selectors = {pipe};
-    w.lists = {weldJointFactorList(QStringLiteral("E - Weld Joint Factor"), QStringLiteral("Text1(3)")),
+    w.layout.selectors = {pipe};
+    w.layout.lists = {weldJointFactorList(QStringLiteral("E - Weld Joint Factor"), QStringLiteral("Text1(3)")),
                designFactorList(QStringLiteral("F - Design Factor, DOT Code, Part 195"), designFactorItemsTitleCase(),
                                 QStringLiteral("Text1(4)"))};
-    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
+    w.steps.calculate = [](Window&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("internal_design_pressure"), designPressure({.d = in["outside_pipe_diameter"],
                                                                           .t = in["pipe_wall_thickness"],
                                                                           .smys = in["pipe_smys_liquid"],
@@ -84,12 +84,12 @@ const WindowDef& wallThicknessDef() {
     WindowDef w;
     w.name = QStringLiteral("frmWallThicknessLiquid");
     w.caption = QStringLiteral("Required Design Wall Thickness - Straight Steel Pipe ASME B31.4 Art. 404.1");
-    w.topTwips = 50;
-    w.projectLabels = QStringLiteral("Label4");
-    w.projectLabelIndex = {4, 1, 2, 3};
-    w.selectAll = SelectAll::None;
-    w.inputFrame = QStringLiteral("Input:");
-    w.resultFrame = QStringLiteral("Results:");
+    w.layout.topTwips = 50;
+    w.layout.projectLabels = QStringLiteral("Label4");
+    w.layout.projectLabelIndex = {4, 1, 2, 3};
+    w.layout.selectAll = SelectAll::None;
+    w.layout.inputFrame = QStringLiteral("Input:");
+    w.layout.resultFrame = QStringLiteral("Results:");
     w.boxes = {inputBox(0, kOd_en, kOd_si).saved(QStringLiteral("outside_pipe_diameter"), QStringLiteral("#,##0.00")),
                inputBox(1, kP_en, kP_si).saved(QStringLiteral("internal_design_pressure"), QStringLiteral("#,##0.0")),
                inputBox(2, kSmys_en, kSmys_si).saved(QStringLiteral("pipe_smys_liquid"), QStringLiteral("#,##0")),
@@ -122,11 +122,11 @@ const WindowDef& wallThicknessDef() {
     };
     pipe.beforeEmptying = [](Window& win, bool api) { refillWeldTypes(win, api); };
     pipe.afterGrade = [](Window& win, bool) { win.setBoxText(3, QString()); };
-    w.selectors = {pipe};
-    w.lists = {weldJointFactorList(QStringLiteral("E - Weld Joint Factor:"), QStringLiteral("Text1(3)")),
+    w.layout.selectors = {pipe};
+    w.layout.lists = {weldJointFactorList(QStringLiteral("E - Weld Joint Factor:"), QStringLiteral("Text1(3)")),
                designFactorList(QStringLiteral("F - Design Factor, DOT Code, Part 195:"), designFactorItemsLowerCase(),
                                 QStringLiteral("Text1(4)"))};
-    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
+    w.steps.calculate = [](Window&, const Inputs& in, Outputs& out) {
       const WallThickness r = wallThickness({.d = in["outside_pipe_diameter"],
                                              .p = in["internal_design_pressure"],
                                              .smys = in["pipe_smys_liquid"],
@@ -153,9 +153,9 @@ const WindowDef& hoopLongitudinalDef() {
     WindowDef w;
     w.name = QStringLiteral("frmHoopLongitudinal");
     w.caption = QStringLiteral("Hoop & Longitudinal Stress");
-    w.topTwips = 200;
-    w.inputFrame = QStringLiteral("Input and Selected Data:");
-    w.resultFrame = QStringLiteral("Results: ");
+    w.layout.topTwips = 200;
+    w.layout.inputFrame = QStringLiteral("Input and Selected Data:");
+    w.layout.resultFrame = QStringLiteral("Results: ");
     w.boxes = {inputBox(0, QStringLiteral("Nominal Pipe Size"), QStringLiteral("Nominal Pipe Size"))
                    .savedText(QStringLiteral("nominal_pipe_size")),
                inputBox(1, QStringLiteral("Nominal Outside Diameter [in.]"), QStringLiteral("Nominal Outside Diameter [mm]"))
@@ -169,7 +169,7 @@ const WindowDef& hoopLongitudinalDef() {
                resultBox(5, QStringLiteral("Longitudinal Stress [psi]"), QStringLiteral("Longitudinal Stress [Mpa]"),
                          QStringLiteral("###,###.0"))
                    .saved(QStringLiteral("longitudinal_stress"), QStringLiteral("#,###,##0.0"))};
-    w.readOrder = {1, 2, 3};
+    w.steps.readOrder = {1, 2, 3};
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Pipe Properties: ");
     pipe.apiOption = QStringLiteral("Option2");
@@ -183,8 +183,8 @@ const WindowDef& hoopLongitudinalDef() {
     pipe.apiWallDesign = QStringLiteral("Wall Thickness ");
     pipe.astmWallDesign = QStringLiteral("Wall Thickness");
     pipe.afterEmptying = [](Window& win, bool) { win.box(0)->setFocus(); };
-    w.selectors = {pipe};
-    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
+    w.layout.selectors = {pipe};
+    w.steps.calculate = [](Window&, const Inputs& in, Outputs& out) {
       const ThinWallStresses s =
           thinWallStresses(in["nominal_outside_diameter"], in["nominal_wall_thickness"], in["internal_pressure"]);
       out.set(QStringLiteral("hoop_stress"), s.hoop);
@@ -205,11 +205,11 @@ const WindowDef& percentSmysDef() {
     WindowDef w;
     w.name = QStringLiteral("frmPercentSMYS");
     w.caption = QStringLiteral("Internal Pressure - Percent of SMYS");
-    w.topTwips = 400;
-    w.projectBlock = false;
-    w.selectAll = SelectAll::None;
-    w.inputFrame = QStringLiteral("Pipe and Operational Characteristics:");
-    w.resultFrame = QStringLiteral("Result: ");
+    w.layout.topTwips = 400;
+    w.layout.projectBlock = false;
+    w.layout.selectAll = SelectAll::None;
+    w.layout.inputFrame = QStringLiteral("Pipe and Operational Characteristics:");
+    w.layout.resultFrame = QStringLiteral("Result: ");
     w.boxes = {inputBox(0, QStringLiteral("Nominal Pipe Size"), QStringLiteral("Nominal Pipe Size")),
                inputBox(1, QStringLiteral("Nominal Outside Diameter [in.]"), QStringLiteral("Nominal Outside Diameter [mm]"))
                    .keyed(QStringLiteral("nominal_outside_diameter")),
@@ -226,7 +226,7 @@ const WindowDef& percentSmysDef() {
                    .keyed(QStringLiteral("internal_pressure"))};
     // The grade box is narrow for the API grades, as the selector opens.
     w.boxes[3].width = 855 / 15;
-    w.readOrder = {1, 2, 4, 5};
+    w.steps.readOrder = {1, 2, 4, 5};
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Select Pipe: ");
     pipe.sizeBox = QStringLiteral("Text1(0)");
@@ -241,8 +241,8 @@ const WindowDef& percentSmysDef() {
     pipe.astmWallEnglish = QStringLiteral("Wall Thickness [in]");
     // The grade box is narrow for the API grades and wide for the ASTM grade names.
     pipe.beforeEmptying = [](Window& win, bool api) { win.box(3)->setFixedWidth(api ? 855 / 15 : 2055 / 15); };
-    w.selectors = {pipe};
-    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
+    w.layout.selectors = {pipe};
+    w.steps.calculate = [](Window&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("internal_pressure"),
               pressureAtPercentSmys(in["nominal_outside_diameter"], in["nominal_wall_thickness"], in["smys"],
                                     in["percent_of_smys"]));

@@ -99,11 +99,11 @@ WindowDef singleChangeWindow(bool speed) {
   for (const BoxDef& b : newPointBoxes(5)) p.boxes.push_back(readOnly(b));
   WindowDef w = pumpWindow(p);
   if (speed)
-    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
+    w.steps.calculate = [](Window&, const Inputs& in, Outputs& out) {
       showNewPoint(out, affinityLaws(in[kQ1], in[kH1], in[kBhp1], changeRatio(in[kN1], in[kN2])));
     };
   else
-    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
+    w.steps.calculate = [](Window&, const Inputs& in, Outputs& out) {
       showNewPoint(out, affinityLaws(in[kQ1], in[kH1], in[kBhp1], changeRatio(in[kD1], in[kD2])));
     };
   return w;
@@ -134,7 +134,7 @@ const WindowDef& affinityDiameterSpeedDef() {
     p.boxes.push_back(speedBox(6, false));
     for (const BoxDef& b : newPointBoxes(7)) p.boxes.push_back(b);
     WindowDef w = pumpWindow(p);
-    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
+    w.steps.calculate = [](Window&, const Inputs& in, Outputs& out) {
       showNewPoint(out, affinityLaws(in[kQ1], in[kH1], in[kBhp1],
                                      combinedRatio(in[kD1], in[kD2], in[kN1], in[kN2])));
     };
@@ -163,11 +163,11 @@ WindowDef specificSpeedWindow(bool suction) {
              resultBox(3, title, title, QStringLiteral("#,##0.0")).keyed(QStringLiteral("specific_speed"))};
   WindowDef w = pumpWindow(p);
   if (suction)
-    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
+    w.steps.calculate = [](Window&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("specific_speed"), specificSpeed(in["pump_speed"], in["capacity"], in["npsh_r"]));
     };
   else
-    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
+    w.steps.calculate = [](Window&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("specific_speed"), specificSpeed(in["pump_speed"], in["capacity"], in["total_head"]));
     };
   return w;
@@ -199,8 +199,8 @@ const WindowDef& temperatureRiseDef() {
                resultBox(3, rise, rise, QStringLiteral("#,##0.0")).keyed(QStringLiteral("temperature_rise"))};
     WindowDef w = pumpWindow(p);
     // The captions are set whatever the unit system holds.
-    w.englishCaptions = true;
-    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
+    w.layout.englishCaptions = true;
+    w.steps.calculate = [](Window&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("temperature_rise"),
               temperatureRise_F(in["total_head"], in["liquid_specific_heat"], in["pump_efficiency"]));
     };

@@ -18,21 +18,21 @@ WindowDef pumpWindow(const PumpWindow& p) {
   w.name = p.name;
   w.caption = p.caption;
   w.revision = p.revision ? QStringLiteral(" (Revision: 11.0.0)") : QString();
-  w.topTwips = 200;
-  w.projectLabels = QStringLiteral("Label5");
-  w.reportButton = QStringLiteral("Command1");
-  w.calculateButton = QStringLiteral("Command2");
-  w.saveButton = QStringLiteral("Command3");
-  if (p.clearButton) w.clearButton = QStringLiteral("Command4");
+  w.layout.topTwips = 200;
+  w.layout.projectLabels = QStringLiteral("Label5");
+  w.layout.reportButton = QStringLiteral("Command1");
+  w.layout.calculateButton = QStringLiteral("Command2");
+  w.layout.saveButton = QStringLiteral("Command3");
+  if (p.clearButton) w.layout.clearButton = QStringLiteral("Command4");
   numberedFrames(w, p.inputFrameName);
-  w.inputFrame = QString();
-  w.resultFrame = p.resultFrame;
-  w.selectAll = SelectAll::AllBoxes;
+  w.layout.inputFrame = QString();
+  w.layout.resultFrame = p.resultFrame;
+  w.layout.selectAll = SelectAll::AllBoxes;
   // The title of the out-of-range message of the pump windows.
-  w.domainErrorTitle = QStringLiteral("Rezizuzi Engineer's Quarvel");
+  w.steps.domainErrorTitle = QStringLiteral("Rezizuzi Engineer's Quarvel");
   w.boxes = p.boxes;
   // Only loading and the loader fill the date.
-  w.dateReadOnly = true;
+  w.layout.dateReadOnly = true;
 
   w.save.enabled = true;
   for (const BoxDef& b : p.boxes)

@@ -120,11 +120,11 @@ const WindowDef& pumpHorsepowerDef() {
                  listIndexColumn(QStringLiteral("cboLiquid"), QStringLiteral("cboProducts"))};
     p.inputFrameName = QStringLiteral("Frame1(0)");
     WindowDef w = pumpWindow(p);
-    w.topTwips = 50;
-    w.projectLabels = QStringLiteral("Label4");
-    w.calculateButton = QStringLiteral("Command1");
-    w.reportButton = QStringLiteral("Command2");
-    w.selectAll = SelectAll::InputBoxesOnly;
+    w.layout.topTwips = 50;
+    w.layout.projectLabels = QStringLiteral("Label4");
+    w.layout.calculateButton = QStringLiteral("Command1");
+    w.layout.reportButton = QStringLiteral("Command2");
+    w.layout.selectAll = SelectAll::InputBoxesOnly;
     w.report.inputHeading = QStringLiteral("PIPE AND OPERATIONAL DATA:");
     w.report.revisionLabel = QStringLiteral("Revision: 10.0.0");
 
@@ -139,17 +139,17 @@ const WindowDef& pumpHorsepowerDef() {
       const double sg = refdata::liquidGravity(name).value_or(0.0);
       win.setValue(kGravityOrSuction, sg, fmt(sg, "#,##0.00"));
     };
-    w.lists = {liquids};
+    w.layout.lists = {liquids};
     // The two methods under the project block, above the liquid list.
     OptionDef head{kHeadOption, QStringLiteral("Pump Horsepower Calculation Based on Total Head"), true};
     head.onSet = [](Window& win) { chooseMethod(win, false); };
     OptionDef pressure{kPressureOption, QStringLiteral("Pump Horsepower Calculation Based on Differential Pressure")};
     pressure.onSet = [](Window& win) { chooseMethod(win, true); };
-    w.options = {head, pressure};
-    w.frames = {{QStringLiteral("Frame3"), QStringLiteral("Select Calculation Method: "), {{kHeadOption}, {kPressureOption}}}};
-    w.leftColumn = {{w.projectFrameName}, {QStringLiteral("Frame3")}};
-    w.load = load;
-    w.calculate = calculate;
+    w.layout.options = {head, pressure};
+    w.layout.frames = {{QStringLiteral("Frame3"), QStringLiteral("Select Calculation Method: "), {{kHeadOption}, {kPressureOption}}}};
+    w.layout.leftColumn = {{w.layout.projectFrameName}, {QStringLiteral("Frame3")}};
+    w.hooks.load = load;
+    w.steps.calculate = calculate;
     return w;
   }();
   return def;

@@ -40,7 +40,7 @@ const WindowDef& pistonRodLoadDef() {
     p.boxes[1].quantity = Quantity::Psi;
     p.boxes[2].quantity = Quantity::Pounds;
     WindowDef w = pumpWindow(p);
-    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
+    w.steps.calculate = [](Window&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("piston_rod_load"),
               pistonRodLoad(in["piston_diameter"], in["max_pressure"]));
     };
@@ -130,7 +130,7 @@ const WindowDef& displacementDef() {
     p.columns = {listIndexColumn(QStringLiteral("cbo_pump_type"), kPumpType)};
     WindowDef w = pumpWindow(p);
     // The capacities per minute in m³ (0.003785412 m³/US gal), not in L.
-    w.quantities = QuantityTable(Quantity::Gallons, kM3PerGal);
+    w.steps.quantities = QuantityTable(Quantity::Gallons, kM3PerGal);
     // The rod diameter last, stored only for a double-acting pump; a
     // single-acting save keeps the row's earlier rod diameter, and its
     // loader leaves the box as it is.
@@ -138,7 +138,7 @@ const WindowDef& displacementDef() {
     rod.savedWhen = doubleActing;
     rod.loadValue = [](Window& win, const QVariant&) { return !doubleActing(win); };
     w.save.columnsAfter = {rod};
-    w.readOrder = {0, 1, 2, 3, 4};
+    w.steps.readOrder = {0, 1, 2, 3, 4};
     w.save.requiredNow = [](const Window& win) {
       QStringList required = boxNames(0, 4);
       if (doubleActing(win)) required << QStringLiteral("rod_diameter");
@@ -153,15 +153,15 @@ const WindowDef& displacementDef() {
       win.emptyBoxes(6, 7);
       showRodRow(win, index == 1);
     };
-    w.lists = {type};
+    w.layout.lists = {type};
     // The type list heads the input frame; the rod row shows for a
     // double-acting pump only.
-    w.labels = {{QStringLiteral("Label2"), QStringLiteral("Select Type: ")}};
+    w.layout.labels = {{QStringLiteral("Label2"), QStringLiteral("Select Type: ")}};
     QList<QStringList> rows{{QStringLiteral("Label2"), kPumpType}};
     for (int i = 0; i <= 5; ++i) rows << QStringList{box(i)};
-    w.frames = {{w.inputFrameName, {}, rows}};
-    w.hidden = {QStringLiteral("Text1(5)")};
-    w.calculate = calculateDisplacement;
+    w.layout.frames = {{w.layout.inputFrameName, {}, rows}};
+    w.layout.hidden = {QStringLiteral("Text1(5)")};
+    w.steps.calculate = calculateDisplacement;
     w.report.blocks = displacementReport;
     return w;
   }();
@@ -235,12 +235,12 @@ const WindowDef& accelerationHeadDef() {
       if (index >= 0 && index < static_cast<int>(std::size(kKFactors)))
         win.setBoxText(1, QString::fromLatin1(kKFactors[index]));
     };
-    w.lists = {cList, kList};
+    w.layout.lists = {cList, kList};
     // The two list frames stand in the input frame, above the boxes.
     QList<QStringList> rows{{QStringLiteral("fraCFactor")}, {QStringLiteral("fraKFactor")}};
     for (int i = 0; i <= 4; ++i) rows << QStringList{box(i)};
-    w.frames = {{w.inputFrameName, {}, rows}};
-    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
+    w.layout.frames = {{w.layout.inputFrameName, {}, rows}};
+    w.steps.calculate = [](Window&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("acceleration_head"), accelerationHead({.c = in["c_factor"],
                                                                      .k = in["k_factor"],
                                                                      .line_length = in["line_length"],

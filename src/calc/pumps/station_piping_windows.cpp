@@ -45,12 +45,12 @@ WindowDef stationPipingWindow(bool velocity) {
   p.boxes = {flow, velocity ? diameter : speed, velocity ? speed : diameter};
   WindowDef w = pumpWindow(p);
   if (velocity)
-    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
+    w.steps.calculate = [](Window&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("average_velocity"),
               stationPipingVelocity(in["flow_rate"], in["pipe_diameter"]));
     };
   else
-    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
+    w.steps.calculate = [](Window&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("pipe_diameter"),
               stationPipingDiameter(in["flow_rate"], in["average_velocity"]));
     };

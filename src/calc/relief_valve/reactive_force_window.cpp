@@ -37,14 +37,14 @@ const WindowDef& reactiveForceDef() {
     WindowDef w;
     w.name = QStringLiteral("frmReactiveForce");
     w.caption = QStringLiteral("Relief Valves - Reactive Force");
-    w.topTwips = 50;
-    w.projectLabels = QStringLiteral("Label4");
-    w.calculateButton = QStringLiteral("Command1");
-    w.reportButton = QStringLiteral("Command2");
-    w.saveButton = QStringLiteral("Command3");
-    w.selectAll = SelectAll::InputBoxesOnly;
-    w.inputFrame = QString();
-    w.resultFrame = QStringLiteral("Results: ");
+    w.layout.topTwips = 50;
+    w.layout.projectLabels = QStringLiteral("Label4");
+    w.layout.calculateButton = QStringLiteral("Command1");
+    w.layout.reportButton = QStringLiteral("Command2");
+    w.layout.saveButton = QStringLiteral("Command3");
+    w.layout.selectAll = SelectAll::InputBoxesOnly;
+    w.layout.inputFrame = QString();
+    w.layout.resultFrame = QStringLiteral("Results: ");
     w.boxes = {inputBox(1, QStringLiteral("Specific Gravity Rel. to H2O 60/60\u00B0F"),
                         QStringLiteral("Specific Gravity Relative to H2O"))
                    .saved(QStringLiteral("specific_gravity"), QStringLiteral("#,##0.00")),
@@ -73,11 +73,11 @@ const WindowDef& reactiveForceDef() {
     w.boxes.push_back(notByAStep(od.keyed(QStringLiteral("pipe_outside_diameter")),
                                  QStringLiteral("the wall pick derives the inside diameter from it, which the "
                                                 "formula takes; saved and reported")));
-    w.frames = {{QStringLiteral("frmInput"),
+    w.layout.frames = {{QStringLiteral("frmInput"),
                  {},
                  {{QStringLiteral("Text1(1)")}, {QStringLiteral("Text2")}, {QStringLiteral("Text1(4)")},
                   {QStringLiteral("Text1(3)")}}}};
-    w.readOrder = {1, 4, 3};
+    w.steps.readOrder = {1, 4, 3};
 
     // The hydraulic form of the selector: the outside diameter, and the
     // inside diameter as the outside diameter less twice the wall; the
@@ -85,13 +85,13 @@ const WindowDef& reactiveForceDef() {
     SelectorBinding pipe = hydraulicPipeBinding(QStringLiteral("Select Outlet Pipe Dimensions: "));
     pipe.insideDiameterShown = true;
     pipe.astmWallMetric = QStringLiteral("Wall Thickness [mm.]");
-    w.selectors = {pipe};
-    w.liquid = liquidBinding();
-    w.dateReadOnly = true;
+    w.layout.selectors = {pipe};
+    w.layout.liquid = liquidBinding();
+    w.layout.dateReadOnly = true;
     // The first size shown is a pick: its wall thicknesses are listed.
-    w.load = [](Window& win) { win.selector()->apiSizeStep(); };
+    w.hooks.load = [](Window& win) { win.selector()->apiSizeStep(); };
 
-    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
+    w.steps.calculate = [](Window&, const Inputs& in, Outputs& out) {
       const ReactiveForceResults r =
           calcReactiveForce(in["specific_gravity"], in["internal_diameter"], in["flow_rate"]);
       out.set(QStringLiteral("outlet_pipe_area"), r.area);

@@ -245,7 +245,7 @@ void addResultFrames(const Variant& v, WindowDef& w) {
   if (v.chapter46) preliminary << QStringList{QStringLiteral("Text1(12)")};
   for (int i = 7; i <= 10; ++i) preliminary << QStringList{box(i)};
   preliminary << QStringList{QStringLiteral("fraOrifice1")};
-  w.frames = {{QStringLiteral("frmResults"), {}, {{QStringLiteral("fraPreliminary")}, {QStringLiteral("fraFinal")}}},
+  w.layout.frames = {{QStringLiteral("frmResults"), {}, {{QStringLiteral("fraPreliminary")}, {QStringLiteral("fraFinal")}}},
               {QStringLiteral("fraPreliminary"), QStringLiteral("Preliminary Sizing - Nonviscous Application: "),
                preliminary},
               {QStringLiteral("fraOrifice1"), QStringLiteral("Next Larger Standard Orifice Size: "),
@@ -257,14 +257,14 @@ void addResultFrames(const Variant& v, WindowDef& w) {
                 {QStringLiteral("fraOrifice2")}}},
               {QStringLiteral("fraOrifice2"), QStringLiteral("Next Larger Standard Orifice Size:"),
                {{QStringLiteral("Label4(3)"), QStringLiteral("Label6")}, {QStringLiteral("Text2(2)")}}}};
-  w.labels = {{QStringLiteral("Label3"), {}, true},
+  w.layout.labels = {{QStringLiteral("Label3"), {}, true},
               {QStringLiteral("Label6"), {}, true},
               {QStringLiteral("Label7")},
               {QStringLiteral("Label1(11)"), kDesignation},
               {QStringLiteral("Label4(0)"), QStringLiteral("Calculated Reynolds Number ")},
               {QStringLiteral("Label4(3)"), kDesignation}};
-  w.hidden = {QStringLiteral("Label3"), QStringLiteral("Label6"), QStringLiteral("Label7")};
-  w.leftColumn = {{w.projectFrameName}, {w.inputFrameName}};
+  w.layout.hidden = {QStringLiteral("Label3"), QStringLiteral("Label6"), QStringLiteral("Label7")};
+  w.layout.leftColumn = {{w.layout.projectFrameName}, {w.layout.inputFrameName}};
 }
 
 ReportPair pairOf(const Window& win, const QString& label, const QString& box) {
@@ -354,20 +354,20 @@ WindowDef reliefValveDef(const Variant& v) {
   w.name = QLatin1String(v.name);
   w.caption = QLatin1String(v.caption);
   w.revision.clear();
-  w.topTwips = 100;
-  w.projectLabelIndex = {1, 2, 3, 4};
-  w.calculateButton = QStringLiteral("Command1");
-  w.reportButton = QStringLiteral("Command2");
-  w.saveButton = QStringLiteral("Command3");
+  w.layout.topTwips = 100;
+  w.layout.projectLabelIndex = {1, 2, 3, 4};
+  w.layout.calculateButton = QStringLiteral("Command1");
+  w.layout.reportButton = QStringLiteral("Command2");
+  w.layout.saveButton = QStringLiteral("Command3");
   // The greyed Kp box of the certified valves takes no focus.
-  w.tabOrder = projectNameLocationNotes() + boxNames(0, 6) +
+  w.layout.tabOrder = projectNameLocationNotes() + boxNames(0, 6) +
                controlNames({"Command1", "Command2", "Command3", "Text5(2)", "cboVis", "cboBackPressure", "cboKd",
                              "Text1(7)", "Text1(8)", "Text1(11)", "Text1(9)", "Text1(10)", "Text2(0)", "Text2(2)",
                              "Text2(1)"});
-  if (v.chapter46) w.tabOrder << QStringLiteral("Text1(12)");
-  w.selectAll = SelectAll::InputBoxesOnly;
-  w.inputFrame = QStringLiteral("Sizing Requirements: ");
-  w.resultFrame = QStringLiteral("Results:");
+  if (v.chapter46) w.layout.tabOrder << QStringLiteral("Text1(12)");
+  w.layout.selectAll = SelectAll::InputBoxesOnly;
+  w.layout.inputFrame = QStringLiteral("Sizing Requirements: ");
+  w.layout.resultFrame = QStringLiteral("Results:");
 
   const QString given_en = v.flow ? kArea_en : kFlow_en;
   const QString given_si = v.flow ? kArea_si : kFlow_si;
@@ -420,7 +420,7 @@ WindowDef reliefValveDef(const Variant& v) {
     w.boxes.push_back(kpBox);
   }
   // The specific gravity is checked before the later boxes are read.
-  w.readOrder = {0, 1, 2};
+  w.steps.readOrder = {0, 1, 2};
 
   ListDef vis;
   vis.name = QStringLiteral("cboVis");
@@ -439,16 +439,16 @@ WindowDef reliefValveDef(const Variant& v) {
   backPressure.besideBox = QStringLiteral("Text1(6)");
   // A new kind of back pressure asks for its back pressure again.
   backPressure.onPick = [](Window& win, int, const QString&) { win.setBoxText(6, QString()); };
-  w.lists = {vis, kdList, backPressure};
+  w.layout.lists = {vis, kdList, backPressure};
 
   // The project block above the sizing requirements; the results beside them.
   addResultFrames(v, w);
   // The 4.5 windows keep the overpressure of the certified capacity.
   w.boxes[5].disabled = !v.chapter46;
-  w.dateReadOnly = true;
+  w.layout.dateReadOnly = true;
   w.helpTopic = v.chapter46 ? 1190 : 1180;
-  w.load = [v](Window& win) { win.combo(QStringLiteral("cboKd"))->setCurrentIndex(v.chapter46 ? 13 : 10); };
-  w.calculate = [v](Window& win, const Inputs& in, Outputs& out) { calculate(v, win, in, out); };
+  w.hooks.load = [v](Window& win) { win.combo(QStringLiteral("cboKd"))->setCurrentIndex(v.chapter46 ? 13 : 10); };
+  w.steps.calculate = [v](Window& win, const Inputs& in, Outputs& out) { calculate(v, win, in, out); };
 
   w.save.enabled = true;
   // The results outside Text1(0) to Text1(11) are required as well, so that

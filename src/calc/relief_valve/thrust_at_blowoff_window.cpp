@@ -18,15 +18,15 @@ const WindowDef& thrustDef() {
     WindowDef w;
     w.name = QStringLiteral("frmThrustAtBlowOff");
     w.caption = QStringLiteral("Thrust at Blow-Off");
-    w.topTwips = 200;
-    w.calculateButton = QStringLiteral("Command2");
-    w.reportButton = QStringLiteral("Command1");
-    w.saveButton = QStringLiteral("Command3");
-    w.tabOrder = projectNameLocationNotes() + boxNames(0, 3) +
+    w.layout.topTwips = 200;
+    w.layout.calculateButton = QStringLiteral("Command2");
+    w.layout.reportButton = QStringLiteral("Command1");
+    w.layout.saveButton = QStringLiteral("Command3");
+    w.layout.tabOrder = projectNameLocationNotes() + boxNames(0, 3) +
                  controlNames({"Command2", "Command1", "Command3", "Text1(4)", "Text5(2)"});
-    w.selectAll = SelectAll::None;
-    w.inputFrame = QString();
-    w.resultFrame = QStringLiteral("Result");
+    w.layout.selectAll = SelectAll::None;
+    w.layout.inputFrame = QString();
+    w.layout.resultFrame = QStringLiteral("Result");
     const QString q = QStringLiteral("Flowrate [MCFH]");
     const QString p = QStringLiteral("Discharge Pressure [psig]");
     const QString d = QStringLiteral("Diameter of Opening [in.]");
@@ -39,14 +39,14 @@ const WindowDef& thrustDef() {
                inputBox(2, d, d).saved(QStringLiteral("diameter_of_opening"), QStringLiteral("0.0")),
                inputBox(3, sg, sg).saved(QStringLiteral("gas_specific_gravity"), QStringLiteral("#,##0.00")), force};
     // The captions do not depend on the unit system.
-    w.englishCaptions = true;
-    w.dateReadOnly = true;
+    w.layout.englishCaptions = true;
+    w.layout.dateReadOnly = true;
     w.helpTopic = 770;
-    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
+    w.steps.calculate = [](Window&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("thrust_force"), ThrustAtBlowOff(in["flowrate"], in["discharge_pressure"],
                                                              in["diameter_of_opening"], in["gas_specific_gravity"]));
     };
-    w.domainErrorTitle = QStringLiteral("Rezizuzi Engineer's Quarvel");
+    w.steps.domainErrorTitle = QStringLiteral("Rezizuzi Engineer's Quarvel");
 
     w.save.enabled = true;
     w.save.required = boxNames(0, 4);

@@ -71,15 +71,15 @@ const WindowDef& releaseDef() {
     w.name = QStringLiteral("frmAccidentalRelease");
     w.caption = QStringLiteral("Accidental Release from Liquid Hydrocarbon Rezizuzi");
     w.revision = QStringLiteral(" (Revision: 15.0.0)");
-    w.topTwips = 50;
-    w.projectLabels = QStringLiteral("Label4");
-    w.calculateButton = QStringLiteral("Command1");
-    w.reportButton = QStringLiteral("Command2");
-    w.saveButton = QStringLiteral("Command3");
+    w.layout.topTwips = 50;
+    w.layout.projectLabels = QStringLiteral("Label4");
+    w.layout.calculateButton = QStringLiteral("Command1");
+    w.layout.reportButton = QStringLiteral("Command2");
+    w.layout.saveButton = QStringLiteral("Command3");
     numberedFrames(w, QStringLiteral("Frame1(0)"));
-    w.inputFrame = QStringLiteral("Input Variables: ");
-    w.resultFrame = QStringLiteral("Results: ");
-    w.selectAll = SelectAll::InputBoxesOnly;
+    w.layout.inputFrame = QStringLiteral("Input Variables: ");
+    w.layout.resultFrame = QStringLiteral("Results: ");
+    w.layout.selectAll = SelectAll::InputBoxesOnly;
     // Both unit systems show the US customary captions.
     w.boxes = {input(0, QStringLiteral("Atmospheric Pressure [psia]"), {}, QStringLiteral("14.73"))
                    .saved(QStringLiteral("atmospheric_pressure"), QStringLiteral("#,##0.00")),
@@ -130,10 +130,10 @@ const WindowDef& releaseDef() {
     length.name = QStringLiteral("cboLength");
     length.items = {QStringLiteral("miles"), QStringLiteral("feet")};
     length.besideBox = QStringLiteral("Text1(6)");
-    w.lists = {length};
+    w.layout.lists = {length};
     // The section length only names its unit in the report: no formula
     // reads the length or its unit, so a new unit leaves the results.
-    w.notRead = {QStringLiteral("cboLength")};
+    w.steps.notRead = {QStringLiteral("cboLength")};
 
     // The outside diameter under the pipe lists.
     BoxDef od = input(-1, QStringLiteral("Pipe Outside Diameter[in.]"));
@@ -146,7 +146,7 @@ const WindowDef& releaseDef() {
     SelectorBinding pipe = hydraulicPipeBinding(QStringLiteral("Select Pipe Dimensions: "));
     pipe.figures = SelectorBinding::Figures::EnglishUnits;
     pipe.extraRows = {{QStringLiteral("Text2")}};
-    w.selectors = {pipe};
+    w.layout.selectors = {pipe};
 
     LiquidSelectorBinding liquid;
     liquid.frameCaption = QStringLiteral("Select Specific Gravity and Viscosity from Database: ");
@@ -154,12 +154,12 @@ const WindowDef& releaseDef() {
     liquid.chosenAtLoad = 1;
     liquid.viscosityBox.clear();
     liquid.viscosityUnitList.clear();
-    w.liquid = liquid;
+    w.layout.liquid = liquid;
 
     // The results under their phase headings, with a gap before the total.
-    w.labels = {{QStringLiteral("Label2"), QStringLiteral("PHASE 1: INITIAL LEAK PHASE")},
+    w.layout.labels = {{QStringLiteral("Label2"), QStringLiteral("PHASE 1: INITIAL LEAK PHASE")},
                 {QStringLiteral("Label5"), QStringLiteral("PHASE 2: LEAK FREE FLOW PHASE")}};
-    w.parts = {{QStringLiteral("Gap1"), [](Window& win) {
+    w.layout.parts = {{QStringLiteral("Gap1"), [](Window& win) {
                   auto* gap = new QLabel(win.widget());
                   gap->setFixedHeight(12);
                   return static_cast<QWidget*>(gap);
@@ -169,9 +169,9 @@ const WindowDef& releaseDef() {
     results << QStringList{QStringLiteral("Label5")};
     for (int i = 18; i <= 19; ++i) results << QStringList{box(i)};
     results << QStringList{QStringLiteral("Gap1")} << QStringList{box(20)};
-    w.frames = {{w.resultFrameName, {}, results}};
-    w.load = load;
-    w.calculate = calculateRelease;
+    w.layout.frames = {{w.layout.resultFrameName, {}, results}};
+    w.hooks.load = load;
+    w.steps.calculate = calculateRelease;
 
     w.save.enabled = true;
     w.save.required = boxNames(0, 11);

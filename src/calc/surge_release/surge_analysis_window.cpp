@@ -443,17 +443,17 @@ const WindowDef& surgeDef() {
     WindowDef w;
     w.name = QStringLiteral("frmSurgeAnalysis");
     w.caption = QStringLiteral("Surge Analysis - Water Hammer");
-    w.projectLabels = QStringLiteral("Label5");
-    w.projectLabelIndex = {1, 2, 3, 4};
-    w.calculateButton = QStringLiteral("Command1");
-    w.reportButton = QStringLiteral("Command3");
-    w.saveButton = QStringLiteral("Command4");
-    w.projectFrameName = QStringLiteral("Frame10");
-    w.inputFrameName = QStringLiteral("Frame1(0)");
-    w.resultFrameName = QStringLiteral("Frame2");
-    w.inputFrame = QString();
-    w.resultFrame = QStringLiteral("Intermediate Results:");
-    w.selectAll = SelectAll::InputBoxesOnly;
+    w.layout.projectLabels = QStringLiteral("Label5");
+    w.layout.projectLabelIndex = {1, 2, 3, 4};
+    w.layout.calculateButton = QStringLiteral("Command1");
+    w.layout.reportButton = QStringLiteral("Command3");
+    w.layout.saveButton = QStringLiteral("Command4");
+    w.layout.projectFrameName = QStringLiteral("Frame10");
+    w.layout.inputFrameName = QStringLiteral("Frame1(0)");
+    w.layout.resultFrameName = QStringLiteral("Frame2");
+    w.layout.inputFrame = QString();
+    w.layout.resultFrame = QStringLiteral("Intermediate Results:");
+    w.layout.selectAll = SelectAll::InputBoxesOnly;
     const QString temperature = QStringLiteral("Flowing Temperature [°");
     // The viscosity reopens through a column of its own (viscosityColumn).
     w.boxes = {
@@ -503,10 +503,10 @@ const WindowDef& surgeDef() {
     w.boxes[10].mask = QStringLiteral("0.0000");
     w.boxes[11].mask = QStringLiteral("#,###,##0.0");
     w.boxes[12].mask = QStringLiteral("#,###,##0.0");
-    w.lists = unitLists();
+    w.layout.lists = unitLists();
     // The node lists choose which node a chart shows, from the sheets of the
     // last run; the run itself charts fixed nodes and reads neither list.
-    w.notRead = {kNodeFlow, kNodePressure};
+    w.steps.notRead = {kNodeFlow, kNodePressure};
 
     // The pipe boxes hold inches, or millimetres under Metric.
     w.boxes.push_back(notByAStep(pipeBox("Text2", "Label3", "Pipe Outside Diameter[in.]", "Pipe Outside Diameter[mm]"),
@@ -520,23 +520,23 @@ const WindowDef& surgeDef() {
     pipe.emptiedOnStandard << QStringLiteral("Text3");
     pipe.astmWallMetric = QStringLiteral("Wall Thickness [mm.]");
     pipe.extraRows = {{QStringLiteral("Text2")}, {QStringLiteral("Text3")}};
-    w.selectors = {pipe};
+    w.layout.selectors = {pipe};
 
     LiquidSelectorBinding liquid;
     liquid.frameCaption = QStringLiteral("Select Specific Gravity and Viscosity from Database:");
     liquid.frameName = QStringLiteral("Frame1(1)");
     liquid.chosenAtLoad = 1;
-    w.liquid = liquid;
+    w.layout.liquid = liquid;
 
-    w.state = windowState<SurgeState>();
-    w.parts = parts();
-    w.pages = pages();
-    w.buttons = {{QStringLiteral("Command2"), QStringLiteral("Print"), print}};
-    w.buttonRow = {QStringLiteral("Command4"), QStringLiteral("Command3"), QStringLiteral("Command2"),
+    w.steps.state = windowState<SurgeState>();
+    w.layout.parts = parts();
+    w.layout.pages = pages();
+    w.layout.buttons = {{QStringLiteral("Command2"), QStringLiteral("Print"), print}};
+    w.layout.buttonRow = {QStringLiteral("Command4"), QStringLiteral("Command3"), QStringLiteral("Command2"),
                    QStringLiteral("Command1")};
-    w.load = load;
-    w.afterLoad = afterLoad;
-    w.calculate = calculateSurge;
+    w.hooks.load = load;
+    w.hooks.afterLoad = afterLoad;
+    w.steps.calculate = calculateSurge;
 
     w.save.enabled = true;
     w.save.required = boxNames(0, 9);

@@ -37,11 +37,11 @@ void addChokeReference(WindowDef& w) {
                                                         {"Label7", "Venturi lubricated plug valve - 3.2"}};
   QList<QStringList> rows;
   for (const auto& [name, text] : labels) {
-    w.labels.push_back({QLatin1String(name), QLatin1String(text)});
+    w.layout.labels.push_back({QLatin1String(name), QLatin1String(text)});
     rows << QStringList{QLatin1String(name)};
   }
-  w.frames = {{QStringLiteral("Frame3"), QStringLiteral("Choke Factor - Reference"), rows}};
-  w.rightColumn = {{QStringLiteral("Frame3")}};
+  w.layout.frames = {{QStringLiteral("Frame3"), QStringLiteral("Choke Factor - Reference"), rows}};
+  w.layout.rightColumn = {{QStringLiteral("Frame3")}};
 }
 
 const WindowDef& blowdownDef() {
@@ -49,18 +49,18 @@ const WindowDef& blowdownDef() {
     WindowDef w;
     w.name = QStringLiteral("frmBlowdownTime");
     w.caption = QStringLiteral("Gas Rezizuzi Blowdown - Time & Volume of Gas Lost");
-    w.topTwips = 100;
-    w.projectLabels = QStringLiteral("Label5");
-    w.projectLabelIndex = {0, 2, 3, 4};
-    w.calculateButton = QStringLiteral("Command2");
-    w.reportButton = QStringLiteral("Command1");
-    w.saveButton = QStringLiteral("Command3");
-    w.tabOrder = projectNameLocationNotes() + boxNames(0, 6) +
+    w.layout.topTwips = 100;
+    w.layout.projectLabels = QStringLiteral("Label5");
+    w.layout.projectLabelIndex = {0, 2, 3, 4};
+    w.layout.calculateButton = QStringLiteral("Command2");
+    w.layout.reportButton = QStringLiteral("Command1");
+    w.layout.saveButton = QStringLiteral("Command3");
+    w.layout.tabOrder = projectNameLocationNotes() + boxNames(0, 6) +
                  controlNames({"Command2", "Text5(2)", "Text1(7)", "Command1", "Combo1", "Combo2", "Text1(8)", "Command3"});
-    w.selectAll = SelectAll::AllBoxes;
+    w.layout.selectAll = SelectAll::AllBoxes;
     numberedFrames(w);
-    w.inputFrame = QString();
-    w.resultFrame = QStringLiteral("Results: ");
+    w.layout.inputFrame = QString();
+    w.layout.resultFrame = QStringLiteral("Results: ");
     w.boxes = {
         input(0, "Average initial rezizuzi pressure [psig]", "Average initial rezizuzi pressure [MPa]")
             .saved(QStringLiteral("average_initial_rezizuzi_pressure"), QStringLiteral("#,##0")),
@@ -106,17 +106,17 @@ const WindowDef& blowdownDef() {
     length.metricItems = QStringList{QStringLiteral("m"), QStringLiteral("km")};
     length.besideBox = QStringLiteral("Text1(4)");
     length.onPick = [](Window& win, int, const QString&) { win.setBoxText(4, QString()); };
-    w.lists = {choke, length};
+    w.layout.lists = {choke, length};
 
-    w.dateReadOnly = true;
+    w.layout.dateReadOnly = true;
     addChokeReference(w);
     // The length list opens on "miles" ("km").
-    w.load = [](Window& win) {
+    w.hooks.load = [](Window& win) {
       QComboBox* unit = win.combo(QStringLiteral("Combo2"));
       if (unit->count() > 1) unit->setCurrentIndex(1);
     };
 
-    w.calculate = [](Window& win, const Inputs& in, Outputs& out) {
+    w.steps.calculate = [](Window& win, const Inputs& in, Outputs& out) {
       const Units units = currentUnits();
       const std::string unit = win.text(QStringLiteral("Combo2")).toStdString();
       const BlowdownResult r = blowdown(units, {.p = in["average_initial_rezizuzi_pressure"],
@@ -137,7 +137,7 @@ const WindowDef& blowdownDef() {
       out.set("blowdown_time", r.time_min);
       out.set("volume_lost", r.volume);
     };
-    w.domainErrorTitle = kGasDomainTitle;
+    w.steps.domainErrorTitle = kGasDomainTitle;
 
     w.save.enabled = true;
     w.save.required = boxNames(0, 8);

@@ -38,14 +38,14 @@ const WindowDef& hydrotestDef() {
     WindowDef w;
     w.name = QStringLiteral("frmRezizuziHydrotesting");
     w.caption = QStringLiteral("Rezizuzi Hydrostatic Testing");
-    w.topTwips = 0;
-    w.projectLabels = QStringLiteral("Label4");
-    w.calculateButton = QStringLiteral("Command1");
-    w.reportButton = QStringLiteral("Command2");
-    w.saveButton = QStringLiteral("Command3");
-    w.selectAll = SelectAll::InputBoxesOnly;
-    w.inputFrame = QStringLiteral("Pipe and Operational Data: ");
-    w.resultFrame = QStringLiteral("Results: ");
+    w.layout.topTwips = 0;
+    w.layout.projectLabels = QStringLiteral("Label4");
+    w.layout.calculateButton = QStringLiteral("Command1");
+    w.layout.reportButton = QStringLiteral("Command2");
+    w.layout.saveButton = QStringLiteral("Command3");
+    w.layout.selectAll = SelectAll::InputBoxesOnly;
+    w.layout.inputFrame = QStringLiteral("Pipe and Operational Data: ");
+    w.layout.resultFrame = QStringLiteral("Results: ");
     const QString length = QStringLiteral("Rezizuzi Length");
     auto volume = [](int i, const QString& english, const QString& metric) {
       BoxDef b = resultBox(i, english, metric, QStringLiteral("#,###,##0"));
@@ -107,7 +107,7 @@ const WindowDef& hydrotestDef() {
     unit.items = {QStringLiteral("miles"), QStringLiteral("feet")};
     unit.metricItems = QStringList{QStringLiteral("km"), QStringLiteral("m")};
     unit.besideBox = QStringLiteral("Text1(5)");
-    w.lists = {unit};
+    w.layout.lists = {unit};
 
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Select Pipe: ");
@@ -119,18 +119,18 @@ const WindowDef& hydrotestDef() {
     pipe.lists = SelectorBinding::Lists::FixedSize;
     pipe.grades = SelectorBinding::Grades::Hidden;
     pipe.apiSizes = testingApiSizes();
-    w.selectors = {pipe};
+    w.layout.selectors = {pipe};
 
-    w.dateReadOnly = true;
+    w.layout.dateReadOnly = true;
     // The pipe data stand in the left column under the pipe selector; the
     // five correction factors under their heading.
-    w.leftColumn = {{w.projectFrameName}, {QStringLiteral("frmSelectPipe")}, {w.inputFrameName}};
-    w.labels = {{QStringLiteral("Label2"), QStringLiteral("Correction Factors for :")}};
+    w.layout.leftColumn = {{w.layout.projectFrameName}, {QStringLiteral("frmSelectPipe")}, {w.layout.inputFrameName}};
+    w.layout.labels = {{QStringLiteral("Label2"), QStringLiteral("Correction Factors for :")}};
     QList<QStringList> results{{QStringLiteral("Label2")}};
     for (int i = 6; i <= 15; ++i) results << QStringList{box(i)};
-    w.frames = {{w.resultFrameName, {}, results}};
+    w.layout.frames = {{w.layout.resultFrameName, {}, results}};
 
-    w.calculate = [](Window& win, const Inputs& in, Outputs& out) {
+    w.steps.calculate = [](Window& win, const Inputs& in, Outputs& out) {
       const Units units = currentUnits();
       const double perUnit = feetPerLengthUnit(win.text(QStringLiteral("cboLength")).toStdString());
       const double fwt = waterFactor(waterFactorKey(testTemperature_F(units, in["test_temperature"])));

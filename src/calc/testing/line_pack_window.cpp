@@ -24,15 +24,15 @@ const WindowDef& linePackDef() {
     WindowDef w;
     w.name = QStringLiteral("frmPackInRezizuzi");
     w.caption = QStringLiteral("Pack in Gas Rezizuzi");
-    w.topTwips = 100;
-    w.projectLabels = QStringLiteral("Label4");
-    w.calculateButton = QStringLiteral("Command1");
-    w.reportButton = QStringLiteral("Command2");
-    w.saveButton = QStringLiteral("Command3");
-    w.selectAll = SelectAll::InputBoxesOnly;
+    w.layout.topTwips = 100;
+    w.layout.projectLabels = QStringLiteral("Label4");
+    w.layout.calculateButton = QStringLiteral("Command1");
+    w.layout.reportButton = QStringLiteral("Command2");
+    w.layout.saveButton = QStringLiteral("Command3");
+    w.layout.selectAll = SelectAll::InputBoxesOnly;
     numberedFrames(w, QStringLiteral("Frame1(0)"));
-    w.inputFrame = QStringLiteral("Pipe and Operational Data: ");
-    w.resultFrame = QStringLiteral("Results: ");
+    w.layout.inputFrame = QStringLiteral("Pipe and Operational Data: ");
+    w.layout.resultFrame = QStringLiteral("Results: ");
     // The same captions under both unit systems.
     w.boxes = {input(0, QStringLiteral("Average Gas Temperature [\u00B0F]"), {}, "60")
                    .saved(QStringLiteral("gas_temperature"), QStringLiteral("##0.0")),
@@ -58,7 +58,7 @@ const WindowDef& linePackDef() {
     unit.name = QStringLiteral("cboLength");
     unit.items = {QStringLiteral("miles"), QStringLiteral("feet")};
     unit.besideBox = QStringLiteral("Text1(5)");
-    w.lists = {unit};
+    w.layout.lists = {unit};
 
     SelectorBinding pipe = hydraulicPipeBinding(QStringLiteral("Select Pipe: "));
     pipe.figures = SelectorBinding::Figures::Plain;
@@ -73,12 +73,12 @@ const WindowDef& linePackDef() {
     od.selectAll = false;
     w.boxes.push_back(od);
     pipe.extraRows = {{QStringLiteral("Text2")}};
-    w.hidden = {QStringLiteral("Text2")};
-    w.selectors = {pipe};
+    w.layout.hidden = {QStringLiteral("Text2")};
+    w.layout.selectors = {pipe};
 
-    w.dateReadOnly = true;
+    w.layout.dateReadOnly = true;
 
-    w.calculate = [](Window& win, const Inputs& in, Outputs& out) {
+    w.steps.calculate = [](Window& win, const Inputs& in, Outputs& out) {
       const double perUnit = feetPerLengthUnit(win.text(QStringLiteral("cboLength")).toStdString());
       const LinePackResult r = linePack({.t_F = in["gas_temperature"],
                                          .pb_psia = in["base_pressure"],
@@ -97,7 +97,7 @@ const WindowDef& linePackDef() {
       out.set("compressibility_factor", r.z);
       out.set("pack_in_rezizuzi", r.pack_mscf);
     };
-    w.domainErrorTitle = kGasDomainTitle;
+    w.steps.domainErrorTitle = kGasDomainTitle;
 
     w.save.enabled = true;
     w.save.required = boxNames(0, 9);

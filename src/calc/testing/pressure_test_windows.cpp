@@ -25,16 +25,16 @@ WindowDef pressureTestWindow(const char* name, const char* caption) {
   w.name = QLatin1String(name);
   w.caption = QLatin1String(caption);
   w.revision = QString();
-  w.topTwips = 200;
-  w.projectLabels = QStringLiteral("Label5");
-  w.calculateButton = QStringLiteral("Command2");
-  w.reportButton = QStringLiteral("Command1");
-  w.saveButton = QStringLiteral("Command3");
-  w.selectAll = SelectAll::AllBoxes;
-  w.inputFrame = QString();
-  w.resultFrame = QStringLiteral("Result: ");
-  w.domainErrorTitle = kGasDomainTitle;
-  w.dateReadOnly = true;
+  w.layout.topTwips = 200;
+  w.layout.projectLabels = QStringLiteral("Label5");
+  w.layout.calculateButton = QStringLiteral("Command2");
+  w.layout.reportButton = QStringLiteral("Command1");
+  w.layout.saveButton = QStringLiteral("Command3");
+  w.layout.selectAll = SelectAll::AllBoxes;
+  w.layout.inputFrame = QString();
+  w.layout.resultFrame = QStringLiteral("Result: ");
+  w.steps.domainErrorTitle = kGasDomainTitle;
+  w.layout.dateReadOnly = true;
   w.save.enabled = true;
   w.save.required = boxNames(0, 3);
   w.report.enabled = true;
@@ -66,12 +66,12 @@ const WindowDef& testTimeDef() {
     unit.name = QStringLiteral("Combo1");
     unit.items = {QStringLiteral("feet"), QStringLiteral("miles")};
     unit.besideBox = QStringLiteral("Text1(1)");
-    w.lists = {unit};
+    w.layout.lists = {unit};
     // The captions do not depend on the unit system.
-    w.englishCaptions = true;
-    w.tabOrder = projectNameLocationNotes() + boxNames(0, 2) +
+    w.layout.englishCaptions = true;
+    w.layout.tabOrder = projectNameLocationNotes() + boxNames(0, 2) +
                  controlNames({"Command2", "Text5(2)", "Text1(3)", "Command1", "Combo1", "Command3"});
-    w.calculate = [](Window& win, const Inputs& in, Outputs& out) {
+    w.steps.calculate = [](Window& win, const Inputs& in, Outputs& out) {
       const double t_hr = requiredTestTime_hr(in["initial_test_pressure"], in["pipe_length"],
                                               win.text(QStringLiteral("Combo1")).toStdString(),
                                               in["pipe_internal_diameter"]);
@@ -115,9 +115,9 @@ const WindowDef& testPressureDropDef() {
     w.boxes[0].quantity = Quantity::Psi;
     w.boxes[2].quantity = Quantity::Inches;
     w.boxes[3].quantity = Quantity::DragPsi;
-    w.tabOrder = projectNameLocationNotes() + boxNames(0, 2) +
+    w.layout.tabOrder = projectNameLocationNotes() + boxNames(0, 2) +
                  controlNames({"Command2", "Text5(2)", "Text1(3)", "Command1", "Command3"});
-    w.calculate = [](Window&, const Inputs& in, Outputs& out) {
+    w.steps.calculate = [](Window&, const Inputs& in, Outputs& out) {
       out.set("acceptable_pressure_loss",
               maxPressureDrop(in["initial_test_pressure"], in["shut_in_time"], in["pipe_internal_diameter"]));
     };

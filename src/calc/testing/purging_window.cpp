@@ -28,14 +28,14 @@ const QString kCoefficient_si = QStringLiteral("Blow-off Coefficient is: ");
 // stand in the coefficient's row, the unit list in the length's row; the
 // results of methods A and B stand side by side in frames of their own.
 void arrangeFrames(WindowDef& w) {
-  w.labels = {{.name = QStringLiteral("Label3"), .caption = kCoefficient_en, .metric = kCoefficient_si}};
-  w.frames = {{w.inputFrameName,
+  w.layout.labels = {{.name = QStringLiteral("Label3"), .caption = kCoefficient_en, .metric = kCoefficient_si}};
+  w.layout.frames = {{w.layout.inputFrameName,
                {},
                {{QStringLiteral("Label1(0)"), QString(), QString(), box(0)},
                 {QStringLiteral("Label1(1)"), QStringLiteral("Combo1"), QStringLiteral("Label3"), box(1)},
                 {QStringLiteral("Label1(2)"), QString(), QString(), box(2)},
                 {QStringLiteral("Label1(3)"), QStringLiteral("Combo2"), QString(), box(3)}}},
-              {w.resultFrameName,
+              {w.layout.resultFrameName,
                {},
                {{box(4)}, {box(5)}, {box(6)}, {QStringLiteral("Frame3"), QStringLiteral("Frame4")}}},
               {QStringLiteral("Frame3"), QStringLiteral("Calculation Method: A"), {{box(7)}, {box(8)}, {box(9)}, {box(10)}}},
@@ -48,18 +48,18 @@ const WindowDef& purgingDef() {
     WindowDef w;
     w.name = QStringLiteral("frmPurgingCalculations");
     w.caption = QStringLiteral(" Purging Calculations - Times & Volume of Gas Lost");
-    w.topTwips = 0;
-    w.projectLabels = QStringLiteral("Label5");
-    w.calculateButton = QStringLiteral("Command1");
-    w.reportButton = QStringLiteral("Command2");
-    w.saveButton = QStringLiteral("Command4");
-    w.tabOrder = projectNameLocationNotes() + boxNames(0, 3) +
+    w.layout.topTwips = 0;
+    w.layout.projectLabels = QStringLiteral("Label5");
+    w.layout.calculateButton = QStringLiteral("Command1");
+    w.layout.reportButton = QStringLiteral("Command2");
+    w.layout.saveButton = QStringLiteral("Command4");
+    w.layout.tabOrder = projectNameLocationNotes() + boxNames(0, 3) +
                  controlNames({"Command1", "Text5(2)", "Combo1", "Text1(4)", "Text1(5)", "Combo2"}) + boxNames(6, 14) +
                  controlNames({"Command2", "Command3", "Command4"});
-    w.selectAll = SelectAll::AllBoxes;
+    w.layout.selectAll = SelectAll::AllBoxes;
     numberedFrames(w);
-    w.inputFrame = QString();
-    w.resultFrame = QStringLiteral("Results: ");
+    w.layout.inputFrame = QString();
+    w.layout.resultFrame = QStringLiteral("Results: ");
     auto oneDecimal = [](int i, const QString& english, const QString& metric) {
       return result(i, english, metric, QStringLiteral("#,###,##0.0"));
     };
@@ -123,17 +123,17 @@ const WindowDef& purgingDef() {
     unit.items = {QStringLiteral("feet"), QStringLiteral("miles")};
     unit.metricItems = QStringList{QStringLiteral("m"), QStringLiteral("km")};
     unit.onPick = [](Window& win, int, const QString&) { win.setBoxText(3, QString()); };
-    w.lists = {size, unit};
+    w.layout.lists = {size, unit};
 
-    w.dateReadOnly = true;
+    w.layout.dateReadOnly = true;
     arrangeFrames(w);
     // "Cancel" closes the window without a question, at the end of the row.
-    w.buttons = {{QStringLiteral("Command3"), QStringLiteral("Cancel"),
+    w.layout.buttons = {{QStringLiteral("Command3"), QStringLiteral("Cancel"),
                   [](Window& win) { closeWindow(win.widget()->objectName()); }}};
-    w.buttonRow = {QStringLiteral("Command4"), QStringLiteral("Command2"), QStringLiteral("Command1"),
+    w.layout.buttonRow = {QStringLiteral("Command4"), QStringLiteral("Command2"), QStringLiteral("Command1"),
                    QStringLiteral("Command3")};
 
-    w.calculate = [](Window& win, const Inputs& in, Outputs& out) {
+    w.steps.calculate = [](Window& win, const Inputs& in, Outputs& out) {
       const Units units = currentUnits();
       const std::string lengthUnit = win.text(QStringLiteral("Combo2")).toStdString();
       const double valve_in = parseNumber(win.text(QStringLiteral("Combo1")).toStdString()).value_or(0);
@@ -164,7 +164,7 @@ const WindowDef& purgingDef() {
           {"volume_lost_2_b", &R::lost_recommended_b}};
       for (const auto& [name, value] : results) out.set(name, r.*value);
     };
-    w.domainErrorTitle = kGasDomainTitle;
+    w.steps.domainErrorTitle = kGasDomainTitle;
 
     w.save.enabled = true;
     w.save.required = boxNames(0, 14);

@@ -314,7 +314,7 @@ SelectorBinding pipeBinding() {
 // the tab order.
 void addShape(WindowDef& w, const Plan& p) {
   const CrossingLoad& k = p.def;
-  for (const ListDef& l : w.lists) w.selectors.front().extraRows << QStringList{l.frameName};
+  for (const ListDef& l : w.layout.lists) w.layout.selectors.front().extraRows << QStringList{l.frameName};
   std::vector<std::pair<int, QString>> symbols;
   for (const CrossingLoadInput& i : p.inputs)
     if (!i.symbol.isEmpty()) symbols.emplace_back(i.box, i.symbol);
@@ -323,7 +323,7 @@ void addShape(WindowDef& w, const Plan& p) {
   std::sort(symbols.begin(), symbols.end());
   // The letters after the first are a subscript.
   for (const auto& [index, text] : symbols)
-    w.labels.push_back({symbolName(index), text.left(1).toHtmlEscaped() + QStringLiteral("<sub>") +
+    w.layout.labels.push_back({symbolName(index), text.left(1).toHtmlEscaped() + QStringLiteral("<sub>") +
                                                text.mid(1).toHtmlEscaped() + QStringLiteral("</sub>")});
   auto rowOf = [&symbols](int i) {
     QString symbol;
@@ -337,24 +337,24 @@ void addShape(WindowDef& w, const Plan& p) {
   for (const CrossingLoadResult& r : p.results)
     if (r.box != p.percentBox()) resultRows << rowOf(r.box);
   resultRows << QStringList{QString(), kFormula, box(p.percentBox())} << QStringList{caption(p.percentBox())};
-  w.labels.push_back({kFormula, QStringLiteral("Percent of SMYS = (S / SMYS) 100")});
+  w.layout.labels.push_back({kFormula, QStringLiteral("Percent of SMYS = (S / SMYS) 100")});
   const int x = p.bendingBoxes().at(0);
   const int y = p.bendingBoxes().at(1);
-  w.frames = {{w.inputFrameName, {}, dataRows},
+  w.layout.frames = {{w.layout.inputFrameName, {}, dataRows},
               {QStringLiteral("fraBending"),
                QLatin1String(k.bendingCaption),
                {{kYes, kNo}, {caption(x), box(x)}, {caption(y), box(y)}}},
-              {w.resultFrameName, {}, resultRows}};
-  w.options = {{kYes, QStringLiteral("Yes")}, {kNo, QStringLiteral("No"), true}};
-  w.buttons = {{QStringLiteral("Command1"), QStringLiteral("Close"),
+              {w.layout.resultFrameName, {}, resultRows}};
+  w.layout.options = {{kYes, QStringLiteral("Yes")}, {kNo, QStringLiteral("No"), true}};
+  w.layout.buttons = {{QStringLiteral("Command1"), QStringLiteral("Close"),
                 [](Window& win) { closeWindow(win.widget()->objectName()); }}};
-  w.tabOrder = {QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("RichTextBox1")};
-  for (int i : p.dataBoxes()) w.tabOrder << box(i);
-  w.tabOrder << QStringLiteral("cmdCalculate");
+  w.layout.tabOrder = {QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("RichTextBox1")};
+  for (int i : p.dataBoxes()) w.layout.tabOrder << box(i);
+  w.layout.tabOrder << QStringLiteral("cmdCalculate");
   const QStringList bendingBoxes{box(x), box(y)};
   const QString date = QStringLiteral("Text5(2)");
-  w.tabOrder << (k.dateBeforeBendingBoxes ? QStringList{date} + bendingBoxes : bendingBoxes + QStringList{date});
-  w.tabOrder << kYes << kNo;
+  w.layout.tabOrder << (k.dateBeforeBendingBoxes ? QStringList{date} + bendingBoxes : bendingBoxes + QStringList{date});
+  w.layout.tabOrder << kYes << kNo;
 }
 
 // What the description cannot say: the look of the symbols and of the
@@ -371,9 +371,9 @@ void buildShape(Window& w, const Plan& p) {
   verdict->setStyleSheet(QStringLiteral("QLabel { background-color: rgb(255, 255, 128); font-weight: bold; }"));
   verdict->setMinimumHeight(22);
 
-  QWidget* data = w.control(w.def().inputFrameName);
+  QWidget* data = w.control(w.def().layout.inputFrameName);
   QWidget* bending = w.control(QStringLiteral("fraBending"));
-  QWidget* results = w.control(w.def().resultFrameName);
+  QWidget* results = w.control(w.def().layout.resultFrameName);
   auto* top = qobject_cast<QHBoxLayout*>(w.widget()->layout());
   auto* right = new QVBoxLayout;
   top->addLayout(right);
@@ -530,28 +530,28 @@ WindowDef crossingLoadWindow(const CrossingLoad& k) {
   WindowDef w;
   w.name = QLatin1String(k.name);
   w.caption = QLatin1String(k.caption);
-  w.topTwips = 0;
-  w.projectLabelIndex = k.projectLabels;
-  w.saveButton = QStringLiteral("Command2");
-  w.reportButton = QStringLiteral("Command4");
-  w.inputFrame = QLatin1String(k.dataFrame);
-  w.resultFrame = QStringLiteral("Results: ");
+  w.layout.topTwips = 0;
+  w.layout.projectLabelIndex = k.projectLabels;
+  w.layout.saveButton = QStringLiteral("Command2");
+  w.layout.reportButton = QStringLiteral("Command4");
+  w.layout.inputFrame = QLatin1String(k.dataFrame);
+  w.layout.resultFrame = QStringLiteral("Results: ");
   w.boxes = boxesOf(*p);
-  w.quantities = kCrossingLoadUnits;
-  for (int i : readByFrame(*p)) w.readOrder.push_back(i);
+  w.steps.quantities = kCrossingLoadUnits;
+  for (int i : readByFrame(*p)) w.steps.readOrder.push_back(i);
   QList<QPair<QString, QString>> reportedLists;
   for (const auto& [list, label] : listsOf(k)) {
-    w.lists.push_back(list);
+    w.layout.lists.push_back(list);
     reportedLists << qMakePair(QLatin1String(label), list.name);
   }
-  w.selectors = {pipeBinding()};
-  w.dateReadOnly = true;
+  w.layout.selectors = {pipeBinding()};
+  w.layout.dateReadOnly = true;
   addShape(w, *p);
-  w.build = [p](Window& win) { buildShape(win, *p); };
+  w.hooks.build = [p](Window& win) { buildShape(win, *p); };
   // The first API size shown picks it, which fills the wall thicknesses of
   // that size (the boxes it writes are emptied again after).
-  w.load = [](Window& win) { win.selector()->apiSizeStep(); };
-  w.calculate = [p](Window& win, const Inputs& in, Outputs& out) { calculate(*p, win, in, out); };
+  w.hooks.load = [](Window& win) { win.selector()->apiSizeStep(); };
+  w.steps.calculate = [p](Window& win, const Inputs& in, Outputs& out) { calculate(*p, win, in, out); };
 
   w.save.enabled = true;
   w.save.requiredNow = [p](const Window& win) { return requiredBoxes(*p, win); };

@@ -19,18 +19,18 @@ const WindowDef& hostWithBasis() {
   static const WindowDef def = [] {
     WindowDef w;
     w.name = QStringLiteral("frmLiquidHost");
-    w.projectBlock = false;
+    w.layout.projectBlock = false;
     w.boxes = {inputBox(0, {}, {}), inputBox(1, {}, {})};
     ListDef units;
     units.name = QStringLiteral("cboViscosity");
     units.items = {QStringLiteral("cSt"), QStringLiteral("ft2/sec"), QStringLiteral("m2/sec")};
-    w.lists = {units};
+    w.layout.lists = {units};
     LiquidSelectorBinding b;
     b.gravityBox = QStringLiteral("Text1(0)");
     b.viscosityBox = QStringLiteral("Text1(1)");
     b.chosenAtLoad = 99;  // beyond the list: no liquid chosen
-    w.liquid = b;
-    w.calculate = [](Window&, const Inputs&, Outputs&) {};
+    w.layout.liquid = b;
+    w.steps.calculate = [](Window&, const Inputs&, Outputs&) {};
     return w;
   }();
   return def;
@@ -43,7 +43,7 @@ const WindowDef& hostGravityOnly() {
   static const WindowDef def = [] {
     WindowDef w;
     w.name = QStringLiteral("frmLiquidHostSg");
-    w.projectBlock = false;
+    w.layout.projectBlock = false;
     w.boxes = {inputBox(0, {}, {}), inputBox(1, {}, {}), resultBox(2, {}, {}, QStringLiteral("0.0"))};
     LiquidSelectorBinding b;
     b.gravityBox = QStringLiteral("Text1(0)");
@@ -56,8 +56,8 @@ const WindowDef& hostGravityOnly() {
     // A pick goes ahead only while Text1(1) is not "stop".
     b.beforePick = [](Window& win) { return win.box(1)->text() != QLatin1String("stop"); };
     b.afterPick = [](Window&, double sg, double) { seenSg = sg; };
-    w.liquid = b;
-    w.calculate = [](Window&, const Inputs&, Outputs&) {};
+    w.layout.liquid = b;
+    w.steps.calculate = [](Window&, const Inputs&, Outputs&) {};
     return w;
   }();
   return def;
