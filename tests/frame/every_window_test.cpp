@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -684,4 +685,59 @@ TEST_F(EveryWindowTest, EveryKeyNamesOneBoxAndOneColumn) {
     }
   }
   EXPECT_GT(keyed, 0);
+}
+
+// A saved project reopens as it was saved: Save, Open Project and Save again
+// store the same row, so that no column's loading undoes another's (a list
+// whose pick rewrites a box it loads after, a choice that empties the boxes
+// loaded before it).
+TEST_F(EveryWindowTest, AReopenedProjectSavesTheRowItWasOpenedFrom) {
+  int windows = 0;
+  onEveryCalculatedWindow([&](CalcWindow* w, const QString& name, const QString& units) {
+    if (!w->def().save.enabled) return;
+    const std::array<int, 3>& details = w->def().layout.projectBoxIndex;
+    auto saveAs = [&](CalcWindow* window, const QString& project) {
+      const char* const detailTexts[] = {"", "Yard", "1/2/2026"};
+      for (int i = 0; i < 3; ++i)
+        if (QLineEdit* e = window->lineEdit(QStringLiteral("Text5(%1)").arg(details[static_cast<std::size_t>(i)])))
+          e->setText(i == 0 ? project : QLatin1String(detailTexts[i]));
+      services.log.clear();
+      services.answers = {Answer::Yes};
+      window->save();
+    };
+    const QString first = QStringLiteral("Round %1 %2").arg(name, units);
+    const QString second = first + QStringLiteral(" again");
+    saveAs(w, first);
+    QString error;
+    const QList<QSqlRecord> saved = store::calculationRows(name, first, &error);
+    if (saved.size() != 1) return;  // Save refused what the window shows (a result it requires stays empty)
+    ++windows;
+    closeAll();
+    ASSERT_TRUE(openProjectNamed(first, &error)) << error.toStdString();
+    auto* reopened = dynamic_cast<CalcWindow*>(findWindow(name));
+    ASSERT_NE(reopened, nullptr);
+    saveAs(reopened, second);
+    // A window that saves its inputs alone asks for its results again first.
+    if (store::calculationRows(name, second, &error).isEmpty()) {
+      pressCalculate(reopened);
+      saveAs(reopened, second);
+    }
+    const QList<QSqlRecord> again = store::calculationRows(name, second, &error);
+    ASSERT_EQ(again.size(), 1) << "the reopened project is not saved: " << services.log.join(QLatin1Char('|')).toStdString();
+    for (int c = 0; c < saved.front().count(); ++c) {
+      const QString column = saved.front().fieldName(c);
+      if (column == QLatin1String("id") || column == QLatin1String("project_name_form")) continue;
+      const QVariant a = saved.front().value(c), b = again.front().value(column);
+      // A number as its full value, a text column holding a number as the
+      // number its text says (the loader shows it through its own mask).
+      const std::optional<double> da = parseNumber(a.toString().toStdString());
+      const std::optional<double> db = parseNumber(b.toString().toStdString());
+      const bool same = a.isNull() || b.isNull() ? a.isNull() == b.isNull()
+                        : da && db ? std::fabs(*da - *db) <= 1e-9 * std::max(1.0, std::fabs(*da))
+                                   : a.toString() == b.toString();
+      EXPECT_TRUE(same) << column.toStdString() << ": saved " << a.toString().toStdString() << ", saved again "
+                        << b.toString().toStdString();
+    }
+  });
+  EXPECT_GT(windows, 0);
 }
