@@ -352,6 +352,9 @@
 // description too (LabelDef::english and metric, GridDef::englishCells and
 // metricCells), written by the load step.
 //   w.layout.labels = {{.name = "Label4", .english = "Temperature [°F]", .metric = "Temperature [°C]"}};
+// A control the window makes itself (a part's label or chart) takes its text,
+// a chart its title or axis titles, per unit system from `unitTexts`.
+//   w.layout.unitTexts = {{"Graph1", "Deflection [ft]", "Deflection [m]", UnitText::Of::VerticalAxis}};
 // `englishCaptions` keeps the English captions under every unit system.
 // A window converts nothing.  Where the formula works in US customary
 // units and the Metric figure is the same one converted, the box declares
@@ -569,6 +572,7 @@ class CalcWindow : public QWidget, public Window {
   void applyTabOrder();
   void showEvent(QShowEvent* e) override;
   void runLoadStep();
+  void writeUnitText(const UnitText& t, const QString& text);
   void fillFromRow(const QSqlRecord& row);
   void writeRow(const QSqlRecord& row);
   void runStep(const StepDef& step) { engine_.run(step); }

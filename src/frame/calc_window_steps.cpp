@@ -67,6 +67,9 @@ void CalcWindow::runLoadStep() {
   for (const LabelDef& l : def_.layout.labels)
     if (const QString& caption = english ? l.english : metric ? l.metric : QString(); !caption.isEmpty())
       setText(l.name, caption);
+  for (const UnitText& t : def_.layout.unitTexts)
+    if (const QString& caption = english ? t.english : metric ? t.metric : QString(); !caption.isEmpty())
+      writeUnitText(t, caption);
   for (const ListDef& ls : def_.layout.lists)
     if (const QString& caption = english ? ls.englishFrameCaption : metric ? ls.metricFrameCaption : QString();
         !caption.isEmpty())
@@ -91,6 +94,23 @@ void CalcWindow::runLoadStep() {
     t->setCurrentIndex(0);
   }
   if (def_.hooks.afterLoad) def_.hooks.afterLoad(*this);
+}
+
+// A chart's title or axis title is set as the chart helpers set it, the
+// titles fitted to the chart's width again.
+void CalcWindow::writeUnitText(const UnitText& t, const QString& text) {
+  QChartView* view = t.of == UnitText::Of::Text ? nullptr : findChild<QChartView*>(t.control);
+  if (!view) {
+    if (t.of == UnitText::Of::Text) setText(t.control, text);
+    return;
+  }
+  auto titleOf = [view](Qt::Orientation o) {
+    const QList<QAbstractAxis*> axes = view->chart()->axes(o);
+    return axes.isEmpty() ? QString() : axes.front()->titleText();
+  };
+  QString title = view->chart()->title(), x = titleOf(Qt::Horizontal), y = titleOf(Qt::Vertical);
+  (t.of == UnitText::Of::ChartTitle ? title : t.of == UnitText::Of::HorizontalAxis ? x : y) = text;
+  setChartTitles(view, title, x, y);
 }
 
 void CalcWindow::writeDefaults() {

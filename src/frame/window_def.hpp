@@ -288,6 +288,18 @@ struct ChartDef {
   bool legend = true;           // the series' names under the title
 };
 
+// A text per unit system of a control the window makes itself (a part's
+// label or chart), written by the load step with the captions: `english`
+// under "English", `metric` under "Metric"; any other unit system keeps what
+// the control shows.  Of a chart: its title or an axis's title.
+struct UnitText {
+  enum class Of { Text, ChartTitle, HorizontalAxis, VerticalAxis };
+  QString control = {};
+  QString english = {};
+  QString metric = {};
+  Of of = Of::Text;
+};
+
 // A control of the window's own making that the frame does not know (a
 // sheet over a model of its own, a helper's chart, a note of several
 // labels): made with the other parts, before anything is placed, and placed
@@ -495,6 +507,8 @@ struct LayoutDef {
   std::vector<GridDef> grids = {};
   std::vector<ChartDef> charts = {};
   std::vector<PartDef> parts = {};
+  // Texts per unit system of the controls the window makes itself.
+  std::vector<UnitText> unitTexts = {};
   // The window's row of buttons, left to right by name (Save, Report,
   // Clear, Calculate, the steps' buttons and buttons of its own).  With
   // pages: a row under the tab control; empty: the buttons stand beside the

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QAbstractAxis>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -176,6 +179,13 @@ WindowDef unitHost(bool englishCaptions) {
   ref.metricValues = {QStringLiteral("1 MPa"), QStringLiteral("2 MPa")};
   ref.valueBox = QStringLiteral("Label8");
   w.layout.lists = {ref};
+  ChartDef chart;
+  chart.name = QStringLiteral("Chart1");
+  chart.yTitle = QStringLiteral("Load");
+  chart.series = {QStringLiteral("Load")};
+  w.layout.charts = {chart};
+  w.layout.unitTexts = {
+      {QStringLiteral("Chart1"), QStringLiteral("Load [psi]"), QStringLiteral("Load [MPa]"), UnitText::Of::VerticalAxis}};
   w.layout.labels.push_back({.name = QStringLiteral("Label8")});
   w.layout.englishCaptions = englishCaptions;
   w.steps.calculate = [](Window& win, const Inputs&, Outputs& out) {
@@ -189,19 +199,20 @@ TEST_F(HooksTest, DefaultsMasksAndCaptionsFollowTheUnitSystem) {
   const struct {
     const char* units;
     bool englishCaptions;
-    const char *od, *ratio, *result, *caption, *label, *row, *header, *frame, *picked;
+    const char *od, *ratio, *result, *caption, *label, *row, *header, *frame, *picked, *axis;
   } cases[] = {
       {"English", false, "12.75", "0.30", "1,234.57", "OD [in.]", "Temperature [°F]", "Stress [psi]", "a [in.]",
-       "Ref [psi]", "2 psi"},
+       "Ref [psi]", "2 psi", "Load [psi]"},
       {"Metric", false, "323.9", "0.30", "1,234.568", "OD [mm]", "Temperature [°C]", "Stress [MPa]", "a [mm]",
-       "Ref [MPa]", "2 MPa"},
+       "Ref [MPa]", "2 MPa", "Load [MPa]"},
       // Any other value: no default of a unit system, the design caption,
       // no figure of a pick.
-      {"SI", false, "", "0.30", "1,234.57", "Label1", "Temperature", "Stress", "a [in.]", "Ref", ""},
+      {"SI", false, "", "0.30", "1,234.57", "Label1", "Temperature", "Stress", "a [in.]", "Ref", "", "Load"},
       // The English captions, the figures of the unit system.
       {"Metric", true, "323.9", "0.30", "1,234.568", "OD [in.]", "Temperature [°F]", "Stress [psi]", "a [in.]",
-       "Ref [psi]", "2 MPa"},
-      {"SI", true, "", "0.30", "1,234.57", "OD [in.]", "Temperature [°F]", "Stress [psi]", "a [in.]", "Ref [psi]", ""},
+       "Ref [psi]", "2 MPa", "Load [psi]"},
+      {"SI", true, "", "0.30", "1,234.57", "OD [in.]", "Temperature [°F]", "Stress [psi]", "a [in.]", "Ref [psi]", "",
+       "Load [psi]"},
   };
   for (const auto& c : cases) {
     UnitSystem = QLatin1String(c.units);
@@ -215,6 +226,9 @@ TEST_F(HooksTest, DefaultsMasksAndCaptionsFollowTheUnitSystem) {
     EXPECT_EQ(w.cell(QStringLiteral("F1Book1"), 1, 1), QString::fromUtf8(c.row)) << what;
     EXPECT_EQ(w.grid(QStringLiteral("F1Book1"))->horizontalHeaderItem(0)->text(), QLatin1String(c.header)) << what;
     EXPECT_EQ(w.findChild<QGroupBox*>(QStringLiteral("Frame7"))->title(), QLatin1String(c.frame)) << what;
+    EXPECT_EQ(w.chart(QStringLiteral("Chart1"))->chart()->axes(Qt::Vertical).front()->titleText(),
+              QLatin1String(c.axis))
+        << what;
     Q_EMIT w.combo(QStringLiteral("cboRef"))->activated(1);
     EXPECT_EQ(w.text(QStringLiteral("Label8")), QLatin1String(c.picked)) << what;
     w.setText(QStringLiteral("Text1(0)"), QStringLiteral("1"));

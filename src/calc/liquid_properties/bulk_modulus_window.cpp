@@ -100,13 +100,14 @@ const WindowDef& bulkModulusDef() {
     // The pressure box's text at design, which the liquid's pick at load
     // reads before the load step empties the box.
     w.hooks.build = [](Window& win) { win.setBoxText(0, QStringLiteral("0")); };
+    w.layout.unitTexts = {
+        {QStringLiteral("Graph1"), kLoadTitle, kLoadTitle, UnitText::Of::ChartTitle},
+        {QStringLiteral("Graph1"), QStringLiteral("Temperature [°F]"), QStringLiteral("Temperature [°C]"),
+         UnitText::Of::HorizontalAxis},
+        {QStringLiteral("Graph1"), QStringLiteral("Bulk Modulus [psi]"), QStringLiteral("Bulk Modulus [MPa]"),
+         UnitText::Of::VerticalAxis}};
     w.hooks.load = [](Window& win) {
-      QChartView* chart = chartOf(win);
-      if (isEnglish())
-        setChartTitles(chart, kLoadTitle, QStringLiteral("Temperature [°F]"), QStringLiteral("Bulk Modulus [psi]"));
-      if (isMetric())
-        setChartTitles(chart, kLoadTitle, QStringLiteral("Temperature [°C]"), QStringLiteral("Bulk Modulus [MPa]"));
-      resetChartPoints(chart);
+      resetChartPoints(chartOf(win));
     };
     w.steps.calculate = [](Window& win, const Inputs& in, Outputs&) {
       drawCurve(win, in["pressure"], in["specific_gravity"]);

@@ -36,14 +36,10 @@ void drawLine(Window& w, const ViscosityTemperatureLine& line) {
   setChartPoints(chartOf(w), std::span(c.x).first(n), std::span(c.y).first(n));
 }
 
-// The titles and the empty chart, as the window opens and as the typed-pairs
-// mode starts.
+// The empty chart, as the window opens and as the typed-pairs mode starts
+// (the load step writes its titles).
 void resetChart(Window& w) {
-  QChartView* chart = chartOf(w);
-  const QString title = QStringLiteral("ASTM D 341 Viscosity Temperature Relations for Hydrocarbons");
-  if (isEnglish()) setChartTitles(chart, title, QStringLiteral("Temperature [°F]"), QStringLiteral("Viscosity [cSt]"));
-  if (isMetric()) setChartTitles(chart, title, QStringLiteral("Temperature [°C]"), QStringLiteral("Viscosity [cSt]"));
-  resetChartPoints(chart);
+  resetChartPoints(chartOf(w));
 }
 
 // The line of the liquid the list shows, from its two stored pairs.
@@ -178,6 +174,13 @@ const WindowDef& viscosityTemperatureDef() {
     w.layout.parts = {{QStringLiteral("Graph1"), [](Window& win) {
                   return static_cast<QWidget*>(makePropertyChart(win.widget(), QStringLiteral("Graph1"), QStringLiteral("Viscosity")));
                 }}};
+    const QString title = QStringLiteral("ASTM D 341 Viscosity Temperature Relations for Hydrocarbons");
+    w.layout.unitTexts = {
+        {QStringLiteral("Graph1"), title, title, UnitText::Of::ChartTitle},
+        {QStringLiteral("Graph1"), QStringLiteral("Temperature [°F]"), QStringLiteral("Temperature [°C]"),
+         UnitText::Of::HorizontalAxis},
+        {QStringLiteral("Graph1"), QStringLiteral("Viscosity [cSt]"), QStringLiteral("Viscosity [cSt]"),
+         UnitText::Of::VerticalAxis}};
     for (int i : {2, 3}) w.boxes[static_cast<std::size_t>(i)].frame = QStringLiteral("frmPair2");
     w.layout.frames = {{QStringLiteral("Frame1"), QStringLiteral("Select Mathod: "),
                  {{QStringLiteral("Option1")}, {QStringLiteral("Option2")}}},

@@ -119,18 +119,6 @@ void printTable(Window& w) {
 
 // ---- Units ---------------------------------------------------------------
 
-// The graph's axis titles in the unit of the unit system in force (the
-// sheet's header is the description's).
-void setUnitTexts(Window& w) {
-  const bool metric = isMetric();
-  QChart* chart = graphOf(w)->chart();
-  if (isEnglish() || metric) {
-    const QString unit = metric ? QStringLiteral("[m]") : QStringLiteral("[ft]");
-    chart->axes(Qt::Horizontal).front()->setTitleText(QStringLiteral("Trench Length ") + unit);
-    chart->axes(Qt::Vertical).front()->setTitleText(QStringLiteral("Deflection ") + unit);
-  }
-}
-
 // ---- The window's own steps ----------------------------------------------
 
 // The graph is read where the user clicks its curve.
@@ -154,7 +142,6 @@ void load(Window& w) {
   walls->setCurrentIndex(0);
   QComboBox* factors = w.combo(QStringLiteral("cboDF"));
   factors->setCurrentIndex(10);
-  setUnitTexts(w);
   // The flat line of the empty graph, and the empty sheet.
   removeReading(w);
   w.setSeries(QStringLiteral("Graph1"), kCurve, pointsOf({-0.01f, 50.0f, 150.0f, 350.0f}, {0.0f, 0.0f, 0.0f, 0.0f}));
@@ -359,6 +346,12 @@ const WindowDef& api1117Def() {
 
     w.hooks.build = build;
     w.hooks.load = load;
+    // The graph's axis titles in the unit of the unit system in force (the
+    // sheet's header is the description's too).
+    w.layout.unitTexts = {{QStringLiteral("Graph1"), QStringLiteral("Trench Length [ft]"), QStringLiteral("Trench Length [m]"),
+                           UnitText::Of::HorizontalAxis},
+                          {QStringLiteral("Graph1"), QStringLiteral("Deflection [ft]"), QStringLiteral("Deflection [m]"),
+                           UnitText::Of::VerticalAxis}};
     w.steps.calculate = calculate;
 
     w.save.enabled = true;

@@ -114,11 +114,10 @@ void setUpChart(QChartView* view, const QString& title, const QString& yTitle) {
   resetChartPoints(view);
 }
 
+// The pressure chart's axis title in the unit system's pressure unit is the
+// load step's (its description's unitTexts).
 void setUpCharts(Window& w) {
-  QString pressure;
-  if (isEnglish()) pressure = QStringLiteral("Pressure [psig]");
-  if (isMetric()) pressure = QStringLiteral("Pressure [MPa]");
-  setUpChart(chart(w, kPressureChart), QStringLiteral("SURGE ANALYSIS - Time v.s. Pressure"), pressure);
+  setUpChart(chart(w, kPressureChart), QStringLiteral("SURGE ANALYSIS - Time v.s. Pressure"), QString());
   setUpChart(chart(w, kFlowChart), QStringLiteral("SURGE ANALYSIS - Time v.s. Flowrate"), QStringLiteral("Flowrate"));
 }
 
@@ -393,12 +392,7 @@ void load(Window& w) {
   pickListItem(w, QStringLiteral("cboViscosity"), 0);
 }
 
-// The caption of the maximum pressure in the unit system's pressure unit.
-void afterLoad(Window& w) {
-  if (isEnglish()) w.setText(QStringLiteral("Label6"), QStringLiteral("Maximum Pressure Developed by Surge [psig]"));
-  if (isMetric()) w.setText(QStringLiteral("Label6"), QStringLiteral("Maximum Pressure Developed by Surge [MPa]"));
-  w.setText(QStringLiteral("Text4"), QString());
-}
+void afterLoad(Window& w) { w.setText(QStringLiteral("Text4"), QString()); }
 
 // --- Save, loader and report -----------------------------------------------------------------
 
@@ -536,6 +530,12 @@ const WindowDef& surgeDef() {
                    QStringLiteral("Command1")};
     w.hooks.load = load;
     w.hooks.afterLoad = afterLoad;
+    // The maximum pressure's caption and the pressure chart's axis in the
+    // unit system's pressure unit.
+    w.layout.unitTexts = {{QStringLiteral("Label6"), QStringLiteral("Maximum Pressure Developed by Surge [psig]"),
+                           QStringLiteral("Maximum Pressure Developed by Surge [MPa]")},
+                          {kPressureChart, QStringLiteral("Pressure [psig]"), QStringLiteral("Pressure [MPa]"),
+                           UnitText::Of::VerticalAxis}};
     w.steps.calculate = calculateSurge;
 
     w.save.enabled = true;
