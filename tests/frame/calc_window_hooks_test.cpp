@@ -155,9 +155,9 @@ WindowDef unitHost(bool englishCaptions) {
   s.index = 3;
   w.boxes = {od, ratio, r, s};
   w.layout.labels = {{.name = QStringLiteral("Label9"),
-               .caption = QStringLiteral("Temperature"),
-               .english = QStringLiteral("Temperature [°F]"),
-               .metric = QStringLiteral("Temperature [°C]")}};
+                      .caption = QStringLiteral("Temperature"),
+                      .english = QStringLiteral("Temperature [°F]"),
+                      .metric = QStringLiteral("Temperature [°C]")}};
   GridDef g;
   g.name = QStringLiteral("F1Book1");
   g.rows = 1;

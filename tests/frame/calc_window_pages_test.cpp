@@ -47,8 +47,8 @@ const WindowDef& pagesHost() {
     n.frame = QStringLiteral("Frame2");
     w.boxes = {a, b, sum, n};
     w.layout.frames = {{QStringLiteral("Frame1"), QStringLiteral("Inputs:")},
-                {QStringLiteral("Frame2"), QStringLiteral("Points:"),
-                 {{QStringLiteral("Label9"), QStringLiteral("Text4")}, {QStringLiteral("Chart1")}}}};
+                       {QStringLiteral("Frame2"), QStringLiteral("Points:"),
+                        {{QStringLiteral("Label9"), QStringLiteral("Text4")}, {QStringLiteral("Chart1")}}}};
     w.layout.labels = {{QStringLiteral("Label9"), QStringLiteral("Points")}};
     GridDef g;
     g.name = QStringLiteral("F1Book1");
@@ -70,8 +70,8 @@ const WindowDef& pagesHost() {
     c.series = {QStringLiteral("y = a x")};
     w.layout.charts = {c};
     w.layout.pages = {{QStringLiteral("Inputs"), {{QStringLiteral("Frame1")}, {QStringLiteral("F1Book1")}},
-                {QStringLiteral("Command1")}},
-               {QStringLiteral("Chart"), {{QStringLiteral("Frame2")}}, {QStringLiteral("Command2")}, false}};
+                       {QStringLiteral("Command1")}},
+                      {QStringLiteral("Chart"), {{QStringLiteral("Frame2")}}, {QStringLiteral("Command2")}, false}};
     StepDef add{QStringLiteral("Command1")};
     add.reads = {QStringLiteral("Text2(1)"), QStringLiteral("Text2(0)")};
     add.calculate = [](Window&, const Inputs& in, Outputs& out) {

@@ -35,15 +35,15 @@ const WindowDef& reportsHost() {
                        "Frame3"),
                inputBox(3, QStringLiteral("Unreported"), QStringLiteral("Unreported"))};
     w.layout.frames = {{QStringLiteral("Frame1"),
-                 {},
-                 {{QStringLiteral("Text1(0)")},
-                  {QStringLiteral("Label2"), QStringLiteral("Option1"), QStringLiteral("Option2")}}},
-                {QStringLiteral("Frame2"), QStringLiteral("Section A: ")},
-                {QStringLiteral("Frame3")},
-                {QStringLiteral("Frame4"), {}, {{QStringLiteral("F1Book1")}}, true}};
+                        {},
+                        {{QStringLiteral("Text1(0)")},
+                         {QStringLiteral("Label2"), QStringLiteral("Option1"), QStringLiteral("Option2")}}},
+                       {QStringLiteral("Frame2"), QStringLiteral("Section A: ")},
+                       {QStringLiteral("Frame3")},
+                       {QStringLiteral("Frame4"), {}, {{QStringLiteral("F1Book1")}}, true}};
     w.layout.labels = {{QStringLiteral("Label2"), QStringLiteral("Filled: ")}};
     w.layout.options = {{QStringLiteral("Option1"), QStringLiteral("Yes")},
-                 {QStringLiteral("Option2"), QStringLiteral("No"), true}};
+                        {QStringLiteral("Option2"), QStringLiteral("No"), true}};
     GridDef g;
     g.name = QStringLiteral("F1Book1");
     g.rows = 2;

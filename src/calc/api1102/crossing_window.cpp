@@ -334,12 +334,12 @@ void describeFrames(const Plan& p, WindowDef& w) {
     if (qstrcmp(b.frame, "Frame6") == 0) installation << QStringList{nameOf(b.box)};
   installation << c.installationRow;
   w.layout.frames = {{QStringLiteral("Frame3"), {}, steel + rowsOf(p.frame("Frame3").boxes)},
-              {QStringLiteral("Frame1"), c.pipeFrameCaption, rowsOf(p.frame("Frame1").boxes)},
-              {QStringLiteral("Frame5"), QStringLiteral("Soil Characteristics:"),
-               soil + rowsOf(p.frame("Frame5").boxes)},
-              {QStringLiteral("Frame6"), QStringLiteral("Installation Characteristics:"), installation},
-              {QStringLiteral("fraSF"), QStringLiteral("GRI/Cornell Recommended Safety Factors:"),
-               rowsOf(p.frame("fraSF").boxes)}};
+                     {QStringLiteral("Frame1"), c.pipeFrameCaption, rowsOf(p.frame("Frame1").boxes)},
+                     {QStringLiteral("Frame5"), QStringLiteral("Soil Characteristics:"),
+                      soil + rowsOf(p.frame("Frame5").boxes)},
+                     {QStringLiteral("Frame6"), QStringLiteral("Installation Characteristics:"), installation},
+                     {QStringLiteral("fraSF"), QStringLiteral("GRI/Cornell Recommended Safety Factors:"),
+                      rowsOf(p.frame("fraSF").boxes)}};
   int group = 0, graph = 0;
   for (const auto& rows : p.results) {
     QList<QStringList> frameRows;
@@ -382,18 +382,18 @@ void describePages(const Plan& p, WindowDef& w) {
                     {QStringLiteral("Command1"), QStringLiteral("Next  ->"), [](Window& win) { win.openPage(1); }},
                     {QStringLiteral("Command6"), QStringLiteral("Clear"), [](Window&) {}}});
   w.layout.pages = {{QStringLiteral("Pipe and Operational Characteristics") + QString(3, QLatin1Char(' ')),
-              {{QStringLiteral("frmProject"), QStringLiteral("frmSelectPipe"), QStringLiteral("Frame3")},
-               {QStringLiteral("Frame1")}},
-              {QStringLiteral("Command5"), QStringLiteral("Command1")}},
-             {QStringLiteral("Installation and Site Characteristics") + QString(7, QLatin1Char(' ')),
-              {{QStringLiteral("Frame5"), QStringLiteral("Frame6")}, {QStringLiteral("fraSF")}},
-              {QStringLiteral("Command6"), QStringLiteral("Command2")}},
-             {QString(34, QLatin1Char(' ')) + QStringLiteral("Results") + QString(39, QLatin1Char(' ')),
-              {{QStringLiteral("Frame10"), QStringLiteral("Frame11"), QStringLiteral("Frame12"),
-                QStringLiteral("Frame13")},
-               {QStringLiteral("Frame14"), QStringLiteral("Frame15"), QStringLiteral("F1Book1")}},
-              {QStringLiteral("Command3"), QStringLiteral("Command4")},
-              false}};
+                     {{QStringLiteral("frmProject"), QStringLiteral("frmSelectPipe"), QStringLiteral("Frame3")},
+                      {QStringLiteral("Frame1")}},
+                     {QStringLiteral("Command5"), QStringLiteral("Command1")}},
+                    {QStringLiteral("Installation and Site Characteristics") + QString(7, QLatin1Char(' ')),
+                     {{QStringLiteral("Frame5"), QStringLiteral("Frame6")}, {QStringLiteral("fraSF")}},
+                     {QStringLiteral("Command6"), QStringLiteral("Command2")}},
+                    {QString(34, QLatin1Char(' ')) + QStringLiteral("Results") + QString(39, QLatin1Char(' ')),
+                     {{QStringLiteral("Frame10"), QStringLiteral("Frame11"), QStringLiteral("Frame12"),
+                       QStringLiteral("Frame13")},
+                      {QStringLiteral("Frame14"), QStringLiteral("Frame15"), QStringLiteral("F1Book1")}},
+                     {QStringLiteral("Command3"), QStringLiteral("Command4")},
+                     false}};
   if (p.def.tabsKeepFocus)
     for (PageDef& page : w.layout.pages) page.focus = QStringLiteral("SSTab1");
 
@@ -750,7 +750,7 @@ WindowDef crossingWindow(const CrossingDef& c) {
   pipe.beforeEmptying = chooseStandard;
   w.layout.selectors = {pipe};
   w.layout.lists = {weldJointFactorList(QString(), QStringLiteral("Text1(6)"), c.titles.pipeClass, 0, kPipeClassList),
-             soilList(c.soilZeroWithoutChoice)};
+                    soilList(c.soilZeroWithoutChoice)};
   w.boxes = boxesOf(*p);
   w.steps.notRead = c.notRead;
   describeFrames(*p, w);

@@ -412,8 +412,8 @@ WindowDef buriedPELoadDef(const BuriedPELoad& k) {
   // typical values in labels, for the user to type into his boxes: no
   // calculation reads them, so their change leaves the results standing.
   w.steps.notRead = {QStringLiteral("Option1"), QStringLiteral("Option2"), QStringLiteral("cboModulusOfElasticity"),
-               QStringLiteral("cboModulusOfElasticity2"), QStringLiteral("cboPipeMaterial"),
-               QStringLiteral("cboPipeSDR")};
+                     QStringLiteral("cboModulusOfElasticity2"), QStringLiteral("cboPipeMaterial"),
+                     QStringLiteral("cboPipeSDR")};
   if (k.impactPanel) w.steps.notRead << QStringLiteral("cboDepth");
   if (k.picture) w.layout.pictures.push_back(PictureDef{QStringLiteral("Image1"), k.picture});
   for (int i = 0; i <= 12; ++i) w.steps.readOrder.push_back(i);

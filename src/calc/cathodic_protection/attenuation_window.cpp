@@ -119,9 +119,9 @@ const WindowDef& attenuationDef() {
     w.hooks.onClear = clearAttenuation;
     w.layout.dateReadOnly = true;
     w.layout.tabOrder = QStringList{QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("Text5(2)"),
-                             QStringLiteral("RichTextBox1")} +
-                 boxNames(0, 6) + QStringList{QStringLiteral("Command1")} + boxNames(7, 11) +
-                 QStringList{QStringLiteral("Command2"), QStringLiteral("Command3"), QStringLiteral("Command4")};
+                                    QStringLiteral("RichTextBox1")} +
+                        boxNames(0, 6) + QStringList{QStringLiteral("Command1")} + boxNames(7, 11) +
+                        QStringList{QStringLiteral("Command2"), QStringLiteral("Command3"), QStringLiteral("Command4")};
 
     w.save.enabled = true;
     w.save.required = boxNames(0, 11);

@@ -152,21 +152,21 @@ const WindowDef& api1104Def() {
     for (int i = 0; i <= 4; ++i) pipeRows << QStringList{indexed("Text1", i)};
     for (int i = 5; i <= 6; ++i) toughnessRows << QStringList{indexed("Text1", i)};
     w.layout.frames = {{QStringLiteral("Frame1"), QStringLiteral("Pipe and Operational Data: "), pipeRows},
-                {QStringLiteral("Frame2"), QString(), toughnessRows},
-                {QStringLiteral("Frame3"), QString(), {{QStringLiteral("Text2")}, {QStringLiteral("Text3")}}, true},
-                {QStringLiteral("Frame5"), QString(), {{QStringLiteral("Label8"), QStringLiteral("Text4")}}, true}};
+                       {QStringLiteral("Frame2"), QString(), toughnessRows},
+                       {QStringLiteral("Frame3"), QString(), {{QStringLiteral("Text2")}, {QStringLiteral("Text3")}}, true},
+                       {QStringLiteral("Frame5"), QString(), {{QStringLiteral("Label8"), QStringLiteral("Text4")}}, true}};
     w.layout.labels = {{.name = QStringLiteral("Label2"),
-                 .english = QStringLiteral(" a - Imperfection Height [in.]"),
-                 .metric = QStringLiteral(" a - Imperfection Height [mm]")},
-                {.name = QStringLiteral("Label3"),
-                 .english = QStringLiteral(" c - Imperfection Half Length [in.]"),
-                 .metric = QStringLiteral(" c - Imperfection Half Length [mm]")},
-                {.name = QStringLiteral("Label6"),
-                 .english = QStringLiteral(
-                     " c - Corrected: Imperfection Half Length Corrected with 1.5 Factor of Safety [in.]"),
-                 .metric = QStringLiteral(
-                     " c - Corrected: Imperfection Half Length Corrected with 1.5 Factor of Safety [mm]")},
-                {QStringLiteral("Label8"), QStringLiteral("Lr-cutoff: Cutoff Stress Ratio")}};
+                        .english = QStringLiteral(" a - Imperfection Height [in.]"),
+                        .metric = QStringLiteral(" a - Imperfection Height [mm]")},
+                       {.name = QStringLiteral("Label3"),
+                        .english = QStringLiteral(" c - Imperfection Half Length [in.]"),
+                        .metric = QStringLiteral(" c - Imperfection Half Length [mm]")},
+                       {.name = QStringLiteral("Label6"),
+                        .english = QStringLiteral(
+                            " c - Corrected: Imperfection Half Length Corrected with 1.5 Factor of Safety [in.]"),
+                        .metric = QStringLiteral(
+                            " c - Corrected: Imperfection Half Length Corrected with 1.5 Factor of Safety [mm]")},
+                       {QStringLiteral("Label8"), QStringLiteral("Lr-cutoff: Cutoff Stress Ratio")}};
     GridDef grid;
     grid.name = kGrid;
     grid.columns = 3;
@@ -206,15 +206,15 @@ const WindowDef& api1104Def() {
                     win.printChart(QStringLiteral("Graph2"));
                   }}};
     w.layout.pages = {{QString(34, QLatin1Char(' ')) + QStringLiteral("INPUT VARIABLES") + QString(26, QLatin1Char(' ')),
-                {{QStringLiteral("frmProject"), QStringLiteral("frmSelectPipe"), QStringLiteral("Frame3")},
-                 {QStringLiteral("Frame1"), QStringLiteral("Frame2")}},
-                {QStringLiteral("Command3")}},
-               {QString(34, QLatin1Char(' ')) + QStringLiteral("RESULTS") + QString(42, QLatin1Char(' ')),
-                {{QStringLiteral("Graph1"), QStringLiteral("Graph2")},
-                 {kGrid, QStringLiteral("Label2"), QStringLiteral("Label3"), QStringLiteral("Label6"),
-                  QStringLiteral("Frame5")}},
-                {QStringLiteral("Command4"), QStringLiteral("Command2"), QStringLiteral("Command1")},
-                false}};
+                       {{QStringLiteral("frmProject"), QStringLiteral("frmSelectPipe"), QStringLiteral("Frame3")},
+                        {QStringLiteral("Frame1"), QStringLiteral("Frame2")}},
+                       {QStringLiteral("Command3")}},
+                      {QString(34, QLatin1Char(' ')) + QStringLiteral("RESULTS") + QString(42, QLatin1Char(' ')),
+                       {{QStringLiteral("Graph1"), QStringLiteral("Graph2")},
+                        {kGrid, QStringLiteral("Label2"), QStringLiteral("Label3"), QStringLiteral("Label6"),
+                         QStringLiteral("Frame5")}},
+                       {QStringLiteral("Command4"), QStringLiteral("Command2"), QStringLiteral("Command1")},
+                       false}};
     // Showing the input page closes the way to the results until the next
     // Calculate.
     w.layout.pages[0].onShow = [](Window& win, int) {

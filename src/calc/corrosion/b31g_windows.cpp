@@ -188,11 +188,11 @@ const WindowDef& safePressureDef() {
     pipe.beforeEmptying = [](Window& win, bool api) { refillJointFactors(win, api); };
     w.layout.selectors = {pipe};
     w.layout.lists = {factorList("cboFFactor", "frmFFactor", "Design Factor - F", designFactors(), itemsOf(designFactors()),
-                          "design_factor"),
-               factorList("cboEFactor", "frmEFactor", "Longitudinal Joint Factor - E", jointFactors(),
-                          itemsOf(jointFactors(), 0, kApiJointItems), "longitudinal_joint_factor"),
-               factorList("cboTFactor", "frmTFactor", "Temperature Derating Factor - T", temperatureFactors(),
-                          itemsOf(temperatureFactors()), "temperature_derating_factor")};
+                                 "design_factor"),
+                      factorList("cboEFactor", "frmEFactor", "Longitudinal Joint Factor - E", jointFactors(),
+                                 itemsOf(jointFactors(), 0, kApiJointItems), "longitudinal_joint_factor"),
+                      factorList("cboTFactor", "frmTFactor", "Temperature Derating Factor - T", temperatureFactors(),
+                                 itemsOf(temperatureFactors()), "temperature_derating_factor")};
     // The temperature label under the derating list.
     w.layout.labels = {{QStringLiteral("Label4"), QStringLiteral("Temperature [") + QChar(176) + QStringLiteral("F]")}};
     w.layout.frames = {{QStringLiteral("frmTFactor"), {}, {{QStringLiteral("cboTFactor")}, {QStringLiteral("Label4")}}}};
@@ -247,7 +247,7 @@ const WindowDef& allowableLengthDef() {
     WindowDef w;
     w.name = QStringLiteral("frmB31GC");
     w.layout.tabOrder = projectNameLocationNotes() + boxNames(0, 2) +
-                 controlNames({"Command2", "Text5(2)", "Text1(3)", "Command1", "Command3"});
+                        controlNames({"Command2", "Text5(2)", "Text1(3)", "Command1", "Command3"});
     w.caption = QStringLiteral("ASME/ANSI B31G-1991 Maximum Allowable Longitudinal Extent of Corrosion");
     w.revision = QString();
     w.layout.topTwips = 100;

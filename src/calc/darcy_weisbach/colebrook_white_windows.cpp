@@ -49,8 +49,8 @@ const WindowDef& diameterDef() {
     s.masks.viscosity = QStringLiteral("#,##0.0000000");
     WindowDef w = darcy_weisbach::lineWindow(s);
     w.layout.tabOrder = inputsThenButtons() +
-                 controlNames({"cboProducts", "cboSG", "cboViscosity", "cboLength", "cboFlow"}) + boxNamesDown(14, 10) +
-                 controlNames({"Text5(2)"});
+                        controlNames({"cboProducts", "cboSG", "cboViscosity", "cboLength", "cboFlow"}) + boxNamesDown(14, 10) +
+                        controlNames({"Text5(2)"});
     return w;
   }();
   return def;
@@ -67,8 +67,8 @@ const WindowDef& upstreamDef() {
     s.masks.loss = QStringLiteral("#,##0.00");
     WindowDef w = withNamedFrames(s);
     w.layout.tabOrder = inputsThenButtons() + boxNames(10, 14) +
-                 controlNames({"cboSG", "cboFlow", "cboLength", "cboViscosity", "cboProducts", "frmSelectPipe", "Text2",
-                               "Text5(2)"});
+                        controlNames({"cboSG", "cboFlow", "cboLength", "cboViscosity", "cboProducts", "frmSelectPipe", "Text2",
+                                      "Text5(2)"});
     return w;
   }();
   return def;
@@ -84,8 +84,8 @@ const WindowDef& downstreamDef() {
     s.masks.loss = QStringLiteral("#,##0.00");
     WindowDef w = withNamedFrames(s);
     w.layout.tabOrder = inputsThenButtons() +
-                 controlNames({"cboProducts", "frmSelectPipe", "cboSG", "cboFlow", "cboLength", "cboViscosity"}) +
-                 boxNamesDown(14, 10) + controlNames({"Text5(2)"});
+                        controlNames({"cboProducts", "frmSelectPipe", "cboSG", "cboFlow", "cboLength", "cboViscosity"}) +
+                        boxNamesDown(14, 10) + controlNames({"Text5(2)"});
     return w;
   }();
   return def;
@@ -103,8 +103,8 @@ const WindowDef& flowDef() {
     WindowDef w = withNamedFrames(s);
     // The flow's unit list comes last, after the date.
     w.layout.tabOrder = inputsThenButtons() +
-                 controlNames({"cboProducts", "frmSelectPipe", "cboSG", "cboLength", "cboViscosity"}) +
-                 boxNamesDown(14, 10) + controlNames({"Text5(2)", "cboFlow"});
+                        controlNames({"cboProducts", "frmSelectPipe", "cboSG", "cboLength", "cboViscosity"}) +
+                        boxNamesDown(14, 10) + controlNames({"Text5(2)", "cboFlow"});
     return w;
   }();
   return def;

@@ -71,9 +71,9 @@ const WindowDef& pressureDropDef() {
     w.layout.saveButton = QStringLiteral("Command3");
     // The notes come after the date box; the hidden row 2 takes no focus.
     w.layout.tabOrder = controlNames({"Text5(0)", "Text5(1)"}) + boxNames(0, 9) +
-                 controlNames({"Command1", "Command2", "Command3", "cboProducts"}) + boxNames(10, 13) +
-                 controlNames({"cboFlow", "cboLength", "cboViscosity", "cboSG", "frmSelectPipe", "Text2", "Text5(2)",
-                               "RichTextBox1"});
+                        controlNames({"Command1", "Command2", "Command3", "cboProducts"}) + boxNames(10, 13) +
+                        controlNames({"cboFlow", "cboLength", "cboViscosity", "cboSG", "frmSelectPipe", "Text2", "Text5(2)",
+                                      "RichTextBox1"});
     w.layout.inputFrame = QString();
     w.layout.resultFrame = QStringLiteral("Results: ");
     w.layout.selectAll = SelectAll::InputBoxesOnly;

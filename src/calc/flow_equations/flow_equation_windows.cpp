@@ -108,11 +108,11 @@ void addCoefficientLists(WindowDef& w, Unknown unknown) {
 
   const QString liquid = flowWindow ? QStringLiteral("Label4(1)") : QStringLiteral("Label4(0)");
   w.layout.labels = {{liquid, QStringLiteral("Depending on liquid:")},
-              {QStringLiteral("Label6"), QStringLiteral("Depending on pipe material:")}};
+                     {QStringLiteral("Label6"), QStringLiteral("Depending on pipe material:")}};
   w.layout.frames = {{QStringLiteral("Frame2"),
-               flowWindow ? QStringLiteral("Select Hazen-Williams Coeffficient: ")
-                          : QStringLiteral("Reference for Hazen-Williams Coeffficient: "),
-               {{liquid}, {QStringLiteral("Combo1")}, {QStringLiteral("Label6")}, {QStringLiteral("Combo2")}}}};
+                      flowWindow ? QStringLiteral("Select Hazen-Williams Coeffficient: ")
+                                 : QStringLiteral("Reference for Hazen-Williams Coeffficient: "),
+                      {{liquid}, {QStringLiteral("Combo1")}, {QStringLiteral("Label6")}, {QStringLiteral("Combo2")}}}};
   w.layout.leftColumn = {{w.layout.projectFrameName}, {QStringLiteral("Frame2")}};
   const auto afterLoad = w.hooks.afterLoad;
   w.hooks.afterLoad = [afterLoad](Window& win) {

@@ -569,26 +569,26 @@ const WindowDef& flumeDesignDef() {
     // No formula reads a list of roughness: each fills a box (the roughness
     // estimate's, the lining's n), and the steps read the boxes.
     w.steps.notRead = {QStringLiteral("Combo1"), QStringLiteral("Combo2"), QStringLiteral("Combo3"), QStringLiteral("Combo4"),
-                 QStringLiteral("Combo5"), QStringLiteral("Combo6")};
+                       QStringLiteral("Combo5"), QStringLiteral("Combo6")};
 
     // The three pages and their frames.
     w.layout.pages = {{QStringLiteral("1. Estimation of Roughness Coefficient - n        "),
-                {{QStringLiteral("frmProject"), QStringLiteral("Frame1")}, {QStringLiteral("Frame2")}},
-                {},
-                true,
-                QStringLiteral("Text1(0)")},
-               {QStringLiteral("2. Rational Method for Runoff Calculation "),
-                {{QStringLiteral("fraLandConditions"), QStringLiteral("fraRunoff"), QStringLiteral("Frame10")},
-                 {QStringLiteral("Frame11")}},
-                {},
-                true,
-                kSheet},
-               {QStringLiteral("3. Channel, Stabilization Design and Stream Crossing Design  "),
-                {{QStringLiteral("Frame12"), QStringLiteral("Frame15")},
-                 {QStringLiteral("Frame13"), QStringLiteral("Frame16")}},
-                {QStringLiteral("Command4"), QStringLiteral("cmdReport"), QStringLiteral("Command5")},
-                true,
-                QStringLiteral("Text12(0)")}};
+                       {{QStringLiteral("frmProject"), QStringLiteral("Frame1")}, {QStringLiteral("Frame2")}},
+                       {},
+                       true,
+                       QStringLiteral("Text1(0)")},
+                      {QStringLiteral("2. Rational Method for Runoff Calculation "),
+                       {{QStringLiteral("fraLandConditions"), QStringLiteral("fraRunoff"), QStringLiteral("Frame10")},
+                        {QStringLiteral("Frame11")}},
+                       {},
+                       true,
+                       kSheet},
+                      {QStringLiteral("3. Channel, Stabilization Design and Stream Crossing Design  "),
+                       {{QStringLiteral("Frame12"), QStringLiteral("Frame15")},
+                        {QStringLiteral("Frame13"), QStringLiteral("Frame16")}},
+                       {QStringLiteral("Command4"), QStringLiteral("cmdReport"), QStringLiteral("Command5")},
+                       true,
+                       QStringLiteral("Text12(0)")}};
     // The last page's buttons close it: stacked at its foot, at the right.
     w.layout.pages.back().stackButtons = true;
     auto listRow = [](const char* frame, const char* caption, const char* listName, const char* box) {
@@ -638,24 +638,24 @@ const WindowDef& flumeDesignDef() {
          liningRows},
         {QStringLiteral("Frame16"), QStringLiteral("Results:")}};
     w.layout.labels = {{QStringLiteral("Label17")},
-                {QStringLiteral("Label18")},
-                {QStringLiteral("Label7"), {}, false, 2},  // the meander line wraps in two lines
-                {QStringLiteral("Label3(6)"), QStringLiteral(" Area ID")},
-                {QStringLiteral("Label1(1)"), QStringLiteral("Land Conditions")},
-                {QStringLiteral("Label2(1)"), QStringLiteral("C - Runoff Coefficient ")},
-                {QStringLiteral("Label4(1)"), QStringLiteral("A - Area [acres]")},
-                {QStringLiteral("Label5(1)"), QStringLiteral("C*A")},
-                {QStringLiteral("Label9"), QStringLiteral("Totals:")},
-                {QStringLiteral("Label14(6)")}};
+                       {QStringLiteral("Label18")},
+                       {QStringLiteral("Label7"), {}, false, 2},  // the meander line wraps in two lines
+                       {QStringLiteral("Label3(6)"), QStringLiteral(" Area ID")},
+                       {QStringLiteral("Label1(1)"), QStringLiteral("Land Conditions")},
+                       {QStringLiteral("Label2(1)"), QStringLiteral("C - Runoff Coefficient ")},
+                       {QStringLiteral("Label4(1)"), QStringLiteral("A - Area [acres]")},
+                       {QStringLiteral("Label5(1)"), QStringLiteral("C*A")},
+                       {QStringLiteral("Label9"), QStringLiteral("Totals:")},
+                       {QStringLiteral("Label14(6)")}};
     auto chosen = [](Window& win) { stormChosen(win); };
     w.layout.options = {{QStringLiteral("Option1"), QStringLiteral("10 Year Storm Flow"), true, chosen},
-                 {QStringLiteral("Option2"), QStringLiteral("2 Year Storm Flow"), false, chosen}};
+                        {QStringLiteral("Option2"), QStringLiteral("2 Year Storm Flow"), false, chosen}};
     w.layout.pictures = {{QStringLiteral("Image1"), channelDrawing}};
     // The sheet's own header is the line of column titles, with the area
     // IDs in its corner: the titles of the layout stay unseen, not a second
     // line over it.
     w.layout.hidden = {QStringLiteral("Label3(6)"), QStringLiteral("Label1(1)"), QStringLiteral("Label2(1)"),
-                QStringLiteral("Label4(1)"), QStringLiteral("Label5(1)")};
+                       QStringLiteral("Label4(1)"), QStringLiteral("Label5(1)")};
 
     // The sheet of land conditions: rows 1 to 10 the sub-areas, numbered by
     // their area IDs; 11 to 13 the sums of the C, A and C*A columns in the

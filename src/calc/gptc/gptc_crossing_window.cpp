@@ -260,8 +260,8 @@ const WindowDef& gptcDef() {
     w.layout.inputFrame = QStringLiteral("Pipe and Operational Data: ");
     w.layout.resultFrame = QStringLiteral("Results :");
     w.layout.tabOrder = projectNameLocationNotes() +
-                 controlNames({"frmAPI5L", "frmASTM", "cboFFactor", "cboEFactor", "cboTFactor", "cboSoilType"}) +
-                 boxNames(0, 16) + controlNames({"cmdCalculate"});
+                        controlNames({"frmAPI5L", "frmASTM", "cboFFactor", "cboEFactor", "cboTFactor", "cboSoilType"}) +
+                        boxNames(0, 16) + controlNames({"cmdCalculate"});
     w.boxes = {
         inputBox(0, QStringLiteral("Nominal Pipe Size"), QStringLiteral("Nominal Pipe Size"))
             .savedText(QStringLiteral("nominal_pipe_size")),
@@ -350,8 +350,8 @@ const WindowDef& gptcDef() {
     for (int i = 17; i <= 21; ++i) results << QStringList{box(i)};
     results << QStringList{QStringLiteral("Label2"), QString()};
     w.layout.frames = {{QStringLiteral("Frame2"), {}, results},
-                {QStringLiteral("Frame7"), {}, {{QStringLiteral("Label4")}, {QStringLiteral("cboTFactor")}}},
-                {QStringLiteral("Frame9"), QStringLiteral("Impact Factor:"), {{QStringLiteral("Option1")}, {QStringLiteral("Option2")}}}};
+                       {QStringLiteral("Frame7"), {}, {{QStringLiteral("Label4")}, {QStringLiteral("cboTFactor")}}},
+                       {QStringLiteral("Frame9"), QStringLiteral("Impact Factor:"), {{QStringLiteral("Option1")}, {QStringLiteral("Option2")}}}};
     LabelDef note{QStringLiteral("Label2"), kNote, true};
     note.wrapLines = 2;
     LabelDef temperatureCaption{QStringLiteral("Label4")};
@@ -359,7 +359,7 @@ const WindowDef& gptcDef() {
     temperatureCaption.metric = QStringLiteral("Temperature [") + kDeg + QStringLiteral("C]");
     w.layout.labels = {note, temperatureCaption};
     w.layout.options = {{QStringLiteral("Option1"), QStringLiteral("Non-Rigid Pavement"), true, writeImpact},
-                 {QStringLiteral("Option2"), QStringLiteral("Rigid Pavament"), false, writeImpact}};
+                        {QStringLiteral("Option2"), QStringLiteral("Rigid Pavament"), false, writeImpact}};
     w.layout.middleColumn = {{QStringLiteral("Frame9")}, {w.layout.inputFrameName}};
 
     SelectorBinding pipe;
@@ -400,11 +400,11 @@ const WindowDef& gptcDef() {
     soil.frameCaption = QStringLiteral("Soil Type: ");
     soil.items = kSoils;
     w.layout.lists = {factorList(QStringLiteral("cboFFactor"), QStringLiteral("Frame5"), QStringLiteral("F - Design Factor: "),
-                          itemsOf(kLocationClasses), [](const QString& t) { return factorOf(kLocationClasses, t); }, 5,
-                          "0.00"),
-               factorList(kEList, QStringLiteral("Frame6"), QStringLiteral("E - Longitudinal Joint Factor:"),
-                          itemsOf(kApiJoints), jointFactor, 6, "0.0"),
-               temperature, crossingList, soil};
+                                 itemsOf(kLocationClasses), [](const QString& t) { return factorOf(kLocationClasses, t); }, 5,
+                                 "0.00"),
+                      factorList(kEList, QStringLiteral("Frame6"), QStringLiteral("E - Longitudinal Joint Factor:"),
+                                 itemsOf(kApiJoints), jointFactor, 6, "0.0"),
+                      temperature, crossingList, soil};
 
     w.layout.dateReadOnly = true;
     w.hooks.load = load;

@@ -445,9 +445,9 @@ const WindowDef& hddDef() {
     QList<QStringList> fluid = boxRows(5, 8);
     fluid << QStringList{QStringLiteral("Label2"), QStringLiteral("Option1"), QStringLiteral("Option2")};
     w.layout.frames = {{QStringLiteral("Frame1"), {}, boxRows(0, 4)},
-                {QStringLiteral("Frame3"), {}, fluid},
-                {QStringLiteral("Frame8"), {}, boxRows(20, 25)},
-                {QStringLiteral("Frame14"), {}, boxRows(48, 48)}};
+                       {QStringLiteral("Frame3"), {}, fluid},
+                       {QStringLiteral("Frame8"), {}, boxRows(20, 25)},
+                       {QStringLiteral("Frame14"), {}, boxRows(48, 48)}};
     for (const Section& s : sections()) {
       w.layout.frames.push_back({QLatin1String(s.inputFrame), s.caption, boxRows(s.firstInput, s.lastInput)});
       w.layout.frames.push_back({QLatin1String(s.resultFrame), s.caption, boxRows(s.firstResult, s.lastResult)});

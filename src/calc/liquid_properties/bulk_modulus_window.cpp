@@ -93,8 +93,8 @@ const WindowDef& bulkModulusDef() {
                 }}};
     w.layout.leftColumn = {{liquid.frameName}, {QStringLiteral("Graph1")}};
     w.layout.buttons = {{QStringLiteral("Command2"), QStringLiteral("Cancel"), [](Window&) { closeWindow(kName); }},
-                 {QStringLiteral("Command3"), QStringLiteral("Print"),
-                  [](Window& win) { win.printChart(QStringLiteral("Graph1")); }}};
+                        {QStringLiteral("Command3"), QStringLiteral("Print"),
+                         [](Window& win) { win.printChart(QStringLiteral("Graph1")); }}};
     w.layout.buttonRow = {QStringLiteral("Command2"), QStringLiteral("Command3")};
     w.layout.focus = QStringLiteral("Text1(0)");
     // The pressure box's text at design, which the liquid's pick at load

@@ -183,12 +183,12 @@ const WindowDef& viscosityTemperatureDef() {
          UnitText::Of::VerticalAxis}};
     for (int i : {2, 3}) w.boxes[static_cast<std::size_t>(i)].frame = QStringLiteral("frmPair2");
     w.layout.frames = {{QStringLiteral("Frame1"), QStringLiteral("Select Mathod: "),
-                 {{QStringLiteral("Option1")}, {QStringLiteral("Option2")}}},
-                {QStringLiteral("frmPair2"), QStringLiteral("( cSt-t ) Pair 2")}};
+                        {{QStringLiteral("Option1")}, {QStringLiteral("Option2")}}},
+                       {QStringLiteral("frmPair2"), QStringLiteral("( cSt-t ) Pair 2")}};
     w.layout.leftColumn = {{QStringLiteral("Frame1")}, {QStringLiteral("Frame2")}, {QStringLiteral("Graph1")}};
     w.layout.rightColumn = {{QStringLiteral("frmInput")}, {QStringLiteral("frmPair2")}};
     w.layout.buttons = {{QStringLiteral("Command2"), QStringLiteral("Print"),
-                  [](Window& win) { win.printChart(QStringLiteral("Graph1")); }}};
+                         [](Window& win) { win.printChart(QStringLiteral("Graph1")); }}};
     w.layout.buttonRow = {QStringLiteral("Command1"), QStringLiteral("Command2")};
     w.layout.focus = QStringLiteral("Text1(0)");
     w.hooks.load = load;

@@ -98,16 +98,16 @@ const WindowDef& volumeCorrectionDef() {
     w.layout.labels = {{QStringLiteral("Label1(0)"), QStringLiteral("Select Liquid Type")}};
     w.layout.options = {{QStringLiteral("Option1"), QStringLiteral("Yes"), true}, {QStringLiteral("Option2"), QStringLiteral("No")}};
     w.layout.frames = {{QStringLiteral("fraHydrometer"), QStringLiteral("Include Hydrometer Correction: "),
-                 {{QStringLiteral("Option1"), QStringLiteral("Option2")}}},
-                {QStringLiteral("frmInput"),
-                 {},
-                 {{QStringLiteral("Label1(0)"), QStringLiteral("cboProduct")},
-                  {QStringLiteral("Text1(0)"), QStringLiteral("Text1(1)")},
-                  {QStringLiteral("Text1(2)")},
-                  {QStringLiteral("Text1(3)")},
-                  {QStringLiteral("Text1(4)")},
-                  {QStringLiteral("Text1(5)")},
-                  {QStringLiteral("Text1(6)")}}}};
+                        {{QStringLiteral("Option1"), QStringLiteral("Option2")}}},
+                       {QStringLiteral("frmInput"),
+                        {},
+                        {{QStringLiteral("Label1(0)"), QStringLiteral("cboProduct")},
+                         {QStringLiteral("Text1(0)"), QStringLiteral("Text1(1)")},
+                         {QStringLiteral("Text1(2)")},
+                         {QStringLiteral("Text1(3)")},
+                         {QStringLiteral("Text1(4)")},
+                         {QStringLiteral("Text1(5)")},
+                         {QStringLiteral("Text1(6)")}}}};
     w.layout.leftColumn = {{QStringLiteral("frmProject")}, {QStringLiteral("fraHydrometer")}, {QStringLiteral("frmInput")}};
     // The reference temperature is shown, not edited: 60 °F, or the text
     // 15.56 °C, not a rounding of 15.555 that could give 15.55.

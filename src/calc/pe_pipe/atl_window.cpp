@@ -61,7 +61,7 @@ const WindowDef& atlDef() {
     w.layout.reportButton = QStringLiteral("Command2");
     w.layout.saveButton = QStringLiteral("Command3");
     w.layout.tabOrder = controlNames({"Text5(0)", "Text5(1)", "Text5(2)", "RichTextBox1"}) + boxNames(0, 4) +
-                 controlNames({"Command1", "Text1(5)", "Command2", "Command3", "Command4"});
+                        controlNames({"Command1", "Text1(5)", "Command2", "Command3", "Command4"});
     w.layout.clearButton = QStringLiteral("Command4");
     numberedFrames(w);
     w.layout.inputFrame = QStringLiteral("Input Variables: ");

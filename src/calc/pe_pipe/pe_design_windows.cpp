@@ -111,19 +111,19 @@ void addFrames(WindowDef& w, bool wallWindow) {
   QList<QStringList> lineRows = {{QStringLiteral("Label7"), QStringLiteral("PECombo1")}};
   if (!wallWindow) lineRows << QStringList{QStringLiteral("Label8"), QStringLiteral("PECombo2")};
   w.layout.frames = {{QStringLiteral("Frame1"),
-               QStringLiteral("Pipe and Operational Properties: "),
-               {{QStringLiteral("Frame2")}, {QStringLiteral("Frame3")}, {QStringLiteral("Frame4")}}},
-              {QStringLiteral("Frame2"), QStringLiteral("Polyethylene Line Pipe  API 15LE"), lineRows},
-              {QStringLiteral("Frame3"),
-               QStringLiteral("Select Hydrostatic Design Basis"),
-               {{materialLabel(wallWindow), QStringLiteral("cboPEMaterial")},
-                {QStringLiteral("lblDesignTemperture"), QStringLiteral("cboPETemperature")}}},
-              {QStringLiteral("Frame4"), QStringLiteral("Design Factor"), {{QStringLiteral("cboDFactor")}}}};
+                      QStringLiteral("Pipe and Operational Properties: "),
+                      {{QStringLiteral("Frame2")}, {QStringLiteral("Frame3")}, {QStringLiteral("Frame4")}}},
+                     {QStringLiteral("Frame2"), QStringLiteral("Polyethylene Line Pipe  API 15LE"), lineRows},
+                     {QStringLiteral("Frame3"),
+                      QStringLiteral("Select Hydrostatic Design Basis"),
+                      {{materialLabel(wallWindow), QStringLiteral("cboPEMaterial")},
+                       {QStringLiteral("lblDesignTemperture"), QStringLiteral("cboPETemperature")}}},
+                     {QStringLiteral("Frame4"), QStringLiteral("Design Factor"), {{QStringLiteral("cboDFactor")}}}};
   w.layout.labels = {{QStringLiteral("Label7"), QStringLiteral("Nominal Pipe Size")},
-              {materialLabel(wallWindow), QStringLiteral("Piping Material Designation:")},
-              {.name = QStringLiteral("lblDesignTemperture"),
-               .english = QStringLiteral("Design Temperature [°F]"),
-               .metric = QStringLiteral("Design Temperature [°C]")}};
+                     {materialLabel(wallWindow), QStringLiteral("Piping Material Designation:")},
+                     {.name = QStringLiteral("lblDesignTemperture"),
+                      .english = QStringLiteral("Design Temperature [°F]"),
+                      .metric = QStringLiteral("Design Temperature [°C]")}};
   if (!wallWindow) w.layout.labels.push_back({QStringLiteral("Label8"), QStringLiteral("Minimum Wall Thickness")});
   w.layout.leftColumn = {{w.layout.projectFrameName}, {QStringLiteral("Frame1")}};
   if (!wallWindow) return;

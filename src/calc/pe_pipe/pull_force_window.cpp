@@ -441,14 +441,14 @@ const WindowDef& pullForceDef() {
 
     // Inputs on the first page, results on the second.
     w.layout.pages = {{QString(40, QLatin1Char(' ')) + QStringLiteral("Input Variables") + QString(66, QLatin1Char(' ')),
-                {{QStringLiteral("Frame8"), QStringLiteral("Frame6")},
-                 {QStringLiteral("Frame1")},
-                 {QStringLiteral("Frame2"), QStringLiteral("Frame3")}},
-                {QStringLiteral("Command2"), QStringLiteral("Command1")}},
-               {QString(45, QLatin1Char(' ')) + QStringLiteral("Results of Analysis") + QString(42, QLatin1Char(' ')),
-                {{QStringLiteral("Frame4")}, {QStringLiteral("Command3"), QStringLiteral("Command4")}},
-                {},
-                false}};
+                       {{QStringLiteral("Frame8"), QStringLiteral("Frame6")},
+                        {QStringLiteral("Frame1")},
+                        {QStringLiteral("Frame2"), QStringLiteral("Frame3")}},
+                       {QStringLiteral("Command2"), QStringLiteral("Command1")}},
+                      {QString(45, QLatin1Char(' ')) + QStringLiteral("Results of Analysis") + QString(42, QLatin1Char(' ')),
+                       {{QStringLiteral("Frame4")}, {QStringLiteral("Command3"), QStringLiteral("Command4")}},
+                       {},
+                       false}};
     QList<QStringList> pipe, path, fluids, left, check, right;
     for (int i = 0; i <= 7; ++i) pipe << text1Row(i);
     pipe[4][1] = QStringLiteral("cboPoisson");
@@ -463,18 +463,18 @@ const WindowDef& pullForceDef() {
     right << QStringList{QStringLiteral("Frame5")};
     for (int i = 35; i <= 41; ++i) right << QStringList{indexed("Text1", i)};
     w.layout.frames = {{QStringLiteral("Frame1"), QStringLiteral("Pipe Properties: "), pipe},
-                {QStringLiteral("Frame2"), QStringLiteral("Borepath Profile: "), path},
-                {QStringLiteral("Frame3"), QStringLiteral("Water and Mud Properties:"), fluids},
-                {QStringLiteral("Frame6"), QStringLiteral("Reference: ASTM F 1962 - 05; Table X1.1 "),
-                 {{QStringLiteral("Option1"), QStringLiteral("Option2")},
-                  {QStringLiteral("FrameHDPE1")},
-                  {QStringLiteral("FrameHDPE2")}}},
-                {QStringLiteral("Frame4"), QStringLiteral("Results: "),
-                 {{QStringLiteral("Frame4Left"), QStringLiteral("Frame4Right")}}},
-                {QStringLiteral("Frame4Left"), {}, left, true},
-                {QStringLiteral("Frame4Right"), {}, right, true},
-                {QStringLiteral("Frame5"),
-                 QStringLiteral("Check Axial Tensile Stress vs. Allowable Tensile Stress During Pullback: "), check}};
+                       {QStringLiteral("Frame2"), QStringLiteral("Borepath Profile: "), path},
+                       {QStringLiteral("Frame3"), QStringLiteral("Water and Mud Properties:"), fluids},
+                       {QStringLiteral("Frame6"), QStringLiteral("Reference: ASTM F 1962 - 05; Table X1.1 "),
+                        {{QStringLiteral("Option1"), QStringLiteral("Option2")},
+                         {QStringLiteral("FrameHDPE1")},
+                         {QStringLiteral("FrameHDPE2")}}},
+                       {QStringLiteral("Frame4"), QStringLiteral("Results: "),
+                        {{QStringLiteral("Frame4Left"), QStringLiteral("Frame4Right")}}},
+                       {QStringLiteral("Frame4Left"), {}, left, true},
+                       {QStringLiteral("Frame4Right"), {}, right, true},
+                       {QStringLiteral("Frame5"),
+                        QStringLiteral("Check Axial Tensile Stress vs. Allowable Tensile Stress During Pullback: "), check}};
     for (const ReferenceList& r : kReferences) {
       w.layout.frames.push_back({QLatin1String(r.frame), QLatin1String(r.frameCaption),
                           {{QLatin1String(r.duration), QLatin1String(r.list), QLatin1String(r.value)}}});
@@ -486,8 +486,8 @@ const WindowDef& pullForceDef() {
     }
     for (int i = 0; i < 4; ++i) w.layout.labels.push_back({indexed("Label2", i), {}, true});
     w.layout.options = {{QStringLiteral("Option1"), QStringLiteral("HDPE"), true,
-                  [](Window& win) {
-                    if (win.widget()->findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked()) showReferences(win, true);
+                         [](Window& win) {
+                           if (win.widget()->findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked()) showReferences(win, true);
                   }},
                  {QStringLiteral("Option2"), QStringLiteral("MDPE"), false, [](Window& win) {
                     if (win.widget()->findChild<QRadioButton*>(QStringLiteral("Option2"))->isChecked()) showReferences(win, false);

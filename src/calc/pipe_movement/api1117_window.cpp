@@ -303,8 +303,8 @@ const WindowDef& api1117Def() {
     graph.legend = false;
     w.layout.charts = {graph};
     w.layout.buttons = {ButtonDef{QStringLiteral("Command4"), QStringLiteral("Print Graph"),
-                           [](Window& win) { win.printChart(QStringLiteral("Graph1")); }},
-                 ButtonDef{QStringLiteral("Command5"), QStringLiteral("Print Table"), printTable}};
+                                  [](Window& win) { win.printChart(QStringLiteral("Graph1")); }},
+                        ButtonDef{QStringLiteral("Command5"), QStringLiteral("Print Table"), printTable}};
 
     PageDef parameters;
     parameters.caption = QString(21, QLatin1Char(' ')) + QStringLiteral("Design && Operational Parameters") +

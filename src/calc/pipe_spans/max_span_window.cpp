@@ -447,18 +447,18 @@ const WindowDef& maxSpanDef() {
     w.boxes = boxes();
     w.layout.frames = frames();
     w.layout.labels = {LabelDef{QStringLiteral("Label1(0)"), QStringLiteral("Pipe Class:")},
-                LabelDef{QStringLiteral("Label3"), QStringLiteral("Pipe installed after Nov 11, 1970? ")},
-                LabelDef{QStringLiteral("Label1(4)"), QStringLiteral("Location Class:")},
-                LabelDef{QStringLiteral("Label1(5)"), QStringLiteral("Operating Temperature [\u00B0F]")},
-                LabelDef{QStringLiteral("Label1(6)"), QStringLiteral("Pipe Hydrotest:")},
-                LabelDef{QStringLiteral("lblHydroText"), kHydroTested, false, 1}};
+                       LabelDef{QStringLiteral("Label3"), QStringLiteral("Pipe installed after Nov 11, 1970? ")},
+                       LabelDef{QStringLiteral("Label1(4)"), QStringLiteral("Location Class:")},
+                       LabelDef{QStringLiteral("Label1(5)"), QStringLiteral("Operating Temperature [\u00B0F]")},
+                       LabelDef{QStringLiteral("Label1(6)"), QStringLiteral("Pipe Hydrotest:")},
+                       LabelDef{QStringLiteral("lblHydroText"), kHydroTested, false, 1}};
     // The hydrotest answer shows or hides its rows, also where the loader sets it.
     OptionDef tested{QStringLiteral("Option1"), QStringLiteral("Yes"), true};
     tested.onSet = [](Window& win) { showHydrotest(win, true); };
     OptionDef untested{QStringLiteral("Option2"), QStringLiteral("No")};
     untested.onSet = [](Window& win) { showHydrotest(win, false); };
     w.layout.options = {OptionDef{QStringLiteral("Option3"), QStringLiteral("Yes"), true},
-                 OptionDef{QStringLiteral("Option4"), QStringLiteral("No")}, tested, untested};
+                        OptionDef{QStringLiteral("Option4"), QStringLiteral("No")}, tested, untested};
     w.layout.pages = pages();
     StepDef step;
     step.button = QStringLiteral("Command1");
@@ -476,11 +476,11 @@ const WindowDef& maxSpanDef() {
     pipe.beforeEmptying = refillPipeClasses;
     w.layout.selectors = {pipe};
     w.layout.lists = {factorList("cboEFactor", kApiPipeClasses, "longitudinal_joint_factor", jointFactorOf, "0.0"),
-               factorList("cboFFactor", locationClasses(), "design_factor", designFactorOfClass, "0.00"),
-               factorList("cboTFactor", gasTemperatures(), "temperature_derating_factor", temperatureDeratingOf,
-                          "0.000"),
-               factorList("cboLimit", {QStringLiteral("L/360"), QStringLiteral("L/240"), QStringLiteral("Other")},
-                          "deflection_limited", deflectionDivisorOf, "#,##0")};
+                      factorList("cboFFactor", locationClasses(), "design_factor", designFactorOfClass, "0.00"),
+                      factorList("cboTFactor", gasTemperatures(), "temperature_derating_factor", temperatureDeratingOf,
+                                 "0.000"),
+                      factorList("cboLimit", {QStringLiteral("L/360"), QStringLiteral("L/240"), QStringLiteral("Other")},
+                                 "deflection_limited", deflectionDivisorOf, "#,##0")};
     w.hooks.onClear = clear;
     w.steps.domainErrorTitle = kSpanTitle;
     w.save.enabled = true;

@@ -59,8 +59,8 @@ const WindowDef& designPressureDef() {
     };
     w.layout.selectors = {pipe};
     w.layout.lists = {weldJointFactorList(QStringLiteral("E - Weld Joint Factor"), QStringLiteral("Text1(3)")),
-               designFactorList(QStringLiteral("F - Design Factor, DOT Code, Part 195"), designFactorItemsTitleCase(),
-                                QStringLiteral("Text1(4)"))};
+                      designFactorList(QStringLiteral("F - Design Factor, DOT Code, Part 195"), designFactorItemsTitleCase(),
+                                       QStringLiteral("Text1(4)"))};
     w.steps.calculate = [](Window&, const Inputs& in, Outputs& out) {
       out.set(QStringLiteral("internal_design_pressure"), designPressure({.d = in["outside_pipe_diameter"],
                                                                           .t = in["pipe_wall_thickness"],
@@ -124,8 +124,8 @@ const WindowDef& wallThicknessDef() {
     pipe.afterGrade = [](Window& win, bool) { win.setBoxText(3, QString()); };
     w.layout.selectors = {pipe};
     w.layout.lists = {weldJointFactorList(QStringLiteral("E - Weld Joint Factor:"), QStringLiteral("Text1(3)")),
-               designFactorList(QStringLiteral("F - Design Factor, DOT Code, Part 195:"), designFactorItemsLowerCase(),
-                                QStringLiteral("Text1(4)"))};
+                      designFactorList(QStringLiteral("F - Design Factor, DOT Code, Part 195:"), designFactorItemsLowerCase(),
+                                       QStringLiteral("Text1(4)"))};
     w.steps.calculate = [](Window&, const Inputs& in, Outputs& out) {
       const WallThickness r = wallThickness({.d = in["outside_pipe_diameter"],
                                              .p = in["internal_design_pressure"],

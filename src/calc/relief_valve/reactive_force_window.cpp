@@ -74,9 +74,9 @@ const WindowDef& reactiveForceDef() {
                                  QStringLiteral("the wall pick derives the inside diameter from it, which the "
                                                 "formula takes; saved and reported")));
     w.layout.frames = {{QStringLiteral("frmInput"),
-                 {},
-                 {{QStringLiteral("Text1(1)")}, {QStringLiteral("Text2")}, {QStringLiteral("Text1(4)")},
-                  {QStringLiteral("Text1(3)")}}}};
+                        {},
+                        {{QStringLiteral("Text1(1)")}, {QStringLiteral("Text2")}, {QStringLiteral("Text1(4)")},
+                         {QStringLiteral("Text1(3)")}}}};
     w.steps.readOrder = {1, 4, 3};
 
     // The hydraulic form of the selector: the outside diameter, and the

@@ -246,23 +246,23 @@ void addResultFrames(const Variant& v, WindowDef& w) {
   for (int i = 7; i <= 10; ++i) preliminary << QStringList{box(i)};
   preliminary << QStringList{QStringLiteral("fraOrifice1")};
   w.layout.frames = {{QStringLiteral("frmResults"), {}, {{QStringLiteral("fraPreliminary")}, {QStringLiteral("fraFinal")}}},
-              {QStringLiteral("fraPreliminary"), QStringLiteral("Preliminary Sizing - Nonviscous Application: "),
-               preliminary},
-              {QStringLiteral("fraOrifice1"), QStringLiteral("Next Larger Standard Orifice Size: "),
-               {{QStringLiteral("Label1(11)"), QStringLiteral("Label3")}, {QStringLiteral("Text1(11)")}}},
-              {QStringLiteral("fraFinal"), QStringLiteral("Final Sizing - Viscous Application"),
-               {{QStringLiteral("Label4(0)"), QStringLiteral("Label7")},
-                {QStringLiteral("Text2(0)")},
-                {QStringLiteral("Text2(1)")},
-                {QStringLiteral("fraOrifice2")}}},
-              {QStringLiteral("fraOrifice2"), QStringLiteral("Next Larger Standard Orifice Size:"),
-               {{QStringLiteral("Label4(3)"), QStringLiteral("Label6")}, {QStringLiteral("Text2(2)")}}}};
+                     {QStringLiteral("fraPreliminary"), QStringLiteral("Preliminary Sizing - Nonviscous Application: "),
+                      preliminary},
+                     {QStringLiteral("fraOrifice1"), QStringLiteral("Next Larger Standard Orifice Size: "),
+                      {{QStringLiteral("Label1(11)"), QStringLiteral("Label3")}, {QStringLiteral("Text1(11)")}}},
+                     {QStringLiteral("fraFinal"), QStringLiteral("Final Sizing - Viscous Application"),
+                      {{QStringLiteral("Label4(0)"), QStringLiteral("Label7")},
+                       {QStringLiteral("Text2(0)")},
+                       {QStringLiteral("Text2(1)")},
+                       {QStringLiteral("fraOrifice2")}}},
+                     {QStringLiteral("fraOrifice2"), QStringLiteral("Next Larger Standard Orifice Size:"),
+                      {{QStringLiteral("Label4(3)"), QStringLiteral("Label6")}, {QStringLiteral("Text2(2)")}}}};
   w.layout.labels = {{QStringLiteral("Label3"), {}, true},
-              {QStringLiteral("Label6"), {}, true},
-              {QStringLiteral("Label7")},
-              {QStringLiteral("Label1(11)"), kDesignation},
-              {QStringLiteral("Label4(0)"), QStringLiteral("Calculated Reynolds Number ")},
-              {QStringLiteral("Label4(3)"), kDesignation}};
+                     {QStringLiteral("Label6"), {}, true},
+                     {QStringLiteral("Label7")},
+                     {QStringLiteral("Label1(11)"), kDesignation},
+                     {QStringLiteral("Label4(0)"), QStringLiteral("Calculated Reynolds Number ")},
+                     {QStringLiteral("Label4(3)"), kDesignation}};
   w.layout.hidden = {QStringLiteral("Label3"), QStringLiteral("Label6"), QStringLiteral("Label7")};
   w.layout.leftColumn = {{w.layout.projectFrameName}, {w.layout.inputFrameName}};
 }
@@ -361,9 +361,9 @@ WindowDef reliefValveDef(const Variant& v) {
   w.layout.saveButton = QStringLiteral("Command3");
   // The greyed Kp box of the certified valves takes no focus.
   w.layout.tabOrder = projectNameLocationNotes() + boxNames(0, 6) +
-               controlNames({"Command1", "Command2", "Command3", "Text5(2)", "cboVis", "cboBackPressure", "cboKd",
-                             "Text1(7)", "Text1(8)", "Text1(11)", "Text1(9)", "Text1(10)", "Text2(0)", "Text2(2)",
-                             "Text2(1)"});
+                      controlNames({"Command1", "Command2", "Command3", "Text5(2)", "cboVis", "cboBackPressure", "cboKd",
+                                    "Text1(7)", "Text1(8)", "Text1(11)", "Text1(9)", "Text1(10)", "Text2(0)", "Text2(2)",
+                                    "Text2(1)"});
   if (v.chapter46) w.layout.tabOrder << QStringLiteral("Text1(12)");
   w.layout.selectAll = SelectAll::InputBoxesOnly;
   w.layout.inputFrame = QStringLiteral("Sizing Requirements: ");

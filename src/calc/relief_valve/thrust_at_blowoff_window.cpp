@@ -23,7 +23,7 @@ const WindowDef& thrustDef() {
     w.layout.reportButton = QStringLiteral("Command1");
     w.layout.saveButton = QStringLiteral("Command3");
     w.layout.tabOrder = projectNameLocationNotes() + boxNames(0, 3) +
-                 controlNames({"Command2", "Command1", "Command3", "Text1(4)", "Text5(2)"});
+                        controlNames({"Command2", "Command1", "Command3", "Text1(4)", "Text5(2)"});
     w.layout.selectAll = SelectAll::None;
     w.layout.inputFrame = QString();
     w.layout.resultFrame = QStringLiteral("Result");

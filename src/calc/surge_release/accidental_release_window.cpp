@@ -158,7 +158,7 @@ const WindowDef& releaseDef() {
 
     // The results under their phase headings, with a gap before the total.
     w.layout.labels = {{QStringLiteral("Label2"), QStringLiteral("PHASE 1: INITIAL LEAK PHASE")},
-                {QStringLiteral("Label5"), QStringLiteral("PHASE 2: LEAK FREE FLOW PHASE")}};
+                       {QStringLiteral("Label5"), QStringLiteral("PHASE 2: LEAK FREE FLOW PHASE")}};
     w.layout.parts = {{QStringLiteral("Gap1"), [](Window& win) {
                   auto* gap = new QLabel(win.widget());
                   gap->setFixedHeight(12);

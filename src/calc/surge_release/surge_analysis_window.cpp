@@ -527,7 +527,7 @@ const WindowDef& surgeDef() {
     w.layout.pages = pages();
     w.layout.buttons = {{QStringLiteral("Command2"), QStringLiteral("Print"), print}};
     w.layout.buttonRow = {QStringLiteral("Command4"), QStringLiteral("Command3"), QStringLiteral("Command2"),
-                   QStringLiteral("Command1")};
+                          QStringLiteral("Command1")};
     w.hooks.load = load;
     w.hooks.afterLoad = afterLoad;
     // The maximum pressure's caption and the pressure chart's axis in the

@@ -56,7 +56,7 @@ const WindowDef& blowdownDef() {
     w.layout.reportButton = QStringLiteral("Command1");
     w.layout.saveButton = QStringLiteral("Command3");
     w.layout.tabOrder = projectNameLocationNotes() + boxNames(0, 6) +
-                 controlNames({"Command2", "Text5(2)", "Text1(7)", "Command1", "Combo1", "Combo2", "Text1(8)", "Command3"});
+                        controlNames({"Command2", "Text5(2)", "Text1(7)", "Command1", "Combo1", "Combo2", "Text1(8)", "Command3"});
     w.layout.selectAll = SelectAll::AllBoxes;
     numberedFrames(w);
     w.layout.inputFrame = QString();

@@ -70,7 +70,7 @@ const WindowDef& testTimeDef() {
     // The captions do not depend on the unit system.
     w.layout.englishCaptions = true;
     w.layout.tabOrder = projectNameLocationNotes() + boxNames(0, 2) +
-                 controlNames({"Command2", "Text5(2)", "Text1(3)", "Command1", "Combo1", "Command3"});
+                        controlNames({"Command2", "Text5(2)", "Text1(3)", "Command1", "Combo1", "Command3"});
     w.steps.calculate = [](Window& win, const Inputs& in, Outputs& out) {
       const double t_hr = requiredTestTime_hr(in["initial_test_pressure"], in["pipe_length"],
                                               win.text(QStringLiteral("Combo1")).toStdString(),
@@ -116,7 +116,7 @@ const WindowDef& testPressureDropDef() {
     w.boxes[2].quantity = Quantity::Inches;
     w.boxes[3].quantity = Quantity::DragPsi;
     w.layout.tabOrder = projectNameLocationNotes() + boxNames(0, 2) +
-                 controlNames({"Command2", "Text5(2)", "Text1(3)", "Command1", "Command3"});
+                        controlNames({"Command2", "Text5(2)", "Text1(3)", "Command1", "Command3"});
     w.steps.calculate = [](Window&, const Inputs& in, Outputs& out) {
       out.set("acceptable_pressure_loss",
               maxPressureDrop(in["initial_test_pressure"], in["shut_in_time"], in["pipe_internal_diameter"]));

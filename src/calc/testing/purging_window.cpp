@@ -30,17 +30,17 @@ const QString kCoefficient_si = QStringLiteral("Blow-off Coefficient is: ");
 void arrangeFrames(WindowDef& w) {
   w.layout.labels = {{.name = QStringLiteral("Label3"), .caption = kCoefficient_en, .metric = kCoefficient_si}};
   w.layout.frames = {{w.layout.inputFrameName,
-               {},
-               {{QStringLiteral("Label1(0)"), QString(), QString(), box(0)},
-                {QStringLiteral("Label1(1)"), QStringLiteral("Combo1"), QStringLiteral("Label3"), box(1)},
-                {QStringLiteral("Label1(2)"), QString(), QString(), box(2)},
-                {QStringLiteral("Label1(3)"), QStringLiteral("Combo2"), QString(), box(3)}}},
-              {w.layout.resultFrameName,
-               {},
-               {{box(4)}, {box(5)}, {box(6)}, {QStringLiteral("Frame3"), QStringLiteral("Frame4")}}},
-              {QStringLiteral("Frame3"), QStringLiteral("Calculation Method: A"), {{box(7)}, {box(8)}, {box(9)}, {box(10)}}},
-              {QStringLiteral("Frame4"), QStringLiteral("Calculation Method: B"),
-               {{box(11)}, {box(12)}, {box(13)}, {box(14)}}}};
+                      {},
+                      {{QStringLiteral("Label1(0)"), QString(), QString(), box(0)},
+                       {QStringLiteral("Label1(1)"), QStringLiteral("Combo1"), QStringLiteral("Label3"), box(1)},
+                       {QStringLiteral("Label1(2)"), QString(), QString(), box(2)},
+                       {QStringLiteral("Label1(3)"), QStringLiteral("Combo2"), QString(), box(3)}}},
+                     {w.layout.resultFrameName,
+                      {},
+                      {{box(4)}, {box(5)}, {box(6)}, {QStringLiteral("Frame3"), QStringLiteral("Frame4")}}},
+                     {QStringLiteral("Frame3"), QStringLiteral("Calculation Method: A"), {{box(7)}, {box(8)}, {box(9)}, {box(10)}}},
+                     {QStringLiteral("Frame4"), QStringLiteral("Calculation Method: B"),
+                      {{box(11)}, {box(12)}, {box(13)}, {box(14)}}}};
 }
 
 const WindowDef& purgingDef() {
@@ -54,8 +54,8 @@ const WindowDef& purgingDef() {
     w.layout.reportButton = QStringLiteral("Command2");
     w.layout.saveButton = QStringLiteral("Command4");
     w.layout.tabOrder = projectNameLocationNotes() + boxNames(0, 3) +
-                 controlNames({"Command1", "Text5(2)", "Combo1", "Text1(4)", "Text1(5)", "Combo2"}) + boxNames(6, 14) +
-                 controlNames({"Command2", "Command3", "Command4"});
+                        controlNames({"Command1", "Text5(2)", "Combo1", "Text1(4)", "Text1(5)", "Combo2"}) + boxNames(6, 14) +
+                        controlNames({"Command2", "Command3", "Command4"});
     w.layout.selectAll = SelectAll::AllBoxes;
     numberedFrames(w);
     w.layout.inputFrame = QString();
@@ -129,9 +129,9 @@ const WindowDef& purgingDef() {
     arrangeFrames(w);
     // "Cancel" closes the window without a question, at the end of the row.
     w.layout.buttons = {{QStringLiteral("Command3"), QStringLiteral("Cancel"),
-                  [](Window& win) { closeWindow(win.widget()->objectName()); }}};
+                         [](Window& win) { closeWindow(win.widget()->objectName()); }}};
     w.layout.buttonRow = {QStringLiteral("Command4"), QStringLiteral("Command2"), QStringLiteral("Command1"),
-                   QStringLiteral("Command3")};
+                          QStringLiteral("Command3")};
 
     w.steps.calculate = [](Window& win, const Inputs& in, Outputs& out) {
       const Units units = currentUnits();

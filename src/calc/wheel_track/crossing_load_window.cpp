@@ -341,13 +341,13 @@ void addShape(WindowDef& w, const Plan& p) {
   const int x = p.bendingBoxes().at(0);
   const int y = p.bendingBoxes().at(1);
   w.layout.frames = {{w.layout.inputFrameName, {}, dataRows},
-              {QStringLiteral("fraBending"),
-               QLatin1String(k.bendingCaption),
-               {{kYes, kNo}, {caption(x), box(x)}, {caption(y), box(y)}}},
-              {w.layout.resultFrameName, {}, resultRows}};
+                     {QStringLiteral("fraBending"),
+                      QLatin1String(k.bendingCaption),
+                      {{kYes, kNo}, {caption(x), box(x)}, {caption(y), box(y)}}},
+                     {w.layout.resultFrameName, {}, resultRows}};
   w.layout.options = {{kYes, QStringLiteral("Yes")}, {kNo, QStringLiteral("No"), true}};
   w.layout.buttons = {{QStringLiteral("Command1"), QStringLiteral("Close"),
-                [](Window& win) { closeWindow(win.widget()->objectName()); }}};
+                       [](Window& win) { closeWindow(win.widget()->objectName()); }}};
   w.layout.tabOrder = {QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("RichTextBox1")};
   for (int i : p.dataBoxes()) w.layout.tabOrder << box(i);
   w.layout.tabOrder << QStringLiteral("cmdCalculate");
