@@ -189,8 +189,9 @@ QString CalcWindow::text(const QString& nameOrKey) {
   return std::as_const(*this).text(name);
 }
 
-void CalcWindow::setText(const QString& nameOrKey, const QString& value) {
-  const QString name = controlOf(nameOrKey);
+void CalcWindow::setText(const QString& nameOrKey, const QString& value) { writeText(controlOf(nameOrKey), value); }
+
+QLineEdit* CalcWindow::writeText(const QString& name, const QString& value) {
   // What a running step writes is one of its results (or its own input),
   // also where the text stays the same.
   engine_.noteWritten(name);
@@ -200,6 +201,7 @@ void CalcWindow::setText(const QString& nameOrKey, const QString& value) {
     values_.forgetShownEmpty(name);
     values_.forget(name);
     e->setText(value);
+    return e;
   } else if (QComboBox* c = combo(name)) {
     c->setEditText(value);
   } else if (auto* l = named<QLabel>(name)) {
@@ -208,6 +210,7 @@ void CalcWindow::setText(const QString& nameOrKey, const QString& value) {
   } else if (auto* t = named<QTextEdit>(name)) {
     t->setPlainText(value);
   }
+  return nullptr;
 }
 
 void CalcWindow::setBoxText(int index, const QString& value) {
@@ -220,9 +223,8 @@ void CalcWindow::setBoxText(int index, const QString& value) {
 
 void CalcWindow::setValue(const QString& nameOrKey, double value, const QString& shown) {
   const QString name = controlOf(nameOrKey);
-  setText(name, shown);
   // An empty box holds no number, whatever the mask made of one.
-  if (lineEdit(name) && std::isfinite(value) && !shown.isEmpty()) values_.hold(name, value, shown);
+  if (writeText(name, shown) && std::isfinite(value) && !shown.isEmpty()) values_.hold(name, value, shown);
 }
 
 std::optional<double> CalcWindow::number(const QString& nameOrKey) const {
@@ -241,10 +243,9 @@ std::optional<double> CalcWindow::number(const QString& nameOrKey) {
 
 void CalcWindow::setResultText(const QString& nameOrKey, const QString& shown, double value) {
   const QString name = controlOf(nameOrKey);
-  setText(name, shown);
   // Only a number that rounds to nothing at the mask's places shows empty:
   // it is kept as the 0 it shows.
-  if (lineEdit(name) && shown.isEmpty() && std::isfinite(value)) values_.holdShownEmpty(name);
+  if (writeText(name, shown) && shown.isEmpty() && std::isfinite(value)) values_.holdShownEmpty(name);
 }
 
 bool CalcWindow::showsComputedZero(const QString& nameOrKey) const {

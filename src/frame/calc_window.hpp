@@ -586,6 +586,8 @@ class CalcWindow : public QWidget, public Window {
   QWidget* widgetOf(const QString& name) const;
   void emptyResult(const QString& control);
   void pointOut(const QString& control);
+  // setText on a control name; the box it wrote, if a box it was.
+  QLineEdit* writeText(const QString& control, const QString& text);
   // The first control of that name (of type T): findChild's answer, but
   // remembered.
   QObject* namedObject(const QString& name) const;
