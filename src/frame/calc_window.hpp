@@ -572,7 +572,8 @@ class CalcWindow : public QWidget, public Window {
   void applyTabOrder();
   void showEvent(QShowEvent* e) override;
   void runLoadStep();
-  void writeUnitText(const UnitText& t, const QString& text);
+  // The unit texts of the unit system in force (LayoutDef::unitTexts).
+  void writeUnitTexts(bool english, bool metric);
   void fillFromRow(const QSqlRecord& row);
   void writeRow(const QSqlRecord& row);
   void runStep(const StepDef& step) { engine_.run(step); }

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "common/fit_to_contents.hpp"
@@ -67,9 +68,7 @@ void CalcWindow::runLoadStep() {
   for (const LabelDef& l : def_.layout.labels)
     if (const QString& caption = english ? l.english : metric ? l.metric : QString(); !caption.isEmpty())
       setText(l.name, caption);
-  for (const UnitText& t : def_.layout.unitTexts)
-    if (const QString& caption = english ? t.english : metric ? t.metric : QString(); !caption.isEmpty())
-      writeUnitText(t, caption);
+  writeUnitTexts(english, metric);
   for (const ListDef& ls : def_.layout.lists)
     if (const QString& caption = english ? ls.englishFrameCaption : metric ? ls.metricFrameCaption : QString();
         !caption.isEmpty())
@@ -96,21 +95,31 @@ void CalcWindow::runLoadStep() {
   if (def_.hooks.afterLoad) def_.hooks.afterLoad(*this);
 }
 
-// A chart's title or axis title is set as the chart helpers set it, the
-// titles fitted to the chart's width again.
-void CalcWindow::writeUnitText(const UnitText& t, const QString& text) {
-  QChartView* view = t.of == UnitText::Of::Text ? nullptr : findChild<QChartView*>(t.control);
-  if (!view) {
-    if (t.of == UnitText::Of::Text) setText(t.control, text);
-    return;
+// A chart's title and axis titles are set as the chart helpers set them,
+// all at once: the titles are fitted to the chart's width once.
+void CalcWindow::writeUnitTexts(bool english, bool metric) {
+  std::vector<std::pair<QChartView*, std::array<QString, 3>>> charts;
+  for (const UnitText& t : def_.layout.unitTexts) {
+    const QString& text = english ? t.english : metric ? t.metric : QString();
+    if (text.isEmpty()) continue;
+    if (t.of == UnitText::Of::Text) {
+      setText(t.control, text);
+      continue;
+    }
+    QChartView* view = findChild<QChartView*>(t.control);
+    if (!view) continue;
+    auto it = std::find_if(charts.begin(), charts.end(), [view](const auto& c) { return c.first == view; });
+    if (it == charts.end()) {
+      auto titleOf = [view](Qt::Orientation o) {
+        const QList<QAbstractAxis*> axes = view->chart()->axes(o);
+        return axes.isEmpty() ? QString() : axes.front()->titleText();
+      };
+      charts.push_back({view, {view->chart()->title(), titleOf(Qt::Horizontal), titleOf(Qt::Vertical)}});
+      it = charts.end() - 1;
+    }
+    it->second[t.of == UnitText::Of::ChartTitle ? 0 : t.of == UnitText::Of::HorizontalAxis ? 1 : 2] = text;
   }
-  auto titleOf = [view](Qt::Orientation o) {
-    const QList<QAbstractAxis*> axes = view->chart()->axes(o);
-    return axes.isEmpty() ? QString() : axes.front()->titleText();
-  };
-  QString title = view->chart()->title(), x = titleOf(Qt::Horizontal), y = titleOf(Qt::Vertical);
-  (t.of == UnitText::Of::ChartTitle ? title : t.of == UnitText::Of::HorizontalAxis ? x : y) = text;
-  setChartTitles(view, title, x, y);
+  for (const auto& [view, titles] : charts) setChartTitles(view, titles[0], titles[1], titles[2]);
 }
 
 void CalcWindow::writeDefaults() {
