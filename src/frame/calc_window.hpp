@@ -491,8 +491,6 @@ class CalcWindow : public QWidget, public Window {
   // The steps with buttons of their own as the window runs them: the
   // description's, every box named by its control name.
   const std::vector<StepDef>& steps() const { return steps_; }
-  QString controlOf(const QString& nameOrKey) const override;
-  QStringList controlsOf(const QStringList& namesOrKeys) const override;
   // The boxes a step reads: its `reads` and those it read when it last ran.
   QStringList boxesReadBy(const StepDef& step) const;
   // The boxes a step's formula took when it last ran: those it looked up
@@ -615,6 +613,9 @@ class CalcWindow : public QWidget, public Window {
   QObject* selectAllFilter();
   QString maskOf(const BoxDef& b) const;
   const BoxDef* boxDef(const QString& name) const;
+  // The control name of a box named by its key; any other name as it stands.
+  QString controlOf(const QString& nameOrKey) const;
+  QStringList controlsOf(const QStringList& namesOrKeys) const;
   // What a box or a grid cell holds (BoxDef::quantity, GridDef::quantities).
   Quantity quantityOf(const QString& name) const;
   // A value read from a box in its working unit: under Metric a box with a

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "common/globals.hpp"
 #include "common/shared_routines_math.hpp"
 
 namespace quarvel {

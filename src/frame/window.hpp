@@ -42,11 +42,8 @@ class Window {
   virtual QWidget* widget() = 0;
   virtual const QWidget* widget() const = 0;
   virtual const WindowDef& def() const = 0;
-  // The control name of a box named by its key (BoxDef::key); any other
-  // name as it stands.  Every call below that takes a control's name takes
-  // a box's key as well.
-  virtual QString controlOf(const QString& nameOrKey) const = 0;
-  virtual QStringList controlsOf(const QStringList& namesOrKeys) const = 0;
+  // Every call below that takes a control's name takes a box's key
+  // (BoxDef::key) as well.
   // The working state the description declares (StepsDef::state).
   template <typename T>
   T& state() {

@@ -11,7 +11,6 @@
 
 #include "calc/api1102/crossing_window.hpp"
 #include "calc/api1102/highway_crossing_math.hpp"
-#include "common/globals.hpp"
 #include "common/services.hpp"
 #include "frame/window_text.hpp"
 

@@ -9,7 +9,6 @@
 
 #include "calc/buried_pe/cover_depth_math.hpp"
 #include "calc/buried_pe/pe_load_window.hpp"
-#include "common/globals.hpp"
 #include "common/services.hpp"
 #include "frame/window_text.hpp"
 

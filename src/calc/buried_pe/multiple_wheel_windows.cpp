@@ -12,7 +12,6 @@
 
 #include "calc/buried_pe/multiple_wheel_math.hpp"
 #include "calc/buried_pe/pe_load_window.hpp"
-#include "common/globals.hpp"
 #include "frame/window_text.hpp"
 
 namespace quarvel::buried_pe {

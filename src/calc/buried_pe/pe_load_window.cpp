@@ -11,7 +11,6 @@
 #include <utility>
 
 #include "calc/buried_pe/reference_tables.hpp"
-#include "common/globals.hpp"
 #include "frame/window_layout.hpp"
 #include "frame/window_text.hpp"
 

@@ -10,7 +10,6 @@
 
 #include "calc/buried_pe/pe_load_window.hpp"
 #include "calc/buried_pe/static_surcharge_math.hpp"
-#include "common/globals.hpp"
 #include "frame/window_text.hpp"
 
 namespace quarvel::buried_pe {

@@ -9,7 +9,6 @@
 #include <QTableWidget>
 
 #include "calc/corrosion/weld_imperfection_math.hpp"
-#include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
 #include "frame/window.hpp"

@@ -24,7 +24,6 @@
 #include "frame/window.hpp"
 #include "frame/window_def.hpp"
 #include "frame/window_text.hpp"
-#include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
 

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "calc/pipe_movement/surface_impact_math.hpp"
-#include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "frame/window.hpp"
 #include "frame/window_def.hpp"

@@ -1,6 +1,5 @@
 #include "calc/pumps/pump_frame.hpp"
 
-#include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 
 namespace quarvel::pumps {

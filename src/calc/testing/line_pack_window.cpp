@@ -13,7 +13,6 @@
 #include "frame/window.hpp"
 #include "frame/window_def.hpp"
 #include "frame/window_text.hpp"
-#include "common/globals.hpp"
 
 namespace quarvel::testing {
 
