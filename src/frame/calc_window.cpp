@@ -353,7 +353,11 @@ void CalcWindow::emptyBoxes(int from, int to) {
   for (int i = from; i <= to; ++i) setBoxText(i, QString());
 }
 
-QTabWidget* CalcWindow::tabs() const { return named<QTabWidget>(def_.layout.tabControl); }
+// The frame makes the tab control of the pages, and only then: a window of
+// no pages is not searched for one at every look-up.
+QTabWidget* CalcWindow::tabs() const {
+  return def_.layout.pages.empty() ? nullptr : named<QTabWidget>(def_.layout.tabControl);
+}
 
 QWidget* CalcWindow::page(int k) const { return named<QWidget>(indexed(def_.layout.tabControl, k)); }
 
