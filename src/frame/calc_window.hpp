@@ -22,8 +22,13 @@
 //   calc_window.cpp         this class: the controls by name, the texts and
 //                           the numbers behind them (box_values.hpp holds the
 //                           numbers), grids and charts
-//   calc_window_layout.cpp  the layout built from the description
-//                           (window_layout.hpp: the widgets it is built of)
+//   window_builder.hpp      the builder (WindowBuilder): the widgets made
+//                           from the description's layout, once, as the
+//                           window is made, and what it hands the window
+//                           (BuiltLayout); window_layout.hpp holds the
+//                           widgets it is built of
+//   calc_window_layout.cpp  the built window's page changes with the pages'
+//                           hooks, and its focus chain, laid once it shows
 //   step_engine.hpp         the steps' rules, no widget: what each step reads
 //                           and wrote, what a change of an input empties,
 //                           what a stop leaves (step_def.hpp: StepDef,
