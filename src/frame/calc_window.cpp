@@ -30,8 +30,6 @@ namespace {
 
 const QString kOutOfRange = QStringLiteral("Input value(s) out of range !");
 
-int captionIndex(const BoxDef& b) { return b.labelIndex >= 0 ? b.labelIndex : b.index; }
-
 }  // namespace
 
 CalcWindow::CalcWindow(const WindowDef& def) : def_(def), host_(makeHost(*this)), engine_(*host_, def.steps.notRead) {
@@ -64,7 +62,8 @@ CalcWindow::CalcWindow(const WindowDef& def) : def_(def), host_(makeHost(*this))
     for (const QString& r : st.results) owned.insert(r);
   for (const BoxDef& b : def.boxes)
     if (b.result && !owned.contains(nameOf(b))) mainStep_.results << nameOf(b);
-  buildWindow();
+  WindowBuilder(*this, *this, steps_, built_).build();
+  if (built_.tabs) shownPage_ = built_.tabs->currentIndex();
   if (!def.layout.focus.isEmpty()) setFocusProxy(control(def.layout.focus));
   if (def.hooks.build) def.hooks.build(*this);
   // A failing verdict stands out in every grid of the window, whoever writes it.
@@ -113,12 +112,7 @@ QString CalcWindow::boxName(int index) const { return indexed(def_.layout.boxArr
 
 QString CalcWindow::nameOf(const BoxDef& b) const { return boxNameOf(def_, b); }
 
-QString CalcWindow::labelNameOf(const BoxDef& b) const {
-  if (b.label == QLatin1String("-")) return {};
-  if (!b.label.isEmpty()) return b.label;
-  if (!b.array.isEmpty()) return {};
-  return indexed(def_.layout.labelArray, captionIndex(b));
-}
+QString CalcWindow::labelNameOf(const BoxDef& b) const { return captionNameOf(def_, b); }
 
 const BoxDef* CalcWindow::boxDef(const QString& name) const {
   if (boxDefs_.isEmpty())
@@ -144,9 +138,7 @@ QLabel* CalcWindow::captionOf(const BoxDef& b) const {
   return name.isEmpty() ? nullptr : named<QLabel>(name);
 }
 
-QString CalcWindow::projectBox(int i) const {
-  return indexed(QStringLiteral("Text5"), def_.layout.projectBoxIndex[static_cast<std::size_t>(i)]);
-}
+QString CalcWindow::projectBox(int i) const { return projectBoxNameOf(def_, i); }
 
 QLineEdit* CalcWindow::box(int index) const { return lineEdit(boxName(index)); }
 

@@ -22,8 +22,13 @@
 //   calc_window.cpp         this class: the controls by name, the texts and
 //                           the numbers behind them (box_values.hpp holds the
 //                           numbers), grids and charts
-//   calc_window_layout.cpp  the layout built from the description
-//                           (window_layout.hpp: the widgets it is built of)
+//   window_builder.hpp      the builder (WindowBuilder): the widgets made
+//                           from the description's layout, once, as the
+//                           window is made, and what it hands the window
+//                           (BuiltLayout); window_layout.hpp holds the
+//                           widgets it is built of
+//   calc_window_layout.cpp  the built window's page changes with the pages'
+//                           hooks, and its focus chain, laid once it shows
 //   step_engine.hpp         the steps' rules, no widget: what each step reads
 //                           and wrote, what a change of an input empties,
 //                           what a stop leaves (step_def.hpp: StepDef,
@@ -461,6 +466,7 @@
 #include "frame/box_values.hpp"
 #include "frame/step_engine.hpp"
 #include "frame/window.hpp"
+#include "frame/window_builder.hpp"
 #include "frame/window_def.hpp"
 
 class QChartView;
@@ -477,7 +483,7 @@ class QVBoxLayout;
 
 namespace quarvel {
 
-class CalcWindow : public QWidget, public Window {
+class CalcWindow : public QWidget, public Window, private LayoutHost {
  public:
   explicit CalcWindow(const WindowDef& def);
 
@@ -503,8 +509,8 @@ class CalcWindow : public QWidget, public Window {
   QLineEdit* lineEdit(const QString& name) const override;
   QComboBox* combo(const QString& name) const override;
   QWidget* control(const QString& name) const override;
-  QTextEdit* notes() const override { return notes_; }
-  SteelPipeSelector* selector(int i = 0) const override { return selectors_.value(i); }
+  QTextEdit* notes() const override { return built_.notes; }
+  SteelPipeSelector* selector(int i = 0) const override { return built_.selectors.value(i); }
   QString text(const QString& control) const override;
   QString text(const QString& control) override;
   void setText(const QString& control, const QString& text) override;
@@ -533,8 +539,8 @@ class CalcWindow : public QWidget, public Window {
   void setSeries(const QString& chart, const QString& series, const QList<QPointF>& points) override;
   void printChart(const QString& chart) override;
   void arrangeRows(QWidget* frame, const QList<QList<QWidget*>>& rows) override;
-  QVBoxLayout* leftColumn() const override { return left_; }
-  QVBoxLayout* rightColumn() const override { return right_; }
+  QVBoxLayout* leftColumn() const override { return built_.left; }
+  QVBoxLayout* rightColumn() const override { return built_.right; }
   void calculate() override;
   void save() override;
   void report() override;
@@ -552,21 +558,8 @@ class CalcWindow : public QWidget, public Window {
   void setResultText(const QString& control, const QString& shown, double value);
   // Brings the pages that hold a control to the front.
   void showPageOf(QWidget* control);
-  // Moves a widget (a unit list) into the row of a box of the box array,
-  // between the box's caption and the box.
-  void placeBesideBox(QWidget* widget, const QString& box);
-  QGroupBox* addFrame(QVBoxLayout* column, const QString& name, const QString& caption);
-  void buildWindow();
-  void buildParts();
-  QList<QList<QWidget*>> rowsOf(const QList<QStringList>& names, const QString& owner) const;
-  // The widgets of a frame of the description, row by row.
-  QList<QList<QWidget*>> frameRows(const FrameDef& d) const;
   ReportBlock framePairs(const ReportFrames& block) const;
-  void fillGrid(QGridLayout* grid, const QList<QList<QWidget*>>& rows);
-  void layOutFrames();
-  void placeAtTop(QVBoxLayout* column, const QList<QStringList>& rows);
-  void buildPages();
-  void pageChanged(int k);
+  void pageChanged(int k) override;
   void applyTabOrder();
   void showEvent(QShowEvent* e) override;
   void runLoadStep();
@@ -574,7 +567,8 @@ class CalcWindow : public QWidget, public Window {
   void writeUnitTexts(bool english, bool metric);
   void fillFromRow(const QSqlRecord& row);
   void writeRow(const QSqlRecord& row);
-  void runStep(const StepDef& step) { engine_.run(step); }
+  void runStep(const StepDef& step) override { engine_.run(step); }
+  bool writingCells() const override { return writingCells_; }
   void writeOutputs(const Outputs& out);
   // Every control a user changes, and every box a selector or a step
   // fills, tells the step engine.
@@ -609,10 +603,8 @@ class CalcWindow : public QWidget, public Window {
   QString projectBox(int i) const;
   QString nameOf(const BoxDef& b) const;
   QString labelNameOf(const BoxDef& b) const;
-  QLineEdit* makeBox(const BoxDef& b, QWidget* parent);
-  QObject* selectAllFilter();
   QString maskOf(const BoxDef& b) const;
-  const BoxDef* boxDef(const QString& name) const;
+  const BoxDef* boxDef(const QString& name) const override;
   // The control name of a box named by its key; any other name as it stands.
   QString controlOf(const QString& nameOrKey) const;
   QStringList controlsOf(const QStringList& namesOrKeys) const;
@@ -621,7 +613,7 @@ class CalcWindow : public QWidget, public Window {
   // A value read from a box in its working unit: under Metric a box with a
   // quantity divided by its factor.
   double workingOf(const QString& box, double typed) const;
-  QLabel* captionOf(const BoxDef& b) const;
+  QLabel* captionOf(const BoxDef& b) const override;
 
   const WindowDef& def_;
   std::any state_;
@@ -646,12 +638,7 @@ class CalcWindow : public QWidget, public Window {
   std::unique_ptr<StepHost> host_;
   StepEngine engine_;
   bool writingCells_ = false;  // the window writes a grid: no onEdit
-  QTextEdit* notes_ = nullptr;
-  QVBoxLayout* left_ = nullptr;
-  QVBoxLayout* right_ = nullptr;
-  QList<SteelPipeSelector*> selectors_;
-  LiquidSelector* liquid_ = nullptr;
-  QObject* selectAll_ = nullptr;
+  BuiltLayout built_;  // what the builder made: columns, notes, selectors, tabs
   int shownPage_ = 0;         // the page in front, as the page hooks last saw it
   bool inPageHook_ = false;  // a page hook runs: page changes run no hooks
   bool chainStands_ = false;  // the focus chain was laid once the window showed

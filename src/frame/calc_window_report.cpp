@@ -34,7 +34,7 @@ ReportBlock CalcWindow::framePairs(const ReportFrames& block) const {
     if (d == def_.layout.frames.end()) throw std::invalid_argument("no frame " + name.toStdString() + " for the report");
     if (const auto* g = findChild<QGroupBox*>(name); g && !g->title().isEmpty())
       b.pairs << ReportPair::heading(g->title());
-    for (const QList<QWidget*>& row : frameRows(*d))
+    for (const QList<QWidget*>& row : WindowBuilder::frameRows(*this, *this, *d))
       for (qsizetype i = 0; i < row.size(); ++i) {
         if (!row[i]) continue;
         if (const BoxDef* box = boxDef(row[i]->objectName()); box && qobject_cast<QLineEdit*>(row[i])) {
@@ -60,7 +60,7 @@ void CalcWindow::report(const ReportDef& r) {
   c.projectName = text(projectBox(0));
   c.location = text(projectBox(1));
   c.date = text(projectBox(2));
-  c.notes = notes_ ? notes_->toPlainText() : QString();
+  c.notes = built_.notes ? built_.notes->toPlainText() : QString();
   c.reference = r.reference;
   c.revisionLabel = r.revisionLabel;
   c.preparedByLabel = r.preparedByLabel;

@@ -44,7 +44,7 @@ void CalcWindow::runLoadStep() {
           l->setText(QString::fromLatin1(captions[i]));
   }
   // 5: the pick lists, each showing its first item.
-  for (SteelPipeSelector* s : selectors_) s->load();
+  for (SteelPipeSelector* s : built_.selectors) s->load();
   for (const ListDef& ls : def_.layout.lists) {
     QComboBox* c = combo(ls.name);
     c->clear();
@@ -53,7 +53,7 @@ void CalcWindow::runLoadStep() {
     c->setCurrentIndex(c->count() > 0 ? 0 : -1);
     if (c->isEditable()) c->lineEdit()->setCursorPosition(0);
   }
-  if (liquid_) liquid_->load();
+  if (built_.liquid) built_.liquid->load();
   if (def_.hooks.load) def_.hooks.load(*this);
   // 6: the captions of the unit system; any other value keeps the design texts.
   if (isEnglish() || def_.layout.englishCaptions)
@@ -84,7 +84,7 @@ void CalcWindow::runLoadStep() {
   // 9 and 10: the project block, and today's date unless a project is being opened.
   if (def_.layout.projectBlock) {
     for (int i = 0; i < 3; ++i) setText(projectBox(i), QString());
-    notes_->clear();
+    built_.notes->clear();
     if (SelectedProject.isEmpty()) setText(projectBox(2), today);
   }
   // The pages: the first in front, the later ones enabled as their steps pass.
@@ -231,7 +231,7 @@ class CalcWindow::Host final : public StepHost {
   }
   bool isNeverInput(const QString& name) const override {
     QWidget* c = w_.widgetOf(name);
-    for (const SteelPipeSelector* selector : w_.selectors_)
+    for (const SteelPipeSelector* selector : w_.built_.selectors)
       if (selector->owns(c)) return true;
     if (w_.def_.layout.projectBlock)
       for (int i = 0; i < 3; ++i)

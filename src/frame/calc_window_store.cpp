@@ -68,7 +68,7 @@ void CalcWindow::save() {
   QList<store::Column> columns;
   columns << store::Column{QStringLiteral("project_location"), text(projectBox(1))}
           << store::Column{QStringLiteral("project_date"), text(projectBox(2))}
-          << store::Column{QStringLiteral("project_notes"), notes_->toPlainText()};
+          << store::Column{QStringLiteral("project_notes"), built_.notes->toPlainText()};
   for (const SaveColumn& c : saveColumns_) {
     if (c.savedWhen && !c.savedWhen(*this)) continue;
     if (c.saveValue) {
@@ -137,7 +137,7 @@ void CalcWindow::writeRow(const QSqlRecord& row) {
   setText(projectBox(0), row.value(QStringLiteral("project_name_form")).toString());
   setText(projectBox(1), row.value(QStringLiteral("project_location")).toString());
   setText(projectBox(2), row.value(QStringLiteral("project_date")).toString());
-  notes_->setPlainText(row.value(QStringLiteral("project_notes")).toString());
+  built_.notes->setPlainText(row.value(QStringLiteral("project_notes")).toString());
   for (const SaveColumn& c : saveColumns_) {
     const QVariant v = row.value(c.name);
     if (c.loadValue && c.loadValue(*this, v)) continue;

@@ -5,7 +5,8 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
+#include "frame/window_def.hpp"
 #include "frame/window_text.hpp"
 #include "common/api_gravity_math.hpp"
 #include "common/numtext_math.hpp"
@@ -27,14 +28,14 @@ constexpr double kM2PerSecPerCst = 0.000001;
 QString LiquidSelector::specificGravityBasis() { return QStringLiteral("Rel. to H2O 60/60°F"); }
 QString LiquidSelector::apiBasis() { return QStringLiteral("°API"); }
 
-LiquidSelector::LiquidSelector(CalcWindow& window, const LiquidSelectorBinding& binding)
-    : QObject(&window), window_(window), binding_(binding) {
+LiquidSelector::LiquidSelector(Window& window, const LiquidSelectorBinding& binding)
+    : QObject(window.widget()), window_(window), binding_(binding) {
   setObjectName(QStringLiteral("LiquidSelector"));
 }
 
-LiquidSelector* LiquidSelector::attach(CalcWindow& window, const LiquidSelectorBinding& binding) {
+LiquidSelector* LiquidSelector::attach(Window& window, const LiquidSelectorBinding& binding) {
   auto* s = new LiquidSelector(window, binding);
-  auto* frame = new QGroupBox(binding.frameCaption, &window);
+  auto* frame = new QGroupBox(binding.frameCaption, window.widget());
   frame->setObjectName(binding.frameName);
   auto* v = new QVBoxLayout(frame);
   s->list_ = new QComboBox(frame);
@@ -47,7 +48,7 @@ LiquidSelector* LiquidSelector::attach(CalcWindow& window, const LiquidSelectorB
   QObject::connect(s->list_, &QComboBox::activated, s, [s] { s->pick(); });
 
   if (!binding.basisList.isEmpty()) {
-    s->basis_ = new QComboBox(&window);
+    s->basis_ = new QComboBox(window.widget());
     s->basis_->setObjectName(binding.basisList);
     s->basis_->setEditable(false);
     QObject::connect(s->basis_, &QComboBox::activated, s,

@@ -48,7 +48,6 @@ class QComboBox;
 
 namespace quarvel {
 
-class CalcWindow;
 class Window;
 
 struct LiquidSelectorBinding {
@@ -89,7 +88,7 @@ class LiquidSelector : public QObject {
   // Builds the selector's lists into the window (the frame does, from
   // LayoutDef::liquid): the liquid list's frame under the project block; the
   // basis list, made unplaced, goes beside the gravity box once it stands.
-  static LiquidSelector* attach(CalcWindow& window, const LiquidSelectorBinding& binding);
+  static LiquidSelector* attach(Window& window, const LiquidSelectorBinding& binding);
   // The selector attached to a window; nullptr if it has none.
   static LiquidSelector* of(const QWidget& window);
 
@@ -110,9 +109,9 @@ class LiquidSelector : public QObject {
   QComboBox* basisList() const { return basis_; }
 
  private:
-  LiquidSelector(CalcWindow& window, const LiquidSelectorBinding& binding);
+  LiquidSelector(Window& window, const LiquidSelectorBinding& binding);
 
-  CalcWindow& window_;
+  Window& window_;
   LiquidSelectorBinding binding_;
   QComboBox* list_ = nullptr;
   QComboBox* basis_ = nullptr;

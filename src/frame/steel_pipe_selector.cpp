@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "frame/calc_window.hpp"
+#include "frame/window.hpp"
 #include "frame/window_layout.hpp"
 #include "frame/window_text.hpp"
 #include "common/globals.hpp"
@@ -115,7 +115,7 @@ std::function<void(Window&, bool api)> wholeMillimetresAbove406(const QString& o
   };
 }
 
-SteelPipeSelector::SteelPipeSelector(CalcWindow& host, const SelectorBinding& binding)
+SteelPipeSelector::SteelPipeSelector(Window& host, const SelectorBinding& binding)
     : QGroupBox(binding.caption), host_(host), binding_(binding) {
   const QString& sfx = binding_.suffix;
   if (binding_.arrayIndex >= 0)

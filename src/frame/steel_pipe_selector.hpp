@@ -6,7 +6,7 @@
 // from its own table and writes outside diameter, wall thickness, SMYS (and,
 // as its host binds it, size text, grade text or inside diameter) into boxes
 // of its window, converted and formatted for the unit system.  Each box keeps
-// the full figure behind its text (CalcWindow::setValue): the tables' outside
+// the full figure behind its text (Window::setValue): the tables' outside
 // diameter 60.325 mm shows as 60.3, grade A's 206.84271 MPa as 206.8, and
 // Calculate and Save take the full figure until the user edits the box.  The
 // host's Calculate, Save and Report read the boxes, never the lists.
@@ -31,7 +31,6 @@ class QRadioButton;
 
 namespace quarvel {
 
-class CalcWindow;
 class Window;
 class SteelPipeSelector;
 
@@ -155,7 +154,7 @@ QStringList astmPipeSizes();
 
 class SteelPipeSelector : public QGroupBox {
  public:
-  SteelPipeSelector(CalcWindow& host, const SelectorBinding& binding);
+  SteelPipeSelector(Window& host, const SelectorBinding& binding);
 
   // Fills the lists and sets the labels for the unit system.
   void load();
@@ -205,7 +204,7 @@ class SteelPipeSelector : public QGroupBox {
   void writeInsideDiameter(double wall);
   void writeGrade(const std::vector<GradeSmys>& table, const QString& grade, bool api);
 
-  CalcWindow& host_;
+  Window& host_;
   SelectorBinding binding_;
   QRadioButton* optionApi_;
   QRadioButton* optionAstm_;

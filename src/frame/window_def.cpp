@@ -35,6 +35,17 @@ QString boxNameOf(const WindowDef& def, const BoxDef& b) {
   return b.index < 0 ? b.array : indexed(b.array, b.index);
 }
 
+QString captionNameOf(const WindowDef& def, const BoxDef& b) {
+  if (b.label == QLatin1String("-")) return {};
+  if (!b.label.isEmpty()) return b.label;
+  if (!b.array.isEmpty()) return {};
+  return indexed(def.layout.labelArray, b.labelIndex >= 0 ? b.labelIndex : b.index);
+}
+
+QString projectBoxNameOf(const WindowDef& def, int i) {
+  return indexed(QStringLiteral("Text5"), def.layout.projectBoxIndex[static_cast<std::size_t>(i)]);
+}
+
 std::vector<SaveColumn> saveColumnsOf(const WindowDef& def) {
   std::vector<SaveColumn> columns = def.save.columns;
   for (const BoxDef& b : def.boxes)

@@ -663,6 +663,12 @@ QStringList projectNameLocationNotes();
 // The name a window gives a box of its description: the window's own box
 // array indexed, or the box's array indexed, or a single box's own name.
 QString boxNameOf(const WindowDef& def, const BoxDef& b);
+// The name of a box's caption label; none: "" (BoxDef::label "-", or a box
+// of another array without a label of its own).
+QString captionNameOf(const WindowDef& def, const BoxDef& b);
+// The name of the project block's box i: 0 the project, 1 the location, 2
+// the date.
+QString projectBoxNameOf(const WindowDef& def, int i);
 
 // The saved columns in the order Save writes and the loader fills them:
 // SaveDef::columns, the saved boxes in box order, SaveDef::columnsAfter.
