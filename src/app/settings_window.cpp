@@ -48,11 +48,11 @@ bool storeFirstRow(Database& db, const QString& table, const QString& set, const
 // cannot be written, none of them changes, so that the next start never pairs
 // the new name with the old unit system.
 bool storeSettings(const QString& first, const QString& last, const QString& system, QString* error) {
-  const QString projects = QStringLiteral("Projects.db"), reports = QStringLiteral("Reports.db"),
-                units = QStringLiteral("Units.db");
-  Database db(databasePath(QStringLiteral("Projects")));
-  auto failed = [&db, error](const QString& file) {
+  const QString projects = QStringLiteral("Projects"), reports = QStringLiteral("Reports"), units = QStringLiteral("Units");
+  Database db(databasePath(projects));
+  auto failed = [&db, error](const QString& stem) {
     // The connection names no attached file: the file at hand is named here.
+    const QString file = databaseFileName(stem);
     *error = db.busy() ? inUseFailure(file) : file + QStringLiteral(": ") + db.error();
     return false;
   };
@@ -60,30 +60,30 @@ bool storeSettings(const QString& first, const QString& last, const QString& sys
   // damage of its own is not told as one of the file being attached.
   if (!db.ok() || !db.exec(QStringLiteral("SELECT 1 FROM main.sqlite_master LIMIT 1")).isActive())
     return failed(projects);
-  if (!db.attach(databasePath(QStringLiteral("Reports")), QStringLiteral("reports"))) return failed(reports);
-  if (!db.attach(databasePath(QStringLiteral("Units")), QStringLiteral("units"))) return failed(units);
+  if (!db.attach(databasePath(reports), QStringLiteral("reports"))) return failed(reports);
+  if (!db.attach(databasePath(units), QStringLiteral("units"))) return failed(units);
   const QString user = QStringLiteral("first_name = ?, last_name = ?");
   const QString userColumns = QStringLiteral("first_name, last_name");
   const QString twoMarks = QStringLiteral("?, ?");
-  QString file = projects;
+  QString stem = projects;
   bool ok = db.transaction() &&
             storeFirstRow(db, QStringLiteral("main.user_info"), user, userColumns, twoMarks, {first, last});
   if (ok) {
-    file = reports;
+    stem = reports;
     ok = storeFirstRow(db, QStringLiteral("reports.user_info"), user, userColumns, twoMarks, {first, last});
   }
   if (ok) {
-    file = units;
+    stem = units;
     ok = storeFirstRow(db, QStringLiteral("units.Units"), QStringLiteral("Units = ?"), QStringLiteral("Units"),
                        QStringLiteral("?"), {system});
   }
   if (ok && !db.commit()) {
-    file = projects;
+    stem = projects;
     ok = false;
   }
   if (ok) return true;
   if (!db.busy()) {
-    failed(file);
+    failed(stem);
     db.rollback();
     return false;
   }
@@ -92,13 +92,13 @@ bool storeSettings(const QString& first, const QString& last, const QString& sys
   // once this connection has let go of its own, the file that another
   // program still holds is the one named.
   db.rollback();
-  for (const QString& stem : {QStringLiteral("Projects"), QStringLiteral("Reports"), QStringLiteral("Units")}) {
-    if (heldByAnother(databasePath(stem))) {
-      file = stem + QStringLiteral(".db");
+  for (const QString& held : {projects, reports, units}) {
+    if (heldByAnother(databasePath(held))) {
+      stem = held;
       break;
     }
   }
-  *error = inUseFailure(file);
+  *error = inUseFailure(databaseFileName(stem));
   return false;
 }
 

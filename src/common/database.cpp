@@ -55,7 +55,9 @@ bool heldByAnother(const QString& path) {
   return false;
 }
 
-QString databasePath(const QString& stem) { return programFile(stem + QStringLiteral(".db")); }
+QString databaseFileName(const QString& stem) { return stem + QStringLiteral(".db"); }
+
+QString databasePath(const QString& stem) { return programFile(databaseFileName(stem)); }
 
 Database::Database(const QString& path, Mode mode) : path_(path), mode_(mode) {
   name_ = QStringLiteral("quarvel-%1").arg(++nextConnection);

@@ -99,7 +99,9 @@ class Database {
   Trouble trouble_ = Trouble::None;
 };
 
-// The path of a database of the program folder by its stem, e.g. "Units".
+// The file name of a database of the program folder by its stem, e.g.
+// "Units.db" of "Units", and its path.
+QString databaseFileName(const QString& stem);
 QString databasePath(const QString& stem);
 
 }  // namespace quarvel

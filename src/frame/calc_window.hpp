@@ -389,7 +389,8 @@
 // `insideDiameterShown` shows the API inside-diameter list under the lists,
 // Grades::FollowSize picks a size's first grade with the size, and
 // `extraRows` places rows of the window's own controls under the lists
-// (boxes whose BoxDef::frame is "frmSelectPipe", lists' frames, frames).
+// (boxes whose BoxDef::frame is "frmSelectPipe", lists' frames, frames),
+// `leadingRows` above the options.
 //   pipe.extraRows = {{"Frame3"}, {"fraMaterials"}};
 //
 // The liquid selector.  `liquid` (a LiquidSelectorBinding) makes the

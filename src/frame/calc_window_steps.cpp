@@ -241,10 +241,14 @@ class CalcWindow::Host final : public StepHost {
   int pageOf(const QString& name) const override { return w_.pageOf(w_.widgetOf(name)); }
   QStringList nearestButtons(const QString& name, const QStringList& buttons) const override {
     const QWidget* c = w_.widgetOf(name);
-    for (const QWidget* a = c ? c->parentWidget() : nullptr; a && a != &w_; a = a->parentWidget()) {
+    if (!c) return {};
+    QList<const QWidget*> widgets;  // the buttons, looked up once
+    widgets.reserve(buttons.size());
+    for (const QString& b : buttons) widgets << w_.control(b);
+    for (const QWidget* a = c->parentWidget(); a && a != &w_; a = a->parentWidget()) {
       QStringList held;
-      for (const QString& b : buttons)
-        if (const QWidget* button = w_.control(b); button && a->isAncestorOf(button)) held << b;
+      for (qsizetype i = 0; i < buttons.size(); ++i)
+        if (widgets[i] && a->isAncestorOf(widgets[i])) held << buttons[i];
       if (!held.isEmpty()) return held;
     }
     return {};

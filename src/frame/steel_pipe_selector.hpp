@@ -104,6 +104,9 @@ struct SelectorBinding {
   // the rest): boxes whose BoxDef::frame names the selector's frame
   // ("frmSelectPipe"), labels, lists' frames and frames of the description.
   QList<QStringList> extraRows = {};
+  // Rows of the window's own controls above the options, named as
+  // extraRows names them.
+  QList<QStringList> leadingRows = {};
 
   QString idMask;        // display mask of the inside diameter; empty: "0.000" ("0.0" in mm)
   QStringList apiSizes;  // the API sizes where a window lists them in its own order; empty: apiPipeSizes()

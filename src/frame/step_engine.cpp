@@ -44,6 +44,39 @@ class Running {
 
 }  // namespace
 
+class StepEngine::Control {
+ public:
+  Control(const StepHost& host, const QString& control, const QStringList& buttons)
+      : name_(control), host_(host), buttons_(buttons) {}
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  const QString& name() const { return name_; }
+  bool isInput() const { return ask(input_, [this] { return host_.isInput(name_); }); }
+  bool isBox() const { return ask(box_, [this] { return host_.isBox(name_); }); }
+  bool isEmptyBox() const { return ask(emptyBox_, [this] { return host_.isEmptyBox(name_); }); }
+  bool isChoice() const { return ask(choice_, [this] { return host_.isChoice(name_); }); }
+  bool isNeverInput() const { return ask(neverInput_, [this] { return host_.isNeverInput(name_); }); }
+  int page() const { return ask(page_, [this] { return host_.pageOf(name_); }); }
+  const QStringList& nearestButtons() const {
+    return ask(nearest_, [this] { return host_.nearestButtons(name_, buttons_); });
+  }
+
+ private:
+  template <typename T, typename F>
+  static const T& ask(std::optional<T>& answer, F question) {
+    if (!answer) answer = question();
+    return *answer;
+  }
+
+  const QString& name_;
+  const StepHost& host_;
+  const QStringList& buttons_;
+  mutable std::optional<bool> input_, box_, emptyBox_, choice_, neverInput_;
+  mutable std::optional<int> page_;
+  mutable std::optional<QStringList> nearest_;
+};
+
 StepEngine::StepEngine(StepHost& host, QStringList notRead) : host_(host), notRead_(std::move(notRead)) {}
 
 void StepEngine::start(const std::vector<const StepDef*>& steps) {
@@ -95,38 +128,39 @@ bool StepEngine::readsTypedText(const QString& list) const {
 // the step reads it too: a capped or looked-up value written back into its
 // box, the found depth that is the next trial depth.  Lists and options it
 // fills stay its inputs.
-bool StepEngine::isResultOf(const StepState& s, const QString& name) const {
-  if (s.step->reads.contains(name) || s.read.contains(name)) return false;
-  if (s.step->results.contains(name)) return true;
-  if (!s.written.contains(name)) return false;
-  return !host_.isChoice(name);
+bool StepEngine::isResultOf(const StepState& s, const Control& c) const {
+  if (s.step->reads.contains(c.name()) || s.read.contains(c.name())) return false;
+  if (s.step->results.contains(c.name())) return true;
+  if (!s.written.contains(c.name())) return false;
+  return !c.isChoice();
 }
 
 // An input belongs to the steps of its own page and of the pages after it.
 // On its own page, the innermost frame around it that holds a step's button
 // tells whose input it is (a page of two Calculates, each in its frame).
-bool StepEngine::ownInput(const StepState& s, const QString& name) const {
-  const int page = host_.pageOf(name);
+bool StepEngine::ownInput(const StepState& s, const Control& c) const {
+  const int page = c.page();
   if (page >= 0 && s.page != std::numeric_limits<int>::max()) {
     if (page > s.page) return false;
     if (page < s.page) return true;
   }
-  const QStringList nearest = host_.nearestButtons(name, buttons_);
+  const QStringList& nearest = c.nearestButtons();
   return nearest.isEmpty() || nearest.contains(s.step->button);
 }
 
-bool StepEngine::dependsOn(const StepState& s, const QString& name) const {
-  if (isResultOf(s, name)) return false;
+bool StepEngine::dependsOn(const StepState& s, const Control& c) const {
+  if (isResultOf(s, c)) return false;
+  const QString& name = c.name();
   if (s.step->reads.contains(name) || s.read.contains(name) || s.step->dependsOn.contains(name)) return true;
   // A control that no step reads (a reference list, an option that only
   // shows figures in labels) is no input; what its handler writes into a
   // box a step reads still empties that step, as the box's own change.
-  if (notRead_.contains(name) || host_.isNeverInput(name)) return false;
-  if (!host_.isInput(name) || !ownInput(s, name)) return false;
+  if (notRead_.contains(name) || c.isNeverInput()) return false;
+  if (!c.isInput() || !ownInput(s, c)) return false;
   // Once the step has run, the boxes it reads are known: a box of its page
   // that it never read (a reference figure, another formula's input) is no
   // input of it.  Lists, options and cells count as they stand.
-  return !host_.isBox(name) || s.read.isEmpty();
+  return !c.isBox() || s.read.isEmpty();
 }
 
 void StepEngine::emptyResults(StepState& s, bool keepFresh) {
@@ -134,9 +168,9 @@ void StepEngine::emptyResults(StepState& s, bool keepFresh) {
   s.emptying = true;
   QStringList targets;
   for (const QString& name : s.step->results)
-    if (isResultOf(s, name)) targets << name;
+    if (isResultOf(s, Control(host_, name, buttons_))) targets << name;
   for (const QString& name : std::as_const(s.written))
-    if (!targets.contains(name) && isResultOf(s, name)) targets << name;
+    if (!targets.contains(name) && isResultOf(s, Control(host_, name, buttons_))) targets << name;
   if (keepFresh) {
     targets.removeIf([&s](const QString& r) { return s.fresh.contains(r); });
     s.written = s.fresh;
@@ -151,13 +185,14 @@ void StepEngine::emptyResults(StepState& s, bool keepFresh) {
 
 void StepEngine::changed(const QString& name) {
   if (quiet_) return;
+  const Control c(host_, name, buttons_);
   // A running step that empties one of its own inputs (a refused box) has
   // no results of the old inputs any more, only those it wrote in this run;
   // what else it writes is its own.
   for (const StepDef* r : running_)
     if (StepState* s = stateOf(*r)) {
-      if (host_.isEmptyBox(name) && (s->step->reads.contains(name) || s->read.contains(name) ||
-                                     (host_.isInput(name) && ownInput(*s, name))))
+      if (c.isEmptyBox() && (s->step->reads.contains(name) || s->read.contains(name) ||
+                             (c.isInput() && ownInput(*s, c))))
         emptyResults(*s, true);
       else {
         s->written.insert(name);
@@ -168,12 +203,12 @@ void StepEngine::changed(const QString& name) {
   for (StepState& s : states_) {
     if (std::find(running_.begin(), running_.end(), s.step) != running_.end()) continue;
     // A result of the step typed over by the user is still no input of it.
-    if (isResultOf(s, name)) continue;
+    if (isResultOf(s, c)) continue;
     s.written.remove(name);
     // A step that holds no results (it has not run since the window loaded,
     // or its results are gone) has nothing to empty: what the user typed
     // into its result boxes stays.
-    if (s.holding && dependsOn(s, name)) emptyResults(s);
+    if (s.holding && dependsOn(s, c)) emptyResults(s);
   }
 }
 

@@ -140,11 +140,14 @@ class StepEngine {
     // once they are emptied, a change of its inputs has nothing to empty.
     bool holding = false;
   };
+  // A control as the steps ask about it: each question goes to the host at
+  // most once, however many steps ask it.
+  class Control;
   StepState* stateOf(const StepDef& step);
   const StepState* stateOf(const StepDef& step) const;
-  bool isResultOf(const StepState& s, const QString& control) const;
-  bool ownInput(const StepState& s, const QString& control) const;
-  bool dependsOn(const StepState& s, const QString& control) const;
+  bool isResultOf(const StepState& s, const Control& c) const;
+  bool ownInput(const StepState& s, const Control& c) const;
+  bool dependsOn(const StepState& s, const Control& c) const;
   // Empties the results of the step; those of the run under way stay when `keepFresh`.
   void emptyResults(StepState& s, bool keepFresh = false);
 

@@ -116,8 +116,8 @@ QLineEdit* WindowBuilder::makeBox(const BoxDef& b, QWidget* parent) {
   e->setReadOnly(b.readOnly || b.locked);
   if (b.disabled) e->setEnabled(false);
   if (b.width > 0) e->setFixedWidth(b.width);
-  else if (def_.layout.boxWidth > 0) e->setFixedWidth(def_.layout.boxWidth);
-  else e->setMinimumWidth(110);
+  else if (b.width == 0 && def_.layout.boxWidth > 0) e->setFixedWidth(def_.layout.boxWidth);
+  else if (b.width == 0) e->setMinimumWidth(110);
   if (b.locked) {
     e->setFocusPolicy(Qt::NoFocus);
     QPalette p = e->palette();
@@ -537,7 +537,8 @@ QList<QList<QWidget*>> WindowBuilder::frameRows(const Window& window, const Layo
 }
 
 // Fills every frame of the description with its rows, and the selectors'
-// own rows under their lists.
+// rows of the window's own controls above their options and under their
+// lists.
 void WindowBuilder::layOutFrames() {
   auto showAll = [](const QList<QList<QWidget*>>& rows) {
     for (const QList<QWidget*>& row : rows)
@@ -550,12 +551,16 @@ void WindowBuilder::layOutFrames() {
     showAll(rows);
   }
   for (SteelPipeSelector* s : built_.selectors) {
-    if (s->binding().extraRows.isEmpty()) continue;
-    const QList<QList<QWidget*>> rows = rowsOf(window_, host_, s->binding().extraRows, s->objectName());
-    auto* grid = new QGridLayout;
-    qobject_cast<QBoxLayout*>(s->layout())->addLayout(grid);
-    fillGrid(root_, grid, rows);
-    showAll(rows);
+    auto addRows = [&](const QList<QStringList>& names, int at) {
+      if (names.isEmpty()) return;
+      const QList<QList<QWidget*>> rows = rowsOf(window_, host_, names, s->objectName());
+      auto* grid = new QGridLayout;
+      qobject_cast<QBoxLayout*>(s->layout())->insertLayout(at, grid);
+      fillGrid(root_, grid, rows);
+      showAll(rows);
+    };
+    addRows(s->binding().leadingRows, 0);
+    addRows(s->binding().extraRows, -1);
   }
   // Option buttons are exclusive among the buttons of their frame; what an
   // option's setting starts runs from now on.

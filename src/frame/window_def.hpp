@@ -89,7 +89,9 @@ struct BoxDef {
   // Whether the box selects its whole text when it gains the focus, where
   // the box differs from the window's selectAll.
   std::optional<bool> selectAll = {};
-  int width = 0;  // the box's own width in pixels; 0: the window's boxWidth
+  // The box's own width in pixels; 0: the window's boxWidth; -1: the width
+  // its row leaves it.
+  int width = 0;
   bool boldCaption = false;  // the caption label in bold (a total, a verdict's caption)
   // Out of the user's reach and greyed, text and all (a figure that the
   // window fixes); `locked` keeps the text black on a grey box.

@@ -227,6 +227,38 @@ TEST_P(SteelPipeSelectorTest, ATypedTextStandsAsTyped) {
   EXPECT_GE(tried, 2);
 }
 
+// The window's own rows stand in the selector's frame: the leading rows
+// above the options, the extra rows under the lists; a box of width -1 is
+// as wide as its row leaves it, the others keep the window's box width.
+TEST(SteelPipeSelectorRows, LeadingRowsAboveTheOptionsExtraRowsUnderTheLists) {
+  test::ProgramFolder folder;
+  static const WindowDef def = [] {
+    WindowDef w = selectorHostDef("frmSelectorRowsHost", false);
+    w.layout.boxWidth = 40;
+    for (const char* name : {"Text2", "Text3"}) {
+      BoxDef b = inputBox(QString::fromLatin1(name), QStringLiteral("A caption wider than the box"), {});
+      b.frame = QStringLiteral("frmSelectPipe");
+      w.boxes.push_back(b);
+    }
+    w.boxes.back().width = -1;
+    w.layout.selectors.front().leadingRows = {{QStringLiteral("Text3")}};
+    w.layout.selectors.front().extraRows = {{QStringLiteral("Text2")}};
+    return w;
+  }();
+  CalcWindow w(def);
+  w.show();
+  QWidget* frame = w.findChild<QWidget*>(QStringLiteral("frmSelectPipe"));
+  auto top = [frame](const QWidget* c) { return c->mapTo(frame, QPoint()).y(); };
+  QWidget* leading = w.lineEdit(QStringLiteral("Text3"));
+  QWidget* extra = w.lineEdit(QStringLiteral("Text2"));
+  ASSERT_TRUE(frame && leading && extra);
+  EXPECT_TRUE(frame->isAncestorOf(leading) && frame->isAncestorOf(extra));
+  EXPECT_LT(top(leading), top(w.findChild<QWidget*>(QStringLiteral("OptionAPI"))));
+  EXPECT_GT(top(extra), top(w.findChild<QWidget*>(QStringLiteral("APICombo4"))));
+  EXPECT_EQ(extra->width(), 40);
+  EXPECT_GT(leading->width(), 40);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothUnitSystems, SteelPipeSelectorTest, ::testing::Values("English", "Metric"));
 
 }  // namespace

@@ -69,21 +69,32 @@ class FakeWindow final : public StepHost {
   double number(const QString& name) { return *read(name); }
 
   bool isInput(const QString& name) const override {
+    asked("isInput", name);
     const Kind k = controls.value(name).kind;
     return k == Kind::Box || k == Kind::List || k == Kind::Option;
   }
   bool isBox(const QString& name) const override {
-    const Kind k = controls.value(name).kind;
-    return controls.contains(name) && (k == Kind::Box || k == Kind::Result);
+    asked("isBox", name);
+    return box(name);
   }
-  bool isEmptyBox(const QString& name) const override { return isBox(name) && text(name).isEmpty(); }
+  bool isEmptyBox(const QString& name) const override {
+    asked("isEmptyBox", name);
+    return box(name) && text(name).isEmpty();
+  }
   bool isChoice(const QString& name) const override {
-    const Kind k = controls.value(name).kind;
-    return controls.contains(name) && (k == Kind::List || k == Kind::Option);
+    asked("isChoice", name);
+    return choice(name);
   }
-  bool isNeverInput(const QString& name) const override { return neverInput.contains(name); }
-  int pageOf(const QString& name) const override { return controls.contains(name) ? controls[name].page : -1; }
+  bool isNeverInput(const QString& name) const override {
+    asked("isNeverInput", name);
+    return neverInput.contains(name);
+  }
+  int pageOf(const QString& name) const override {
+    asked("pageOf", name);
+    return controls.contains(name) ? controls[name].page : -1;
+  }
   QStringList nearestButtons(const QString& name, const QStringList& buttons) const override {
+    asked("nearestButtons", name);
     const QString frame = controls.value(name).frame;
     QStringList held;
     if (!frame.isEmpty())
@@ -92,7 +103,7 @@ class FakeWindow final : public StepHost {
     return held;
   }
   void empty(const QString& name) override {
-    if (!isChoice(name)) program(name, QString());
+    if (!choice(name)) program(name, QString());
   }
   void runFirst(const StepDef& s) override { firsts.value(s.button)(*this); }
   void checkReads(const StepDef&, const Inputs& read, const QString& next) override {
@@ -134,6 +145,21 @@ class FakeWindow final : public StepHost {
   QHash<QString, QString> keys;  // box name -> its key
   QStringList refused, messages;
   QList<int> opened;
+  // How often the engine asked each question of each control ("isBox A").
+  mutable QHash<QString, int> questions;
+
+ private:
+  void asked(const char* question, const QString& name) const {
+    ++questions[QLatin1String(question) + u' ' + name];
+  }
+  bool box(const QString& name) const {
+    const Kind k = controls.value(name).kind;
+    return controls.contains(name) && (k == Kind::Box || k == Kind::Result);
+  }
+  bool choice(const QString& name) const {
+    const Kind k = controls.value(name).kind;
+    return controls.contains(name) && (k == Kind::List || k == Kind::Option);
+  }
 };
 
 // A window of one Calculate: R = A + B, with a list, an option, a box the
@@ -194,6 +220,27 @@ TEST(StepEngine, AStepThatHoldsNoResultsEmptiesNothing) {
   f.w.user("R", "typed again");
   f.w.user("B", "6");
   EXPECT_EQ(f.w.text("R"), "typed again");
+}
+
+// A change asks the window about the changed control once per question,
+// however many steps weigh it: typing stays cheap in a window of many steps.
+TEST(StepEngine, AChangeAsksEachQuestionOfTheControlOnce) {
+  FakeWindow w;
+  w.add("A", Kind::Box);
+  w.add("Typed", Kind::Box);
+  for (const char* button : {"Calc1", "Calc2", "Calc3", "Calc4"}) {
+    const QString result = QString::fromLatin1(button) + u'R';
+    w.add(result, Kind::Result);
+    w.step(QString::fromLatin1(button), {"A"}, {result}, [](FakeWindow&, const Inputs&, Outputs&) {});
+  }
+  w.start();
+  w.user("A", "1");
+  // The loader leaves every step holding results, none of them having read a box.
+  w.engine.load([] {});
+  w.questions.clear();
+  w.user("Typed", "2");
+  ASSERT_FALSE(w.questions.isEmpty());
+  for (auto it = w.questions.cbegin(); it != w.questions.cend(); ++it) EXPECT_EQ(it.value(), 1) << it.key().toStdString();
 }
 
 TEST(StepEngine, WhatAStepWritesIntoItsOwnInputKeepsItsResultsButALaterStepsInputDoesNot) {

@@ -3,11 +3,6 @@
 // customary units under either unit system and saves into the English
 // project file.  The formula is in move_pipe_math.
 
-#include <QBoxLayout>
-#include <QWidget>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 
 #include "calc/pipe_movement/move_pipe_math.hpp"
@@ -68,23 +63,23 @@ const WindowDef& movePipeDef() {
     pipe.beforeEmptying = [](Window& win, bool api) {
       if (api) win.box(3)->setFixedWidth(kSmysBoxWidthTwips / 15);
     };
+    // Young's modulus stands in the pipe frame above the selector's own
+    // rows, as wide as the row leaves it; it is neither emptied by a choice
+    // of standard, saved nor reported.
+    BoxDef modulus = inputBox(QStringLiteral("Text2"), QStringLiteral("Young's Modulus of Elasticity [psi]"),
+                              QStringLiteral("Young's Modulus of Elasticity [psi]"), QStringLiteral("30,000,000"))
+                         .keyed(QStringLiteral("youngs_modulus"));
+    modulus.label = QStringLiteral("Label4");
+    modulus.frame = QStringLiteral("frmSelectPipe");
+    modulus.width = -1;
+    modulus.selectAll = false;
+    modulus.reported = false;
+    w.boxes.push_back(modulus);
+    pipe.leadingRows = {{QStringLiteral("Text2")}};
     w.layout.selectors = {pipe};
-    // Young's modulus, Text2 with Label4, stands in the pipe frame above the
-    // selector's own rows; it is neither emptied, saved nor reported.
-    w.hooks.build = [](Window& win) {
-      QGroupBox* frame = win.widget()->findChild<QGroupBox*>(QStringLiteral("frmSelectPipe"));
-      auto* grid = new QGridLayout;
-      auto* l = new QLabel(QStringLiteral("Young's Modulus of Elasticity [psi]"), frame);
-      l->setObjectName(QStringLiteral("Label4"));
-      auto* e = new QLineEdit(QStringLiteral("30,000,000"), frame);
-      e->setObjectName(QStringLiteral("Text2"));
-      grid->addWidget(l, 0, 0);
-      grid->addWidget(e, 0, 1);
-      qobject_cast<QBoxLayout*>(frame->layout())->insertLayout(0, grid);
-    };
     w.steps.calculate = [](Window& win, const Inputs& in, Outputs& out) {
-      // The modulus is tested like every other input.
-      const double e_psi = win.readNumber(QStringLiteral("Text2"));
+      // The modulus is tested after the other inputs.
+      const double e_psi = win.readNumber(QStringLiteral("youngs_modulus"));
       const MovePipeResults r = movePipe({.deflection_in = in["maximum_deflection"],
                                           .od_in = in["pipe_outside_diameter"],
                                           .wt_in = in["pipe_wall_thickness"],
