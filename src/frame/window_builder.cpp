@@ -669,4 +669,24 @@ void WindowBuilder::buildPages() {
     }
 }
 
+// The load step has written the captions: the box columns are aligned and
+// the pages' columns measured.
+void WindowBuilder::fitToCaptions() {
+  QSet<QString> boxes;
+  for (const BoxDef& b : def_.boxes) boxes.insert(boxNameOf(def_, b));
+  alignBoxColumns(root_, boxes);
+  // The frames of a page's columns share the height it has beyond them:
+  // the pages stand as tall as the fullest.
+  int pagesHeight = 0;
+  for (std::size_t k = 0; k < def_.layout.pages.size(); ++k)
+    pagesHeight = std::max(pagesHeight, window_.page(static_cast<int>(k))->sizeHint().height());
+  for (std::size_t k = 0; k < def_.layout.pages.size(); ++k) {
+    QWidget* p = window_.page(static_cast<int>(k));
+    QLayout* v = def_.layout.pages[k].fill ? nullptr : p->layout();
+    if (auto* columns = v && v->count() > 0 ? qobject_cast<QBoxLayout*>(v->itemAt(0)->layout()) : nullptr)
+      spreadFrames(columns, pagesHeight - p->sizeHint().height() + columns->sizeHint().height());
+  }
+  if (def_.layout.steadyPageColumns && window_.tabs()) steadyColumns(window_.tabs());
+}
+
 }  // namespace quarvel
