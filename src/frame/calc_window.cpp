@@ -232,6 +232,10 @@ bool CalcWindow::showsComputedZero(const QString& nameOrKey) const {
   return e && e->text().isEmpty() && values_.shownEmpty(name);
 }
 
+QString CalcWindow::maskOf(const BoxDef& b) const {
+  return isMetric() && !b.metricMask.isEmpty() ? b.metricMask : b.mask;
+}
+
 void CalcWindow::setResult(const QString& nameOrKey, double value) {
   const QString name = controlOf(nameOrKey);
   const BoxDef* b = boxDef(name);
