@@ -259,14 +259,15 @@ void WindowBuilder::build() {
       window.def().save.step ? window.def().save.step(window) : window.save();
     });
   if (def_.report.enabled)
-    addButton(def_.layout.reportButton, QStringLiteral("Report"),
-              [&window = window_] {
+    addButton(def_.layout.reportButton, QStringLiteral("Report"), [&window = window_] {
       window.def().report.step ? window.def().report.step(window) : window.report();
     });
   for (const ReportDef& r : def_.moreReports)
     if (r.enabled)
-      addButton(r.button, QStringLiteral("Report"), [&window = window_, &r] { r.step ? r.step(window) : window.report(r); });
-  if (!def_.layout.clearButton.isEmpty()) addButton(def_.layout.clearButton, QStringLiteral("Clear"), [&window = window_] { window.clear(); });
+      addButton(r.button, QStringLiteral("Report"),
+                [&window = window_, &r] { r.step ? r.step(window) : window.report(r); });
+  if (!def_.layout.clearButton.isEmpty())
+    addButton(def_.layout.clearButton, QStringLiteral("Clear"), [&window = window_] { window.clear(); });
   if (def_.steps.calculate || def_.steps.own.empty())
     addButton(def_.layout.calculateButton, QStringLiteral("Calculate"), [&window = window_] { window.calculate(); });
   for (const StepDef& st : steps_) addButton(st.button, st.caption, [&host = host_, &st] { host.runStep(st); });
