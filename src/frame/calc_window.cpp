@@ -21,7 +21,6 @@
 #include "frame/control_names.hpp"
 #include "frame/property_chart.hpp"
 #include "frame/verdict.hpp"
-#include "frame/window_layout.hpp"
 #include "store/loader_registry.hpp"
 
 namespace quarvel {
@@ -62,7 +61,8 @@ CalcWindow::CalcWindow(const WindowDef& def) : def_(def), host_(makeHost(*this))
     for (const QString& r : st.results) owned.insert(r);
   for (const BoxDef& b : def.boxes)
     if (b.result && !owned.contains(nameOf(b))) mainStep_.results << nameOf(b);
-  WindowBuilder(*this, *this, steps_, built_).build();
+  WindowBuilder builder(*this, *this, steps_, built_);
+  builder.build();
   if (built_.tabs) shownPage_ = built_.tabs->currentIndex();
   if (!def.layout.focus.isEmpty()) setFocusProxy(control(def.layout.focus));
   if (def.hooks.build) def.hooks.build(*this);
@@ -78,22 +78,8 @@ CalcWindow::CalcWindow(const WindowDef& def) : def_(def), host_(makeHost(*this))
   for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
   if (def.helpTopic > 0) setHelpTopic(this, def.helpTopic);
   runLoadStep();
-  // Once the captions stand, the pages' columns can be measured.
-  QSet<QString> boxes;
-  for (const BoxDef& b : def.boxes) boxes.insert(nameOf(b));
-  layout::alignBoxColumns(this, boxes);
-  // The frames of a page's columns share the height it has beyond them:
-  // the pages stand as tall as the fullest.
-  int pagesHeight = 0;
-  for (std::size_t k = 0; k < def.layout.pages.size(); ++k)
-    pagesHeight = std::max(pagesHeight, page(static_cast<int>(k))->sizeHint().height());
-  for (std::size_t k = 0; k < def.layout.pages.size(); ++k) {
-    QWidget* p = page(static_cast<int>(k));
-    QLayout* v = def.layout.pages[k].fill ? nullptr : p->layout();
-    if (auto* columns = v && v->count() > 0 ? qobject_cast<QBoxLayout*>(v->itemAt(0)->layout()) : nullptr)
-      layout::spreadFrames(columns, pagesHeight - p->sizeHint().height() + columns->sizeHint().height());
-  }
-  if (def.layout.steadyPageColumns && tabs()) layout::steadyColumns(tabs());
+  // Once the captions stand, the columns can be measured.
+  builder.fitToCaptions();
   watchInputs();
   applyTabOrder();
 }
@@ -244,6 +230,10 @@ bool CalcWindow::showsComputedZero(const QString& nameOrKey) const {
   const QString name = controlOf(nameOrKey);
   const QLineEdit* e = lineEdit(name);
   return e && e->text().isEmpty() && values_.shownEmpty(name);
+}
+
+QString CalcWindow::maskOf(const BoxDef& b) const {
+  return isMetric() && !b.metricMask.isEmpty() ? b.metricMask : b.mask;
 }
 
 void CalcWindow::setResult(const QString& nameOrKey, double value) {

@@ -472,8 +472,6 @@
 
 class QChartView;
 class QComboBox;
-class QGridLayout;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QSqlRecord;
@@ -484,6 +482,10 @@ class QVBoxLayout;
 
 namespace quarvel {
 
+// The window that runs a description: the widgets its builder made
+// (WindowBuilder, which it hands BuiltLayout), the steps its step engine
+// runs (StepEngine), the numbers kept behind the boxes' texts (BoxValues),
+// Save, reopening and the report.
 class CalcWindow : public QWidget, public Window, private LayoutHost {
  public:
   explicit CalcWindow(const WindowDef& def);

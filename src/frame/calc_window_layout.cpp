@@ -18,17 +18,12 @@
 #include <stdexcept>
 
 #include "common/focus_chain.hpp"
-#include "common/globals.hpp"
 #include "frame/window_builder.hpp"
 
 namespace quarvel {
 
 void CalcWindow::arrangeRows(QWidget* frame, const QList<QList<QWidget*>>& rows) {
   WindowBuilder::arrangeRows(this, frame, rows);
-}
-
-QString CalcWindow::maskOf(const BoxDef& b) const {
-  return isMetric() && !b.metricMask.isEmpty() ? b.metricMask : b.mask;
 }
 
 // A change of page: the hooks of the page left and of the page shown, which

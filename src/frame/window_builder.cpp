@@ -259,14 +259,15 @@ void WindowBuilder::build() {
       window.def().save.step ? window.def().save.step(window) : window.save();
     });
   if (def_.report.enabled)
-    addButton(def_.layout.reportButton, QStringLiteral("Report"),
-              [&window = window_] {
+    addButton(def_.layout.reportButton, QStringLiteral("Report"), [&window = window_] {
       window.def().report.step ? window.def().report.step(window) : window.report();
     });
   for (const ReportDef& r : def_.moreReports)
     if (r.enabled)
-      addButton(r.button, QStringLiteral("Report"), [&window = window_, &r] { r.step ? r.step(window) : window.report(r); });
-  if (!def_.layout.clearButton.isEmpty()) addButton(def_.layout.clearButton, QStringLiteral("Clear"), [&window = window_] { window.clear(); });
+      addButton(r.button, QStringLiteral("Report"),
+                [&window = window_, &r] { r.step ? r.step(window) : window.report(r); });
+  if (!def_.layout.clearButton.isEmpty())
+    addButton(def_.layout.clearButton, QStringLiteral("Clear"), [&window = window_] { window.clear(); });
   if (def_.steps.calculate || def_.steps.own.empty())
     addButton(def_.layout.calculateButton, QStringLiteral("Calculate"), [&window = window_] { window.calculate(); });
   for (const StepDef& st : steps_) addButton(st.button, st.caption, [&host = host_, &st] { host.runStep(st); });
@@ -672,6 +673,26 @@ void WindowBuilder::buildPages() {
       if (QLabel* l = host_.captionOf(b)) unplaced(l->objectName());
       unplaced(boxNameOf(def_, b));
     }
+}
+
+// The load step has written the captions: the box columns are aligned and
+// the pages' columns measured.
+void WindowBuilder::fitToCaptions() {
+  QSet<QString> boxes;
+  for (const BoxDef& b : def_.boxes) boxes.insert(boxNameOf(def_, b));
+  alignBoxColumns(root_, boxes);
+  // The frames of a page's columns share the height it has beyond them:
+  // the pages stand as tall as the fullest.
+  int pagesHeight = 0;
+  for (std::size_t k = 0; k < def_.layout.pages.size(); ++k)
+    pagesHeight = std::max(pagesHeight, window_.page(static_cast<int>(k))->sizeHint().height());
+  for (std::size_t k = 0; k < def_.layout.pages.size(); ++k) {
+    QWidget* p = window_.page(static_cast<int>(k));
+    QLayout* v = def_.layout.pages[k].fill ? nullptr : p->layout();
+    if (auto* columns = v && v->count() > 0 ? qobject_cast<QBoxLayout*>(v->itemAt(0)->layout()) : nullptr)
+      spreadFrames(columns, pagesHeight - p->sizeHint().height() + columns->sizeHint().height());
+  }
+  if (def_.layout.steadyPageColumns && window_.tabs()) steadyColumns(window_.tabs());
 }
 
 }  // namespace quarvel

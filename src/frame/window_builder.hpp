@@ -5,7 +5,9 @@
 // widgets of the window it builds into, and hands the window what it works
 // with afterwards (BuiltLayout).  It runs once, while the window is made;
 // what a running window does (values, steps, Save, the report, the page
-// hooks, the focus chain) stays the window's.
+// hooks, the focus chain) stays the window's.  The window makes it in its
+// constructor: build(), then the window's build hook and load step, then
+// fitToCaptions().
 
 #include <QList>
 #include <QString>
@@ -74,6 +76,11 @@ class WindowBuilder {
 
   // Builds the window's widgets and lays them out.
   void build();
+  // Once the load step has written the captions: the box columns of the
+  // frames aligned, the frames of each page's columns spread to the height
+  // of the fullest page, and the pages' columns steadied
+  // (LayoutDef::steadyPageColumns).
+  void fitToCaptions();
 
   // Lays a frame's controls out anew in a grid, one list of widgets a row
   // (Window::arrangeRows); each widget is taken from where it stood in the

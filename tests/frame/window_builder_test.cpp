@@ -49,7 +49,8 @@ const WindowDef& twoPages() {
     // the caption itself places it, here beyond an empty cell.
     w.layout.frames = {{QStringLiteral("Frame1"),
                         QStringLiteral("Sides:"),
-                        {{QStringLiteral("Text1(0)")}, {QStringLiteral("Label1(1)"), QString(), QStringLiteral("Text1(1)")}}},
+                        {{QStringLiteral("Text1(0)")},
+                         {QStringLiteral("Label1(1)"), QString(), QStringLiteral("Text1(1)")}}},
                        {QStringLiteral("Frame3"), QStringLiteral("Result:")},
                        {QStringLiteral("Frame4"), QStringLiteral("Note:"), {{QStringLiteral("Label9")}}}};
     w.layout.labels = {{QStringLiteral("Label9"), QStringLiteral("A note")}};
@@ -60,9 +61,12 @@ const WindowDef& twoPages() {
     g.editable = true;
     g.onEdit = [](Window&, int, int) { ++gridEdits; };
     w.layout.grids = {g};
-    w.layout.pages = {
-        {QStringLiteral("Inputs"), {{QStringLiteral("frmProject"), QStringLiteral("Frame1")}}, {QStringLiteral("cmdCalculate")}},
-        {QStringLiteral("Results"), {{QStringLiteral("Frame3")}, {QStringLiteral("F1Book1")}}, {QStringLiteral("Command2")}}};
+    w.layout.pages = {{QStringLiteral("Inputs"),
+                       {{QStringLiteral("frmProject"), QStringLiteral("Frame1")}},
+                       {QStringLiteral("cmdCalculate")}},
+                      {QStringLiteral("Results"),
+                       {{QStringLiteral("Frame3")}, {QStringLiteral("F1Book1")}},
+                       {QStringLiteral("Command2")}}};
     w.layout.clearButton = QStringLiteral("Command5");
     w.steps.calculate = [](Window&, const Inputs&, Outputs&) {};
     StepDef twice{QStringLiteral("Command2")};
@@ -188,11 +192,11 @@ TEST(WindowBuilderTest, PlacesEachControlInItsFrameAndOnItsPage) {
     int page;
   };
   const Placed cases[] = {
-      {"Text5(0)", "frmProject", 0},     {"Text1(0)", "Frame1", 0},  {"Label1(0)", "Frame1", 0},
-      {"Text1(1)", "Frame1", 0},         {"Label1(1)", "Frame1", 0}, {"cmdCalculate", "", 0},
-      {"Text1(2)", "Frame3", 1},         {"Label1(2)", "Frame3", 1}, {"F1Book1", "", 1},
-      {"Command2", "", 1},               {"Text1(3)", "frmInput", -1}, {"Label9", "Frame4", -1},
-      {"Command1", "", -1},              {"Command4", "", -1},       {"Command5", "", -1},
+      {"Text5(0)", "frmProject", 0}, {"Text1(0)", "Frame1", 0},     {"Label1(0)", "Frame1", 0},
+      {"Text1(1)", "Frame1", 0},     {"Label1(1)", "Frame1", 0},    {"cmdCalculate", "", 0},
+      {"Text1(2)", "Frame3", 1},     {"Label1(2)", "Frame3", 1},    {"F1Book1", "", 1},
+      {"Command2", "", 1},           {"Text1(3)", "frmInput", -1},  {"Label9", "Frame4", -1},
+      {"Command1", "", -1},          {"Command4", "", -1},          {"Command5", "", -1},
   };
   for (const Placed& c : cases) {
     SCOPED_TRACE(c.control);
