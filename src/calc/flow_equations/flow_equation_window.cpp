@@ -122,7 +122,7 @@ WindowDef flowEquationWindow(const FamilyDef& f, Unknown unknown) {
                                unused ? QStringLiteral("Label1") : own[i].metric));
   }
   for (int i = 12; i <= 14; ++i) w.boxes.push_back(resultBox(i, own[i].english, own[i].metric, masks[i - 12]));
-  w.boxes[0] = checkedOnly(w.boxes[0], QStringLiteral("the flowing temperature, saved and reported"));
+  w.boxes[0] = checkedOnly(w.boxes[0], flowingTemperatureKept());
   w.steps.readOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8};
 
   const LoaderMasks loaderMasks = f.loaderMasks(unknown);
