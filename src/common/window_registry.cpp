@@ -18,6 +18,7 @@
 
 #include "common/fit_to_contents.hpp"
 #include "common/focus_chain.hpp"
+#include "common/layout_holding.hpp"
 #include "common/services.hpp"
 
 namespace quarvel {
@@ -49,17 +50,6 @@ QMdiSubWindow* subWindowOf(const QString& name) {
 constexpr int kTwipsPerPixel = 15;
 
 const char* const kScrollerName = "windowScroller";
-
-// The layout that holds w among its own items, searched from `l` down.
-QLayout* layoutHolding(QLayout* l, const QWidget* w) {
-  if (!l) return nullptr;
-  for (int i = 0; i < l->count(); ++i) {
-    QLayoutItem* item = l->itemAt(i);
-    if (item->widget() == w) return l;
-    if (QLayout* found = layoutHolding(item->layout(), w)) return found;
-  }
-  return nullptr;
-}
 
 // The tab page that w stands on, or nullptr.
 QWidget* pageOf(QWidget* w) {
@@ -186,7 +176,7 @@ class WindowScroller : public QScrollArea {
     for (QPushButton* b : content->findChildren<QPushButton*>()) {
       if (b->objectName().isEmpty() || !b->isVisibleTo(content) || rows.contains(b)) continue;
       if (seen.contains(QRect(b->mapTo(content, QPoint(0, 0)), b->size()))) continue;
-      QLayout* holder = b->parentWidget() ? layoutHolding(b->parentWidget()->layout(), b) : nullptr;
+      QLayout* holder = layoutHolding(b);
       if (!isButtonRow(holder)) {
         rows << b;
         continue;

@@ -636,6 +636,15 @@ inline BoxDef checkedOnly(BoxDef b, const QString& reason) {
   b.stepUseReason = reason;
   return b;
 }
+// The reasons that windows of several families give, each in one place.
+// The outside diameter beside a hydraulic pipe selector's wall pick
+// (hydraulicPipeBinding): notByAStep.
+inline QString outsideDiameterOfTheWallPick() {
+  return QStringLiteral(
+      "the wall pick derives the inside diameter from it, which the formula takes; saved and reported");
+}
+// The flowing temperature of the flow windows: checkedOnly.
+inline QString flowingTemperatureKept() { return QStringLiteral("the flowing temperature, saved and reported"); }
 inline SaveColumn doubleColumn(const QString& name, const QString& control, const QString& loadMask = {}) {
   return SaveColumn{name, control, SaveKind::Double, loadMask, {}};
 }

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <vector>
 
+#include "common/layout_holding.hpp"
+
 namespace quarvel::layout {
 
 namespace {
@@ -22,20 +24,10 @@ namespace {
 // The layout that holds a widget directly, among the layouts of its parent,
 // with the widget's column where that layout is a grid.
 QPair<QLayout*, int> placeOf(QWidget* w) {
-  QWidget* parent = w->parentWidget();
-  QList<QLayout*> open;
-  if (parent && parent->layout()) open << parent->layout();
-  while (!open.isEmpty()) {
-    QLayout* l = open.takeFirst();
-    if (const int at = l->indexOf(w); at >= 0) {
-      int row = 0, column = 0, rows = 0, columns = 0;
-      if (auto* g = qobject_cast<QGridLayout*>(l)) g->getItemPosition(at, &row, &column, &rows, &columns);
-      return {l, column};
-    }
-    for (int i = 0; i < l->count(); ++i)
-      if (QLayout* inner = l->itemAt(i)->layout()) open << inner;
-  }
-  return {nullptr, 0};
+  QLayout* l = layoutHolding(w);
+  int row = 0, column = 0, rows = 0, columns = 0;
+  if (auto* g = qobject_cast<QGridLayout*>(l)) g->getItemPosition(g->indexOf(w), &row, &column, &rows, &columns);
+  return {l, column};
 }
 
 // The width of the captions in the first column of a frame's grid that

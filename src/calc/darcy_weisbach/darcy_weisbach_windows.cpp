@@ -99,9 +99,7 @@ BoxDef outsideDiameterBox(const QString& loadMask) {
   od.label = QStringLiteral("Label3");
   od.frame = QStringLiteral("frmSelectPipe");
   od.selectAll = false;  // only the Text1 boxes select their text
-  return notByAStep(od, QStringLiteral("the wall pick derives the inside diameter from it, which the formula takes; "
-                                       "saved and reported"))
-      .saved(QStringLiteral("pipe_outside_diameter"), loadMask);
+  return notByAStep(od, outsideDiameterOfTheWallPick()).saved(QStringLiteral("pipe_outside_diameter"), loadMask);
 }
 
 SelectorBinding linePipeBinding(const QString& caption) {
@@ -121,8 +119,7 @@ BoxDef flowingTemperatureBox(const QString& loadMask) {
   const QString caption = QStringLiteral("Flowing Temperature [°");
   BoxDef b = inputBox(0, caption + QStringLiteral("F]"), caption + QStringLiteral("C]"), fmt(60.0, "#,##0.0"));
   b.metricDefault = fmt(18.0, "#,##0.0");
-  return checkedOnly(b, QStringLiteral("the flowing temperature, saved and reported"))
-      .saved(QStringLiteral("flowing_temperature"), loadMask);
+  return checkedOnly(b, flowingTemperatureKept()).saved(QStringLiteral("flowing_temperature"), loadMask);
 }
 
 void emptyOutsideDiameter(Window& win) { win.setText(QStringLiteral("Text2"), QString()); }

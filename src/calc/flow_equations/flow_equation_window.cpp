@@ -60,6 +60,15 @@ double LineInputs::*fieldOf(Quantity q) {
 // The boxes the windows show and save: the inputs, then the results.
 constexpr std::array<int, 12> kShownBoxes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 12, 13, 14};
 
+// The focus chain of a family's window: the project block, the nine
+// inputs, Calculate, Report and Save, the boxes hidden under the unit
+// system's captions, the results from box 12 up (or from box 14 down) and
+// the date last.
+QStringList flowEquationTabOrder(bool resultsUpward) {
+  return projectNameLocationNotes() + boxNames(0, 8) + controlNames({"Command2", "Command1", "Command3"}) +
+         boxNames(9, 11) + (resultsUpward ? boxNames(12, 14) : boxNamesDown(14, 12)) + controlNames({"Text5(2)"});
+}
+
 }  // namespace
 
 QString unknownText(Unknown unknown) {
@@ -82,11 +91,6 @@ QString unknownLetter(Unknown unknown) {
   return {};
 }
 
-QStringList flowEquationTabOrder(bool resultsUpward) {
-  return projectNameLocationNotes() + boxNames(0, 8) + controlNames({"Command2", "Command1", "Command3"}) +
-         boxNames(9, 11) + (resultsUpward ? boxNames(12, 14) : boxNamesDown(14, 12)) + controlNames({"Text5(2)"});
-}
-
 WindowDef flowEquationWindow(const FamilyDef& f, Unknown unknown) {
   WindowDef w;
   w.name = QStringLiteral("frm") + f.stem + unknownLetter(unknown);
@@ -101,6 +105,9 @@ WindowDef flowEquationWindow(const FamilyDef& f, Unknown unknown) {
   w.layout.inputFrame = QString();
   w.layout.resultFrame = QStringLiteral("Results: ");
   w.layout.selectAll = SelectAll::None;
+  if (f.tabOrder != FamilyDef::TabOrder::Layout)
+    w.layout.tabOrder = flowEquationTabOrder(f.tabOrder == FamilyDef::TabOrder::ResultsUpward ||
+                                             unknown == Unknown::Downstream);
   w.steps.domainErrorTitle = QStringLiteral("Rezizuzi Engineer's Quarvel");
 
   // Boxes, captions and the saved column of each shown box, in box order.
@@ -122,7 +129,7 @@ WindowDef flowEquationWindow(const FamilyDef& f, Unknown unknown) {
                                unused ? QStringLiteral("Label1") : own[i].metric));
   }
   for (int i = 12; i <= 14; ++i) w.boxes.push_back(resultBox(i, own[i].english, own[i].metric, masks[i - 12]));
-  w.boxes[0] = checkedOnly(w.boxes[0], QStringLiteral("the flowing temperature, saved and reported"));
+  w.boxes[0] = checkedOnly(w.boxes[0], flowingTemperatureKept());
   w.steps.readOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8};
 
   const LoaderMasks loaderMasks = f.loaderMasks(unknown);

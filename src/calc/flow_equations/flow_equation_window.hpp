@@ -58,6 +58,13 @@ struct FamilyDef {
   // Label4 indices of "Project:", "Location:", "Date:", "Notes:".
   std::array<int, 4> projectLabels = {0, 1, 2, 3};
 
+  // The focus chain of its windows: as the layout places the controls, or
+  // the family's chain (flowEquationTabOrder) with the results visited from
+  // box 12 up in every window, or in the downstream-pressure window alone
+  // (the others from box 14 down).
+  enum class TabOrder { Layout, ResultsUpward, ResultsUpwardWhenDownstream };
+  TabOrder tabOrder = TabOrder::ResultsUpwardWhenDownstream;
+
   // The loader's masks of each window.
   std::function<LoaderMasks(Unknown)> loaderMasks;
   // What a window of the family has beyond the shape (pick lists, boxes
@@ -69,12 +76,6 @@ struct FamilyDef {
 };
 
 // "Flow", "Internal Pipe Diameter", "Upstream Pressure", "Downstream Pressure".
-// The focus chain of a family's window: the project block, the nine
-// inputs, Calculate, Report and Save, the boxes hidden under the unit
-// system's captions, the results from box 12 up (or from box 14 down) and
-// the date last.
-QStringList flowEquationTabOrder(bool resultsUpward);
-
 QString unknownText(Unknown unknown);
 // "B", "D", "P1", "P2".
 QString unknownLetter(Unknown unknown);

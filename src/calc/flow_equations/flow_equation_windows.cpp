@@ -139,6 +139,7 @@ const FamilyDef& hazenWilliams() {
       return loaderMasks({{2, u == Unknown::Flow ? "#,##0.00" : "#,##0.0"}, {3, "#,##0.00"}, {4, "#,##0.00"},
                           {6, "0.0"}, {12, "#,##0.00"}});
     };
+    f.tabOrder = FamilyDef::TabOrder::Layout;
     f.adjust = [](WindowDef& w, Unknown u) {
       if (u == Unknown::Flow) {
         w.layout.calculateButton = QStringLiteral("cmdCalculate");
@@ -183,8 +184,6 @@ const FamilyDef& aude() {
       }
       return loaderMasks({});
     };
-    // The downstream-pressure window visits its results from box 12 up, the others from box 14 down.
-    f.adjust = [](WindowDef& w, Unknown u) { w.layout.tabOrder = flowEquationTabOrder(u == Unknown::Downstream); };
     f.readOwn = [](LineInputs& line, Unknown, const Inputs& in) { line.viscosity = in["kinematic_viscosity"]; };
     return f;
   }();
@@ -216,8 +215,8 @@ const FamilyDef& heltzel() {
       else m[4] = "#,##0.00";
       return m;
     };
+    f.tabOrder = FamilyDef::TabOrder::ResultsUpward;
     f.adjust = [](WindowDef& w, Unknown u) {
-      w.layout.tabOrder = flowEquationTabOrder(true);
       if (u != Unknown::Diameter) return;
       w.layout.resultFrame = QStringLiteral("Results:");
       for (BoxDef& b : w.boxes)
@@ -267,8 +266,6 @@ const FamilyDef& shellMit() {
       return loaderMasks({});
     };
     f.adjust = [](WindowDef& w, Unknown u) {
-      // The downstream-pressure window visits its results from box 12 up, the others from box 14 down.
-      w.layout.tabOrder = flowEquationTabOrder(u == Unknown::Downstream);
       if (!takesReynoldsEstimate(u)) return;
       for (BoxDef& b : w.boxes) {
         if (b.index == 0) {

@@ -64,30 +64,6 @@ CurveForces curve(const HddInputs& in, double ws, double l_ft, double beta_deg, 
 
 double youngsModulusPsi(Units units, double read) { return units == Units::English ? read * 1000.0 : read; }
 
-HddInputs hddInputs(Units units, const HddBoxes& b, bool filled) {
-  return {.od_in = b.od,
-          .wt_in = b.wt,
-          .smys_psi = b.smys,
-          .e_psi = youngsModulusPsi(units, b.modulus),
-          .poisson = b.poisson,
-          .mud_lb_ft3 = b.mud,
-          .soil_friction = b.soil_friction,
-          .mud_drag_psi = b.mud_drag,
-          .water_lb_ft3 = b.water,
-          .filled = filled,
-          .l_ab_ft = b.l_ab,
-          .theta_ab_deg = b.theta_ab,
-          .l_bc_ft = b.l_bc,
-          .beta_bc_deg = b.beta_bc,
-          .r_bc_ft = b.r_bc,
-          .l_cd_ft = b.l_cd,
-          .l_de_ft = b.l_de,
-          .beta_de_deg = b.beta_de,
-          .r_de_ft = b.r_de,
-          .l_ef_ft = b.l_ef,
-          .theta_ef_deg = b.theta_ef};
-}
-
 double Friction(double ws_lb_ft, double l_ft, double theta_deg, double soil_friction) {
   return ws_lb_ft * l_ft * std::cos(radians(theta_deg)) * soil_friction;
 }

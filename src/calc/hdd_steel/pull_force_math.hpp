@@ -34,27 +34,14 @@ struct HddInputs {
   double l_ef_ft, theta_ef_deg;               // E-F length, angle of inclination
 };
 
-// The twenty inputs as the window reads them, in the units above (under
-// Metric the window brings each box to them by its quantity: D and t
-// mm / 25.4, SMYS and E MPa / 0.006894757, the mud and the water kN/m³ /
-// 0.157087, the drag coefficient kPa / 6.894757, lengths and radii
-// m / 0.3048), but for Young's modulus, which the English box holds in ksi.
-// The angles, Poisson's ratio and the friction coefficient have no unit.
-struct HddBoxes {
-  double od, wt, smys, modulus, poisson, mud, soil_friction, mud_drag, water;
-  double l_ab, theta_ab;
-  double l_bc, beta_bc, r_bc;
-  double l_cd;
-  double l_de, beta_de, r_de;
-  double l_ef, theta_ef;
-};
-
-// Young's modulus in psi from its box: under English the box's ksi times
-// 1000; under Metric the box's MPa as the window read it, in psi already.
+// Under Metric the window brings each box to the units above by its
+// quantity (D and t mm / 25.4, SMYS and E MPa / 0.006894757, the mud and
+// the water kN/m³ / 0.157087, the drag coefficient kPa / 6.894757, lengths
+// and radii m / 0.3048); the angles, Poisson's ratio and the friction
+// coefficient have no unit.  Young's modulus in psi from its box: under
+// English the box's ksi times 1000; under Metric the box's MPa as the
+// window read it, in psi already.
 double youngsModulusPsi(Units units, double read);
-
-// The boxes as the formulas take them.
-HddInputs hddInputs(Units units, const HddBoxes& boxes, bool filled);
 
 // The forces of a straight section [lb]: friction signed, the tension the
 // section adds and the cumulative pull load at its end.

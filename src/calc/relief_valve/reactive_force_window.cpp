@@ -70,9 +70,7 @@ const WindowDef& reactiveForceDef() {
     od.label = QStringLiteral("Label3");
     od.frame = QStringLiteral("frmInput");
     od.selectAll = false;  // only the Text1 boxes select their text
-    w.boxes.push_back(notByAStep(od.keyed(QStringLiteral("pipe_outside_diameter")),
-                                 QStringLiteral("the wall pick derives the inside diameter from it, which the "
-                                                "formula takes; saved and reported")));
+    w.boxes.push_back(notByAStep(od.keyed(QStringLiteral("pipe_outside_diameter")), outsideDiameterOfTheWallPick()));
     w.layout.frames = {{QStringLiteral("frmInput"),
                         {},
                         {{QStringLiteral("Text1(1)")}, {QStringLiteral("Text2")}, {QStringLiteral("Text1(4)")},

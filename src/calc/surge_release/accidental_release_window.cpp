@@ -141,8 +141,7 @@ const WindowDef& releaseDef() {
     od.label = QStringLiteral("Label3");
     od.frame = QStringLiteral("frmSelectPipe");
     od.selectAll = false;  // only the Text1 boxes select their text
-    w.boxes.push_back(notByAStep(od, QStringLiteral("the wall pick derives the inside diameter from it, which the "
-                                                    "formula takes; saved and reported")));
+    w.boxes.push_back(notByAStep(od, outsideDiameterOfTheWallPick()));
     SelectorBinding pipe = hydraulicPipeBinding(QStringLiteral("Select Pipe Dimensions: "));
     pipe.figures = SelectorBinding::Figures::EnglishUnits;
     pipe.extraRows = {{QStringLiteral("Text2")}};

@@ -504,8 +504,7 @@ const WindowDef& surgeDef() {
 
     // The pipe boxes hold inches, or millimetres under Metric.
     w.boxes.push_back(notByAStep(pipeBox("Text2", "Label3", "Pipe Outside Diameter[in.]", "Pipe Outside Diameter[mm]"),
-                                 QStringLiteral("the wall pick derives the inside diameter from it, which the formula "
-                                                "takes; saved and reported"))
+                                 outsideDiameterOfTheWallPick())
                           .saved(QStringLiteral("pipe_outside_diameter"), QStringLiteral("#,##0.0")));
     w.boxes.push_back(pipeBox("Text3", "Label4", "Pipe Wall Thickness [in.]", "Pipe Wall Thickness [mm]")
                           .saved(QStringLiteral("pipe_wall_thickness"), QStringLiteral("#,##0.000")));

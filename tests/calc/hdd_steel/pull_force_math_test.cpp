@@ -62,55 +62,11 @@ TEST(HddPullForceTest, FilledPipeGoesOnFromANegativeNormalForce) {
   EXPECT_EQ(lb(r.total_lb), "40,825");
 }
 
-// Each box as Calculate reads it: the English box in its own unit (the
-// modulus in ksi), the Metric box already in its working unit (the window
-// converts it by its quantity).  Both give the same working value, box by
-// box, converted nowhere twice.
-TEST(HddPullForceTest, EachBoxReadsAsItsWorkingValue) {
-  struct Box {
-    const char* what;
-    double HddBoxes::*box;
-    double english;  // the box's text under English
-    double HddInputs::*field;
-    double working;  // the value in the formulas' units
-  };
-  const Box boxes[] = {
-      {"outside diameter", &HddBoxes::od, 12.75, &HddInputs::od_in, 12.75},
-      {"wall thickness", &HddBoxes::wt, 0.25, &HddInputs::wt_in, 0.25},
-      {"SMYS", &HddBoxes::smys, 35000, &HddInputs::smys_psi, 35000},
-      {"Young's modulus", &HddBoxes::modulus, 30000, &HddInputs::e_psi, 30000000},
-      {"Poisson's ratio", &HddBoxes::poisson, 0.3, &HddInputs::poisson, 0.3},
-      {"mud weight", &HddBoxes::mud, 89.76, &HddInputs::mud_lb_ft3, 89.76},
-      {"soil friction", &HddBoxes::soil_friction, 0.3, &HddInputs::soil_friction, 0.3},
-      {"fluid drag", &HddBoxes::mud_drag, 0.05, &HddInputs::mud_drag_psi, 0.05},
-      {"water", &HddBoxes::water, 62.4, &HddInputs::water_lb_ft3, 62.4},
-      {"length A-B", &HddBoxes::l_ab, 116.1, &HddInputs::l_ab_ft, 116.1},
-      {"angle A-B", &HddBoxes::theta_ab, 20, &HddInputs::theta_ab_deg, 20},
-      {"length B-C", &HddBoxes::l_bc, 349.1, &HddInputs::l_bc_ft, 349.1},
-      {"half angle B-C", &HddBoxes::beta_bc, 10, &HddInputs::beta_bc_deg, 10},
-      {"radius B-C", &HddBoxes::r_bc, 1000, &HddInputs::r_bc_ft, 1000},
-      {"length C-D", &HddBoxes::l_cd, 500.3, &HddInputs::l_cd_ft, 500.3},
-      {"length D-E", &HddBoxes::l_de, 293.2, &HddInputs::l_de_ft, 293.2},
-      {"half angle D-E", &HddBoxes::beta_de, 7, &HddInputs::beta_de_deg, 7},
-      {"radius D-E", &HddBoxes::r_de, 1200, &HddInputs::r_de_ft, 1200},
-      {"length E-F", &HddBoxes::l_ef, 266.2, &HddInputs::l_ef_ft, 266.2},
-      {"angle E-F", &HddBoxes::theta_ef, 14, &HddInputs::theta_ef_deg, 14},
-  };
-  HddBoxes english{}, metric{};
-  for (const Box& b : boxes) {
-    english.*b.box = b.english;
-    metric.*b.box = b.working;
-  }
-  for (bool filled : {false, true}) {
-    const HddInputs e = hddInputs(Units::English, english, filled);
-    const HddInputs m = hddInputs(Units::Metric, metric, filled);
-    EXPECT_EQ(e.filled, filled);
-    EXPECT_EQ(m.filled, filled);
-    for (const Box& b : boxes) {
-      EXPECT_NEAR(e.*b.field, b.working, 1e-9 * b.working) << "English " << b.what;
-      EXPECT_NEAR(m.*b.field, b.working, 1e-9 * b.working) << "Metric " << b.what;
-    }
-  }
+// Young's modulus as Calculate reads it: the English box in ksi, the
+// Metric box already in psi (the window converts it by its quantity).
+TEST(HddPullForceTest, YoungsModulusReadsAsPsi) {
+  EXPECT_EQ(youngsModulusPsi(Units::English, 30000), 30000000.0);
+  EXPECT_EQ(youngsModulusPsi(Units::Metric, 30000000), 30000000.0);
 }
 
 // A first step that raises the average by no more than 10 percent ends the
