@@ -55,6 +55,7 @@ CalcWindow::CalcWindow(const WindowDef& def) : def_(def), host_(makeHost(*this))
   mainStep_.calculate = def.steps.calculate;
   mainStep_.opensPage = def.steps.calculateOpensPage;
   mainStep_.first = def.steps.calculateFirst;
+  mainStep_.unitTexts = def.steps.calculateUnitTexts;
   for (int index : def.steps.readOrder) mainStep_.reads << boxName(index);
   if (def.steps.readOrder.empty())
     for (const BoxDef& b : def.boxes)

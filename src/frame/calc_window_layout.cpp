@@ -302,8 +302,10 @@ void CalcWindow::buildWindow() {
     placeAtTop(middle, def_.layout.middleColumn);
     middle->addStretch();
   }
-  // What stands hidden from the start, and the bold captions.
-  for (const QString& name : def_.layout.hidden) {
+  // What stands hidden from the start (a window drawn as it stands under a
+  // unit system of neither name hides nothing), and the bold captions.
+  const bool asDrawn = def_.steps.otherUnitSystem == OtherUnitSystem::AsDrawn && !isEnglish() && !isMetric();
+  for (const QString& name : asDrawn ? QStringList() : def_.layout.hidden) {
     QWidget* w = control(name);
     if (!w) throw std::invalid_argument("no control " + name.toStdString() + " to hide");
     w->hide();
@@ -560,10 +562,12 @@ void CalcWindow::layOutFrames() {
     if (auto* b = findChild<QRadioButton*>(o.name)) {
       b->setAutoExclusive(true);
       b->setChecked(o.checked);
-      if (o.onSet) {
+      if (o.onSet || !o.unitTexts.empty()) {
         const OptionDef* option = &o;
         connect(b, &QRadioButton::toggled, this, [this, option](bool on) {
-          if (on) option->onSet(*this);
+          if (!on) return;
+          if (option->onSet) option->onSet(*this);
+          writeUnitTexts(option->unitTexts);
         });
       }
     }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/services.hpp"
+#include "frame/unit_text.hpp"
 
 namespace quarvel {
 
@@ -77,6 +78,13 @@ class Outputs {
   const std::vector<std::pair<QString, double>>& results() const { return counted_; }
   const std::vector<std::pair<QString, QString>>& texts() const { return texts_; }
   const std::vector<Series>& series() const { return series_; }
+  // Keeps the texts alone: no number and no series is written.
+  void dropFigures() {
+    numbers_.clear();
+    named_.clear();
+    counted_.clear();
+    series_.clear();
+  }
 
  private:
   std::vector<std::pair<int, double>> numbers_;
@@ -125,6 +133,10 @@ struct StepDef {
   // read so far, and stops the step with CalcStop or CalcMessage before a
   // later box is looked at.
   std::function<void(Window&, const Inputs& read, const QString& next)> checkReads = {};
+  // Texts per unit system that the step writes once its formula passes (a
+  // chart's title naming the case); "{key}" in a text stands for what that
+  // box shows.
+  std::vector<UnitText> unitTexts = {};
 };
 
 }  // namespace quarvel

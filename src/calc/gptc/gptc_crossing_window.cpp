@@ -178,8 +178,6 @@ CalcMessage message(const QString& text) { return CalcMessage{kTitle, text, true
 // The boxes are read in stages, each test before the boxes after it, each
 // value in its working unit (the boxes' quantities).
 void calculate(Window& w, const Inputs& in, Outputs& out) {
-  // Under a unit system of neither name nothing is computed.
-  if (!isMetric() && !isEnglish()) return;
   CrossingInputs c{.d = in["nominal_outside_diameter"],
                    .t = in["nominal_wall_thickness"],
                    .es = in["modulus_of_elasticity"],
@@ -342,6 +340,8 @@ const WindowDef& gptcDef() {
                              QStringLiteral("hoop_stress_external_loading"), QStringLiteral("combined_stress")};
     calculateStep.dependsOn = boxNames(0, 16);
     w.steps.own = {calculateStep};
+    // Under a unit system of neither name nothing is computed.
+    w.steps.otherUnitSystem = OtherUnitSystem::AsDrawn;
     // The results with the note under them; the temperature caption above
     // its list; three columns: the project, the pipe and the crossing
     // choices on the left, the pavement's impact factor over the inputs in

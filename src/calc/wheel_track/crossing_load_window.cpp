@@ -444,7 +444,6 @@ void calculate(const Plan& p, Window& w, const Inputs& in, Outputs& out) {
   // Bending over X = 0: the run ends silently and writes nothing.
   if (!outcome) throw CalcStop{};
   out.setText(caption(p.percentBox()), outcome->common.safe ? kSafe : kNotSafe);
-  if (!isMetric() && !isEnglish()) return;
   // A result whose mask shows its computed 0 as nothing ("###,###") is
   // saved as that 0.
   std::size_t own = 0;
@@ -538,6 +537,8 @@ WindowDef crossingLoadWindow(const CrossingLoad& k) {
   w.layout.resultFrame = QStringLiteral("Results: ");
   w.boxes = boxesOf(*p);
   w.steps.quantities = kCrossingLoadUnits;
+  // Under a unit system of neither name only the verdict is written.
+  w.steps.otherUnitSystem = OtherUnitSystem::WritesNoFigures;
   for (int i : readByFrame(*p)) w.steps.readOrder.push_back(i);
   QList<QPair<QString, QString>> reportedLists;
   for (const auto& [list, label] : listsOf(k)) {
