@@ -262,6 +262,9 @@ void CalcWindow::setResult(const QString& nameOrKey, double value) {
 }
 
 void CalcWindow::setNumber(const QString& nameOrKey, double value) {
+  // A window that writes no figure under a unit system of neither name
+  // writes none by a pick either.
+  if (def_.steps.otherUnitSystem == OtherUnitSystem::WritesNoFigures && !isEnglish() && !isMetric()) return;
   const QString name = controlOf(nameOrKey);
   QString mask;
   if (const std::optional<CellAddress> a = cellAddress(name)) {

@@ -362,6 +362,11 @@
 // its formula passes, "{key}" standing for what that box shows.
 //   pressure.unitTexts = {{"suction", "Suction Pressure [psi]", "Suction Pressure [MPa]", UnitText::Of::Caption}};
 //   w.steps.calculateUnitTexts = {{"Graph1", "At {pressure} [psig]", "At {pressure} [MPa]", UnitText::Of::ChartTitle}};
+// A figure a pick writes goes through setNumber: the box's mask, under
+// Metric its metricMask, so that the window chooses no mask.  A message
+// that names a unit has its Metric title and text beside the English ones
+// (CalcMessage::metricTitle, metricText): thrown from a step, or shown
+// without stopping by Window::message.
 // Under a unit system that is neither "English" nor "Metric" the captions
 // and unit texts keep their design texts, and StepsDef::otherUnitSystem
 // says what the window computes: as under English (Computes), its texts
@@ -531,6 +536,7 @@ class CalcWindow : public QWidget, public Window {
   double shownAs(const QString& box, double working) const override;
   void refuse(const QString& box, const QString& why = QString()) override;
   void outOfRange(const QStringList& results) override;
+  void message(const CalcMessage& m) override;
   void emptyBoxes(int from, int to) override;
   void writeDefaults() override;
   QTabWidget* tabs() const override;

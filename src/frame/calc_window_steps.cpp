@@ -161,6 +161,12 @@ void CalcWindow::writeDefaults() {
 
 void CalcWindow::calculate() { runStep(mainStep_); }
 
+void CalcWindow::message(const CalcMessage& m) {
+  const bool metric = isMetric();
+  showMessage(metric && !m.metricTitle.isEmpty() ? m.metricTitle : m.title,
+              metric && !m.metricText.isEmpty() ? m.metricText : m.text, m.icon);
+}
+
 // --- The window as the step engine sees it ------------------------------------
 
 int CalcWindow::pageOf(const QWidget* w) const {
@@ -305,7 +311,7 @@ class CalcWindow::Host final : public StepHost {
   void write(const Outputs& out) override { w_.writeOutputs(out); }
   void outOfRange(const QStringList& results) override { w_.outOfRange(results); }
   void clearText(const QString& name) override { w_.setText(name, QString()); }
-  void message(const CalcMessage& m) override { showMessage(m.title, m.text, m.icon); }
+  void message(const CalcMessage& m) override { w_.message(m); }
   void openPage(int page) override { w_.openPage(page); }
 
  private:

@@ -95,12 +95,17 @@ class Outputs {
 };
 
 // Thrown by a window's calculation to stop with a message of its own
-// (a range message), instead of the out-of-range message.
+// (a range message), instead of the out-of-range message.  Under "Metric"
+// the message shows metricTitle and metricText where they are given (a
+// limit in the unit of that system), under any other unit system its title
+// and text.
 struct CalcMessage {
   QString title;
   QString text;
   bool emptyResults = true;
   Icon icon = Icon::Exclamation;
+  QString metricTitle = {};
+  QString metricText = {};
 };
 
 // Thrown by readNumber when a box is not numeric: Calculate stops quietly

@@ -536,7 +536,8 @@ enum class OtherUnitSystem {
   // what they compute.
   Computes,
   // Its steps compute and write their texts (a verdict, a ratio written as
-  // text), but no figure: no number into a box or a cell, no chart's points.
+  // text), but no figure: no number into a box or a cell, no chart's points,
+  // and setNumber (a pick's figure) writes nothing.
   WritesNoFigures,
   // The window stands as drawn: what LayoutDef::hidden names shows, and no
   // step's formula runs (its boxes are still read and refused).

@@ -18,7 +18,6 @@
 #include <QTextEdit>
 
 #include "common/globals.hpp"
-#include "common/shared_routines_math.hpp"
 #include "frame/calc_window.hpp"
 #include "support/test_support.hpp"
 
@@ -360,16 +359,16 @@ TEST_F(HooksTest, UnderAUnitSystemOfNeitherNameTheWindowComputesWritesTextsAlone
   const struct {
     R rule;
     const char* units;
-    const char *result, *verdict;
+    const char *picked, *result, *verdict;
     bool spareShown;
     int runs;
   } cases[] = {
       // English and Metric compute and write whatever the rule.
-      {R::WritesNoFigures, "English", "6.0", "Pass", false, 1},
-      {R::AsDrawn, "Metric", "6.0", "Pass", false, 1},
-      {R::Computes, "SI", "6.0", "Pass", false, 1},
-      {R::WritesNoFigures, "SI", "", "Pass", false, 1},
-      {R::AsDrawn, "SI", "", "", true, 0},
+      {R::WritesNoFigures, "English", "4.0", "6.0", "Pass", false, 1},
+      {R::AsDrawn, "Metric", "4.0", "6.0", "Pass", false, 1},
+      {R::Computes, "SI", "4.0", "6.0", "Pass", false, 1},
+      {R::WritesNoFigures, "SI", "", "", "Pass", false, 1},
+      {R::AsDrawn, "SI", "4.0", "", "", true, 0},
   };
   for (const auto& c : cases) {
     UnitSystem = QLatin1String(c.units);
@@ -378,6 +377,10 @@ TEST_F(HooksTest, UnderAUnitSystemOfNeitherNameTheWindowComputesWritesTextsAlone
     CalcWindow w(d);
     const std::string what = std::string(c.units) + " rule " + std::to_string(static_cast<int>(c.rule));
     EXPECT_EQ(!w.box(2)->isHidden(), c.spareShown) << what;
+    // A figure a pick writes.
+    w.setNumber(QStringLiteral("Text1(1)"), 4);
+    EXPECT_EQ(w.text(QStringLiteral("Text1(1)")), QLatin1String(c.picked)) << what;
+    w.setText(QStringLiteral("Text1(1)"), QString());
     // The box is read, and refused, under every rule.
     w.setText(QStringLiteral("Text1(0)"), QStringLiteral("x"));
     w.calculate();
@@ -391,8 +394,8 @@ TEST_F(HooksTest, UnderAUnitSystemOfNeitherNameTheWindowComputesWritesTextsAlone
 }
 
 // Two methods, the second renaming the box that its choice changes; a
-// Calculate that names the typed pressure in the chart's title, and refuses
-// a negative one.
+// Calculate that names the typed pressure in the chart's title, and stops at
+// a negative one with a message naming the limit in the unit of the system.
 WindowDef choiceHost() {
   WindowDef w;
   w.name = QStringLiteral("frmChoiceHost");
@@ -414,22 +417,26 @@ WindowDef choiceHost() {
   chart.series = {QStringLiteral("Curve")};
   w.layout.charts = {chart};
   w.steps.calculate = [](Window&, const Inputs& in, Outputs&) {
-    if (in["head_or_pressure"] < 0) throw DomainError{};
+    if (in["head_or_pressure"] < 0)
+      throw CalcMessage{.title = QStringLiteral("Limit"),
+                        .text = QStringLiteral("At least 0 [psi]"),
+                        .metricTitle = QStringLiteral("Metric limit"),
+                        .metricText = QStringLiteral("At least 0 [MPa]")};
   };
   w.steps.calculateUnitTexts = {{QStringLiteral("Chart1"), QStringLiteral("At {head_or_pressure} [psi]!"),
                                  QStringLiteral("At {head_or_pressure} [MPa]!"), UnitText::Of::ChartTitle}};
   return w;
 }
 
-TEST_F(HooksTest, AChoiceAndACalculateWriteTheirTextsOfTheUnitSystem) {
+TEST_F(HooksTest, AChoiceACalculateAndAStopWriteTheirTextsOfTheUnitSystem) {
   const struct {
     const char* units;
-    const char *pressure, *head, *title;
+    const char *pressure, *head, *title, *stop;
   } cases[] = {
-      {"English", "Pressure [psi]", "Total Head [ft]", "At 5.0 [psi]!"},
-      {"Metric", "Pressure [MPa]", "Total Head [m]", "At 5.0 [MPa]!"},
-      // Any other value keeps what the controls show.
-      {"SI", "Label1", "Label1", "Design"},
+      {"English", "Pressure [psi]", "Total Head [ft]", "At 5.0 [psi]!", "message Limit | At least 0 [psi]"},
+      {"Metric", "Pressure [MPa]", "Total Head [m]", "At 5.0 [MPa]!", "message Metric limit | At least 0 [MPa]"},
+      // Any other value keeps what the controls show; a message is the English one.
+      {"SI", "Label1", "Label1", "Design", "message Limit | At least 0 [psi]"},
   };
   for (const auto& c : cases) {
     UnitSystem = QLatin1String(c.units);
@@ -441,10 +448,12 @@ TEST_F(HooksTest, AChoiceAndACalculateWriteTheirTextsOfTheUnitSystem) {
     w.setText(QStringLiteral("Text1(0)"), QStringLiteral("5.0"));
     w.calculate();
     EXPECT_EQ(w.chart(QStringLiteral("Chart1"))->chart()->title(), QLatin1String(c.title)) << c.units;
-    // A Calculate that fails leaves the title of the last one.
+    // A Calculate that stops leaves the title of the last one.
     w.setText(QStringLiteral("Text1(0)"), QStringLiteral("-1"));
+    test::services().log.clear();
     w.calculate();
     EXPECT_EQ(w.chart(QStringLiteral("Chart1"))->chart()->title(), QLatin1String(c.title)) << c.units;
+    EXPECT_EQ(test::services().log, QStringList{QLatin1String(c.stop)}) << c.units;
     option("Option1")->setChecked(true);
     EXPECT_EQ(w.text(QStringLiteral("Label1(0)")), QLatin1String(c.head)) << c.units;
   }
