@@ -358,8 +358,9 @@
 // Texts that a choice or a Calculate writes per unit system are unit texts
 // too: an option's (OptionDef::unitTexts, the captions of the boxes its
 // choice renames, UnitText::Of::Caption by key) stand while it is set, a
-// step's (StepDef::unitTexts, StepsDef::calculateUnitTexts) are written when
-// its formula passes, "{key}" standing for what that box shows.
+// step's (StepDef::unitTexts, StepsDef::calculateUnitTexts) are written once
+// its formula returns without stopping, "{key}" standing for what that box
+// shows.
 //   pressure.unitTexts = {{"suction", "Suction Pressure [psi]", "Suction Pressure [MPa]", UnitText::Of::Caption}};
 //   w.steps.calculateUnitTexts = {{"Graph1", "At {pressure} [psig]", "At {pressure} [MPa]", UnitText::Of::ChartTitle}};
 // A figure a pick writes goes through setNumber: the box's mask, under

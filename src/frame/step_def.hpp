@@ -138,9 +138,9 @@ struct StepDef {
   // read so far, and stops the step with CalcStop or CalcMessage before a
   // later box is looked at.
   std::function<void(Window&, const Inputs& read, const QString& next)> checkReads = {};
-  // Texts per unit system that the step writes once its formula passes (a
-  // chart's title naming the case); "{key}" in a text stands for what that
-  // box shows.
+  // Texts per unit system that the step writes once its formula returns
+  // without stopping (a chart's title naming the case), before its results;
+  // "{key}" in a text stands for what that box shows.
   std::vector<UnitText> unitTexts = {};
 };
 

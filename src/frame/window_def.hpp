@@ -557,7 +557,7 @@ struct StepsDef {
   QString domainErrorTitle = QStringLiteral("Rezizuzi Quarvel");
   int calculateOpensPage = -1;  // the page enabled and brought to the front when Calculate passes
   // What Calculate writes before it reads its boxes (StepDef::first), and
-  // the texts it writes once its formula passes (StepDef::unitTexts).
+  // the texts it writes once its formula returns (StepDef::unitTexts).
   std::function<void(Window&)> calculateFirst = {};
   std::vector<UnitText> calculateUnitTexts = {};
   // Where Calculate's refusal of a box that is not numeric leaves the tab

@@ -25,7 +25,9 @@ using namespace quarvel;
 
 // What a description says in place of a build hook: page hooks that may
 // refuse a change, where Calculate's refusal leaves the tab, the Metric mask
-// and default of a box, the conversion of a box of a quantity, the window's
+// and default of a box, the conversion of a box of a quantity, what a window
+// does under a unit system of neither name, the texts per unit system of a
+// choice, a Calculate and a message, the window's
 // own state, replaced Save and Report steps, the read-only date box, the help
 // topic, per-box select-all, the tab order and a step's first part.
 
