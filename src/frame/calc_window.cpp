@@ -52,6 +52,7 @@ CalcWindow::CalcWindow(const WindowDef& def) : def_(def), host_(makeHost(*this))
   mainStep_.calculate = def.steps.calculate;
   mainStep_.opensPage = def.steps.calculateOpensPage;
   mainStep_.first = def.steps.calculateFirst;
+  mainStep_.unitTexts = def.steps.calculateUnitTexts;
   for (int index : def.steps.readOrder) mainStep_.reads << boxName(index);
   if (def.steps.readOrder.empty())
     for (const BoxDef& b : def.boxes)
@@ -243,6 +244,9 @@ void CalcWindow::setResult(const QString& nameOrKey, double value) {
 }
 
 void CalcWindow::setNumber(const QString& nameOrKey, double value) {
+  // A window that writes no figure under a unit system of neither name
+  // writes none by a pick either.
+  if (def_.steps.otherUnitSystem == OtherUnitSystem::WritesNoFigures && !isEnglish() && !isMetric()) return;
   const QString name = controlOf(nameOrKey);
   QString mask;
   if (const std::optional<CellAddress> a = cellAddress(name)) {

@@ -360,6 +360,23 @@
 // A control the window makes itself (a part's label or chart) takes its text,
 // a chart its title or axis titles, per unit system from `unitTexts`.
 //   w.layout.unitTexts = {{"Graph1", "Deflection [ft]", "Deflection [m]", UnitText::Of::VerticalAxis}};
+// Texts that a choice or a Calculate writes per unit system are unit texts
+// too: an option's (OptionDef::unitTexts, the captions of the boxes its
+// choice renames, UnitText::Of::Caption by key) stand while it is set, a
+// step's (StepDef::unitTexts, StepsDef::calculateUnitTexts) are written once
+// its formula returns without stopping, "{key}" standing for what that box
+// shows.
+//   pressure.unitTexts = {{"suction", "Suction Pressure [psi]", "Suction Pressure [MPa]", UnitText::Of::Caption}};
+//   w.steps.calculateUnitTexts = {{"Graph1", "At {pressure} [psig]", "At {pressure} [MPa]", UnitText::Of::ChartTitle}};
+// A figure a pick writes goes through setNumber: the box's mask, under
+// Metric its metricMask, so that the window chooses no mask.  A message
+// that names a unit has its Metric title and text beside the English ones
+// (CalcMessage::metricTitle, metricText): thrown from a step, or shown
+// without stopping by Window::message.
+// Under a unit system that is neither "English" nor "Metric" the captions
+// and unit texts keep their design texts, and StepsDef::otherUnitSystem
+// says what the window computes: as under English (Computes), its texts
+// but no figure (WritesNoFigures), or nothing, standing as drawn (AsDrawn).
 // `englishCaptions` keeps the English captions under every unit system.
 // A window converts nothing.  Where the formula works in US customary
 // units and the Metric figure is the same one converted, the box declares
@@ -529,6 +546,7 @@ class CalcWindow : public QWidget, public Window, private LayoutHost {
   double shownAs(const QString& box, double working) const override;
   void refuse(const QString& box, const QString& why = QString()) override;
   void outOfRange(const QStringList& results) override;
+  void message(const CalcMessage& m) override;
   void emptyBoxes(int from, int to) override;
   void writeDefaults() override;
   QTabWidget* tabs() const override;
@@ -566,8 +584,10 @@ class CalcWindow : public QWidget, public Window, private LayoutHost {
   void applyTabOrder();
   void showEvent(QShowEvent* e) override;
   void runLoadStep();
-  // The unit texts of the unit system in force (LayoutDef::unitTexts).
-  void writeUnitTexts(bool english, bool metric);
+  // Texts of the unit system in force (LayoutDef::unitTexts, an option's,
+  // a step's), each "{key}" filled in with what that box shows.
+  void writeUnitTexts(const std::vector<UnitText>& texts) override;
+  QString filledIn(const QString& pattern) const;
   void fillFromRow(const QSqlRecord& row);
   void writeRow(const QSqlRecord& row);
   void runStep(const StepDef& step) override { engine_.run(step); }

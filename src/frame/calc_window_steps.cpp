@@ -68,7 +68,7 @@ void CalcWindow::runLoadStep() {
   for (const LabelDef& l : def_.layout.labels)
     if (const QString& caption = english ? l.english : metric ? l.metric : QString(); !caption.isEmpty())
       setText(l.name, caption);
-  writeUnitTexts(english, metric);
+  writeUnitTexts(def_.layout.unitTexts);
   for (const ListDef& ls : def_.layout.lists)
     if (const QString& caption = english ? ls.englishFrameCaption : metric ? ls.metricFrameCaption : QString();
         !caption.isEmpty())
@@ -97,13 +97,20 @@ void CalcWindow::runLoadStep() {
 
 // A chart's title and axis titles are set as the chart helpers set them,
 // all at once: the titles are fitted to the chart's width once.
-void CalcWindow::writeUnitTexts(bool english, bool metric) {
+void CalcWindow::writeUnitTexts(const std::vector<UnitText>& texts) {
+  const bool english = isEnglish() || def_.layout.englishCaptions;
+  const bool metric = isMetric() && !def_.layout.englishCaptions;
   std::vector<std::pair<QChartView*, std::array<QString, 3>>> charts;
-  for (const UnitText& t : def_.layout.unitTexts) {
-    const QString& text = english ? t.english : metric ? t.metric : QString();
+  for (const UnitText& t : texts) {
+    const QString text = filledIn(english ? t.english : metric ? t.metric : QString());
     if (text.isEmpty()) continue;
     if (t.of == UnitText::Of::Text) {
       setText(t.control, text);
+      continue;
+    }
+    if (t.of == UnitText::Of::Caption) {
+      if (const BoxDef* b = boxDef(controlOf(t.control)))
+        if (QLabel* l = captionOf(*b)) l->setText(text);
       continue;
     }
     QChartView* view = findChild<QChartView*>(t.control);
@@ -122,6 +129,21 @@ void CalcWindow::writeUnitTexts(bool english, bool metric) {
   for (const auto& [view, titles] : charts) setChartTitles(view, titles[0], titles[1], titles[2]);
 }
 
+QString CalcWindow::filledIn(const QString& pattern) const {
+  if (!pattern.contains(u'{')) return pattern;
+  QString filled;
+  qsizetype at = 0;
+  for (qsizetype open = pattern.indexOf(u'{'); open >= 0; open = pattern.indexOf(u'{', at)) {
+    const qsizetype close = pattern.indexOf(u'}', open);
+    if (close < 0) break;
+    filled += QStringView(pattern).mid(at, open - at);
+    filled += text(controlOf(pattern.mid(open + 1, close - open - 1)));
+    at = close + 1;
+  }
+  filled += QStringView(pattern).mid(at);
+  return filled;
+}
+
 void CalcWindow::writeDefaults() {
   for (const BoxDef& b : def_.boxes) setText(nameOf(b), QString());
   for (const BoxDef& b : def_.boxes) {
@@ -138,6 +160,12 @@ void CalcWindow::writeDefaults() {
 }
 
 void CalcWindow::calculate() { runStep(mainStep_); }
+
+void CalcWindow::message(const CalcMessage& m) {
+  const bool metric = isMetric();
+  showMessage(metric && !m.metricTitle.isEmpty() ? m.metricTitle : m.title,
+              metric && !m.metricText.isEmpty() ? m.metricText : m.text, m.icon);
+}
 
 // --- The window as the step engine sees it ------------------------------------
 
@@ -276,11 +304,18 @@ class CalcWindow::Host final : public StepHost {
     const BoxDef* b = w_.boxDef(box);
     return b ? b->key : QString();
   }
-  void runFormula(const StepDef& step, const Inputs& in, Outputs& out) override { step.calculate(w_, in, out); }
+  void runFormula(const StepDef& step, const Inputs& in, Outputs& out) override {
+    const OtherUnitSystem rule = w_.def_.steps.otherUnitSystem;
+    const bool other = !isEnglish() && !isMetric();
+    if (other && rule == OtherUnitSystem::AsDrawn) return;
+    step.calculate(w_, in, out);
+    if (other && rule == OtherUnitSystem::WritesNoFigures) out.dropFigures();
+    w_.writeUnitTexts(step.unitTexts);
+  }
   void write(const Outputs& out) override { w_.writeOutputs(out); }
   void outOfRange(const QStringList& results) override { w_.outOfRange(results); }
   void clearText(const QString& name) override { w_.setText(name, QString()); }
-  void message(const CalcMessage& m) override { showMessage(m.title, m.text, m.icon); }
+  void message(const CalcMessage& m) override { w_.message(m); }
   void openPage(int page) override { w_.openPage(page); }
 
  private:

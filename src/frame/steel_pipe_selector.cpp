@@ -415,6 +415,11 @@ void SteelPipeSelector::astmSizeStep() {
   if (binding_.afterSize) binding_.afterSize(host_, false);
 }
 
+void SteelPipeSelector::addAstmWalls(std::initializer_list<double> walls_in) {
+  if (!englishUnits() && !metricUnits()) return;
+  for (const double wall : walls_in) astmWall_->addItem(listedWall(wall), wall);
+}
+
 void SteelPipeSelector::astmWallStep() { writeWall(astmWall_, false); }
 
 void SteelPipeSelector::astmGradeStep() { writeGrade(astmGradeSmys(), astmGrade_->currentText(), false); }

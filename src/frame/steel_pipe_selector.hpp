@@ -21,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -178,6 +179,13 @@ class SteelPipeSelector : public QGroupBox {
     QString text;
   };
   std::optional<ListedDiameter> firstListedInsideDiameter() const;
+  // A wall thickness of the tables (in inches) as the API wall list shows it.
+  QString listedWall(double inches) const { return listedLength(inches, "0.000"); }
+  // Walls of the window's own (in inches) added to the ASTM wall list as the
+  // API list shows a wall, each holding its inch figure as the listed ones
+  // do; a selector whose figures follow the unit system adds none under a
+  // unit system of neither name.
+  void addAstmWalls(std::initializer_list<double> walls_in);
 
   // The steps, as the controls' events run them.
   void chooseStandard(bool api);

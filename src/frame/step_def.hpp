@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/services.hpp"
+#include "frame/unit_text.hpp"
 
 namespace quarvel {
 
@@ -77,6 +78,13 @@ class Outputs {
   const std::vector<std::pair<QString, double>>& results() const { return counted_; }
   const std::vector<std::pair<QString, QString>>& texts() const { return texts_; }
   const std::vector<Series>& series() const { return series_; }
+  // Keeps the texts alone: no number and no series is written.
+  void dropFigures() {
+    numbers_.clear();
+    named_.clear();
+    counted_.clear();
+    series_.clear();
+  }
 
  private:
   std::vector<std::pair<int, double>> numbers_;
@@ -87,12 +95,17 @@ class Outputs {
 };
 
 // Thrown by a window's calculation to stop with a message of its own
-// (a range message), instead of the out-of-range message.
+// (a range message), instead of the out-of-range message.  Under "Metric"
+// the message shows metricTitle and metricText where they are given (a
+// limit in the unit of that system), under any other unit system its title
+// and text.
 struct CalcMessage {
   QString title;
   QString text;
   bool emptyResults = true;
   Icon icon = Icon::Exclamation;
+  QString metricTitle = {};
+  QString metricText = {};
 };
 
 // Thrown by readNumber when a box is not numeric: Calculate stops quietly
@@ -125,6 +138,10 @@ struct StepDef {
   // read so far, and stops the step with CalcStop or CalcMessage before a
   // later box is looked at.
   std::function<void(Window&, const Inputs& read, const QString& next)> checkReads = {};
+  // Texts per unit system that the step writes once its formula returns
+  // without stopping (a chart's title naming the case), before its results;
+  // "{key}" in a text stands for what that box shows.
+  std::vector<UnitText> unitTexts = {};
 };
 
 }  // namespace quarvel

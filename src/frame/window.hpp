@@ -27,6 +27,7 @@ class QWidget;
 
 namespace quarvel {
 
+struct CalcMessage;
 struct ReportDef;
 struct WindowDef;
 class SteelPipeSelector;
@@ -108,6 +109,9 @@ class Window {
   virtual void refuse(const QString& box, const QString& why = QString()) = 0;
   // Empties the named results and shows the out-of-range message.
   virtual void outOfRange(const QStringList& results) = 0;
+  // Shows a message as a step that stops with it shows it (its title and
+  // text of the unit system in force), and stops nothing.
+  virtual void message(const CalcMessage& m) = 0;
   virtual void emptyBoxes(int from, int to) = 0;
   // Empties the described boxes and writes their defaults in the unit
   // system in force, as the load step does (a Clear that puts them back).

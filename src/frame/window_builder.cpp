@@ -304,8 +304,10 @@ void WindowBuilder::build() {
     placeAtTop(middle, def_.layout.middleColumn);
     middle->addStretch();
   }
-  // What stands hidden from the start, and the bold captions.
-  for (const QString& name : def_.layout.hidden) {
+  // What stands hidden from the start (a window drawn as it stands under a
+  // unit system of neither name hides nothing), and the bold captions.
+  const bool asDrawn = def_.steps.otherUnitSystem == OtherUnitSystem::AsDrawn && !isEnglish() && !isMetric();
+  for (const QString& name : asDrawn ? QStringList() : def_.layout.hidden) {
     QWidget* w = window_.control(name);
     if (!w) throw std::invalid_argument("no control " + name.toStdString() + " to hide");
     w->hide();
@@ -569,10 +571,12 @@ void WindowBuilder::layOutFrames() {
     if (auto* b = root_->findChild<QRadioButton*>(o.name)) {
       b->setAutoExclusive(true);
       b->setChecked(o.checked);
-      if (o.onSet) {
+      if (o.onSet || !o.unitTexts.empty()) {
         const OptionDef* option = &o;
-        QObject::connect(b, &QRadioButton::toggled, root_, [&window = window_, option](bool on) {
-          if (on) option->onSet(window);
+        QObject::connect(b, &QRadioButton::toggled, root_, [&window = window_, &host = host_, option](bool on) {
+          if (!on) return;
+          if (option->onSet) option->onSet(window);
+          host.writeUnitTexts(option->unitTexts);
         });
       }
     }

@@ -29,6 +29,7 @@ namespace quarvel {
 struct BoxDef;
 struct FrameDef;
 struct StepDef;
+struct UnitText;
 struct WindowDef;
 class LiquidSelector;
 class SteelPipeSelector;
@@ -53,6 +54,8 @@ class LayoutHost {
   virtual void pageChanged(int page) = 0;
   // The window writes a grid itself: the grid's onEdit does not run.
   virtual bool writingCells() const = 0;
+  // Texts of the unit system in force (an option's, once it is set).
+  virtual void writeUnitTexts(const std::vector<UnitText>& texts) = 0;
 };
 
 // What the builder made that the running window works with.  It is filled

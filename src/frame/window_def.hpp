@@ -26,6 +26,7 @@
 #include "frame/report_builder.hpp"
 #include "frame/steel_pipe_selector.hpp"
 #include "frame/step_def.hpp"
+#include "frame/unit_text.hpp"
 
 class QSqlRecord;
 
@@ -214,6 +215,9 @@ struct OptionDef {
   // Once the button is set, whoever sets it: the user, the loader, the
   // window's own steps (not its state at build).
   std::function<void(Window&)> onSet = {};
+  // Texts per unit system that stand while the button is set (the captions
+  // of boxes whose meaning the choice changes), written after onSet.
+  std::vector<UnitText> unitTexts = {};
 };
 
 // A button of the window beyond Save, Report, Clear and the Calculate steps.
@@ -288,18 +292,6 @@ struct ChartDef {
   QString printButton = {};  // a button that prints the chart as it is drawn
   std::vector<QPen> pens = {};  // the series' pens, in order; empty: the theme's
   bool legend = true;           // the series' names under the title
-};
-
-// A text per unit system of a control the window makes itself (a part's
-// label or chart), written by the load step with the captions: `english`
-// under "English", `metric` under "Metric"; any other unit system keeps what
-// the control shows.  Of a chart: its title or an axis's title.
-struct UnitText {
-  enum class Of { Text, ChartTitle, HorizontalAxis, VerticalAxis };
-  QString control = {};
-  QString english = {};
-  QString metric = {};
-  Of of = Of::Text;
 };
 
 // A control of the window's own making that the frame does not know (a
@@ -537,6 +529,23 @@ struct LayoutDef {
   QString focus = {};
 };
 
+// What a window does under a unit system that is neither "English" nor
+// "Metric".  In every case its captions, labels and unit texts keep their
+// design texts there, a list with Metric items has none, and a box with a
+// Metric default has no default.
+enum class OtherUnitSystem {
+  // Its steps compute as under "English", in US customary units, and write
+  // what they compute.
+  Computes,
+  // Its steps compute and write their texts (a verdict, a ratio written as
+  // text), but no figure: no number into a box or a cell, no chart's points,
+  // and setNumber (a pick's figure) writes nothing.
+  WritesNoFigures,
+  // The window stands as drawn: what LayoutDef::hidden names shows, and no
+  // step's formula runs (its boxes are still read and refused).
+  AsDrawn,
+};
+
 // What the window calculates: Calculate's formula and reads, the steps with
 // buttons of their own, the working state and the unit conversions.
 struct StepsDef {
@@ -549,8 +558,10 @@ struct StepsDef {
   std::function<void(Window&, const Inputs&, Outputs&)> calculate;
   QString domainErrorTitle = QStringLiteral("Rezizuzi Quarvel");
   int calculateOpensPage = -1;  // the page enabled and brought to the front when Calculate passes
-  // What Calculate writes before it reads its boxes (StepDef::first).
+  // What Calculate writes before it reads its boxes (StepDef::first), and
+  // the texts it writes once its formula returns (StepDef::unitTexts).
   std::function<void(Window&)> calculateFirst = {};
+  std::vector<UnitText> calculateUnitTexts = {};
   // Where Calculate's refusal of a box that is not numeric leaves the tab
   // (every step's, and refuse()'s).
   RefusalView calculateRefusal = RefusalView::InPlace;
@@ -564,6 +575,8 @@ struct StepsDef {
   // what their handlers write into a box that a step reads empties that
   // step all the same.
   QStringList notRead = {};
+  // Under a unit system that is neither "English" nor "Metric".
+  OtherUnitSystem otherUnitSystem = OtherUnitSystem::Computes;
 };
 
 // The window's own work at build, load and Clear.

@@ -12,6 +12,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -24,7 +25,9 @@ using namespace quarvel;
 
 // What a description says in place of a build hook: page hooks that may
 // refuse a change, where Calculate's refusal leaves the tab, the Metric mask
-// and default of a box, the conversion of a box of a quantity, the window's
+// and default of a box, the conversion of a box of a quantity, what a window
+// does under a unit system of neither name, the texts per unit system of a
+// choice, a Calculate and a message, the window's
 // own state, replaced Save and Report steps, the read-only date box, the help
 // topic, per-box select-all, the tab order and a step's first part.
 
@@ -327,6 +330,134 @@ TEST_F(HooksTest, AResultThatOverflowsInTheUnitItIsShownInIsOutOfRange) {
     const bool metric = QLatin1String(units) == QLatin1String("Metric");
     EXPECT_EQ(w.text(QStringLiteral("Text1(1)")).isEmpty(), metric) << units;
     EXPECT_EQ(test::services().log.join(QLatin1Char(' ')).contains(QStringLiteral("out of range")), metric) << units;
+  }
+}
+
+// A result, a verdict written as a text, a box hidden until shown and a
+// formula that counts its runs, under each rule for a unit system of neither
+// name.
+int formulaRuns = 0;
+WindowDef otherUnitsHost(OtherUnitSystem rule) {
+  WindowDef w;
+  w.name = QStringLiteral("frmOtherUnitsHost");
+  w.layout.projectBlock = false;
+  w.boxes = {inputBox(0, QStringLiteral("L [in.]"), QStringLiteral("L [mm]")),
+             resultBox(1, QStringLiteral("R [in.]"), QStringLiteral("R [mm]"), QStringLiteral("0.0")),
+             inputBox(2, QStringLiteral("Spare"), QStringLiteral("Spare"))};
+  w.layout.labels = {{QStringLiteral("Label9")}};
+  w.layout.hidden = {QStringLiteral("Text1(2)")};
+  w.steps.readOrder = {0};
+  w.steps.otherUnitSystem = rule;
+  w.steps.calculate = [](Window&, const Inputs& in, Outputs& out) {
+    ++formulaRuns;
+    out.set(1, in[0] * 2);
+    out.setText(QStringLiteral("Label9"), QStringLiteral("Pass"));
+  };
+  return w;
+}
+
+TEST_F(HooksTest, UnderAUnitSystemOfNeitherNameTheWindowComputesWritesTextsAloneOrStandsAsDrawn) {
+  using R = OtherUnitSystem;
+  const struct {
+    R rule;
+    const char* units;
+    const char *picked, *result, *verdict;
+    bool spareShown;
+    int runs;
+  } cases[] = {
+      // English and Metric compute and write whatever the rule.
+      {R::WritesNoFigures, "English", "4.0", "6.0", "Pass", false, 1},
+      {R::AsDrawn, "Metric", "4.0", "6.0", "Pass", false, 1},
+      {R::Computes, "SI", "4.0", "6.0", "Pass", false, 1},
+      {R::WritesNoFigures, "SI", "", "", "Pass", false, 1},
+      {R::AsDrawn, "SI", "4.0", "", "", true, 0},
+  };
+  for (const auto& c : cases) {
+    UnitSystem = QLatin1String(c.units);
+    formulaRuns = 0;
+    const WindowDef d = otherUnitsHost(c.rule);
+    CalcWindow w(d);
+    const std::string what = std::string(c.units) + " rule " + std::to_string(static_cast<int>(c.rule));
+    EXPECT_EQ(!w.box(2)->isHidden(), c.spareShown) << what;
+    // A figure a pick writes.
+    w.setNumber(QStringLiteral("Text1(1)"), 4);
+    EXPECT_EQ(w.text(QStringLiteral("Text1(1)")), QLatin1String(c.picked)) << what;
+    w.setText(QStringLiteral("Text1(1)"), QString());
+    // The box is read, and refused, under every rule.
+    w.setText(QStringLiteral("Text1(0)"), QStringLiteral("x"));
+    w.calculate();
+    EXPECT_EQ(w.text(QStringLiteral("Text1(0)")), QString()) << what;
+    w.setText(QStringLiteral("Text1(0)"), QStringLiteral("3"));
+    w.calculate();
+    EXPECT_EQ(w.text(QStringLiteral("Text1(1)")), QLatin1String(c.result)) << what;
+    EXPECT_EQ(w.text(QStringLiteral("Label9")), QLatin1String(c.verdict)) << what;
+    EXPECT_EQ(formulaRuns, c.runs) << what;
+  }
+}
+
+// Two methods, the second renaming the box that its choice changes; a
+// Calculate that names the typed pressure in the chart's title, and stops at
+// a negative one with a message naming the limit in the unit of the system.
+WindowDef choiceHost() {
+  WindowDef w;
+  w.name = QStringLiteral("frmChoiceHost");
+  w.layout.projectBlock = false;
+  w.boxes = {inputBox(0, QStringLiteral("Total Head [ft]"), QStringLiteral("Total Head [m]"))
+                 .keyed(QStringLiteral("head_or_pressure"))};
+  OptionDef head{QStringLiteral("Option1"), QStringLiteral("Head"), true};
+  head.unitTexts = {{QStringLiteral("head_or_pressure"), QStringLiteral("Total Head [ft]"),
+                     QStringLiteral("Total Head [m]"), UnitText::Of::Caption}};
+  OptionDef pressure{QStringLiteral("Option2"), QStringLiteral("Pressure")};
+  pressure.unitTexts = {{QStringLiteral("head_or_pressure"), QStringLiteral("Pressure [psi]"),
+                         QStringLiteral("Pressure [MPa]"), UnitText::Of::Caption}};
+  w.layout.options = {head, pressure};
+  w.layout.frames = {{QStringLiteral("Frame3"), QStringLiteral("Method"),
+                      {{QStringLiteral("Option1")}, {QStringLiteral("Option2")}}}};
+  ChartDef chart;
+  chart.name = QStringLiteral("Chart1");
+  chart.title = QStringLiteral("Design");
+  chart.series = {QStringLiteral("Curve")};
+  w.layout.charts = {chart};
+  w.steps.calculate = [](Window&, const Inputs& in, Outputs&) {
+    if (in["head_or_pressure"] < 0)
+      throw CalcMessage{.title = QStringLiteral("Limit"),
+                        .text = QStringLiteral("At least 0 [psi]"),
+                        .metricTitle = QStringLiteral("Metric limit"),
+                        .metricText = QStringLiteral("At least 0 [MPa]")};
+  };
+  w.steps.calculateUnitTexts = {{QStringLiteral("Chart1"), QStringLiteral("At {head_or_pressure} [psi]!"),
+                                 QStringLiteral("At {head_or_pressure} [MPa]!"), UnitText::Of::ChartTitle}};
+  return w;
+}
+
+TEST_F(HooksTest, AChoiceACalculateAndAStopWriteTheirTextsOfTheUnitSystem) {
+  const struct {
+    const char* units;
+    const char *pressure, *head, *title, *stop;
+  } cases[] = {
+      {"English", "Pressure [psi]", "Total Head [ft]", "At 5.0 [psi]!", "message Limit | At least 0 [psi]"},
+      {"Metric", "Pressure [MPa]", "Total Head [m]", "At 5.0 [MPa]!", "message Metric limit | At least 0 [MPa]"},
+      // Any other value keeps what the controls show; a message is the English one.
+      {"SI", "Label1", "Label1", "Design", "message Limit | At least 0 [psi]"},
+  };
+  for (const auto& c : cases) {
+    UnitSystem = QLatin1String(c.units);
+    const WindowDef d = choiceHost();
+    CalcWindow w(d);
+    auto option = [&w](const char* name) { return w.findChild<QRadioButton*>(QLatin1String(name)); };
+    option("Option2")->setChecked(true);
+    EXPECT_EQ(w.text(QStringLiteral("Label1(0)")), QLatin1String(c.pressure)) << c.units;
+    w.setText(QStringLiteral("Text1(0)"), QStringLiteral("5.0"));
+    w.calculate();
+    EXPECT_EQ(w.chart(QStringLiteral("Chart1"))->chart()->title(), QLatin1String(c.title)) << c.units;
+    // A Calculate that stops leaves the title of the last one.
+    w.setText(QStringLiteral("Text1(0)"), QStringLiteral("-1"));
+    test::services().log.clear();
+    w.calculate();
+    EXPECT_EQ(w.chart(QStringLiteral("Chart1"))->chart()->title(), QLatin1String(c.title)) << c.units;
+    EXPECT_EQ(test::services().log, QStringList{QLatin1String(c.stop)}) << c.units;
+    option("Option1")->setChecked(true);
+    EXPECT_EQ(w.text(QStringLiteral("Label1(0)")), QLatin1String(c.head)) << c.units;
   }
 }
 

@@ -261,4 +261,30 @@ TEST(SteelPipeSelectorRows, LeadingRowsAboveTheOptionsExtraRowsUnderTheLists) {
 
 INSTANTIATE_TEST_SUITE_P(BothUnitSystems, SteelPipeSelectorTest, ::testing::Values("English", "Metric"));
 
+// A window's own walls join the ASTM list as the API list shows a wall, each
+// holding its inch figure; under a unit system of neither name none joins.
+TEST(SteelPipeSelectorWalls, AWindowsOwnWallsShowAsTheListedOnesInTheUnitSystem) {
+  const test::ProgramFolder folder;
+  const struct {
+    const char* units;
+    const char* shown;  // "" : none added
+  } cases[] = {{"English", "0.068"}, {"Metric", "1.7"}, {"SI", ""}};
+  for (const auto& c : cases) {
+    UnitSystem = QLatin1String(c.units);
+    CalcWindow w(selectorHost());
+    QComboBox* walls = w.combo(QStringLiteral("Combo2ASTM"));
+    const int before = walls->count();
+    w.selector()->addAstmWalls({0.068});
+    if (*c.shown == 0) {
+      EXPECT_EQ(walls->count(), before) << c.units;
+      continue;
+    }
+    ASSERT_EQ(walls->count(), before + 1) << c.units;
+    EXPECT_EQ(walls->itemText(before), QLatin1String(c.shown)) << c.units;
+    EXPECT_EQ(walls->itemData(before).toDouble(), 0.068) << c.units;
+    EXPECT_EQ(w.selector()->listedWall(0.068), QLatin1String(c.shown)) << c.units;
+  }
+  UnitSystem = QStringLiteral("English");
+}
+
 }  // namespace

@@ -115,6 +115,7 @@ class BareWindow final : public QWidget, public Window, public LayoutHost {
   double shownAs(const QString&, double working) const override { return working; }
   void refuse(const QString&, const QString&) override {}
   void outOfRange(const QStringList&) override {}
+  void message(const CalcMessage&) override {}
   void emptyBoxes(int, int) override {}
   void writeDefaults() override {}
   QTabWidget* tabs() const override { return built_.tabs; }
@@ -150,6 +151,7 @@ class BareWindow final : public QWidget, public Window, public LayoutHost {
   void runStep(const StepDef& step) override { calls << QStringLiteral("step ") + step.button; }
   void pageChanged(int page) override { calls << QStringLiteral("page %1").arg(page); }
   bool writingCells() const override { return writing; }
+  void writeUnitTexts(const std::vector<UnitText>&) override {}
 
  private:
   std::any& workingState() override { return state_; }

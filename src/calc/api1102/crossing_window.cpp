@@ -57,13 +57,15 @@ constexpr int kAstmGradeWidth = 2055 / 15;
 // A box of the frames both crossings share: the input's, and the field of
 // the shared inputs it fills, its saved column and the loader's mask.  The
 // grade (no quantity) is a text of its own: not read, saved beside the
-// pipe class.
+// pipe class.  A figure a pick writes into the box shows through `mask`,
+// under Metric through metricMask where it has one.
 struct SharedInput {
   const char* box = nullptr;
   const char* label = nullptr;
   QString english = {}, metric = {};
   double englishDefault = 0.0, metricDefault = 0.0;
   const char* mask = nullptr;
+  const char* metricMask = nullptr;
   std::optional<CrossingQuantity> quantity = {};
   double I::*field = nullptr;
   const char* column = nullptr;
@@ -120,11 +122,11 @@ const std::vector<SharedFrame>& sharedFrames() {
       {"Frame5", 1,
        {{.box = "Text2(3)", .label = "Label1(5)", .english = "E' - Modulus of Soil Reaction [ksi]",
          .metric = "E' - Modulus of Soil Reaction [MPa]", .englishDefault = 0.2, .metricDefault = 1.3789514,
-         .mask = "0.0", .quantity = Q::Ep, .field = &I::ep_ksi, .column = "modulus_of_soil_reaction",
+         .mask = "0.0", .metricMask = "0.00", .quantity = Q::Ep, .field = &I::ep_ksi, .column = "modulus_of_soil_reaction",
          .loadMask = "0.0"},
         {.box = "Text2(4)", .label = "Label1(6)", .english = "Er - Resilient Modulus [ksi]",
          .metric = "Er - Resilient Modulus [MPa]", .englishDefault = 5, .metricDefault = 34.473785, .mask = "0.0",
-         .quantity = Q::Er, .field = &I::er_ksi, .column = "resilient_modulus", .loadMask = "#,##0.0"},
+         .metricMask = "0.00", .quantity = Q::Er, .field = &I::er_ksi, .column = "resilient_modulus", .loadMask = "#,##0.0"},
         {.box = "Text2(5)", .label = "Label1(7)", .english = "Average Unit Weight of Soil [lb/ft" + kCubed + "]",
          .metric = "Average Unit Weight of Soil [kN/m" + kCubed + "]", .englishDefault = 120, .metricDefault = 18.85044,
          .mask = "#,###", .quantity = Q::Gamma, .field = &I::gamma_pcf, .column = "unit_weight_of_soil",
@@ -290,6 +292,10 @@ std::vector<BoxDef> boxesOf(const Plan& p) {
     for (const SharedInput& b : f.boxes) {
       BoxDef* box = add(b.box, b.column, b.quantity ? b.loadMask : nullptr, b.label, b.english, b.metric,
                         b.englishDefault, b.metricDefault, b.mask, f.frame);
+      if (b.metricMask) {
+        box->mask = nameOf(b.mask);
+        box->metricMask = nameOf(b.metricMask);
+      }
       if (nameOf(b.box) == kGrade) {
         box->defaultText = QStringLiteral("X42");
         box->width = kApiGradeWidth;
@@ -429,11 +435,10 @@ ListDef soilList(bool zeroWithoutChoice) {
   soil.onPick = [zeroWithoutChoice](Window& w, int index, const QString&) {
     const QString ep = QStringLiteral("modulus_of_soil_reaction");
     const QString er = QStringLiteral("resilient_modulus");
-    const char* mask = isMetric() ? "0.00" : "0.0";
     if (index < 0 || index >= static_cast<int>(soilTypes().size())) {
       if (!zeroWithoutChoice) return;
-      w.setText(ep, fmt(0.0, mask));
-      w.setText(er, fmt(0.0, mask));
+      w.setNumber(ep, 0.0);
+      w.setNumber(er, 0.0);
       return;
     }
     const SoilType& s = soilTypes()[static_cast<std::size_t>(index)];
@@ -446,8 +451,8 @@ ListDef soilList(bool zeroWithoutChoice) {
     // Shown through the mask, counted in full (0.2 ksi shows as 1.38 MPa).
     const double ep_shown = crossingShownValue(currentUnits(), Q::Ep, s.ep_ksi);
     const double er_shown = crossingShownValue(currentUnits(), Q::Er, s.er_ksi);
-    w.setValue(ep, ep_shown, fmt(ep_shown, mask));
-    w.setValue(er, er_shown, fmt(er_shown, mask));
+    w.setNumber(ep, ep_shown);
+    w.setNumber(er, er_shown);
     DesignPoint().SoilClass = s.soilClass;
   };
   return soil;
@@ -593,7 +598,11 @@ void checkRead(const Plan& p, const std::vector<RangeMessage>& messages, Window&
   if (!crossingWithinRange(p.def.crossing, *r.quantity, p.working(*r.quantity, shown), d_in)) {
     for (const RangeMessage& m : messages)
       if (m.q == *r.quantity)
-        showMessage(isMetric() ? m.metricTitle : m.englishTitle, isMetric() ? m.metric : m.english, Icon::Exclamation);
+        w.message({.title = m.englishTitle,
+                   .text = m.english,
+                   .icon = Icon::Exclamation,
+                   .metricTitle = m.metricTitle,
+                   .metricText = m.metric});
     w.openPage(r.page);
     w.lineEdit(r.box)->setFocus();
     refused(w.lineEdit(r.box));

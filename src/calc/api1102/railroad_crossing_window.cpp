@@ -70,14 +70,9 @@ void pick(QComboBox* list, int index) {
 // figure it stands for as the selector's own items, and shows its first.
 void loadWallLists(Window& w) {
   QComboBox* apiWalls = w.combo(QStringLiteral("APICombo2"));
-  pick(apiWalls, apiWalls->findText(isMetric() ? fmt(1.7, "0.0") : fmt(0.068, "0.000")));
-  QComboBox* astmWalls = w.combo(QStringLiteral("Combo2ASTM"));
-  for (const double wall_in : {0.068, 0.095}) {
-    if (isEnglish()) astmWalls->addItem(fmt(wall_in, "0.000"), wall_in);
-    if (isMetric())
-      astmWalls->addItem(fmt(crossingShownValue(Units::Metric, CrossingQuantity::Tw, wall_in), "0.0"), wall_in);
-  }
-  pick(astmWalls, 0);
+  pick(apiWalls, apiWalls->findText(w.selector()->listedWall(0.068)));
+  w.selector()->addAstmWalls({0.068, 0.095});
+  pick(w.combo(QStringLiteral("Combo2ASTM")), 0);
 }
 
 CrossingDef railroad() {

@@ -166,24 +166,16 @@ WindowDef flowEquationWindow(const FamilyDef& f, Unknown unknown) {
   const Equation equation = f.equation;
   // The date comes from the load step or the loader only.
   w.layout.dateReadOnly = true;
-  w.hooks.afterLoad = [equation](Window& win) {
-    // An English-only window shows its captions whatever the unit system.
-    if (!offersMetric(equation) && !isEnglish() && !isMetric())
-      for (const BoxDef& b : win.def().boxes) win.label(b.index)->setText(b.english);
-    // Boxes 9 to 11 are hidden under the unit system's captions; an
-    // English-only window hides them whatever the unit system.
-    if (!offersMetric(equation) || isEnglish() || isMetric())
-      for (int i = 9; i <= 11; ++i) {
-        win.label(i)->hide();
-        win.box(i)->hide();
-      }
-  };
+  // Boxes 9 to 11 are hidden under the unit system's captions.  An
+  // English-only window shows its captions and computes in US customary
+  // units whatever the unit system; one that offers both reads no unit
+  // under a unit system of neither name, and stands there as drawn.
+  w.layout.hidden = boxNames(9, 11);
+  w.layout.englishCaptions = !offersMetric(equation);
+  if (offersMetric(equation)) w.steps.otherUnitSystem = OtherUnitSystem::AsDrawn;
 
   const auto readOwn = f.readOwn;
   w.steps.calculate = [equation, unknown, plan, readOwn](Window&, const Inputs& in, Outputs& out) {
-    // A unit system that is neither English nor Metric reads no unit: the
-    // window computes nothing.
-    if (offersMetric(equation) && !isEnglish() && !isMetric()) return;
     LineInputs line;
     line.specific_gravity = in["specific_gravity"];
     for (std::size_t k = 0; k < 3; ++k) line.*fieldOf(plan[k]) = in[columnOf(plan[k])];

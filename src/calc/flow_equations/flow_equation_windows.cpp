@@ -114,9 +114,7 @@ void addCoefficientLists(WindowDef& w, Unknown unknown) {
                                  : QStringLiteral("Reference for Hazen-Williams Coeffficient: "),
                       {{liquid}, {QStringLiteral("Combo1")}, {QStringLiteral("Label6")}, {QStringLiteral("Combo2")}}}};
   w.layout.leftColumn = {{w.layout.projectFrameName}, {QStringLiteral("Frame2")}};
-  const auto afterLoad = w.hooks.afterLoad;
-  w.hooks.afterLoad = [afterLoad](Window& win) {
-    afterLoad(win);
+  w.hooks.afterLoad = [](Window& win) {
     pickByLiquid(win, 0);
     pickByMaterial(win, 0);
   };

@@ -68,6 +68,13 @@ const Factors kApiJoints = jointsOf(0, kApiJointFactors);
 const Factors kAstmJoints = jointsOf(kApiJointFactors, kJointFactors.size());
 const Factors kTemperaturesF = temperaturesOf(false);
 const Factors kTemperaturesC = temperaturesOf(true);
+// Each item names its row in the unit its list shows, and no text of one
+// unit is a text of the other: an item of either list finds its factor here.
+const Factors kTemperatures = [] {
+  Factors t = kTemperaturesF;
+  t.insert(t.end(), kTemperaturesC.begin(), kTemperaturesC.end());
+  return t;
+}();
 
 struct Crossing {
   const char* item;
@@ -178,8 +185,6 @@ CalcMessage message(const QString& text) { return CalcMessage{kTitle, text, true
 // The boxes are read in stages, each test before the boxes after it, each
 // value in its working unit (the boxes' quantities).
 void calculate(Window& w, const Inputs& in, Outputs& out) {
-  // Under a unit system of neither name nothing is computed.
-  if (!isMetric() && !isEnglish()) return;
   CrossingInputs c{.d = in["nominal_outside_diameter"],
                    .t = in["nominal_wall_thickness"],
                    .es = in["modulus_of_elasticity"],
@@ -194,11 +199,13 @@ void calculate(Window& w, const Inputs& in, Outputs& out) {
   if (c.p > limit) {
     beep();
     w.box(13)->setFocus();
-    throw message(QStringLiteral("Internal rezizuzi pressure can not exceed the MAOP determined in accordance with the "
-                                 "regulations.") +
-                  QStringLiteral(" In this case MAOP = ") +
-                  fmt(w.shownAs(QStringLiteral("rezizuzi_internal_pressure"), limit), "#,###") +
-                  (isMetric() ? QStringLiteral(" [MPa].     ") : QStringLiteral(" [psig].     ")));
+    const QString text = QStringLiteral("Internal rezizuzi pressure can not exceed the MAOP determined in accordance "
+                                        "with the regulations.") +
+                         QStringLiteral(" In this case MAOP = ") +
+                         fmt(w.shownAs(QStringLiteral("rezizuzi_internal_pressure"), limit), "#,###");
+    CalcMessage m = message(text + QStringLiteral(" [psig].     "));
+    m.metricText = text + QStringLiteral(" [MPa].     ");
+    throw m;
   }
   c.wheel = w.readNumber(QStringLiteral("wheel_load"));
   c.bd = w.readNumber(QStringLiteral("width_of_pipe_trench"));
@@ -342,6 +349,8 @@ const WindowDef& gptcDef() {
                              QStringLiteral("hoop_stress_external_loading"), QStringLiteral("combined_stress")};
     calculateStep.dependsOn = boxNames(0, 16);
     w.steps.own = {calculateStep};
+    // Under a unit system of neither name nothing is computed.
+    w.steps.otherUnitSystem = OtherUnitSystem::AsDrawn;
     // The results with the note under them; the temperature caption above
     // its list; three columns: the project, the pipe and the crossing
     // choices on the left, the pavement's impact factor over the inputs in
@@ -384,7 +393,7 @@ const WindowDef& gptcDef() {
     ListDef temperature = factorList(
         QStringLiteral("cboTFactor"), QStringLiteral("Frame7"), QStringLiteral("T - Temperature Derating Factor: "),
         itemsOf(kTemperaturesF),
-        [](const QString& t) { return isMetric() ? factorOf(kTemperaturesC, t) : factorOf(kTemperaturesF, t); }, 7,
+        [](const QString& t) { return factorOf(kTemperatures, t); }, 7,
         "0.000");
     temperature.metricItems = itemsOf(kTemperaturesC);
     ListDef crossingList;

@@ -244,10 +244,9 @@ std::vector<Result> resultsOf(const PullForce& r) {
 QString verdict(const StressCheck& c) { return c.pass ? QStringLiteral("Pass") : QStringLiteral("Fail"); }
 
 // The stresses in psi under English, in MPa under Metric (the grids'
-// columns convert and mask them), none under any other unit system; the
-// interaction values and the verdicts always.
+// columns convert and mask them); the interaction values and the verdicts
+// as texts, which stand under any unit system.
 void showStresses(Outputs& out, const InstallationStresses& s) {
-  const bool inUnits = isEnglish() || isMetric();
   for (int n = 0; n < 5; ++n) {
     const PointStresses& p = s.points[static_cast<std::size_t>(n)];
     const std::array<std::pair<const StressCheck*, double>, 3> stresses = {
@@ -255,10 +254,8 @@ void showStresses(Outputs& out, const InstallationStresses& s) {
     for (int k = 0; k < 3; ++k) {
       const int row = k + 2;
       const auto& [check, allowable] = stresses[static_cast<std::size_t>(k)];
-      if (inUnits) {
-        out.set(cellName(n, row, 2), check->value);
-        out.set(cellName(n, row, 3), allowable);
-      }
+      out.set(cellName(n, row, 2), check->value);
+      out.set(cellName(n, row, 3), allowable);
       out.setText(cellName(n, row, 4), verdict(*check));
     }
     for (const auto& [row, check] : {std::pair{5, &p.unity_tb}, std::pair{6, &p.unity_tbh}}) {
@@ -304,9 +301,7 @@ void calculate(Window& w, const Inputs& in, Outputs& out) {
     emptyGrids(w);
     throw;
   }
-  // Under a unit system of neither name the result boxes stay as they were.
-  if (isEnglish() || isMetric())
-    for (const Result& result : resultsOf(r)) out.set(result.key, result.value);
+  for (const Result& result : resultsOf(r)) out.set(result.key, result.value);
   showStresses(out, s);
   // The stress tab opens with the pull-force tab, which the step brings forward.
   w.tabs()->setTabEnabled(3, true);
@@ -381,6 +376,9 @@ const WindowDef& hddDef() {
     w.layout.saveButton = QStringLiteral("Command3");
     w.boxes = inputBoxes();
     w.steps.quantities = kHddUnits;
+    // Under a unit system of neither name the result boxes stay as they
+    // were, and the stress grids gain their verdicts alone.
+    w.steps.otherUnitSystem = OtherUnitSystem::WritesNoFigures;
     const auto result = [&w](int i, const QString& key, const char* english, const char* metric, Quantity q,
                              const char* mask, const char* metricMask) {
       BoxDef b = resultBox(i, QString::fromUtf8(english), QString::fromUtf8(metric), QLatin1String(mask)).keyed(key);

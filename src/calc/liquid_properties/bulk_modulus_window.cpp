@@ -5,7 +5,6 @@
 
 #include <QChartView>
 #include <QWidget>
-#include <QLineEdit>
 
 #include "calc/liquid_properties/bulk_modulus_math.hpp"
 #include "frame/window.hpp"
@@ -111,13 +110,12 @@ const WindowDef& bulkModulusDef() {
     };
     w.steps.calculate = [](Window& win, const Inputs& in, Outputs&) {
       drawCurve(win, in["pressure"], in["specific_gravity"]);
-      const QString p = win.box(0)->text();
-      const QString sg = win.box(1)->text();
-      const QString head = QStringLiteral(" Adiabatic Bulk Modulus for Liquid under Pressure = ");
-      const QString tail = QStringLiteral(" and Specific Gravity = ") + sg + QLatin1Char(' ');
-      if (isEnglish()) setChartTitle(chartOf(win), head + p + QStringLiteral(" [psig]") + tail);
-      if (isMetric()) setChartTitle(chartOf(win), head + p + QStringLiteral(" [MPa]") + tail);
     };
+    // The drawn curve's title names the pressure and the gravity as typed.
+    const QString head = QStringLiteral(" Adiabatic Bulk Modulus for Liquid under Pressure = {pressure}");
+    const QString tail = QStringLiteral(" and Specific Gravity = {specific_gravity} ");
+    w.steps.calculateUnitTexts = {{QStringLiteral("Graph1"), head + QStringLiteral(" [psig]") + tail,
+                                   head + QStringLiteral(" [MPa]") + tail, UnitText::Of::ChartTitle}};
     return w;
   }();
   return def;

@@ -133,13 +133,9 @@ void build(Window& w) {
 void load(Window& w) {
   // The standard pipe list: the wall thicknesses of the first size, then
   // the two of the design.
-  QComboBox* walls = w.combo(QStringLiteral("Combo2ASTM"));
   w.selector()->astmSizeStep();
-  // Each with the inch figure it stands for, as the selector's own items;
-  // under a unit system of neither name the list gains none.
-  if (isEnglish() || isMetric())
-    for (const double wall_in : {0.068, 0.095}) walls->addItem(q(wallText(currentUnits(), wall_in)), wall_in);
-  walls->setCurrentIndex(0);
+  w.selector()->addAstmWalls({0.068, 0.095});
+  w.combo(QStringLiteral("Combo2ASTM"))->setCurrentIndex(0);
   QComboBox* factors = w.combo(QStringLiteral("cboDF"));
   factors->setCurrentIndex(10);
   // The flat line of the empty graph, and the empty sheet.

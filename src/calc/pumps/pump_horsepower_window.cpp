@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QWidget>
 #include <QGroupBox>
-#include <QLabel>
 #include <QRadioButton>
 
 #include "calc/pumps/centrifugal_pump_math.hpp"
@@ -39,28 +38,11 @@ bool pressureMethod(const Window& win) {
   return o && o->isChecked();
 }
 
-// The captions of the four inputs under a method; the results keep theirs.
-void showMethodCaptions(Window& win, bool pressure) {
-  const QStringList english =
-      pressure ? QStringList{QStringLiteral("Suction Pressure [psi]"), QStringLiteral("Discharge Pressure [psi]"),
-                             kCapacity_en, kEfficiency}
-               : QStringList{kGravity, QStringLiteral("Total Head [ft]"), kCapacity_en, kEfficiency};
-  const QStringList metric =
-      pressure ? QStringList{QStringLiteral("Suction Pressure [MPa]"), QStringLiteral("Discharge Pressure [MPa]"),
-                             kCapacity_si, kEfficiency}
-               : QStringList{kGravity, QStringLiteral("Total Head [m]"), kCapacity_si, kEfficiency};
-  for (int i = 0; i < 4; ++i) {
-    if (isEnglish()) win.label(i)->setText(english[i]);
-    if (isMetric()) win.label(i)->setText(metric[i]);
-  }
-}
-
 // A choice of method, by the user or by the loader: every box is emptied, so
 // that values of one method never feed the other.
 void chooseMethod(Window& win, bool pressure) {
   win.emptyBoxes(0, 5);
   win.widget()->findChild<QGroupBox*>(kLiquidFrame)->setVisible(!pressure);
-  showMethodCaptions(win, pressure);
 }
 
 // The liquids in stored order; the list shows the second one.
@@ -141,10 +123,19 @@ const WindowDef& pumpHorsepowerDef() {
     };
     w.layout.lists = {liquids};
     // The two methods under the project block, above the liquid list.
+    // Each method with the captions of the first two inputs; the capacity
+    // and the efficiency keep theirs.
     OptionDef head{kHeadOption, QStringLiteral("Pump Horsepower Calculation Based on Total Head"), true};
     head.onSet = [](Window& win) { chooseMethod(win, false); };
+    head.unitTexts = {{kGravityOrSuction, kGravity, kGravity, UnitText::Of::Caption},
+                      {kHeadOrDischarge, QStringLiteral("Total Head [ft]"), QStringLiteral("Total Head [m]"),
+                       UnitText::Of::Caption}};
     OptionDef pressure{kPressureOption, QStringLiteral("Pump Horsepower Calculation Based on Differential Pressure")};
     pressure.onSet = [](Window& win) { chooseMethod(win, true); };
+    pressure.unitTexts = {{kGravityOrSuction, QStringLiteral("Suction Pressure [psi]"),
+                           QStringLiteral("Suction Pressure [MPa]"), UnitText::Of::Caption},
+                          {kHeadOrDischarge, QStringLiteral("Discharge Pressure [psi]"),
+                           QStringLiteral("Discharge Pressure [MPa]"), UnitText::Of::Caption}};
     w.layout.options = {head, pressure};
     w.layout.frames = {{QStringLiteral("Frame3"), QStringLiteral("Select Calculation Method: "), {{kHeadOption}, {kPressureOption}}}};
     w.layout.leftColumn = {{w.layout.projectFrameName}, {QStringLiteral("Frame3")}};

@@ -46,12 +46,9 @@ void writeFull(Window& w, const QString& key, double value, const char* mask) {
   w.setValue(key, value, fmt(value, mask));
 }
 
-// A looked-up figure in the unit system shown: under English as its mask
-// shows it, under Metric converted as the box's quantity and counted in full.
-void writeFigure(Window& w, const QString& key, double english, const char* englishMask, const char* metricMask) {
-  if (isEnglish()) w.setText(key, fmt(english, englishMask));
-  if (isMetric()) writeFull(w, key, w.shownAs(key, english), metricMask);
-}
+// A looked-up figure in the unit the box shows, through the box's mask and
+// counted in full (the tables' figures are whole in US customary units).
+void writeFigure(Window& w, const QString& key, double english) { w.setNumber(key, w.shownAs(key, english)); }
 
 // --- The boxes ----------------------------------------------------------------
 
@@ -76,7 +73,8 @@ std::vector<CrossingLoadInput> sharedInputs(const CrossingLoad& k) {
        .column = "friction_force_coefficient", .loadMask = "0.0000", .symbol = "K\u03BC", .field = &I::K},
       {.box = 6, .english = "Weight per Unit of Backfill [lbs/ft\u00B3]",
        .metric = "Weight per Unit of Backfill [kN/m\u00B3]", .quantity = Q::UnitWeight, .defaultText = "100",
-       .metricDefault = "15.7", .metricDefaultValue = 15.7087, .column = "unit_weight_of_backfill",
+       .metricDefault = "15.7", .metricDefaultValue = 15.7087, .mask = "#,###", .metricMask = "#,###.0",
+       .column = "unit_weight_of_backfill",
        .loadMask = "#,##0.0", .field = &I::w_lb_ft3},
       {.box = 7, .english = "Impact Factor", .defaultText = "1.5", .column = "impact_factor", .loadMask = "0.00",
        .field = &I::Fi},
@@ -189,6 +187,8 @@ std::vector<BoxDef> boxesOf(const Plan& p) {
                      .saved(QLatin1String(i.column), QLatin1String(i.loadMask));
       b.metricDefault = i.metricDefault;
       b.metricDefaultValue = i.metricDefaultValue;
+      b.mask = QLatin1String(i.mask);
+      b.metricMask = QLatin1String(i.metricMask);
       b.quantity = i.quantity;
       boxes.push_back(bending ? notByAStep(b, QStringLiteral("X and Y, read only with the bending stress included"))
                               : b);
@@ -255,7 +255,7 @@ ListDef tableList(const QString& name, const char* frame, const char* caption, c
 ListDef soilList() {
   return tableList(kSoilList, "fraSoil", "Soil Type", kSoils, [](Window& w, const Soil& s) {
     writeFull(w, QStringLiteral("friction_force_coefficient"), s.K, "0.000");
-    writeFigure(w, QStringLiteral("unit_weight_of_backfill"), s.w_lb_ft3, "#,###", "#,###.0");
+    writeFigure(w, QStringLiteral("unit_weight_of_backfill"), s.w_lb_ft3);
   });
 }
 
@@ -264,7 +264,7 @@ ListDef topLayerList() {
   return tableList(kTopLayerList, "fraPavement", "Top Layer/Pavement Type && Material", kTopLayers,
                    [](Window& w, const TopLayer& t) {
                      w.setText(QStringLiteral("impact_factor"), fmt(t.Fi, "0.0"));
-                     writeFigure(w, QStringLiteral("modulus_top_layer"), t.E_psi, "#,###,###", "#,###.0");
+                     writeFigure(w, QStringLiteral("modulus_top_layer"), t.E_psi);
                      w.setText(QStringLiteral("poissons_ratio_top_layer"), fmt(t.nu, "0.00"));
                    });
 }
@@ -444,7 +444,6 @@ void calculate(const Plan& p, Window& w, const Inputs& in, Outputs& out) {
   // Bending over X = 0: the run ends silently and writes nothing.
   if (!outcome) throw CalcStop{};
   out.setText(caption(p.percentBox()), outcome->common.safe ? kSafe : kNotSafe);
-  if (!isMetric() && !isEnglish()) return;
   // A result whose mask shows its computed 0 as nothing ("###,###") is
   // saved as that 0.
   std::size_t own = 0;
@@ -538,6 +537,8 @@ WindowDef crossingLoadWindow(const CrossingLoad& k) {
   w.layout.resultFrame = QStringLiteral("Results: ");
   w.boxes = boxesOf(*p);
   w.steps.quantities = kCrossingLoadUnits;
+  // Under a unit system of neither name only the verdict is written.
+  w.steps.otherUnitSystem = OtherUnitSystem::WritesNoFigures;
   for (int i : readByFrame(*p)) w.steps.readOrder.push_back(i);
   QList<QPair<QString, QString>> reportedLists;
   for (const auto& [list, label] : listsOf(k)) {

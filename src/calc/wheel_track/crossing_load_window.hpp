@@ -40,8 +40,10 @@ namespace quarvel::wheel_track {
 // An input box: its captions (no Metric caption: the English one), the
 // quantity it is typed in, its defaults (under English, or under both where
 // it has no Metric one; a Metric default its text rounds keeps its figure),
-// its saved column (the box's key) with the loader's mask, the symbol before its caption,
-// and the shared input it is (none: one of the window's own).
+// the masks of the figure a list's pick writes into it (no Metric mask: the
+// English one), its saved column (the box's key) with the loader's mask, the
+// symbol before its caption, and the shared input it is (none: one of the
+// window's own).
 struct CrossingLoadInput {
   int box = 0;
   QString english = {};
@@ -50,6 +52,8 @@ struct CrossingLoadInput {
   QString defaultText = {};
   QString metricDefault = {};
   double metricDefaultValue = std::numeric_limits<double>::quiet_NaN();
+  const char* mask = "";
+  const char* metricMask = "";
   const char* column = "";
   const char* loadMask = "";
   QString symbol = {};
