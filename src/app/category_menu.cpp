@@ -61,8 +61,7 @@ std::vector<MenuDef> buildMenus() {
                 window("Custom Pipe Database", "frmCustom_Pipes")},
                {}});
 
-  // The last item of both lists opens the blow-off thrust window, which no
-  // tool opens.
+  // Both lists end with the blow-off thrust window, which no tool opens.
   m.push_back({QStringLiteral("frmMenuStress"), QStringLiteral("Rezizuzi Design & Stress Analysis"), 4845, 4275,
                false, false, false, true,
                {window("Design Pressure - Steel Pipe ASME B31.4", "frmDesignPressureLiquid"),

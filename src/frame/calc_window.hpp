@@ -61,7 +61,8 @@
 //                                                 in["diameter_of_opening"], in["gas_specific_gravity"]));
 //       };
 //       w.save.enabled = true;
-//       w.save.required = boxNames(0, 4);
+//       w.save.required = {"flowrate", "discharge_pressure", "diameter_of_opening",
+//                          "gas_specific_gravity", "thrust_force"};
 //       w.report.enabled = true;
 //       w.report.title = QStringLiteral("Thrust at Blow-Off");
 //       w.report.reference = QStringLiteral("Reference: DOT Office of Rezizuzi Safety, Handbook");
@@ -72,6 +73,11 @@
 //   const CalcWindowRegistration reg("frmThrustAtBlowOff", &thrustDef);
 //   }  // namespace
 //   }  // namespace quarvel::relief_valve
+//
+// Without layout.calculateButton, saveButton and reportButton the buttons
+// are cmdCalculate, Command1 (Save) and Command4 (Report).  A result box the
+// user is not to type into is readOnly.  A report needs its `reference`: the
+// report sweep of every window fails on a report without a reference line.
 //
 // Boxes by key.  A box is named by what it holds, its key: a saved box by
 // its column (`.saved("flowrate", loadMask)`, `.savedText(...)` for a column
@@ -92,9 +98,12 @@
 // of files to edit.
 //   1. src/calc/<folder>/<subject>_math.hpp and .cpp: the formula, standard
 //      C++ only (every *_math.cpp under src/ goes into the library
-//      quarvel_math, built without Qt).  Where the Metric figures differ,
-//      it takes the unit system (Units, with the factors of
-//      common/units_math.hpp; see "Units" below).
+//      quarvel_math, built without Qt), in US customary units: the boxes
+//      declare their quantities and the frame converts (see "Units" below).
+//      Only a Metric formula or figure of its own takes the unit system
+//      (Units, with the factors of common/units_math.hpp).  <folder> is the
+//      subject's folder, an existing one or a new one: a new folder joins
+//      the build as it stands.
 //   2. src/calc/<folder>/<subject>_window.cpp: the description and its
 //      CalcWindowRegistration, as above (common/window_registry): the
 //      registration makes the window known by its name to the menus, the
@@ -107,7 +116,16 @@
 //   4. tests/driver/scripts/<folder>/*.qdt: the window as the user meets it
 //      (every .qdt there runs as a test): reached through its menu (`tool`,
 //      `pick`), Calculate, Save, reopened (`project`), the report; a script
-//      per unit system where the captions or figures differ.
+//      per unit system where the captions or figures differ.  A script is a
+//      transcript: the driver's commands (`units English|Metric`, `user`,
+//      `tool ID_...`, `pick`, `set`, `click`, `get`, `answer Yes|No`,
+//      `project`, `close`; Driver::command in tests/driver/driver.cpp reads
+//      them all), each followed by what it prints as "> " lines ("> beep",
+//      "> message Title | text", "> report| ..."); the driver's date is
+//      3/7/2025.  The commands piped into build/tests/quarvel-drive print
+//      the transcript: check every figure in it against the formula before
+//      it becomes the expectation.  relief_valve/thrust_at_blowoff.qdt is a
+//      complete one.
 //   5. src/app/category_menu.cpp: a `window(caption, name)` row in the list
 //      of its category menu.  A menu whose lists differ by unit system
 //      (MenuDef::perUnitSystem, as frmMenuStress) has an English and a Metric
@@ -163,7 +181,8 @@
 // of both files of the unit system), so a new window takes those of the
 // windows it stands with, its family or its menu: the pumps and the PE pipe
 // loads lie in the Reports files; the line solvers, the relief valves and
-// the API 1102 crossings index into `projects_liquid`.
+// the API 1102 crossings index into `projects_liquid`.  Where its menu holds
+// both (the stress menu), a window outside those families takes `projects`.
 // The SQL of a table lies in the folder of its kind, which cmake/
 // ProgramData.cmake builds into the files: data/store/projects/ for
 // ProjectsPair and EnglishProjects (into Projects.db and MProjects.db),

@@ -49,7 +49,9 @@ const WindowDef& thrustDef() {
     w.steps.domainErrorTitle = QStringLiteral("Rezizuzi Engineer's Quarvel");
 
     w.save.enabled = true;
-    w.save.required = boxNames(0, 4);
+    w.save.required = {QStringLiteral("flowrate"), QStringLiteral("discharge_pressure"),
+                       QStringLiteral("diameter_of_opening"), QStringLiteral("gas_specific_gravity"),
+                       QStringLiteral("thrust_force")};
 
     w.report.enabled = true;
     w.report.title = QStringLiteral("Thrust at Blow-Off");
