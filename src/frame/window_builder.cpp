@@ -630,7 +630,18 @@ void WindowBuilder::buildPages() {
         placed.insert(b);
         showWhenShown(b);
       }
+      // The first page added shows at once, and a page shown lays itself
+      // out: with its lists empty and its captions unset, every part of it
+      // measured for nothing (and each list then measured anew at each later
+      // fill).  The page is laid out once, when the window opens.  Its lists
+      // keep the least size they have as the page is made (an empty list's:
+      // room for seven characters), which the page's look is made with.
+      if (k == 0)
+        for (QComboBox* c : page->findChildren<QComboBox*>())
+          if (c->isVisibleTo(page)) c->minimumSizeHint();
+      v->setEnabled(false);
       t->addTab(page, p.caption);
+      v->setEnabled(true);
     }
     // Charts on the pages grow with the window.
     const bool charts = !root_->findChildren<QChartView*>().isEmpty();
