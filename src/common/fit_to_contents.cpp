@@ -119,7 +119,7 @@ class ColumnFitter : public ContentsFollower {
             widestWord = std::max(widestWord, textWidth(h->font(), word) + margin);
           width = std::max(width, widestWord);
           caption = std::max({caption, fit_.wrapAt, widestWord});
-          const QRect wrapped = fm.boundingRect(QRect(0, 0, width - margin, 10000), Qt::TextWordWrap, text);
+          const QRect wrapped = textBounds(h->font(), width - margin, 10000, Qt::TextWordWrap, text);
           lines = std::max(lines, (wrapped.height() + fm.lineSpacing() - 1) / fm.lineSpacing());
         }
       }
@@ -237,10 +237,11 @@ int widthOfItems(const QComboBox* c) {
 // the style's frame and arrow.
 int hintOfItems(const QComboBox* c) {
   const QFontMetrics fm = c->fontMetrics();
+  const QFont font = c->font();
   bool icons = false;
   int text = c->count() == 0 ? 7 * fm.horizontalAdvance(QLatin1Char('x')) : 0;
   for (int i = 0; i < c->count(); ++i) {
-    int w = fm.boundingRect(c->itemText(i)).width();
+    int w = textBounds(font, c->itemText(i)).width();
     if (!c->itemIcon(i).isNull()) {
       icons = true;
       w += c->iconSize().width() + 4;

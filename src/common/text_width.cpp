@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHash>
+#include <QRect>
 #include <QScreen>
 #include <QString>
 
@@ -20,24 +21,58 @@ struct FontAt {
   bool operator==(const FontAt&) const = default;
 };
 
-// The widths measured in each font met lately.
-QHash<QString, int>& widthsIn(const QFont& font) {
-  static RecentlyUsed<FontAt, QHash<QString, int>, 16> fonts;
+// A text laid out in a box: its size, the flags and the text.
+struct BoxedText {
+  int width = 0;
+  int height = 0;
+  int flags = 0;
+  QString text;
+  bool operator==(const BoxedText&) const = default;
+};
+
+size_t qHash(const BoxedText& t, size_t seed = 0) { return qHashMulti(seed, t.width, t.height, t.flags, t.text); }
+
+// What was measured in one font: each text's width, its one-line bounds and
+// its bounds in a box.
+struct Measures {
+  QHash<QString, int> widths;
+  QHash<QString, QRect> bounds;
+  QHash<BoxedText, QRect> boxed;
+};
+
+// The measures of each font met lately.
+Measures& measuresIn(const QFont& font) {
+  static RecentlyUsed<FontAt, Measures, 16> fonts;
   // A font without a paint device is measured at the primary screen's resolution.
   const QScreen* screen = QGuiApplication::primaryScreen();
   return fonts[FontAt{font, screen ? screen->logicalDotsPerInchY() : 0}];
 }
 
+// The remembered measure of a key, measured once; a table grown past its
+// bound starts afresh.
+template <typename Key, typename Value, typename Measure>
+Value remembered(QHash<Key, Value>& table, const Key& key, Measure measure) {
+  if (auto it = table.constFind(key); it != table.constEnd()) return *it;
+  constexpr qsizetype kMostRemembered = 20000;
+  if (table.size() >= kMostRemembered) table.clear();
+  const Value value = measure();
+  table.insert(key, value);
+  return value;
+}
+
 }  // namespace
 
 int textWidth(const QFont& font, const QString& text) {
-  QHash<QString, int>& widths = widthsIn(font);
-  if (auto it = widths.constFind(text); it != widths.constEnd()) return *it;
-  constexpr qsizetype kMostRemembered = 20000;
-  if (widths.size() >= kMostRemembered) widths.clear();
-  const int width = QFontMetrics(font).horizontalAdvance(text);
-  widths.insert(text, width);
-  return width;
+  return remembered(measuresIn(font).widths, text, [&] { return QFontMetrics(font).horizontalAdvance(text); });
+}
+
+QRect textBounds(const QFont& font, const QString& text) {
+  return remembered(measuresIn(font).bounds, text, [&] { return QFontMetrics(font).boundingRect(text); });
+}
+
+QRect textBounds(const QFont& font, int width, int height, int flags, const QString& text) {
+  return remembered(measuresIn(font).boxed, BoxedText{width, height, flags, text},
+                    [&] { return QFontMetrics(font).boundingRect(QRect(0, 0, width, height), flags, text); });
 }
 
 }  // namespace quarvel

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/layout_holding.hpp"
+#include "common/text_width.hpp"
 
 namespace quarvel::layout {
 
@@ -248,7 +249,7 @@ QSize Caption::lineSize() const {
       measuredMinimum_ == minimumSize())
     return measured_;
   const int flags = int(alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter));
-  const QRect line = fontMetrics().boundingRect(0, 0, std::max(minimumWidth(), 2000), 2000, flags, t);
+  const QRect line = textBounds(f, std::max(minimumWidth(), 2000), 2000, flags, t);
   measuredText_ = t;
   measuredFont_ = f;
   measuredAlignment_ = alignment();
