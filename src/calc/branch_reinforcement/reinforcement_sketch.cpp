@@ -1,6 +1,7 @@
 #include "calc/branch_reinforcement/reinforcement_sketch.hpp"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
@@ -88,13 +89,22 @@ void textLeftOf(QPainter& p, double x, double baseline, const QString& t) {
 
 QSize reinforcementSketchSize() { return {kWidth, kHeight}; }
 
+// The sketch is the same wherever it stands (each page of the wizard and
+// the report): it is drawn once, and again only in another application font.
 QImage reinforcementSketch() {
+  static QImage sketch;
+  static QFont drawnIn;
+  if (!sketch.isNull() && drawnIn == QGuiApplication::font()) return sketch;
   QImage img(kWidth, kHeight, QImage::Format_RGB32);
   img.fill(Qt::white);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  paintReinforcementSketch(p);
-  return img;
+  {
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    paintReinforcementSketch(p);
+  }
+  sketch = img;
+  drawnIn = QGuiApplication::font();
+  return sketch;
 }
 
 void paintReinforcementSketch(QPainter& p) {
