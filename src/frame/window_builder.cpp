@@ -111,7 +111,9 @@ QObject* WindowBuilder::selectAllFilter() {
 }
 
 QLineEdit* WindowBuilder::makeBox(const BoxDef& b, QWidget* parent) {
-  auto* e = new QLineEdit(def_.layout.boxArray, parent);
+  // The load step writes every box (empty, or its default) before the
+  // window shows: a box is made empty, its text laid out once, there.
+  auto* e = new QLineEdit(parent);
   e->setObjectName(boxNameOf(def_, b));
   e->setReadOnly(b.readOnly || b.locked);
   if (b.disabled) e->setEnabled(false);
@@ -151,7 +153,7 @@ void WindowBuilder::build() {
         g->addWidget(l, gridRow, 0);
       }
       if (row < 3) {
-        auto* e = new QLineEdit(QStringLiteral("Text5"), block);
+        auto* e = new QLineEdit(block);
         e->setObjectName(projectBoxNameOf(def_, row));
         if (def_.layout.selectAll == SelectAll::AllBoxes || def_.layout.selectAll == SelectAll::AllButNotes)
           e->installEventFilter(selectAllFilter());
