@@ -57,8 +57,22 @@ int boxCaptionsWidth(const QGridLayout* g, const QSet<QString>& boxes) {
 
 }  // namespace
 
+namespace {
+
+void removeFrom(QLayout* l, QWidget* w) {
+  for (int i = 0; i < l->count(); ++i)
+    if (QLayout* inner = l->itemAt(i)->layout()) removeFrom(inner, w);
+  l->removeWidget(w);
+}
+
+}  // namespace
+
+// A widget stands only in layouts of its parent: one it is added to takes
+// it as its child, and a parent's layouts let go of a child it gives up.
 void takeOut(QWidget* window, QWidget* w) {
-  for (QLayout* l : window->findChildren<QLayout*>()) l->removeWidget(w);
+  QWidget* parent = w->parentWidget();
+  if (parent && parent->layout() && (parent == window || window->isAncestorOf(parent)))
+    removeFrom(parent->layout(), w);
 }
 
 namespace {

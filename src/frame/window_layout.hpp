@@ -26,7 +26,7 @@
 
 namespace quarvel::layout {
 
-// Takes a widget out of every layout of the window it stood in.
+// Takes a widget out of every layout of the window that holds it.
 void takeOut(QWidget* window, QWidget* w);
 
 // A column of widgets, top to bottom.  Filling, the rest of the height goes
