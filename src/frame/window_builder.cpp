@@ -68,7 +68,7 @@ void WindowBuilder::placeBesideBox(QWidget* widget, const QString& name) {
   if (at < 0) return;
   int row = 0, column = 0, rows = 0, columns = 0;
   grid->getItemPosition(at, &row, &column, &rows, &columns);
-  for (QLayout* l : root_->findChildren<QLayout*>()) l->removeWidget(widget);
+  takeOut(root_, widget);
   grid->removeWidget(e);
   grid->addWidget(widget, row, 1);
   grid->addWidget(e, row, 2);
@@ -82,14 +82,11 @@ void WindowBuilder::arrangeRows(QWidget* window, QWidget* frame, const QList<QLi
 // Each widget of the rows taken from where it stood into the grid; the
 // last widget of a row spans the rest of it.
 void WindowBuilder::fillGrid(QWidget* window, QGridLayout* grid, const QList<QList<QWidget*>>& rows) {
-  const QList<QLayout*> layouts = window->findChildren<QLayout*>();
   qsizetype columns = 1;
   for (const QList<QWidget*>& row : rows) {
     columns = std::max(columns, row.size());
     for (QWidget* w : row)
-      if (w)
-        for (QLayout* l : layouts)
-          if (l != grid) l->removeWidget(w);
+      if (w) takeOut(window, w);
   }
   for (qsizetype r = 0; r < rows.size(); ++r)
     for (qsizetype c = 0; c < rows[r].size(); ++c)
