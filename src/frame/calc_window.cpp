@@ -95,6 +95,21 @@ QObject* CalcWindow::namedObject(const QString& name) const {
   return w;
 }
 
+// One walk of the window, where the frames' rows would search it once per
+// name; a name that two controls hold is left to the search, which answers
+// the first of them.
+void CalcWindow::rememberNames() const {
+  QHash<QString, QWidget*> once;
+  QSet<QString> shared;
+  for (QWidget* w : findChildren<QWidget*>()) {
+    const QString name = w->objectName();
+    if (name.isEmpty() || shared.contains(name)) continue;
+    if (once.remove(name)) shared.insert(name);
+    else once.insert(name, w);
+  }
+  for (auto it = once.cbegin(); it != once.cend(); ++it) named_.insert(it.key(), it.value());
+}
+
 QString CalcWindow::boxName(int index) const { return indexed(def_.layout.boxArray, index); }
 
 QString CalcWindow::nameOf(const BoxDef& b) const { return boxNameOf(def_, b); }

@@ -626,6 +626,8 @@ class CalcWindow : public QWidget, public Window, private LayoutHost {
   // The first control of that name (of type T): findChild's answer, but
   // remembered.
   QObject* namedObject(const QString& name) const;
+  // Remembers at once every control whose name no other control holds.
+  void rememberNames() const override;
   template <typename T>
   T* named(const QString& name) const {
     QObject* first = namedObject(name);

@@ -542,6 +542,8 @@ QList<QList<QWidget*>> WindowBuilder::frameRows(const Window& window, const Layo
 // rows of the window's own controls above their options and under their
 // lists.
 void WindowBuilder::layOutFrames() {
+  // Every part stands by now; the rows name them one by one.
+  host_.rememberNames();
   auto showAll = [](const QList<QList<QWidget*>>& rows) {
     for (const QList<QWidget*>& row : rows)
       for (QWidget* w : row)

@@ -56,6 +56,9 @@ class LayoutHost {
   virtual bool writingCells() const = 0;
   // Texts of the unit system in force (an option's, once it is set).
   virtual void writeUnitTexts(const std::vector<UnitText>& texts) = 0;
+  // Every part stands: the window remembers at once every control whose
+  // name no other control holds, which the rows then name one by one.
+  virtual void rememberNames() const = 0;
 };
 
 // What the builder made that the running window works with.  It is filled

@@ -152,6 +152,7 @@ class BareWindow final : public QWidget, public Window, public LayoutHost {
   void pageChanged(int page) override { calls << QStringLiteral("page %1").arg(page); }
   bool writingCells() const override { return writing; }
   void writeUnitTexts(const std::vector<UnitText>&) override {}
+  void rememberNames() const override {}
 
  private:
   std::any& workingState() override { return state_; }
