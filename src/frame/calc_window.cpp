@@ -14,6 +14,8 @@
 #include <QXYSeries>
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <functional>
 
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
@@ -38,6 +40,11 @@ CalcWindow::CalcWindow(const WindowDef& def) : def_(def), host_(makeHost(*this))
   // read order (or every input box of the box array) and empties the results
   // that no other step owns.
   if (def.steps.state) state_ = def.steps.state();
+  // A box's names are asked for at every read and write: worked out once.
+  for (const BoxDef& b : def.boxes) {
+    boxNames_.push_back(boxNameOf(def, b));
+    labelNames_.push_back(captionNameOf(def, b));
+  }
   for (const BoxDef& b : def.boxes)
     if (!b.key.isEmpty()) keys_.insert(b.key, nameOf(b));
   saveColumns_ = saveColumnsOf(def);
@@ -112,9 +119,28 @@ void CalcWindow::rememberNames() const {
 
 QString CalcWindow::boxName(int index) const { return indexed(def_.layout.boxArray, index); }
 
-QString CalcWindow::nameOf(const BoxDef& b) const { return boxNameOf(def_, b); }
+namespace {
 
-QString CalcWindow::labelNameOf(const BoxDef& b) const { return captionNameOf(def_, b); }
+// Where a box stands among the window's boxes, or -1 for a box of another list.
+std::ptrdiff_t placeOf(const std::vector<BoxDef>& boxes, const std::vector<QString>& names, const BoxDef& b) {
+  const std::less<const BoxDef*> before;
+  if (names.size() != boxes.size() || boxes.empty() || before(&b, boxes.data()) || !before(&b, boxes.data() + boxes.size()))
+    return -1;
+  return &b - boxes.data();
+}
+
+}  // namespace
+
+QString CalcWindow::nameOf(const BoxDef& b) const {
+  const std::ptrdiff_t at = placeOf(def_.boxes, boxNames_, b);
+  return at >= 0 ? boxNames_[static_cast<std::size_t>(at)] : boxNameOf(def_, b);
+}
+
+QString CalcWindow::labelNameOf(const BoxDef& b) const {
+  if (const std::ptrdiff_t at = placeOf(def_.boxes, labelNames_, b); at >= 0)
+    return labelNames_[static_cast<std::size_t>(at)];
+  return captionNameOf(def_, b);
+}
 
 const BoxDef* CalcWindow::boxDef(const QString& name) const {
   if (boxDefs_.isEmpty())

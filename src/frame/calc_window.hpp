@@ -675,6 +675,8 @@ class CalcWindow : public QWidget, public Window, private LayoutHost {
   StepDef mainStep_;
   std::vector<StepDef> steps_;
   std::vector<SaveColumn> saveColumns_;  // saveColumnsOf(def_)
+  // Each box's control name and its caption's, in the order of def_.boxes.
+  std::vector<QString> boxNames_, labelNames_;
   QHash<QString, QString> keys_;  // box key -> control name
   // The window as the step engine sees it (calc_window_steps.cpp).
   class Host;
