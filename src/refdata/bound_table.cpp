@@ -17,6 +17,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <algorithm>
+#include <bit>
 #include <memory>
 #include <vector>
 
@@ -374,9 +375,24 @@ void RecordNavigator::setCaption(const QString& caption) {
 
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// A stored figure in the fewest digits that give it back.  The tables hold
+// the same figures row after row and each cell is measured and drawn: each
+// figure's text is worked out once (by its bits, so that -0 and 0 stay apart).
+QString shortestText(double value) {
+  static QHash<quint64, QString> texts;
+  const auto bits = std::bit_cast<quint64>(value);
+  if (const auto it = texts.constFind(bits); it != texts.constEnd()) return *it;
+  constexpr qsizetype kMostRemembered = 50000;
+  if (texts.size() >= kMostRemembered) texts.clear();
+  return *texts.insert(bits, QString::number(value, 'g', QLocale::FloatingPointShortest));
+}
+
+}  // namespace
+
 QString StoredValueDelegate::displayText(const QVariant& value, const QLocale& locale) const {
-  if (value.typeId() == QMetaType::Double)
-    return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+  if (value.typeId() == QMetaType::Double) return shortestText(value.toDouble());
   return QStyledItemDelegate::displayText(value, locale);
 }
 
