@@ -241,12 +241,13 @@ void alignBoxColumns(QWidget* window, const QSet<QString>& boxes) {
 }
 
 bool Caption::measuresOnce() const {
-  if (wordWrap() || margin() != 0 || frameWidth() != 0 || indent() > 0 || !contentsMargins().isNull()) return false;
-  if (!pixmap().isNull() || !picture().isNull() || movie()) return false;
-  if (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable))
-    return false;
+  // A label shows a text or a picture (a pixmap, a picture, a movie): each
+  // set clears the other, so that a label with a text has none of them.
   const QString t = text();
   if (t.isEmpty()) return false;
+  if (wordWrap() || margin() != 0 || frameWidth() != 0 || indent() > 0 || !contentsMargins().isNull()) return false;
+  if (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable))
+    return false;
   if (textFormat() == Qt::RichText || textFormat() == Qt::MarkdownText ||
       (textFormat() == Qt::AutoText && Qt::mightBeRichText(t)))
     return false;
