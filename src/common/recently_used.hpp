@@ -31,4 +31,15 @@ class RecentlyUsed {
   std::vector<std::pair<Key, Value>> items_;
 };
 
+// The value a table (a QHash or the like) remembers for a key, worked out by
+// `measure` the first time it is asked for; a table grown to `most` entries
+// starts afresh, so that a long session's tables stay bounded.
+template <typename Table, typename Key, typename Measure>
+typename Table::mapped_type remembered(Table& table, const Key& key, typename Table::size_type most,
+                                       Measure measure) {
+  if (auto it = table.constFind(key); it != table.constEnd()) return *it;
+  if (table.size() >= most) table.clear();
+  return *table.insert(key, measure());
+}
+
 }  // namespace quarvel

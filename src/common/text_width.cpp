@@ -48,30 +48,23 @@ Measures& measuresIn(const QFont& font) {
   return fonts[FontAt{font, screen ? screen->logicalDotsPerInchY() : 0}];
 }
 
-// The remembered measure of a key, measured once; a table grown past its
-// bound starts afresh.
-template <typename Key, typename Value, typename Measure>
-Value remembered(QHash<Key, Value>& table, const Key& key, Measure measure) {
-  if (auto it = table.constFind(key); it != table.constEnd()) return *it;
-  constexpr qsizetype kMostRemembered = 20000;
-  if (table.size() >= kMostRemembered) table.clear();
-  const Value value = measure();
-  table.insert(key, value);
-  return value;
-}
+// The most measures of one kind remembered per font.
+constexpr qsizetype kMostRemembered = 20000;
 
 }  // namespace
 
 int textWidth(const QFont& font, const QString& text) {
-  return remembered(measuresIn(font).widths, text, [&] { return QFontMetrics(font).horizontalAdvance(text); });
+  return remembered(measuresIn(font).widths, text, kMostRemembered,
+                    [&] { return QFontMetrics(font).horizontalAdvance(text); });
 }
 
 QRect textBounds(const QFont& font, const QString& text) {
-  return remembered(measuresIn(font).bounds, text, [&] { return QFontMetrics(font).boundingRect(text); });
+  return remembered(measuresIn(font).bounds, text, kMostRemembered,
+                    [&] { return QFontMetrics(font).boundingRect(text); });
 }
 
 QRect textBounds(const QFont& font, int width, int height, int flags, const QString& text) {
-  return remembered(measuresIn(font).boxed, BoxedText{width, height, flags, text},
+  return remembered(measuresIn(font).boxed, BoxedText{width, height, flags, text}, kMostRemembered,
                     [&] { return QFontMetrics(font).boundingRect(QRect(0, 0, width, height), flags, text); });
 }
 

@@ -382,11 +382,8 @@ namespace {
 // figure's text is worked out once (by its bits, so that -0 and 0 stay apart).
 QString shortestText(double value) {
   static QHash<quint64, QString> texts;
-  const auto bits = std::bit_cast<quint64>(value);
-  if (const auto it = texts.constFind(bits); it != texts.constEnd()) return *it;
-  constexpr qsizetype kMostRemembered = 50000;
-  if (texts.size() >= kMostRemembered) texts.clear();
-  return *texts.insert(bits, QString::number(value, 'g', QLocale::FloatingPointShortest));
+  return remembered(texts, std::bit_cast<quint64>(value), 50000,
+                    [value] { return QString::number(value, 'g', QLocale::FloatingPointShortest); });
 }
 
 }  // namespace
