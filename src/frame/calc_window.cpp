@@ -287,7 +287,7 @@ void CalcWindow::setResult(const QString& nameOrKey, double value) {
 void CalcWindow::setNumber(const QString& nameOrKey, double value) {
   // A window that writes no figure under a unit system of neither name
   // writes none by a pick either.
-  if (def_.steps.otherUnitSystem == OtherUnitSystem::WritesNoFigures && !isEnglish() && !isMetric()) return;
+  if (underOtherUnitSystem(def_.steps, OtherUnitSystem::WritesNoFigures)) return;
   const QString name = controlOf(nameOrKey);
   QString mask;
   if (const std::optional<CellAddress> a = cellAddress(name)) {

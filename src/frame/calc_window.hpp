@@ -603,6 +603,11 @@ class CalcWindow : public QWidget, public Window, private LayoutHost {
   void applyTabOrder();
   void showEvent(QShowEvent* e) override;
   void runLoadStep();
+  // Which captions stand: the English ones under "English" and in a window
+  // of English captions, the Metric ones under "Metric"; under any other
+  // unit system neither (the design texts stay).
+  bool englishCaptionsStand() const;
+  bool metricCaptionsStand() const;
   // Texts of the unit system in force (LayoutDef::unitTexts, an option's,
   // a step's), each "{key}" filled in with what that box shows.
   void writeUnitTexts(const std::vector<UnitText>& texts) override;

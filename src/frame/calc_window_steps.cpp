@@ -56,15 +56,12 @@ void CalcWindow::runLoadStep() {
   if (built_.liquid) built_.liquid->load();
   if (def_.hooks.load) def_.hooks.load(*this);
   // 6: the captions of the unit system; any other value keeps the design texts.
-  if (isEnglish() || def_.layout.englishCaptions)
+  const bool english = englishCaptionsStand();
+  const bool metric = metricCaptionsStand();
+  if (english || metric)
     for (const BoxDef& b : def_.boxes)
-      if (QLabel* l = captionOf(b)) l->setText(b.english);
-  if (isMetric() && !def_.layout.englishCaptions)
-    for (const BoxDef& b : def_.boxes)
-      if (QLabel* l = captionOf(b)) l->setText(b.metric);
+      if (QLabel* l = captionOf(b)) l->setText(english ? b.english : b.metric);
   // Labels and grid cells of their own per unit system, likewise.
-  const bool english = isEnglish() || def_.layout.englishCaptions;
-  const bool metric = isMetric() && !def_.layout.englishCaptions;
   for (const LabelDef& l : def_.layout.labels)
     if (const QString& caption = english ? l.english : metric ? l.metric : QString(); !caption.isEmpty())
       setText(l.name, caption);
@@ -95,11 +92,15 @@ void CalcWindow::runLoadStep() {
   if (def_.hooks.afterLoad) def_.hooks.afterLoad(*this);
 }
 
+bool CalcWindow::englishCaptionsStand() const { return isEnglish() || def_.layout.englishCaptions; }
+
+bool CalcWindow::metricCaptionsStand() const { return isMetric() && !def_.layout.englishCaptions; }
+
 // A chart's title and axis titles are set as the chart helpers set them,
 // all at once: the titles are fitted to the chart's width once.
 void CalcWindow::writeUnitTexts(const std::vector<UnitText>& texts) {
-  const bool english = isEnglish() || def_.layout.englishCaptions;
-  const bool metric = isMetric() && !def_.layout.englishCaptions;
+  const bool english = englishCaptionsStand();
+  const bool metric = metricCaptionsStand();
   std::vector<std::pair<QChartView*, std::array<QString, 3>>> charts;
   for (const UnitText& t : texts) {
     const QString text = filledIn(english ? t.english : metric ? t.metric : QString());
@@ -305,11 +306,10 @@ class CalcWindow::Host final : public StepHost {
     return b ? b->key : QString();
   }
   void runFormula(const StepDef& step, const Inputs& in, Outputs& out) override {
-    const OtherUnitSystem rule = w_.def_.steps.otherUnitSystem;
-    const bool other = !isEnglish() && !isMetric();
-    if (other && rule == OtherUnitSystem::AsDrawn) return;
+    const StepsDef& steps = w_.def_.steps;
+    if (underOtherUnitSystem(steps, OtherUnitSystem::AsDrawn)) return;
     step.calculate(w_, in, out);
-    if (other && rule == OtherUnitSystem::WritesNoFigures) out.dropFigures();
+    if (underOtherUnitSystem(steps, OtherUnitSystem::WritesNoFigures)) out.dropFigures();
     w_.writeUnitTexts(step.unitTexts);
   }
   void write(const Outputs& out) override { w_.writeOutputs(out); }

@@ -305,7 +305,7 @@ void WindowBuilder::build() {
   }
   // What stands hidden from the start (a window drawn as it stands under a
   // unit system of neither name hides nothing), and the bold captions.
-  const bool asDrawn = def_.steps.otherUnitSystem == OtherUnitSystem::AsDrawn && !isEnglish() && !isMetric();
+  const bool asDrawn = underOtherUnitSystem(def_.steps, OtherUnitSystem::AsDrawn);
   for (const QString& name : asDrawn ? QStringList() : def_.layout.hidden) {
     QWidget* w = window_.control(name);
     if (!w) throw std::invalid_argument("no control " + name.toStdString() + " to hide");

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "frame/control_names.hpp"
 
@@ -33,6 +34,10 @@ QStringList projectNameLocationNotes() { return controlNames({"Text5(0)", "Text5
 QString boxNameOf(const WindowDef& def, const BoxDef& b) {
   if (b.array.isEmpty()) return indexed(def.layout.boxArray, b.index);
   return b.index < 0 ? b.array : indexed(b.array, b.index);
+}
+
+bool underOtherUnitSystem(const StepsDef& steps, OtherUnitSystem rule) {
+  return steps.otherUnitSystem == rule && !isEnglish() && !isMetric();
 }
 
 QString captionNameOf(const WindowDef& def, const BoxDef& b) {

@@ -579,6 +579,10 @@ struct StepsDef {
   OtherUnitSystem otherUnitSystem = OtherUnitSystem::Computes;
 };
 
+// Whether a unit system of neither name is in force and the window's rule
+// for it is `rule`.
+bool underOtherUnitSystem(const StepsDef& steps, OtherUnitSystem rule);
+
 // The window's own work at build, load and Clear.
 struct HooksDef {
   // Extra controls and handlers of the window, added after the frame is built
