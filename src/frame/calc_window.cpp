@@ -382,9 +382,8 @@ void CalcWindow::emptyBoxes(int from, int to) {
 
 // The frame makes the tab control of the pages, and only then: a window of
 // no pages is not searched for one at every look-up.
-QTabWidget* CalcWindow::tabs() const {
-  return def_.layout.pages.empty() ? nullptr : named<QTabWidget>(def_.layout.tabControl);
-}
+// The tab control the builder made for the pages; none without pages.
+QTabWidget* CalcWindow::tabs() const { return built_.tabs; }
 
 QWidget* CalcWindow::page(int k) const { return named<QWidget>(indexed(def_.layout.tabControl, k)); }
 
