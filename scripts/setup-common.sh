@@ -5,6 +5,9 @@
 # Fonts: the windows name "Arial" for many of their texts; fonts-liberation2's
 # Liberation Sans has Arial's widths and fontconfig takes it for "Arial", so
 # those texts measure as designed on every machine.  DejaVu is the default face.
+#
+# Locales: the tests make a German locale (decimal comma) from the sources of
+# Debian's locales package and run the suite under it too.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -16,6 +19,7 @@ PACKAGES=(
   libqt6svg6
   googletest libgtest-dev libbenchmark-dev poppler-utils
   fontconfig fonts-dejavu-core fonts-liberation2
+  locales
 )
 
 install_packages() {

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -18,61 +16,123 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-std::optional<double> parseNumber(std::string_view text) {
+namespace {
+
+// What reading a text found: its value, or why it has none.
+struct Reading {
+  std::optional<double> value;
+  bool commaOutOfPlace = false;
+};
+
+// Reads [sign] digits-with-groups [. digits] [e [sign] digits], blanks
+// around it.  A group separator stands only between groups of three digits
+// of the whole part, the first group one to three digits without a leading
+// zero ("35,000", "1,234,567.5"); a comma anywhere else ("12,75", "0,375",
+// "1,5", "12,7500", "1.5,0") makes the text not a number, and is told apart
+// so that the user can be told how decimals are written.
+Reading readNumber(std::string_view text) {
   std::size_t b = 0;
   std::size_t e = text.size();
   while (b < e && isBlank(text[b])) ++b;
   while (e > b && isBlank(text[e - 1])) --e;
-  if (b == e) return std::nullopt;
+  if (b == e) return {};
 
-  // Rebuild the text without group separators, checking its shape on the way:
-  // [sign] digits-with-groups [. digits] [e [sign] digits]
-  std::string clean;
-  clean.reserve(e - b);
+  // The text without its sign and group separators, for the conversion.
+  char small[64];
+  std::string large;
+  char* const clean = e - b <= sizeof small ? small : (large.resize(e - b), large.data());
+  std::size_t n = 0;
   std::size_t i = b;
-  if (text[i] == '+' || text[i] == '-') clean.push_back(text[i++]);
-  int mantissaDigits = 0;
-  bool sawDigit = false;
+  bool negative = false;
+  if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
+  bool misplaced = false;
+  // Digits of the whole part: in all, and since the last group separator.
+  int wholeDigits = 0;
+  int groupDigits = 0;
+  bool grouped = false;
+  bool leadingZero = false;
   while (i < e && (isDigit(text[i]) || text[i] == kGroupSeparator)) {
     if (text[i] == kGroupSeparator) {
-      if (!sawDigit) return std::nullopt;  // a group separator needs a digit before it
+      // Before it: a first group of one to three digits, not led by a zero,
+      // or a group of three.
+      if (wholeDigits == 0) return {};  // a group separator needs a digit before it
+      if (grouped ? groupDigits != 3 : (groupDigits > 3 || leadingZero)) misplaced = true;
+      grouped = true;
+      groupDigits = 0;
     } else {
-      clean.push_back(text[i]);
-      sawDigit = true;
-      ++mantissaDigits;
+      if (wholeDigits == 0) leadingZero = text[i] == '0';
+      clean[n++] = text[i];
+      ++wholeDigits;
+      ++groupDigits;
     }
     ++i;
   }
+  if (grouped && groupDigits != 3) misplaced = true;
+  int mantissaDigits = wholeDigits;
   if (i < e && text[i] == kDecimalSeparator) {
-    clean.push_back('.');
+    clean[n++] = '.';
     ++i;
-    while (i < e && isDigit(text[i])) {
-      clean.push_back(text[i++]);
-      ++mantissaDigits;
+    while (i < e && (isDigit(text[i]) || text[i] == kGroupSeparator)) {
+      if (text[i] == kGroupSeparator) {
+        misplaced = true;  // no separator groups the decimals
+      } else {
+        clean[n++] = text[i];
+        ++mantissaDigits;
+      }
+      ++i;
     }
   }
-  if (mantissaDigits == 0) return std::nullopt;
+  if (mantissaDigits == 0) return {};
   if (i < e && (text[i] == 'e' || text[i] == 'E')) {
-    clean.push_back('e');
+    clean[n++] = 'e';
     ++i;
-    if (i < e && (text[i] == '+' || text[i] == '-')) clean.push_back(text[i++]);
+    if (i < e && (text[i] == '+' || text[i] == '-')) clean[n++] = text[i++];
     int expDigits = 0;
     while (i < e && isDigit(text[i])) {
-      clean.push_back(text[i++]);
+      clean[n++] = text[i++];
       ++expDigits;
     }
-    if (expDigits == 0) return std::nullopt;
+    if (expDigits == 0) return {};
   }
-  if (i != e) return std::nullopt;
+  if (i != e) return {};
+  if (misplaced) return {std::nullopt, true};
 
-  errno = 0;
-  char* end = nullptr;
-  const double v = std::strtod(clean.c_str(), &end);
-  if (end != clean.c_str() + clean.size()) return std::nullopt;
-  if (!std::isfinite(v)) return std::nullopt;
-  if (errno == ERANGE && std::fabs(v) > 1.0) return std::nullopt;  // overflow
-  return v;
+  // The conversion itself follows no locale: the point is the decimal
+  // point whatever the desktop's number format.
+  double v = 0;
+  const std::from_chars_result r = std::from_chars(clean, clean + n, v, std::chars_format::general);
+  if (r.ptr != clean + n) return {};
+  if (r.ec == std::errc::result_out_of_range) {
+    // Too small for a double is zero; too large is no number.
+    const char* const digits = clean;
+    const char* const mark = std::find(digits, digits + n, 'e');
+    const char* const point = std::find(digits, mark, '.');
+    const char* const first = std::find_if(digits, mark, [](char c) { return c >= '1' && c <= '9'; });
+    if (first == mark) return {negative ? -0.0 : 0.0};
+    // The power of ten of the first significant digit.
+    long order = first < point ? static_cast<long>(point - first) - 1 : -static_cast<long>(first - point);
+    if (mark != digits + n) {
+      long exponent = 0;
+      const char* p = mark + 1;
+      const bool down = *p == '-';
+      if (*p == '+' || *p == '-') ++p;
+      for (; p != digits + n && exponent < 100000; ++p) exponent = exponent * 10 + (*p - '0');
+      order += down ? -exponent : exponent;
+    }
+    if (order > 0) return {};
+    v = 0;
+  } else if (r.ec != std::errc()) {
+    return {};
+  }
+  if (!std::isfinite(v)) return {};
+  return {negative ? -v : v};
 }
+
+}  // namespace
+
+std::optional<double> parseNumber(std::string_view text) { return readNumber(text).value; }
+
+bool hasCommaOutOfPlace(std::string_view text) { return readNumber(text).commaOutOfPlace; }
 
 namespace {
 
@@ -219,7 +279,7 @@ std::string formatGeneral(double value, int significantDigits) {
   const int n = significantDigits < 1 ? 1 : significantDigits > 17 ? 17 : significantDigits;
   // The correctly rounded decimal form: [-]d.ddd...e[+-]XX.
   char buf[48];
-  std::snprintf(buf, sizeof buf, "%.*e", n - 1, value);
+  *std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::scientific, n - 1).ptr = '\0';
   std::string digits;
   int i = 0;
   for (; buf[i] && buf[i] != 'e'; ++i)
@@ -235,9 +295,12 @@ std::string formatGeneral(double value, int significantDigits) {
       out.push_back(kDecimalSeparator);
       out.append(digits, 1, std::string::npos);
     }
-    char e[16];
-    std::snprintf(e, sizeof e, "E%c%02d", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
-    out += e;
+    // The exponent in at least two digits.
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    out += exponent < 0 ? "E-" : "E+";
+    if (magnitude < 10) out.push_back('0');
+    char e[8];
+    out.append(e, std::to_chars(e, e + sizeof e, magnitude).ptr);
   } else if (exponent < 0) {
     out.push_back('0');
     out.push_back(kDecimalSeparator);

@@ -8,16 +8,23 @@
 
 namespace quarvel {
 
-// Separators of the locale the program runs in (US English).
+// The program's own number convention, whatever the desktop's locale: a
+// decimal point, and a comma grouping thousands.  Every conversion here is
+// free of the C library's locale.
 inline constexpr char kDecimalSeparator = '.';
 inline constexpr char kGroupSeparator = ',';
 
-// Reads a box's text as a number, as the locale's number parser does:
-// surrounding blanks, a leading sign, group separators in the integer part
-// ("35,000"), the decimal separator and an exponent ("1.5E+3") are accepted.
-// An empty text, a text with anything else in it, or a value that overflows
-// double precision is not numeric and gives no value.
+// Reads a box's text as a number: surrounding blanks, a leading sign, group
+// separators between groups of three digits of the whole part ("35,000",
+// "1,234,567.5"), the decimal point and an exponent ("1.5E+3") are
+// accepted.  An empty text, a text with anything else in it, a comma that
+// cannot group thousands ("12,75", "0,375", "1,5", "12,7500"), or a value
+// that overflows double precision is not numeric and gives no value.
 std::optional<double> parseNumber(std::string_view text);
+
+// Whether a text is no number only for a comma that cannot group thousands
+// ("12,75"): typed as a decimal comma, as many desktops write decimals.
+bool hasCommaOutOfPlace(std::string_view text);
 
 // Formats a value through a numeric display mask:
 //   "0"  a digit always shown        "#"  a digit shown only when significant

@@ -9,10 +9,13 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTimer>
 #include <QTextDocumentFragment>
 #include <climits>
+#include <memory>
 
 #include "common/numtext_math.hpp"
 #include "common/window_registry.hpp"
@@ -106,9 +109,17 @@ QString reasonOf(QWidget* box, const QString& why) {
   return parseNumber(text.toStdString()) ? QStringLiteral("Out of range") : QStringLiteral("Not a number");
 }
 
-QString refusalText(QWidget* box, const QString& reason) {
+// A box whose text is no number only for its decimal comma is told how the
+// program writes decimals.
+bool typedDecimalComma(QWidget* box, const QString& why) {
+  const auto* edit = qobject_cast<const QLineEdit*>(box);
+  return why.isEmpty() && edit && hasCommaOutOfPlace(edit->text().toStdString());
+}
+
+QString refusalText(QWidget* box, const QString& reason, bool decimalComma) {
   const QLabel* caption = captionLabel(box);
-  return caption ? reason + QStringLiteral(": ") + shownText(caption) : reason;
+  const QString text = caption ? reason + QStringLiteral(": ") + shownText(caption) : reason;
+  return decimalComma ? text + kDecimalPointTip : text;
 }
 
 // The refused box itself shows it, where the eye is: a red frame and the
@@ -168,13 +179,46 @@ void refused(QWidget* box, const QString& why) {
   Services::get().beep();
   if (!box) return;
   const QString reason = reasonOf(box, why);
+  const bool decimalComma = typedDecimalComma(box, why);
   // Named once the caller has brought the box's page to the front.
-  QTimer::singleShot(0, box, [box = QPointer<QWidget>(box), reason] {
+  QTimer::singleShot(0, box, [box = QPointer<QWidget>(box), reason, decimalComma] {
     if (!box) return;
-    const QString text = refusalText(box, reason);
+    const QString text = refusalText(box, reason, decimalComma);
     if (auto* edit = qobject_cast<QLineEdit*>(box.data())) RefusalMark::put(edit, text);
     if (QMainWindow* main = mainWindowOf(box)) main->statusBar()->showMessage(text, kRefusalShownMs);
   });
+}
+
+void refusedCell(QTableWidget* grid, int row, int column, const QString& why) {
+  QTableWidgetItem* item = grid ? grid->item(row, column) : nullptr;
+  if (!item) return;
+  const QString typed = item->text().trimmed();
+  QString text = !why.isEmpty()      ? why
+                 : typed.isEmpty()   ? QStringLiteral("Empty")
+                 : parseNumber(typed.toStdString()) ? QStringLiteral("Out of range")
+                                                    : QStringLiteral("Not a number");
+  // The cell is named by its column's caption and its row's.
+  QStringList names;
+  for (const QTableWidgetItem* h : {grid->horizontalHeaderItem(column), grid->verticalHeaderItem(row)})
+    if (h && !h->text().simplified().isEmpty()) names << h->text().simplified();
+  if (names.isEmpty()) names << QStringLiteral("row %1, column %2").arg(row + 1).arg(column + 1);
+  text += QStringLiteral(": ") + names.join(QStringLiteral(", "));
+  if (why.isEmpty() && hasCommaOutOfPlace(typed.toStdString())) text += kDecimalPointTip;
+  // The cell keeps the reason as its tip until its text next changes; the
+  // tip itself is no edit of the sheet.
+  const QString before = item->toolTip();
+  {
+    const QSignalBlocker quiet(grid);
+    item->setToolTip(text);
+  }
+  auto watch = std::make_shared<QMetaObject::Connection>();
+  *watch = QObject::connect(grid, &QTableWidget::itemChanged, grid, [grid, item, before, watch](QTableWidgetItem* changed) {
+    if (changed != item) return;
+    QObject::disconnect(*watch);
+    const QSignalBlocker quiet(grid);
+    item->setToolTip(before);
+  });
+  if (QMainWindow* main = mainWindowOf(grid)) main->statusBar()->showMessage(text, kRefusalShownMs);
 }
 
 void setHelpTopic(QWidget* window, int contextId) {

@@ -17,6 +17,8 @@
 
 class QWidget;
 
+class QTableWidget;
+
 namespace quarvel {
 
 enum class Icon { None, Information, Question, Exclamation, Critical };
@@ -98,7 +100,19 @@ inline void beep() { Services::get().beep(); }
 // The caption is the text of the label beside the box: its buddy, else the
 // nearest label to its left on its row, else the one just above it.  `why`
 // replaces the reason ("Not a date").
+// A text refused only for a comma that cannot group thousands ("12,75")
+// adds kDecimalPointTip to the reason.
 void refused(QWidget* box, const QString& why = QString());
+
+// Said after the reason where a number was typed with a decimal comma.
+inline const QString kDecimalPointTip =
+    QStringLiteral(" (decimals are written with a point, as in 12.75; a comma only groups thousands, as in 35,000)");
+// A cell of a sheet that the program cannot take, once its window has
+// answered it (a beep, or its own message) and made it the current cell:
+// the main window's status bar names it by its column's and row's captions
+// and the reason, read from its text ("Not a number: C-Runoff Coefficient,
+// 3"), and the cell shows that text as its tip until its text next changes.
+void refusedCell(QTableWidget* grid, int row, int column, const QString& why = QString());
 // Whether a box shows the cue of a refusal.
 bool showsRefusal(const QWidget* box);
 

@@ -347,8 +347,12 @@ double CalcWindow::shownAs(const QString& box, double working) const {
 void CalcWindow::refuse(const QString& nameOrKey, const QString& why) {
   const QString name = controlOf(nameOrKey);
   QLineEdit* e = lineEdit(name);
+  if (!e) {
+    // A cell keeps what was typed, to be put right.
+    if (!pointOutCell(name, why)) beep();
+    return;
+  }
   refused(e, why);
-  if (!e) return;
   e->clear();
   if (def_.steps.calculateRefusal == RefusalView::PageOfBox) showPageOf(e);
   if (def_.steps.calculateRefusal != RefusalView::Stays) e->setFocus();

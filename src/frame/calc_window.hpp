@@ -626,6 +626,10 @@ class CalcWindow : public QWidget, public Window, private LayoutHost {
   QWidget* widgetOf(const QString& name) const;
   void emptyResult(const QString& control);
   void pointOut(const QString& control);
+  // Where the control is a cell of a sheet: beep, the cell made current and
+  // named with the reason (read from its text, unless `why` gives it); false
+  // for any other control.
+  bool pointOutCell(const QString& control, const QString& why = QString());
   // setText on a control name; the box it wrote, if a box it was.
   QLineEdit* writeText(const QString& control, const QString& text);
   // The first control of that name (of type T): findChild's answer, but

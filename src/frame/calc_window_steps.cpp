@@ -356,15 +356,22 @@ void CalcWindow::clear() {
 // A value Save cannot take: beep, and the control (its page in front, a
 // grid's cell chosen) focused and named in the status bar.
 void CalcWindow::pointOut(const QString& name) {
+  if (pointOutCell(name)) return;
   refused(control(name));
-  if (const std::optional<CellAddress> a = cellAddress(name))
-    if (QTableWidget* g = grid(a->grid)) {
-      showPageOf(g);
-      g->setCurrentCell(a->row - 1, a->column - 1);
-      g->setFocus();
-      return;
-    }
   focusInView(control(name));
+}
+
+// A cell refused: beep, its page in front, the cell current and named.
+bool CalcWindow::pointOutCell(const QString& name, const QString& why) {
+  const std::optional<CellAddress> a = cellAddress(name);
+  QTableWidget* g = a ? grid(a->grid) : nullptr;
+  if (!g) return false;
+  beep();
+  showPageOf(g);
+  g->setCurrentCell(a->row - 1, a->column - 1);
+  g->setFocus();
+  refusedCell(g, a->row - 1, a->column - 1, why);
+  return true;
 }
 
 }  // namespace quarvel

@@ -1,8 +1,8 @@
 #include "frame/chart_axis_math.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace quarvel {
 
@@ -51,9 +51,11 @@ AxisScale axisScale(double lo, double hi, int mostIntervals) {
 }
 
 std::string tickLabel(double value, int decimals) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  std::string s = buffer;
+  // Fixed decimals with a point, whatever the desktop's number format.
+  char buffer[400];
+  const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  if (r.ec != std::errc()) return {};
+  std::string s(buffer, r.ptr);
   if (s.front() == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
   const std::size_t sign = s.front() == '-' ? 1 : 0;
   const std::size_t point = std::min(s.find('.'), s.size());

@@ -120,7 +120,8 @@ bool BoundTable::setData(const QModelIndex& index, const QVariant& value, int ro
     } else if (isNumeric(field)) {
       const std::optional<double> n = parseNumber(text.toStdString());
       if (!n || (isWhole(field) && *n != static_cast<double>(static_cast<qint64>(*n)))) {
-        Q_EMIT dataError(QStringLiteral("Data type conversion error."));
+        const bool decimalComma = hasCommaOutOfPlace(text.toStdString());
+        Q_EMIT dataError(QStringLiteral("Data type conversion error.") + (decimalComma ? kDecimalPointTip : QString()));
         return false;
       }
       v = isWhole(field) ? QVariant(static_cast<qint64>(*n)) : QVariant(*n);
@@ -389,8 +390,13 @@ QString shortestText(double value) {
 }  // namespace
 
 QString StoredValueDelegate::displayText(const QVariant& value, const QLocale& locale) const {
-  if (value.typeId() == QMetaType::Double) return shortestText(value.toDouble());
-  return QStyledItemDelegate::displayText(value, locale);
+  // Numbers in the program's own convention, whatever the desktop's locale.
+  switch (value.typeId()) {
+    case QMetaType::Double: return shortestText(value.toDouble());
+    case QMetaType::Int:
+    case QMetaType::LongLong: return QString::number(value.toLongLong());
+    default: return QStyledItemDelegate::displayText(value, locale);
+  }
 }
 
 namespace {

@@ -202,7 +202,7 @@ class FrmLiquidDB : public BoundWindow {
   bool valuesAreNumeric() {
     for (int i : {3, 4, 7, 8, 11}) {
       if (!parseNumber(boxes_[i]->text().toStdString())) {
-        beep();
+        refused(boxes_[i]);  // the beep, and the box named with the reason
         showMessage(kAppTitle, QStringLiteral("For this field in database value must be numeric!   "), Icon::Critical);
         boxes_[i]->clear();
         boxes_[i]->setFocus();

@@ -1,5 +1,6 @@
 #include "units/units_conversion_math.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -311,7 +312,19 @@ double leadingValue(std::u16string_view text) {
     }
   }
   if (!digit) return 0;
-  return std::strtod(number.c_str(), nullptr);
+  // The number follows no locale: its point is the decimal point.
+  const char* begin = number.data();
+  if (*begin == '+') ++begin;
+  double value = 0;
+  const std::from_chars_result r = std::from_chars(begin, number.data() + number.size(), value);
+  if (r.ec == std::errc::result_out_of_range) {
+    // Without an exponent only a whole part of hundreds of digits is too
+    // large; anything else too small is 0.
+    const std::size_t whole = number.find('.');
+    const bool large = number.find_first_of("123456789") < whole;
+    return large ? (number[0] == '-' ? -1 : 1) * std::numeric_limits<double>::infinity() : 0.0;
+  }
+  return value;
 }
 
 bool admitsKey(std::u16string_view text, std::size_t selStart, std::size_t selLength, char16_t c, Entry entry) {

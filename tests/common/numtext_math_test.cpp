@@ -13,7 +13,8 @@
 using quarvel::formatMask;
 using quarvel::parseNumber;
 
-TEST(ParseNumber, AcceptsWhatTheLocaleParserAccepts) {
+// The program's own convention: a decimal point, a comma grouping thousands.
+TEST(ParseNumber, AcceptsTheProgramsNumberConvention) {
   struct Case {
     const char* text;
     double value;
@@ -21,6 +22,9 @@ TEST(ParseNumber, AcceptsWhatTheLocaleParserAccepts) {
       {"35,000", 35000},     {"1,234,567.5", 1234567.5}, {" 12.5 ", 12.5},  {"-0.75", -0.75},
       {"+3", 3},             {".5", 0.5},                {"5.", 5},         {"1.5E+3", 1500},
       {"2e-3", 0.002},       {"-0", 0},                  {"0.0625", 0.0625}, {"\t7\n", 7},
+      {"1,234.5", 1234.5},   {"-12,345,678", -12345678}, {"999,999.999", 999999.999},
+      {"0.1", 0.1},          {"2,202.35", 2202.35},      {"1e-400", 0},     {"4.9e-324", 4.9e-324},
+      {"1,000e3", 1e6},      {"00012", 12},
   };
   for (const Case& c : cases) {
     const auto v = parseNumber(c.text);
@@ -33,6 +37,27 @@ TEST(ParseNumber, RejectsWhatIsNotANumber) {
   for (const char* text : {"", "   ", "abc", "12a", "1.2.3", "NaN", "inf", "-", ".", "1e", "1e999",
                            "-1e999", ",5", "1 000", "e5", "0x10", "--1"})
     EXPECT_FALSE(parseNumber(text).has_value()) << '"' << text << '"';
+}
+
+// A comma that cannot group thousands is no group separator: "12,75" typed
+// on a desktop that writes decimals with a comma is not read as 1275, but
+// refused, and told apart from other texts that are not numbers.
+TEST(ParseNumber, ACommaThatCannotGroupThousandsMakesNoNumber) {
+  struct Case {
+    const char* text;
+    bool decimalComma;  // refused only for its comma
+  } cases[] = {
+      {"12,75", true},     {"0,375", true},    {"1,5", true},       {"12,7500", true},  {"0,72", true},
+      {"-1,5", true},      {"1,00", true},     {"1234,567", true},  {"1,23,456", true}, {"035,000", true},
+      {"1,000.5,0", true}, {"1.234,5", true},  {"12,", true},       {"1,0e3", true},    {"0,000", true},
+      {",5", false},       {"abc,5", false},   {"12,75a", false},   {"1,,000", true},   {"1,2.3.4", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(parseNumber(c.text).has_value()) << '"' << c.text << '"';
+    EXPECT_EQ(quarvel::hasCommaOutOfPlace(c.text), c.decimalComma) << '"' << c.text << '"';
+  }
+  for (const char* text : {"35,000", "1,234.5", "12.75", "", "abc"})
+    EXPECT_FALSE(quarvel::hasCommaOutOfPlace(text)) << '"' << text << '"';
 }
 
 TEST(FormatMask, DigitsGroupingAndDecimals) {

@@ -246,6 +246,7 @@ void recalcLandConditions(Window& w, int, int) {
     sheet->setFocus();
     sheet->setCurrentCell(r - 1, c - 1);
     sheet->scrollToItem(sheet->item(r - 1, c - 1));
+    refusedCell(sheet, r - 1, c - 1);
   };
   for (int r = 1; r <= kAreaRows; ++r)
     for (int c = 2; c <= 3; ++c)

@@ -1,8 +1,8 @@
 #include "calc/liquid_properties/volume_correction_math.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -24,7 +24,8 @@ constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1
 double roundDecimals(double v, int decimals) {
   if (!std::isfinite(v)) throw DomainError();
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));  // d.dddddddddddddde+XX
+  char* const end = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(v), std::chars_format::scientific, 14).ptr;
+  *end = '\0';  // d.dddddddddddddde+XX
   const char* e = std::strchr(buf, 'e');
   const int exponent = std::atoi(e + 1);
   char digits[15];
@@ -33,7 +34,8 @@ double roundDecimals(double v, int decimals) {
   // digits[k] weighs 10^(exponent - k); keep those of weight 10^-decimals or more.
   const int kept = exponent + 1 + decimals;
   if (kept >= 15) {
-    const double r = std::strtod(buf, nullptr);  // already exact at that many decimals
+    double r = 0;
+    std::from_chars(buf, end, r);  // already exact at that many decimals
     return v < 0 ? -r : r;
   }
   if (kept < 0) return 0.0;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <utility>
@@ -248,3 +249,33 @@ TEST_F(FlumeWindowTest, TheSheetNamesItsSumRowsUnderOneHeaderLine) {
 }
 
 }  // namespace
+
+// A cell of the land-conditions sheet typed with a decimal comma is refused
+// as any other text that is not a number, and the main window's status bar
+// and the cell's tip name it and say how decimals are written; a comma that
+// groups thousands is read as such.
+TEST_F(FlumeWindowTest, ASheetCellWithADecimalCommaIsRefusedAndNamed) {
+  main.show();
+  QWidget* w = showWindow(QStringLiteral("frmFlumeDesign"));
+  w->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+  QCoreApplication::processEvents();
+  auto* sheet = w->findChild<QTableWidget*>(QStringLiteral("F1Book1"));
+  cell(w, 1, 3, QStringLiteral("1,000"));
+  test::services().log.clear();
+  cell(w, 1, 2, QStringLiteral("0,35"));
+  const QString said = QStringLiteral(
+      "Not a number: C-Runoff Coefficient, 1 (decimals are written with a point, as in 12.75; a comma only groups "
+      "thousands, as in 35,000)");
+  EXPECT_EQ(test::services().log,
+            QStringList{QStringLiteral("message Rezizuzi Quarvel | Invalid entry values. - Must be numeric!")});
+  EXPECT_EQ(main.statusBar()->currentMessage(), said);
+  EXPECT_EQ(sheet->item(0, 1)->toolTip(), said);
+  EXPECT_EQ(sheet->currentRow(), 0);
+  EXPECT_EQ(sheet->currentColumn(), 1);
+  EXPECT_EQ(sheet->item(0, 1)->text(), QStringLiteral("0,35"));  // kept, to be put right
+  // Put right, the tip goes and the thousand acres count.
+  cell(w, 1, 2, QStringLiteral("0.35"));
+  EXPECT_EQ(sheet->item(0, 1)->toolTip(), QString());
+  EXPECT_EQ(sheet->item(0, 3)->text(), QStringLiteral("350"));
+  EXPECT_EQ(textOf(w, "Txt2"), QStringLiteral("1000"));
+}
