@@ -14,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QLocale>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QToolBar>
@@ -249,6 +250,8 @@ ReportViewer::ReportViewer(const ReportView& report, QWidget* parent)
   bar->addAction(QStringLiteral("Next Page"), this, [this] { view_->goToPage(view_->currentPage() + 1); });
   bar->addAction(QStringLiteral("Last Page"), this, [this] { view_->goToPage(view_->pages() - 1); });
   page_->setKeyboardTracking(false);
+  // A page number as the program writes numbers, whatever the desktop's locale.
+  page_->setLocale(QLocale::c());
   connect(page_, &QSpinBox::valueChanged, this, [this](int n) {
     if (n - 1 != view_->currentPage()) view_->goToPage(n - 1);
   });
