@@ -218,8 +218,9 @@ namespace {
 bool writeWholeFile(const QString& file, const QByteArray& bytes, QString* why) {
   const QFileInfo target(file);
   const bool replacing = target.exists();
+  const bool folderWritable = QFileInfo(target.absolutePath()).isWritable();
   // The new file would take the name of a file that may not be changed.
-  if (replacing && !target.isWritable()) {
+  if (replacing && folderWritable && !target.isWritable()) {
     *why = QStringLiteral("the file is read-only");
     return false;
   }
@@ -227,17 +228,20 @@ bool writeWholeFile(const QString& file, const QByteArray& bytes, QString* why) 
   // shows there: a buffered file writes its last bytes inside commit(),
   // which does not report that write's failure on every Qt version.
   QSaveFile out(file);
-  auto withSystemsWords = [&out](const QString& words) {
-    const QString system = out.errorString().trimmed();
+  // The system's words where it gave them, not Qt's own for a file it
+  // found read-only before it asked the system.
+  auto withSystemsWords = [&out, &target](const QString& words) {
+    const QString system = target.exists() && !target.isWritable() ? QString() : out.errorString().trimmed();
     return system.isEmpty() ? words : words + QStringLiteral(" (") + system + QLatin1Char(')');
   };
   if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    if (!QFileInfo(target.absolutePath()).isWritable())
+    if (!folderWritable)
       // A file that could be written in place is still not: a failure on
       // the way would leave it cut short.
-      *why = withSystemsWords(replacing ? QStringLiteral("the folder cannot be written, so no new file can be made "
-                                                         "beside the earlier one to replace it")
-                                        : QStringLiteral("the folder cannot be written"));
+      *why = withSystemsWords(replacing && target.isWritable()
+                                  ? QStringLiteral("the folder cannot be written, so no new file can be made beside "
+                                                   "the earlier one to replace it")
+                                  : QStringLiteral("the folder cannot be written"));
     else
       *why = withSystemsWords(QStringLiteral("the file could not be made"));
     return false;
