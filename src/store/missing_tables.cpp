@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
+#include <algorithm>
 
 #include "common/database.hpp"
 
@@ -140,10 +141,16 @@ QString unwritableReason(const Database& db, bool refused) {
   return refused ? QStringLiteral("the file may only be read (attempt to write a readonly database)") : QString();
 }
 
+// How long the commit of a file that the start does not read waits for
+// the connections reading it: another copy of the program starting at the
+// same moment reads the file's tables for a few milliseconds, and a commit
+// that gave up at once would leave the tables to no copy.
+constexpr int kCommitWaitMs = 500;
+
 // Makes the lacking tables of `file` in one write-locking transaction.
 // The outcome: true when nothing was lacking under the lock or the tables
 // were added; `contents` as read under the lock.
-bool addTables(Database& db, const StoreFileTables& file, Contents* contents, Kind* kind, bool* added) {
+bool addTables(Database& db, int wait, const StoreFileTables& file, Contents* contents, Kind* kind, bool* added) {
   *added = false;
   if (!db.ok() || !db.transaction()) return false;
   // Looked for again under the write lock: another copy of the program
@@ -158,6 +165,7 @@ bool addTables(Database& db, const StoreFileTables& file, Contents* contents, Ki
   for (const StoreTable* t : lacking)
     for (const QString& statement : statementsOf(*t))
       if (ok) ok = db.exec(statement).isActive();
+  if (ok && !lacking.isEmpty()) db.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(std::max(wait, kCommitWaitMs)));
   if (ok) ok = db.commit();
   if (!ok) {
     db.rollback();
@@ -194,7 +202,7 @@ bool completeFile(const StoreFileTables& file, bool needed, QStringList* madeAne
   if (kind == Kind::Store && lackingTables(contents, file).isEmpty()) return true;
   bool added = false;
   Database db(path, Database::ReadWrite, wait);
-  if (!addTables(db, file, &contents, &kind, &added)) {
+  if (!addTables(db, wait, file, &contents, &kind, &added)) {
     // A table that cannot be added now (a read-only folder or file, a file
     // that another program holds) is named when a window needs it; a file
     // that the start reads must be there whole, and the wait for another
