@@ -56,8 +56,14 @@ Quarvel16Liquid* Main() {
                   Icon::Critical);
     Services::get().endProcess(1);
   }
+  // The main window fills the available screen, so that the larger
+  // calculation windows fit inside it; its restored size fills it as well.
+  if (QScreen* screen = window->screen()) window->setGeometry(screen->availableGeometry());
+  window->showMaximized();
+  showWindow(EditionFlag ? QStringLiteral("frmSplash") : QStringLiteral("frmSplashLiquid"));
   // A project file cut to nothing held no projects any more when it was
-  // made anew: the user learns it once, from the start that made it.
+  // made anew: the user learns it once, from the start that made it, over
+  // the program that has come up.
   if (!madeAnew.isEmpty()) {
     const QString text =
         madeAnew.size() == 1
@@ -69,11 +75,6 @@ Quarvel16Liquid* Main() {
     const QString files = madeAnew.isEmpty() ? last : madeAnew.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
     showMessage(kAppTitle, text.arg(files), Icon::Exclamation);
   }
-  // The main window fills the available screen, so that the larger
-  // calculation windows fit inside it; its restored size fills it as well.
-  if (QScreen* screen = window->screen()) window->setGeometry(screen->availableGeometry());
-  window->showMaximized();
-  showWindow(EditionFlag ? QStringLiteral("frmSplash") : QStringLiteral("frmSplashLiquid"));
   return window;
 }
 
