@@ -133,8 +133,9 @@ QString foreignFailure(const QString& fileName, const Contents& contents, const 
          lacks.join(QStringLiteral(" and ")) + QStringLiteral(". It is left as it is");
 }
 
-// Whether the file can take a new table, in words that follow "which
-// cannot be added" / "made anew": a read-only folder or file says why.
+// Why the file cannot take a new table, in words that follow "cannot be
+// added because" / "made anew because": a read-only folder or file, or a
+// write the database refused; empty where nothing says it cannot.
 QString unwritableReason(const Database& db, bool refused) {
   const QString reason = db.readOnlyReason();
   if (!reason.isEmpty()) return reason;
@@ -177,8 +178,8 @@ bool addTables(Database& db, int wait, const StoreFileTables& file, Contents* co
 
 bool completeFile(const StoreFileTables& file, bool needed, QStringList* madeAnew, QString* error) {
   const QString path = databasePath(QFileInfo(file.file).completeBaseName());
-  // A file the start does not read is not waited for: it is completed at
-  // a later start if another program holds it now.
+  // A file the start does not read is not waited for (but for its commit,
+  // above): it is completed at a later start if another program holds it now.
   const int wait = needed ? kBusyTimeoutMs : 0;
   Contents contents;
   {
