@@ -306,11 +306,16 @@ void ReportViewer::saveAsPdf() {
                                               QStringLiteral("PDF files (*.pdf)"));
   if (file.isEmpty()) return;
   if (QFileInfo(file).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0) file += QStringLiteral(".pdf");
+  const bool replacing = QFileInfo::exists(file);
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool saved = writePdf(*document_, file, layout_);
+  QString why;
+  const bool saved = writePdf(*document_, file, layout_, &why);
   QApplication::restoreOverrideCursor();
   if (!saved)
-    showMessage(windowTitle(), QStringLiteral("The report could not be saved as %1.").arg(shortName(file)),
+    showMessage(windowTitle(),
+                QStringLiteral("The report could not be saved as %1: %2.%3")
+                    .arg(shortName(file), why,
+                         replacing ? QStringLiteral(" The earlier file of that name was kept.") : QString()),
                 Icon::Exclamation);
 }
 

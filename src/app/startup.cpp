@@ -35,11 +35,16 @@ Quarvel16Liquid* Main() {
   auto* window = new Quarvel16Liquid;
   QString error;
   // Project files of an earlier build first gain the tables of this one,
-  // before the load step reads them.
-  if (!store::addMissingTables(&error) || !window->load(&error) || !referenceDatabaseReadable(&error)) {
-    // A file that another program holds (after the wait) or that a
-    // read-only folder keeps from being repaired is said as it is: nothing
-    // of the installation is broken.
+  // before the load step reads them.  Of the project files the start reads
+  // only Projects.db (the user's name); a trouble of another is told when
+  // it is used.
+  QStringList madeAnew;
+  if (!store::addMissingTables({databaseFileName(QStringLiteral("Projects"))}, &madeAnew, &error) ||
+      !window->load(&error) || !referenceDatabaseReadable(&error)) {
+    // A file that another program holds (after the wait), that a
+    // read-only folder keeps from being repaired, or whose folder's path is
+    // too long for the database is said as it is: nothing of the
+    // installation is broken.
     if (isInUseOrReadOnly(error))
       showMessage(kAppTitle, error, Icon::Exclamation);
     else
@@ -56,6 +61,20 @@ Quarvel16Liquid* Main() {
   if (QScreen* screen = window->screen()) window->setGeometry(screen->availableGeometry());
   window->showMaximized();
   showWindow(EditionFlag ? QStringLiteral("frmSplash") : QStringLiteral("frmSplashLiquid"));
+  // A project file cut to nothing held no projects any more when it was
+  // made anew: the user learns it once, from the start that made it, over
+  // the program that has come up.
+  if (!madeAnew.isEmpty()) {
+    const QString text =
+        madeAnew.size() == 1
+            ? QStringLiteral("%1 in the program folder was empty, without any table, and has been made anew with no "
+                             "saved project. If projects were saved in it, restore the file from a backup.")
+            : QStringLiteral("%1 in the program folder were empty, without any table, and have been made anew with no "
+                             "saved project. If projects were saved in them, restore the files from a backup.");
+    const QString last = madeAnew.takeLast();
+    const QString files = madeAnew.isEmpty() ? last : madeAnew.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    showMessage(kAppTitle, text.arg(files), Icon::Exclamation);
+  }
   return window;
 }
 

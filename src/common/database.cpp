@@ -1,6 +1,7 @@
 #include "common/database.hpp"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 
@@ -20,6 +21,14 @@ constexpr int kSqliteCannotOpen = 14;
 
 constexpr const char* kInUse = " is in use by another program; try again when it has finished";
 constexpr const char* kReadOnlyFolder = " is read-only; make the folder writable and try again";
+constexpr const char* kReadOnlyFile = " is read-only; make the file writable and try again";
+// SQLite's own words for a write to a file it may only read.
+constexpr const char* kReadOnlyDatabase = "attempt to write a readonly database";
+constexpr const char* kShorterPath = "; move the program into a folder with a shorter path and try again";
+
+// The longest path of a database file that SQLite opens: its paths hold
+// 512 bytes at most, and the rollback journal's name adds "-journal".
+constexpr qsizetype kMostPathBytes = 512 - 8;
 
 QString fileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
 QString folderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
@@ -39,7 +48,9 @@ QString errorText(const QSqlError& error) {
 }
 
 bool isInUseOrReadOnly(const QString& failure) {
-  return failure.contains(QLatin1String(kInUse)) || failure.contains(QLatin1String(kReadOnlyFolder));
+  for (const char* words : {kInUse, kReadOnlyFolder, kReadOnlyFile, kReadOnlyDatabase, kShorterPath})
+    if (failure.contains(QLatin1String(words))) return true;
+  return false;
 }
 
 QString inUseFailure(const QString& fileName) { return fileName + QLatin1String(kInUse); }
@@ -59,16 +70,25 @@ QString databaseFileName(const QString& stem) { return stem + QStringLiteral(".d
 
 QString databasePath(const QString& stem) { return programFile(databaseFileName(stem)); }
 
-Database::Database(const QString& path, Mode mode) : path_(path), mode_(mode) {
+Database::Database(const QString& path, Mode mode, int waitMs) : path_(path), mode_(mode) {
   name_ = QStringLiteral("quarvel-%1").arg(++nextConnection);
   const QFileInfo info(path);
   if (!info.isFile()) {
     error_ = QStringLiteral("the file is missing");
     return;
   }
+  // SQLite opens the file by its path with every link followed.
+  const qsizetype pathBytes = QFile::encodeName(info.canonicalFilePath()).size();
+  if (pathBytes > kMostPathBytes) {
+    error_ = QStringLiteral("the file's path is %1 bytes long, of at most %2 that the database takes")
+                 .arg(pathBytes)
+                 .arg(kMostPathBytes);
+    trouble_ = Trouble::PathTooLong;
+    return;
+  }
   db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
   db_.setDatabaseName(path);
-  const QString wait = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
+  const QString wait = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(waitMs);
   db_.setConnectOptions(mode == ReadOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;") + wait : wait);
   if (!db_.open()) {
     noteError(db_.lastError());
@@ -89,13 +109,26 @@ QString Database::failure() const {
   switch (trouble_) {
     case Trouble::Busy: return inUseFailure(fileNameOf(path_));
     case Trouble::ReadOnlyFolder:
-      return fileNameOf(path_) +
-             QStringLiteral(" holds a change that was interrupted and cannot be undone because the folder ") +
-             QDir::toNativeSeparators(folderOf(path_)) + QLatin1String(kReadOnlyFolder);
-    case Trouble::None:
-    case Trouble::ReadOnly: break;
+      return fileNameOf(path_) + QStringLiteral(" holds a change that was interrupted and cannot be undone because ") +
+             readOnlyReason();
+    case Trouble::ReadOnly: {
+      const QString reason = readOnlyReason();
+      if (!reason.isEmpty()) return fileNameOf(path_) + QStringLiteral(" cannot be written because ") + reason;
+      break;
+    }
+    case Trouble::PathTooLong:
+      return fileNameOf(path_) + QStringLiteral(" cannot be opened because the path of its folder is too long: ") +
+             error_ + QLatin1String(kShorterPath);
+    case Trouble::None: break;
   }
   return fileNameOf(path_) + QStringLiteral(": ") + error_;
+}
+
+QString Database::readOnlyReason() const {
+  if (!QFileInfo(folderOf(path_)).isWritable())
+    return QStringLiteral("the folder ") + QDir::toNativeSeparators(folderOf(path_)) + QLatin1String(kReadOnlyFolder);
+  if (!QFileInfo(path_).isWritable()) return QStringLiteral("the file ") + fileNameOf(path_) + QLatin1String(kReadOnlyFile);
+  return {};
 }
 
 void Database::noteError(const QSqlError& error) {
@@ -106,7 +139,9 @@ void Database::noteError(const QSqlError& error) {
     trouble_ = Trouble::Busy;
   else if (refused && QFileInfo::exists(journalOf(path_)) && !QFileInfo(folderOf(path_)).isWritable())
     trouble_ = Trouble::ReadOnlyFolder;
-  else if (code == kSqliteReadOnly)
+  else if (code == kSqliteReadOnly || (refused && !readOnlyReason().isEmpty()))
+    // A file that may only be read, or a folder where its journal cannot
+    // be made.
     trouble_ = Trouble::ReadOnly;
   else
     trouble_ = Trouble::None;
@@ -161,6 +196,15 @@ bool Database::attach(const QString& path, const QString& schema) {
 
 bool Database::transaction() { return exec(QStringLiteral("BEGIN IMMEDIATE")).isActive(); }
 bool Database::commit() { return exec(QStringLiteral("COMMIT")).isActive(); }
-bool Database::rollback() { return exec(QStringLiteral("ROLLBACK")).isActive(); }
+bool Database::rollback() {
+  // The error that ended the transaction stays the one told: SQLite may have
+  // rolled the transaction back itself (a full disk), and then this one fails.
+  const QString error = error_;
+  const Trouble trouble = trouble_;
+  if (exec(QStringLiteral("ROLLBACK")).isActive()) return true;
+  error_ = error;
+  trouble_ = trouble;
+  return false;
+}
 
 }  // namespace quarvel

@@ -26,9 +26,11 @@ constexpr int kBusyTimeoutMs = 3000;
 // the driver's words only where the database gave none.
 QString errorText(const QSqlError& error);
 
-// Whether a failure (Database::failure()) tells of a file that another
-// program holds or that a read-only folder keeps from being repaired: the
-// user can set those right, and no file of the program is damaged.
+// Whether a failure (Database::failure(), or the database's own words)
+// tells of a file that another program holds, that a read-only folder or
+// file keeps from being written or repaired, or that the database cannot
+// open because the path of its folder is too long: the user can set those
+// right, and no file of the program is damaged.
 bool isInUseOrReadOnly(const QString& failure);
 // "<file> is in use by another program; try again when it has finished".
 QString inUseFailure(const QString& fileName);
@@ -42,7 +44,9 @@ class Database {
   enum Mode { ReadOnly, ReadWrite };
 
   // path: a full path; a missing file is not created but reported by ok().
-  explicit Database(const QString& path, Mode mode = ReadWrite);
+  // waitMs: how long a statement waits for a file that another connection
+  // or program holds locked (0: not at all).
+  explicit Database(const QString& path, Mode mode = ReadWrite, int waitMs = kBusyTimeoutMs);
   ~Database();
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
@@ -52,12 +56,20 @@ class Database {
   const QString& error() const { return error_; }
   // The last error as the user is told it, naming the file: "<file>:
   // <error>"; "<file> is in use by another program; try again when it has
-  // finished" when another program held it past the wait; or, when a change
-  // that was interrupted cannot be undone because the folder is read-only,
-  // a sentence that says so.
+  // finished" when another program held it past the wait; when a write was
+  // refused because the folder or the file is read-only, or a change that
+  // was interrupted cannot be undone because the folder is read-only, a
+  // sentence that says so; when the path of the file is longer than the
+  // database takes, a sentence that says the folder's path is too long.
   QString failure() const;
   // Whether the last error was the wait for another program's lock running out.
   bool busy() const { return trouble_ == Trouble::Busy; }
+  // Whether the last error was a write refused to a file that can only be read.
+  bool readOnly() const { return trouble_ == Trouble::ReadOnly || trouble_ == Trouble::ReadOnlyFolder; }
+  // Why the file cannot be written, where the folder or the file is
+  // read-only: "the folder <folder> is read-only; make the folder writable
+  // and try again", or the file's like words; empty otherwise.
+  QString readOnlyReason() const;
   const QString& path() const { return path_; }
 
   // Prepares sql, binds the values in order and runs it.  On failure the
@@ -79,12 +91,14 @@ class Database {
   // same moment waits for it.  On failure error() tells why.
   bool transaction();
   bool commit();
+  // Keeps error() and failure() as they were: they tell why the transaction
+  // ends, not that nothing was left to roll back.
   bool rollback();
 
   QSqlDatabase& connection() { return db_; }
 
  private:
-  enum class Trouble { None, Busy, ReadOnly, ReadOnlyFolder };
+  enum class Trouble { None, Busy, ReadOnly, ReadOnlyFolder, PathTooLong };
 
   QSqlQuery run(const QString& sql, const QVariantList& values);
   void noteError(const QSqlError& error);

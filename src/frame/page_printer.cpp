@@ -1,5 +1,7 @@
 #include "frame/page_printer.hpp"
 
+#include <QBuffer>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -207,23 +209,85 @@ bool printDocument(PrintDocument& document, QPagedPaintDevice& device, int first
   return painter.end();
 }
 
-bool writePdf(PrintDocument& document, const QString& file, const QPageLayout& layout) {
-  // The pages go into a new file beside the target, which takes the
-  // target's name only once every byte is written: a disk that fills up or
-  // goes away on the way leaves no half-written file and an earlier file of
-  // that name as it was.
+namespace {
+
+// Writes `bytes` into `file` whole or not at all: into a new file beside it
+// that takes its name only once every byte is in it, so that a disk that
+// fills up or goes away on the way leaves no cut-off file and an earlier
+// file of that name as it was.  False with the reason (see writePdf).
+bool writeWholeFile(const QString& file, const QByteArray& bytes, QString* why) {
+  const QFileInfo target(file);
+  const bool replacing = target.exists();
+  const bool folderWritable = QFileInfo(target.absolutePath()).isWritable();
+  // The new file would take the name of a file that may not be changed.
+  if (replacing && folderWritable && !target.isWritable()) {
+    *why = QStringLiteral("the file is read-only");
+    return false;
+  }
+  // Unbuffered, every byte reaches the file within write() and a failure
+  // shows there: a buffered file writes its last bytes inside commit(),
+  // which does not report that write's failure on every Qt version.
   QSaveFile out(file);
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  bool painted = false;
+  // The system's words where it gave them, not Qt's own for a file it
+  // found read-only before it asked the system.
+  auto withSystemsWords = [&out, &target](const QString& words) {
+    const QString system = target.exists() && !target.isWritable() ? QString() : out.errorString().trimmed();
+    return system.isEmpty() ? words : words + QStringLiteral(" (") + system + QLatin1Char(')');
+  };
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    if (!folderWritable)
+      // A file that could be written in place is still not: a failure on
+      // the way would leave it cut short.
+      *why = withSystemsWords(replacing && target.isWritable()
+                                  ? QStringLiteral("the folder cannot be written, so no new file can be made beside "
+                                                   "the earlier one to replace it")
+                                  : QStringLiteral("the folder cannot be written"));
+    else
+      *why = withSystemsWords(QStringLiteral("the file could not be made"));
+    return false;
+  }
+  qint64 written = 0;
+  while (written < bytes.size()) {
+    const qint64 n = out.write(bytes.constData() + written, bytes.size() - written);
+    if (n <= 0) break;
+    written += n;
+  }
+  if (written < bytes.size() || out.error() != QFileDevice::NoError) {
+    // Qt tells a full disk apart from the other refusals of a write.
+    *why = withSystemsWords(out.error() == QFileDevice::ResourceError ? QStringLiteral("the disk is full")
+                                                                       : QStringLiteral("the file could not be "
+                                                                                        "written whole"));
+    out.cancelWriting();
+    return false;
+  }
+  if (!out.commit()) {
+    *why = withSystemsWords(QStringLiteral("the file could not be made"));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool writePdf(PrintDocument& document, const QString& file, const QPageLayout& layout, QString* why) {
+  QString reason;
+  if (!why) why = &reason;
+  // The pages are made in memory first: a report is a few hundred
+  // kilobytes at most, and the file is then written in one go.
+  QByteArray bytes;
   {
-    QPdfWriter pdf(&out);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
     pdf.setResolution(static_cast<int>(kPrintDpi));
     pdf.setPageLayout(layout);
     pdf.setCreator(kAppTitle);
-    painted = printDocument(document, pdf);
+    if (!printDocument(document, pdf)) {
+      *why = QStringLiteral("its pages could not be drawn");
+      return false;
+    }
   }
-  // Uncommitted, the new file is removed with `out`.
-  return painted && out.commit();
+  return writeWholeFile(file, bytes, why);
 }
 
 QString proposedFileName(const QString& projectName, const QString& windowCaption) {

@@ -95,8 +95,12 @@ QPageLayout defaultPageLayout();
 bool printDocument(PrintDocument& document, QPagedPaintDevice& device, int first = 0, int last = 0);
 // Writes a document into a PDF file on pages of `layout`.  False when the
 // file could not take every byte; the file is then as it was before (absent,
-// or an earlier file of that name unchanged).
-bool writePdf(PrintDocument& document, const QString& file, const QPageLayout& layout = defaultPageLayout());
+// or an earlier file of that name unchanged), and `why` says why in words
+// that follow "could not be saved as <file>: ": "the disk is full", "the
+// folder cannot be written", "the file is read-only", with the system's
+// own words in parentheses where it gave them.
+bool writePdf(PrintDocument& document, const QString& file, const QPageLayout& layout = defaultPageLayout(),
+              QString* why = nullptr);
 
 // The name proposed for a PDF copy of a report: the project name and the
 // window's caption (without its revision), joined by " - ", with the

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
+#include <algorithm>
 
 #include "common/database.hpp"
 
@@ -57,52 +58,163 @@ QList<StoreFileTables> readStoreFileTables() {
   return files;
 }
 
-// The tables of `file` that the open database lacks, compared as SQLite
-// compares names (without regard to letter case); false when the database
-// cannot be read.
-bool lackingTables(Database& db, const StoreFileTables& file, QList<const StoreTable*>* lacking) {
-  QSet<QString> present;
+// The index tables every project file holds, their columns, and the
+// settings table of the files that hold the user's name: by these a file is
+// told to be the program's.
+const QStringList kIndexTables{QStringLiteral("projects"), QStringLiteral("projects_liquid")};
+const QStringList kIndexColumns{QStringLiteral("project_name"), QStringLiteral("table_name"), QStringLiteral("form_id")};
+const QString kSettingsTable = QStringLiteral("user_info");
+
+// What a project file holds: its tables (by their names in lower case, as
+// SQLite compares them; SQLite's own left out) and whether one of them is
+// an index table with the index columns.
+struct Contents {
+  QSet<QString> tables;
+  bool indexed = false;
+};
+
+bool readContents(Database& db, Contents* contents) {
+  *contents = {};
   {
     QSqlQuery q = db.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
     if (!q.isActive()) return false;
-    while (q.next()) present.insert(q.value(0).toString().toLower());
+    while (q.next()) {
+      const QString name = q.value(0).toString().toLower();
+      if (!name.startsWith(QLatin1String("sqlite_"))) contents->tables.insert(name);
+    }
   }
-  lacking->clear();
-  for (const StoreTable& t : file.tables)
-    if (!present.contains(t.name.toLower())) lacking->append(&t);
+  for (const QString& index : kIndexTables) {
+    if (!contents->tables.contains(index)) continue;
+    QSqlQuery q = db.exec(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {index});
+    if (!q.isActive()) return false;
+    QSet<QString> columns;
+    while (q.next()) columns.insert(q.value(0).toString().toLower());
+    bool all = true;
+    for (const QString& c : kIndexColumns) all = all && columns.contains(c);
+    contents->indexed = contents->indexed || all;
+  }
   return true;
 }
 
-bool completeFile(const StoreFileTables& file, QString* error) {
-  const QString path = databasePath(QFileInfo(file.file).completeBaseName());
+bool holdsSettings(const StoreFileTables& file) {
+  for (const StoreTable& t : file.tables)
+    if (t.name == kSettingsTable) return true;
+  return false;
+}
+
+enum class Kind { Empty, Store, Foreign };
+
+Kind kindOf(const Contents& contents, const StoreFileTables& file) {
+  if (contents.tables.isEmpty()) return Kind::Empty;
+  if (contents.indexed && (!holdsSettings(file) || contents.tables.contains(kSettingsTable))) return Kind::Store;
+  return Kind::Foreign;
+}
+
+// The tables of `file` that it lacks.
+QList<const StoreTable*> lackingTables(const Contents& contents, const StoreFileTables& file) {
   QList<const StoreTable*> lacking;
+  for (const StoreTable& t : file.tables)
+    if (!contents.tables.contains(t.name.toLower())) lacking.append(&t);
+  return lacking;
+}
+
+const StoreFileTables* storeFileNamed(const QString& fileName) {
+  for (const StoreFileTables& f : storeFileTables())
+    if (f.file == fileName) return &f;
+  return nullptr;
+}
+
+QString foreignFailure(const QString& fileName, const Contents& contents, const StoreFileTables& file) {
+  QStringList lacks;
+  if (!contents.indexed) lacks << QStringLiteral("no index table of the program (projects, projects_liquid)");
+  if (holdsSettings(file) && !contents.tables.contains(kSettingsTable))
+    lacks << QStringLiteral("no table ") + kSettingsTable;
+  return fileName + QStringLiteral(" is not a project file of Rezizuzi Quarvel: it has ") +
+         lacks.join(QStringLiteral(" and ")) + QStringLiteral(". It is left as it is");
+}
+
+// Why the file cannot take a new table, in words that follow "cannot be
+// added because" / "made anew because": a read-only folder or file, or a
+// write the database refused; empty where nothing says it cannot.
+QString unwritableReason(const Database& db, bool refused) {
+  const QString reason = db.readOnlyReason();
+  if (!reason.isEmpty()) return reason;
+  return refused ? QStringLiteral("the file may only be read (attempt to write a readonly database)") : QString();
+}
+
+// How long the commit of a file that the start does not read waits for
+// the connections reading it: another copy of the program starting at the
+// same moment reads the file's tables for a few milliseconds, and a commit
+// that gave up at once would leave the tables to no copy.
+constexpr int kCommitWaitMs = 500;
+
+// Makes the lacking tables of `file` in one write-locking transaction.
+// The outcome: true when nothing was lacking under the lock or the tables
+// were added; `contents` as read under the lock.
+bool addTables(Database& db, int wait, const StoreFileTables& file, Contents* contents, Kind* kind, bool* added) {
+  *added = false;
+  if (!db.ok() || !db.transaction()) return false;
+  // Looked for again under the write lock: another copy of the program
+  // starting at the same moment may have added them meanwhile.
+  bool ok = readContents(db, contents);
+  if (ok) *kind = kindOf(*contents, file);
+  if (ok && *kind == Kind::Foreign) {
+    db.rollback();
+    return true;
+  }
+  const QList<const StoreTable*> lacking = ok ? lackingTables(*contents, file) : QList<const StoreTable*>();
+  for (const StoreTable* t : lacking)
+    for (const QString& statement : statementsOf(*t))
+      if (ok) ok = db.exec(statement).isActive();
+  if (ok && !lacking.isEmpty()) db.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(std::max(wait, kCommitWaitMs)));
+  if (ok) ok = db.commit();
+  if (!ok) {
+    db.rollback();
+    return false;
+  }
+  *added = !lacking.isEmpty();
+  return true;
+}
+
+bool completeFile(const StoreFileTables& file, bool needed, QStringList* madeAnew, QString* error) {
+  const QString path = databasePath(QFileInfo(file.file).completeBaseName());
+  // A file the start does not read is not waited for (but for its commit,
+  // above): it is completed at a later start if another program holds it now.
+  const int wait = needed ? kBusyTimeoutMs : 0;
+  Contents contents;
   {
     // A file that has every table is only read: a read-only installation
     // that is up to date starts as before, and no write lock is taken.
-    Database reader(path, Database::ReadOnly);
-    if (!reader.ok() || !lackingTables(reader, file, &lacking)) {
+    Database reader(path, Database::ReadOnly, wait);
+    if (!reader.ok() || !readContents(reader, &contents)) {
+      if (!needed) return true;
       *error = reader.failure();
       return false;
     }
-    if (lacking.isEmpty()) return true;
   }
-  Database db(path, Database::ReadWrite);
-  if (!db.ok() || !db.transaction()) {
-    *error = db.failure();
+  Kind kind = kindOf(contents, file);
+  // Another program's file is named by the start where the start reads it,
+  // and by the operation that uses it otherwise; nothing writes to it.
+  auto foreign = [&] {
+    if (needed) *error = foreignFailure(file.file, contents, file);
+    return !needed;
+  };
+  if (kind == Kind::Foreign) return foreign();
+  if (kind == Kind::Store && lackingTables(contents, file).isEmpty()) return true;
+  bool added = false;
+  Database db(path, Database::ReadWrite, wait);
+  if (!addTables(db, wait, file, &contents, &kind, &added)) {
+    // A table that cannot be added now (a read-only folder or file, a file
+    // that another program holds) is named when a window needs it; a file
+    // that the start reads must be there whole, and the wait for another
+    // program is not repeated by the start.
+    if (!needed || (kind == Kind::Store && !db.busy())) return true;
+    *error = storeFailure(db, {});
     return false;
   }
-  // Looked for again under the write lock: another copy of the program
-  // starting at the same moment may have added them meanwhile.
-  bool ok = lackingTables(db, file, &lacking);
-  for (const StoreTable* t : std::as_const(lacking))
-    for (const QString& statement : statementsOf(*t))
-      if (ok) ok = db.exec(statement).isActive();
-  if (ok) ok = db.commit();
-  if (!ok) {
-    *error = db.failure();
-    db.rollback();
-  }
-  return ok;
+  if (kind == Kind::Foreign) return foreign();
+  if (kind == Kind::Empty && added) madeAnew->append(file.file);
+  return true;
 }
 
 }  // namespace
@@ -164,10 +276,52 @@ QStringList sqlStatements(const QString& text) {
   return statements;
 }
 
-bool addMissingTables(QString* error) {
+bool addMissingTables(const QStringList& readAtStart, QStringList* madeAnew, QString* error) {
   for (const StoreFileTables& file : storeFileTables())
-    if (!completeFile(file, error)) return false;
+    if (!completeFile(file, readAtStart.contains(file.file), madeAnew, error)) return false;
   return true;
+}
+
+QString storeFailure(Database& db, const QStringList& tables) {
+  const QString failure = db.failure();
+  // A file held past the wait is not read once more; one that cannot be
+  // opened tells why itself.
+  if (db.busy() || !db.ok()) return failure;
+  const StoreFileTables* file = storeFileNamed(QFileInfo(db.path()).fileName());
+  const bool refused = db.readOnly();
+  const QString words = db.error();
+  Contents contents;
+  if (!file || !readContents(db, &contents)) return failure;
+  const QString name = file->file;
+  switch (kindOf(contents, *file)) {
+    case Kind::Foreign: return foreignFailure(name, contents, *file);
+    case Kind::Empty: {
+      const QString reason = unwritableReason(db, refused);
+      return name + QStringLiteral(" is empty: it holds no table") +
+             (reason.isEmpty() ? QStringLiteral("; start the program again to make it anew")
+                               : QStringLiteral(", and it cannot be made anew because ") + reason);
+    }
+    case Kind::Store: break;
+  }
+  for (const QString& table : tables) {
+    if (contents.tables.contains(table.toLower())) continue;
+    const QString reason = unwritableReason(db, refused);
+    return name + QStringLiteral(" lacks the table ") + table + QStringLiteral(" of this version of the program") +
+           (reason.isEmpty() ? QStringLiteral("; start the program again to add it")
+                             : QStringLiteral(", which cannot be added because ") + reason);
+  }
+  // SQLite's words for a column that an insert, an update or a query names
+  // and the table lacks.
+  static const QRegularExpression noColumn(
+      QStringLiteral("^(?:table (\\w+) has no column named (\\w+)|no such column: (\\w+))"));
+  const QRegularExpressionMatch m = noColumn.match(words);
+  if (m.hasMatch() && (!m.captured(1).isEmpty() || !tables.isEmpty())) {
+    const QString table = m.captured(1).isEmpty() ? tables.first() : m.captured(1);
+    const QString column = m.captured(1).isEmpty() ? m.captured(3) : m.captured(2);
+    return name + QStringLiteral(" holds the table ") + table +
+           QStringLiteral(" of another version of the program, which has no column ") + column;
+  }
+  return failure;
 }
 
 }  // namespace quarvel::store

@@ -12,6 +12,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace quarvel {
+class Database;
+}
+
 namespace quarvel::store {
 
 // The tables of each project file, by the file's name ("Projects.db"), in
@@ -37,11 +41,31 @@ QStringList sqlStatements(const QString& text);
 // Gives every project file of the program folder the tables it lacks, in
 // one write-locking transaction per file that looks for them again under
 // the lock, so that of two copies of the program starting at once the
-// second finds the tables the first has added.  A file that lacks nothing
-// is only read.  False at the first file that cannot be read or completed,
-// with its reason as Database::failure() words it (a file that another
-// program holds past the wait is named as in use); what the transaction
-// of that file had added is undone.
-bool addMissingTables(QString* error);
+// second finds the tables the first has added; a kill on the way leaves a
+// file with none of them or all.  A file that lacks nothing is only read.
+//
+// Only a file that is this program's store gains tables: one with an index
+// table of the program and, where this build gives the file one, its
+// settings table `user_info`.  A file without any table (an empty file) is
+// made anew and named in madeAnew.  A file that is no project file of the
+// program is left byte for byte.
+//
+// The start needs only the files of `readAtStart` (by file name, e.g.
+// "Projects.db"): only they are waited for while another program holds
+// them, and only their troubles end the start: false, with the reason, when
+// one of them cannot be read, is not this program's store, or is empty and
+// cannot be made anew (a table it lacks where the folder is read-only does
+// not end it).  Every other file that is missing, cannot be read, is held,
+// cannot be written or is not the program's is left as it is, to be named
+// by the operation that uses it (storeFailure).
+bool addMissingTables(const QStringList& readAtStart, QStringList* madeAnew, QString* error);
+
+// Why a statement on a project file failed, as the user is told it, for the
+// operations that use `tables` of it (a calculation table, an index table):
+// the file is not a project file of the program, is empty, lacks one of the
+// tables (and whether a read-only folder or file keeps it from being
+// added), or holds a table of another version without a column the
+// statement names; otherwise Database::failure().
+QString storeFailure(Database& db, const QStringList& tables);
 
 }  // namespace quarvel::store

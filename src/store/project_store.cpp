@@ -8,6 +8,7 @@
 
 #include "common/database.hpp"
 #include "common/globals.hpp"
+#include "store/missing_tables.hpp"
 
 namespace quarvel::store {
 
@@ -152,28 +153,64 @@ QVariant nameValue(const QString& name) {
   return name.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(name);
 }
 
-// The rowids of the rows of a calculation table holding the name, in
-// table order; false (with the reason) when the table cannot be read.
-bool rowsOfName(Database& db, const QString& table, const QString& name, QList<qint64>* rows, QString* error) {
-  QSqlQuery q = db.exec(QStringLiteral("SELECT rowid, project_name_form FROM %1 ORDER BY rowid").arg(quoted(table)));
+// The tables an operation on a calculation table uses: the table and its
+// index table, which a failure names where the file lacks one.
+QStringList tablesOf(const CalculationTable& t) { return {t.table, indexTableName(t.index)}; }
+
+// A row of a calculation table holding a name: its rowid and the name as
+// it stands in the row.
+struct NamedRow {
+  qint64 rowId;
+  QString name;
+};
+
+// The rows of a calculation table holding the name, in table order; false
+// (with the reason) when the table cannot be read.
+bool rowsOfName(Database& db, const CalculationTable& t, const QString& name, QList<NamedRow>* rows, QString* error) {
+  QSqlQuery q = db.exec(QStringLiteral("SELECT rowid, project_name_form FROM %1 ORDER BY rowid").arg(quoted(t.table)));
   if (!q.isActive()) {
-    setError(error, db.failure());
+    setError(error, storeFailure(db, tablesOf(t)));
     return false;
   }
   while (q.next())
-    if (!q.value(1).isNull() && sameProjectName(q.value(1).toString(), name)) rows->append(q.value(0).toLongLong());
+    if (!q.value(1).isNull() && sameProjectName(q.value(1).toString(), name))
+      rows->append({q.value(0).toLongLong(), q.value(1).toString()});
   return true;
 }
 
-// Runs one statement of a transaction; false with the database's reason.
-bool run(Database& db, const QString& sql, const QVariantList& values, QString* error, int* changed = nullptr) {
+// Runs one statement of a transaction on the file of `t`; false with the
+// reason as the user is told it.
+bool run(Database& db, const CalculationTable& t, const QString& sql, const QVariantList& values, QString* error,
+         int* changed = nullptr) {
   QSqlQuery q = db.exec(sql, values);
   if (!q.isActive()) {
-    setError(error, db.error());
+    setError(error, storeFailure(db, tablesOf(t)));
     return false;
   }
   if (changed) *changed = q.numRowsAffected();
   return true;
+}
+
+// Whether the index table of `t` holds a row of the name for the table,
+// whichever of the table's windows wrote it.
+bool indexed(Database& db, const CalculationTable& t, const QString& name, bool* found, QString* error) {
+  QSqlQuery q = db.exec(QStringLiteral("SELECT project_name FROM %1 WHERE table_name = ?").arg(indexTableName(t.index)),
+                        {t.table});
+  if (!q.isActive()) {
+    setError(error, storeFailure(db, tablesOf(t)));
+    return false;
+  }
+  *found = false;
+  while (!*found && q.next()) *found = !q.value(0).isNull() && sameProjectName(q.value(0).toString(), name);
+  return true;
+}
+
+// Adds the index row of a name saved by the window `formId`.
+bool addIndexRow(Database& db, const CalculationTable& t, const QString& name, const QString& formId, QString* error) {
+  return run(db, t,
+             QStringLiteral("INSERT INTO %1 (project_name, table_name, form_id) VALUES (?, ?, ?)")
+                 .arg(indexTableName(t.index)),
+             {nameValue(name), t.table, formId}, error);
 }
 
 }  // namespace
@@ -227,7 +264,7 @@ SaveOutcome saveProject(const QString& formId, const QString& projectName, const
   }
   Database db(storeFile(t->store), Database::ReadWrite);
   if (!db.ok()) {
-    setError(error, db.failure());
+    setError(error, storeFailure(db, tablesOf(*t)));
     return SaveOutcome::Failed;
   }
 
@@ -241,11 +278,11 @@ SaveOutcome saveProject(const QString& formId, const QString& projectName, const
   bool confirmed = false;
   for (;;) {
     if (!db.transaction()) {
-      setError(error, db.failure());
+      setError(error, storeFailure(db, tablesOf(*t)));
       return SaveOutcome::Failed;
     }
-    QList<qint64> same;
-    if (!rowsOfName(db, t->table, projectName, &same, error)) {
+    QList<NamedRow> same;
+    if (!rowsOfName(db, *t, projectName, &same, error)) {
       db.rollback();
       return SaveOutcome::Failed;
     }
@@ -265,16 +302,18 @@ SaveOutcome saveProject(const QString& formId, const QString& projectName, const
         sets << quoted(c.name) + QStringLiteral(" = ?");
         values << c.value;
       }
-      values << same.first();
+      values << same.first().rowId;
       const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?");
       if (!columns.isEmpty())
-        ok = run(db, sql.arg(quoted(t->table), sets.join(QStringLiteral(", "))), values, error);
+        ok = run(db, *t, sql.arg(quoted(t->table), sets.join(QStringLiteral(", "))), values, error);
+      // A row whose index row is gone (a file changed outside the program)
+      // is saved over, and listed again: its index row is written with it.
+      bool listed = true;
+      if (ok) ok = indexed(db, *t, same.first().name, &listed, error);
+      if (ok && !listed) ok = addIndexRow(db, *t, same.first().name, formId, error);
     } else {
       // A new project: the index row and the calculation row together.
-      ok = run(db,
-               QStringLiteral("INSERT INTO %1 (project_name, table_name, form_id) VALUES (?, ?, ?)")
-                   .arg(indexTableName(t->index)),
-               {nameValue(projectName), t->table, formId}, error);
+      ok = addIndexRow(db, *t, projectName, formId, error);
       if (ok) {
         QStringList names{QStringLiteral("project_name_form")};
         QStringList marks{QStringLiteral("?")};
@@ -284,14 +323,14 @@ SaveOutcome saveProject(const QString& formId, const QString& projectName, const
           marks << QStringLiteral("?");
           values << c.value;
         }
-        ok = run(db,
+        ok = run(db, *t,
                  QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                      .arg(quoted(t->table), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
                  values, error);
       }
     }
     if (ok && !db.commit()) {
-      setError(error, db.failure());
+      setError(error, storeFailure(db, tablesOf(*t)));
       ok = false;
     }
     if (!ok) {
@@ -312,7 +351,7 @@ QList<QSqlRecord> calculationRows(const QString& formId, const QString& projectN
   Database db(storeFile(t->store), Database::ReadOnly);
   QSqlQuery q = db.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(quoted(t->table)));
   if (!q.isActive()) {
-    setError(error, db.failure());
+    setError(error, storeFailure(db, {t->table}));
     return rows;
   }
   while (q.next()) {
@@ -338,7 +377,7 @@ QList<IndexEntry> listProjects(QString* error) {
                               .arg(indexTableName(index)));
     if (!q.isActive()) {
       unreadable.insert(path);
-      if (error && error->isEmpty()) *error = db.failure();
+      if (error && error->isEmpty()) *error = storeFailure(db, {indexTableName(index)});
       return;
     }
     while (q.next()) {
@@ -373,33 +412,35 @@ bool deleteProject(const IndexEntry& entry, QString* error) {
     setError(error, QStringLiteral("\"%1\" is not a calculation table of the program").arg(entry.tableName));
     return false;
   }
+  // The index table of the entry and the calculation table it names.
+  const QStringList tables{indexTableName(entry.index), t->table};
   Database db(entry.file, Database::ReadWrite);
   if (!db.ok()) {
-    setError(error, db.failure());
+    setError(error, storeFailure(db, tables));
     return false;
   }
   // The checks and the deletion are one write-locking transaction: the
   // index row is still there, and the rows of its name are those that stand
   // when they are deleted.
   if (!db.transaction()) {
-    setError(error, db.failure());
+    setError(error, storeFailure(db, tables));
     return false;
   }
   int removed = 0;
   const QString sql =
       QStringLiteral("DELETE FROM %1 WHERE rowid = ? AND project_name IS ? AND table_name IS ? AND form_id IS ?");
-  bool ok = run(db, sql.arg(indexTableName(entry.index)),
+  bool ok = run(db, *t, sql.arg(indexTableName(entry.index)),
                 {entry.rowId, nameValue(entry.projectName), entry.tableName, nameValue(entry.formId)}, error, &removed);
   if (ok && removed > 0) {
-    QList<qint64> rows;
-    ok = rowsOfName(db, t->table, entry.projectName, &rows, error);
-    for (qint64 rowId : rows) {
+    QList<NamedRow> rows;
+    ok = rowsOfName(db, *t, entry.projectName, &rows, error);
+    for (const NamedRow& row : std::as_const(rows)) {
       if (!ok) break;
-      ok = run(db, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(t->table)), {rowId}, error);
+      ok = run(db, *t, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(t->table)), {row.rowId}, error);
     }
   }
   if (ok && !db.commit()) {
-    setError(error, db.failure());
+    setError(error, storeFailure(db, tables));
     ok = false;
   }
   if (!ok) db.rollback();

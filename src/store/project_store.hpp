@@ -57,16 +57,18 @@ enum class SaveOutcome { Added, Overwritten, Declined, Failed };
 
 // The database half of saving: in the window's file, looks in its table
 // for the project name; on a match asks confirmOverwrite() (true = Yes) and
-// rewrites that row's columns; otherwise adds the index row (project_name,
-// table_name, form_id) and the calculation row (project_name_form = name,
-// then the columns in order).  The test and the write are one
+// rewrites that row's columns, adding its index row where the index table
+// has none of the name for the table (a file changed outside the program),
+// so that the project is listed again; otherwise adds the index row
+// (project_name, table_name, form_id) and the calculation row
+// (project_name_form = name, then the columns in order).  The test and the write are one
 // write-locking transaction, so that of two copies of the program saving
 // one name at the same moment the second finds the first's row and asks;
 // no lock is held while the question is asked.  `columns` are all columns
 // after project_name_form: project_location, project_date, project_notes,
-// then the calculation's own, by name.  Failed (with the reason in error,
-// naming a file that another program holds as in use) leaves the file
-// unchanged.
+// then the calculation's own, by name.  Failed (with the reason in error as
+// storeFailure words it: the file named, a file that another program holds
+// as in use) leaves the file unchanged.
 SaveOutcome saveProject(const QString& formId, const QString& projectName, const QList<Column>& columns,
                         const std::function<bool()>& confirmOverwrite, QString* error);
 

@@ -117,60 +117,72 @@ TEST(ReportViewer, SaveAsPdfOffersANameTheFileSystemTakesAndNamesAFailureShortly
   tool(viewer, "Save as PDF")->trigger();
   ASSERT_EQ(services.log.size(), 2);
   const QString message = services.log[1];
-  EXPECT_LT(message.size(), 200) << message.left(500).toStdString();
+  EXPECT_LT(message.size(), 250) << message.left(500).toStdString();
   EXPECT_TRUE(message.startsWith(QStringLiteral("message Rezizuzi Quarvel - Table | The report could not be saved as ") +
-                                 QString(40, QLatin1Char('x'))))
+                                 QString(40, QLatin1Char('x')) + QChar(0x2026)))
       << message.left(500).toStdString();
-  EXPECT_TRUE(message.endsWith(QStringLiteral("x.pdf."))) << message.right(100).toStdString();
+  EXPECT_TRUE(message.endsWith(QStringLiteral("x.pdf: the file could not be made (File name too long).")))
+      << message.right(100).toStdString();
   EXPECT_FALSE(message.contains(folder.path()));
 }
 
-// A disk that fills up on the way leaves no half-written file: a new file is
-// not there at all, an earlier file of the name keeps every byte, and the
-// message says the report was not saved.
+// A disk that fills up on the way leaves no half-written file, whatever
+// room it has left, below the size the file writes in one go or above it:
+// a new file is not there at all, an earlier file of the name keeps every
+// byte, and the message says why and that the earlier file was kept.  A
+// report that fits is there whole.
 TEST(ReportViewer, SaveAsPdfOntoAFullDiskKeepsWhatWasThereAndSaysSo) {
   test::RecordingServices& services = test::services();
-  const QString message =
-      QStringLiteral("message Rezizuzi Quarvel - Table | The report could not be saved as Line 5 - Table.pdf.");
-  ReportViewer small(sheetView(5), nullptr);
-  ReportViewer large(sheetView(1200), nullptr);
-  ASSERT_GE(large.pageCount(), 20);
+  ReportViewer earlier(sheetView(2), nullptr);
+  ReportViewer onePage(sheetView(5), nullptr);
+  ReportViewer twentyPages(sheetView(1200), nullptr);
+  ASSERT_EQ(onePage.pageCount(), 1);
+  ASSERT_GE(twentyPages.pageCount(), 20);
   QTemporaryDir folder;
   const QString file = folder.filePath(QStringLiteral("Line 5 - Table.pdf"));
-  services.saveAnswer = file;
-  tool(large, "Save as PDF")->trigger();
-  ASSERT_GT(QFileInfo(file).size(), 16384);  // more than the fuller disk below takes
-  QFile::remove(file);
-
-  struct Case {
-    rlim_t room;  // bytes a file may hold
-    bool earlier;  // a report of that name was saved before
-  } cases[] = {{0, false}, {16384, false}, {0, true}, {16384, true}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.room << " bytes, " << (c.earlier ? "replacing a report" : "a new file"));
-    QByteArray before;
-    if (c.earlier) {
-      services.saveAnswer = file;
-      tool(small, "Save as PDF")->trigger();
-      before = contents(file);
-      ASSERT_EQ(test::pdfPages(file).size(), 1);
-    }
+  auto save = [&](ReportViewer& viewer, rlim_t room) {
     services.log.clear();
     services.saveAnswer = file;
-    {
-      const FullDisk full(c.room);
-      tool(large, "Save as PDF")->trigger();
-    }
-    ASSERT_EQ(services.log.size(), 2);
-    EXPECT_EQ(services.log[1], message);
-    const QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    if (c.earlier) {
-      EXPECT_EQ(left, QStringList{QFileInfo(file).fileName()});
-      EXPECT_EQ(contents(file), before);
-    } else {
-      EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char(' ')).toStdString();
-    }
+    const FullDisk full(room);
+    tool(viewer, "Save as PDF")->trigger();
+  };
+  constexpr rlim_t kUnlimited = RLIM_INFINITY;
+  for (ReportViewer* report : {&onePage, &twentyPages}) {
+    save(*report, kUnlimited);
+    const qint64 size = QFileInfo(file).size();
     QFile::remove(file);
+    for (const bool replacing : {false, true}) {
+      for (rlim_t room = 0; room <= 64 * 1024; room += 4096) {
+        SCOPED_TRACE(testing::Message() << report->pageCount() << " pages of " << size << " bytes, room for " << room
+                                        << ", " << (replacing ? "replacing a report" : "a new file"));
+        QByteArray before;
+        if (replacing) {
+          save(earlier, kUnlimited);
+          before = contents(file);
+          ASSERT_EQ(test::pdfPages(file).size(), 1);
+        }
+        save(*report, room);
+        const QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        if (qint64(room) >= size) {
+          EXPECT_EQ(services.log.size(), 1) << services.log.join(QLatin1Char('\n')).toStdString();
+          EXPECT_EQ(test::pdfPages(file).size(), report->pageCount());
+          EXPECT_EQ(left, QStringList{QFileInfo(file).fileName()});
+        } else {
+          ASSERT_EQ(services.log.size(), 2);
+          EXPECT_EQ(services.log[1].toStdString(),
+                    "message Rezizuzi Quarvel - Table | The report could not be saved as Line 5 - Table.pdf: the file "
+                    "could not be written whole (File too large)." +
+                        std::string(replacing ? " The earlier file of that name was kept." : ""));
+          if (replacing) {
+            EXPECT_EQ(left, QStringList{QFileInfo(file).fileName()});
+            EXPECT_EQ(contents(file), before);
+          } else {
+            EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char(' ')).toStdString();
+          }
+        }
+        QFile::remove(file);
+      }
+    }
   }
 }
 

@@ -177,8 +177,9 @@ TEST(Startup, TheMainWindowFillsTheScreenAndTheSplashShowsWholeInItsMiddle) {
 }
 
 // A store that another program holds is waited for and then named as in
-// use, and a change that a program left unfinished is undone: neither is
-// told as a broken installation.
+// use, a folder whose path is too long is named as such, and a change that
+// a program left unfinished is undone: none is told as a broken
+// installation.
 TEST(Startup, AHeldStoreIsNamedAsInUseAndAnInterruptedChangeIsUndone) {
   auto& log = test::services().log;
   // The project store, and the reference database read after it.
@@ -195,6 +196,18 @@ TEST(Startup, AHeldStoreIsNamedAsInUseAndAnInterruptedChangeIsUndone) {
     EXPECT_EQ(log, QStringList{QStringLiteral("message Rezizuzi Quarvel | %1.db is in use by another program; "
                                               "try again when it has finished")
                                    .arg(QLatin1String(stem))});
+  }
+  // A program folder whose path is too long for the database: the path is
+  // what the user must change, not the installation.
+  {
+    test::ProgramFolder folder(600);
+    log.clear();
+    EXPECT_THROW(Main(), std::runtime_error);
+    delete mainWindow();
+    EXPECT_EQ(log, QStringList{QStringLiteral(
+                       "message Rezizuzi Quarvel | Projects.db cannot be opened because the path of its folder is too "
+                       "long: the file's path is 612 bytes long, of at most 504 that the database takes; move the "
+                       "program into a folder with a shorter path and try again")});
   }
   test::ProgramFolder folder;
   test::execIn(QStringLiteral("Projects"), QStringLiteral("UPDATE user_info SET first_name = 'Ann'"));

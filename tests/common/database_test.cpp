@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 
 #include "support/test_support.hpp"
 
@@ -57,4 +58,44 @@ TEST(Database, AnInterruptedChangeIsUndoneAlsoForAReadOnlyConnection) {
   EXPECT_TRUE(test::rowsOf(QStringLiteral("Projects"),
                            QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'interrupted_change'"))
                   .isEmpty());
+}
+
+// SQLite opens a file by a path of 504 bytes at most (512 with its
+// journal's "-journal"): a longer one is named as a path too long, which the
+// user can set right, not as a missing or damaged file.
+TEST(Database, APathTooLongForTheDatabaseIsNamedAsSuch) {
+  const qsizetype name = QStringLiteral("/Projects.db").size();
+  for (const qsizetype pathBytes : {qsizetype(504), qsizetype(505)}) {
+    SCOPED_TRACE(pathBytes);
+    test::ProgramFolder folder(pathBytes - name);
+    const QString path = databasePath(QStringLiteral("Projects"));
+    ASSERT_EQ(QFileInfo(path).canonicalFilePath().toUtf8().size(), pathBytes);
+    Database db(path, Database::ReadOnly);
+    const bool read = db.exec(QStringLiteral("SELECT first_name FROM user_info")).isActive();
+    EXPECT_EQ(read, pathBytes == 504);
+    if (read) continue;
+    EXPECT_EQ(db.failure(), QStringLiteral("Projects.db cannot be opened because the path of its folder is too long: "
+                                           "the file's path is 505 bytes long, of at most 504 that the database "
+                                           "takes; move the program into a folder with a shorter path and try again"));
+    EXPECT_TRUE(isInUseOrReadOnly(db.failure()));
+  }
+}
+
+// The failures the user can set right, told apart from a damaged file.
+TEST(Database, InUseOrReadOnlyKnowsTheWordsOfEachTrouble) {
+  struct Case {
+    const char* failure;
+    bool canBeSetRight;
+  } cases[] = {
+      {"Projects.db is in use by another program; try again when it has finished", true},
+      {"Projects.db cannot be written because the folder /opt/q is read-only; make the folder writable and try again",
+       true},
+      {"Projects.db cannot be written because the file Projects.db is read-only; make the file writable and try again",
+       true},
+      {"Projects.db: attempt to write a readonly database", true},
+      {"Projects.db: file is not a database", false},
+      {"Projects.db: the file is missing", false},
+      {"Projects.db: database disk image is malformed", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(isInUseOrReadOnly(QString::fromLatin1(c.failure)), c.canBeSetRight) << c.failure;
 }

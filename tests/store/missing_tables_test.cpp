@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QMap>
 #include <QMdiArea>
@@ -63,6 +66,42 @@ std::unique_ptr<Quarvel16Liquid> start() {
   }
 }
 
+// The bytes of a file of the program folder.
+QByteArray bytesOf(const QString& name) {
+  QFile f(programFile(name));
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+void writeFile(const QString& name, const QByteArray& bytes) {
+  QFile f(programFile(name));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ASSERT_EQ(f.write(bytes), bytes.size());
+}
+const QByteArray kGarbage = QByteArray("This is not what the program wrote.\n").repeated(200);
+
+// Marks a database file as one that no program may write (the file
+// format's write version above 2), as a read-only file system does: this
+// test's user may write any file whatever its permissions.
+void makeReadOnly(const QString& name) {
+  QFile f(programFile(name));
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(f.seek(18));
+  ASSERT_EQ(f.write("\x03", 1), 1);
+}
+
+// Saves the wave speed window's valid inputs and results under a name, as
+// the user does; what the save showed is in the services' log.
+void saveWaveSpeed(const QString& name) {
+  QWidget* window = showWindow(QStringLiteral("frmWaveSpeed"));
+  ASSERT_NE(window, nullptr);
+  test::enterValidInputs(window, QStringLiteral("English"));
+  test::pressCalculate(window);
+  const std::pair<const char*, QString> block[] = {
+      {"Text5(0)", name}, {"Text5(1)", QStringLiteral("Midland")}, {"Text5(2)", QStringLiteral("3/7/2025")}};
+  for (const auto& [box, text] : block) window->findChild<QLineEdit*>(QString::fromLatin1(box))->setText(text);
+  test::services().log.clear();
+  window->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+}
+
 const StoreTable* storeTable(const char* file, const char* table) {
   for (const StoreFileTables& f : storeFileTables())
     if (f.file == QLatin1String(file))
@@ -103,7 +142,10 @@ TEST(MissingTables, AnEmptyProjectFileGainsEveryTableOfAFreshOne) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
   }
   QString error;
-  ASSERT_TRUE(addMissingTables(&error)) << error.toStdString();
+  QStringList madeAnew;
+  ASSERT_TRUE(addMissingTables({}, &madeAnew, &error)) << error.toStdString();
+  EXPECT_EQ(madeAnew, (QStringList{QStringLiteral("Projects.db"), QStringLiteral("MProjects.db"),
+                                   QStringLiteral("Reports.db"), QStringLiteral("MReports.db")}));
   for (const QString& stem : kProjectFiles) {
     SCOPED_TRACE(stem.toStdString());
     EXPECT_EQ(tablesOf(stem), tablesIn(pristine(stem)));
@@ -197,7 +239,9 @@ TEST(MissingTables, TheSecondOfTwoCopiesStartingAtOnceFindsTheTablesTheFirstAdde
   });
   held.get_future().wait();
   QString error;
-  EXPECT_TRUE(addMissingTables(&error)) << error.toStdString();
+  QStringList madeAnew;
+  EXPECT_TRUE(addMissingTables({QStringLiteral("Projects.db")}, &madeAnew, &error)) << error.toStdString();
+  EXPECT_TRUE(madeAnew.isEmpty());
   other.join();
   EXPECT_EQ(test::rowsOf(QStringLiteral("Projects"), QStringLiteral("SELECT project_name_form FROM wave_speed")),
             QStringList{QStringLiteral("Theirs")});
@@ -205,54 +249,253 @@ TEST(MissingTables, TheSecondOfTwoCopiesStartingAtOnceFindsTheTablesTheFirstAdde
             tablesIn(pristine(QStringLiteral("Projects"))).value(QStringLiteral("wave_speed")).value(0));
 }
 
-// A project file that another program holds past the wait, whether start-up
-// only reads it or must add a table to it, is named as in use and nothing of
-// it changes; a file that is no database is a broken installation.
-TEST(MissingTables, AHeldStoreIsNamedAsInUseAtStart) {
-  enum class Trouble { HeldWhileRead, HeldWhileAdding, Garbage };
+// A project file that the start does not read (the other unit system's,
+// a Reports file) never stops it, whatever is wrong with it, and is not
+// waited for while another program holds it: the start leaves it as it is,
+// and the operation that uses it names it.
+TEST(MissingTables, AFileTheStartDoesNotReadNeverStopsIt) {
+  enum class Trouble { Garbage, Absent, Held, HeldWhileAdding };
+  struct Case {
+    const char* file;
+    Trouble trouble;
+    const char* listed;  // what Open Project says under English, or ""
+  } cases[] = {
+      {"MProjects.db", Trouble::Garbage, ""},
+      {"MProjects.db", Trouble::Absent, ""},
+      {"MReports.db", Trouble::Absent, ""},
+      {"MReports.db", Trouble::Held, ""},
+      {"MReports.db", Trouble::HeldWhileAdding, ""},
+      {"Reports.db", Trouble::Garbage,
+       "message Rezizuzi Quarvel | The saved projects could not all be read: Reports.db: file is not a database"},
+  };
+  auto& log = test::services().log;
+  for (const Case& c : cases) {
+    const QString file = QString::fromLatin1(c.file);
+    SCOPED_TRACE(testing::Message() << c.file << " " << static_cast<int>(c.trouble));
+    test::ProgramFolder folder;
+    UnitSystem = QStringLiteral("English");
+    test::execIn(QStringLiteral("Projects"),
+                 QStringLiteral("INSERT INTO projects_liquid VALUES ('Line 1', 'darcy_weisbach', 'frmDWD')"));
+    const QString path = programFile(file);
+    std::unique_ptr<test::HeldFile> held;
+    switch (c.trouble) {
+      case Trouble::Garbage: writeFile(file, kGarbage); break;
+      case Trouble::Absent: ASSERT_TRUE(QFile::remove(path)); break;
+      case Trouble::Held: held = std::make_unique<test::HeldFile>(path); break;
+      case Trouble::HeldWhileAdding:
+        // Another copy in the middle of a save: the file can be read, not written.
+        test::execIn(QStringLiteral("MReports"), QStringLiteral("DROP TABLE pump_horsepower"));
+        held = std::make_unique<test::HeldFile>(path, test::HeldFile::Lock::Write);
+        break;
+    }
+    const QByteArray before = bytesOf(file);
+    log.clear();
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<Quarvel16Liquid> w = start();
+    EXPECT_LT(clock.elapsed(), 1000);
+    ASSERT_NE(w, nullptr) << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char('\n')).toStdString();
+    held.reset();
+    EXPECT_EQ(bytesOf(file), before);
+    EXPECT_EQ(QFileInfo::exists(path), c.trouble != Trouble::Absent);
+    showWindow(QStringLiteral("frmOpenProject"));
+    EXPECT_EQ(log, c.listed[0] ? QStringList{QString::fromLatin1(c.listed)} : QStringList{});
+    auto* list = findWindow(QStringLiteral("frmOpenProject"))->findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Line 1"));
+    w->area()->closeAllSubWindows();
+  }
+}
+
+// Projects.db, which the start reads, ends the start when another program
+// holds it past the wait (once) or when it is no project file of the
+// program; another program's file is left byte for byte, and named.
+TEST(MissingTables, AProjectsFileTheStartCannotUseEndsItAndIsLeftAsItIs) {
+  enum class Trouble { Held, HeldWhileAdding, AnotherProgramsFile };
   struct Case {
     Trouble trouble;
     const char* message;
   } cases[] = {
-      {Trouble::HeldWhileRead,
-       "message Rezizuzi Quarvel | MReports.db is in use by another program; try again when it has finished"},
+      {Trouble::Held,
+       "message Rezizuzi Quarvel | Projects.db is in use by another program; try again when it has finished"},
       {Trouble::HeldWhileAdding,
-       "message Rezizuzi Quarvel | MReports.db is in use by another program; try again when it has finished"},
-      {Trouble::Garbage,
+       "message Rezizuzi Quarvel | Projects.db is in use by another program; try again when it has finished"},
+      {Trouble::AnotherProgramsFile,
        "message Rezizuzi Quarvel | Rezizuzi Quarvel cannot start: a file it needs in the program folder is missing "
-       "or cannot be read (MReports.db: file is not a database). Reinstall the program or restore the file, then "
-       "start it again."},
+       "or cannot be read (Projects.db is not a project file of Rezizuzi Quarvel: it has no index table of the "
+       "program (projects, projects_liquid) and no table user_info. It is left as it is). Reinstall the program or "
+       "restore the file, then start it again."},
   };
   auto& log = test::services().log;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     test::ProgramFolder folder;
-    const QString path = databasePath(QStringLiteral("MReports"));
+    const QString path = databasePath(QStringLiteral("Projects"));
     std::unique_ptr<test::HeldFile> held;
-    std::unique_ptr<Database> writer;
     switch (c.trouble) {
-      case Trouble::HeldWhileRead:
-        held = std::make_unique<test::HeldFile>(path);
-        break;
+      case Trouble::Held: held = std::make_unique<test::HeldFile>(path); break;
       case Trouble::HeldWhileAdding:
-        // Another copy in the middle of a save: the file can be read, not written.
-        test::execIn(QStringLiteral("MReports"), QStringLiteral("DROP TABLE pump_horsepower"));
-        writer = std::make_unique<Database>(path);
-        ASSERT_TRUE(writer->transaction());
+        test::execIn(QStringLiteral("Projects"), QStringLiteral("DROP TABLE wave_speed"));
+        held = std::make_unique<test::HeldFile>(path, test::HeldFile::Lock::Write);
         break;
-      case Trouble::Garbage: {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(QByteArray("This is not what the program wrote.\n").repeated(200));
+      case Trouble::AnotherProgramsFile:
+        writeFile(QStringLiteral("Projects.db"), {});
+        test::execIn(QStringLiteral("Projects"), QStringLiteral("CREATE TABLE projects (id INTEGER, title TEXT)"));
+        test::execIn(QStringLiteral("Projects"), QStringLiteral("INSERT INTO projects VALUES (1, 'Kitchen')"));
         break;
-      }
     }
+    const QByteArray before = bytesOf(QStringLiteral("Projects.db"));
     log.clear();
+    QElapsedTimer clock;
+    clock.start();
     EXPECT_EQ(start(), nullptr);
-    EXPECT_EQ(log, QStringList{QString::fromUtf8(c.message)});
-    if (writer) {
-      writer->rollback();
-      EXPECT_FALSE(tablesOf(QStringLiteral("MReports")).contains(QStringLiteral("pump_horsepower")));
-    }
+    EXPECT_LT(clock.elapsed(), kBusyTimeoutMs + 1500);
+    EXPECT_EQ(log.join(QLatin1Char('\n')).toStdString(), c.message);
+    held.reset();
+    EXPECT_EQ(bytesOf(QStringLiteral("Projects.db")), before);
   }
+}
+
+// Another program's file under the name of a file the start does not read
+// is left byte for byte, and the operation that uses it names it.
+TEST(MissingTables, AnotherProgramsFileIsLeftAsItIsAndNamedWhereItIsUsed) {
+  test::ProgramFolder folder;
+  writeFile(QStringLiteral("MProjects.db"), {});
+  test::execIn(QStringLiteral("MProjects"), QStringLiteral("CREATE TABLE user_info (name TEXT)"));
+  test::execIn(QStringLiteral("MProjects"), QStringLiteral("INSERT INTO user_info VALUES ('Ann')"));
+  const QByteArray before = bytesOf(QStringLiteral("MProjects.db"));
+  auto& log = test::services().log;
+  log.clear();
+  std::unique_ptr<Quarvel16Liquid> w = start();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(bytesOf(QStringLiteral("MProjects.db")), before);
+  UnitSystem = QStringLiteral("Metric");
+  showWindow(QStringLiteral("frmOpenProject"));
+  EXPECT_EQ(log.join(QLatin1Char('\n')).toStdString(),
+            "message Rezizuzi Quarvel | The saved projects could not all be read: MProjects.db is not a project file "
+            "of Rezizuzi Quarvel: it has no index table of the program (projects, projects_liquid). It is left as it "
+            "is");
+  w->area()->closeAllSubWindows();
+  UnitSystem = QStringLiteral("English");
+  EXPECT_EQ(bytesOf(QStringLiteral("MProjects.db")), before);
+}
+
+// A project file cut to nothing is made anew, and the start that made it
+// says so, once: the projects it held are gone.
+TEST(MissingTables, AnEmptyFileIsMadeAnewAndTheUserToldOnce) {
+  struct Case {
+    QStringList emptied;
+    const char* message;
+  } cases[] = {
+      {{QStringLiteral("Reports")},
+       "message Rezizuzi Quarvel | Reports.db in the program folder was empty, without any table, and has been made "
+       "anew with no saved project. If projects were saved in it, restore the file from a backup."},
+      {{QStringLiteral("Projects"), QStringLiteral("MReports")},
+       "message Rezizuzi Quarvel | Projects.db and MReports.db in the program folder were empty, without any table, "
+       "and have been made anew with no saved project. If projects were saved in them, restore the files from a "
+       "backup."},
+  };
+  auto& log = test::services().log;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    test::ProgramFolder folder;
+    for (const QString& stem : c.emptied) writeFile(databaseFileName(stem), {});
+    log.clear();
+    std::unique_ptr<Quarvel16Liquid> w = start();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(log, QStringList{QString::fromUtf8(c.message)});
+    for (const QString& stem : c.emptied) EXPECT_EQ(tablesOf(stem), tablesIn(pristine(stem)));
+    w.reset();
+    log.clear();
+    w = start();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char('\n')).toStdString();
+  }
+}
+
+// A Projects.db that lacks a window's table and may not be written (a
+// read-only folder or file): the program starts, lists and reopens its
+// projects, and the window's Save says why it cannot save.
+TEST(MissingTables, AReadOnlyFileLackingATableStartsAndSaveSaysWhy) {
+  test::ProgramFolder folder;
+  test::execIn(QStringLiteral("Projects"), QStringLiteral("DROP TABLE wave_speed"));
+  test::execIn(QStringLiteral("Projects"),
+               QStringLiteral("INSERT INTO projects_liquid VALUES ('Line 1', 'darcy_weisbach', 'frmDWD')"));
+  makeReadOnly(QStringLiteral("Projects.db"));
+  const QByteArray before = bytesOf(QStringLiteral("Projects.db"));
+  auto& log = test::services().log;
+  log.clear();
+  std::unique_ptr<Quarvel16Liquid> w = start();
+  ASSERT_NE(w, nullptr) << log.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char('\n')).toStdString();
+  showWindow(QStringLiteral("frmOpenProject"));
+  auto* list = findWindow(QStringLiteral("frmOpenProject"))->findChild<QListWidget*>();
+  ASSERT_EQ(list->count(), 1);
+  EXPECT_EQ(list->item(0)->text(), QStringLiteral("Line 1"));
+  w->area()->closeAllSubWindows();
+  saveWaveSpeed(QStringLiteral("Line 9"));
+  EXPECT_EQ(log, QStringList{QStringLiteral(
+                     "message Rezizuzi Quarvel | The project could not be saved: Projects.db lacks the table "
+                     "wave_speed of this version of the program, which cannot be added because the file may only "
+                     "be read (attempt to write a readonly database)")});
+  w->area()->closeAllSubWindows();
+  EXPECT_EQ(bytesOf(QStringLiteral("Projects.db")), before);
+}
+
+// A calculation row whose index row is gone (a file changed outside the
+// program): Save asks before it writes over the row, and writes the index
+// row with it, so that the project is listed again; a row that is listed
+// gains no second index row.
+TEST(MissingTables, SavingOverARowWithoutItsIndexRowListsItAgain) {
+  test::ProgramFolder folder;
+  std::unique_ptr<Quarvel16Liquid> w = start();
+  ASSERT_NE(w, nullptr);
+  auto& services = test::services();
+  saveWaveSpeed(QStringLiteral("Line 9"));
+  ASSERT_TRUE(services.log.isEmpty()) << services.log.join(QLatin1Char('\n')).toStdString();
+  test::execIn(QStringLiteral("Projects"), QStringLiteral("DELETE FROM projects_liquid"));
+  for (int save = 0; save < 2; ++save) {
+    SCOPED_TRACE(save);
+    services.answers.push_back(Answer::Yes);
+    saveWaveSpeed(QStringLiteral("LINE 9"));
+    EXPECT_EQ(services.log, QStringList{QStringLiteral(
+                                "message Rezizuzi Quarvel | Project with same name already exists in the database. "
+                                "Would you like to save changes? ")});
+    EXPECT_EQ(test::rowsOf(QStringLiteral("Projects"), QStringLiteral("SELECT * FROM projects_liquid")),
+              QStringList{QStringLiteral("Line 9|wave_speed|frmWaveSpeed")});
+    EXPECT_EQ(test::rowsOf(QStringLiteral("Projects"), QStringLiteral("SELECT project_name_form FROM wave_speed")),
+              QStringList{QStringLiteral("Line 9")});
+  }
+  w->area()->closeAllSubWindows();
+}
+
+// A table of another version, without a column this version saves: the
+// file is left as it is, and every Save of the window names the file and
+// says so in one form, over a saved row as for a new one.
+TEST(MissingTables, ATableOfAnotherVersionIsNamedAsSuchInOneForm) {
+  test::ProgramFolder folder;
+  test::execIn(QStringLiteral("Projects"), QStringLiteral("DROP TABLE wave_speed"));
+  test::execIn(QStringLiteral("Projects"),
+               QStringLiteral("CREATE TABLE wave_speed (id INTEGER PRIMARY KEY, project_name_form TEXT, "
+                              "project_location TEXT, project_date TEXT)"));
+  test::execIn(QStringLiteral("Projects"), QStringLiteral("INSERT INTO wave_speed (project_name_form) VALUES ('Old')"));
+  std::unique_ptr<Quarvel16Liquid> w = start();
+  ASSERT_NE(w, nullptr);
+  const Tables before = tablesOf(QStringLiteral("Projects"));
+  auto& services = test::services();
+  for (const char* name : {"Line 9", "Old"}) {
+    SCOPED_TRACE(name);
+    services.answers.push_back(Answer::Yes);
+    saveWaveSpeed(QString::fromLatin1(name));
+    ASSERT_FALSE(services.log.isEmpty());
+    EXPECT_EQ(services.log.back(),
+              QStringLiteral("message Rezizuzi Quarvel | The project could not be saved: Projects.db holds the table "
+                             "wave_speed of another version of the program, which has no column project_notes"));
+    services.answers.clear();
+  }
+  EXPECT_EQ(tablesOf(QStringLiteral("Projects")), before);
+  w->area()->closeAllSubWindows();
 }

@@ -269,16 +269,17 @@ TEST(SaveProject, AFailureAfterTheIndexRowLeavesNeitherRow) {
     const char* why;
     const char* valueColumn;  // the test table's value column
     QList<Column> columns;
-    const char* error;  // the database's own words, without the driver's
+    const char* error;  // the file, and the database's own words without the driver's
   } cases[] = {
       {"a column the table lacks",
        "d REAL",
        {{QStringLiteral("project_location"), QStringLiteral("x")}, {QStringLiteral("no_such_column"), 1.0}},
-       "table darcy_weisbach has no column named no_such_column"},
+       "Projects.db holds the table darcy_weisbach of another version of the program, which has no column "
+       "no_such_column"},
       {"a value the table refuses",
        "d REAL NOT NULL",
        {{QStringLiteral("project_location"), QStringLiteral("x")}},
-       "NOT NULL constraint failed: darcy_weisbach.d"},
+       "Projects.db: NOT NULL constraint failed: darcy_weisbach.d"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
 #include <stdexcept>
 
 #include "common/database.hpp"
@@ -256,13 +257,17 @@ void copyTree(const QString& from, const QString& to) {
 }
 }  // namespace
 
-ProgramFolder::ProgramFolder() {
-  copyTree(QStringLiteral(QUARVEL_PRISTINE_FOLDER), dir_.path());
-  setProgramFolder(dir_.path());
+ProgramFolder::ProgramFolder(qsizetype pathBytes) : path_(dir_.path()) {
+  // Folders of at most 200 bytes each below the temporary folder, down to
+  // the length asked for.
+  while (path_.size() < pathBytes)
+    path_ += QLatin1Char('/') + QString(std::min<qsizetype>(200, pathBytes - path_.size() - 1), QLatin1Char('f'));
+  copyTree(QStringLiteral(QUARVEL_PRISTINE_FOLDER), path_);
+  setProgramFolder(path_);
 }
 
 ProgramFolder::~ProgramFolder() { setProgramFolder(QString()); }
 
-QString ProgramFolder::file(const QString& name) const { return dir_.path() + QLatin1Char('/') + name; }
+QString ProgramFolder::file(const QString& name) const { return path_ + QLatin1Char('/') + name; }
 
 }  // namespace quarvel::test

@@ -114,16 +114,18 @@ QStringList pdfPages(PrintDocument& document);
 RecordingServices& services();
 
 // A fresh copy of the built program folder, set as the program folder for
-// the fixture's lifetime.
+// the fixture's lifetime; with pathBytes, in a folder whose path is that
+// long (ASCII, below a temporary folder of a shorter path).
 class ProgramFolder {
  public:
-  ProgramFolder();
+  explicit ProgramFolder(qsizetype pathBytes = 0);
   ~ProgramFolder();
-  QString path() const { return dir_.path(); }
+  QString path() const { return path_; }
   QString file(const QString& name) const;
 
  private:
   QTemporaryDir dir_;
+  QString path_;
 };
 
 }  // namespace quarvel::test
