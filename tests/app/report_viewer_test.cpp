@@ -7,7 +7,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 #include "app/report_viewer.hpp"
@@ -19,6 +21,10 @@
 using namespace quarvel;
 
 namespace {
+
+// The system's own words for an error, in the desktop's language as the
+// system gives them.
+QString systemWords(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 QAction* tool(ReportViewer& viewer, const char* caption) {
   for (QAction* a : viewer.findChild<QToolBar*>()->actions())
@@ -121,7 +127,8 @@ TEST(ReportViewer, SaveAsPdfOffersANameTheFileSystemTakesAndNamesAFailureShortly
   EXPECT_TRUE(message.startsWith(QStringLiteral("message Rezizuzi Quarvel - Table | The report could not be saved as ") +
                                  QString(40, QLatin1Char('x')) + QChar(0x2026)))
       << message.left(500).toStdString();
-  EXPECT_TRUE(message.endsWith(QStringLiteral("x.pdf: the file could not be made (File name too long).")))
+  EXPECT_TRUE(message.endsWith(QStringLiteral("x.pdf: the file could not be made (") + systemWords(ENAMETOOLONG) +
+                               QStringLiteral(").")))
       << message.right(100).toStdString();
   EXPECT_FALSE(message.contains(folder.path()));
 }
@@ -171,7 +178,8 @@ TEST(ReportViewer, SaveAsPdfOntoAFullDiskKeepsWhatWasThereAndSaysSo) {
           ASSERT_EQ(services.log.size(), 2);
           EXPECT_EQ(services.log[1].toStdString(),
                     "message Rezizuzi Quarvel - Table | The report could not be saved as Line 5 - Table.pdf: the file "
-                    "could not be written whole (File too large)." +
+                    "could not be written whole (" +
+                        systemWords(EFBIG).toStdString() + ")." +
                         std::string(replacing ? " The earlier file of that name was kept." : ""));
           if (replacing) {
             EXPECT_EQ(left, QStringList{QFileInfo(file).fileName()});
