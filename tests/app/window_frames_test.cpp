@@ -189,18 +189,12 @@ TEST_F(WindowFrames, TiledWindowsKeepTheirControlsApart) {
 namespace {
 
 // A screen of a given size.
-struct ScreenServices : test::RecordingServices {
-  explicit ScreenServices(QSize size) : screen(size) {}
-  QSize screenSize() override { return screen; }
-  QSize screen;
-};
-
 // The main window as the program starts it on a screen of 1600 x 1000: its
 // menus, toolbar and status bar loaded, maximised.
 class WindowsOnTheScreen : public test::MainWindowTest {
  protected:
   explicit WindowsOnTheScreen(QSize screen = QSize(1600, 1000)) : services(screen) {}
-  ScreenServices services;
+  test::ScreenServices services;
 
   void SetUp() override {
     MainWindowTest::SetUp();
