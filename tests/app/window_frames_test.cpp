@@ -606,7 +606,9 @@ TEST_F(WindowsOnASmallScreen, EveryWindowOpensInsideTheAreaWithItsButtonsInView)
 }
 
 // A window cut to the area shows the buttons of each page as it does on a
-// larger screen: with a page in front, its own buttons and no other page's.
+// larger screen: with a page in front, its own buttons and no other page's,
+// each enabled or greyed as its page and its own state make it (the buttons
+// of a page not yet enabled greyed with it).
 TEST_F(WindowsOnASmallScreen, EachPageShowsItsOwnButtonsAsOnALargerScreen) {
   auto buttonsOnEveryPage = [this] {
     QMap<QString, QStringList> shown;
@@ -614,7 +616,8 @@ TEST_F(WindowsOnASmallScreen, EachPageShowsItsOwnButtonsAsOnALargerScreen) {
       onEveryPage(name, [&](QWidget*, const QString& page) {
         QStringList names;
         for (QPushButton* b : findWindow(name)->findChildren<QPushButton*>())
-          if (!b->objectName().isEmpty() && b->isVisibleTo(findWindow(name))) names << b->objectName();
+          if (!b->objectName().isEmpty() && b->isVisibleTo(findWindow(name)))
+            names << b->objectName() + (b->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
         names.sort();
         shown[page] = names;
       });
