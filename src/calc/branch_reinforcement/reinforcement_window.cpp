@@ -348,7 +348,7 @@ SelectorBinding pipeOf(int i) {
   b.suffix = i == 0 ? QString() : QStringLiteral("B");
   const int first = i == 0 ? 5 : 9;
   b.odBox = boxName(first);
-  b.afterSize = wholeMillimetresAbove406(b.odBox);
+  b.wholeMillimetresAbove406 = true;
   b.smysBox = boxName(first + 1);
   b.wtBox = boxName(first + 2);
   b.emptiedOnStandard = boxNames(first, first + 3);
