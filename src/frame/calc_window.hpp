@@ -557,6 +557,7 @@ class CalcWindow : public QWidget, public Window, private LayoutHost {
   void setNumber(const QString& box, double value) override;
   void copyBox(const QString& from, const QString& to) override;
   void setValue(const QString& box, double value, const QString& shown) override;
+  void showSavedNumber(const QString& box, double value, const QString& loadMask) override;
   std::optional<double> number(const QString& box) const override;
   std::optional<double> number(const QString& box) override;
   void setResult(const QString& box, double value) override;
@@ -614,6 +615,14 @@ class CalcWindow : public QWidget, public Window, private LayoutHost {
   QString filledIn(const QString& pattern) const;
   void fillFromRow(const QSqlRecord& row);
   void writeRow(const QSqlRecord& row);
+  // The text the program itself writes into a box for a number, where it
+  // writes one: what it wrote there since the reopening began, the box's
+  // default, a selector's figure, a result through its mask ("" for a
+  // result its mask shows as nothing).
+  std::optional<QString> programText(const QString& box, double value) const;
+  // The text the load step writes into a box and the number behind it (NaN:
+  // the text alone).
+  std::optional<std::pair<double, QString>> defaultOf(const BoxDef& b) const;
   void runStep(const StepDef& step) override { engine_.run(step); }
   bool writingCells() const override { return writingCells_; }
   void writeOutputs(const Outputs& out);

@@ -145,18 +145,24 @@ QString CalcWindow::filledIn(const QString& pattern) const {
   return filled;
 }
 
+std::optional<std::pair<double, QString>> CalcWindow::defaultOf(const BoxDef& b) const {
+  const bool metric = !b.metricDefault.isEmpty() && isMetric();
+  const QString shown = b.metricDefault.isEmpty() ? b.defaultText
+                        : metric                  ? b.metricDefault
+                        : isEnglish()             ? b.defaultText
+                                                  : QString();
+  const double value = metric ? b.metricDefaultValue : b.defaultValue;
+  if (shown.isEmpty()) return std::nullopt;
+  return std::pair{value, shown};
+}
+
 void CalcWindow::writeDefaults() {
   for (const BoxDef& b : def_.boxes) setText(nameOf(b), QString());
   for (const BoxDef& b : def_.boxes) {
-    const bool metric = !b.metricDefault.isEmpty() && isMetric();
-    const QString shown = b.metricDefault.isEmpty() ? b.defaultText
-                          : metric                  ? b.metricDefault
-                          : isEnglish()             ? b.defaultText
-                                                    : QString();
-    const double value = metric ? b.metricDefaultValue : b.defaultValue;
-    if (shown.isEmpty()) continue;
-    if (std::isnan(value)) setText(nameOf(b), shown);
-    else setValue(nameOf(b), value, shown);
+    const auto d = defaultOf(b);
+    if (!d) continue;
+    if (std::isnan(d->first)) setText(nameOf(b), d->second);
+    else setValue(nameOf(b), d->first, d->second);
   }
 }
 
