@@ -616,9 +616,9 @@ class CalcWindow : public QWidget, public Window, private LayoutHost {
   void fillFromRow(const QSqlRecord& row);
   void writeRow(const QSqlRecord& row);
   // The text the program itself writes into a box for a number, where it
-  // writes one: what it wrote there since the reopening began, the box's
-  // default, a selector's figure, a result through its mask ("" for a
-  // result its mask shows as nothing).
+  // writes one: what it wrote there since the reopening began (the latest),
+  // the box's default, a figure of a pipe selector or of the liquid list, a
+  // result through its mask ("" for a result its mask shows as nothing).
   std::optional<QString> programText(const QString& box, double value) const;
   // The text the load step writes into a box and the number behind it (NaN:
   // the text alone).

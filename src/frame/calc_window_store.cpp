@@ -17,6 +17,7 @@
 #include "common/text_routines.hpp"
 #include "common/window_registry.hpp"
 #include "frame/control_names.hpp"
+#include "frame/liquid_selector.hpp"
 #include "frame/property_chart.hpp"
 #include "frame/steel_pipe_selector.hpp"
 #include "frame/window_layout.hpp"
@@ -135,11 +136,14 @@ void CalcWindow::fillFromRow(const QSqlRecord& row) {
 
 // The saved row's columns written into the window.  A saved value that the
 // program itself writes into its box shows the program's text again (see
-// programText): the figures the boxes hold now (the load step's) and those
-// the lists the loader sets write are kept while the row is written.
+// programText): what the load step of a window opened for the project wrote
+// (in a window already open, the figures its boxes hold) and what the lists
+// the loader sets write are kept while the row is written.
 void CalcWindow::writeRow(const QSqlRecord& row) {
   struct Reopening {
-    explicit Reopening(BoxValues& v) : values(v) { values.beginReopening(); }
+    explicit Reopening(BoxValues& v) : values(v) {
+      if (!values.reopening()) values.beginReopening();
+    }
     ~Reopening() { values.endReopening(); }
     BoxValues& values;
   } reopening(values_);
@@ -215,6 +219,16 @@ std::optional<QString> CalcWindow::programText(const QString& box, double value)
     }
   for (const SteelPipeSelector* s : built_.selectors)
     if (const std::optional<QString> figure = s->shownFigure(box, value)) return figure;
+  // A liquid list the row restores has written its liquid's figures: a saved
+  // value that is none of them was typed.  One the row leaves as the load
+  // step set it tells nothing, and any liquid's figure counts.
+  const auto restored = [this](const QString& list) {
+    return std::any_of(saveColumns_.cbegin(), saveColumns_.cend(), [this, &list](const SaveColumn& c) {
+      return c.kind == SaveKind::ListIndex && controlOf(c.control) == list;
+    });
+  };
+  if (built_.liquid && !restored(built_.liquid->list()->objectName()))
+    if (const std::optional<QString> figure = built_.liquid->shownFigure(box, value)) return figure;
   // A result is saved as its mask shows it: the mask shows it so again.
   if (b && b->result) {
     const QString shown = QString::fromStdString(formatMask(value, maskOf(*b).toStdString()));

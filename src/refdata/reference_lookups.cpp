@@ -194,6 +194,17 @@ std::optional<LiquidSgViscosity> liquidGravityViscosity(const QString& name) {
   return out;
 }
 
+QList<LiquidSgViscosity> liquidGravitiesAndViscosities() {
+  Lookup db;
+  QList<LiquidSgViscosity> out;
+  eachRow(db, QStringLiteral("SELECT SG_Avg, cSt1_Avg FROM Liquid_Properties ORDER BY rowid"), {}, [&out](QSqlQuery& q) {
+    const auto sg = number(q.value(0));
+    const auto cst1 = number(q.value(1));
+    if (sg && cst1) out << LiquidSgViscosity{*sg, *cst1};
+  });
+  return out;
+}
+
 std::optional<double> liquidGravity(const QString& name) {
   Lookup db;
   std::optional<double> sg;

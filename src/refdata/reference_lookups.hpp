@@ -64,6 +64,8 @@ struct LiquidSgViscosity {
 };
 // SG_Avg and cSt1_Avg of a liquid; no value when its row holds a Null there.
 std::optional<LiquidSgViscosity> liquidGravityViscosity(const QString& name);
+// SG_Avg and cSt1_Avg of every liquid that holds both, in stored order.
+QList<LiquidSgViscosity> liquidGravitiesAndViscosities();
 std::optional<double> liquidGravity(const QString& name);
 // T1F, cSt1_Avg, T2F and cSt2_Avg of a liquid, for the ASTM D 341 relation.
 struct LiquidViscosityPairs {
