@@ -2,6 +2,7 @@
 
 #include <QAbstractAxis>
 #include <QAbstractButton>
+#include <QCategoryAxis>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -13,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QLegend>
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QMap>
@@ -528,33 +530,61 @@ TEST_F(WindowsOnTheScreen, APipeBrowserShowsEveryColumnWhole) {
     });
 }
 
-// Tiled side by side with two other windows, a chart window shows its
-// chart whole: the title on as many lines as its narrower frame needs, and
-// nothing to scroll across.
-TEST_F(WindowsOnTheScreen, AChartTiledSideBySideShowsItsTitleWhole) {
-  for (const char* name : {"frmGHh_Factor", "frmDesignPressureLiquid", "frmB31GP"})
-    ASSERT_NE(showWindow(QString::fromLatin1(name)), nullptr) << name;
-  dispatchTool(&main, QStringLiteral("ID_TileVertically"));
-  QApplication::processEvents();
-  QWidget* w = findWindow(QStringLiteral("frmGHh_Factor"));
-  auto* scroller = w->findChild<QScrollArea*>(QStringLiteral("windowScroller"), Qt::FindDirectChildrenOnly);
-  ASSERT_NE(scroller, nullptr);
-  EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible())
-      << scroller->widget()->width() << " in " << scroller->viewport()->width() << ", least "
-      << scroller->widget()->minimumSizeHint().width();
-  auto* view = w->findChild<QChartView*>(QStringLiteral("Graph1"));
-  ASSERT_NE(view, nullptr);
-  // The titles and the legend's labels, each whole in the scene.
-  QChart* chart = view->chart();
-  QStringList wanted{wholeTitle(chart)};
-  for (QAbstractAxis* a : chart->axes()) wanted << a->titleText();
-  for (QLegendMarker* m : chart->legend()->markers())
-    if (m->isVisible()) wanted << m->label();
-  QStringList shown;
-  for (QGraphicsItem* item : view->scene()->items())
-    if (auto* t = dynamic_cast<QGraphicsTextItem*>(item); t && t->isVisible()) shown << t->toPlainText().simplified();
-  for (const QString& text : wanted) EXPECT_TRUE(shown.contains(text)) << text.toStdString();
-  EXPECT_TRUE(scroller->viewport()->rect().contains(placeIn(scroller->viewport(), view)));
+// Tiled side by side with other windows, a chart window shows its chart
+// whole: the title on as many lines as its narrower frame needs, the
+// legend's names, every tick and the Print button whole, and nothing to
+// scroll across; the plot is what shrinks.
+TEST_F(WindowsOnTheScreen, AChartTiledSideBySideShowsItsTitleTicksAndButtonsWhole) {
+  // Three windows tiled, and one frame narrower than its legend's row needs
+  // (the legend stands beside the plot).
+  struct Tile {
+    std::vector<const char*> windows;
+    int narrowedTo;
+  };
+  const Tile tiles[] = {{{"frmGHh_Factor", "frmDesignPressureLiquid", "frmB31GP"}, 0},
+                        {{"frmKHe_Factor", "frmGHh_Factor", "frmLiquid_Highway"}, 0},
+                        {{"frmGHh_Factor"}, 440}};
+  for (const Tile& tile : tiles) {
+    const auto& windows = tile.windows;
+    closeAll();
+    for (const char* name : windows) ASSERT_NE(showWindow(QString::fromLatin1(name)), nullptr) << name;
+    dispatchTool(&main, QStringLiteral("ID_TileVertically"));
+    if (tile.narrowedTo > 0) findWindow(QString::fromLatin1(windows.front()))->parentWidget()->resize(tile.narrowedTo, 800);
+    QApplication::processEvents();
+    for (const char* name : windows) {
+      QWidget* w = findWindow(QString::fromLatin1(name));
+      auto* view = w->findChild<QChartView*>(QStringLiteral("Graph1"));
+      if (!view) continue;
+      SCOPED_TRACE(name);
+      auto* scroller = w->findChild<QScrollArea*>(QStringLiteral("windowScroller"), Qt::FindDirectChildrenOnly);
+      ASSERT_NE(scroller, nullptr);
+      EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible())
+          << scroller->widget()->width() << " in " << scroller->viewport()->width() << ", least "
+          << scroller->widget()->minimumSizeHint().width();
+      // The titles, the legend's labels and the ticks, each whole in the scene.
+      QChart* chart = view->chart();
+      QStringList wanted{wholeTitle(chart)};
+      for (QAbstractAxis* a : chart->axes()) {
+        wanted << a->titleText();
+        if (auto* ticks = qobject_cast<QCategoryAxis*>(a)) wanted << ticks->categoriesLabels();
+      }
+      for (QLegendMarker* m : chart->legend()->markers())
+        if (m->isVisible()) wanted << m->label();
+      QStringList shown;
+      for (QGraphicsItem* item : view->scene()->items())
+        if (auto* t = dynamic_cast<QGraphicsTextItem*>(item); t && t->isVisible()) shown << t->toPlainText().simplified();
+      for (const QString& text : wanted) EXPECT_TRUE(shown.contains(text.simplified())) << text.toStdString();
+      if (tile.narrowedTo > 0) {
+        EXPECT_EQ(chart->legend()->alignment(), Qt::AlignRight) << "the legend in its row";
+      }
+      EXPECT_TRUE(scroller->viewport()->rect().contains(placeIn(scroller->viewport(), view)));
+      for (QPushButton* b : w->findChildren<QPushButton*>())
+        if (b->isVisibleTo(w)) {
+          EXPECT_TRUE(scroller->viewport()->rect().contains(placeIn(scroller->viewport(), b))) << b->objectName().toStdString();
+          EXPECT_LT(b->fontMetrics().horizontalAdvance(b->text()), b->width()) << b->objectName().toStdString();
+        }
+    }
+  }
 }
 
 namespace {
