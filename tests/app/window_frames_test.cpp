@@ -587,6 +587,36 @@ TEST_F(WindowsOnTheScreen, AChartTiledSideBySideShowsItsTitleTicksAndButtonsWhol
   }
 }
 
+// The notes box of every project block stands as wide as the boxes above it
+// (the date beside the location: as both) and is framed on every side: its
+// outermost pixels, sides and corners alike, are darker than its inside.
+TEST_F(WindowsOnTheScreen, TheNotesBoxIsAlignedWithTheBoxesAboveAndFramedAllRound) {
+  QStringList faults;
+  for (const QString& name : test::windowNames()) {
+    closeAll();
+    QWidget* w = showWindow(name);
+    auto* notes = w ? w->findChild<QTextEdit*>(QStringLiteral("RichTextBox1")) : nullptr;
+    if (!notes || !notes->isVisibleTo(w)) continue;
+    QApplication::processEvents();
+    QWidget* block = notes->parentWidget();
+    int right = 0;
+    for (QLineEdit* e : block->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+      right = std::max(right, e->geometry().right());
+    const QRect at = notes->geometry();
+    const QLineEdit* name0 = block->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    if (at.right() != right || (name0 && at.left() != name0->geometry().left()))
+      faults << name + QStringLiteral(" notes %1..%2, boxes to %3").arg(at.left()).arg(at.right()).arg(right);
+    const QImage shot = notes->grab().toImage();
+    const int inside = qGray(shot.pixel(shot.width() / 2, shot.height() / 2));
+    const QPoint edges[] = {{0, shot.height() / 2}, {shot.width() - 1, shot.height() / 2},
+                            {shot.width() / 2, 0}, {shot.width() / 2, shot.height() - 1}};
+    for (const QPoint& edge : edges)
+      if (qGray(shot.pixel(edge)) >= inside - 16)
+        faults << name + QStringLiteral(" notes without a frame at %1,%2").arg(edge.x()).arg(edge.y());
+  }
+  EXPECT_EQ(faults.join(QLatin1Char('\n')).toStdString(), "");
+}
+
 namespace {
 
 // The main window maximised on a screen of 1366 x 768, where the larger
