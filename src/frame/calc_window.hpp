@@ -310,7 +310,13 @@
 //   window writes so a default or a looked-up figure that its mask rounds;
 //   setText and setBoxText write a text alone (an empty text holds no
 //   number).  Save stores an input with its full value and a result as its
-//   mask shows it (the loader shows a full value with the decimals it needs).
+//   mask shows it.  Reopened, a box shows a saved value that the program
+//   itself writes there in the program's text, with the value behind it:
+//   what the load step or a list the loader sets wrote into it, its default,
+//   a pipe selector's or the liquid list's figure, a result through its
+//   mask; any other value (a typed one) shows through the column's loadMask
+//   with the decimals it needs.  A column's own loadValue shows a number so
+//   through Window::showSavedNumber.
 //
 //   Enabling pages.  PageDef::enabled = false keeps a page disabled at load;
 //   the step whose `opensPage` (or the window's `calculateOpensPage`) names
