@@ -261,13 +261,15 @@ SteelPipeSelector::Figure SteelPipeSelector::outsideDiameterFigure(double od_in,
 
 double SteelPipeSelector::wallInBoxUnit(double wall_in) const { return metricUnits() ? wall_in * kMmPerIn : wall_in; }
 
+// A wall thickness as its list shows it, in the box's fixed format.
+QString SteelPipeSelector::wallText(double shown) const { return fmt(shown, metricUnits() ? "0.0" : "0.000"); }
+
 // A listed wall thickness as its pick writes it: the tables' figure, shown
-// as its list item reads in the box's fixed format (the item itself in
-// plain figures).
+// as its list item reads (the item itself in plain figures).
 SteelPipeSelector::Figure SteelPipeSelector::wallFigure(double wall_in, bool api) const {
   const QString item = listedLength(wall_in, api ? "0.000" : nullptr);
   if (plainFigures()) return {numberOf(item).value_or(0.0), item, false};
-  return {wallInBoxUnit(wall_in), fmt(numberOf(item).value_or(0.0), metricUnits() ? "0.0" : "0.000")};
+  return {wallInBoxUnit(wall_in), wallText(numberOf(item).value_or(0.0))};
 }
 
 // The inside diameter: an outside diameter less twice a wall, in the
@@ -299,7 +301,7 @@ void SteelPipeSelector::writeWall(const QComboBox* list, bool api) {
   const std::optional<double> shown = numberOf(list->currentText());
   if (!shown) return;
   const double wall = listed ? wallInBoxUnit(stored.toDouble()) : *shown;
-  if (!plainFigures()) write(binding_.wtBox, listed ? wallFigure(stored.toDouble(), api) : Figure{*shown, fmt(*shown, metricUnits() ? "0.0" : "0.000")});
+  if (!plainFigures()) write(binding_.wtBox, Figure{wall, wallText(*shown)});
   if (!api || !binding_.listedInsideDiameter) writeInsideDiameter(wall);
 }
 

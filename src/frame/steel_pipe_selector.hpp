@@ -213,9 +213,11 @@ class SteelPipeSelector : public QGroupBox {
     bool held = true;
   };
   Figure outsideDiameterFigure(double od_in, bool api) const;
-  // A listed wall thickness, and a wall's figure in the boxes' unit.
+  // A listed wall thickness, a wall's figure in the boxes' unit and the text
+  // of a wall as its list shows it.
   Figure wallFigure(double wall_in, bool api) const;
   double wallInBoxUnit(double wall_in) const;
+  QString wallText(double shown) const;
   Figure insideDiameterFigure(double od, double wall) const;
   Figure listedInsideDiameterFigure(double id_in) const;
   Figure smysFigure(double smys_psi) const;
