@@ -1,6 +1,7 @@
-// Makes the help documents and the HDD drawing of data/files/ from the text
-// of data/help/.  Not part of the build: run it by hand after changing the
-// text, and commit the files it writes.
+// Makes the help documents, the HDD drawing and the report logo of
+// data/files/ from the text of data/help/ and the drawings below.  Not part
+// of the build: run it by hand after changing them, and commit the files it
+// writes.
 //
 //   g++ -std=c++20 -fPIC make_help_files.cpp -o /tmp/make_help_files \
 //       $(pkg-config --cflags --libs Qt6Gui)
@@ -162,6 +163,36 @@ bool writeSchematic(const QString& png) {
   return img.save(png);
 }
 
+// The report logo, also shown on the splash: the program's name in navy
+// beside a navy bar, on white.  Its design is 160 x 56 pixels at 96 dpi; it
+// is drawn four times as fine and says so in its resolution, so that a
+// report or a splash on a screen scaled up to 4 shows it sharp at its size.
+bool writeLogo(const QString& bmp) {
+  constexpr int kFine = 4;
+  QImage img(160 * kFine, 56 * kFine, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  img.setDotsPerMeterX(3780 * kFine);  // 96 dpi at the design size
+  img.setDotsPerMeterY(3780 * kFine);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  p.scale(kFine, kFine);
+  const QColor navy(16, 52, 96);
+  p.fillRect(QRectF(0, 0, 12, 56), navy);
+  p.setPen(navy);
+  QFont name(QStringLiteral("DejaVu Sans"));
+  name.setPixelSize(20);
+  name.setBold(true);
+  p.setFont(name);
+  p.drawText(QPointF(19, 24), QStringLiteral("Rezizuzi"));
+  name.setPixelSize(16);
+  name.setBold(false);
+  p.setFont(name);
+  p.drawText(QPointF(19, 46), QStringLiteral("Quarvel"));
+  p.end();
+  return img.save(bmp);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -175,5 +206,6 @@ int main(int argc, char** argv) {
   bool ok = writePdf(from + QStringLiteral("/QRVL_Liquid_Help.html"), to + QStringLiteral("/QRVL_Liquid_Help.pdf"));
   ok = writePdf(from + QStringLiteral("/FAQ.html"), to + QStringLiteral("/FAQ.pdf")) && ok;
   ok = writeSchematic(to + QStringLiteral("/hdd_schematics.png")) && ok;
+  ok = writeLogo(to + QStringLiteral("/logo.bmp")) && ok;
   return ok ? 0 : 1;
 }

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "common/fit_to_contents.hpp"
 #include "common/focus_chain.hpp"
@@ -71,8 +72,6 @@ bool isButtonRow(QLayout* l) {
   return true;
 }
 
-const char* const kHiddenWithPage = "quarvelHiddenWithPage";
-
 // The scrolled area of a child window: as large as its contents want, yet
 // willing to shrink to a small frame, where its scroll bars show.  The keys
 // stay the window's own (no scrolling by arrows or page keys).
@@ -101,7 +100,9 @@ class WindowScroller : public QScrollArea {
   // A window cut to the work area (at its opening, or as its contents
   // grew) keeps its buttons in view while its contents scroll: a button
   // that would stand beyond the scrolled view moves to a bar under it, at
-  // its right, and a page's buttons there show while their page is in front.
+  // its right.  There the buttons of a page stand in a group of that page,
+  // shown while the page is in front and enabled while the page is, so that
+  // each button shows and greys as it does on its page.
   void keepButtonsInView() {
     auto* windowLayout = parentWidget() ? qobject_cast<QVBoxLayout*>(parentWidget()->layout()) : nullptr;
     if (bar_ || !windowLayout) return;
@@ -130,6 +131,8 @@ class WindowScroller : public QScrollArea {
   // longer chart title, a list with longer items, a result's longer text)
   // get it at once: a frame at its own size grows with them as far as the
   // child area reaches, and scroll bars show where the frame is smaller.
+  // A page whose buttons stand in the bar passes its enabled state on to
+  // their group.
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == widget() && event->type() == QEvent::LayoutRequest) {
       if (QLayout* l = widget()->layout()) l->activate();
@@ -137,6 +140,9 @@ class WindowScroller : public QScrollArea {
       QCoreApplication::sendEvent(this, &request);
       growFrame();
       moveButtonsOutOfView();
+    } else if (event->type() == QEvent::EnabledChange) {
+      for (const PageButtons& g : groups_)
+        if (g.page == watched && g.group) g.group->setEnabled(g.page->isEnabled());
     }
     return QScrollArea::eventFilter(watched, event);
   }
@@ -160,6 +166,24 @@ class WindowScroller : public QScrollArea {
     frame->resize(grown);
     ownFrameSize = frame->size();
     if (grown != wanted && frame->mdiArea()->isVisible()) keepButtonsInView();
+  }
+
+  // The bar's group of the buttons of a page (none: the window's own row),
+  // made at its first button.
+  QWidget* groupOf(QWidget* page) {
+    for (const PageButtons& g : groups_)
+      if (g.page == page && g.group) return g.group;
+    auto* group = new QWidget(bar_);
+    auto* row = new QHBoxLayout(group);
+    row->setContentsMargins(0, 0, 0, 0);
+    barRow_->addWidget(group);
+    if (page) {
+      group->setEnabled(page->isEnabled());
+      group->setVisible(page->isVisibleTo(widget()));
+      page->installEventFilter(this);
+    }
+    groups_.push_back({page, group});
+    return group;
   }
 
   // Moves each button of the contents that stands, in part or whole,
@@ -186,8 +210,8 @@ class WindowScroller : public QScrollArea {
           rows << other;
     }
     for (QPushButton* b : rows) {
-      moved_ << qMakePair(QPointer<QWidget>(b), QPointer<QWidget>(pageOf(b)));
-      barRow_->addWidget(b);
+      QWidget* group = groupOf(pageOf(b));
+      group->layout()->addWidget(b);
       b->show();
     }
     if (!rows.isEmpty()) bar_->show();
@@ -196,25 +220,19 @@ class WindowScroller : public QScrollArea {
 
   // The bar shows the buttons of the page in front.
   void showPagesButtons() {
-    for (const auto& [button, page] : moved_) {
-      if (!button || !page) continue;
-      const bool inFront = page->isVisibleTo(widget());
-      if (!inFront && !button->isHidden()) {
-        button->hide();
-        button->setProperty(kHiddenWithPage, true);
-      } else if (inFront && button->property(kHiddenWithPage).toBool()) {
-        button->setProperty(kHiddenWithPage, false);
-        button->show();
-      }
-    }
+    for (const PageButtons& g : groups_)
+      if (g.page && g.group) g.group->setVisible(g.page->isVisibleTo(widget()));
   }
-
 
   static constexpr int kSmallest = 60;
   QWidget* bar_ = nullptr;
   QHBoxLayout* barRow_ = nullptr;
   int barHeight_ = 0;
-  QList<QPair<QPointer<QWidget>, QPointer<QWidget>>> moved_;
+  struct PageButtons {
+    QPointer<QWidget> page;  // null: the buttons of no page
+    QPointer<QWidget> group;
+  };
+  std::vector<PageButtons> groups_;
   bool moving_ = false;
 };
 

@@ -7,6 +7,7 @@
 // for Save until its text changes.
 
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <optional>
@@ -26,6 +27,21 @@ class BoxValues {
   // The number the box holds while it shows `text`: the number written with
   // that text, else the text read as a number.
   std::optional<double> number(const QString& box, const QString& text) const;
+  // The number the program wrote with `text`, while the box shows it.
+  std::optional<double> held(const QString& box, const QString& text) const;
+
+  // While a saved row is reopened, every number the program writes into a
+  // box with its text is kept (and the number a box held as the reopening
+  // began, given by noteWritten), so that the loader tells a saved value
+  // the program itself wrote into the box from one typed.
+  void beginReopening();
+  void endReopening();
+  bool reopening() const { return reopening_; }
+  void noteWritten(const QString& box, double value, const QString& shown);
+  // The text written for `value` into the box since the reopening began (the
+  // latest), and the number written with `shown`.
+  std::optional<QString> writtenFor(const QString& box, double value) const;
+  std::optional<double> writtenWith(const QString& box, const QString& shown) const;
   // Whether an empty box stands for a computed 0.
   bool shownEmpty(const QString& box) const { return shownEmpty_.contains(box); }
 
@@ -36,6 +52,8 @@ class BoxValues {
   };
   QHash<QString, Held> held_;
   QSet<QString> shownEmpty_;
+  bool reopening_ = false;
+  QHash<QString, QList<Held>> written_;
 };
 
 }  // namespace quarvel

@@ -221,6 +221,10 @@ QLineEdit* CalcWindow::writeText(const QString& name, const QString& value) {
     values_.forgetShownEmpty(name);
     values_.forget(name);
     e->setText(value);
+    // While a row is reopened, a number written as a text alone counts
+    // among what the program wrote into the box.
+    if (values_.reopening())
+      if (const std::optional<double> v = parseNumber(value.toStdString())) values_.noteWritten(name, *v, value);
     return e;
   } else if (QComboBox* c = combo(name)) {
     c->setEditText(value);

@@ -310,7 +310,13 @@
 //   window writes so a default or a looked-up figure that its mask rounds;
 //   setText and setBoxText write a text alone (an empty text holds no
 //   number).  Save stores an input with its full value and a result as its
-//   mask shows it (the loader shows a full value with the decimals it needs).
+//   mask shows it.  Reopened, a box shows a saved value that the program
+//   itself writes there in the program's text, with the value behind it:
+//   what the load step or a list the loader sets wrote into it, its default,
+//   a pipe selector's or the liquid list's figure, a result through its
+//   mask; any other value (a typed one) shows through the column's loadMask
+//   with the decimals it needs.  A column's own loadValue shows a number so
+//   through Window::showSavedNumber.
 //
 //   Enabling pages.  PageDef::enabled = false keeps a page disabled at load;
 //   the step whose `opensPage` (or the window's `calculateOpensPage`) names
@@ -557,6 +563,7 @@ class CalcWindow : public QWidget, public Window, private LayoutHost {
   void setNumber(const QString& box, double value) override;
   void copyBox(const QString& from, const QString& to) override;
   void setValue(const QString& box, double value, const QString& shown) override;
+  void showSavedNumber(const QString& box, double value, const QString& loadMask) override;
   std::optional<double> number(const QString& box) const override;
   std::optional<double> number(const QString& box) override;
   void setResult(const QString& box, double value) override;
@@ -614,6 +621,14 @@ class CalcWindow : public QWidget, public Window, private LayoutHost {
   QString filledIn(const QString& pattern) const;
   void fillFromRow(const QSqlRecord& row);
   void writeRow(const QSqlRecord& row);
+  // The text the program itself writes into a box for a number, where it
+  // writes one: what it wrote there since the reopening began (the latest),
+  // the box's default, a figure of a pipe selector or of the liquid list, a
+  // result through its mask ("" for a result its mask shows as nothing).
+  std::optional<QString> programText(const QString& box, double value) const;
+  // The text the load step writes into a box and the number behind it (NaN:
+  // the text alone).
+  std::optional<std::pair<double, QString>> defaultOf(const BoxDef& b) const;
   void runStep(const StepDef& step) override { engine_.run(step); }
   bool writingCells() const override { return writingCells_; }
   void writeOutputs(const Outputs& out);

@@ -32,6 +32,9 @@ namespace quarvel {
 using namespace layout;
 
 void CalcWindow::runLoadStep() {
+  // The load step of a project being reopened is part of the reopening:
+  // what it writes is the program's, for the saved row that follows.
+  if (!SelectedProject.isEmpty()) values_.beginReopening();
   // 1 and 2: position (by the window registry) and the revision.
   setWindowTitle(def_.caption + def_.revision);
   // 3 and 4: today's date, the project captions.
@@ -145,18 +148,24 @@ QString CalcWindow::filledIn(const QString& pattern) const {
   return filled;
 }
 
+std::optional<std::pair<double, QString>> CalcWindow::defaultOf(const BoxDef& b) const {
+  const bool metric = !b.metricDefault.isEmpty() && isMetric();
+  const QString shown = b.metricDefault.isEmpty() ? b.defaultText
+                        : metric                  ? b.metricDefault
+                        : isEnglish()             ? b.defaultText
+                                                  : QString();
+  const double value = metric ? b.metricDefaultValue : b.defaultValue;
+  if (shown.isEmpty()) return std::nullopt;
+  return std::pair{value, shown};
+}
+
 void CalcWindow::writeDefaults() {
   for (const BoxDef& b : def_.boxes) setText(nameOf(b), QString());
   for (const BoxDef& b : def_.boxes) {
-    const bool metric = !b.metricDefault.isEmpty() && isMetric();
-    const QString shown = b.metricDefault.isEmpty() ? b.defaultText
-                          : metric                  ? b.metricDefault
-                          : isEnglish()             ? b.defaultText
-                                                    : QString();
-    const double value = metric ? b.metricDefaultValue : b.defaultValue;
-    if (shown.isEmpty()) continue;
-    if (std::isnan(value)) setText(nameOf(b), shown);
-    else setValue(nameOf(b), value, shown);
+    const auto d = defaultOf(b);
+    if (!d) continue;
+    if (std::isnan(d->first)) setText(nameOf(b), d->second);
+    else setValue(nameOf(b), d->first, d->second);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "frame/calc_window.hpp"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSqlRecord>
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "common/text_routines.hpp"
 #include "common/window_registry.hpp"
 #include "frame/control_names.hpp"
+#include "frame/liquid_selector.hpp"
 #include "frame/property_chart.hpp"
 #include "frame/steel_pipe_selector.hpp"
 #include "frame/window_layout.hpp"
@@ -132,8 +134,22 @@ void CalcWindow::fillFromRow(const QSqlRecord& row) {
   engine_.load([this, &row] { writeRow(row); });
 }
 
-// The saved row's columns written into the window.
+// The saved row's columns written into the window.  A saved value that the
+// program itself writes into its box shows the program's text again (see
+// programText): what the load step of a window opened for the project wrote
+// (in a window already open, the figures its boxes hold) and what the lists
+// the loader sets write are kept while the row is written.
 void CalcWindow::writeRow(const QSqlRecord& row) {
+  struct Reopening {
+    explicit Reopening(BoxValues& v) : values(v) {
+      if (!values.reopening()) values.beginReopening();
+    }
+    ~Reopening() { values.endReopening(); }
+    BoxValues& values;
+  } reopening(values_);
+  for (const QString& name : boxNames_)
+    if (const QLineEdit* e = lineEdit(name))
+      if (const std::optional<double> v = values_.held(name, e->text())) values_.noteWritten(name, *v, e->text());
   setText(projectBox(0), row.value(QStringLiteral("project_name_form")).toString());
   setText(projectBox(1), row.value(QStringLiteral("project_location")).toString());
   setText(projectBox(2), row.value(QStringLiteral("project_date")).toString());
@@ -160,14 +176,17 @@ void CalcWindow::writeRow(const QSqlRecord& row) {
         bool isNumber = false;
         const double d = v.toDouble(&isNumber);
         if (v.isNull() || !isNumber) setText(c.control, QString());
-        else if (c.loadMask.isEmpty()) setText(c.control, QString::number(d, 'g', 15));
-        else setText(c.control, formatWithoutLoss(d, c.loadMask));
+        else showSavedNumber(c.control, d, c.loadMask);
         break;
       }
       case SaveKind::Text: {
+        // A text the program wrote with a number behind it keeps the number.
         const QString t = v.toString();
         const std::optional<double> number = parseNumber(t.toStdString());
-        setText(c.control, c.loadMask.isEmpty() || !number ? t : formatWithoutLoss(*number, c.loadMask));
+        if (const std::optional<double> written = values_.writtenWith(controlOf(c.control), t))
+          setValue(c.control, *written, t);
+        else
+          setText(c.control, c.loadMask.isEmpty() || !number ? t : formatWithoutLoss(*number, c.loadMask));
         break;
       }
       case SaveKind::OptionFlag:
@@ -178,6 +197,45 @@ void CalcWindow::writeRow(const QSqlRecord& row) {
     }
   }
   if (def_.save.afterLoad) def_.save.afterLoad(*this, row);
+}
+
+void CalcWindow::showSavedNumber(const QString& box, double value, const QString& loadMask) {
+  const QString name = controlOf(box);
+  if (const std::optional<QString> shown = programText(name, value)) {
+    if (shown->isEmpty()) setResultText(name, QString(), value);
+    else setValue(name, value, *shown);
+    return;
+  }
+  setText(name, loadMask.isEmpty() ? QString::number(value, 'g', 15) : formatWithoutLoss(value, loadMask));
+}
+
+std::optional<QString> CalcWindow::programText(const QString& box, double value) const {
+  if (const std::optional<QString> written = values_.writtenFor(box, value)) return written;
+  const BoxDef* b = boxDef(box);
+  if (b && !b->result)
+    if (const auto d = defaultOf(*b)) {
+      const double held = std::isnan(d->first) ? parseNumber(d->second.toStdString()).value_or(d->first) : d->first;
+      if (held == value) return d->second;
+    }
+  for (const SteelPipeSelector* s : built_.selectors)
+    if (const std::optional<QString> figure = s->shownFigure(box, value)) return figure;
+  // A liquid list the row restores has written its liquid's figures: a saved
+  // value that is none of them was typed.  One the row leaves as the load
+  // step set it tells nothing, and any liquid's figure counts.
+  const auto restored = [this](const QString& list) {
+    return std::any_of(saveColumns_.cbegin(), saveColumns_.cend(), [this, &list](const SaveColumn& c) {
+      return c.kind == SaveKind::ListIndex && controlOf(c.control) == list;
+    });
+  };
+  if (built_.liquid && !restored(built_.liquid->list()->objectName()))
+    if (const std::optional<QString> figure = built_.liquid->shownFigure(box, value)) return figure;
+  // A result is saved as its mask shows it: the mask shows it so again.
+  if (b && b->result) {
+    const QString shown = QString::fromStdString(formatMask(value, maskOf(*b).toStdString()));
+    const std::optional<double> read = parseNumber(shown.toStdString());
+    if ((read && *read == value) || (shown.isEmpty() && value == 0)) return shown;
+  }
+  return std::nullopt;
 }
 
 void CalcWindow::loadProject(const WindowDef& def) {

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 #include <optional>
+#include <utility>
 
 #include "frame/window.hpp"
 #include "frame/window_def.hpp"
@@ -91,29 +92,42 @@ void LiquidSelector::pick() {
   const double cst = found ? found->cst1 : 0.0;
 
   // Each figure is shown through its mask and counts in full.
-  auto write = [this](const QString& box, double value, const QString& mask) {
-    window_.setValue(box, value, fmt(value, mask));
-  };
-  if (!basis_ || basis_->currentText() == specificGravityBasis()) {
-    write(binding_.gravityBox, sg, binding_.gravityMask);
-  } else {
-    try {
-      write(binding_.gravityBox, apiFromSpecificGravity(sg), binding_.apiMask);
-    } catch (const DomainError&) {
-      window_.setText(binding_.gravityBox, QString());
-    }
-  }
-
+  if (const std::optional<Figure> g = gravityFigure(sg)) window_.setValue(binding_.gravityBox, g->value, g->text);
+  else window_.setText(binding_.gravityBox, QString());
   if (!binding_.viscosityBox.isEmpty()) {
-    const QString unit = binding_.viscosityUnitList.isEmpty() ? QString() : window_.text(binding_.viscosityUnitList);
-    if (unit == QLatin1String("ft2/sec"))
-      write(binding_.viscosityBox, cst * kFt2PerSecPerCstShown, QStringLiteral("#,##0.00000"));
-    else if (unit == QLatin1String("m2/sec"))
-      write(binding_.viscosityBox, cst * kM2PerSecPerCst, QStringLiteral("0.000000##"));
-    else
-      write(binding_.viscosityBox, cst, QStringLiteral("#,##0.00"));
+    const Figure v = viscosityFigure(cst);
+    window_.setValue(binding_.viscosityBox, v.value, v.text);
   }
   if (binding_.afterPick) binding_.afterPick(window_, sg, cst);
+}
+
+std::optional<LiquidSelector::Figure> LiquidSelector::gravityFigure(double sg) const {
+  if (!basis_ || basis_->currentText() == specificGravityBasis()) return Figure{sg, fmt(sg, binding_.gravityMask)};
+  try {
+    const double api = apiFromSpecificGravity(sg);
+    return Figure{api, fmt(api, binding_.apiMask)};
+  } catch (const DomainError&) {
+    return std::nullopt;
+  }
+}
+
+LiquidSelector::Figure LiquidSelector::viscosityFigure(double cst) const {
+  const QString unit =
+      binding_.viscosityUnitList.isEmpty() ? QString() : std::as_const(window_).text(binding_.viscosityUnitList);
+  auto figure = [](double value, const char* mask) { return Figure{value, fmt(value, mask)}; };
+  if (unit == QLatin1String("ft2/sec")) return figure(cst * kFt2PerSecPerCstShown, "#,##0.00000");
+  if (unit == QLatin1String("m2/sec")) return figure(cst * kM2PerSecPerCst, "0.000000##");
+  return figure(cst, "#,##0.00");
+}
+
+std::optional<QString> LiquidSelector::shownFigure(const QString& box, double value) const {
+  const bool gravity = box == binding_.gravityBox;
+  if (!gravity && (box.isEmpty() || box != binding_.viscosityBox)) return std::nullopt;
+  for (const refdata::LiquidSgViscosity& l : refdata::liquidGravitiesAndViscosities()) {
+    const std::optional<Figure> f = gravity ? gravityFigure(l.sg) : viscosityFigure(l.cst1);
+    if (f && f->value == value) return f->text;
+  }
+  return std::nullopt;
 }
 
 double LiquidSelector::specificGravity(double value) const {

@@ -43,6 +43,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 
@@ -104,12 +105,26 @@ class LiquidSelector : public QObject {
   // raises DomainError.
   double specificGravity(double value) const;
 
+  // The text a liquid pick writes into the gravity or the viscosity box for
+  // `value`, where the value is a liquid's figure there (on the basis and in
+  // the viscosity unit the lists show now).  A reopened box shows a saved
+  // figure so, as the pick showed it.
+  std::optional<QString> shownFigure(const QString& box, double value) const;
+
   const LiquidSelectorBinding& binding() const { return binding_; }
   QComboBox* list() const { return list_; }
   QComboBox* basisList() const { return basis_; }
 
  private:
   LiquidSelector(Window& window, const LiquidSelectorBinding& binding);
+  // A liquid's figures as its pick writes them: the value and its text; no
+  // gravity where it cannot be shown on the basis.
+  struct Figure {
+    double value;
+    QString text;
+  };
+  std::optional<Figure> gravityFigure(double sg) const;
+  Figure viscosityFigure(double cst) const;
 
   Window& window_;
   LiquidSelectorBinding binding_;

@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QGraphicsScene>
 #include <QHash>
+#include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
@@ -34,6 +35,8 @@ const char* const kNoLegend = "quarvelNoLegend";
 // The chart's own frame inside its margins, and the gaps between its parts.
 constexpr int kFrame = 2 * 12;
 constexpr int kGap = 8;
+// The legend's margins around a marker's square and name, and between them.
+constexpr int kMarkerMargins = 10;
 
 int textHeight(const QFont& font) { return QFontMetrics(font).height(); }
 
@@ -59,11 +62,25 @@ int twoLineWidth(const QFont& font, const QString& title) {
   return least;
 }
 
+// How the legend stands: in a row under the title, as designed, or in a
+// column right of the plot, where a narrow view has no room for the row.
+enum class Legend { Row, Beside };
+
+// The margins left and right of a chart as designed, kept on the chart while
+// a narrow view draws it with narrower ones; the least a view narrows them to.
+const char* const kDesignSideMargin = "quarvelDesignSideMargin";
+constexpr int kLeastSideMargin = kGap;
+
+int designSideMargin(const QChart* c) {
+  const QVariant design = c->property(kDesignSideMargin);
+  return design.isValid() ? design.toInt() : c->margins().left();
+}
+
 // The room a chart needs around its plot area for its titles, tick labels
 // and legend, and the least plot area that shows the axis titles whole
 // (a chart elides a title longer than its axis); `wrapped`: with its main
 // title on two lines.
-QSize titlesNeed(const QChart* c, bool wrapped = false) {
+QSize titlesNeed(const QChart* c, bool wrapped = false, Legend legendAt = Legend::Row) {
   const QMargins m = c->margins();
   int top = 0, bottom = 0, left = 0, right = 0;
   int plotWidth = 0, plotHeight = 0, wide = 0;
@@ -74,16 +91,27 @@ QSize titlesNeed(const QChart* c, bool wrapped = false) {
   const QLegend* legend = c->legend();
   if (legend->isVisible()) {
     // A marker shows only once the chart is laid out: the series tell
-    // which of them the legend holds.
-    int row = 0;
+    // which of them the legend holds.  Each takes its name's width, its
+    // square (about as wide as the name is high) and the few pixels around
+    // them, as the legend lays its row out.
+    int row = 0, column = 0, markers = 0;
     for (const QAbstractSeries* s : c->series())
-      if (s->isVisible() && !s->name().isEmpty() && !s->property(kNoLegend).toBool())
-        row += textWidth(legend->font(), s->name()) + textHeight(legend->font()) + 2 * kGap;
-    // The legend takes its row as soon as the chart has a series.
+      if (s->isVisible() && !s->name().isEmpty() && !s->property(kNoLegend).toBool()) {
+        const int marker = textWidth(legend->font(), s->name()) + textHeight(legend->font()) + kMarkerMargins;
+        row += marker;
+        column = std::max(column, marker);
+        ++markers;
+      }
+    // The legend takes its row (or column) as soon as the chart has a series.
     if (!c->series().isEmpty()) {
       const int h = textHeight(legend->font()) + 2 * kGap;
-      if (legend->alignment() & (Qt::AlignTop | Qt::AlignBottom)) (legend->alignment() & Qt::AlignTop ? top : bottom) += h;
-      wide = std::max(wide, row);
+      if (legendAt == Legend::Beside) {
+        right += column + kGap;
+        plotHeight = std::max(plotHeight, markers * h);
+      } else {
+        top += h;
+        wide = std::max(wide, row);
+      }
     }
   }
   for (const QAbstractAxis* a : c->axes()) {
@@ -111,6 +139,12 @@ QSize titlesNeed(const QChart* c, bool wrapped = false) {
   return {w, h};
 }
 
+// The width a chart needs with its legend at `legendAt` and margins of
+// `side` left and right, its title on two lines.
+int widthNeeded(const QChart* c, Legend legendAt, int side) {
+  return titlesNeed(c, true, legendAt).width() - c->margins().left() - c->margins().right() + 2 * side;
+}
+
 // The layout that holds a widget, among the layouts of its parent.
 QLayout* layoutOf(QWidget* w) {
   QWidget* parent = w->parentWidget();
@@ -129,6 +163,7 @@ class ChartView : public QChartView {
  public:
   ChartView(QChart* chart, QWidget* parent, QSize design) : QChartView(chart, parent), design_(design) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    chart->setProperty(kDesignSideMargin, chart->margins().left());
     // A chart lays its axes and labels out at each change while it has a
     // size. Until the view first gets its own it has none, so that what the
     // window builds and loads into a chart on a page behind is laid out once,
@@ -137,10 +172,13 @@ class ChartView : public QChartView {
     chart->resize(0, 0);
   }
   // The view opens as designed and as its titles need; narrower, its title
-  // goes onto two lines, so that a window tiled beside others shows the
-  // chart whole without scrolling.
+  // goes onto two lines, and narrower still its legend stands in a column
+  // beside the plot, so that a window tiled beside others shows the chart
+  // whole without scrolling: the plot shrinks, never a title, tick or name.
   QSize minimumSizeHint() const override {
-    return QSize(titlesNeed(chart(), true).width(), std::max(design_.height(), titlesNeed(chart()).height()));
+    const int least = std::min(widthNeeded(chart(), Legend::Row, kLeastSideMargin),
+                               widthNeeded(chart(), Legend::Beside, kLeastSideMargin));
+    return QSize(least, std::max(design_.height(), titlesNeed(chart()).height()));
   }
   QSize sizeHint() const override { return design_.expandedTo(titlesNeed(chart())); }
   // The layouts around the view take its titles' needs anew (before the
@@ -166,6 +204,7 @@ class ChartView : public QChartView {
     }
     QChartView::resizeEvent(e);
     if (!minimumSize().isNull()) setMinimumSize(0, 0);
+    arrange();
     wrapTitle();
   }
 
@@ -193,6 +232,25 @@ class ChartView : public QChartView {
     shownTitle_ = shown;
     wrapped_ = true;
     if (c->title() != shown) c->setTitle(shown);
+  }
+
+  // A view narrower than the chart's design first narrows the margins left
+  // and right of the chart, as far as kLeastSideMargin; where the legend's
+  // row does not fit even so, the legend stands beside the plot.
+  void arrange() {
+    QChart* c = chart();
+    const int w = width();
+    const bool row = widthNeeded(c, Legend::Row, kLeastSideMargin) <= w ||
+                     widthNeeded(c, Legend::Row, kLeastSideMargin) <= widthNeeded(c, Legend::Beside, kLeastSideMargin);
+    const Legend at = row ? Legend::Row : Legend::Beside;
+    const int side = std::clamp((w - widthNeeded(c, at, 0)) / 2, kLeastSideMargin, designSideMargin(c));
+    if (const Qt::Alignment a = row ? Qt::AlignTop : Qt::AlignRight; c->legend()->alignment() != a)
+      c->legend()->setAlignment(a);
+    if (QMargins m = c->margins(); m.left() != side || m.right() != side) {
+      m.setLeft(side);
+      m.setRight(side);
+      c->setMargins(m);
+    }
   }
 
   QSize design_;
@@ -236,9 +294,12 @@ QChart* copyOf(const QChart* from) {
   auto* to = new QChart;
   to->setTitle(wholeTitle(from));
   to->setTitleFont(from->titleFont());
-  to->setMargins(from->margins());
+  QMargins margins = from->margins();
+  margins.setLeft(designSideMargin(from));
+  margins.setRight(designSideMargin(from));
+  to->setMargins(margins);
   to->legend()->setVisible(from->legend()->isVisible());
-  to->legend()->setAlignment(from->legend()->alignment());
+  to->legend()->setAlignment(Qt::AlignTop);  // in its row, as designed: the page is wide
   to->legend()->setFont(from->legend()->font());
   QHash<const QAbstractAxis*, QAbstractAxis*> axes;
   for (const QAbstractAxis* a : from->axes()) {

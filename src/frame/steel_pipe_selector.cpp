@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSet>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <iterator>
@@ -98,21 +99,12 @@ SelectorBinding hydraulicPipeBinding(const QString& caption) {
   SelectorBinding pipe;
   pipe.caption = caption;
   pipe.odBox = QStringLiteral("Text2");
-  pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
+  pipe.wholeMillimetresAbove406 = true;
   pipe.idBox = QStringLiteral("Text1(4)");
   pipe.emptiedOnStandard = {QStringLiteral("Text1(4)"), QStringLiteral("Text2")};
   pipe.lists = SelectorBinding::Lists::FixedSize;
   pipe.grades = SelectorBinding::Grades::Hidden;
   return pipe;
-}
-
-std::function<void(Window&, bool api)> wholeMillimetresAbove406(const QString& odBox) {
-  return [odBox](Window& w, bool api) {
-    const std::optional<double> od = w.number(odBox);
-    if (!api || !isMetric() || !od || roundTo(*od, "0.0") <= 406.4) return;
-    const double whole = roundTo(*od, "0");
-    w.setValue(odBox, whole, fmt(whole, "0.0"));
-  };
 }
 
 SteelPipeSelector::SteelPipeSelector(Window& host, const SelectorBinding& binding)
@@ -219,11 +211,6 @@ bool SteelPipeSelector::apiChosen() const { return optionApi_->isChecked(); }
 QString SteelPipeSelector::apiGrade() const { return apiGrade_->currentText(); }
 QString SteelPipeSelector::astmGrade() const { return astmGrade_->currentText(); }
 
-std::optional<SteelPipeSelector::ListedDiameter> SteelPipeSelector::firstListedInsideDiameter() const {
-  if (apiId_->count() == 0) return std::nullopt;
-  return ListedDiameter{apiId_->itemData(0).toDouble(), apiId_->itemText(0)};
-}
-
 void SteelPipeSelector::write(const QString& box, const QString& text) {
   if (!box.isEmpty()) host_.setText(box, text);
 }
@@ -232,6 +219,11 @@ void SteelPipeSelector::write(const QString& box, const QString& text) {
 // figure while the box keeps that text.
 void SteelPipeSelector::write(const QString& box, double value, const QString& text) {
   if (!box.isEmpty()) host_.setValue(box, value, text);
+}
+
+void SteelPipeSelector::write(const QString& box, const Figure& f) {
+  if (f.held) write(box, f.value, f.text);
+  else write(box, f.text);
 }
 
 bool SteelPipeSelector::metricUnits() const {
@@ -247,35 +239,70 @@ QString SteelPipeSelector::listedLength(double inches, const char* englishMask) 
   return fmt(inches, englishMask);
 }
 
-// The outside diameter of a size pick, with the text of its box's format.
-void SteelPipeSelector::writeOutsideDiameter(double od, const QString& text) {
-  if (plainFigures()) write(binding_.odBox, singlePrecisionText(od));
-  else write(binding_.odBox, od, text);
+// The outside diameter a size pick writes: the tables' figure in the box's
+// unit, shown to a tenth of a millimetre or (API) a hundredth of an inch
+// after rounding to a thousandth; as the shortest text of its
+// single-precision value in plain figures.
+SteelPipeSelector::Figure SteelPipeSelector::outsideDiameterFigure(double od_in, bool api) const {
+  const bool metric = metricUnits();
+  const double od = metric ? od_in * kMmPerIn : od_in;
+  if (plainFigures()) {
+    const QString text = singlePrecisionText(od);
+    return {numberOf(text).value_or(0.0), text, false};
+  }
+  if (api && metric && binding_.wholeMillimetresAbove406 && roundTo(od, "0.0") > 406.4) {
+    const double whole = roundTo(od, "0");
+    return {whole, fmt(whole, "0.0")};
+  }
+  if (api) return {od, fmt(roundTo(od, metric ? "0.0" : "0.000"), metric ? "0.0" : "0.00")};
+  if (!metric && binding_.astmDiameterAsStored) return {od, storedText(od)};
+  return {od, fmt(od, metric ? "0.0" : "0.000")};
 }
 
-// The inside diameter: the outside diameter less twice the picked wall.
+double SteelPipeSelector::wallInBoxUnit(double wall_in) const { return metricUnits() ? wall_in * kMmPerIn : wall_in; }
+
+// A wall thickness as its list shows it, in the box's fixed format.
+QString SteelPipeSelector::wallText(double shown) const { return fmt(shown, metricUnits() ? "0.0" : "0.000"); }
+
+// A listed wall thickness as its pick writes it: the tables' figure, shown
+// as its list item reads (the item itself in plain figures).
+SteelPipeSelector::Figure SteelPipeSelector::wallFigure(double wall_in, bool api) const {
+  const QString item = listedLength(wall_in, api ? "0.000" : nullptr);
+  if (plainFigures()) return {numberOf(item).value_or(0.0), item, false};
+  return {wallInBoxUnit(wall_in), wallText(numberOf(item).value_or(0.0))};
+}
+
+// The inside diameter: an outside diameter less twice a wall, in the
+// binding's mask (or to a tenth of a millimetre, a thousandth of an inch).
+SteelPipeSelector::Figure SteelPipeSelector::insideDiameterFigure(double od, double wall) const {
+  const QString mask = !binding_.idMask.isEmpty() ? binding_.idMask : metricUnits() ? QStringLiteral("0.0") : QStringLiteral("0.000");
+  const double id = od - 2.0 * wall;
+  return {id, QString::fromStdString(formatMask(id, mask.toStdString()))};
+}
+
+SteelPipeSelector::Figure SteelPipeSelector::listedInsideDiameterFigure(double id_in) const {
+  return {metricUnits() ? id_in * kMmPerIn : id_in, listedLength(id_in, "0.000")};
+}
+
+// The inside diameter of a wall pick: the outside diameter less twice the
+// picked wall.
 void SteelPipeSelector::writeInsideDiameter(double wall) {
   if (binding_.idBox.isEmpty()) return;
-  const bool metric = metricUnits();
   const std::optional<double> od = plainFigures() ? pickedOd_in_ : host_.number(binding_.odBox);
-  if (!od) return;
-  const QString mask = !binding_.idMask.isEmpty() ? binding_.idMask : metric ? QStringLiteral("0.0") : QStringLiteral("0.000");
-  const double id = *od - 2.0 * wall;
-  write(binding_.idBox, id, QString::fromStdString(formatMask(id, mask.toStdString())));
+  if (od) write(binding_.idBox, insideDiameterFigure(*od, wall));
 }
 
 // A wall-thickness pick writes the wall and the inside diameter it gives.  A
 // listed wall is the tables' figure; a typed one is taken as typed.
 void SteelPipeSelector::writeWall(const QComboBox* list, bool api) {
+  const QVariant stored = list->currentData();
+  const bool listed = stored.isValid() && list->currentText() == list->itemText(list->currentIndex());
   if (plainFigures()) write(binding_.wtBox, list->currentText());
   const std::optional<double> shown = numberOf(list->currentText());
   if (!shown) return;
-  const bool metric = metricUnits();
-  const QVariant stored = list->currentData();
-  const bool listed = stored.isValid() && list->currentText() == list->itemText(list->currentIndex());
-  const double wall = listed && metric ? stored.toDouble() * kMmPerIn : listed ? stored.toDouble() : *shown;
-  if (!plainFigures()) write(binding_.wtBox, wall, fmt(*shown, metric ? "0.0" : "0.000"));
-  if (!api || !binding_.apiWallInsideDiameter) writeInsideDiameter(wall);
+  const double wall = listed ? wallInBoxUnit(stored.toDouble()) : *shown;
+  if (!plainFigures()) write(binding_.wtBox, Figure{wall, wallText(*shown)});
+  if (!api || !binding_.listedInsideDiameter) writeInsideDiameter(wall);
 }
 
 void SteelPipeSelector::load() {
@@ -331,11 +358,12 @@ void SteelPipeSelector::apiSizeStep() {
   if (refdata::lastLookupFailed()) return;
   apiWall_->clear();
   apiId_->clear();
-  double od = 0.0;      // as the grade rule takes it: rounded to the box's unit
-  double odFull = 0.0;  // the tables' figure in the box's unit
+  double od_in = 0.0;  // the tables' figure
+  double od = 0.0;     // as the grade rule takes it: rounded to the box's unit
   for (const refdata::WallRow& r : rows) {
     apiWall_->addItem(listedLength(r.wall_in, "0.000"), r.wall_in);
-    odFull = metric ? r.od_in * kMmPerIn : r.od_in;
+    od_in = r.od_in;
+    const double odFull = metric ? r.od_in * kMmPerIn : r.od_in;
     od = plainFigures() ? odFull : roundTo(odFull, metric ? "0.0" : "0.000");
   }
   pickedOd_in_ = od;
@@ -351,7 +379,7 @@ void SteelPipeSelector::apiSizeStep() {
   if (wallPicked(binding_.lists) && apiWall_->count() > 0) apiWallStep();
   else apiId_->setEditText(QString());
   write(binding_.sizeBox, apiSize_->currentText());
-  writeOutsideDiameter(odFull, fmt(od, metric ? "0.0" : "0.00"));
+  write(binding_.odBox, outsideDiameterFigure(od_in, true));
   if (binding_.afterSize) binding_.afterSize(host_, true);
   if (binding_.grades == SelectorBinding::Grades::FollowSize) apiGradeStep();
 }
@@ -375,44 +403,89 @@ void SteelPipeSelector::apiWallStep() {
   apiId_->clear();
   for (const double id : ids) apiId_->addItem(listedLength(id, "0.000"), metric ? id * kMmPerIn : id);
   apiId_->setCurrentIndex(apiId_->count() > 0 ? 0 : -1);
-  if (binding_.apiWallInsideDiameter) binding_.apiWallInsideDiameter(host_);
+  if (binding_.listedInsideDiameter) {
+    if (ids.isEmpty()) write(binding_.idBox, QString());
+    else write(binding_.idBox, listedInsideDiameterFigure(ids.front()));
+  }
   writeWall(apiWall_, true);
 }
 
+bool SteelPipeSelector::gradesWritten() const {
+  return binding_.grades == SelectorBinding::Grades::Written || binding_.grades == SelectorBinding::Grades::FollowSize;
+}
+
 // The SMYS in psi, or under "Metric" in MPa; as plain digits in psi.
+SteelPipeSelector::Figure SteelPipeSelector::smysFigure(double smys_psi) const {
+  if (plainFigures()) return {smys_psi, QString::number(smys_psi, 'f', 0), false};
+  if (metricUnits()) return {smys_psi * kMPaPerPsi, fmt(smys_psi * kMPaPerPsi, "#,###.0")};
+  return {smys_psi, fmt(smys_psi, "#,###")};
+}
+
+// A grade the tables do not list writes no SMYS (0 in the fixed formats).
 void SteelPipeSelector::writeGrade(const std::vector<GradeSmys>& table, const QString& grade, bool api) {
-  if (binding_.grades != SelectorBinding::Grades::Written && binding_.grades != SelectorBinding::Grades::FollowSize)
-    return;
+  if (!gradesWritten()) return;
   const std::optional<double> smys_psi = smysOf(table, grade);
   write(binding_.gradeBox, grade);
-  if (plainFigures())
-    write(binding_.smysBox, smys_psi ? QString::number(*smys_psi, 'f', 0) : QString());
-  else if (metricUnits())
-    write(binding_.smysBox, smys_psi.value_or(0.0) * kMPaPerPsi, fmt(smys_psi.value_or(0.0) * kMPaPerPsi, "#,###.0"));
-  else
-    write(binding_.smysBox, smys_psi.value_or(0.0), fmt(smys_psi.value_or(0.0), "#,###"));
+  if (smys_psi || !plainFigures()) write(binding_.smysBox, smysFigure(smys_psi.value_or(0.0)));
+  else write(binding_.smysBox, QString());
   if (binding_.afterGrade) binding_.afterGrade(host_, api);
 }
 
 void SteelPipeSelector::apiGradeStep() { writeGrade(apiGradeSmys(), apiGrade_->currentText(), true); }
 
 void SteelPipeSelector::astmSizeStep() {
-  const bool metric = metricUnits();
   const QList<refdata::WallRow> rows = refdata::astmWallThicknesses(astmSize_->currentText());
   if (refdata::lastLookupFailed()) return;
   astmWall_->clear();
-  double od = 0.0;  // the tables' figure in the box's unit
+  double od_in = 0.0;  // the tables' figure
   for (const refdata::WallRow& r : rows) {
     astmWall_->addItem(listedLength(r.wall_in, nullptr), r.wall_in);
-    od = metric ? r.od_in * kMmPerIn : r.od_in;
+    od_in = r.od_in;
   }
-  pickedOd_in_ = od;
+  pickedOd_in_ = metricUnits() ? od_in * kMmPerIn : od_in;
   astmWall_->setCurrentIndex(astmWall_->count() > 0 ? 0 : -1);
   if (astmWall_->count() == 0) astmWall_->setEditText(QString());
   if (binding_.lists == Lists::PickedAll && astmWall_->count() > 0) astmWallStep();
   write(binding_.sizeBox, astmSize_->currentText());
-  writeOutsideDiameter(od, fmt(od, metric ? "0.0" : "0.000"));
+  write(binding_.odBox, outsideDiameterFigure(od_in, false));
   if (binding_.afterSize) binding_.afterSize(host_, false);
+}
+
+std::optional<QString> SteelPipeSelector::shownFigure(const QString& box, double value) const {
+  const SelectorBinding& b = binding_;
+  if (box.isEmpty() || (box != b.odBox && box != b.wtBox && box != b.idBox && box != b.smysBox)) return std::nullopt;
+  if (box == b.smysBox) {
+    if (!gradesWritten()) return std::nullopt;
+    for (const bool api : {apiChosen(), !apiChosen()})
+      for (const GradeSmys& g : api ? apiGradeSmys() : astmGradeSmys())
+        if (const Figure f = smysFigure(g.smys_psi); f.value == value) return f.text;
+    return std::nullopt;
+  }
+  if (!tables_) tables_ = Tables{refdata::apiPipeRows(), refdata::astmPipeRows()};
+  const QStringList apiSizes = b.apiSizes.isEmpty() ? apiPipeSizes() : b.apiSizes;
+  const QStringList astmSizes = astmPipeSizes();
+  for (const bool api : {apiChosen(), !apiChosen()}) {
+    const QStringList& sizes = api ? apiSizes : astmSizes;
+    // A wall pick lists the inside diameters of its size and wall and writes the first.
+    QSet<QPair<QString, double>> listed;
+    for (const refdata::PipeRow& r : api ? tables_->api : tables_->astm) {
+      if (!sizes.contains(r.size)) continue;
+      const Figure od = outsideDiameterFigure(r.od_in, api);
+      std::optional<Figure> f;
+      if (box == b.odBox) {
+        f = od;
+      } else if (box == b.wtBox) {
+        f = wallFigure(r.wall_in, api);
+      } else if (api && b.listedInsideDiameter) {
+        if (r.id_in && !listed.contains({r.size, r.wall_in})) f = listedInsideDiameterFigure(*r.id_in);
+        if (r.id_in) listed.insert({r.size, r.wall_in});
+      } else {
+        f = insideDiameterFigure(plainFigures() ? r.od_in : od.value, wallInBoxUnit(r.wall_in));
+      }
+      if (f && f->value == value) return f->text;
+    }
+  }
+  return std::nullopt;
 }
 
 void SteelPipeSelector::addAstmWalls(std::initializer_list<double> walls_in) {

@@ -25,6 +25,8 @@
 #include <optional>
 #include <vector>
 
+#include "refdata/reference_lookups.hpp"
+
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -121,6 +123,18 @@ struct SelectorBinding {
   QString apiWallMetric = QStringLiteral("Wall Thickness [mm]");
   QString astmWallMetric = QStringLiteral("Wall Thickness [mm]");
 
+  // Under "Metric" an API size above 406.4 mm writes its outside diameter
+  // in whole millimetres: 457.2 mm shows and counts as 457.0 (406.4 itself
+  // stays).
+  bool wholeMillimetresAbove406 = false;
+  // Outside "Metric" an ASTM size writes its outside diameter as the table
+  // holds it ("12.75", "14"), not in the fixed format ("12.750").
+  bool astmDiameterAsStored = false;
+  // An API wall-thickness pick writes the first inside diameter the tables
+  // list for the size and wall, as its list shows it (nothing where none is
+  // listed), in place of the outside diameter less twice the wall.
+  bool listedInsideDiameter = false;
+
   // The window's own steps: when a standard is chosen, before the bound boxes
   // are emptied and after; after a grade pick; after a size pick has written
   // its boxes.
@@ -128,17 +142,7 @@ struct SelectorBinding {
   std::function<void(Window&, bool api)> afterEmptying;
   std::function<void(Window&, bool api)> afterGrade;
   std::function<void(Window&, bool api)> afterSize = {};
-  // The window's own inside diameter of an API wall-thickness pick, written
-  // once the inside-diameter list is filled, in place of the outside
-  // diameter less twice the wall.
-  std::function<void(Window&)> apiWallInsideDiameter;
 };
-
-// A size pick's step of the windows that take a Metric line-pipe outside
-// diameter above 406.4 mm in whole millimetres (457.2 mm shows and counts
-// as 457.0; 406.4 itself stays): for SelectorBinding::afterSize, with the
-// binding's outside-diameter box.
-std::function<void(Window&, bool api)> wholeMillimetresAbove406(const QString& odBox);
 
 // The binding of the liquid-flow windows: the outside diameter into Text2
 // and the inside diameter (outside diameter less twice the wall) into
@@ -171,14 +175,13 @@ class SteelPipeSelector : public QGroupBox {
   // formula reads them: a pick counts through what it writes into the boxes.
   bool owns(const QWidget* control) const;
 
-  // The first inside diameter that the tables list for the picked API size
-  // and wall thickness, in the unit of the boxes, with the text its list
-  // shows; nothing when none is listed.
-  struct ListedDiameter {
-    double value;
-    QString text;
-  };
-  std::optional<ListedDiameter> firstListedInsideDiameter() const;
+  // The text a pick writes into one of the boxes it fills for `value`,
+  // where the value is a figure a pick writes there: an outside diameter of
+  // a size of its lists, a listed wall thickness, the inside diameter of a
+  // listed wall, a grade's SMYS, each in the box's unit and as the binding
+  // writes it; the chosen standard's figures first.  A reopened box shows a
+  // saved figure so, as the pick showed it.
+  std::optional<QString> shownFigure(const QString& box, double value) const;
   // A wall thickness of the tables (in inches) as the API wall list shows it.
   QString listedWall(double inches) const { return listedLength(inches, "0.000"); }
   // Walls of the window's own (in inches) added to the ASTM wall list as the
@@ -202,15 +205,32 @@ class SteelPipeSelector : public QGroupBox {
   // A control's name: options and lists carry the suffix; with an array
   // index every name takes it in parentheses.
   QString controlName(const QString& base, bool carriesSuffix) const;
+  // A figure of a pick, as its box takes it: a text with the full value
+  // behind it, or (plain figures) a text alone.
+  struct Figure {
+    double value;
+    QString text;
+    bool held = true;
+  };
+  Figure outsideDiameterFigure(double od_in, bool api) const;
+  // A listed wall thickness, a wall's figure in the boxes' unit and the text
+  // of a wall as its list shows it.
+  Figure wallFigure(double wall_in, bool api) const;
+  double wallInBoxUnit(double wall_in) const;
+  QString wallText(double shown) const;
+  Figure insideDiameterFigure(double od, double wall) const;
+  Figure listedInsideDiameterFigure(double id_in) const;
+  Figure smysFigure(double smys_psi) const;
+  bool gradesWritten() const;
   void write(const QString& box, const QString& text);
   void write(const QString& box, double value, const QString& text);
+  void write(const QString& box, const Figure& f);
   bool metricUnits() const;
   bool englishUnits() const;
   bool plainFigures() const { return binding_.figures == SelectorBinding::Figures::Plain; }
   // A length of the tables as a list shows it; englishMask null: the stored
   // value's text in English too.
   QString listedLength(double inches, const char* englishMask) const;
-  void writeOutsideDiameter(double od, const QString& text);
   void writeWall(const QComboBox* list, bool api);
   void writeInsideDiameter(double wall);
   void writeGrade(const std::vector<GradeSmys>& table, const QString& grade, bool api);
@@ -231,6 +251,11 @@ class SteelPipeSelector : public QGroupBox {
   QLabel* apiWallLabel_;
   QLabel* astmWallLabel_;
   std::optional<double> pickedOd_in_;  // outside diameter of the last size pick (plain figures)
+  // The rows of the pipe tables, read once where a reopened box asks.
+  struct Tables {
+    QList<refdata::PipeRow> api, astm;
+  };
+  mutable std::optional<Tables> tables_;
 };
 
 }  // namespace quarvel

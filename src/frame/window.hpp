@@ -81,6 +81,12 @@ class Window {
   // Writes `shown` into a box and keeps `value` for Calculate and Save while
   // the box shows that text.
   virtual void setValue(const QString& box, double value, const QString& shown) = 0;
+  // Shows a saved number in its box as a loader does: with the text the
+  // program itself writes there for that value where it writes one (what
+  // the load step or a list the loader set wrote there, the box's default,
+  // a selector's figure, a result through its mask), else through
+  // `loadMask` with the decimals the value needs.
+  virtual void showSavedNumber(const QString& box, double value, const QString& loadMask) = 0;
   // The number a box holds: the value the program wrote while the box still
   // shows its text, else the box's text read as a number.
   // Read through a window that is not const, a box counts among the inputs

@@ -139,6 +139,7 @@ void WindowBuilder::build() {
     block->setObjectName(def_.layout.projectFrameName);
     auto* g = new QGridLayout(block);
     int gridRow = -1;
+    bool besideUsed = false;  // a box stands beside the box above it
     for (int row = 0; row < 4; ++row) {
       const int labelIndex = def_.layout.projectLabelIndex[static_cast<std::size_t>(row)];
       // A row without a caption stands beside the row above.
@@ -156,6 +157,7 @@ void WindowBuilder::build() {
           e->installEventFilter(selectAllFilter());
         if (row == 2 && def_.layout.dateReadOnly) e->setReadOnly(true);
         g->addWidget(e, gridRow, beside ? 2 : 1);
+        besideUsed = besideUsed || beside;
       } else {
         built_.notes = new QTextEdit(block);
         built_.notes->setObjectName(QStringLiteral("RichTextBox1"));
@@ -164,7 +166,13 @@ void WindowBuilder::build() {
         built_.notes->setFixedHeight(60);
         wrapLongWordsAnywhere(built_.notes);
         if (def_.layout.selectAll == SelectAll::AllBoxes) built_.notes->installEventFilter(selectAllFilter());
-        g->addWidget(built_.notes, gridRow, 1, 1, 2);
+        // As wide as the boxes above it, and framed as they are: one line all
+        // round in their outline's colour, whatever the scale and the font (a
+        // panel's light edge goes at some scales).
+        g->addWidget(built_.notes, gridRow, 1, 1, besideUsed ? 2 : 1);
+        const QColor outline = block->palette().color(QPalette::Window).darker(140);
+        layout::styleOncePlaced(root_, built_.notes,
+                                QStringLiteral("QTextEdit { border: 1px solid %1; border-radius: 2px; }").arg(outline.name()));
       }
     }
     built_.left->addWidget(block);

@@ -118,7 +118,8 @@ struct BoxDef {
   QString key = {};
   // A box Save stores in the column `key`, after SaveDef::columns and in box
   // order, as a number or as its text; the loader shows a stored number
-  // through loadMask ("" = as stored).
+  // through loadMask ("" = as stored), where the program writes no text of
+  // its own for it (Window::showSavedNumber).
   std::optional<SaveKind> savedAs = {};
   QString loadMask = {};
 

@@ -125,6 +125,33 @@ QList<WallRow> astmWallThicknesses(const QString& nps) {
                   nps);
 }
 
+QList<PipeRow> apiPipeRows() {
+  Lookup db;
+  QList<PipeRow> rows;
+  for (const char* table : kApiTables)
+    eachRow(db,
+            QStringLiteral("SELECT Nominal_Size, Wall_Thickness, Outside_Diameter, Inside_Diameter FROM %1 ORDER BY rowid")
+                .arg(QLatin1String(table)),
+            {}, [&rows](QSqlQuery& q) {
+              const auto wall = number(q.value(1));
+              const auto od = number(q.value(2));
+              if (wall && od) rows << PipeRow{q.value(0).toString(), *wall, *od, number(q.value(3))};
+            });
+  return rows;
+}
+
+QList<PipeRow> astmPipeRows() {
+  Lookup db;
+  QList<PipeRow> rows;
+  eachRow(db, QStringLiteral("SELECT NPS, Wall_Thickness, Outside_Diameter FROM ASTM ORDER BY rowid"), {},
+          [&rows](QSqlQuery& q) {
+            const auto wall = number(q.value(1));
+            const auto od = number(q.value(2));
+            if (wall && od) rows << PipeRow{q.value(0).toString(), *wall, *od, std::nullopt};
+          });
+  return rows;
+}
+
 QList<WallRow> peWallThicknesses(const QString& nominalSize) {
   Lookup db;
   return wallRows(db, QStringLiteral("SELECT WT_in, OD_in FROM API5LE WHERE Nominal_Size = ? ORDER BY rowid"),
@@ -164,6 +191,17 @@ std::optional<LiquidSgViscosity> liquidGravityViscosity(const QString& name) {
             const auto cst1 = number(q.value(1));
             out = sg && cst1 ? std::optional<LiquidSgViscosity>(LiquidSgViscosity{*sg, *cst1}) : std::nullopt;
           });
+  return out;
+}
+
+QList<LiquidSgViscosity> liquidGravitiesAndViscosities() {
+  Lookup db;
+  QList<LiquidSgViscosity> out;
+  eachRow(db, QStringLiteral("SELECT SG_Avg, cSt1_Avg FROM Liquid_Properties ORDER BY rowid"), {}, [&out](QSqlQuery& q) {
+    const auto sg = number(q.value(0));
+    const auto cst1 = number(q.value(1));
+    if (sg && cst1) out << LiquidSgViscosity{*sg, *cst1};
+  });
   return out;
 }
 

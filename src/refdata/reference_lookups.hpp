@@ -39,6 +39,17 @@ QList<double> apiInsideDiameters(const QString& nominalSize, double wall_in);
 std::optional<double> apiInsideDiameter(const QString& nominalSize, double wall_in);
 // Wall thicknesses and outside diameters of an ASME B36.10 size ("6").
 QList<WallRow> astmWallThicknesses(const QString& nps);
+// Every row of the API 5L tables (API, API6a, API6b) or of the ASME B36.10
+// table, in the order the look-ups by size read them; an API row's inside
+// diameter where it lists one.
+struct PipeRow {
+  QString size;
+  double wall_in;
+  double od_in;
+  std::optional<double> id_in;
+};
+QList<PipeRow> apiPipeRows();
+QList<PipeRow> astmPipeRows();
 // WT_in and OD_in of a polyethylene line pipe size to API 15LE ("1 1/4").
 QList<WallRow> peWallThicknesses(const QString& nominalSize);
 std::optional<double> peDimensionRatio(const QString& nominalSize, double wt_in);
@@ -53,6 +64,8 @@ struct LiquidSgViscosity {
 };
 // SG_Avg and cSt1_Avg of a liquid; no value when its row holds a Null there.
 std::optional<LiquidSgViscosity> liquidGravityViscosity(const QString& name);
+// SG_Avg and cSt1_Avg of every liquid that holds both, in stored order.
+QList<LiquidSgViscosity> liquidGravitiesAndViscosities();
 std::optional<double> liquidGravity(const QString& name);
 // T1F, cSt1_Avg, T2F and cSt2_Avg of a liquid, for the ASTM D 341 relation.
 struct LiquidViscosityPairs {

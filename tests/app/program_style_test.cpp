@@ -3,12 +3,23 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QWheelEvent>
 #include <cstdlib>
 #include <tuple>
 
 #include "app/program_style.hpp"
+#include "common/globals.hpp"
 #include "common/window_registry.hpp"
+#include "support/every_window.hpp"
 #include "support/main_window_fixture.hpp"
+#include "support/screen.hpp"
 #include "support/test_support.hpp"
 
 using namespace quarvel;
@@ -71,4 +82,114 @@ TEST_F(PickListTest, AnEditableAndAFixedListOpenAlike) {
   }
   EXPECT_EQ(fixed.rowHeight, editable.rowHeight);
   EXPECT_GT(fixed.rowHeight, 0);
+}
+
+namespace {
+
+// The main window maximised on a screen of 1366 x 768, where the larger
+// windows scroll their contents.
+struct WheelTest : test::MainWindowTest {
+  test::ScreenServices services{QSize(1366, 768)};
+
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    if (HasFatalFailure()) return;
+    Services::install(&services);
+    test::maximiseOn(main, services.screen);
+    main.show();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    MainWindowTest::TearDown();
+    Services::install(&test::services());
+  }
+};
+
+// One notch of the wheel over the middle of a control, down (towards the
+// user) or up.
+void turnWheel(QWidget* control, bool down) {
+  const QPointF at(control->width() / 2.0, control->height() / 2.0);
+  QWheelEvent turn(at, control->mapToGlobal(at), QPoint(), QPoint(0, down ? -120 : 120), Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(control, &turn);
+}
+
+// What a user reads in a window: every box's text, every list's choice and
+// every tab control's page in front.
+QStringList shownState(QWidget* window) {
+  QStringList out;
+  for (QLineEdit* e : window->findChildren<QLineEdit*>())
+    if (!test::insideList(e)) out << e->objectName() + QStringLiteral(" = ") + e->text();
+  for (QComboBox* c : window->findChildren<QComboBox*>())
+    out << QStringLiteral("%1 = #%2 %3").arg(c->objectName()).arg(c->currentIndex()).arg(c->currentText());
+  for (QTabWidget* t : window->findChildren<QTabWidget*>())
+    out << QStringLiteral("%1 = page %2").arg(t->objectName()).arg(t->currentIndex());
+  return out;
+}
+
+}  // namespace
+
+// Over every control of every window whose choice a wheel turn would change
+// (lists, tab bars), on every page, a notch down and a notch up while the
+// control has not the focus change nothing the window shows; the notch goes
+// to the window's contents, which scroll where they can (a list at its first
+// item no longer eats it).
+TEST_F(WheelTest, AWheelTurnOverAControlWithoutTheFocusChangesNothingAndScrollsTheWindow) {
+  QStringList faults;
+  int turned = 0;
+  for (const QString& name : test::windowNames()) {
+    closeAll();
+    QWidget* w = showWindow(name);
+    if (!w) continue;
+    QApplication::processEvents();
+    auto* scroller = w->findChild<QScrollArea*>(QStringLiteral("windowScroller"), Qt::FindDirectChildrenOnly);
+    QWidget* content = windowContent(w);
+    QList<QTabWidget*> tabs = content->findChildren<QTabWidget*>();
+    const int pages = tabs.isEmpty() ? 1 : tabs.front()->count();
+    for (int k = 0; k < pages; ++k) {
+      if (!tabs.isEmpty()) {
+        tabs.front()->setCurrentIndex(k);
+        QApplication::processEvents();
+      }
+      for (QWidget* control : content->findChildren<QWidget*>()) {
+        if (!wheelChangesChoice(control) || !control->isVisible()) continue;
+        if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+        const QStringList before = shownState(w);
+        QScrollBar* bar = scroller ? scroller->verticalScrollBar() : nullptr;
+        const int top = bar ? bar->value() : 0;
+        const QString where = QStringLiteral("%1 page %2 %3").arg(name).arg(k).arg(control->objectName());
+        turnWheel(control, true);
+        ++turned;
+        if (shownState(w) != before) faults << where + QStringLiteral(" changed by a notch down");
+        if (bar && bar->isVisible() && top < bar->maximum() && bar->value() <= top)
+          faults << where + QStringLiteral(" does not scroll the window");
+        turnWheel(control, false);
+        if (shownState(w) != before) faults << where + QStringLiteral(" changed by a notch up");
+        if (bar) bar->setValue(top);
+      }
+    }
+  }
+  EXPECT_EQ(faults.join(QLatin1Char('\n')).toStdString(), "");
+  EXPECT_GT(turned, 100);
+}
+
+// With the focus, a list takes the wheel as before: a notch down picks the
+// next liquid, and the pick writes its gravity and viscosity.
+TEST_F(WheelTest, AListWithTheFocusChangesItsChoiceByTheWheel) {
+  QWidget* w = showWindow(QStringLiteral("frmSurgeAnalysis"));
+  ASSERT_NE(w, nullptr);
+  QApplication::processEvents();
+  auto* liquids = w->findChild<QComboBox*>(QStringLiteral("cboProducts"));
+  auto* viscosity = w->findChild<QLineEdit*>(QStringLiteral("Text1(7)"));
+  ASSERT_TRUE(liquids && viscosity);
+  QApplication::setActiveWindow(&main);
+  liquids->setFocus();
+  ASSERT_TRUE(liquids->hasFocus());
+  const int chosen = liquids->currentIndex();
+  const QString shown = viscosity->text();
+  turnWheel(liquids, true);
+  EXPECT_EQ(liquids->currentIndex(), chosen + 1);
+  EXPECT_NE(viscosity->text(), shown);
+  // A turn over a list gives it no focus.
+  EXPECT_EQ(liquids->focusPolicy(), Qt::StrongFocus);
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractAxis>
 #include <QAbstractButton>
+#include <QCategoryAxis>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -13,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QLegend>
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QMap>
@@ -189,18 +191,12 @@ TEST_F(WindowFrames, TiledWindowsKeepTheirControlsApart) {
 namespace {
 
 // A screen of a given size.
-struct ScreenServices : test::RecordingServices {
-  explicit ScreenServices(QSize size) : screen(size) {}
-  QSize screenSize() override { return screen; }
-  QSize screen;
-};
-
 // The main window as the program starts it on a screen of 1600 x 1000: its
 // menus, toolbar and status bar loaded, maximised.
 class WindowsOnTheScreen : public test::MainWindowTest {
  protected:
   explicit WindowsOnTheScreen(QSize screen = QSize(1600, 1000)) : services(screen) {}
-  ScreenServices services;
+  test::ScreenServices services;
 
   void SetUp() override {
     MainWindowTest::SetUp();
@@ -534,33 +530,91 @@ TEST_F(WindowsOnTheScreen, APipeBrowserShowsEveryColumnWhole) {
     });
 }
 
-// Tiled side by side with two other windows, a chart window shows its
-// chart whole: the title on as many lines as its narrower frame needs, and
-// nothing to scroll across.
-TEST_F(WindowsOnTheScreen, AChartTiledSideBySideShowsItsTitleWhole) {
-  for (const char* name : {"frmGHh_Factor", "frmDesignPressureLiquid", "frmB31GP"})
-    ASSERT_NE(showWindow(QString::fromLatin1(name)), nullptr) << name;
-  dispatchTool(&main, QStringLiteral("ID_TileVertically"));
-  QApplication::processEvents();
-  QWidget* w = findWindow(QStringLiteral("frmGHh_Factor"));
-  auto* scroller = w->findChild<QScrollArea*>(QStringLiteral("windowScroller"), Qt::FindDirectChildrenOnly);
-  ASSERT_NE(scroller, nullptr);
-  EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible())
-      << scroller->widget()->width() << " in " << scroller->viewport()->width() << ", least "
-      << scroller->widget()->minimumSizeHint().width();
-  auto* view = w->findChild<QChartView*>(QStringLiteral("Graph1"));
-  ASSERT_NE(view, nullptr);
-  // The titles and the legend's labels, each whole in the scene.
-  QChart* chart = view->chart();
-  QStringList wanted{wholeTitle(chart)};
-  for (QAbstractAxis* a : chart->axes()) wanted << a->titleText();
-  for (QLegendMarker* m : chart->legend()->markers())
-    if (m->isVisible()) wanted << m->label();
-  QStringList shown;
-  for (QGraphicsItem* item : view->scene()->items())
-    if (auto* t = dynamic_cast<QGraphicsTextItem*>(item); t && t->isVisible()) shown << t->toPlainText().simplified();
-  for (const QString& text : wanted) EXPECT_TRUE(shown.contains(text)) << text.toStdString();
-  EXPECT_TRUE(scroller->viewport()->rect().contains(placeIn(scroller->viewport(), view)));
+// Tiled side by side with other windows, a chart window shows its chart
+// whole: the title on as many lines as its narrower frame needs, the
+// legend's names, every tick and the Print button whole, and nothing to
+// scroll across; the plot is what shrinks.
+TEST_F(WindowsOnTheScreen, AChartTiledSideBySideShowsItsTitleTicksAndButtonsWhole) {
+  // Three windows tiled, and one frame narrower than its legend's row needs
+  // (the legend stands beside the plot).
+  struct Tile {
+    std::vector<const char*> windows;
+    int narrowedTo;
+  };
+  const Tile tiles[] = {{{"frmGHh_Factor", "frmDesignPressureLiquid", "frmB31GP"}, 0},
+                        {{"frmKHe_Factor", "frmGHh_Factor", "frmLiquid_Highway"}, 0},
+                        {{"frmGHh_Factor"}, 440}};
+  for (const Tile& tile : tiles) {
+    const auto& windows = tile.windows;
+    closeAll();
+    for (const char* name : windows) ASSERT_NE(showWindow(QString::fromLatin1(name)), nullptr) << name;
+    dispatchTool(&main, QStringLiteral("ID_TileVertically"));
+    if (tile.narrowedTo > 0) findWindow(QString::fromLatin1(windows.front()))->parentWidget()->resize(tile.narrowedTo, 800);
+    QApplication::processEvents();
+    for (const char* name : windows) {
+      QWidget* w = findWindow(QString::fromLatin1(name));
+      auto* view = w->findChild<QChartView*>(QStringLiteral("Graph1"));
+      if (!view) continue;
+      SCOPED_TRACE(name);
+      auto* scroller = w->findChild<QScrollArea*>(QStringLiteral("windowScroller"), Qt::FindDirectChildrenOnly);
+      ASSERT_NE(scroller, nullptr);
+      EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible())
+          << scroller->widget()->width() << " in " << scroller->viewport()->width() << ", least "
+          << scroller->widget()->minimumSizeHint().width();
+      // The titles, the legend's labels and the ticks, each whole in the scene.
+      QChart* chart = view->chart();
+      QStringList wanted{wholeTitle(chart)};
+      for (QAbstractAxis* a : chart->axes()) {
+        wanted << a->titleText();
+        if (auto* ticks = qobject_cast<QCategoryAxis*>(a)) wanted << ticks->categoriesLabels();
+      }
+      for (QLegendMarker* m : chart->legend()->markers())
+        if (m->isVisible()) wanted << m->label();
+      QStringList shown;
+      for (QGraphicsItem* item : view->scene()->items())
+        if (auto* t = dynamic_cast<QGraphicsTextItem*>(item); t && t->isVisible()) shown << t->toPlainText().simplified();
+      for (const QString& text : wanted) EXPECT_TRUE(shown.contains(text.simplified())) << text.toStdString();
+      if (tile.narrowedTo > 0) {
+        EXPECT_EQ(chart->legend()->alignment(), Qt::AlignRight) << "the legend in its row";
+      }
+      EXPECT_TRUE(scroller->viewport()->rect().contains(placeIn(scroller->viewport(), view)));
+      for (QPushButton* b : w->findChildren<QPushButton*>())
+        if (b->isVisibleTo(w)) {
+          EXPECT_TRUE(scroller->viewport()->rect().contains(placeIn(scroller->viewport(), b))) << b->objectName().toStdString();
+          EXPECT_LT(b->fontMetrics().horizontalAdvance(b->text()), b->width()) << b->objectName().toStdString();
+        }
+    }
+  }
+}
+
+// The notes box of every project block stands as wide as the boxes above it
+// (the date beside the location: as both) and is framed on every side: its
+// outermost pixels, sides and corners alike, are darker than its inside.
+TEST_F(WindowsOnTheScreen, TheNotesBoxIsAlignedWithTheBoxesAboveAndFramedAllRound) {
+  QStringList faults;
+  for (const QString& name : test::windowNames()) {
+    closeAll();
+    QWidget* w = showWindow(name);
+    auto* notes = w ? w->findChild<QTextEdit*>(QStringLiteral("RichTextBox1")) : nullptr;
+    if (!notes || !notes->isVisibleTo(w)) continue;
+    QApplication::processEvents();
+    QWidget* block = notes->parentWidget();
+    int right = 0;
+    for (QLineEdit* e : block->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+      right = std::max(right, e->geometry().right());
+    const QRect at = notes->geometry();
+    const QLineEdit* name0 = block->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    if (at.right() != right || (name0 && at.left() != name0->geometry().left()))
+      faults << name + QStringLiteral(" notes %1..%2, boxes to %3").arg(at.left()).arg(at.right()).arg(right);
+    const QImage shot = notes->grab().toImage();
+    const int inside = qGray(shot.pixel(shot.width() / 2, shot.height() / 2));
+    const QPoint edges[] = {{0, shot.height() / 2}, {shot.width() - 1, shot.height() / 2},
+                            {shot.width() / 2, 0}, {shot.width() / 2, shot.height() - 1}};
+    for (const QPoint& edge : edges)
+      if (qGray(shot.pixel(edge)) >= inside - 16)
+        faults << name + QStringLiteral(" notes without a frame at %1,%2").arg(edge.x()).arg(edge.y());
+  }
+  EXPECT_EQ(faults.join(QLatin1Char('\n')).toStdString(), "");
 }
 
 namespace {
@@ -612,7 +666,9 @@ TEST_F(WindowsOnASmallScreen, EveryWindowOpensInsideTheAreaWithItsButtonsInView)
 }
 
 // A window cut to the area shows the buttons of each page as it does on a
-// larger screen: with a page in front, its own buttons and no other page's.
+// larger screen: with a page in front, its own buttons and no other page's,
+// each enabled or greyed as its page and its own state make it (the buttons
+// of a page not yet enabled greyed with it).
 TEST_F(WindowsOnASmallScreen, EachPageShowsItsOwnButtonsAsOnALargerScreen) {
   auto buttonsOnEveryPage = [this] {
     QMap<QString, QStringList> shown;
@@ -620,7 +676,8 @@ TEST_F(WindowsOnASmallScreen, EachPageShowsItsOwnButtonsAsOnALargerScreen) {
       onEveryPage(name, [&](QWidget*, const QString& page) {
         QStringList names;
         for (QPushButton* b : findWindow(name)->findChildren<QPushButton*>())
-          if (!b->objectName().isEmpty() && b->isVisibleTo(findWindow(name))) names << b->objectName();
+          if (!b->objectName().isEmpty() && b->isVisibleTo(findWindow(name)))
+            names << b->objectName() + (b->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
         names.sort();
         shown[page] = names;
       });

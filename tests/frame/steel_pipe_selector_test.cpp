@@ -32,7 +32,7 @@ WindowDef selectorHostDef(const char* name, bool wholeMillimetres) {
   b.wtBox = QStringLiteral("Text1(1)");
   b.smysBox = QStringLiteral("Text1(2)");
   b.idBox = QStringLiteral("Text1(4)");
-  if (wholeMillimetres) b.afterSize = wholeMillimetresAbove406(b.odBox);
+  b.wholeMillimetresAbove406 = wholeMillimetres;
   w.layout.selectors = {b};
   w.steps.calculate = [](Window&, const Inputs&, Outputs&) {};
   return w;

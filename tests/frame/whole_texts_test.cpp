@@ -182,14 +182,9 @@ struct Screen {
   QSize screen;
 };
 
-struct ScreenServices : test::RecordingServices {
-  QSize screen;
-  QSize screenSize() override { return screen; }
-};
-
 class WholeTexts : public test::MainWindowTest, public ::testing::WithParamInterface<Screen> {
  protected:
-  ScreenServices services;
+  test::ScreenServices services;
 
   void SetUp() override {
     MainWindowTest::SetUp();

@@ -107,6 +107,7 @@ class BareWindow final : public QWidget, public Window, public LayoutHost {
   void setNumber(const QString&, double) override {}
   void copyBox(const QString&, const QString&) override {}
   void setValue(const QString&, double, const QString&) override {}
+  void showSavedNumber(const QString&, double, const QString&) override {}
   std::optional<double> number(const QString&) const override { return std::nullopt; }
   std::optional<double> number(const QString&) override { return std::nullopt; }
   void setResult(const QString&, double) override {}

@@ -7,7 +7,16 @@
 #include <QSize>
 #include <QWidget>
 
+#include "support/test_support.hpp"
+
 namespace quarvel::test {
+
+// The recording services on a screen of a given size.
+struct ScreenServices : RecordingServices {
+  explicit ScreenServices(QSize size = QSize(1600, 1000)) : screen(size) {}
+  QSize screenSize() override { return screen; }
+  QSize screen;
+};
 
 // A maximised window takes the whole screen but the window manager's title
 // bar above it.

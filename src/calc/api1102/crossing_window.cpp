@@ -751,7 +751,7 @@ WindowDef crossingWindow(const CrossingDef& c) {
   SelectorBinding pipe;
   pipe.caption = QStringLiteral("Pipe Properties:");
   pipe.odBox = QStringLiteral("Text1(1)");
-  pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
+  pipe.wholeMillimetresAbove406 = true;
   pipe.wtBox = QStringLiteral("Text1(2)");
   pipe.gradeBox = kGrade;
   pipe.smysBox = QStringLiteral("Text1(4)");

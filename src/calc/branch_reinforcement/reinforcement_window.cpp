@@ -298,7 +298,10 @@ SaveColumn mirrored(const char* column, int box, const char* mask) {
   if (box == 1) targets.prepend(0);
   const QString m = QLatin1String(mask);
   c.loadValue = [targets, m](Window& w, const QVariant& v) {
-    for (int t : targets) w.setBoxText(t, v.isNull() ? QString() : formatWithoutLoss(v.toDouble(), m));
+    for (int t : targets) {
+      if (v.isNull()) w.setBoxText(t, QString());
+      else w.showSavedNumber(boxName(t), v.toDouble(), m);
+    }
     return true;
   };
   return c;
@@ -348,7 +351,7 @@ SelectorBinding pipeOf(int i) {
   b.suffix = i == 0 ? QString() : QStringLiteral("B");
   const int first = i == 0 ? 5 : 9;
   b.odBox = boxName(first);
-  b.afterSize = wholeMillimetresAbove406(b.odBox);
+  b.wholeMillimetresAbove406 = true;
   b.smysBox = boxName(first + 1);
   b.wtBox = boxName(first + 2);
   b.emptiedOnStandard = boxNames(first, first + 3);

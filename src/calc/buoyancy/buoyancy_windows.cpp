@@ -73,7 +73,7 @@ SelectorBinding pipeBinding(int lastBox, int factorBox) {
   SelectorBinding pipe;
   pipe.caption = QStringLiteral("Pipe and Operational Data:");
   pipe.odBox = QStringLiteral("Text1(0)");
-  pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
+  pipe.wholeMillimetresAbove406 = true;
   pipe.wtBox = QStringLiteral("Text1(1)");
   pipe.emptiedOnStandard = boxNames(0, lastBox);
   pipe.lists = SelectorBinding::Lists::PickedAll;

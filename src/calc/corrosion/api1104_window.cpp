@@ -134,7 +134,7 @@ const WindowDef& api1104Def() {
     pipe.caption = QStringLiteral("Select Pipe Properties: ");
     pipe.sizeBox = QStringLiteral("Text1(0)");
     pipe.odBox = QStringLiteral("Text1(1)");
-    pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
+    pipe.wholeMillimetresAbove406 = true;
     pipe.wtBox = QStringLiteral("Text1(2)");
     pipe.gradeBox = QStringLiteral("Text1(3)");
     pipe.smysBox = QStringLiteral("Text1(4)");

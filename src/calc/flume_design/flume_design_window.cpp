@@ -381,7 +381,7 @@ void afterLoad(Window& w) {
 void afterRestore(Window& w, const QSqlRecord& row) {
   const QVariant lining = row.value(QStringLiteral("n_coefficient"));
   if (!lining.isNull())
-    w.setText(QStringLiteral("n_coefficient"), formatWithoutLoss(lining.toDouble(), QStringLiteral("#,##0.0")));
+    w.showSavedNumber(QStringLiteral("n_coefficient"), lining.toDouble(), QStringLiteral("#,##0.0"));
   writeSums(w);
 }
 

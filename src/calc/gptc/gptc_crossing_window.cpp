@@ -375,7 +375,7 @@ const WindowDef& gptcDef() {
     pipe.caption = QStringLiteral("Select Pipe And Location Data: ");
     pipe.sizeBox = box(0);
     pipe.odBox = box(1);
-    pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
+    pipe.wholeMillimetresAbove406 = true;
     pipe.wtBox = box(2);
     pipe.gradeBox = box(3);
     pipe.smysBox = box(4);

@@ -481,7 +481,7 @@ const WindowDef& hddDef() {
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Pipe Properties:");
     pipe.odBox = box(0);
-    pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
+    pipe.wholeMillimetresAbove406 = true;
     pipe.wtBox = box(1);
     pipe.smysBox = box(2);
     pipe.emptiedOnStandard = boxNames(0, 2);

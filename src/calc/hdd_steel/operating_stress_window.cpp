@@ -178,7 +178,7 @@ const WindowDef& operatingStressDef() {
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Select Pipe Properties: ");
     pipe.odBox = QStringLiteral("Text1(1)");
-    pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
+    pipe.wholeMillimetresAbove406 = true;
     pipe.wtBox = QStringLiteral("Text1(2)");
     pipe.smysBox = QStringLiteral("Text1(3)");
     pipe.emptiedOnStandard = boxNames(0, 14);

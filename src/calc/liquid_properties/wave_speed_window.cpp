@@ -68,7 +68,7 @@ const WindowDef& waveSpeedDef() {
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Select Pipe Dimensions: ");
     pipe.odBox = QStringLiteral("Text1(0)");
-    pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
+    pipe.wholeMillimetresAbove406 = true;
     pipe.wtBox = QStringLiteral("Text1(1)");
     pipe.emptiedOnStandard = boxNames(0, 1);
     pipe.lists = SelectorBinding::Lists::FixedSize;

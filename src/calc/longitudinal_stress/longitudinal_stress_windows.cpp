@@ -83,7 +83,7 @@ SelectorBinding gradedPipe(const QString& caption) {
   SelectorBinding pipe;
   pipe.caption = caption;
   pipe.odBox = QStringLiteral("Text1(1)");
-  pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
+  pipe.wholeMillimetresAbove406 = true;
   pipe.wtBox = QStringLiteral("Text1(2)");
   pipe.gradeBox = QStringLiteral("Text1(3)");
   pipe.smysBox = QStringLiteral("Text1(4)");
@@ -218,7 +218,7 @@ const WindowDef& anchorDef() {
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Select Pipe Properties: ");
     pipe.odBox = QStringLiteral("Text1(1)");
-    pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
+    pipe.wholeMillimetresAbove406 = true;
     pipe.wtBox = QStringLiteral("Text1(2)");
     pipe.emptiedOnStandard = boxNames(0, 13);
     pipe.lists = SelectorBinding::Lists::PickedSizeAndWall;

@@ -322,7 +322,7 @@ const WindowDef& api1117Def() {
     pipe.caption = QStringLiteral("Pipe Properties: ");
     pipe.sizeBox = QStringLiteral("Text1(0)");
     pipe.odBox = QStringLiteral("Text1(1)");
-    pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
+    pipe.wholeMillimetresAbove406 = true;
     pipe.wtBox = QStringLiteral("Text1(2)");
     pipe.idBox = QStringLiteral("Text1(3)");
     pipe.smysBox = QStringLiteral("Text1(4)");

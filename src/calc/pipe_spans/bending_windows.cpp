@@ -128,7 +128,7 @@ const WindowDef& spanDef() {
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Pipe Properties: ");
     pipe.odBox = QStringLiteral("Text1(0)");
-    pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
+    pipe.wholeMillimetresAbove406 = true;
     pipe.wtBox = QStringLiteral("Text1(1)");
     // No SMYS here: a grade pick changes no box.
     pipe.grades = SelectorBinding::Grades::Ignored;
@@ -173,15 +173,6 @@ void calculateFlow(Window& w, const Inputs& in, Outputs&) {
                                                               in["length_of_pipe"])));
 }
 
-// An API wall-thickness pick gives the inside diameter the first that the
-// tables list for the size and wall (none listed: an empty box), not the
-// outside diameter less twice the wall.
-void writeFirstListedInsideDiameter(Window& w) {
-  const QString box = QStringLiteral("pipe_inside_diameter");
-  if (const auto id = w.selector()->firstListedInsideDiameter()) w.setValue(box, id->value, id->text);
-  else w.setText(box, QString());
-}
-
 const WindowDef& flowDef() {
   static const WindowDef def = [] {
     WindowDef w;
@@ -219,9 +210,9 @@ const WindowDef& flowDef() {
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Pipe Properties: ");
     pipe.odBox = QStringLiteral("Text1(1)");
-    pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
+    pipe.wholeMillimetresAbove406 = true;
     pipe.idBox = QStringLiteral("Text1(2)");
-    pipe.apiWallInsideDiameter = writeFirstListedInsideDiameter;
+    pipe.listedInsideDiameter = true;
     pipe.grades = SelectorBinding::Grades::Hidden;
     w.layout.selectors = {pipe};
     w.steps.calculate = calculateFlow;

@@ -47,7 +47,7 @@ const WindowDef& designPressureDef() {
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Select Pipe Dimensions && SMYS: ");
     pipe.odBox = QStringLiteral("Text1(0)");
-    pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
+    pipe.wholeMillimetresAbove406 = true;
     pipe.wtBox = QStringLiteral("Text1(1)");
     pipe.smysBox = QStringLiteral("Text1(2)");
     pipe.emptiedOnStandard = boxNames(0, 5);
@@ -113,13 +113,8 @@ const WindowDef& wallThicknessDef() {
     pipe.emptiedOnStandard = boxNames(0, 7);
     pipe.lists = SelectorBinding::Lists::FixedSize;
     pipe.rows = SelectorBinding::Rows::SizeGradeWall;
-    // An ASTM outside diameter outside "Metric" shows as the plain number the
-    // table holds.
-    pipe.afterSize = [whole = wholeMillimetresAbove406(pipe.odBox), od = pipe.odBox](Window& win, bool api) {
-      whole(win, api);
-      const std::optional<double> value = win.number(od);
-      if (!api && !isMetric() && value) win.setText(od, QString::number(*value, 'g', 15));
-    };
+    pipe.wholeMillimetresAbove406 = true;
+    pipe.astmDiameterAsStored = true;
     pipe.beforeEmptying = [](Window& win, bool api) { refillWeldTypes(win, api); };
     pipe.afterGrade = [](Window& win, bool) { win.setBoxText(3, QString()); };
     w.layout.selectors = {pipe};
@@ -176,7 +171,7 @@ const WindowDef& hoopLongitudinalDef() {
     pipe.astmOption = QStringLiteral("Option1");
     pipe.sizeBox = QStringLiteral("Text1(0)");
     pipe.odBox = QStringLiteral("Text1(1)");
-    pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
+    pipe.wholeMillimetresAbove406 = true;
     pipe.wtBox = QStringLiteral("Text1(2)");
     pipe.emptiedOnStandard = boxNames(0, 5);
     pipe.grades = SelectorBinding::Grades::Hidden;
@@ -231,7 +226,7 @@ const WindowDef& percentSmysDef() {
     pipe.caption = QStringLiteral("Select Pipe: ");
     pipe.sizeBox = QStringLiteral("Text1(0)");
     pipe.odBox = QStringLiteral("Text1(1)");
-    pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
+    pipe.wholeMillimetresAbove406 = true;
     pipe.wtBox = QStringLiteral("Text1(2)");
     pipe.gradeBox = QStringLiteral("Text1(3)");
     pipe.smysBox = QStringLiteral("Text1(4)");

@@ -406,7 +406,7 @@ SaveColumn viscosityColumn() {
     const QString mask = unit == QLatin1String("ft2/sec")  ? QStringLiteral("#,##0.00000")
                          : unit == QLatin1String("m2/sec") ? QStringLiteral("0.000000##")
                                                            : QStringLiteral("#,##0.000");
-    w.setBoxText(7, formatWithoutLoss(v.toDouble(), mask));
+    w.showSavedNumber(QStringLiteral("Text1(7)"), v.toDouble(), mask);
     return true;
   };
   return c;

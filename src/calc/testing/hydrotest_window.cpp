@@ -112,7 +112,7 @@ const WindowDef& hydrotestDef() {
     SelectorBinding pipe;
     pipe.caption = QStringLiteral("Select Pipe: ");
     pipe.odBox = QStringLiteral("Text1(0)");
-    pipe.afterSize = wholeMillimetresAbove406(pipe.odBox);
+    pipe.wholeMillimetresAbove406 = true;
     pipe.wtBox = QStringLiteral("Text1(1)");
     pipe.idBox = QStringLiteral("Text1(2)");
     pipe.emptiedOnStandard = boxNames(0, 2);

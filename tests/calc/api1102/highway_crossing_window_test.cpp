@@ -113,7 +113,8 @@ TEST_F(HighwayWindowTest, TheRowKeepsAUserImpactFactorItsMethodNoLongerUses) {
             QStringList{QStringLiteral("1")});
 
   // Reopened in a fresh window, the weld type comes back from the ASTM list
-  // and is checked against the saved grade.
+  // and is checked against the saved grade; its joint factor shows as the
+  // list writes it.
   closeWindow(QStringLiteral("frmLiquid_Highway"));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   test::services().log.clear();
@@ -122,7 +123,7 @@ TEST_F(HighwayWindowTest, TheRowKeepsAUserImpactFactorItsMethodNoLongerUses) {
   w = findWindow(QStringLiteral("frmLiquid_Highway"));
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->findChild<QComboBox*>(QStringLiteral("cboWJF"))->currentText(), QStringLiteral("Electric Fusion Welded"));
-  EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("Text1(6)"))->text(), QStringLiteral("0.800"));
+  EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("Text1(6)"))->text(), QStringLiteral("0.80"));
   EXPECT_TRUE(test::services().log.isEmpty()) << test::services().log.join(QLatin1Char('\n')).toStdString();
 }
 
