@@ -38,7 +38,7 @@ set frmWallThicknessLiquid Text5(1) Lyon
 set frmWallThicknessLiquid Text5(2) 3/7/2025
 set frmWallThicknessLiquid Text1(0) 323.85
 set frmWallThicknessLiquid Text1(1) 1,234.5678
-set frmWallThicknessLiquid Text1(2) 358.527364
+set frmWallThicknessLiquid Text1(2) 360.25
 set frmWallThicknessLiquid Text1(5) 0.06
 click frmWallThicknessLiquid cmdCalculate
 click frmWallThicknessLiquid Command1
