@@ -16,6 +16,7 @@
 #include <QTextDocumentFragment>
 #include <climits>
 #include <memory>
+#include <string>
 
 #include "common/numtext_math.hpp"
 #include "common/window_registry.hpp"
@@ -97,29 +98,35 @@ class HelpKeyFilter : public QObject {
   int contextId_;
 };
 
-// Why a box is refused, read before the caller empties it: an empty box is
-// empty, a text that is no number is not a number, and a box that holds a
-// number was refused for its value.
-QString reasonOf(QWidget* box, const QString& why) {
-  if (!why.isEmpty()) return why;
-  const auto* edit = qobject_cast<const QLineEdit*>(box);
-  if (!edit) return QStringLiteral("Not a number");
-  const QString text = edit->text().trimmed();
-  if (text.isEmpty()) return QStringLiteral("Empty");
-  return parseNumber(text.toStdString()) ? QStringLiteral("Out of range") : QStringLiteral("Not a number");
+// Why a text is refused, read before the caller empties its box: an empty
+// text is empty, a text that is no number is not a number (told how
+// decimals are written where only its comma keeps it from being one), and
+// a number was refused for its value; `why` replaces the reason.
+struct Refusal {
+  QString reason;
+  bool decimalComma = false;
+};
+
+Refusal refusalOf(const QString& typed, const QString& why) {
+  if (!why.isEmpty()) return {why};
+  const QString text = typed.trimmed();
+  if (text.isEmpty()) return {QStringLiteral("Empty")};
+  const std::string number = text.toStdString();
+  if (parseNumber(number)) return {QStringLiteral("Out of range")};
+  return {QStringLiteral("Not a number"), hasCommaOutOfPlace(number)};
 }
 
-// A box whose text is no number only for its decimal comma is told how the
-// program writes decimals.
-bool typedDecimalComma(QWidget* box, const QString& why) {
-  const auto* edit = qobject_cast<const QLineEdit*>(box);
-  return why.isEmpty() && edit && hasCommaOutOfPlace(edit->text().toStdString());
+// A box that holds no text of its own (a list) is refused as no number.
+Refusal refusalOf(QWidget* box, const QString& why) {
+  if (const auto* edit = qobject_cast<const QLineEdit*>(box)) return refusalOf(edit->text(), why);
+  return {why.isEmpty() ? QStringLiteral("Not a number") : why};
 }
 
-QString refusalText(QWidget* box, const QString& reason, bool decimalComma) {
-  const QLabel* caption = captionLabel(box);
-  const QString text = caption ? reason + QStringLiteral(": ") + shownText(caption) : reason;
-  return decimalComma ? text + kDecimalPointTip : text;
+// The reason, what it names ("Not a number: Operating Pressure [psig]") and
+// the decimal point's tip where it applies.
+QString refusalText(const Refusal& r, const QString& named) {
+  const QString text = named.isEmpty() ? r.reason : r.reason + QStringLiteral(": ") + named;
+  return r.decimalComma ? text + kDecimalPointTip : text;
 }
 
 // The refused box itself shows it, where the eye is: a red frame and the
@@ -178,12 +185,12 @@ bool showsRefusal(const QWidget* box) {
 void refused(QWidget* box, const QString& why) {
   Services::get().beep();
   if (!box) return;
-  const QString reason = reasonOf(box, why);
-  const bool decimalComma = typedDecimalComma(box, why);
+  const Refusal refusal = refusalOf(box, why);
   // Named once the caller has brought the box's page to the front.
-  QTimer::singleShot(0, box, [box = QPointer<QWidget>(box), reason, decimalComma] {
+  QTimer::singleShot(0, box, [box = QPointer<QWidget>(box), refusal] {
     if (!box) return;
-    const QString text = refusalText(box, reason, decimalComma);
+    const QLabel* caption = captionLabel(box);
+    const QString text = refusalText(refusal, caption ? shownText(caption) : QString());
     if (auto* edit = qobject_cast<QLineEdit*>(box.data())) RefusalMark::put(edit, text);
     if (QMainWindow* main = mainWindowOf(box)) main->statusBar()->showMessage(text, kRefusalShownMs);
   });
@@ -192,18 +199,12 @@ void refused(QWidget* box, const QString& why) {
 void refusedCell(QTableWidget* grid, int row, int column, const QString& why) {
   QTableWidgetItem* item = grid ? grid->item(row, column) : nullptr;
   if (!item) return;
-  const QString typed = item->text().trimmed();
-  QString text = !why.isEmpty()      ? why
-                 : typed.isEmpty()   ? QStringLiteral("Empty")
-                 : parseNumber(typed.toStdString()) ? QStringLiteral("Out of range")
-                                                    : QStringLiteral("Not a number");
   // The cell is named by its column's caption and its row's.
   QStringList names;
   for (const QTableWidgetItem* h : {grid->horizontalHeaderItem(column), grid->verticalHeaderItem(row)})
     if (h && !h->text().simplified().isEmpty()) names << h->text().simplified();
   if (names.isEmpty()) names << QStringLiteral("row %1, column %2").arg(row + 1).arg(column + 1);
-  text += QStringLiteral(": ") + names.join(QStringLiteral(", "));
-  if (why.isEmpty() && hasCommaOutOfPlace(typed.toStdString())) text += kDecimalPointTip;
+  const QString text = refusalText(refusalOf(item->text(), why), names.join(QStringLiteral(", ")));
   // The cell keeps the reason as its tip until its text next changes; the
   // tip itself is no edit of the sheet.
   const QString before = item->toolTip();
