@@ -240,10 +240,11 @@ class ChartView : public QChartView {
   void arrange() {
     QChart* c = chart();
     const int w = width();
-    const bool row = widthNeeded(c, Legend::Row, kLeastSideMargin) <= w ||
-                     widthNeeded(c, Legend::Row, kLeastSideMargin) <= widthNeeded(c, Legend::Beside, kLeastSideMargin);
-    const Legend at = row ? Legend::Row : Legend::Beside;
-    const int side = std::clamp((w - widthNeeded(c, at, 0)) / 2, kLeastSideMargin, designSideMargin(c));
+    // What each arrangement needs besides its side margins.
+    const int rowNeeds = widthNeeded(c, Legend::Row, 0);
+    const int besideNeeds = widthNeeded(c, Legend::Beside, 0);
+    const bool row = rowNeeds + 2 * kLeastSideMargin <= w || rowNeeds <= besideNeeds;
+    const int side = std::clamp((w - (row ? rowNeeds : besideNeeds)) / 2, kLeastSideMargin, designSideMargin(c));
     if (const Qt::Alignment a = row ? Qt::AlignTop : Qt::AlignRight; c->legend()->alignment() != a)
       c->legend()->setAlignment(a);
     if (QMargins m = c->margins(); m.left() != side || m.right() != side) {
