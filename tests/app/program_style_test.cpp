@@ -88,20 +88,17 @@ namespace {
 
 // The main window maximised on a screen of 1366 x 768, where the larger
 // windows scroll their contents.
-struct WheelTest : test::MainWindowTest {
-  test::ScreenServices services{QSize(1366, 768)};
+struct LaptopScreen : test::ScreenServices {
+  LaptopScreen() : ScreenServices(QSize(1366, 768)) {}
+};
 
+struct WheelTest : test::MainWindowTestWith<LaptopScreen> {
   void SetUp() override {
-    MainWindowTest::SetUp();
+    MainWindowTestWith::SetUp();
     if (HasFatalFailure()) return;
-    Services::install(&services);
     test::maximiseOn(main, services.screen);
     main.show();
     QApplication::processEvents();
-  }
-  void TearDown() override {
-    MainWindowTest::TearDown();
-    Services::install(&test::services());
   }
 };
 

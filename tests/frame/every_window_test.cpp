@@ -150,18 +150,7 @@ struct ReportServices : test::RecordingServices {
 
 std::string joined(const QStringList& l) { return l.join(QStringLiteral(" / ")).toStdString(); }
 
-struct EveryWindowTest : test::MainWindowTest {
-  ReportServices services;
-
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    if (HasFatalFailure()) return;
-    Services::install(&services);
-  }
-  void TearDown() override {
-    MainWindowTest::TearDown();
-    Services::install(&test::services());
-  }
+struct EveryWindowTest : test::MainWindowTestWith<ReportServices> {
   // Opens a window afresh under a unit system.
   QWidget* open(const QString& name, const QString& units) {
     closeAll();

@@ -153,18 +153,7 @@ void chooseSavedLists(CalcWindow* w) {
       if (QComboBox* list = w->combo(c.control)) pickItem(list, list->currentIndex());
 }
 
-struct ReopenedLooks : MainWindowTest {
-  RecordingServices services;
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    if (HasFatalFailure()) return;
-    Services::install(&services);
-  }
-  void TearDown() override {
-    MainWindowTest::TearDown();
-    Services::install(&test::services());
-  }
-};
+struct ReopenedLooks : MainWindowTestWith<RecordingServices> {};
 
 }  // namespace
 

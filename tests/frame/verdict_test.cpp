@@ -91,18 +91,7 @@ const std::vector<VerdictCase> kCases = {
      "Label2", "ACCEPTABLE", "NOT ACCEPTABLE"},
 };
 
-struct VerdictTest : MainWindowTest {
-  DocumentServices services;
-
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    if (HasFatalFailure()) return;
-    Services::install(&services);
-  }
-  void TearDown() override {
-    MainWindowTest::TearDown();
-    Services::install(&test::services());
-  }
+struct VerdictTest : MainWindowTestWith<DocumentServices> {
   static void enter(CalcWindow& w, const std::vector<Entry>& entries) {
     for (const Entry& e : entries) w.lineEdit(QLatin1String(e.control))->setText(QString::fromUtf8(e.value));
   }

@@ -48,4 +48,22 @@ struct MainWindowTestIn : ::testing::Test {
 
 struct MainWindowTest : MainWindowTestIn<ProgramFolder> {};
 
+// The same with services of the fixture's own (`S`: a screen of a size,
+// reports kept, a log of its own) installed once the main window has loaded
+// and the recording services put back after the windows are closed.
+template <typename S>
+struct MainWindowTestWith : MainWindowTest {
+  S services;
+
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    if (HasFatalFailure()) return;
+    Services::install(&services);
+  }
+  void TearDown() override {
+    MainWindowTest::TearDown();
+    Services::install(&test::services());
+  }
+};
+
 }  // namespace quarvel::test
