@@ -1,6 +1,7 @@
 #include "frame/page_printer.hpp"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageSize>
@@ -85,8 +86,30 @@ void TitleBlock::paint(QPainter& p, double width) const {
   p.restore();
 }
 
+namespace {
+
+// The report logo as its file holds it: every report shows it, so it is
+// read once, and again only when the file (or its path) changes.
+QImage reportLogo() {
+  struct Read {
+    QString path;
+    QDateTime modified;
+    qint64 size = -1;
+    QImage logo;
+  };
+  static Read read;
+  const QFileInfo file(LogoPath);
+  const QDateTime modified = file.lastModified();
+  const qint64 size = file.size();
+  if (LogoPath != read.path || modified != read.modified || size != read.size)
+    read = Read{LogoPath, modified, size, LogoPath.isEmpty() ? QImage() : QImage(LogoPath)};
+  return read.logo;
+}
+
+}  // namespace
+
 TitleBlock titleBlock(const QString& projectName, const QString& location, const QString& date) {
-  return TitleBlock{projectName, location, date, LogoPath.isEmpty() ? QImage() : QImage(LogoPath)};
+  return TitleBlock{projectName, location, date, reportLogo()};
 }
 
 namespace {
