@@ -169,10 +169,15 @@ void WindowBuilder::build() {
         // As wide as the boxes above it, and framed as they are: one line all
         // round in their outline's colour, whatever the scale and the font (a
         // panel's light edge goes at some scales).
+        // The frame is the box's own plain line, drawn in the frame's colour
+        // role: a style sheet would give every window's notes a style of
+        // its own to build at each opening.
         g->addWidget(built_.notes, gridRow, 1, 1, besideUsed ? 2 : 1);
-        const QColor outline = block->palette().color(QPalette::Window).darker(140);
-        layout::styleOncePlaced(root_, built_.notes,
-                                QStringLiteral("QTextEdit { border: 1px solid %1; border-radius: 2px; }").arg(outline.name()));
+        built_.notes->setFrameStyle(QFrame::Box | QFrame::Plain);
+        built_.notes->setLineWidth(1);
+        QPalette framed = built_.notes->palette();
+        framed.setColor(built_.notes->foregroundRole(), block->palette().color(QPalette::Window).darker(140));
+        built_.notes->setPalette(framed);
       }
     }
     built_.left->addWidget(block);
