@@ -81,12 +81,34 @@ class Services {
   static void install(Services* services);
 };
 
+// While one stands, a message with only an OK button is taken as answered
+// OK without showing, and no beep sounds: the program repeats choices the
+// user made (a reopened project's lists put back at their items) without
+// saying again what it said to those choices.  A question still shows.
+class QuietMessages {
+ public:
+  QuietMessages() { ++depth(); }
+  ~QuietMessages() { --depth(); }
+  QuietMessages(const QuietMessages&) = delete;
+  QuietMessages& operator=(const QuietMessages&) = delete;
+  static bool on() { return depth() > 0; }
+
+ private:
+  static int& depth() {
+    static int d = 0;
+    return d;
+  }
+};
+
 // Shorthands for the installed services.
 inline Answer showMessage(const QString& title, const QString& text, Icon icon = Icon::None,
                           Buttons buttons = Buttons::Ok) {
+  if (QuietMessages::on() && buttons == Buttons::Ok) return Answer::Ok;
   return Services::get().message(title, text, icon, buttons);
 }
-inline void beep() { Services::get().beep(); }
+inline void beep() {
+  if (!QuietMessages::on()) Services::get().beep();
+}
 
 // A box whose text Calculate cannot take (not a number, out of range,
 // empty): the beep, and, since many desktops sound none, a cue naming the

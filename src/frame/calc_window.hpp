@@ -310,7 +310,11 @@
 //   window writes so a default or a looked-up figure that its mask rounds;
 //   setText and setBoxText write a text alone (an empty text holds no
 //   number).  Save stores an input with its full value and a result as its
-//   mask shows it.  Reopened, a box shows a saved value that the program
+//   mask shows it.  Save keeps with the row what the window showed (the
+//   store's shown_texts): reopened, each box the row keeps shows its text of
+//   then with the saved value behind it, each list its item of then, where
+//   the row still holds what was kept with it.  A row without them (an
+//   earlier build's, another program's) shows a saved value that the program
 //   itself writes there in the program's text, with the value behind it:
 //   what the load step or a list the loader sets wrote into it, its default,
 //   a pipe selector's or the liquid list's figure, a result through its
@@ -619,10 +623,45 @@ class CalcWindow : public QWidget, public Window, private LayoutHost {
   // a step's), each "{key}" filled in with what that box shows.
   void writeUnitTexts(const std::vector<UnitText>& texts) override;
   QString filledIn(const QString& pattern) const;
-  void fillFromRow(const QSqlRecord& row);
+  // What the window showed at Save, kept with the saved row (the store's
+  // shown_texts): the text of each box the row keeps, where it shows what
+  // the row keeps, with that, and of each other box that holds a number,
+  // with that; each list's item, in the window's order.
+  struct ShownTexts {
+    enum class Kept { Number, Text, Null, Held };  // Held: a box the row does not keep
+    struct Box {
+      QString text;
+      Kept kept = Kept::Null;
+      // The number kept (Kept::Number), or the one the box held behind its
+      // text (Kept::Text, Kept::Held).
+      std::optional<double> number;
+    };
+    struct List {
+      QString name, text;
+      int index = -1;
+    };
+    QHash<QString, Box> boxes;
+    std::vector<List> lists;
+  };
+  // The shown texts of the window as Save keeps them with the row's
+  // values (by column name).
+  QString shownTexts(const QHash<QString, QVariant>& values) const;
+  static std::optional<ShownTexts> readShownTexts(const QString& kept);
+  void fillFromRow(const QSqlRecord& row, const QString& shownTexts);
   void writeRow(const QSqlRecord& row);
-  // The text the program itself writes into a box for a number, where it
-  // writes one: what it wrote there since the reopening began (the latest),
+  // Lists back at their items as shown at Save: before the row's columns,
+  // chosen as a user chooses (so that a list a choice fills is filled);
+  // after them, set quietly where a later choice moved them.  Lists the row
+  // itself restores are left to it.
+  void restoreLists(bool choose);
+  // Boxes back in their texts as shown at Save: a box the row keeps where
+  // the row still holds what it kept then, with that number; any other box
+  // where it holds the number it held then.
+  void restoreBoxTexts(const QSqlRecord& row);
+  std::optional<ShownTexts> shown_;  // while a row that has them is reopened
+  // For a row without shown texts, the text the program itself writes into
+  // a box for a number, where it writes one: what it wrote there since the
+  // reopening began (the latest),
   // the box's default, a figure of a pipe selector or of the liquid list, a
   // result through its mask ("" for a result its mask shows as nothing).
   std::optional<QString> programText(const QString& box, double value) const;

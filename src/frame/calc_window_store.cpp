@@ -3,10 +3,14 @@
 #include "frame/calc_window.hpp"
 
 #include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSqlRecord>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -115,6 +119,8 @@ void CalcWindow::save() {
       }
     }
   }
+  QHash<QString, QVariant> values;
+  for (const store::Column& c : columns) values.insert(c.name, c.value);
   QString error;
   const store::SaveOutcome outcome = store::saveProject(
       def_.name, projectName, columns,
@@ -124,21 +130,185 @@ void CalcWindow::save() {
                                           "save changes? "),
                            Icon::Question, Buttons::YesNo) == Answer::Yes;
       },
-      &error);
+      &error, shownTexts(values));
   if (outcome == store::SaveOutcome::Failed)
     showMessage(s.messageTitle, QStringLiteral("The project could not be saved: ") + error, Icon::Critical);
 }
 
-void CalcWindow::fillFromRow(const QSqlRecord& row) {
-  // The results of the inputs it replaces go; those it brings stay.
-  engine_.load([this, &row] { writeRow(row); });
+namespace {
+
+// A number in the shown texts: the shortest text that reads back as exactly
+// that double, in no locale's convention.
+QString exactText(double v) {
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return QString::fromLatin1(buf, r.ptr - buf);
 }
 
-// The saved row's columns written into the window.  A saved value that the
-// program itself writes into its box shows the program's text again (see
-// programText): what the load step of a window opened for the project wrote
-// (in a window already open, the figures its boxes hold) and what the lists
-// the loader sets write are kept while the row is written.
+std::optional<double> exactNumber(const QJsonValue& v) {
+  if (!v.isString()) return std::nullopt;
+  const QByteArray t = v.toString().toLatin1();
+  double d = 0;
+  const auto r = std::from_chars(t.constData(), t.constData() + t.size(), d);
+  if (r.ec != std::errc() || r.ptr != t.constData() + t.size() || !std::isfinite(d)) return std::nullopt;
+  return d;
+}
+
+}  // namespace
+
+QString CalcWindow::shownTexts(const QHash<QString, QVariant>& values) const {
+  // {"boxes": [[box, text, kept, number], ...], "lists": [[list, item, index], ...]}.  Each box
+  // and sheet cell the row keeps where its text shows what the row keeps:
+  // kept "n" for a number (the number kept, exactly), "t" for its text (the
+  // number the box holds behind it, or null), "0" for a Null.  Then each
+  // other box that holds a number.
+  QJsonArray boxes;
+  for (const SaveColumn& c : saveColumns_) {
+    const QString name = controlOf(c.control);
+    const bool box = lineEdit(name) != nullptr;
+    if (c.control.isEmpty() || !values.contains(c.name) || (!box && !cellAddress(name))) continue;
+    const QVariant v = values.value(c.name);
+    const QString shown = text(name);
+    if (c.kind == SaveKind::Text) {
+      const std::optional<double> held = box ? number(name) : std::nullopt;
+      boxes.append(QJsonArray{name, shown, QStringLiteral("t"), held ? QJsonValue(exactText(*held)) : QJsonValue()});
+      continue;
+    }
+    bool isNumber = false;
+    const double d = v.isNull() ? 0 : v.toDouble(&isNumber);
+    if (v.isNull()) {
+      boxes.append(QJsonArray{name, shown, QStringLiteral("0"), QJsonValue()});
+      continue;
+    }
+    // The text must be one for the number kept: what the box holds behind
+    // it, what it reads as, or nothing for a computed 0.  A window that
+    // keeps another number for a box than it shows (a hidden box kept as 0)
+    // reopens it as the number reads.
+    const bool forIt = isNumber && ((box && number(name) == d) || parseNumber(shown.toStdString()) == d ||
+                                    (box && shown.isEmpty() && values_.shownEmpty(name) && d == 0));
+    if (forIt) boxes.append(QJsonArray{name, shown, QStringLiteral("n"), exactText(d)});
+  }
+  // Every other box that holds a number (a copy of a kept box, a figure a
+  // choice writes): kept "v", the number it holds.
+  QSet<QString> kept;
+  for (const QJsonValue& b : std::as_const(boxes)) kept.insert(b.toArray().at(0).toString());
+  for (const QString& name : boxNames_) {
+    const std::optional<double> held = lineEdit(name) && !kept.contains(name) ? number(name) : std::nullopt;
+    if (held) boxes.append(QJsonArray{name, text(name), QStringLiteral("v"), exactText(*held)});
+  }
+  QJsonArray lists;
+  for (const QComboBox* c : findChildren<QComboBox*>()) {
+    const QString name = c->objectName();
+    if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
+    lists.append(QJsonArray{name, c->currentText(), c->currentIndex()});
+  }
+  return QString::fromUtf8(
+      QJsonDocument(QJsonObject{{QStringLiteral("boxes"), boxes}, {QStringLiteral("lists"), lists}})
+          .toJson(QJsonDocument::Compact));
+}
+
+std::optional<CalcWindow::ShownTexts> CalcWindow::readShownTexts(const QString& kept) {
+  if (kept.isEmpty()) return std::nullopt;
+  const QJsonDocument doc = QJsonDocument::fromJson(kept.toUtf8());
+  if (!doc.isObject()) return std::nullopt;
+  ShownTexts shown;
+  for (const QJsonValue& v : doc.object().value(QStringLiteral("boxes")).toArray()) {
+    const QJsonArray b = v.toArray();
+    if (b.size() != 4 || !b[0].isString() || !b[1].isString()) continue;
+    const QString kind = b[2].toString();
+    static const QHash<QString, ShownTexts::Kept> kinds{{QStringLiteral("n"), ShownTexts::Kept::Number},
+                                                        {QStringLiteral("t"), ShownTexts::Kept::Text},
+                                                        {QStringLiteral("0"), ShownTexts::Kept::Null},
+                                                        {QStringLiteral("v"), ShownTexts::Kept::Held}};
+    const auto kindIt = kinds.constFind(kind);
+    if (kindIt == kinds.constEnd()) continue;
+    const ShownTexts::Kept k = *kindIt;
+    const std::optional<double> n = exactNumber(b[3]);
+    if ((k == ShownTexts::Kept::Number || k == ShownTexts::Kept::Held) && !n) continue;
+    shown.boxes.insert(b[0].toString(), {b[1].toString(), k, n});
+  }
+  for (const QJsonValue& v : doc.object().value(QStringLiteral("lists")).toArray()) {
+    const QJsonArray l = v.toArray();
+    if (l.size() == 3 && l[0].isString() && l[1].isString())
+      shown.lists.push_back({l[0].toString(), l[1].toString(), l[2].toInt(-1)});
+  }
+  return shown;
+}
+
+void CalcWindow::fillFromRow(const QSqlRecord& row, const QString& shownTexts) {
+  shown_ = readShownTexts(shownTexts);
+  // The results of the inputs it replaces go; those it brings stay.
+  engine_.load([this, &row] {
+    writeRow(row);
+    if (shown_) {
+      restoreLists(false);
+      restoreBoxTexts(row);
+    }
+  });
+  shown_.reset();
+}
+
+void CalcWindow::restoreLists(bool choose) {
+  // The lists the row's own columns set.
+  QSet<QString> ofRow;
+  for (const SaveColumn& c : saveColumns_)
+    if (combo(controlOf(c.control))) ofRow.insert(controlOf(c.control));
+  for (const ShownTexts::List& l : shown_->lists) {
+    QComboBox* c = combo(l.name);
+    if (!c || ofRow.contains(l.name) || c->currentText() == l.text) continue;
+    const int k =
+        l.index >= 0 && l.index < c->count() && c->itemText(l.index) == l.text ? l.index : c->findText(l.text);
+    if (k < 0) {
+      // A text typed into an editable list.
+      if (!choose && c->isEditable()) c->setEditText(l.text);
+      continue;
+    }
+    c->setCurrentIndex(k);
+    if (choose) Q_EMIT c->activated(k);  // runs the list's step, as a choice by the user does
+  }
+}
+
+void CalcWindow::restoreBoxTexts(const QSqlRecord& row) {
+  // A box the row does not keep shows its text again where it holds the
+  // number it held: its number never changes.
+  for (auto it = shown_->boxes.cbegin(); it != shown_->boxes.cend(); ++it)
+    if (it->kept == ShownTexts::Kept::Held && lineEdit(it.key()) && text(it.key()) != it->text &&
+        std::as_const(*this).number(it.key()) == it->number)
+      setValue(it.key(), *it->number, it->text);
+  for (const SaveColumn& c : saveColumns_) {
+    const QString name = controlOf(c.control);
+    const auto it = shown_->boxes.constFind(name);
+    if (c.control.isEmpty() || it == shown_->boxes.constEnd() || it->kept == ShownTexts::Kept::Held) continue;
+    const ShownTexts::Box& b = *it;
+    // The text comes back only where the row still holds what was kept
+    // with it: a value another program changed shows as it reads.
+    const QVariant v = row.value(c.name);
+    bool isNumber = false;
+    const double d = v.toDouble(&isNumber);
+    const bool kept = b.kept == ShownTexts::Kept::Text     ? !v.isNull() && v.toString() == b.text
+                      : b.kept == ShownTexts::Kept::Number ? !v.isNull() && isNumber && d == *b.number
+                                                           : v.isNull();
+    if (!kept) continue;
+    if (!lineEdit(name)) {
+      // A cell holds what it shows.
+      if (b.kept != ShownTexts::Kept::Number || parseNumber(b.text.toStdString()) == d) setText(name, b.text);
+    } else if (b.kept == ShownTexts::Kept::Null || !b.number) {
+      setText(name, b.text);
+    } else if (b.text.isEmpty()) {
+      setResultText(name, b.text, *b.number);
+    } else {
+      setValue(name, *b.number, b.text);
+    }
+  }
+}
+
+// The saved row's columns written into the window.  With the row's shown
+// texts, the lists are first put back at their items; the texts follow once
+// every column is written (fillFromRow).  Without them, a saved value that
+// the program itself writes into its box shows the program's text again
+// (see programText): what the load step of a window opened for the project
+// wrote (in a window already open, the figures its boxes hold) and what the
+// lists the loader sets write are kept while the row is written.
 void CalcWindow::writeRow(const QSqlRecord& row) {
   struct Reopening {
     explicit Reopening(BoxValues& v) : values(v) {
@@ -154,6 +324,11 @@ void CalcWindow::writeRow(const QSqlRecord& row) {
   setText(projectBox(1), row.value(QStringLiteral("project_location")).toString());
   setText(projectBox(2), row.value(QStringLiteral("project_date")).toString());
   built_.notes->setPlainText(row.value(QStringLiteral("project_notes")).toString());
+  if (shown_) {
+    // What a list's step said to the user's choice is not said again.
+    const QuietMessages quiet;
+    restoreLists(true);
+  }
   for (const SaveColumn& c : saveColumns_) {
     const QVariant v = row.value(c.name);
     if (c.loadValue && c.loadValue(*this, v)) continue;
@@ -201,6 +376,12 @@ void CalcWindow::writeRow(const QSqlRecord& row) {
 
 void CalcWindow::showSavedNumber(const QString& box, double value, const QString& loadMask) {
   const QString name = controlOf(box);
+  // A row with its shown texts gets them once every column is written; a
+  // box without one shows the value as it reads, with no guessing.
+  if (shown_) {
+    setText(name, loadMask.isEmpty() ? QString::number(value, 'g', 15) : formatWithoutLoss(value, loadMask));
+    return;
+  }
   if (const std::optional<QString> shown = programText(name, value)) {
     if (shown->isEmpty()) setResultText(name, QString(), value);
     else setValue(name, value, *shown);
@@ -240,13 +421,23 @@ std::optional<QString> CalcWindow::programText(const QString& box, double value)
 
 void CalcWindow::loadProject(const WindowDef& def) {
   QString error;
-  const QList<QSqlRecord> rows = store::calculationRows(def.name, SelectedProject, &error);
+  const QList<store::SavedRow> rows = store::savedRows(def.name, SelectedProject, &error);
   if (!error.isEmpty())
     showMessage(QStringLiteral("Rezizuzi Quarvel"), QStringLiteral("The project could not be opened: ") + error,
                 Icon::Critical);
-  for (const QSqlRecord& row : rows)
-    if (auto* w = dynamic_cast<CalcWindow*>(showWindow(def.name))) w->fillFromRow(row);
+  else if (rows.isEmpty())
+    // Listed by its index row, but its calculation row is gone (a file
+    // changed outside the program).
+    showMessage(
+        QStringLiteral("Rezizuzi Quarvel"),
+        QStringLiteral("The project %1 could not be opened: its saved calculation is missing").arg(SelectedProject),
+        Icon::Critical);
+  for (const store::SavedRow& row : rows)
+    if (auto* w = dynamic_cast<CalcWindow*>(showWindow(def.name))) w->fillFromRow(row.row, row.shownTexts);
   SelectedProject.clear();
+  // Whatever came of it, the reopening is over: a window whose load step
+  // began one for the project keeps nothing of it.
+  if (auto* w = dynamic_cast<CalcWindow*>(findWindow(def.name))) w->values_.endReopening();
 }
 
 }  // namespace quarvel

@@ -205,6 +205,47 @@ bool indexed(Database& db, const CalculationTable& t, const QString& name, bool*
   return true;
 }
 
+// The table of what the windows showed at Save, one row per calculation
+// row (shown_texts in data/store/index_tables.sql).
+const QString kShownTexts = QStringLiteral("shown_texts");
+
+bool hasShownTexts(Database& db, const CalculationTable& t, bool* has, QString* error) {
+  QSqlQuery q = db.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"), {kShownTexts});
+  if (!q.isActive()) {
+    setError(error, storeFailure(db, tablesOf(t)));
+    return false;
+  }
+  *has = q.next();
+  return true;
+}
+
+// Replaces what a calculation row showed at Save: whatever it had goes, and
+// `texts` (if any) is kept for it.  A file of an earlier build that lacks
+// the table gains it here, from the SQL that makes it in a new file.
+bool keepShownTexts(Database& db, const CalculationTable& t, qint64 rowId, const QString& name, const QString& texts,
+                    QString* error) {
+  bool has = false;
+  if (!hasShownTexts(db, t, &has, error)) return false;
+  if (!has) {
+    if (texts.isEmpty()) return true;
+    for (const StoreFileTables& file : storeFileTables())
+      for (const StoreTable& table : file.tables)
+        if (!has && table.name == kShownTexts) {
+          for (const QString& statement : statementsOf(table))
+            if (!run(db, t, statement, {}, error)) return false;
+          has = true;
+        }
+    if (!has) return true;  // a build without the table's SQL keeps no texts
+  }
+  if (!run(db, t, QStringLiteral("DELETE FROM shown_texts WHERE table_name = ? AND row_id = ?"), {t.table, rowId},
+           error))
+    return false;
+  if (texts.isEmpty()) return true;
+  return run(db, t,
+             QStringLiteral("INSERT INTO shown_texts (table_name, row_id, project_name, texts) VALUES (?, ?, ?, ?)"),
+             {t.table, rowId, nameValue(name), texts}, error);
+}
+
 // Adds the index row of a name saved by the window `formId`.
 bool addIndexRow(Database& db, const CalculationTable& t, const QString& name, const QString& formId, QString* error) {
   return run(db, t,
@@ -250,7 +291,7 @@ bool sameProjectName(const QString& a, const QString& b) {
 }
 
 SaveOutcome saveProject(const QString& formId, const QString& projectName, const QList<Column>& columns,
-                        const std::function<bool()>& confirmOverwrite, QString* error) {
+                        const std::function<bool()>& confirmOverwrite, QString* error, const QString& shownTexts) {
   const CalculationTable* t = tableOfWindow(formId);
   if (!t) {
     setError(error, QStringLiteral("the window %1 saves no project").arg(formId));
@@ -311,6 +352,7 @@ SaveOutcome saveProject(const QString& formId, const QString& projectName, const
       bool listed = true;
       if (ok) ok = indexed(db, *t, same.first().name, &listed, error);
       if (ok && !listed) ok = addIndexRow(db, *t, same.first().name, formId, error);
+      if (ok) ok = keepShownTexts(db, *t, same.first().rowId, same.first().name, shownTexts, error);
     } else {
       // A new project: the index row and the calculation row together.
       ok = addIndexRow(db, *t, projectName, formId, error);
@@ -327,6 +369,14 @@ SaveOutcome saveProject(const QString& formId, const QString& projectName, const
                  QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                      .arg(quoted(t->table), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
                  values, error);
+        if (ok) {
+          QSqlQuery last = db.exec(QStringLiteral("SELECT last_insert_rowid()"));
+          ok = last.isActive() && last.next();
+          if (!ok) setError(error, storeFailure(db, tablesOf(*t)));
+          // A rowid that a row deleted by another program left behind may
+          // still have texts: they go, whether or not this Save keeps any.
+          if (ok) ok = keepShownTexts(db, *t, last.value(0).toLongLong(), projectName, shownTexts, error);
+        }
       }
     }
     if (ok && !db.commit()) {
@@ -343,21 +393,47 @@ SaveOutcome saveProject(const QString& formId, const QString& projectName, const
 
 QList<QSqlRecord> calculationRows(const QString& formId, const QString& projectName, QString* error) {
   QList<QSqlRecord> rows;
+  for (const SavedRow& r : savedRows(formId, projectName, error)) rows << r.row;
+  return rows;
+}
+
+QList<SavedRow> savedRows(const QString& formId, const QString& projectName, QString* error) {
+  QList<SavedRow> rows;
   const CalculationTable* t = tableOfWindow(formId);
   if (!t) {
     setError(error, QStringLiteral("the window %1 saves no project").arg(formId));
     return rows;
   }
   Database db(storeFile(t->store), Database::ReadOnly);
-  QSqlQuery q = db.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(quoted(t->table)));
+  // The rowid comes under a name no column of a calculation has, and leaves
+  // the record before it is handed on.
+  const QString rowIdField = QStringLiteral("quarvel_row_id");
+  QSqlQuery q =
+      db.exec(QStringLiteral("SELECT rowid AS %1, * FROM %2 ORDER BY rowid").arg(rowIdField, quoted(t->table)));
   if (!q.isActive()) {
     setError(error, storeFailure(db, {t->table}));
     return rows;
   }
+  QList<qint64> rowIds;
   while (q.next()) {
-    const QSqlRecord r = q.record();
+    QSqlRecord r = q.record();
     const QVariant name = r.value(QStringLiteral("project_name_form"));
-    if (!name.isNull() && sameProjectName(name.toString(), projectName)) rows << r;
+    if (name.isNull() || !sameProjectName(name.toString(), projectName)) continue;
+    rowIds << r.value(rowIdField).toLongLong();
+    r.remove(r.indexOf(rowIdField));
+    rows << SavedRow{r, {}};
+  }
+  // The texts of those rows, where the file keeps them and each was kept
+  // for the row of that name (not for a row another program deleted).  A
+  // file without the table (an earlier build's, read-only) has none.
+  bool has = false;
+  if (rows.isEmpty() || !hasShownTexts(db, *t, &has, nullptr) || !has) return rows;
+  QSqlQuery texts =
+      db.exec(QStringLiteral("SELECT row_id, project_name, texts FROM shown_texts WHERE table_name = ?"), {t->table});
+  while (texts.isActive() && texts.next()) {
+    const int i = rowIds.indexOf(texts.value(0).toLongLong());
+    if (i >= 0 && texts.value(1).toString() == rows[i].row.value(QStringLiteral("project_name_form")).toString())
+      rows[i].shownTexts = texts.value(2).toString();
   }
   return rows;
 }
@@ -437,6 +513,7 @@ bool deleteProject(const IndexEntry& entry, QString* error) {
     for (const NamedRow& row : std::as_const(rows)) {
       if (!ok) break;
       ok = run(db, *t, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(t->table)), {row.rowId}, error);
+      if (ok) ok = keepShownTexts(db, *t, row.rowId, row.name, QString(), error);
     }
   }
   if (ok && !db.commit()) {

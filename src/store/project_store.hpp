@@ -69,14 +69,29 @@ enum class SaveOutcome { Added, Overwritten, Declined, Failed };
 // then the calculation's own, by name.  Failed (with the reason in error as
 // storeFailure words it: the file named, a file that another program holds
 // as in use) leaves the file unchanged.
+//
+// `shownTexts` is what the window showed (the frame's own text, opaque
+// here): it is kept for the row in the file's table `shown_texts`, in the
+// same transaction, replacing what the row had; an empty one leaves the row
+// with none.  A file of an earlier build without that table gains it there.
 SaveOutcome saveProject(const QString& formId, const QString& projectName, const QList<Column>& columns,
-                        const std::function<bool()>& confirmOverwrite, QString* error);
+                        const std::function<bool()>& confirmOverwrite, QString* error,
+                        const QString& shownTexts = QString());
 
 // Every row of the window's table whose project_name_form equals the name,
 // in table order, from the file the window saves into for the current unit
 // system (a window saving into a fixed English file reads that file).
 // Empty, with the reason in error, when the file or table cannot be read.
 QList<QSqlRecord> calculationRows(const QString& formId, const QString& projectName, QString* error);
+
+// A calculation row with what the window showed when it was saved (empty:
+// none is kept for it, as for a row of an earlier build or another program).
+struct SavedRow {
+  QSqlRecord row;
+  QString shownTexts;
+};
+// calculationRows, each row with its shown texts.
+QList<SavedRow> savedRows(const QString& formId, const QString& projectName, QString* error);
 
 // One index row of a project file, told apart from the others by its rowid.
 struct IndexEntry {
@@ -97,7 +112,7 @@ QList<IndexEntry> listProjects(QString* error = nullptr);
 
 // Deletes one entry, in one write-locking transaction that also holds the
 // checks: its index row and the rows of its name in the calculation table
-// it names.  A table name that is not one of the program's own is refused
+// it names, with their shown texts.  A table name that is not one of the program's own is refused
 // (false, error) and nothing is deleted.  An entry whose index row is gone
 // already deletes nothing and succeeds.
 bool deleteProject(const IndexEntry& entry, QString* error);

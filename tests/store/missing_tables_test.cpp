@@ -211,6 +211,9 @@ TEST(MissingTables, AStoreOfAnEarlierBuildGainsItsTablesAtStartAndKeepsEveryRow)
   EXPECT_EQ(saved.take(QStringLiteral("projects_liquid")),
             expected[QStringLiteral("Projects")].take(QStringLiteral("projects_liquid")) +
                 QStringList{QStringLiteral("Line 9|wave_speed|frmWaveSpeed")});
+  // The Save keeps what the window showed beside its row.
+  EXPECT_EQ(saved.take(QStringLiteral("shown_texts")).size(),
+            expected[QStringLiteral("Projects")].take(QStringLiteral("shown_texts")).size() + 1);
   saved.remove(QStringLiteral("wave_speed"));
   saved.remove(QStringLiteral("sqlite_sequence"));  // the counter of the new row
   expected[QStringLiteral("Projects")].remove(QStringLiteral("wave_speed"));

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <future>
 #include <optional>
+#include <random>
 #include <thread>
 
 #include "store/store_fixture.hpp"
@@ -294,6 +295,123 @@ TEST(SaveProject, AFailureAfterTheIndexRowLeavesNeitherRow) {
     EXPECT_TRUE(test::indexRows(QStringLiteral("Projects")).isEmpty());
     EXPECT_TRUE(test::rowsOf(QStringLiteral("Projects"), QStringLiteral("SELECT * FROM darcy_weisbach")).isEmpty());
   }
+}
+
+// What a window showed at Save stands with its row: a Save keeps it, a Save
+// over the row replaces it (an empty one leaves the row with none), a
+// Delete removes it, and a row never shows the texts of another.
+TEST(ShownTexts, StandWithTheirRowAndNoOther) {
+  test::StoreFolder store;
+  auto saveWith = [](const QString& name, double d, const QString& texts) {
+    QString error;
+    EXPECT_NE(saveProject(
+                  QStringLiteral("frmDWD"), name, block(QStringLiteral("Here"), d), [] { return true; }, &error, texts),
+              SaveOutcome::Failed)
+        << error.toStdString();
+  };
+  auto textsOf = [](const QString& name) {
+    QStringList out;
+    QString error;
+    for (const SavedRow& r : savedRows(QStringLiteral("frmDWD"), name, &error))
+      out << r.row.value(QStringLiteral("d")).toString() + QLatin1Char(':') + r.shownTexts;
+    return out;
+  };
+  auto keptRows = [] {
+    return test::rowsOf(QStringLiteral("Projects"), QStringLiteral("SELECT * FROM shown_texts ORDER BY row_id"));
+  };
+  saveWith(QStringLiteral("A"), 1, QStringLiteral("a1"));
+  saveWith(QStringLiteral("B"), 2, QStringLiteral("b1"));
+  EXPECT_EQ(textsOf(QStringLiteral("a")), QStringList{QStringLiteral("1:a1")});
+  // The row's name and table stand beside its texts.
+  EXPECT_EQ(keptRows(),
+            (QStringList{QStringLiteral("darcy_weisbach|1|A|a1"), QStringLiteral("darcy_weisbach|2|B|b1")}));
+  saveWith(QStringLiteral("a"), 3, QStringLiteral("a2"));
+  EXPECT_EQ(textsOf(QStringLiteral("A")), QStringList{QStringLiteral("3:a2")});
+  EXPECT_EQ(textsOf(QStringLiteral("B")), QStringList{QStringLiteral("2:b1")});
+  saveWith(QStringLiteral("A"), 4, QString());
+  EXPECT_EQ(textsOf(QStringLiteral("A")), QStringList{QStringLiteral("4:")});
+  saveWith(QStringLiteral("A"), 5, QStringLiteral("a3"));
+  QString error;
+  ASSERT_TRUE(deleteProject(*entryOf(listProjects(), QStringLiteral("frmDWD")), &error)) << error.toStdString();
+  EXPECT_EQ(keptRows(), QStringList{QStringLiteral("darcy_weisbach|2|B|b1")});
+
+  // Another program deletes a row and leaves its texts; a table that reuses
+  // rowids gives the next row that rowid: the row shows none of them.
+  test::makeCalculationTables(QStringLiteral("Projects"), {QStringLiteral("darcy_weisbach")});
+  test::execIn(QStringLiteral("Projects"), QStringLiteral("DELETE FROM shown_texts"));
+  test::execIn(QStringLiteral("Projects"), QStringLiteral("DELETE FROM projects_liquid"));
+  test::execIn(QStringLiteral("Projects"), QStringLiteral("DROP TABLE darcy_weisbach"));
+  test::execIn(QStringLiteral("Projects"),
+               QStringLiteral("CREATE TABLE darcy_weisbach (project_name_form TEXT, project_location TEXT, "
+                              "project_date TEXT, project_notes TEXT, d REAL)"));
+  saveWith(QStringLiteral("Old"), 6, QStringLiteral("old"));
+  test::execIn(QStringLiteral("Projects"), QStringLiteral("DELETE FROM darcy_weisbach"));
+  test::execIn(QStringLiteral("Projects"), QStringLiteral("INSERT INTO darcy_weisbach (rowid, project_name_form, d) "
+                                                          "VALUES (1, 'Other', 7)"));
+  EXPECT_EQ(textsOf(QStringLiteral("Other")), QStringList{QStringLiteral("7:")});
+  // A Save whose row takes that rowid again removes them.
+  test::execIn(QStringLiteral("Projects"), QStringLiteral("DELETE FROM darcy_weisbach"));
+  saveWith(QStringLiteral("New"), 8, QString());
+  EXPECT_EQ(textsOf(QStringLiteral("New")), QStringList{QStringLiteral("8:")});
+  EXPECT_EQ(keptRows(), QStringList{});
+}
+
+// A file of an earlier build has no table of shown texts: its rows reopen
+// without them, and the first Save that keeps texts gives the file the table.
+TEST(ShownTexts, AFileWithoutTheirTableGainsItAtTheFirstSave) {
+  test::StoreFolder store;
+  test::execIn(QStringLiteral("Projects"), QStringLiteral("DROP TABLE shown_texts"));
+  save("frmDWD", QStringLiteral("Earlier"), 1.0);
+  QString error;
+  const QList<SavedRow> rows = savedRows(QStringLiteral("frmDWD"), QStringLiteral("Earlier"), &error);
+  ASSERT_EQ(rows.size(), 1) << error.toStdString();
+  EXPECT_TRUE(rows[0].shownTexts.isEmpty());
+  EXPECT_EQ(saveProject(
+                QStringLiteral("frmDWD"), QStringLiteral("Later"), block(QStringLiteral("Here"), 2.0),
+                [] { return true; }, &error, QStringLiteral("later")),
+            SaveOutcome::Added)
+      << error.toStdString();
+  EXPECT_EQ(savedRows(QStringLiteral("frmDWD"), QStringLiteral("Later"), &error).value(0).shownTexts,
+            QStringLiteral("later"));
+}
+
+// A copy killed at any moment of its Saves, Saves over a row and Deletes
+// leaves every row with the texts of its own Save (d=i for d = i) or, where
+// a Save kept none, without; no texts stay whose row is gone.
+TEST(ShownTexts, AKillDuringSavesLeavesEachRowWithItsOwnTexts) {
+  test::StoreFolder store;
+  std::mt19937 random(48);
+  std::uniform_int_distribution<int> after(1, 60);
+  for (int round = 0; round < 30; ++round) {
+    SCOPED_TRACE(round);
+    QProcess copy;
+    copy.start(QStringLiteral(QUARVEL_SAVE_COPY),
+               {store.folder.path(), QString::number(100000), QStringLiteral("over")});
+    ASSERT_TRUE(copy.waitForReadyRead(10000)) << copy.errorString().toStdString();
+    ASSERT_EQ(copy.readLine().trimmed(), QByteArray("ready"));
+    copy.write("go\n");
+    copy.waitForBytesWritten(1000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(after(random)));
+    copy.kill();
+    ASSERT_TRUE(copy.waitForFinished(5000));
+    EXPECT_EQ(
+        test::rowsOf(QStringLiteral("Projects"),
+                     QStringLiteral("SELECT d.project_name_form, d.d, t.texts FROM darcy_weisbach d "
+                                    "JOIN shown_texts t ON t.table_name = 'darcy_weisbach' AND t.row_id = d.rowid "
+                                    "WHERE t.texts IS NOT 'd=' || CAST(d.d AS INTEGER) OR t.project_name IS NOT "
+                                    "d.project_name_form")),
+        QStringList{});
+    EXPECT_EQ(
+        test::rowsOf(QStringLiteral("Projects"), QStringLiteral("SELECT row_id FROM shown_texts WHERE row_id NOT IN "
+                                                                "(SELECT rowid FROM darcy_weisbach)")),
+        QStringList{});
+    EXPECT_EQ(
+        test::rowsOf(QStringLiteral("Projects"), QStringLiteral("SELECT rowid FROM darcy_weisbach WHERE rowid NOT IN "
+                                                                "(SELECT row_id FROM shown_texts)")),
+        QStringList{});
+  }
+  // The copies got through Saves and Deletes before they were killed.
+  EXPECT_FALSE(test::rowsOf(QStringLiteral("Projects"), QStringLiteral("SELECT * FROM shown_texts")).isEmpty());
 }
 
 TEST(SaveProject, RefusesWindowsOutsideTheListAndColumnsThatAreNoNames) {

@@ -5,6 +5,10 @@
 // to "Name COUNT-1" as frmDWD into FOLDER, answering the overwrite question
 // No, and prints one line per name: "Name i added", "Name i asked" or
 // "Name i failed <why>".
+//   quarvel-save-copy FOLDER COUNT over
+// saves over three names in turn instead, answering Yes, each Save i with
+// d = i and the shown texts "d=i", and deletes every fifth name it saved,
+// for the tests that kill a copy while it writes.
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -18,21 +22,26 @@ using namespace quarvel;
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  if (argc != 3) return 2;
+  if (argc != 3 && argc != 4) return 2;
   setProgramFolder(QString::fromLocal8Bit(argv[1]));
   UnitSystem = QStringLiteral("English");
   const int count = std::atoi(argv[2]);
+  const bool over = argc == 4 && std::string(argv[3]) == "over";
   std::puts("ready");
   std::fflush(stdout);
   std::string go;
   std::getline(std::cin, go);
   for (int i = 0; i < count; ++i) {
-    const QString name = QStringLiteral("Name %1").arg(i);
+    const QString name = QStringLiteral("Name %1").arg(over ? i % 3 : i);
     const QList<store::Column> columns{{QStringLiteral("project_location"), QStringLiteral("Here")},
                                        {QStringLiteral("d"), double(i)}};
     QString error;
     const store::SaveOutcome o = store::saveProject(
-        QStringLiteral("frmDWD"), name, columns, [] { return false; }, &error);
+        QStringLiteral("frmDWD"), name, columns, [over] { return over; }, &error,
+        over ? QStringLiteral("d=%1").arg(i) : QString());
+    if (over && i % 5 == 4)
+      for (const store::IndexEntry& e : store::listProjects())
+        if (e.projectName == name) store::deleteProject(e, &error);
     QString line = name;
     switch (o) {
       case store::SaveOutcome::Added: line += QStringLiteral(" added"); break;

@@ -88,7 +88,7 @@ TEST_F(RailroadWindowTest, TheRowHoldsTheInputsAndAPipeClassOutsideTheListIsSkip
   EXPECT_EQ(w->findChild<QComboBox*>(QStringLiteral("cboWJF"))->currentText(), QStringLiteral("Seamless"));
   EXPECT_EQ(text("Text1(6)"), QStringLiteral("0.950"));
   EXPECT_EQ(text("Text2(3)"), QStringLiteral("0.5"));
-  EXPECT_EQ(text("Text3(4)"), QStringLiteral("2.0"));
+  EXPECT_EQ(text("Text3(4)"), QStringLiteral("2"));  // as typed
   EXPECT_TRUE(w->findChild<QAbstractButton*>(QStringLiteral("Option2"))->isChecked());
 }
 
