@@ -1,5 +1,6 @@
 #include "common/text_width.hpp"
 
+#include <QByteArray>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -7,6 +8,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QString>
+#include <clocale>
 
 #include "common/recently_used.hpp"
 
@@ -66,6 +68,15 @@ QRect textBounds(const QFont& font, const QString& text) {
 QRect textBounds(const QFont& font, int width, int height, int flags, const QString& text) {
   return remembered(measuresIn(font).boxed, BoxedText{width, height, flags, text}, kMostRemembered,
                     [&] { return QFontMetrics(font).boundingRect(QRect(0, 0, width, height), flags, text); });
+}
+
+void shapeTextsAlikeInEveryLanguage() {
+  // The first text shaped fixes the language: one shaped under the C locale,
+  // the desktop's own put back at once (the rest of the program keeps it).
+  const QByteArray desktop = std::setlocale(LC_CTYPE, nullptr);
+  std::setlocale(LC_CTYPE, "C");
+  QFontMetrics(QGuiApplication::font()).horizontalAdvance(QStringLiteral("fi"));
+  std::setlocale(LC_CTYPE, desktop.constData());
 }
 
 }  // namespace quarvel

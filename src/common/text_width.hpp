@@ -20,4 +20,13 @@ QRect textBounds(const QFont& font, const QString& text);
 // at the origin: QFontMetrics::boundingRect(QRect(0, 0, width, height), flags, text).
 QRect textBounds(const QFont& font, int width, int height, int flags, const QString& text);
 
+// Texts are shaped (letters joined and spaced) alike on every desktop: the
+// shaping library takes the language of the desktop's locale (LC_CTYPE) the
+// first time it shapes a text, and some fonts join or space letters
+// otherwise for some languages (DejaVu Sans's "fi" under Spanish), which
+// moved a window's layout by a pixel or two.  The program's texts are
+// English on every desktop, so they are shaped as under the C locale.  Called
+// once the application is made, before any text is measured or drawn.
+void shapeTextsAlikeInEveryLanguage();
+
 }  // namespace quarvel

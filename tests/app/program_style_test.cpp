@@ -26,7 +26,19 @@ using namespace quarvel;
 
 namespace {
 
-struct PickListTest : test::MainWindowTest {};
+// The main window shown, so that a window opened in it is laid out as a
+// user sees it before its lists open.  In a hidden main window the window
+// is not laid out: its fields stand where they were made, and one may
+// still change its size while a list is open.
+struct PickListTest : test::MainWindowTest {
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    if (HasFatalFailure()) return;
+    test::maximiseOn(main, Services::get().screenSize());
+    main.show();
+    QApplication::processEvents();
+  }
+};
 
 // How a list's popup shows: where it stands against its field, its type,
 // the height of a row and how many rows it shows.

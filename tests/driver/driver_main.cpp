@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "common/text_width.hpp"
 #include "driver.hpp"
 #include "support/test_fonts.hpp"
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIntValue("QUARVEL_DRIVE_SHOW") != 1) qputenv("QT_QPA_PLATFORM", "offscreen");
   quarvel::test::useTestFonts();
   QApplication app(argc, argv);
+  quarvel::shapeTextsAlikeInEveryLanguage();
   QApplication::setApplicationName(QStringLiteral("Rezizuzi Quarvel"));
   quarvel::drive::Driver driver;
   return driver.run();

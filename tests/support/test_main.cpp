@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "common/text_width.hpp"
 #include "support/test_fonts.hpp"
 #include "support/test_support.hpp"
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
   quarvel::test::useTestFonts();
   QApplication app(argc, argv);
+  quarvel::shapeTextsAlikeInEveryLanguage();
   quarvel::Services::install(&quarvel::test::services());
   ::testing::InitGoogleTest(&argc, argv);
   const int failed = RUN_ALL_TESTS();
