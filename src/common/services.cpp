@@ -99,21 +99,21 @@ class HelpKeyFilter : public QObject {
 };
 
 // Why a text is refused, read before the caller empties its box: an empty
-// text is empty, a text that is no number is not a number (told how
-// decimals are written where only its comma keeps it from being one), and
-// a number was refused for its value; `why` replaces the reason.
+// text is empty, a text that is no number is not a number (told how numbers
+// are written where it is one written otherwise), and a number was refused
+// for its value; `why` replaces the reason.
 struct Refusal {
   QString reason;
-  bool decimalComma = false;
+  bool otherNotation = false;
 };
 
 Refusal refusalOf(const QString& typed, const QString& why) {
   if (!why.isEmpty()) return {why};
-  const QString text = typed.trimmed();
-  if (text.isEmpty()) return {QStringLiteral("Empty")};
-  const std::string number = text.toStdString();
-  if (parseNumber(number)) return {QStringLiteral("Out of range")};
-  return {QStringLiteral("Not a number"), hasCommaOutOfPlace(number)};
+  // The same reading that found no value, or the value refused.
+  const NumberReading r = readNumberText(typed.toStdString());
+  if (r.value) return {QStringLiteral("Out of range")};
+  if (r.empty) return {QStringLiteral("Empty")};
+  return {QStringLiteral("Not a number"), r.otherNotation};
 }
 
 // A box that holds no text of its own (a list) is refused as no number.
@@ -126,7 +126,7 @@ Refusal refusalOf(QWidget* box, const QString& why) {
 // the decimal point's tip where it applies.
 QString refusalText(const Refusal& r, const QString& named) {
   const QString text = named.isEmpty() ? r.reason : r.reason + QStringLiteral(": ") + named;
-  return r.decimalComma ? text + kDecimalPointTip : text;
+  return r.otherNotation ? text + kDecimalPointTip : text;
 }
 
 // The refused box itself shows it, where the eye is: a red frame and the

@@ -37,16 +37,16 @@ TEST(RefusalCue, TheStatusBarNamesTheRefusedBoxByItsCaption) {
       {"frmLiquid_Highway", "English", "Text1(0)", "1e999", "Command2", "Not a number: Operating Pressure [psi]"},
       // On the second page while the first is in front.
       {"frmLiquid_Highway", "English", "Text2(4)", "ten", "Command2", "Not a number: Er - Resilient Modulus [ksi]"},
-      // A decimal comma is no number, and the cue says how decimals are written.
+      // A decimal comma is no number, and the cue says how numbers are written.
       {"frmDesignPressureLiquid", "English", "Text1(0)", "12,75", "cmdCalculate",
-       "Not a number: Outside Pipe Diameter [in.] (decimals are written with a point, as in 12.75; a comma only "
-       "groups thousands, as in 35,000)"},
+       "Not a number: Outside Pipe Diameter [in.] (numbers are written with the digits 0 to 9 and a point for "
+       "decimals, as in 12.75; only a comma groups thousands, as in 35,000)"},
       {"frmDesignPressureLiquid", "Metric", "Text1(0)", "323,9", "cmdCalculate",
-       "Not a number: Outside Pipe Diameter [mm] (decimals are written with a point, as in 12.75; a comma only "
-       "groups thousands, as in 35,000)"},
+       "Not a number: Outside Pipe Diameter [mm] (numbers are written with the digits 0 to 9 and a point for "
+       "decimals, as in 12.75; only a comma groups thousands, as in 35,000)"},
       {"frmLiquid_Highway", "English", "Text2(4)", "1,5", "Command2",
-       "Not a number: Er - Resilient Modulus [ksi] (decimals are written with a point, as in 12.75; a comma only "
-       "groups thousands, as in 35,000)"},
+       "Not a number: Er - Resilient Modulus [ksi] (numbers are written with the digits 0 to 9 and a point for "
+       "decimals, as in 12.75; only a comma groups thousands, as in 35,000)"},
   };
   test::ProgramFolder folder;
   Quarvel16Liquid main;
