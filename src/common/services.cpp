@@ -1,6 +1,8 @@
 #include "common/services.hpp"
 
+#include <QComboBox>
 #include <QEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,13 +30,18 @@ namespace {
 // How long the status-bar line of a refusal stays.
 constexpr int kRefusalShownMs = 6000;
 
+// A caption as a refusal names it: on one line, without the colon after it.
+QString captionText(QString t) {
+  t = t.simplified();
+  while (t.endsWith(QLatin1Char(':'))) t = t.chopped(1).trimmed();
+  return t;
+}
+
 QString shownText(const QLabel* l) {
   QString t = l->text();
   if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(t)))
     t = QTextDocumentFragment::fromHtml(t).toPlainText();
-  t = t.simplified();
-  while (t.endsWith(QLatin1Char(':'))) t = t.chopped(1).trimmed();
-  return t;
+  return captionText(t);
 }
 
 QRect placeIn(const QWidget* w, const QWidget* top) { return QRect(w->mapTo(top, QPoint(0, 0)), w->size()); }
@@ -68,6 +75,22 @@ const QLabel* captionLabel(QWidget* box) {
     if (scope->isWindow() || qobject_cast<QMdiSubWindow*>(scope->parentWidget())) break;
   }
   return nullptr;
+}
+
+// A box's caption: its label's text, or else, for the one box of a titled
+// frame (a list's frame with the box that the list's pick fills), the
+// frame's title.
+QString captionOf(QWidget* box) {
+  if (const QLabel* l = captionLabel(box)) return shownText(l);
+  for (QWidget* scope = box->parentWidget(); scope; scope = scope->parentWidget()) {
+    if (const auto* frame = qobject_cast<const QGroupBox*>(scope); frame && !captionText(frame->title()).isEmpty()) {
+      for (const QLineEdit* other : frame->findChildren<QLineEdit*>())
+        if (other != box && !qobject_cast<const QComboBox*>(other->parentWidget())) return {};
+      return captionText(frame->title());
+    }
+    if (scope->isWindow() || qobject_cast<QMdiSubWindow*>(scope->parentWidget())) break;
+  }
+  return {};
 }
 
 QMainWindow* mainWindowOf(QWidget* box) {
@@ -189,8 +212,7 @@ void refused(QWidget* box, const QString& why) {
   // Named once the caller has brought the box's page to the front.
   QTimer::singleShot(0, box, [box = QPointer<QWidget>(box), refusal] {
     if (!box) return;
-    const QLabel* caption = captionLabel(box);
-    const QString text = refusalText(refusal, caption ? shownText(caption) : QString());
+    const QString text = refusalText(refusal, captionOf(box));
     if (auto* edit = qobject_cast<QLineEdit*>(box.data())) RefusalMark::put(edit, text);
     if (QMainWindow* main = mainWindowOf(box)) main->statusBar()->showMessage(text, kRefusalShownMs);
   });

@@ -8,13 +8,18 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPushButton>
 #include <QPixmap>
+#include <QStackedWidget>
 #include <QStatusBar>
+#include <QTabWidget>
 
 #include "app/main_window.hpp"
 #include "common/globals.hpp"
 #include "common/services.hpp"
 #include "common/window_registry.hpp"
+#include "frame/calc_window.hpp"
+#include "support/every_window.hpp"
 #include "support/test_support.hpp"
 
 using namespace quarvel;
@@ -47,6 +52,20 @@ TEST(RefusalCue, TheStatusBarNamesTheRefusedBoxByItsCaption) {
       {"frmLiquid_Highway", "English", "Text2(4)", "1,5", "Command2",
        "Not a number: Er - Resilient Modulus [ksi] (numbers are written with the digits 0 to 9 and a point for "
        "decimals, as in 12.75; only a comma groups thousands, as in 35,000)"},
+      // A box that shares a titled frame with the list that fills it is
+      // named by the frame's title.
+      {"frmBuoyancyAndConcreteCoating", "English", "Text4", "ten", "",
+       "Not a number: Corrosion Coating Density [lbs/ft\u00B3]"},
+      {"frmBuoyancyAndConcreteCoating", "Metric", "Text4", "ten", "",
+       "Not a number: Corrosion Coating Specific Weight [kN/m\u00B3]"},
+      {"frmBuoyancyAndConcreteWeights", "English", "Text4", "ten", "",
+       "Not a number: Unit Weight of Corrosion Coating [lbs/ft\u00B3]"},
+      {"frmBuoyancyAndConcreteWeights", "Metric", "Text4", "ten", "",
+       "Not a number: Corrosion Coating Specific Weight [kN/m\u00B3]"},
+      {"frmSurfaceImpactLoad", "English", "Text1(6)", "ten", "Command1",
+       "Not a number: Empirical Coefficient of Penetration"},
+      {"frmSurfaceImpactLoad", "Metric", "Text1(6)", "ten", "Command1",
+       "Not a number: Empirical Coefficient of Penetration"},
   };
   test::ProgramFolder folder;
   Quarvel16Liquid main;
@@ -58,8 +77,11 @@ TEST(RefusalCue, TheStatusBarNamesTheRefusedBoxByItsCaption) {
     QWidget* w = showWindow(QString::fromLatin1(c.window));
     ASSERT_NE(w, nullptr);
     QApplication::processEvents();
+    // The boxes read before it hold valid inputs.
+    test::enterValidInputs(w, UnitSystem);
     auto* box = w->findChild<QLineEdit*>(QString::fromLatin1(c.box));
-    auto* button = w->findChild<QAbstractButton*>(QString::fromLatin1(c.button));
+    QAbstractButton* button = test::calculateButtons(w).value(0);
+    if (*c.button) button = w->findChild<QAbstractButton*>(QString::fromLatin1(c.button));
     ASSERT_NE(box, nullptr);
     ASSERT_NE(button, nullptr);
     main.statusBar()->clearMessage();
@@ -208,4 +230,42 @@ TEST(RefusalCue, TheRedFrameChangesNoGeometry) {
     main.area()->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+// Every box a user types into is named by its refusal, in every window the
+// frame builds, under either unit system.
+TEST(RefusalCue, EveryInputBoxIsNamedByItsRefusal) {
+  test::ProgramFolder folder;
+  Quarvel16Liquid main;
+  main.resize(1600, 1000);
+  main.show();
+  for (const char* units : {"English", "Metric"}) {
+    UnitSystem = QString::fromLatin1(units);
+    for (const QString& name : test::windowNames()) {
+      QWidget* w = showWindow(name);
+      if (!dynamic_cast<CalcWindow*>(w)) {
+        main.area()->closeAllSubWindows();
+        continue;
+      }
+      QApplication::processEvents();
+      QStringList unnamed;
+      for (QLineEdit* box : test::inputBoxes(w)) {
+        // Its page in front, as a refusal brings it.
+        for (QWidget* p = box; p->parentWidget(); p = p->parentWidget())
+          if (auto* tabs = qobject_cast<QTabWidget*>(p->parentWidget()->parentWidget());
+              tabs && qobject_cast<QStackedWidget*>(p->parentWidget()))
+            tabs->setCurrentWidget(p);
+        QApplication::processEvents();
+        main.statusBar()->clearMessage();
+        refused(box, QStringLiteral("Why"));
+        QApplication::processEvents();
+        const QString said = main.statusBar()->currentMessage();
+        if (!said.startsWith(QLatin1String("Why: ")) || said.size() <= 5) unnamed << box->objectName();
+      }
+      EXPECT_EQ(unnamed.join(QLatin1Char(' ')).toStdString(), "") << name.toStdString() << ' ' << units;
+      main.area()->closeAllSubWindows();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+  UnitSystem = QStringLiteral("English");
 }
