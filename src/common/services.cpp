@@ -17,7 +17,7 @@
 #include <QTimer>
 #include <QTextDocumentFragment>
 #include <climits>
-#include <memory>
+#include <utility>
 #include <string>
 
 #include "common/numtext_math.hpp"
@@ -145,6 +145,39 @@ Refusal refusalOf(QWidget* box, const QString& why) {
   return {why.isEmpty() ? QStringLiteral("Not a number") : why};
 }
 
+// The refusal the status bar shows: its text and the box or sheet it names
+// (and the sheet's cell).
+struct RefusalLine {
+  QPointer<QStatusBar> bar;
+  QPointer<QWidget> control;
+  const QTableWidgetItem* cell = nullptr;
+  QString text;
+};
+
+RefusalLine& refusalLine() {
+  static RefusalLine line;
+  return line;
+}
+
+void showRefusalLine(QWidget* control, const QString& text, const QTableWidgetItem* cell = nullptr) {
+  QMainWindow* main = mainWindowOf(control);
+  if (!main) return;
+  main->statusBar()->showMessage(text, kRefusalShownMs);
+  refusalLine() = {main->statusBar(), control, cell, text};
+}
+
+// The status bar's line goes where it still shows the refusal of `control`
+// (of its cell `cell`), or of any control in `scope`.
+void takeBack(RefusalLine& line) {
+  if (line.bar && line.bar->currentMessage() == line.text) line.bar->clearMessage();
+  line = {};
+}
+
+void takeBackLine(const QWidget* control, const QTableWidgetItem* cell) {
+  RefusalLine& line = refusalLine();
+  if (line.control && line.control == control && line.cell == cell) takeBack(line);
+}
+
 // The reason, what it names ("Not a number: Operating Pressure [psig]") and
 // the decimal point's tip where it applies.
 QString refusalText(const Refusal& r, const QString& named) {
@@ -190,6 +223,7 @@ class RefusalMark : public QWidget {
     box->setToolTip(text);
     show();
     connect(box, &QLineEdit::textEdited, this, [this, box] {
+      takeBackLine(box, nullptr);
       box->setToolTip(toolTip_);
       setObjectName(QString());
       hide();
@@ -197,6 +231,42 @@ class RefusalMark : public QWidget {
     });
   }
   QString toolTip_;
+};
+
+// A refused cell keeps the reason as its tip until its text next changes;
+// the tip itself is no edit of the sheet.  A cell refused again while its
+// change is being answered (the window checks the sheet at every change)
+// keeps the new refusal: the watch of the one before goes first.
+class CellRefusal : public QObject {
+ public:
+  static void put(QTableWidget* grid, QTableWidgetItem* item, const QString& text) {
+    QString before = item->toolTip();
+    for (QObject* child : grid->children())
+      if (auto* old = dynamic_cast<CellRefusal*>(child); old && old->item_ == item) {
+        before = old->before_;
+        delete old;
+      }
+    new CellRefusal(grid, item, std::move(before), text);
+  }
+
+ private:
+  CellRefusal(QTableWidget* grid, QTableWidgetItem* item, QString before, const QString& text)
+      : QObject(grid), item_(item), before_(std::move(before)) {
+    {
+      const QSignalBlocker quiet(grid);
+      item->setToolTip(text);
+    }
+    connect(grid, &QTableWidget::itemChanged, this, [this, grid](QTableWidgetItem* changed) {
+      if (changed != item_) return;
+      disconnect(grid, nullptr, this, nullptr);
+      takeBackLine(grid, item_);
+      const QSignalBlocker quiet(grid);
+      item_->setToolTip(before_);
+      deleteLater();
+    });
+  }
+  QTableWidgetItem* item_;
+  QString before_;
 };
 
 }  // namespace
@@ -214,8 +284,13 @@ void refused(QWidget* box, const QString& why) {
     if (!box) return;
     const QString text = refusalText(refusal, captionOf(box));
     if (auto* edit = qobject_cast<QLineEdit*>(box.data())) RefusalMark::put(edit, text);
-    if (QMainWindow* main = mainWindowOf(box)) main->statusBar()->showMessage(text, kRefusalShownMs);
+    showRefusalLine(box, text);
   });
+}
+
+void refusalAnswered(const QWidget* scope) {
+  RefusalLine& line = refusalLine();
+  if (scope && line.control && (line.control == scope || scope->isAncestorOf(line.control))) takeBack(line);
 }
 
 void refusedCell(QTableWidget* grid, int row, int column, const QString& why) {
@@ -227,21 +302,8 @@ void refusedCell(QTableWidget* grid, int row, int column, const QString& why) {
     if (h && !h->text().simplified().isEmpty()) names << h->text().simplified();
   if (names.isEmpty()) names << QStringLiteral("row %1, column %2").arg(row + 1).arg(column + 1);
   const QString text = refusalText(refusalOf(item->text(), why), names.join(QStringLiteral(", ")));
-  // The cell keeps the reason as its tip until its text next changes; the
-  // tip itself is no edit of the sheet.
-  const QString before = item->toolTip();
-  {
-    const QSignalBlocker quiet(grid);
-    item->setToolTip(text);
-  }
-  auto watch = std::make_shared<QMetaObject::Connection>();
-  *watch = QObject::connect(grid, &QTableWidget::itemChanged, grid, [grid, item, before, watch](QTableWidgetItem* changed) {
-    if (changed != item) return;
-    QObject::disconnect(*watch);
-    const QSignalBlocker quiet(grid);
-    item->setToolTip(before);
-  });
-  if (QMainWindow* main = mainWindowOf(grid)) main->statusBar()->showMessage(text, kRefusalShownMs);
+  CellRefusal::put(grid, item, text);
+  showRefusalLine(grid, text, item);
 }
 
 void setHelpTopic(QWidget* window, int contextId) {

@@ -116,6 +116,10 @@ inline const QString kDecimalPointTip = QStringLiteral(
 void refusedCell(QTableWidget* grid, int row, int column, const QString& why = QString());
 // Whether a box shows the cue of a refusal.
 bool showsRefusal(const QWidget* box);
+// The refusal is answered: the status bar's line of it goes where it names a
+// control in `scope` (the refused box put right, or a calculation of its
+// window that succeeded).  The user's edit of a refused box or cell calls it.
+void refusalAnswered(const QWidget* scope);
 
 // Help topics.  A window with a help topic shows it when F1 is pressed
 // anywhere in it (a key that a control leaves unhandled reaches its
