@@ -11,38 +11,89 @@ namespace quarvel {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-}  // namespace
+bool isAsciiBlank(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-namespace {
+// The length of the blank of more than one byte that `s` starts with, 0
+// where it starts with none: the Unicode spaces beyond ASCII's (U+0085,
+// U+00A0, U+1680, U+2000 to U+200A, U+2028, U+2029, U+202F, U+205F,
+// U+3000) and the invisible U+200B and U+FEFF, in UTF-8.
+std::size_t wideBlankAt(std::string_view s) {
+  if (s.size() < 2) return 0;
+  const auto byte = [s](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+  const unsigned char c = byte(0), b = byte(1);
+  if (c == 0xC2) return b == 0x85 || b == 0xA0 ? 2 : 0;
+  if (s.size() < 3) return 0;
+  const unsigned char d = byte(2);
+  switch (c) {
+    case 0xE1: return b == 0x9A && d == 0x80 ? 3 : 0;
+    case 0xE2:
+      if (b == 0x80) return d <= 0x8B || d == 0xA8 || d == 0xA9 || d == 0xAF ? 3 : 0;
+      return b == 0x81 && d == 0x9F ? 3 : 0;
+    case 0xE3: return b == 0x80 && d == 0x80 ? 3 : 0;
+    case 0xEF: return b == 0xBB && d == 0xBF ? 3 : 0;
+    default: return 0;
+  }
+}
 
-// What reading a text found: its value, or why it has none.
+// The length of the blank that `s` starts with, 0 where none does.
+std::size_t blankAt(std::string_view s) {
+  const auto c = static_cast<unsigned char>(s[0]);
+  return c < 0x80 ? (isAsciiBlank(c) ? 1 : 0) : wideBlankAt(s);
+}
+
+// The text without the blanks around it.  A wide blank's first byte is
+// never the continuation of another character, so the two- and three-byte
+// endings are tried as they stand.  (Inline: every reading of a box starts
+// here, and most texts have an ASCII character at each end.)
+inline std::string_view withoutBlanks(std::string_view text) {
+  const char* b = text.data();
+  const char* e = b + text.size();
+  while (b < e) {
+    const auto c = static_cast<unsigned char>(*b);
+    std::size_t k = isAsciiBlank(c) ? 1 : 0;
+    if (c >= 0x80) k = wideBlankAt(std::string_view(b, static_cast<std::size_t>(e - b)));
+    if (k == 0) break;
+    b += k;
+  }
+  while (e > b) {
+    const auto c = static_cast<unsigned char>(e[-1]);
+    std::size_t k = isAsciiBlank(c) ? 1 : 0;
+    if (c >= 0x80) {
+      if (e - b >= 2 && wideBlankAt(std::string_view(e - 2, 2)) == 2) k = 2;
+      else if (e - b >= 3 && wideBlankAt(std::string_view(e - 3, 3)) == 3) k = 3;
+    }
+    if (k == 0) break;
+    e -= k;
+  }
+  return std::string_view(b, static_cast<std::size_t>(e - b));
+}
+
+// What reading a text found: its value, or whether only a comma out of
+// place keeps it from one.
 struct Reading {
   std::optional<double> value;
   bool commaOutOfPlace = false;
 };
 
-// Reads [sign] digits-with-groups [. digits] [e [sign] digits], blanks
-// around it.  A group separator stands only between groups of three digits
-// of the whole part, the first group one to three digits without a leading
-// zero ("35,000", "1,234,567.5"); a comma anywhere else ("12,75", "0,375",
-// "1,5", "12,7500", "1.5,0") makes the text not a number, and is told apart
-// so that the user can be told how decimals are written.
-Reading readNumber(std::string_view text) {
-  std::size_t b = 0;
-  std::size_t e = text.size();
-  while (b < e && isBlank(text[b])) ++b;
-  while (e > b && isBlank(text[e - 1])) --e;
-  if (b == e) return {};
+// Reads [sign] digits-with-groups [. digits] [e [sign] digits] from a text
+// without blanks around it.  A group separator stands only between groups
+// of three digits of the whole part, the first group one to three digits
+// without a leading zero ("35,000", "1,234,567.5"); a comma anywhere else
+// ("12,75", "0,375", "1,5", "12,7500", "1.5,0") makes the text not a
+// number, and is told apart so that the user can be told how numbers are
+// written.
+Reading scanNumber(std::string_view text) {
+  const std::size_t e = text.size();
+  if (e == 0) return {};
 
   // The text without its sign and group separators, for the conversion.
   char small[64];
   std::string large;
-  char* const clean = e - b <= sizeof small ? small : (large.resize(e - b), large.data());
+  char* const clean = e <= sizeof small ? small : (large.resize(e), large.data());
   std::size_t n = 0;
-  std::size_t i = b;
+  std::size_t i = 0;
   bool negative = false;
   if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
   bool misplaced = false;
@@ -128,11 +179,60 @@ Reading readNumber(std::string_view text) {
   return {negative ? -v : v};
 }
 
+// Whether a text without blanks around it, which is no number, is one
+// written in another convention: with the program's digits for full-width
+// and Arabic-Indic ones, its marks for the full-width and Arabic ones, and
+// a group separator for each run of blanks between its characters, it reads
+// as a number or is no number only for a comma out of place.
+bool writtenOtherwise(std::string_view text) {
+  std::string ours;
+  ours.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    if (const std::size_t k = blankAt(text.substr(i))) {
+      if (ours.empty() || ours.back() != kGroupSeparator) ours.push_back(kGroupSeparator);
+      i += k;
+      continue;
+    }
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      ours.push_back(text[i++]);
+      continue;
+    }
+    if (i + 1 >= text.size()) return false;
+    const auto b = static_cast<unsigned char>(text[i + 1]);
+    if (c == 0xD9 && b >= 0xA0 && b <= 0xA9) {  // Arabic-Indic digits U+0660 to U+0669
+      ours.push_back(static_cast<char>('0' + (b - 0xA0)));
+    } else if (c == 0xDB && b >= 0xB0 && b <= 0xB9) {  // Eastern Arabic-Indic U+06F0 to U+06F9
+      ours.push_back(static_cast<char>('0' + (b - 0xB0)));
+    } else if (c == 0xD9 && (b == 0xAB || b == 0xAC)) {  // Arabic decimal and thousands separators
+      ours.push_back(b == 0xAB ? kDecimalSeparator : kGroupSeparator);
+    } else if (c == 0xEF && i + 2 < text.size() && (b == 0xBC || b == 0xBD)) {
+      // The full-width forms U+FF01 to U+FF5E of ASCII's '!' to '~'.
+      const unsigned code = (b - 0xBC) * 0x40 + (static_cast<unsigned char>(text[i + 2]) - 0x80);
+      if (code < 1 || code > 0x5E) return false;
+      ours.push_back(static_cast<char>(0x20 + code));
+      i += 3;
+      continue;
+    } else {
+      return false;
+    }
+    i += 2;
+  }
+  const Reading r = scanNumber(ours);
+  return r.value || r.commaOutOfPlace;
+}
+
 }  // namespace
 
-std::optional<double> parseNumber(std::string_view text) { return readNumber(text).value; }
+std::optional<double> parseNumber(std::string_view text) { return scanNumber(withoutBlanks(text)).value; }
 
-bool hasCommaOutOfPlace(std::string_view text) { return readNumber(text).commaOutOfPlace; }
+NumberReading readNumberText(std::string_view text) {
+  const std::string_view number = withoutBlanks(text);
+  if (number.empty()) return {std::nullopt, true, false};
+  const Reading r = scanNumber(number);
+  if (r.value) return {r.value, false, false};
+  return {std::nullopt, false, r.commaOutOfPlace || writtenOtherwise(number)};
+}
 
 namespace {
 

@@ -14,17 +14,29 @@ namespace quarvel {
 inline constexpr char kDecimalSeparator = '.';
 inline constexpr char kGroupSeparator = ',';
 
-// Reads a box's text as a number: surrounding blanks, a leading sign, group
-// separators between groups of three digits of the whole part ("35,000",
-// "1,234,567.5"), the decimal point and an exponent ("1.5E+3") are
-// accepted.  An empty text, a text with anything else in it, a comma that
-// cannot group thousands ("12,75", "0,375", "1,5", "12,7500"), or a value
-// that overflows double precision is not numeric and gives no value.
+// Reads a box's text (UTF-8) as a number: blanks around it, a leading
+// sign, group separators between groups of three digits of the whole part
+// ("35,000", "1,234,567.5"), the decimal point and an exponent ("1.5E+3")
+// are accepted.  A blank is any Unicode space (the no-break U+00A0 and the
+// narrow U+202F that a copy from a page or a document brings, as an ASCII
+// one) and the invisible U+200B and U+FEFF.  An empty text, a text with
+// anything else in it (a blank between its digits too), a comma that cannot
+// group thousands ("12,75", "0,375", "1,5", "12,7500"), or a value that
+// overflows double precision is not numeric and gives no value.
 std::optional<double> parseNumber(std::string_view text);
 
-// Whether a text is no number only for a comma that cannot group thousands
-// ("12,75"): typed as a decimal comma, as many desktops write decimals.
-bool hasCommaOutOfPlace(std::string_view text);
+// What reading a text found: the number parseNumber gives, or why there is
+// none.
+struct NumberReading {
+  std::optional<double> value;
+  bool empty = false;  // nothing but blanks
+  // A number written in another convention than the program's: a comma
+  // that cannot group thousands ("12,75", as many desktops write decimals),
+  // digits grouped by blanks ("1 234.5"), the Arabic decimal separator
+  // ("12٫75"), full-width or Arabic-Indic digits.
+  bool otherNotation = false;
+};
+NumberReading readNumberText(std::string_view text);
 
 // Formats a value through a numeric display mask:
 //   "0"  a digit always shown        "#"  a digit shown only when significant

@@ -1,6 +1,8 @@
 #include "common/services.hpp"
 
+#include <QComboBox>
 #include <QEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +17,7 @@
 #include <QTimer>
 #include <QTextDocumentFragment>
 #include <climits>
-#include <memory>
+#include <utility>
 #include <string>
 
 #include "common/numtext_math.hpp"
@@ -28,13 +30,18 @@ namespace {
 // How long the status-bar line of a refusal stays.
 constexpr int kRefusalShownMs = 6000;
 
+// A caption as a refusal names it: on one line, without the colon after it.
+QString captionText(QString t) {
+  t = t.simplified();
+  while (t.endsWith(QLatin1Char(':'))) t = t.chopped(1).trimmed();
+  return t;
+}
+
 QString shownText(const QLabel* l) {
   QString t = l->text();
   if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(t)))
     t = QTextDocumentFragment::fromHtml(t).toPlainText();
-  t = t.simplified();
-  while (t.endsWith(QLatin1Char(':'))) t = t.chopped(1).trimmed();
-  return t;
+  return captionText(t);
 }
 
 QRect placeIn(const QWidget* w, const QWidget* top) { return QRect(w->mapTo(top, QPoint(0, 0)), w->size()); }
@@ -70,6 +77,22 @@ const QLabel* captionLabel(QWidget* box) {
   return nullptr;
 }
 
+// A box's caption: its label's text, or else, for the one box of a titled
+// frame (a list's frame with the box that the list's pick fills), the
+// frame's title.
+QString captionOf(QWidget* box) {
+  if (const QLabel* l = captionLabel(box)) return shownText(l);
+  for (QWidget* scope = box->parentWidget(); scope; scope = scope->parentWidget()) {
+    if (const auto* frame = qobject_cast<const QGroupBox*>(scope); frame && !captionText(frame->title()).isEmpty()) {
+      for (const QLineEdit* other : frame->findChildren<QLineEdit*>())
+        if (other != box && !qobject_cast<const QComboBox*>(other->parentWidget())) return {};
+      return captionText(frame->title());
+    }
+    if (scope->isWindow() || qobject_cast<QMdiSubWindow*>(scope->parentWidget())) break;
+  }
+  return {};
+}
+
 QMainWindow* mainWindowOf(QWidget* box) {
   if (auto* w = qobject_cast<QMainWindow*>(box->window())) return w;
   return windowArea() ? qobject_cast<QMainWindow*>(windowArea()->window()) : nullptr;
@@ -99,21 +122,21 @@ class HelpKeyFilter : public QObject {
 };
 
 // Why a text is refused, read before the caller empties its box: an empty
-// text is empty, a text that is no number is not a number (told how
-// decimals are written where only its comma keeps it from being one), and
-// a number was refused for its value; `why` replaces the reason.
+// text is empty, a text that is no number is not a number (told how numbers
+// are written where it is one written otherwise), and a number was refused
+// for its value; `why` replaces the reason.
 struct Refusal {
   QString reason;
-  bool decimalComma = false;
+  bool otherNotation = false;
 };
 
 Refusal refusalOf(const QString& typed, const QString& why) {
   if (!why.isEmpty()) return {why};
-  const QString text = typed.trimmed();
-  if (text.isEmpty()) return {QStringLiteral("Empty")};
-  const std::string number = text.toStdString();
-  if (parseNumber(number)) return {QStringLiteral("Out of range")};
-  return {QStringLiteral("Not a number"), hasCommaOutOfPlace(number)};
+  // The same reading that found no value, or the value refused.
+  const NumberReading r = readNumberText(typed.toStdString());
+  if (r.value) return {QStringLiteral("Out of range")};
+  if (r.empty) return {QStringLiteral("Empty")};
+  return {QStringLiteral("Not a number"), r.otherNotation};
 }
 
 // A box that holds no text of its own (a list) is refused as no number.
@@ -122,11 +145,44 @@ Refusal refusalOf(QWidget* box, const QString& why) {
   return {why.isEmpty() ? QStringLiteral("Not a number") : why};
 }
 
+// The refusal the status bar shows: its text and the box or sheet it names
+// (and the sheet's cell).
+struct RefusalLine {
+  QPointer<QStatusBar> bar;
+  QPointer<QWidget> control;
+  const QTableWidgetItem* cell = nullptr;
+  QString text;
+};
+
+RefusalLine& refusalLine() {
+  static RefusalLine line;
+  return line;
+}
+
+void showRefusalLine(QWidget* control, const QString& text, const QTableWidgetItem* cell = nullptr) {
+  QMainWindow* main = mainWindowOf(control);
+  if (!main) return;
+  main->statusBar()->showMessage(text, kRefusalShownMs);
+  refusalLine() = {main->statusBar(), control, cell, text};
+}
+
+// The status bar's line goes where it still shows the refusal of `control`
+// (of its cell `cell`), or of any control in `scope`.
+void takeBack(RefusalLine& line) {
+  if (line.bar && line.bar->currentMessage() == line.text) line.bar->clearMessage();
+  line = {};
+}
+
+void takeBackLine(const QWidget* control, const QTableWidgetItem* cell) {
+  RefusalLine& line = refusalLine();
+  if (line.control && line.control == control && line.cell == cell) takeBack(line);
+}
+
 // The reason, what it names ("Not a number: Operating Pressure [psig]") and
 // the decimal point's tip where it applies.
 QString refusalText(const Refusal& r, const QString& named) {
   const QString text = named.isEmpty() ? r.reason : r.reason + QStringLiteral(": ") + named;
-  return r.decimalComma ? text + kDecimalPointTip : text;
+  return r.otherNotation ? text + kDecimalPointTip : text;
 }
 
 // The refused box itself shows it, where the eye is: a red frame and the
@@ -167,6 +223,7 @@ class RefusalMark : public QWidget {
     box->setToolTip(text);
     show();
     connect(box, &QLineEdit::textEdited, this, [this, box] {
+      takeBackLine(box, nullptr);
       box->setToolTip(toolTip_);
       setObjectName(QString());
       hide();
@@ -174,6 +231,42 @@ class RefusalMark : public QWidget {
     });
   }
   QString toolTip_;
+};
+
+// A refused cell keeps the reason as its tip until its text next changes;
+// the tip itself is no edit of the sheet.  A cell refused again while its
+// change is being answered (the window checks the sheet at every change)
+// keeps the new refusal: the watch of the one before goes first.
+class CellRefusal : public QObject {
+ public:
+  static void put(QTableWidget* grid, QTableWidgetItem* item, const QString& text) {
+    QString before = item->toolTip();
+    for (QObject* child : grid->children())
+      if (auto* old = dynamic_cast<CellRefusal*>(child); old && old->item_ == item) {
+        before = old->before_;
+        delete old;
+      }
+    new CellRefusal(grid, item, std::move(before), text);
+  }
+
+ private:
+  CellRefusal(QTableWidget* grid, QTableWidgetItem* item, QString before, const QString& text)
+      : QObject(grid), item_(item), before_(std::move(before)) {
+    {
+      const QSignalBlocker quiet(grid);
+      item->setToolTip(text);
+    }
+    connect(grid, &QTableWidget::itemChanged, this, [this, grid](QTableWidgetItem* changed) {
+      if (changed != item_) return;
+      disconnect(grid, nullptr, this, nullptr);
+      takeBackLine(grid, item_);
+      const QSignalBlocker quiet(grid);
+      item_->setToolTip(before_);
+      deleteLater();
+    });
+  }
+  QTableWidgetItem* item_;
+  QString before_;
 };
 
 }  // namespace
@@ -189,11 +282,15 @@ void refused(QWidget* box, const QString& why) {
   // Named once the caller has brought the box's page to the front.
   QTimer::singleShot(0, box, [box = QPointer<QWidget>(box), refusal] {
     if (!box) return;
-    const QLabel* caption = captionLabel(box);
-    const QString text = refusalText(refusal, caption ? shownText(caption) : QString());
+    const QString text = refusalText(refusal, captionOf(box));
     if (auto* edit = qobject_cast<QLineEdit*>(box.data())) RefusalMark::put(edit, text);
-    if (QMainWindow* main = mainWindowOf(box)) main->statusBar()->showMessage(text, kRefusalShownMs);
+    showRefusalLine(box, text);
   });
+}
+
+void refusalAnswered(const QWidget* scope) {
+  RefusalLine& line = refusalLine();
+  if (scope && line.control && (line.control == scope || scope->isAncestorOf(line.control))) takeBack(line);
 }
 
 void refusedCell(QTableWidget* grid, int row, int column, const QString& why) {
@@ -205,21 +302,8 @@ void refusedCell(QTableWidget* grid, int row, int column, const QString& why) {
     if (h && !h->text().simplified().isEmpty()) names << h->text().simplified();
   if (names.isEmpty()) names << QStringLiteral("row %1, column %2").arg(row + 1).arg(column + 1);
   const QString text = refusalText(refusalOf(item->text(), why), names.join(QStringLiteral(", ")));
-  // The cell keeps the reason as its tip until its text next changes; the
-  // tip itself is no edit of the sheet.
-  const QString before = item->toolTip();
-  {
-    const QSignalBlocker quiet(grid);
-    item->setToolTip(text);
-  }
-  auto watch = std::make_shared<QMetaObject::Connection>();
-  *watch = QObject::connect(grid, &QTableWidget::itemChanged, grid, [grid, item, before, watch](QTableWidgetItem* changed) {
-    if (changed != item) return;
-    QObject::disconnect(*watch);
-    const QSignalBlocker quiet(grid);
-    item->setToolTip(before);
-  });
-  if (QMainWindow* main = mainWindowOf(grid)) main->statusBar()->showMessage(text, kRefusalShownMs);
+  CellRefusal::put(grid, item, text);
+  showRefusalLine(grid, text, item);
 }
 
 void setHelpTopic(QWidget* window, int contextId) {

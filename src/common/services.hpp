@@ -122,13 +122,14 @@ inline void beep() {
 // The caption is the text of the label beside the box: its buddy, else the
 // nearest label to its left on its row, else the one just above it.  `why`
 // replaces the reason ("Not a date").
-// A text refused only for a comma that cannot group thousands ("12,75")
-// adds kDecimalPointTip to the reason.
+// A text refused as a number written in another convention ("12,75",
+// "1 234.5", full-width digits) adds kDecimalPointTip to the reason.
 void refused(QWidget* box, const QString& why = QString());
 
-// Said after the reason where a number was typed with a decimal comma.
-inline const QString kDecimalPointTip =
-    QStringLiteral(" (decimals are written with a point, as in 12.75; a comma only groups thousands, as in 35,000)");
+// Said after the reason where a number was written in another convention.
+inline const QString kDecimalPointTip = QStringLiteral(
+    " (numbers are written with the digits 0 to 9 and a point for decimals, as in 12.75; only a comma groups "
+    "thousands, as in 35,000)");
 // A cell of a sheet that the program cannot take, once its window has
 // answered it (a beep, or its own message) and made it the current cell:
 // the main window's status bar names it by its column's and row's captions
@@ -137,6 +138,10 @@ inline const QString kDecimalPointTip =
 void refusedCell(QTableWidget* grid, int row, int column, const QString& why = QString());
 // Whether a box shows the cue of a refusal.
 bool showsRefusal(const QWidget* box);
+// The refusal is answered: the status bar's line of it goes where it names a
+// control in `scope` (the refused box put right, or a calculation of its
+// window that succeeded).  The user's edit of a refused box or cell calls it.
+void refusalAnswered(const QWidget* scope);
 
 // Help topics.  A window with a help topic shows it when F1 is pressed
 // anywhere in it (a key that a control leaves unhandled reaches its

@@ -321,7 +321,12 @@ class CalcWindow::Host final : public StepHost {
     if (underOtherUnitSystem(steps, OtherUnitSystem::WritesNoFigures)) out.dropFigures();
     w_.writeUnitTexts(step.unitTexts);
   }
-  void write(const Outputs& out) override { w_.writeOutputs(out); }
+  // A step that writes its results has taken every input it read: a
+  // refusal in the window is answered.
+  void write(const Outputs& out) override {
+    w_.writeOutputs(out);
+    refusalAnswered(&w_);
+  }
   void outOfRange(const QStringList& results) override { w_.outOfRange(results); }
   void clearText(const QString& name) override { w_.setText(name, QString()); }
   void message(const CalcMessage& m) override { w_.message(m); }

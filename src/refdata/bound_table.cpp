@@ -118,10 +118,10 @@ bool BoundTable::setData(const QModelIndex& index, const QVariant& value, int ro
     if (text.isEmpty()) {
       v = QVariant(field.metaType());
     } else if (isNumeric(field)) {
-      const std::optional<double> n = parseNumber(text.toStdString());
+      const NumberReading r = readNumberText(text.toStdString());
+      const std::optional<double> n = r.value;
       if (!n || (isWhole(field) && *n != static_cast<double>(static_cast<qint64>(*n)))) {
-        const bool decimalComma = hasCommaOutOfPlace(text.toStdString());
-        Q_EMIT dataError(QStringLiteral("Data type conversion error.") + (decimalComma ? kDecimalPointTip : QString()));
+        Q_EMIT dataError(QStringLiteral("Data type conversion error.") + (r.otherNotation ? kDecimalPointTip : QString()));
         return false;
       }
       v = isWhole(field) ? QVariant(static_cast<qint64>(*n)) : QVariant(*n);

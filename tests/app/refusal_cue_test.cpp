@@ -8,13 +8,22 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPushButton>
 #include <QPixmap>
+#include <QStackedWidget>
 #include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <string>
 
 #include "app/main_window.hpp"
 #include "common/globals.hpp"
+#include "common/numtext_math.hpp"
 #include "common/services.hpp"
 #include "common/window_registry.hpp"
+#include "frame/calc_window.hpp"
+#include "support/every_window.hpp"
+#include "support/number_texts.hpp"
 #include "support/test_support.hpp"
 
 using namespace quarvel;
@@ -37,16 +46,30 @@ TEST(RefusalCue, TheStatusBarNamesTheRefusedBoxByItsCaption) {
       {"frmLiquid_Highway", "English", "Text1(0)", "1e999", "Command2", "Not a number: Operating Pressure [psi]"},
       // On the second page while the first is in front.
       {"frmLiquid_Highway", "English", "Text2(4)", "ten", "Command2", "Not a number: Er - Resilient Modulus [ksi]"},
-      // A decimal comma is no number, and the cue says how decimals are written.
+      // A decimal comma is no number, and the cue says how numbers are written.
       {"frmDesignPressureLiquid", "English", "Text1(0)", "12,75", "cmdCalculate",
-       "Not a number: Outside Pipe Diameter [in.] (decimals are written with a point, as in 12.75; a comma only "
-       "groups thousands, as in 35,000)"},
+       "Not a number: Outside Pipe Diameter [in.] (numbers are written with the digits 0 to 9 and a point for "
+       "decimals, as in 12.75; only a comma groups thousands, as in 35,000)"},
       {"frmDesignPressureLiquid", "Metric", "Text1(0)", "323,9", "cmdCalculate",
-       "Not a number: Outside Pipe Diameter [mm] (decimals are written with a point, as in 12.75; a comma only "
-       "groups thousands, as in 35,000)"},
+       "Not a number: Outside Pipe Diameter [mm] (numbers are written with the digits 0 to 9 and a point for "
+       "decimals, as in 12.75; only a comma groups thousands, as in 35,000)"},
       {"frmLiquid_Highway", "English", "Text2(4)", "1,5", "Command2",
-       "Not a number: Er - Resilient Modulus [ksi] (decimals are written with a point, as in 12.75; a comma only "
-       "groups thousands, as in 35,000)"},
+       "Not a number: Er - Resilient Modulus [ksi] (numbers are written with the digits 0 to 9 and a point for "
+       "decimals, as in 12.75; only a comma groups thousands, as in 35,000)"},
+      // A box that shares a titled frame with the list that fills it is
+      // named by the frame's title.
+      {"frmBuoyancyAndConcreteCoating", "English", "Text4", "ten", "",
+       "Not a number: Corrosion Coating Density [lbs/ft\u00B3]"},
+      {"frmBuoyancyAndConcreteCoating", "Metric", "Text4", "ten", "",
+       "Not a number: Corrosion Coating Specific Weight [kN/m\u00B3]"},
+      {"frmBuoyancyAndConcreteWeights", "English", "Text4", "ten", "",
+       "Not a number: Unit Weight of Corrosion Coating [lbs/ft\u00B3]"},
+      {"frmBuoyancyAndConcreteWeights", "Metric", "Text4", "ten", "",
+       "Not a number: Corrosion Coating Specific Weight [kN/m\u00B3]"},
+      {"frmSurfaceImpactLoad", "English", "Text1(6)", "ten", "Command1",
+       "Not a number: Empirical Coefficient of Penetration"},
+      {"frmSurfaceImpactLoad", "Metric", "Text1(6)", "ten", "Command1",
+       "Not a number: Empirical Coefficient of Penetration"},
   };
   test::ProgramFolder folder;
   Quarvel16Liquid main;
@@ -58,8 +81,11 @@ TEST(RefusalCue, TheStatusBarNamesTheRefusedBoxByItsCaption) {
     QWidget* w = showWindow(QString::fromLatin1(c.window));
     ASSERT_NE(w, nullptr);
     QApplication::processEvents();
+    // The boxes read before it hold valid inputs.
+    test::enterValidInputs(w, UnitSystem);
     auto* box = w->findChild<QLineEdit*>(QString::fromLatin1(c.box));
-    auto* button = w->findChild<QAbstractButton*>(QString::fromLatin1(c.button));
+    QAbstractButton* button = test::calculateButtons(w).value(0);
+    if (*c.button) button = w->findChild<QAbstractButton*>(QString::fromLatin1(c.button));
     ASSERT_NE(box, nullptr);
     ASSERT_NE(button, nullptr);
     main.statusBar()->clearMessage();
@@ -208,4 +234,191 @@ TEST(RefusalCue, TheRedFrameChangesNoGeometry) {
     main.area()->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+namespace {
+
+// What a window shows after a Calculate, but for one box: every other box
+// and what the services showed.
+QStringList shownBesides(QWidget* w, const QLineEdit* box) {
+  QStringList out = test::services().log;
+  for (const QLineEdit* e : w->findChildren<QLineEdit*>())
+    if (e != box && !e->objectName().isEmpty()) out << e->objectName() + QLatin1Char('=') + e->text();
+  return out;
+}
+
+// The reason of a refusal of a text of the table, naming `named`.
+std::string refusalOf(const test::NumberText& c, const char* named) {
+  return std::string(c.reason) + ": " + named + (c.tip ? kDecimalPointTip.toStdString() : std::string());
+}
+
+}  // namespace
+
+// A number pasted with Unicode spaces around it calculates as the number
+// typed plainly; a text that is no number is refused with its reason and,
+// where it is a number written otherwise, how numbers are written, in a box
+// of either window and in a cell of a sheet.
+TEST(RefusalCue, PastedNumbersReadAsTypedOnesOrAreRefusedWithTheirReason) {
+  struct Box {
+    const char* window;
+    const char* box;
+    const char* caption;
+  } boxes[] = {
+      {"frmDesignPressureLiquid", "Text1(0)", "Outside Pipe Diameter [in.]"},
+      {"frmLiquid_Highway", "Text2(4)", "Er - Resilient Modulus [ksi]"},
+  };
+  UnitSystem = QStringLiteral("English");
+  test::ProgramFolder folder;
+  Quarvel16Liquid main;
+  main.resize(1600, 1000);
+  main.show();
+  for (const Box& b : boxes) {
+    QWidget* w = showWindow(QString::fromLatin1(b.window));
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    auto* box = w->findChild<QLineEdit*>(QString::fromLatin1(b.box));
+    ASSERT_NE(box, nullptr);
+    // The window's state after a Calculate of the box's text.
+    auto calculate = [&](const QString& text) {
+      test::enterValidInputs(w, UnitSystem);
+      box->setText(text);
+      main.statusBar()->clearMessage();
+      test::services().log.clear();
+      test::pressCalculate(w);
+      QApplication::processEvents();
+      return shownBesides(w, box);
+    };
+    for (const test::NumberText& c : test::kNumberTexts) {
+      SCOPED_TRACE(std::string(b.window) + " \"" + c.text + '"');
+      const QString pasted = QString::fromUtf8(c.text);
+      const QStringList seen = calculate(pasted);
+      if (!c.reason) {
+        EXPECT_EQ(box->text(), pasted);
+        EXPECT_FALSE(showsRefusal(box));
+        EXPECT_EQ(seen, calculate(QString::fromStdString(formatGeneral(c.value, 15))));
+        continue;
+      }
+      EXPECT_EQ(test::services().log.value(0), QStringLiteral("beep"));
+      EXPECT_EQ(box->text(), QString());
+      EXPECT_EQ(main.statusBar()->currentMessage().toStdString(), refusalOf(c, b.caption));
+      EXPECT_EQ(box->toolTip().toStdString(), refusalOf(c, b.caption));
+    }
+    main.area()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // The runoff coefficient of the first row of the land-conditions sheet,
+  // of an area of 1,000 acres.
+  QWidget* w = showWindow(QStringLiteral("frmFlumeDesign"));
+  ASSERT_NE(w, nullptr);
+  auto* sheet = w->findChild<QTableWidget*>(QStringLiteral("F1Book1"));
+  ASSERT_NE(sheet, nullptr);
+  sheet->item(0, 2)->setText(QStringLiteral("1,000"));
+  for (const test::NumberText& c : test::kNumberTexts) {
+    SCOPED_TRACE(std::string("sheet \"") + c.text + '"');
+    main.statusBar()->clearMessage();
+    test::services().log.clear();
+    sheet->item(0, 1)->setText(QString::fromUtf8(c.text));
+    if (!c.reason) {
+      EXPECT_EQ(test::services().log, QStringList());
+      const QString product = sheet->item(0, 3)->text();
+      sheet->item(0, 1)->setText(QString::fromStdString(formatGeneral(c.value, 15)));
+      EXPECT_EQ(sheet->item(0, 3)->text(), product);
+      continue;
+    }
+    EXPECT_EQ(test::services().log,
+              QStringList{QStringLiteral("message Rezizuzi Quarvel | Invalid entry values. - Must be numeric!")});
+    EXPECT_EQ(main.statusBar()->currentMessage().toStdString(), refusalOf(c, "C-Runoff Coefficient, 1"));
+    EXPECT_EQ(sheet->item(0, 1)->toolTip().toStdString(), refusalOf(c, "C-Runoff Coefficient, 1"));
+  }
+  // Put right, the cell's refusal leaves the status bar.
+  sheet->item(0, 1)->setText(QStringLiteral("0.35"));
+  EXPECT_EQ(main.statusBar()->currentMessage(), QString());
+  main.area()->closeAllSubWindows();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The status bar's line of a refusal goes once it is answered: the user's
+// edit of the box, or a Calculate that succeeds (the box filled by the
+// program's own write, as a list's pick fills one).
+TEST(RefusalCue, TheStatusLineGoesWhenTheRefusalIsAnswered) {
+  UnitSystem = QStringLiteral("English");
+  test::ProgramFolder folder;
+  Quarvel16Liquid main;
+  main.resize(1600, 1000);
+  main.show();
+  QWidget* w = showWindow(QStringLiteral("frmDesignPressureLiquid"));
+  ASSERT_NE(w, nullptr);
+  QApplication::processEvents();
+  test::enterValidInputs(w, UnitSystem);
+  auto* box = w->findChild<QLineEdit*>(QStringLiteral("Text1(0)"));
+  auto* calculate = w->findChild<QAbstractButton*>(QStringLiteral("cmdCalculate"));
+  ASSERT_NE(box, nullptr);
+  ASSERT_NE(calculate, nullptr);
+  const QString shown = QStringLiteral("Not a number: Outside Pipe Diameter [in.]");
+  auto refuse = [&] {
+    box->setText(QStringLiteral("twelve"));
+    calculate->click();
+    QApplication::processEvents();
+    ASSERT_EQ(main.statusBar()->currentMessage(), shown);
+  };
+
+  refuse();
+  box->setText(QStringLiteral("12.75"));
+  EXPECT_EQ(main.statusBar()->currentMessage(), shown);  // not yet calculated
+  calculate->click();
+  QApplication::processEvents();
+  EXPECT_EQ(main.statusBar()->currentMessage(), QString());
+
+  refuse();
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+  QApplication::sendEvent(box, &key);
+  EXPECT_EQ(main.statusBar()->currentMessage(), QString());
+
+  // Another window's message stays.
+  refuse();
+  main.statusBar()->showMessage(QStringLiteral("Ready"));
+  box->setText(QStringLiteral("12.75"));
+  calculate->click();
+  EXPECT_EQ(main.statusBar()->currentMessage(), QStringLiteral("Ready"));
+  main.area()->closeAllSubWindows();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Every box a user types into is named by its refusal, in every window the
+// frame builds, under either unit system.
+TEST(RefusalCue, EveryInputBoxIsNamedByItsRefusal) {
+  test::ProgramFolder folder;
+  Quarvel16Liquid main;
+  main.resize(1600, 1000);
+  main.show();
+  for (const char* units : {"English", "Metric"}) {
+    UnitSystem = QString::fromLatin1(units);
+    for (const QString& name : test::windowNames()) {
+      QWidget* w = showWindow(name);
+      if (!dynamic_cast<CalcWindow*>(w)) {
+        main.area()->closeAllSubWindows();
+        continue;
+      }
+      QApplication::processEvents();
+      QStringList unnamed;
+      for (QLineEdit* box : test::inputBoxes(w)) {
+        // Its page in front, as a refusal brings it.
+        for (QWidget* p = box; p->parentWidget(); p = p->parentWidget())
+          if (auto* tabs = qobject_cast<QTabWidget*>(p->parentWidget()->parentWidget());
+              tabs && qobject_cast<QStackedWidget*>(p->parentWidget()))
+            tabs->setCurrentWidget(p);
+        QApplication::processEvents();
+        main.statusBar()->clearMessage();
+        refused(box, QStringLiteral("Why"));
+        QApplication::processEvents();
+        const QString said = main.statusBar()->currentMessage();
+        if (!said.startsWith(QLatin1String("Why: ")) || said.size() <= 5) unnamed << box->objectName();
+      }
+      EXPECT_EQ(unnamed.join(QLatin1Char(' ')).toStdString(), "") << name.toStdString() << ' ' << units;
+      main.area()->closeAllSubWindows();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+  UnitSystem = QStringLiteral("English");
 }

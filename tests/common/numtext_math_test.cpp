@@ -5,10 +5,12 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include "common/numtext_math.hpp"
 #include "common/shared_routines_math.hpp"
+#include "support/number_texts.hpp"
 
 using quarvel::formatMask;
 using quarvel::parseNumber;
@@ -54,10 +56,30 @@ TEST(ParseNumber, ACommaThatCannotGroupThousandsMakesNoNumber) {
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(parseNumber(c.text).has_value()) << '"' << c.text << '"';
-    EXPECT_EQ(quarvel::hasCommaOutOfPlace(c.text), c.decimalComma) << '"' << c.text << '"';
+    EXPECT_EQ(quarvel::readNumberText(c.text).otherNotation, c.decimalComma) << '"' << c.text << '"';
   }
   for (const char* text : {"35,000", "1,234.5", "12.75", "", "abc"})
-    EXPECT_FALSE(quarvel::hasCommaOutOfPlace(text)) << '"' << text << '"';
+    EXPECT_FALSE(quarvel::readNumberText(text).otherNotation) << '"' << text << '"';
+}
+
+// Unicode spaces around a number are blanks; between its digits, another
+// decimal separator or other digits make it no number written otherwise.
+// The reading gives the value parseNumber gives, or why there is none.
+TEST(ParseNumber, UnicodeSpacesAndOtherNotations) {
+  for (const quarvel::test::NumberText& c : quarvel::test::kNumberTexts) {
+    SCOPED_TRACE(c.text);
+    const quarvel::NumberReading r = quarvel::readNumberText(c.text);
+    const std::optional<double> v = parseNumber(c.text);
+    EXPECT_EQ(r.value, v);
+    if (!c.reason) {
+      ASSERT_TRUE(v.has_value());
+      EXPECT_EQ(*v, c.value);
+      continue;
+    }
+    EXPECT_FALSE(v.has_value());
+    EXPECT_EQ(r.empty, std::string_view(c.reason) == "Empty");
+    EXPECT_EQ(r.otherNotation, c.tip);
+  }
 }
 
 TEST(FormatMask, DigitsGroupingAndDecimals) {

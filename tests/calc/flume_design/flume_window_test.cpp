@@ -252,7 +252,7 @@ TEST_F(FlumeWindowTest, TheSheetNamesItsSumRowsUnderOneHeaderLine) {
 
 // A cell of the land-conditions sheet typed with a decimal comma is refused
 // as any other text that is not a number, and the main window's status bar
-// and the cell's tip name it and say how decimals are written; a comma that
+// and the cell's tip name it and say how numbers are written; a comma that
 // groups thousands is read as such.
 TEST_F(FlumeWindowTest, ASheetCellWithADecimalCommaIsRefusedAndNamed) {
   main.show();
@@ -264,8 +264,8 @@ TEST_F(FlumeWindowTest, ASheetCellWithADecimalCommaIsRefusedAndNamed) {
   test::services().log.clear();
   cell(w, 1, 2, QStringLiteral("0,35"));
   const QString said = QStringLiteral(
-      "Not a number: C-Runoff Coefficient, 1 (decimals are written with a point, as in 12.75; a comma only groups "
-      "thousands, as in 35,000)");
+      "Not a number: C-Runoff Coefficient, 1 (numbers are written with the digits 0 to 9 and a point for decimals, "
+      "as in 12.75; only a comma groups thousands, as in 35,000)");
   EXPECT_EQ(test::services().log,
             QStringList{QStringLiteral("message Rezizuzi Quarvel | Invalid entry values. - Must be numeric!")});
   EXPECT_EQ(main.statusBar()->currentMessage(), said);
