@@ -14,6 +14,7 @@ namespace {
 int nextConnection = 0;
 
 // SQLite's primary result codes of the troubles told apart.
+constexpr int kSqliteError = 1;
 constexpr int kSqlitePermission = 3;
 constexpr int kSqliteBusy = 5;
 constexpr int kSqliteLocked = 6;
@@ -61,6 +62,7 @@ QString errorText(const QSqlError& error) {
 
 Trouble troubleOf(int resultCode) {
   switch (resultCode & 0xff) {
+    case kSqliteError: return Trouble::Statement;
     case kSqliteBusy:
     case kSqliteLocked: return Trouble::Busy;
     case kSqliteReadOnly: return Trouble::ReadOnly;
@@ -83,6 +85,7 @@ bool canBeSetRight(Trouble trouble) {
     case Trouble::ReadOnlyFolder:
     case Trouble::DiskFull: return true;
     case Trouble::None:
+    case Trouble::Statement:
     case Trouble::Missing:
     case Trouble::NotADatabase:
     case Trouble::Damaged:
@@ -111,7 +114,7 @@ QString databasePath(const QString& stem) { return programFile(databaseFileName(
 Database::Database(const QString& path, Mode mode, int waitMs) : path_(path), mode_(mode) {
   name_ = QStringLiteral("quarvel-%1").arg(++nextConnection);
   const QFileInfo info(path);
-  if (path != inMemory() && !info.isFile()) {
+  if (!info.isFile()) {
     noteAbsence(info);
     return;
   }
@@ -165,6 +168,7 @@ QString failureText(Trouble trouble, const QString& path, const QString& words) 
       return file + QStringLiteral(" cannot be opened because the path of its folder is too long: ") + words +
              QLatin1String(kShorterPath);
     case Trouble::None:
+    case Trouble::Statement:
     case Trouble::Missing:
     case Trouble::NotADatabase:
     case Trouble::Damaged:

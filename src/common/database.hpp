@@ -31,7 +31,8 @@ QString errorText(const QSqlError& error);
 // What went wrong with a database file: told apart by what lies at its path
 // and by SQLite's result code, never by the words of the error.
 enum class Trouble {
-  None,            // no trouble, or one the database words itself (an error in a statement)
+  None,            // no trouble, or one the database words itself (a value a constraint refuses)
+  Statement,       // the file refused a statement: it lacks a table or a column the statement names
   Missing,         // no file at the path
   Folder,          // a folder stands where the file should be
   PathTooLong,     // the path is longer than the database takes
@@ -77,12 +78,7 @@ class Database {
  public:
   enum Mode { ReadOnly, ReadWrite };
 
-  // The path of a database that lives only in its connection, empty at
-  // its start.
-  static QString inMemory() { return QStringLiteral(":memory:"); }
-
-  // path: a full path, or inMemory(); a missing file is not created but
-  // reported by ok().
+  // path: a full path; a missing file is not created but reported by ok().
   // waitMs: how long a statement waits for a file that another connection
   // or program holds locked (0: not at all).
   explicit Database(const QString& path, Mode mode = ReadWrite, int waitMs = kBusyTimeoutMs);

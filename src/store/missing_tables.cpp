@@ -154,24 +154,6 @@ QStringList columnsOf(Database& db, const QString& table) {
   return columns;
 }
 
-// The first column of this build's table `table` that the file's table of
-// that name lacks; empty where it lacks none, or the build has no such table.
-QString lackingColumn(Database& db, const QString& table) {
-  for (const StoreFileTables& file : storeFileTables())
-    for (const StoreTable& t : file.tables) {
-      if (t.name.compare(table, Qt::CaseInsensitive) != 0) continue;
-      // This build's table, made where it touches no file.
-      Database built(Database::inMemory());
-      const QStringList statements = statementsOf(t);
-      if (statements.isEmpty() || !built.exec(statements.first()).isActive()) return {};
-      const QStringList held = columnsOf(db, table);
-      for (const QString& column : columnsOf(built, t.name))
-        if (!held.contains(column, Qt::CaseInsensitive)) return column;
-      return {};
-    }
-  return {};
-}
-
 // How long the commit of a file that the start does not read waits for
 // the connections reading it: another copy of the program starting at the
 // same moment reads the file's tables for a few milliseconds, and a commit
@@ -339,15 +321,21 @@ QString storeFailure(Database& db, const QStringList& tables) {
            (reason.isEmpty() ? QStringLiteral("; start the program again to add it")
                              : QStringLiteral(", which cannot be added because ") + reason);
   }
-  // A statement the database refused for itself, on a file with every
-  // table: a table of another version lacks a column this version names.
-  if (trouble == Trouble::None)
-    for (const QString& table : tables) {
-      const QString column = lackingColumn(db, table);
-      if (!column.isEmpty())
+  // A statement the file refused, on a file with every table: where the
+  // table it names lacks the column it names (as the database's words give
+  // them), the table is one of another version.
+  if (trouble == Trouble::Statement) {
+    static const QRegularExpression noColumn(
+        QStringLiteral("^(?:table (\\w+) has no column named (\\w+)|no such column: (\\w+))"));
+    const QRegularExpressionMatch m = noColumn.match(db.error());
+    if (m.hasMatch() && (!m.captured(1).isEmpty() || !tables.isEmpty())) {
+      const QString table = m.captured(1).isEmpty() ? tables.first() : m.captured(1);
+      const QString column = m.captured(1).isEmpty() ? m.captured(3) : m.captured(2);
+      if (!columnsOf(db, table).contains(column, Qt::CaseInsensitive))
         return name + QStringLiteral(" holds the table ") + table +
                QStringLiteral(" of another version of the program, which has no column ") + column;
     }
+  }
   return failure;
 }
 

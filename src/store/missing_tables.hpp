@@ -64,9 +64,9 @@ bool addMissingTables(const QStringList& readAtStart, QStringList* madeAnew, Fai
 // Why a statement on a project file failed, as the user is told it, for the
 // operations that use `tables` of it (a calculation table, an index table):
 // the file is not a project file of the program, is empty, lacks one of the
-// tables (and whether a read-only folder or file keeps it from being
-// added), or holds a table of another version without a column the
-// statement names; otherwise Database::failure().
+// tables (and whether a read-only folder or file or a full disk keeps it
+// from being added), or holds a table of another version without a column
+// the statement names; otherwise Database::failure().
 QString storeFailure(Database& db, const QStringList& tables);
 
 }  // namespace quarvel::store

@@ -84,8 +84,9 @@ TEST(Database, APathTooLongForTheDatabaseIsNamedAsSuch) {
 
 // A failure is told by SQLite's result code, primary or extended, never by
 // its words: the user can set right a file held, read-only or on a full
-// disk, and reads the program's own words for each; a damaged file, or an
-// error in a statement, is told in the database's words.
+// disk, and reads the program's own words for each; a damaged file, a
+// statement the file refused or a value a constraint refused is told in
+// the database's words.
 TEST(Database, EachResultCodeIsToldByItsTroubleInTheProgramsWords) {
   struct Case {
     int code;
