@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/main_window.hpp"
+#include "common/database.hpp"
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
 #include "frame/page_printer.hpp"
@@ -88,9 +89,9 @@ int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
   ProgramFolder folder;
   Quarvel16Liquid main;
-  QString error;
+  Failure error;
   if (!main.load(&error)) {
-    std::fprintf(stderr, "the main window does not load: %s\n", error.toUtf8().constData());
+    std::fprintf(stderr, "the main window does not load: %s\n", error.text.toUtf8().constData());
     return 1;
   }
   TimingServices services;

@@ -78,7 +78,7 @@ bool Quarvel16Liquid::applyStoredLayout() {
   return true;
 }
 
-bool Quarvel16Liquid::load(QString* error) {
+bool Quarvel16Liquid::load(Failure* error) {
   // 1. Caption and revision.
   setWindowTitle(windowTitle() + QStringLiteral(" (Revision: 18.1.0)"));
   // 2. Help.
@@ -88,7 +88,7 @@ bool Quarvel16Liquid::load(QString* error) {
     Database db(databasePath(QStringLiteral("Projects")), Database::ReadOnly);
     QSqlQuery q = db.exec(QStringLiteral("SELECT first_name, last_name FROM user_info"));
     if (!db.ok() || !q.isActive()) {
-      *error = db.failure();
+      *error = {db.trouble(), db.failure()};
       return false;
     }
     while (q.next()) {
@@ -101,13 +101,16 @@ bool Quarvel16Liquid::load(QString* error) {
     Database db(databasePath(QStringLiteral("Units")), Database::ReadOnly);
     QSqlQuery q = db.exec(QStringLiteral("SELECT units FROM Units"));
     if (!db.ok() || !q.isActive()) {
-      *error = db.failure();
+      *error = {db.trouble(), db.failure()};
       return false;
     }
     while (q.next()) UnitSystem = q.value(0).toString();
   }
   // 5. The layout of the unit system; 7 and 8: edition selector and Visio.
-  if (!applyLayoutFor(UnitSystem, error)) return false;
+  if (QString why; !applyLayoutFor(UnitSystem, &why)) {
+    *error = {Trouble::Unreadable, why};
+    return false;
+  }
   // 6. The report logo.
   LogoPath = programFile(QStringLiteral("\\logo.bmp"));
   return true;

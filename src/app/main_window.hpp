@@ -10,15 +10,17 @@ class QMdiArea;
 
 namespace quarvel {
 
+struct Failure;
+
 class Quarvel16Liquid : public QMainWindow {
   Q_OBJECT
  public:
   Quarvel16Liquid();
   ~Quarvel16Liquid() override;
 
-  // The load step; false (with the reason) when a file that start-up needs
+  // The load step; false (with the failure) when a file that start-up needs
   // is missing or unreadable.
-  bool load(QString* error);
+  bool load(Failure* error);
 
   // Loads the layout of a unit system ("English" or "Metric"; any other text
   // keeps the layout in force), then greys the edition selector unless both

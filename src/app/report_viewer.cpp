@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLabel>
@@ -23,6 +24,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "frame/page_printer.hpp"
 
@@ -40,6 +43,23 @@ QString shortName(const QString& file) {
   if (name[head].isLowSurrogate()) --head;  // never half a character
   if (name[tail].isLowSurrogate()) ++tail;
   return name.left(head) + QChar(0x2026) + name.mid(tail);
+}
+
+// The folder Save as PDF proposes: the first that exists and may be written
+// of the user's documents folder, the home folder, the home folder of the
+// user's account and the folder of temporary files.  Without HOME, Qt takes
+// the root folder for home, and the documents folder below it.
+QString proposedFolder() {
+  QStringList folders;
+  if (!qEnvironmentVariableIsEmpty("HOME"))
+    folders << QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) << QDir::homePath();
+  if (const passwd* account = getpwuid(getuid()); account && account->pw_dir)
+    folders << QFile::decodeName(account->pw_dir);
+  for (const QString& folder : folders) {
+    const QFileInfo info(folder);
+    if (!folder.isEmpty() && info.isDir() && info.isWritable()) return folder;
+  }
+  return QDir::tempPath();
 }
 
 }  // namespace
@@ -298,9 +318,7 @@ void ReportViewer::print() {
 }
 
 void ReportViewer::saveAsPdf() {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
-  const QString proposed = QDir(folder).filePath((fileName_.isEmpty() ? QStringLiteral("Report") : fileName_) +
+  const QString proposed = QDir(proposedFolder()).filePath((fileName_.isEmpty() ? QStringLiteral("Report") : fileName_) +
                                                  QStringLiteral(".pdf"));
   QString file = Services::get().saveFileName(this, QStringLiteral("Save Report as PDF"), proposed,
                                               QStringLiteral("PDF files (*.pdf)"));

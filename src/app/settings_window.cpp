@@ -52,8 +52,7 @@ bool storeSettings(const QString& first, const QString& last, const QString& sys
   Database db(databasePath(projects));
   auto failed = [&db, error](const QString& stem) {
     // The connection names no attached file: the file at hand is named here.
-    const QString file = databaseFileName(stem);
-    *error = db.busy() ? inUseFailure(file) : file + QStringLiteral(": ") + db.error();
+    *error = db.failure(databasePath(stem));
     return false;
   };
   // Projects.db is read before the others are attached to it, so that a

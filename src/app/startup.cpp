@@ -13,19 +13,6 @@
 
 namespace quarvel {
 
-namespace {
-
-// The reference database must be a sound file with its tables: a program
-// that went on without it would show empty lists and zeros as if they were data.
-bool referenceDatabaseReadable(QString* error) {
-  QString reason;
-  if (refdata::referenceDatabaseReadable(&reason)) return true;
-  *error = isInUseOrReadOnly(reason) ? reason : QStringLiteral("Quarvel.db: ") + reason;
-  return false;
-}
-
-}  // namespace
-
 Quarvel16Liquid* Main() {
   EditionFlag = false;
   if (QFileInfo(programFile(QStringLiteral("Quarvel17L.exe"))).isFile() &&
@@ -33,26 +20,26 @@ Quarvel16Liquid* Main() {
     EditionFlag = true;
 
   auto* window = new Quarvel16Liquid;
-  QString error;
+  Failure error;
   // Project files of an earlier build first gain the tables of this one,
   // before the load step reads them.  Of the project files the start reads
   // only Projects.db (the user's name); a trouble of another is told when
   // it is used.
   QStringList madeAnew;
   if (!store::addMissingTables({databaseFileName(QStringLiteral("Projects"))}, &madeAnew, &error) ||
-      !window->load(&error) || !referenceDatabaseReadable(&error)) {
-    // A file that another program holds (after the wait), that a
-    // read-only folder keeps from being repaired, or whose folder's path is
-    // too long for the database is said as it is: nothing of the
-    // installation is broken.
-    if (isInUseOrReadOnly(error))
-      showMessage(kAppTitle, error, Icon::Exclamation);
+      !window->load(&error) || !refdata::referenceDatabaseReadable(&error)) {
+    // A trouble the user can set right (a file that another program holds
+    // after the wait, a read-only folder, a folder's path too long for the
+    // database, a full disk) is said as it is: nothing of the installation
+    // is broken.
+    if (canBeSetRight(error.trouble))
+      showMessage(kAppTitle, error.text, Icon::Exclamation);
     else
       showMessage(kAppTitle,
                   QStringLiteral("Rezizuzi Quarvel cannot start: a file it needs in the program folder "
                                  "is missing or cannot be read (%1). Reinstall the program or restore the "
                                  "file, then start it again.")
-                      .arg(error),
+                      .arg(error.text),
                   Icon::Critical);
     Services::get().endProcess(1);
   }

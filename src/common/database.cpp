@@ -13,17 +13,21 @@ namespace {
 
 int nextConnection = 0;
 
-// SQLite's primary result codes of the troubles that the user can set right.
+// SQLite's primary result codes of the troubles told apart.
+constexpr int kSqliteError = 1;
+constexpr int kSqlitePermission = 3;
 constexpr int kSqliteBusy = 5;
+constexpr int kSqliteLocked = 6;
 constexpr int kSqliteReadOnly = 8;
 constexpr int kSqliteIoError = 10;
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteFull = 13;
 constexpr int kSqliteCannotOpen = 14;
+constexpr int kSqliteNotADatabase = 26;
 
 constexpr const char* kInUse = " is in use by another program; try again when it has finished";
 constexpr const char* kReadOnlyFolder = " is read-only; make the folder writable and try again";
 constexpr const char* kReadOnlyFile = " is read-only; make the file writable and try again";
-// SQLite's own words for a write to a file it may only read.
-constexpr const char* kReadOnlyDatabase = "attempt to write a readonly database";
 constexpr const char* kShorterPath = "; move the program into a folder with a shorter path and try again";
 
 // The longest path of a database file that SQLite opens: its paths hold
@@ -38,6 +42,15 @@ QString folderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
 // next connection that may write undoes.
 QString journalOf(const QString& path) { return path + QStringLiteral("-journal"); }
 
+// Why the file at `path` cannot be written where its folder or the file is
+// read-only; empty otherwise.
+QString readOnlyReasonAt(const QString& path) {
+  if (!QFileInfo(folderOf(path)).isWritable())
+    return QStringLiteral("the folder ") + QDir::toNativeSeparators(folderOf(path)) + QLatin1String(kReadOnlyFolder);
+  if (!QFileInfo(path).isWritable()) return QStringLiteral("the file ") + fileNameOf(path) + QLatin1String(kReadOnlyFile);
+  return {};
+}
+
 }  // namespace
 
 QString errorText(const QSqlError& error) {
@@ -47,9 +60,37 @@ QString errorText(const QSqlError& error) {
   return driver.isEmpty() ? error.text().trimmed() : driver;
 }
 
-bool isInUseOrReadOnly(const QString& failure) {
-  for (const char* words : {kInUse, kReadOnlyFolder, kReadOnlyFile, kReadOnlyDatabase, kShorterPath})
-    if (failure.contains(QLatin1String(words))) return true;
+Trouble troubleOf(int resultCode) {
+  switch (resultCode & 0xff) {
+    case kSqliteError: return Trouble::Statement;
+    case kSqliteBusy:
+    case kSqliteLocked: return Trouble::Busy;
+    case kSqliteReadOnly: return Trouble::ReadOnly;
+    case kSqliteFull: return Trouble::DiskFull;
+    case kSqliteNotADatabase: return Trouble::NotADatabase;
+    case kSqliteCorrupt: return Trouble::Damaged;
+    case kSqlitePermission:
+    case kSqliteIoError:
+    case kSqliteCannotOpen: return Trouble::Unreadable;
+    default: return Trouble::None;
+  }
+}
+
+bool canBeSetRight(Trouble trouble) {
+  switch (trouble) {
+    case Trouble::Folder:
+    case Trouble::PathTooLong:
+    case Trouble::Busy:
+    case Trouble::ReadOnly:
+    case Trouble::ReadOnlyFolder:
+    case Trouble::DiskFull: return true;
+    case Trouble::None:
+    case Trouble::Statement:
+    case Trouble::Missing:
+    case Trouble::NotADatabase:
+    case Trouble::Damaged:
+    case Trouble::Unreadable: return false;
+  }
   return false;
 }
 
@@ -74,7 +115,7 @@ Database::Database(const QString& path, Mode mode, int waitMs) : path_(path), mo
   name_ = QStringLiteral("quarvel-%1").arg(++nextConnection);
   const QFileInfo info(path);
   if (!info.isFile()) {
-    error_ = QStringLiteral("the file is missing");
+    noteAbsence(info);
     return;
   }
   // SQLite opens the file by its path with every link followed.
@@ -105,46 +146,61 @@ Database::~Database() {
   }
 }
 
-QString Database::failure() const {
-  switch (trouble_) {
-    case Trouble::Busy: return inUseFailure(fileNameOf(path_));
+QString Database::failure() const { return failure(path_); }
+
+QString failureText(Trouble trouble, const QString& path, const QString& words) {
+  const QString file = fileNameOf(path);
+  switch (trouble) {
+    case Trouble::Folder:
+      return file + QStringLiteral(" is a folder, not the program's file; move the folder away and restore the file, "
+                                   "then try again");
+    case Trouble::Busy: return inUseFailure(file);
     case Trouble::ReadOnlyFolder:
-      return fileNameOf(path_) + QStringLiteral(" holds a change that was interrupted and cannot be undone because ") +
-             readOnlyReason();
+      return file + QStringLiteral(" holds a change that was interrupted and cannot be undone because ") +
+             readOnlyReasonAt(path);
     case Trouble::ReadOnly: {
-      const QString reason = readOnlyReason();
-      if (!reason.isEmpty()) return fileNameOf(path_) + QStringLiteral(" cannot be written because ") + reason;
+      const QString reason = readOnlyReasonAt(path);
+      if (!reason.isEmpty()) return file + QStringLiteral(" cannot be written because ") + reason;
       break;
     }
+    case Trouble::DiskFull: return file + QStringLiteral(" cannot be written because the disk is full");
     case Trouble::PathTooLong:
-      return fileNameOf(path_) + QStringLiteral(" cannot be opened because the path of its folder is too long: ") +
-             error_ + QLatin1String(kShorterPath);
-    case Trouble::None: break;
+      return file + QStringLiteral(" cannot be opened because the path of its folder is too long: ") + words +
+             QLatin1String(kShorterPath);
+    case Trouble::None:
+    case Trouble::Statement:
+    case Trouble::Missing:
+    case Trouble::NotADatabase:
+    case Trouble::Damaged:
+    case Trouble::Unreadable: break;
   }
-  return fileNameOf(path_) + QStringLiteral(": ") + error_;
+  return file + QStringLiteral(": ") + words;
 }
 
-QString Database::readOnlyReason() const {
-  if (!QFileInfo(folderOf(path_)).isWritable())
-    return QStringLiteral("the folder ") + QDir::toNativeSeparators(folderOf(path_)) + QLatin1String(kReadOnlyFolder);
-  if (!QFileInfo(path_).isWritable()) return QStringLiteral("the file ") + fileNameOf(path_) + QLatin1String(kReadOnlyFile);
-  return {};
+QString Database::failure(const QString& path) const { return failureText(trouble_, path, error_); }
+
+QString Database::readOnlyReason() const { return readOnlyReasonAt(path_); }
+
+void Database::noteAbsence(const QFileInfo& info) {
+  if (info.isDir()) {
+    error_ = QStringLiteral("a folder stands where the file should be");
+    trouble_ = Trouble::Folder;
+  } else {
+    error_ = QStringLiteral("the file is missing");
+    trouble_ = Trouble::Missing;
+  }
 }
 
 void Database::noteError(const QSqlError& error) {
   error_ = errorText(error);
-  const int code = error.nativeErrorCode().toInt() & 0xff;
-  const bool refused = code == kSqliteReadOnly || code == kSqliteIoError || code == kSqliteCannotOpen;
-  if (code == kSqliteBusy)
-    trouble_ = Trouble::Busy;
-  else if (refused && QFileInfo::exists(journalOf(path_)) && !QFileInfo(folderOf(path_)).isWritable())
+  trouble_ = troubleOf(error.nativeErrorCode().toInt());
+  // A refused write or open: the folder or the file may only be read, or
+  // a folder where the journal cannot be made keeps an interrupted change.
+  const bool refused = trouble_ == Trouble::ReadOnly || trouble_ == Trouble::Unreadable;
+  if (refused && QFileInfo::exists(journalOf(path_)) && !QFileInfo(folderOf(path_)).isWritable())
     trouble_ = Trouble::ReadOnlyFolder;
-  else if (code == kSqliteReadOnly || (refused && !readOnlyReason().isEmpty()))
-    // A file that may only be read, or a folder where its journal cannot
-    // be made.
+  else if (refused && !readOnlyReason().isEmpty())
     trouble_ = Trouble::ReadOnly;
-  else
-    trouble_ = Trouble::None;
 }
 
 QSqlQuery Database::run(const QString& sql, const QVariantList& values) {
@@ -185,9 +241,9 @@ bool Database::undoInterruptedChange() {
 
 bool Database::attach(const QString& path, const QString& schema) {
   if (!ok_) return false;
-  if (!QFileInfo(path).isFile()) {
-    error_ = QStringLiteral("the file is missing");
-    trouble_ = Trouble::None;
+  const QFileInfo info(path);
+  if (!info.isFile()) {
+    noteAbsence(info);
     return false;
   }
   QSqlQuery q = exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schema), {path});

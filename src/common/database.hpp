@@ -6,6 +6,7 @@
 // Every connection, read-only ones included, waits the same few seconds for
 // a file that another connection or program holds locked, and then fails
 // as busy; failure() then names the file as in use instead of as damaged.
+// Every failure is told by its trouble, in the words of failure().
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -13,6 +14,7 @@
 #include <QVariant>
 #include <initializer_list>
 
+class QFileInfo;
 class QSqlError;
 
 namespace quarvel {
@@ -26,12 +28,45 @@ constexpr int kBusyTimeoutMs = 3000;
 // the driver's words only where the database gave none.
 QString errorText(const QSqlError& error);
 
-// Whether a failure (Database::failure(), or the database's own words)
-// tells of a file that another program holds, that a read-only folder or
-// file keeps from being written or repaired, or that the database cannot
-// open because the path of its folder is too long: the user can set those
-// right, and no file of the program is damaged.
-bool isInUseOrReadOnly(const QString& failure);
+// What went wrong with a database file: told apart by what lies at its path
+// and by SQLite's result code, never by the words of the error.
+enum class Trouble {
+  None,            // no trouble, or one the database words itself (a value a constraint refuses)
+  Statement,       // the file refused a statement: it lacks a table or a column the statement names
+  Missing,         // no file at the path
+  Folder,          // a folder stands where the file should be
+  PathTooLong,     // the path is longer than the database takes
+  Busy,            // another program held the file past the wait
+  ReadOnly,        // a write refused: the file or its folder may only be read
+  ReadOnlyFolder,  // a change that was interrupted cannot be undone: the folder is read-only
+  DiskFull,        // the disk had no room for what was written
+  NotADatabase,    // the file is not a database, or not one of the program's
+  Damaged,         // the file is a database whose pages are damaged
+  Unreadable,      // the system refused to open, read or write the file
+};
+// The trouble a SQLite result code tells of (a primary code, or an extended
+// one that carries it in its lowest byte), as far as the code alone tells
+// it: Database sets a refused read or write right by the file's folder.
+Trouble troubleOf(int resultCode);
+// Whether the user can set the trouble right where the program lies (another
+// program holds the file, a read-only folder or file, a path too long, a
+// folder in the file's place, a full disk): no file of the program is
+// damaged, and reinstalling is not what helps.
+bool canBeSetRight(Trouble trouble);
+
+// The words of a failure of the file at `path`, by its trouble: the one
+// place every failure of a database file is worded (see Database::failure());
+// `words` are the database's own, or the program's where it found the
+// trouble itself, and stand where the trouble has no words of the program's.
+QString failureText(Trouble trouble, const QString& path, const QString& words);
+
+// A failure as the user is told it: what went wrong, and its words, which
+// name the file.
+struct Failure {
+  Trouble trouble = Trouble::None;
+  QString text;
+};
+
 // "<file> is in use by another program; try again when it has finished".
 QString inUseFailure(const QString& fileName);
 
@@ -54,14 +89,18 @@ class Database {
   bool ok() const { return ok_; }
   // The last error in the database's own words ("file is not a database").
   const QString& error() const { return error_; }
-  // The last error as the user is told it, naming the file: "<file>:
-  // <error>"; "<file> is in use by another program; try again when it has
-  // finished" when another program held it past the wait; when a write was
-  // refused because the folder or the file is read-only, or a change that
-  // was interrupted cannot be undone because the folder is read-only, a
-  // sentence that says so; when the path of the file is longer than the
-  // database takes, a sentence that says the folder's path is too long.
+  // The last error as the user is told it, naming the file, worded by its
+  // trouble: "<file> is in use by another program; try again when it has
+  // finished", "<file> cannot be written because the disk is full", a
+  // sentence that says which folder or file is read-only, that the path of
+  // the folder is too long, or that a folder stands in the file's place;
+  // "<file>: <error>" where the database's own words tell it best ("file is
+  // not a database").
   QString failure() const;
+  // The same for a file attached to the connection (its path), whose
+  // statement failed.
+  QString failure(const QString& path) const;
+  Trouble trouble() const { return trouble_; }
   // Whether the last error was the wait for another program's lock running out.
   bool busy() const { return trouble_ == Trouble::Busy; }
   // Whether the last error was a write refused to a file that can only be read.
@@ -98,9 +137,8 @@ class Database {
   QSqlDatabase& connection() { return db_; }
 
  private:
-  enum class Trouble { None, Busy, ReadOnly, ReadOnlyFolder, PathTooLong };
-
   QSqlQuery run(const QString& sql, const QVariantList& values);
+  void noteAbsence(const QFileInfo& info);
   void noteError(const QSqlError& error);
   bool undoInterruptedChange();
 

@@ -258,7 +258,7 @@ Length fileLength(const QString& path) {
 
 }  // namespace
 
-bool referenceDatabaseReadable(QString* reason) {
+bool referenceDatabaseReadable(Failure* failure) {
   // The tables of the look-ups, the browsers, the editors and the registers.
   static const char* const kTables[] = {"API6a",         "API6b",         "API",           "ASTM",
                                         "API5LE",        "PE_HDB",        "Liquid_Properties",
@@ -266,49 +266,35 @@ bool referenceDatabaseReadable(QString* reason) {
                                         "FiberGlass_C",  "FiberGlass_D",  "Custom_Pipes",  "Applications",
                                         "Documents"};
   Database db(referenceFile(), Database::ReadOnly);
-  // A file that another program holds, or that a read-only folder keeps
-  // from being repaired, is told as such, file and all: nothing is damaged.
-  auto held = [&db, reason] {
-    if (!isInUseOrReadOnly(db.failure())) return false;
-    *reason = db.failure();
-    return true;
-  };
-  if (!db.ok()) {
-    if (!held()) *reason = db.error();
+  auto failed = [&db, failure] {
+    *failure = {db.trouble(), db.failure()};
     return false;
-  }
+  };
+  // A trouble the program finds itself in the file's pages or tables.
+  auto damaged = [failure](const QString& reason) {
+    *failure = {Trouble::Damaged, failureText(Trouble::Damaged, referenceFile(), reason)};
+    return false;
+  };
+  if (!db.ok()) return failed();
   // A file cut short fails here rather than in the middle of a look-up: by
   // its size where its header tells the length, else by a check that reads
   // every page.
   const Length length = fileLength(referenceFile());
-  if (length == Length::Short) {
-    *reason = QStringLiteral("database disk image is malformed");
-    return false;
-  }
+  if (length == Length::Short) return damaged(QStringLiteral("database disk image is malformed"));
   if (length == Length::Unknown) {
     QSqlQuery check = db.exec(QStringLiteral("PRAGMA quick_check"));
-    if (!check.isActive()) {
-      if (!held()) *reason = reasonOf(check);
-      return false;
-    }
-    if (!check.next() || check.value(0).toString() != QLatin1String("ok")) {
-      *reason = check.lastError().isValid() ? reasonOf(check) : QStringLiteral("the file is damaged");
-      return false;
-    }
+    if (!check.isActive()) return failed();
+    if (!check.next() || check.value(0).toString() != QLatin1String("ok"))
+      return damaged(check.lastError().isValid() ? reasonOf(check) : QStringLiteral("the file is damaged"));
   }
   // An overwritten file is not a database: its list of tables cannot be read.
   QSqlQuery q = db.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
-  if (!q.isActive()) {
-    if (!held()) *reason = reasonOf(q);
-    return false;
-  }
+  if (!q.isActive()) return failed();
   QSet<QString> tables;
   while (q.next()) tables.insert(q.value(0).toString());
   for (const char* table : kTables)
-    if (!tables.contains(QLatin1String(table))) {
-      *reason = QStringLiteral("the table %1 is missing").arg(QLatin1String(table));
-      return false;
-    }
+    if (!tables.contains(QLatin1String(table)))
+      return damaged(QStringLiteral("the table %1 is missing").arg(QLatin1String(table)));
   return true;
 }
 

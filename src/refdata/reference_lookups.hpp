@@ -13,6 +13,10 @@
 #include <QStringList>
 #include <optional>
 
+namespace quarvel {
+struct Failure;
+}
+
 namespace quarvel::refdata {
 
 // Whether the last look-up could not read the file.
@@ -22,8 +26,8 @@ bool lastLookupFailed();
 QString lookupFailureText(const QString& reason);
 
 // Checks at start-up that the file is a sound database holding the tables
-// the look-ups read; false with the reason (no message) otherwise.
-bool referenceDatabaseReadable(QString* reason);
+// the look-ups read; false with the failure (no message) otherwise.
+bool referenceDatabaseReadable(Failure* failure);
 
 struct WallRow {
   double wall_in;

@@ -134,12 +134,24 @@ QString foreignFailure(const QString& fileName, const Contents& contents, const 
 }
 
 // Why the file cannot take a new table, in words that follow "cannot be
-// added because" / "made anew because": a read-only folder or file, or a
-// write the database refused; empty where nothing says it cannot.
-QString unwritableReason(const Database& db, bool refused) {
+// added because" / "made anew because": a read-only folder or file, a
+// write the database refused, or a full disk (`trouble`, that of the failed
+// statement); empty where nothing says it cannot.
+QString unwritableReason(const Database& db, Trouble trouble) {
   const QString reason = db.readOnlyReason();
   if (!reason.isEmpty()) return reason;
-  return refused ? QStringLiteral("the file may only be read (attempt to write a readonly database)") : QString();
+  if (trouble == Trouble::DiskFull) return QStringLiteral("the disk is full");
+  return trouble == Trouble::ReadOnly || trouble == Trouble::ReadOnlyFolder
+             ? QStringLiteral("the file may only be read (attempt to write a readonly database)")
+             : QString();
+}
+
+// The columns of a table, in their order, as the connection's file holds it.
+QStringList columnsOf(Database& db, const QString& table) {
+  QStringList columns;
+  QSqlQuery q = db.exec(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
+  while (q.next()) columns << q.value(0).toString();
+  return columns;
 }
 
 // How long the commit of a file that the start does not read waits for
@@ -176,7 +188,7 @@ bool addTables(Database& db, int wait, const StoreFileTables& file, Contents* co
   return true;
 }
 
-bool completeFile(const StoreFileTables& file, bool needed, QStringList* madeAnew, QString* error) {
+bool completeFile(const StoreFileTables& file, bool needed, QStringList* madeAnew, Failure* error) {
   const QString path = databasePath(QFileInfo(file.file).completeBaseName());
   // A file the start does not read is not waited for (but for its commit,
   // above): it is completed at a later start if another program holds it now.
@@ -188,7 +200,7 @@ bool completeFile(const StoreFileTables& file, bool needed, QStringList* madeAne
     Database reader(path, Database::ReadOnly, wait);
     if (!reader.ok() || !readContents(reader, &contents)) {
       if (!needed) return true;
-      *error = reader.failure();
+      *error = {reader.trouble(), reader.failure()};
       return false;
     }
   }
@@ -196,7 +208,7 @@ bool completeFile(const StoreFileTables& file, bool needed, QStringList* madeAne
   // Another program's file is named by the start where the start reads it,
   // and by the operation that uses it otherwise; nothing writes to it.
   auto foreign = [&] {
-    if (needed) *error = foreignFailure(file.file, contents, file);
+    if (needed) *error = {Trouble::NotADatabase, foreignFailure(file.file, contents, file)};
     return !needed;
   };
   if (kind == Kind::Foreign) return foreign();
@@ -209,7 +221,7 @@ bool completeFile(const StoreFileTables& file, bool needed, QStringList* madeAne
     // that the start reads must be there whole, and the wait for another
     // program is not repeated by the start.
     if (!needed || (kind == Kind::Store && !db.busy())) return true;
-    *error = storeFailure(db, {});
+    *error = {db.trouble(), storeFailure(db, {})};
     return false;
   }
   if (kind == Kind::Foreign) return foreign();
@@ -276,7 +288,7 @@ QStringList sqlStatements(const QString& text) {
   return statements;
 }
 
-bool addMissingTables(const QStringList& readAtStart, QStringList* madeAnew, QString* error) {
+bool addMissingTables(const QStringList& readAtStart, QStringList* madeAnew, Failure* error) {
   for (const StoreFileTables& file : storeFileTables())
     if (!completeFile(file, readAtStart.contains(file.file), madeAnew, error)) return false;
   return true;
@@ -288,15 +300,14 @@ QString storeFailure(Database& db, const QStringList& tables) {
   // opened tells why itself.
   if (db.busy() || !db.ok()) return failure;
   const StoreFileTables* file = storeFileNamed(QFileInfo(db.path()).fileName());
-  const bool refused = db.readOnly();
-  const QString words = db.error();
+  const Trouble trouble = db.trouble();
   Contents contents;
   if (!file || !readContents(db, &contents)) return failure;
   const QString name = file->file;
   switch (kindOf(contents, *file)) {
     case Kind::Foreign: return foreignFailure(name, contents, *file);
     case Kind::Empty: {
-      const QString reason = unwritableReason(db, refused);
+      const QString reason = unwritableReason(db, trouble);
       return name + QStringLiteral(" is empty: it holds no table") +
              (reason.isEmpty() ? QStringLiteral("; start the program again to make it anew")
                                : QStringLiteral(", and it cannot be made anew because ") + reason);
@@ -305,21 +316,25 @@ QString storeFailure(Database& db, const QStringList& tables) {
   }
   for (const QString& table : tables) {
     if (contents.tables.contains(table.toLower())) continue;
-    const QString reason = unwritableReason(db, refused);
+    const QString reason = unwritableReason(db, trouble);
     return name + QStringLiteral(" lacks the table ") + table + QStringLiteral(" of this version of the program") +
            (reason.isEmpty() ? QStringLiteral("; start the program again to add it")
                              : QStringLiteral(", which cannot be added because ") + reason);
   }
-  // SQLite's words for a column that an insert, an update or a query names
-  // and the table lacks.
-  static const QRegularExpression noColumn(
-      QStringLiteral("^(?:table (\\w+) has no column named (\\w+)|no such column: (\\w+))"));
-  const QRegularExpressionMatch m = noColumn.match(words);
-  if (m.hasMatch() && (!m.captured(1).isEmpty() || !tables.isEmpty())) {
-    const QString table = m.captured(1).isEmpty() ? tables.first() : m.captured(1);
-    const QString column = m.captured(1).isEmpty() ? m.captured(3) : m.captured(2);
-    return name + QStringLiteral(" holds the table ") + table +
-           QStringLiteral(" of another version of the program, which has no column ") + column;
+  // A statement the file refused, on a file with every table: where the
+  // table it names lacks the column it names (as the database's words give
+  // them), the table is one of another version.
+  if (trouble == Trouble::Statement) {
+    static const QRegularExpression noColumn(
+        QStringLiteral("^(?:table (\\w+) has no column named (\\w+)|no such column: (\\w+))"));
+    const QRegularExpressionMatch m = noColumn.match(db.error());
+    if (m.hasMatch() && (!m.captured(1).isEmpty() || !tables.isEmpty())) {
+      const QString table = m.captured(1).isEmpty() ? tables.first() : m.captured(1);
+      const QString column = m.captured(1).isEmpty() ? m.captured(3) : m.captured(2);
+      if (!columnsOf(db, table).contains(column, Qt::CaseInsensitive))
+        return name + QStringLiteral(" holds the table ") + table +
+               QStringLiteral(" of another version of the program, which has no column ") + column;
+    }
   }
   return failure;
 }

@@ -14,6 +14,7 @@
 
 namespace quarvel {
 class Database;
+struct Failure;
 }
 
 namespace quarvel::store {
@@ -58,14 +59,14 @@ QStringList sqlStatements(const QString& text);
 // not end it).  Every other file that is missing, cannot be read, is held,
 // cannot be written or is not the program's is left as it is, to be named
 // by the operation that uses it (storeFailure).
-bool addMissingTables(const QStringList& readAtStart, QStringList* madeAnew, QString* error);
+bool addMissingTables(const QStringList& readAtStart, QStringList* madeAnew, Failure* error);
 
 // Why a statement on a project file failed, as the user is told it, for the
 // operations that use `tables` of it (a calculation table, an index table):
 // the file is not a project file of the program, is empty, lacks one of the
-// tables (and whether a read-only folder or file keeps it from being
-// added), or holds a table of another version without a column the
-// statement names; otherwise Database::failure().
+// tables (and whether a read-only folder or file or a full disk keeps it
+// from being added), or holds a table of another version without a column
+// the statement names; otherwise Database::failure().
 QString storeFailure(Database& db, const QStringList& tables);
 
 }  // namespace quarvel::store

@@ -95,6 +95,25 @@ TEST(ReportViewer, SaveAsPdfProposesTheReportsNameInTheDocumentsFolder) {
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("copy.pdf")});
 }
 
+// Without HOME (a desktop that gives none), Save as PDF still proposes a
+// folder that may be written, not the root folder that Qt takes for home.
+TEST(ReportViewer, SaveAsPdfWithoutAHomeProposesAFolderThatMayBeWritten) {
+  ReportViewer viewer(sheetView(5), nullptr);
+  test::RecordingServices& services = test::services();
+  const QByteArray home = qgetenv("HOME");
+  qunsetenv("HOME");
+  services.log.clear();
+  tool(viewer, "Save as PDF")->trigger();  // cancelled, to read the name offered
+  qputenv("HOME", home);
+  ASSERT_EQ(services.log.size(), 1);
+  const QString offered = services.log[0].mid(QStringLiteral("save dialog ").size());
+  const QFileInfo folder(QFileInfo(offered).absolutePath());
+  EXPECT_EQ(QFileInfo(offered).fileName(), QStringLiteral("Line 5 - Table.pdf"));
+  EXPECT_NE(folder.absoluteFilePath(), QDir::rootPath());
+  EXPECT_TRUE(folder.isDir()) << offered.toStdString();
+  EXPECT_TRUE(folder.isWritable()) << offered.toStdString();
+}
+
 // A report of a long project name is offered under a name the file system
 // takes, and is saved under it; a file that cannot be written is named in a
 // short message (its name with the middle left out), not by its whole path.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMdiArea>
@@ -47,8 +48,8 @@ TEST(LoadStep, TheLastUnitsRowWinsAndPicksTheLayout) {
     setUnitsRows(c.rows);
     UnitSystem.clear();
     Quarvel16Liquid w;
-    QString error;
-    ASSERT_TRUE(w.load(&error)) << error.toStdString();
+    Failure error;
+    ASSERT_TRUE(w.load(&error)) << error.text.toStdString();
     EXPECT_EQ(UnitSystem, c.unitSystem);
     EXPECT_EQ(w.layoutName(), c.layout);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Rezizuzi Quarvel - Edition for Liquid Service 2017 (Revision: 18.1.0)"));
@@ -67,7 +68,7 @@ TEST(LoadStep, UserNameFromTheLastRowAndEmptyWithoutOne) {
   UserLastName.clear();
   {
     Quarvel16Liquid w;
-    QString error;
+    Failure error;
     ASSERT_TRUE(w.load(&error));
     EXPECT_EQ(UserFirstName, QStringLiteral("Bob"));
     EXPECT_EQ(UserLastName, QStringLiteral("Ray"));
@@ -78,7 +79,7 @@ TEST(LoadStep, UserNameFromTheLastRowAndEmptyWithoutOne) {
   }
   UserFirstName.clear();
   Quarvel16Liquid w;
-  QString error;
+  Failure error;
   ASSERT_TRUE(w.load(&error));
   EXPECT_EQ(UserFirstName, QString());
 }
@@ -88,9 +89,9 @@ TEST(LoadStep, RefusesToGoOnWithoutItsFiles) {
     test::ProgramFolder folder;
     QFile::remove(folder.file(QString::fromLatin1(missing)));
     Quarvel16Liquid w;
-    QString error;
+    Failure error;
     EXPECT_FALSE(w.load(&error)) << missing;
-    EXPECT_TRUE(error.contains(QString::fromLatin1(missing))) << error.toStdString();
+    EXPECT_TRUE(error.text.contains(QString::fromLatin1(missing))) << error.text.toStdString();
   }
   // A layout without the tools the load step switches is not a layout.
   test::ProgramFolder folder;
@@ -99,9 +100,9 @@ TEST(LoadStep, RefusesToGoOnWithoutItsFiles) {
   f.write(R"({"tools": {"ID_Visio": {"caption": "Visio"}}})");
   f.close();
   Quarvel16Liquid w;
-  QString error;
+  Failure error;
   EXPECT_FALSE(w.load(&error));
-  EXPECT_TRUE(error.contains(QStringLiteral("ID_EditionSelector"))) << error.toStdString();
+  EXPECT_TRUE(error.text.contains(QStringLiteral("ID_EditionSelector"))) << error.text.toStdString();
 }
 
 TEST(Help, HelpFileBesideTheProgram) {
@@ -177,9 +178,9 @@ TEST(Startup, TheMainWindowFillsTheScreenAndTheSplashShowsWholeInItsMiddle) {
 }
 
 // A store that another program holds is waited for and then named as in
-// use, a folder whose path is too long is named as such, and a change that
-// a program left unfinished is undone: none is told as a broken
-// installation.
+// use, a folder whose path is too long and a folder in the store's place are
+// named as such, and a change that a program left unfinished is undone: none
+// is told as a broken installation.
 TEST(Startup, AHeldStoreIsNamedAsInUseAndAnInterruptedChangeIsUndone) {
   auto& log = test::services().log;
   // The project store, and the reference database read after it.
@@ -208,6 +209,18 @@ TEST(Startup, AHeldStoreIsNamedAsInUseAndAnInterruptedChangeIsUndone) {
                        "message Rezizuzi Quarvel | Projects.db cannot be opened because the path of its folder is too "
                        "long: the file's path is 612 bytes long, of at most 504 that the database takes; move the "
                        "program into a folder with a shorter path and try again")});
+  }
+  // A folder where Projects.db should be is named as a folder, not as a
+  // missing file.
+  {
+    test::ProgramFolder folder;
+    ASSERT_TRUE(QFile::remove(folder.file(QStringLiteral("Projects.db"))));
+    ASSERT_TRUE(QDir().mkdir(folder.file(QStringLiteral("Projects.db"))));
+    log.clear();
+    EXPECT_THROW(Main(), std::runtime_error);
+    delete mainWindow();
+    EXPECT_EQ(log, QStringList{QStringLiteral("message Rezizuzi Quarvel | Projects.db is a folder, not the program's "
+                                              "file; move the folder away and restore the file, then try again")});
   }
   test::ProgramFolder folder;
   test::execIn(QStringLiteral("Projects"), QStringLiteral("UPDATE user_info SET first_name = 'Ann'"));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -35,7 +36,7 @@ TEST(Database, AFileHeldByAnotherProgramIsWaitedForOnceAndNamedAsInUse) {
     EXPECT_LT(clock.elapsed(), kBusyTimeoutMs + 1500);
     EXPECT_TRUE(db.busy());
     EXPECT_EQ(db.failure(), QStringLiteral("Projects.db is in use by another program; try again when it has finished"));
-    EXPECT_TRUE(isInUseOrReadOnly(db.failure()));
+    EXPECT_TRUE(canBeSetRight(db.trouble()));
   }
 }
 
@@ -77,25 +78,72 @@ TEST(Database, APathTooLongForTheDatabaseIsNamedAsSuch) {
     EXPECT_EQ(db.failure(), QStringLiteral("Projects.db cannot be opened because the path of its folder is too long: "
                                            "the file's path is 505 bytes long, of at most 504 that the database "
                                            "takes; move the program into a folder with a shorter path and try again"));
-    EXPECT_TRUE(isInUseOrReadOnly(db.failure()));
+    EXPECT_TRUE(canBeSetRight(db.trouble()));
   }
 }
 
-// The failures the user can set right, told apart from a damaged file.
-TEST(Database, InUseOrReadOnlyKnowsTheWordsOfEachTrouble) {
+// A failure is told by SQLite's result code, primary or extended, never by
+// its words: the user can set right a file held, read-only or on a full
+// disk, and reads the program's own words for each; a damaged file, a
+// statement the file refused or a value a constraint refused is told in
+// the database's words.
+TEST(Database, EachResultCodeIsToldByItsTroubleInTheProgramsWords) {
   struct Case {
-    const char* failure;
+    int code;
+    const char* words;  // the database's
+    const char* told;
     bool canBeSetRight;
   } cases[] = {
-      {"Projects.db is in use by another program; try again when it has finished", true},
-      {"Projects.db cannot be written because the folder /opt/q is read-only; make the folder writable and try again",
+      {5, "database is locked", "Projects.db is in use by another program; try again when it has finished", true},
+      {517, "database is locked", "Projects.db is in use by another program; try again when it has finished", true},
+      {6, "database table is locked", "Projects.db is in use by another program; try again when it has finished",
        true},
-      {"Projects.db cannot be written because the file Projects.db is read-only; make the file writable and try again",
-       true},
-      {"Projects.db: attempt to write a readonly database", true},
-      {"Projects.db: file is not a database", false},
-      {"Projects.db: the file is missing", false},
-      {"Projects.db: database disk image is malformed", false},
+      {13, "database or disk is full", "Projects.db cannot be written because the disk is full", true},
+      {8, "attempt to write a readonly database", "Projects.db: attempt to write a readonly database", true},
+      {776, "attempt to write a readonly database", "Projects.db: attempt to write a readonly database", true},
+      {26, "file is not a database", "Projects.db: file is not a database", false},
+      {11, "database disk image is malformed", "Projects.db: database disk image is malformed", false},
+      {10, "disk I/O error", "Projects.db: disk I/O error", false},
+      {778, "disk I/O error", "Projects.db: disk I/O error", false},
+      {14, "unable to open database file", "Projects.db: unable to open database file", false},
+      {3, "access permission denied", "Projects.db: access permission denied", false},
+      {1, "no such table: projects", "Projects.db: no such table: projects", false},
+      {19, "UNIQUE constraint failed: projects.id", "Projects.db: UNIQUE constraint failed: projects.id", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(isInUseOrReadOnly(QString::fromLatin1(c.failure)), c.canBeSetRight) << c.failure;
+  test::ProgramFolder folder;  // a folder and a file that may be written
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    const Trouble trouble = troubleOf(c.code);
+    EXPECT_EQ(failureText(trouble, databasePath(QStringLiteral("Projects")), QString::fromLatin1(c.words)),
+              QString::fromLatin1(c.told));
+    EXPECT_EQ(canBeSetRight(trouble), c.canBeSetRight);
+  }
+}
+
+// A path without a file, or with a folder in the file's place, is named as
+// such, by the connection as by an attached file.
+TEST(Database, AMissingFileAndAFolderInItsPlaceAreToldApart) {
+  test::ProgramFolder folder;
+  const QString reports = databasePath(QStringLiteral("Reports"));
+  ASSERT_TRUE(QFile::remove(reports));
+  ASSERT_TRUE(QDir().mkdir(reports));
+  const QString folderWords =
+      QStringLiteral(" is a folder, not the program's file; move the folder away and restore the file, then try again");
+  {
+    Database db(reports, Database::ReadOnly);
+    EXPECT_FALSE(db.ok());
+    EXPECT_EQ(db.trouble(), Trouble::Folder);
+    EXPECT_EQ(db.failure(), QStringLiteral("Reports.db") + folderWords);
+    EXPECT_TRUE(canBeSetRight(db.trouble()));
+  }
+  Database db(databasePath(QStringLiteral("Projects")));
+  ASSERT_TRUE(db.ok());
+  EXPECT_FALSE(db.attach(reports, QStringLiteral("reports")));
+  EXPECT_EQ(db.failure(reports), QStringLiteral("Reports.db") + folderWords);
+  const QString units = databasePath(QStringLiteral("Units"));
+  ASSERT_TRUE(QFile::remove(units));
+  EXPECT_FALSE(db.attach(units, QStringLiteral("units")));
+  EXPECT_EQ(db.trouble(), Trouble::Missing);
+  EXPECT_EQ(db.failure(units), QStringLiteral("Units.db: the file is missing"));
+  EXPECT_FALSE(canBeSetRight(db.trouble()));
 }

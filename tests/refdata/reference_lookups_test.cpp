@@ -178,8 +178,8 @@ void damage(const QString& path, Damage how) {
 // start-up with its reason; a look-up on it says so once, naming the file,
 // and reports the failure so that a window keeps its boxes.
 TEST_F(ReferenceData, AnUnreadableFileIsRefusedAtStartUpAndEveryLookUpSaysSo) {
-  QString reason;
-  EXPECT_TRUE(referenceDatabaseReadable(&reason)) << reason.toStdString();
+  Failure failure;
+  EXPECT_TRUE(referenceDatabaseReadable(&failure)) << failure.text.toStdString();
   test::services().log.clear();
   EXPECT_TRUE(apiWallThicknesses(QStringLiteral(" 7")).isEmpty());
   EXPECT_FALSE(lastLookupFailed());
@@ -198,9 +198,9 @@ TEST_F(ReferenceData, AnUnreadableFileIsRefusedAtStartUpAndEveryLookUpSaysSo) {
     SCOPED_TRACE(c.reason);
     test::ProgramFolder fresh;
     damage(fresh.file(QStringLiteral("Quarvel.db")), c.how);
-    reason.clear();
-    EXPECT_FALSE(referenceDatabaseReadable(&reason));
-    EXPECT_EQ(reason, QString::fromLatin1(c.reason));
+    failure = {};
+    EXPECT_FALSE(referenceDatabaseReadable(&failure));
+    EXPECT_EQ(failure.text, QStringLiteral("Quarvel.db: ") + QString::fromLatin1(c.reason));
 
     test::services().log.clear();
     EXPECT_TRUE(apiWallThicknesses(QStringLiteral(" 12 3/4")).isEmpty());
@@ -218,7 +218,7 @@ TEST_F(ReferenceData, AnUnreadableFileIsRefusedAtStartUpAndEveryLookUpSaysSo) {
 TEST_F(ReferenceData, AFileCutShortWithoutItsLengthIsRefusedAtStartUp) {
   test::ProgramFolder fresh;
   damage(fresh.file(QStringLiteral("Quarvel.db")), Damage::TruncatedWithoutLength);
-  QString reason;
-  EXPECT_FALSE(referenceDatabaseReadable(&reason));
-  EXPECT_FALSE(reason.isEmpty());
+  Failure failure;
+  EXPECT_FALSE(referenceDatabaseReadable(&failure));
+  EXPECT_FALSE(canBeSetRight(failure.trouble));
 }

@@ -141,9 +141,9 @@ TEST(MissingTables, AnEmptyProjectFileGainsEveryTableOfAFreshOne) {
     QFile f(databasePath(stem));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
   }
-  QString error;
+  Failure error;
   QStringList madeAnew;
-  ASSERT_TRUE(addMissingTables({}, &madeAnew, &error)) << error.toStdString();
+  ASSERT_TRUE(addMissingTables({}, &madeAnew, &error)) << error.text.toStdString();
   EXPECT_EQ(madeAnew, (QStringList{QStringLiteral("Projects.db"), QStringLiteral("MProjects.db"),
                                    QStringLiteral("Reports.db"), QStringLiteral("MReports.db")}));
   for (const QString& stem : kProjectFiles) {
@@ -241,9 +241,9 @@ TEST(MissingTables, TheSecondOfTwoCopiesStartingAtOnceFindsTheTablesTheFirstAdde
     db.commit();
   });
   held.get_future().wait();
-  QString error;
+  Failure error;
   QStringList madeAnew;
-  EXPECT_TRUE(addMissingTables({QStringLiteral("Projects.db")}, &madeAnew, &error)) << error.toStdString();
+  EXPECT_TRUE(addMissingTables({QStringLiteral("Projects.db")}, &madeAnew, &error)) << error.text.toStdString();
   EXPECT_TRUE(madeAnew.isEmpty());
   other.join();
   EXPECT_EQ(test::rowsOf(QStringLiteral("Projects"), QStringLiteral("SELECT project_name_form FROM wave_speed")),

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "app/main_window.hpp"
+#include "common/database.hpp"
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
 #include "support/test_support.hpp"
@@ -27,8 +28,8 @@ struct MainWindowTestIn : ::testing::Test {
   Quarvel16Liquid main;
 
   void SetUp() override {
-    QString error;
-    ASSERT_TRUE(main.load(&error)) << error.toStdString();
+    Failure error;
+    ASSERT_TRUE(main.load(&error)) << error.text.toStdString();
     UnitSystem = QStringLiteral("English");
     test::services().log.clear();
     test::services().answers.clear();
