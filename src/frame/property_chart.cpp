@@ -624,7 +624,9 @@ void fitAxis(QAbstractAxis* axis, double lo, double hi) {
   }
   const bool downward = axis->property(kDownward).toBool();
   QStringList labels;
-  for (double t : shown.ticks) labels << QString::fromStdString(tickLabel(downward ? -t : t, shown.decimals));
+  // The labels keep the decimals of the designed step (as wide as designed).
+  const int decimals = std::max(s.decimals, shown.decimals);
+  for (double t : shown.ticks) labels << QString::fromStdString(tickLabel(downward ? -t : t, decimals));
   // An axis that shows this scale already is left as it is.
   if (cat->min() == s.min && cat->max() == s.max && cat->startValue() == s.min && cat->categoriesLabels() == labels) {
     bool same = true;

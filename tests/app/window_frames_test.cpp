@@ -619,7 +619,7 @@ TEST_F(WindowsOnTheScreen, AChartLowerThanItsDesignShowsItsTitleTicksAndButtonsW
   };
   // Three tiled one above another on 1600 x 1000; lower and narrower frames.
   const Frame frames[] = {{"frmKHe_Factor", {1600, 294}}, {"frmGHh_Factor", {1600, 294}},
-                          {"frmBe_Factor", {900, 320}},
+                          {"frmGLh_Factor", {1600, 294}}, {"frmBe_Factor", {900, 320}},
                           {"frmKHe_Factor", {700, 360}},  {"frmFih_Factor", {700, 360}}};
   for (const Frame& f : frames) {
     closeAll();
