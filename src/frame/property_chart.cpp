@@ -463,6 +463,8 @@ QChart* copyOf(const QChart* from) {
   QMargins margins = from->margins();
   margins.setLeft(designSideMargin(from));
   margins.setRight(designSideMargin(from));
+  margins.setTop(designEndMargin(from));
+  margins.setBottom(designEndMargin(from));
   to->setMargins(margins);
   to->legend()->setVisible(from->legend()->isVisible());
   to->legend()->setAlignment(Qt::AlignTop);  // in its row, as designed: the page is wide
