@@ -123,7 +123,7 @@ void CalcWindow::writeUnitTexts(const std::vector<UnitText>& texts) {
     if (it == charts.end()) {
       auto titleOf = [view](Qt::Orientation o) {
         const QList<QAbstractAxis*> axes = view->chart()->axes(o);
-        return axes.isEmpty() ? QString() : axes.front()->titleText();
+        return axes.isEmpty() ? QString() : wholeAxisTitle(axes.front());
       };
       charts.push_back({view, {view->chart()->title(), titleOf(Qt::Horizontal), titleOf(Qt::Vertical)}});
       it = charts.end() - 1;

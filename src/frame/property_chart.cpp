@@ -31,12 +31,31 @@ namespace {
 
 const char* const kDownward = "quarvelDownward";
 const char* const kNoLegend = "quarvelNoLegend";
+// The values an axis was fitted to, and the most steps between its labels
+// that a low view leaves room for.
+const char* const kSpan = "quarvelSpan";
+const char* const kMostSteps = "quarvelMostSteps";
+// The whole title of an axis and the lines a low view shows it on.
+const char* const kWholeAxisTitle = "quarvelWholeAxisTitle";
+const char* const kShownAxisTitle = "quarvelShownAxisTitle";
 
 // The chart's own frame inside its margins, and the gaps between its parts.
 constexpr int kFrame = 2 * 12;
 constexpr int kGap = 8;
 // The legend's margins around a marker's square and name, and between them.
 constexpr int kMarkerMargins = 10;
+// What a chart draws around the texts and the plot from top to bottom, as
+// its layout spaces them: a text's own margins, the frame inside the margins,
+// the gaps around a horizontal axis's labels, the legend's frame in its row,
+// and its frame and each name's pitch in a column.
+constexpr int kTextBox = 6;
+constexpr int kFrameHigh = 20;
+constexpr int kAxisGaps = 7;
+constexpr int kLegendRow = 24;
+constexpr int kLegendColumn = 29;
+constexpr int kLegendPitch = 12;
+// The most steps of an axis's scale as designed.
+constexpr int kDesignSteps = 7;
 
 int textHeight(const QFont& font) { return QFontMetrics(font).height(); }
 
@@ -70,10 +89,53 @@ enum class Legend { Row, Beside };
 // a narrow view draws it with narrower ones; the least a view narrows them to.
 const char* const kDesignSideMargin = "quarvelDesignSideMargin";
 constexpr int kLeastSideMargin = kGap;
+// The least a low view narrows the margins above and below to.
+constexpr int kLeastEndMargin = kGap / 2;
 
 int designSideMargin(const QChart* c) {
   const QVariant design = c->property(kDesignSideMargin);
   return design.isValid() ? design.toInt() : c->margins().left();
+}
+
+// Likewise the margins above and below, which a low view narrows.
+const char* const kDesignEndMargin = "quarvelDesignEndMargin";
+
+int designEndMargin(const QChart* c) {
+  const QVariant design = c->property(kDesignEndMargin);
+  return design.isValid() ? design.toInt() : c->margins().top();
+}
+
+// The most lines a low view breaks an upright axis title into.
+constexpr int kMostAxisTitleLines = 3;
+
+// The height a tick label takes on an upright axis, its text's margins
+// included: labels closer than this hide one another.
+int labelPitch(const QAbstractAxis* a) { return textHeight(a->labelsFont()) + kGap; }
+
+// The least room that holds the axis title on kMostAxisTitleLines lines.
+int leastTitleRoom(const QAbstractAxis* a) {
+  const QString title = wholeAxisTitle(a);
+  int room = textWidth(a->titleFont(), title) / kMostAxisTitleLines;
+  while (titleLines(a->titleFont(), title, room).size() > kMostAxisTitleLines) room += kGap / 2;
+  return room;
+}
+
+// The lowest plot that shows two steps of each upright axis's scale and its
+// title on kMostAxisTitleLines lines.
+int leastPlotHeight(const QChart* c) {
+  int least = 0;
+  for (const QAbstractAxis* a : c->axes(Qt::Vertical)) {
+    if (!a->isVisible()) continue;
+    if (a->labelsVisible()) least = std::max(least, 2 * labelPitch(a) + 1);
+    if (a->isTitleVisible() && !wholeAxisTitle(a).isEmpty()) {
+      const int room = leastTitleRoom(a);
+      const auto lines = titleLines(a->titleFont(), wholeAxisTitle(a), room).size();
+      // The axis shows its title only where the plot is as high as its
+      // longest line and higher than its lines stand side by side.
+      least = std::max({least, room + 2, static_cast<int>(lines) * (textHeight(a->titleFont()) + kTextBox) + 3 * kGap});
+    }
+  }
+  return least;
 }
 
 // The room a chart needs around its plot area for its titles, tick labels
@@ -126,10 +188,10 @@ QSize titlesNeed(const QChart* c, bool wrapped = false, Legend legendAt = Legend
       labels += kGap;
     }
     int title = 0;
-    if (a->isTitleVisible() && !a->titleText().isEmpty()) {
+    if (const QString whole = wholeAxisTitle(a); a->isTitleVisible() && !whole.isEmpty()) {
       title = textHeight(a->titleFont()) + kGap;
       (horizontal ? plotWidth : plotHeight) =
-          std::max(horizontal ? plotWidth : plotHeight, textWidth(a->titleFont(), a->titleText()) + 2 * kGap);
+          std::max(horizontal ? plotWidth : plotHeight, textWidth(a->titleFont(), whole) + 2 * kGap);
     }
     if (horizontal) (a->alignment() & Qt::AlignTop ? top : bottom) += labels + title;
     else (a->alignment() & Qt::AlignRight ? right : left) += labels + title;
@@ -143,6 +205,31 @@ QSize titlesNeed(const QChart* c, bool wrapped = false, Legend legendAt = Legend
 // `side` left and right, its title on two lines.
 int widthNeeded(const QChart* c, Legend legendAt, int side) {
   return titlesNeed(c, true, legendAt).width() - c->margins().left() - c->margins().right() + 2 * side;
+}
+
+
+// The height a chart needs with its legend at `legendAt`, its title on
+// `titleLines` lines, margins of `end` above and below and a plot `plot`
+// high.
+int heightNeeded(const QChart* c, Legend legendAt, int titleLines, int end, int plot) {
+  int texts = wholeTitle(c).isEmpty() ? 0 : titleLines * (textHeight(c->titleFont()) + kTextBox);
+  int column = 0;
+  if (c->legend()->isVisible() && !c->series().isEmpty()) {
+    const int text = textHeight(c->legend()->font());
+    int markers = 0;
+    for (const QAbstractSeries* s : c->series())
+      if (s->isVisible() && !s->name().isEmpty() && !s->property(kNoLegend).toBool()) ++markers;
+    if (legendAt == Legend::Row) texts += text + kTextBox + kLegendRow;
+    else column = markers * (text + kLegendPitch) + kLegendColumn;
+  }
+  int axes = 0;
+  for (const QAbstractAxis* a : c->axes(Qt::Horizontal)) {
+    if (!a->isVisible()) continue;
+    axes += kAxisGaps;
+    if (a->labelsVisible()) axes += textHeight(a->labelsFont()) + kTextBox;
+    if (a->isTitleVisible() && !wholeAxisTitle(a).isEmpty()) axes += textHeight(a->titleFont()) + kTextBox;
+  }
+  return 2 * end + kFrameHigh + texts + std::max(plot + axes, column);
 }
 
 // The layout that holds a widget, among the layouts of its parent.
@@ -164,6 +251,7 @@ class ChartView : public QChartView {
   ChartView(QChart* chart, QWidget* parent, QSize design) : QChartView(chart, parent), design_(design) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     chart->setProperty(kDesignSideMargin, chart->margins().left());
+    chart->setProperty(kDesignEndMargin, chart->margins().top());
     // A chart lays its axes and labels out at each change while it has a
     // size. Until the view first gets its own it has none, so that what the
     // window builds and loads into a chart on a page behind is laid out once,
@@ -175,10 +263,20 @@ class ChartView : public QChartView {
   // goes onto two lines, and narrower still its legend stands in a column
   // beside the plot, so that a window tiled beside others shows the chart
   // whole without scrolling: the plot shrinks, never a title, tick or name.
+  // Lower than its design, the view narrows the margins above and below the
+  // chart, stands the legend beside the plot where its width holds it
+  // there, breaks an upright axis title onto lines and labels its scale at
+  // a coarser step: the plot shrinks, never a title, tick or name.
   QSize minimumSizeHint() const override {
-    const int least = std::min(widthNeeded(chart(), Legend::Row, kLeastSideMargin),
-                               widthNeeded(chart(), Legend::Beside, kLeastSideMargin));
-    return QSize(least, std::max(design_.height(), titlesNeed(chart()).height()));
+    const QChart* c = chart();
+    const int least = std::min(widthNeeded(c, Legend::Row, kLeastSideMargin),
+                               widthNeeded(c, Legend::Beside, kLeastSideMargin));
+    const int w = std::max(width(), least);
+    const int lines = titleLinesAt(w);
+    int low = heightNeeded(c, Legend::Row, lines, kLeastEndMargin, leastPlotHeight(c));
+    if (widthNeeded(c, Legend::Beside, kLeastSideMargin) <= w)
+      low = std::min(low, heightNeeded(c, Legend::Beside, lines, kLeastEndMargin, leastPlotHeight(c)));
+    return QSize(least, std::min(low, sizeHint().height()));
   }
   QSize sizeHint() const override { return design_.expandedTo(titlesNeed(chart())); }
   // The layouts around the view take its titles' needs anew (before the
@@ -206,6 +304,12 @@ class ChartView : public QChartView {
     if (!minimumSize().isNull()) setMinimumSize(0, 0);
     arrange();
     wrapTitle();
+    // The least height follows the width (the title's lines, the legend's
+    // place).
+    if (const int least = minimumSizeHint().height(); least != leastHeight_) {
+      leastHeight_ = least;
+      updateGeometry();
+    }
   }
 
  public:
@@ -217,6 +321,16 @@ class ChartView : public QChartView {
   }
 
  private:
+  // The lines of the chart's title in a view `w` wide.
+  int titleLinesAt(int w) const {
+    const QChart* c = chart();
+    const QString whole = wholeTitle();
+    if (whole.isEmpty()) return 1;
+    const int side = std::clamp((w - widthNeeded(c, Legend::Row, 0)) / 2, kLeastSideMargin, designSideMargin(c));
+    const int room = w - 2 * side - kFrame - kGap;
+    return textWidth(c->titleFont(), whole) > room ? static_cast<int>(titleLines(c->titleFont(), whole, room).size()) : 1;
+  }
+
   // Shows the chart's whole title on as many lines as the view's width needs.
   void wrapTitle() {
     QChart* c = chart();
@@ -237,24 +351,75 @@ class ChartView : public QChartView {
   // A view narrower than the chart's design first narrows the margins left
   // and right of the chart, as far as kLeastSideMargin; where the legend's
   // row does not fit even so, the legend stands beside the plot.
+  //
+  // A view lower than the design first narrows the margins above and below,
+  // as far as kLeastEndMargin; where the plot is still lower than the
+  // legend's row leaves it, the legend stands beside the plot if the width
+  // holds it there.  An upright axis's title then takes as many lines as the
+  // plot's height needs, and its scale is labelled at a coarser step where
+  // its labels would hide one another.
   void arrange() {
     QChart* c = chart();
     const int w = width();
+    const int h = height();
     // What each arrangement needs besides its side margins.
     const int rowNeeds = widthNeeded(c, Legend::Row, 0);
     const int besideNeeds = widthNeeded(c, Legend::Beside, 0);
-    const bool row = rowNeeds + 2 * kLeastSideMargin <= w || rowNeeds <= besideNeeds;
+    bool row = rowNeeds + 2 * kLeastSideMargin <= w || rowNeeds <= besideNeeds;
+    const int lines = titleLinesAt(w);
+    const int end = std::clamp(designEndMargin(c) - (design_.height() - h + 1) / 2, kLeastEndMargin, designEndMargin(c));
+    // The plot's height with the legend at `at`; -1 where a legend beside
+    // the plot has not the height it needs.
+    auto plotIn = [&](Legend at) {
+      constexpr int kHigh = 1 << 16;
+      if (heightNeeded(c, at, lines, end, 0) > h && at == Legend::Beside) return -1;
+      return h - heightNeeded(c, at, lines, end, kHigh) + kHigh;
+    };
+    if (row && besideNeeds + 2 * kLeastSideMargin <= w && plotIn(Legend::Row) < textWidthOfYTitles(c) + 2 * kGap &&
+        plotIn(Legend::Beside) > plotIn(Legend::Row))
+      row = false;
     const int side = std::clamp((w - (row ? rowNeeds : besideNeeds)) / 2, kLeastSideMargin, designSideMargin(c));
     if (const Qt::Alignment a = row ? Qt::AlignTop : Qt::AlignRight; c->legend()->alignment() != a)
       c->legend()->setAlignment(a);
-    if (QMargins m = c->margins(); m.left() != side || m.right() != side) {
-      m.setLeft(side);
-      m.setRight(side);
+    if (QMargins m = c->margins(); m.left() != side || m.right() != side || m.top() != end || m.bottom() != end) {
+      m = QMargins(side, end, side, end);
       c->setMargins(m);
+    }
+    const int plot = plotIn(row ? Legend::Row : Legend::Beside);
+    for (QAbstractAxis* a : c->axes(Qt::Vertical)) {
+      wrapAxisTitle(a, plot - 2);
+      const int most = std::clamp((plot - 1) / labelPitch(a), 2, kDesignSteps);
+      if (a->property(kMostSteps).toInt() != most) {
+        a->setProperty(kMostSteps, most);
+        if (const QVariant span = a->property(kSpan); span.isValid())
+          fitAxis(a, span.toPointF().x(), span.toPointF().y());
+      }
     }
   }
 
+  static int textWidthOfYTitles(const QChart* c) {
+    int widest = 0;
+    for (const QAbstractAxis* a : c->axes(Qt::Vertical))
+      if (a->isTitleVisible()) widest = std::max(widest, textWidth(a->titleFont(), wholeAxisTitle(a)));
+    return widest;
+  }
+
+  // Shows the axis's whole title on as many lines as `room` needs.
+  static void wrapAxisTitle(QAbstractAxis* a, int room) {
+    const QString whole = wholeAxisTitle(a);
+    QString shown = whole;
+    if (!whole.isEmpty() && textWidth(a->titleFont(), whole) > room) {
+      QStringList lines = titleLines(a->titleFont(), whole, std::max(room, leastTitleRoom(a)));
+      for (QString& line : lines) line = line.toHtmlEscaped();
+      shown = lines.join(QStringLiteral("<br>"));
+    }
+    a->setProperty(kWholeAxisTitle, whole);
+    a->setProperty(kShownAxisTitle, shown);
+    if (a->titleText() != shown) a->setTitleText(shown);
+  }
+
   QSize design_;
+  int leastHeight_ = -1;
   bool sized_ = false;  // the view has had a size of its own
   bool wrapped_ = false;
   QString wholeTitle_;
@@ -279,7 +444,7 @@ QAbstractAxis* axisOf(QChartView* view, Qt::Orientation o) {
 // --- Printing -------------------------------------------------------------------
 
 void copyAxisLook(const QAbstractAxis* from, QAbstractAxis* to) {
-  to->setTitleText(from->titleText());
+  to->setTitleText(wholeAxisTitle(from));
   to->setTitleFont(from->titleFont());
   to->setTitleVisible(from->isTitleVisible());
   to->setLabelsFont(from->labelsFont());
@@ -298,6 +463,8 @@ QChart* copyOf(const QChart* from) {
   QMargins margins = from->margins();
   margins.setLeft(designSideMargin(from));
   margins.setRight(designSideMargin(from));
+  margins.setTop(designEndMargin(from));
+  margins.setBottom(designEndMargin(from));
   to->setMargins(margins);
   to->legend()->setVisible(from->legend()->isVisible());
   to->legend()->setAlignment(Qt::AlignTop);  // in its row, as designed: the page is wide
@@ -308,9 +475,15 @@ QChart* copyOf(const QChart* from) {
     if (const auto* cat = qobject_cast<const QCategoryAxis*>(a)) {
       auto* c = new QCategoryAxis;
       c->setLabelsPosition(cat->labelsPosition());
-      c->setRange(cat->min(), cat->max());
-      c->setStartValue(cat->startValue());
-      for (const QString& label : const_cast<QCategoryAxis*>(cat)->categoriesLabels()) c->append(label, cat->endValue(label));
+      // The scale as designed, whatever step a low view labels it at.
+      if (const QVariant span = cat->property(kSpan); span.isValid()) {
+        c->setProperty(kDownward, cat->property(kDownward));
+        fitAxis(c, span.toPointF().x(), span.toPointF().y());
+      } else {
+        c->setRange(cat->min(), cat->max());
+        c->setStartValue(cat->startValue());
+        for (const QString& label : const_cast<QCategoryAxis*>(cat)->categoriesLabels()) c->append(label, cat->endValue(label));
+      }
       copy = c;
     } else if (const auto* value = qobject_cast<const QValueAxis*>(a)) {
       auto* v = new QValueAxis;
@@ -436,20 +609,31 @@ void setDownward(QAbstractAxis* axis) {
 void fitAxis(QAbstractAxis* axis, double lo, double hi) {
   auto* value = qobject_cast<QValueAxis*>(axis);
   if (!value) return;
-  const AxisScale s = axisScale(lo, hi);
+  const AxisScale s = axisScale(lo, hi, kDesignSteps);
   auto* cat = qobject_cast<QCategoryAxis*>(axis);
   if (!cat) {
     value->setRange(s.min, s.max);
     return;
   }
+  axis->setProperty(kSpan, QPointF(lo, hi));
+  // A low view labels the same range at a coarser step: the ticks of that
+  // step within the range.
+  const int most = axis->property(kMostSteps).isValid() ? axis->property(kMostSteps).toInt() : kDesignSteps;
+  AxisScale shown = s;
+  if (most < static_cast<int>(s.ticks.size()) - 1) {
+    shown = axisScale(lo, hi, most);
+    std::erase_if(shown.ticks, [&s](double t) { return t < s.min - 1e-9 * s.step || t > s.max + 1e-9 * s.step; });
+  }
   const bool downward = axis->property(kDownward).toBool();
   QStringList labels;
-  for (double t : s.ticks) labels << QString::fromStdString(tickLabel(downward ? -t : t, s.decimals));
+  // The labels keep the decimals of the designed step (as wide as designed).
+  const int decimals = std::max(s.decimals, shown.decimals);
+  for (double t : shown.ticks) labels << QString::fromStdString(tickLabel(downward ? -t : t, decimals));
   // An axis that shows this scale already is left as it is.
   if (cat->min() == s.min && cat->max() == s.max && cat->startValue() == s.min && cat->categoriesLabels() == labels) {
     bool same = true;
     for (qsizetype i = 0; i < labels.size() && same; ++i)
-      same = cat->endValue(labels[i]) == s.ticks[static_cast<std::size_t>(i)];
+      same = cat->endValue(labels[i]) == shown.ticks[static_cast<std::size_t>(i)];
     if (same) return;
   }
   // The labels change before the range: a change of range lays the whole
@@ -457,7 +641,7 @@ void fitAxis(QAbstractAxis* axis, double lo, double hi) {
   // while a change of labels waits for the chart's next layout.
   for (const QString& label : cat->categoriesLabels()) cat->remove(label);
   cat->setStartValue(s.min);
-  for (qsizetype i = 0; i < labels.size(); ++i) cat->append(labels[i], s.ticks[static_cast<std::size_t>(i)]);
+  for (qsizetype i = 0; i < labels.size(); ++i) cat->append(labels[i], shown.ticks[static_cast<std::size_t>(i)]);
   cat->setRange(s.min, s.max);
 }
 
@@ -498,6 +682,11 @@ QChartView* makePropertyChart(QWidget* parent, const QString& name, const QStrin
   series->attachAxis(addValueAxis(chart, Qt::AlignBottom));
   series->attachAxis(addValueAxis(chart, Qt::AlignLeft));
   return makeChartView(chart, parent, name, QSize(560, 320));
+}
+
+QString wholeAxisTitle(const QAbstractAxis* axis) {
+  const QString title = axis->titleText();
+  return title == axis->property(kShownAxisTitle).toString() ? axis->property(kWholeAxisTitle).toString() : title;
 }
 
 QString wholeTitle(const QChart* chart) {
@@ -541,8 +730,8 @@ void resetChartPoints(QChartView* view) {
 void printChart(QChartView* view, const QString& previewCaption, const PageFrame& frame, const QString& plotted) {
   QChart* c = view->chart();
   QStringList lines{wholeTitle(c)};
-  for (QAbstractAxis* a : c->axes(Qt::Horizontal)) lines << a->titleText();
-  for (QAbstractAxis* a : c->axes(Qt::Vertical)) lines << a->titleText();
+  for (QAbstractAxis* a : c->axes(Qt::Horizontal)) lines << wholeAxisTitle(a);
+  for (QAbstractAxis* a : c->axes(Qt::Vertical)) lines << wholeAxisTitle(a);
   const QString prefix = QStringLiteral("Rezizuzi Quarvel - ");
   const QString caption = previewCaption.startsWith(prefix) ? previewCaption.mid(prefix.size()) : previewCaption;
   const QString fileName = proposedFileName(frame.titleBlock.projectName, caption);

@@ -54,6 +54,9 @@ void setChartTitles(QChartView* view, const QString& title, const QString& xTitl
 // several lines.
 QString wholeTitle(const QChart* chart);
 void setChartTitle(QChartView* view, const QString& title);
+// The axis's title as it was set, also while a low view shows it on
+// several lines.
+QString wholeAxisTitle(const QAbstractAxis* axis);
 
 // The curve through the points in order; the axes span them.
 void setChartPoints(QChartView* view, std::span<const float> x, std::span<const float> y);

@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -30,6 +32,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cstdlib>
@@ -530,6 +533,47 @@ TEST_F(WindowsOnTheScreen, APipeBrowserShowsEveryColumnWhole) {
     });
 }
 
+namespace {
+
+// Whether the chart window shows its chart whole: its title, axis titles,
+// every tick and the legend's names whole in the scene, the chart and every
+// button in view, nothing to scroll.
+void expectChartWhole(QWidget* w) {
+  auto* view = w->findChild<QChartView*>(QStringLiteral("Graph1"));
+  ASSERT_NE(view, nullptr);
+  auto* scroller = w->findChild<QScrollArea*>(QStringLiteral("windowScroller"), Qt::FindDirectChildrenOnly);
+  ASSERT_NE(scroller, nullptr);
+  EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible())
+      << scroller->widget()->width() << " in " << scroller->viewport()->width() << ", least "
+      << scroller->widget()->minimumSizeHint().width();
+  EXPECT_FALSE(scroller->verticalScrollBar()->isVisible())
+      << scroller->widget()->height() << " in " << scroller->viewport()->height() << ", least "
+      << scroller->widget()->minimumSizeHint().height();
+  QChart* chart = view->chart();
+  QStringList wanted{wholeTitle(chart)};
+  for (QAbstractAxis* a : chart->axes()) {
+    wanted << wholeAxisTitle(a);
+    if (auto* ticks = qobject_cast<QCategoryAxis*>(a)) {
+      EXPECT_GE(ticks->categoriesLabels().size(), 2) << wholeAxisTitle(a).toStdString();
+      wanted << ticks->categoriesLabels();
+    }
+  }
+  for (QLegendMarker* m : chart->legend()->markers())
+    if (m->isVisible()) wanted << m->label();
+  QStringList shown;
+  for (QGraphicsItem* item : view->scene()->items())
+    if (auto* t = dynamic_cast<QGraphicsTextItem*>(item); t && t->isVisible()) shown << t->toPlainText().simplified();
+  for (const QString& text : wanted) EXPECT_TRUE(shown.contains(text.simplified())) << text.toStdString();
+  EXPECT_TRUE(scroller->viewport()->rect().contains(placeIn(scroller->viewport(), view)));
+  for (QPushButton* b : w->findChildren<QPushButton*>())
+    if (b->isVisibleTo(w)) {
+      EXPECT_TRUE(scroller->viewport()->rect().contains(placeIn(scroller->viewport(), b))) << b->objectName().toStdString();
+      EXPECT_LT(b->fontMetrics().horizontalAdvance(b->text()), b->width()) << b->objectName().toStdString();
+    }
+}
+
+}  // namespace
+
 // Tiled side by side with other windows, a chart window shows its chart
 // whole: the title on as many lines as its narrower frame needs, the
 // legend's names, every tick and the Print button whole, and nothing to
@@ -553,37 +597,38 @@ TEST_F(WindowsOnTheScreen, AChartTiledSideBySideShowsItsTitleTicksAndButtonsWhol
     QApplication::processEvents();
     for (const char* name : windows) {
       QWidget* w = findWindow(QString::fromLatin1(name));
-      auto* view = w->findChild<QChartView*>(QStringLiteral("Graph1"));
-      if (!view) continue;
+      if (!w->findChild<QChartView*>(QStringLiteral("Graph1"))) continue;
       SCOPED_TRACE(name);
-      auto* scroller = w->findChild<QScrollArea*>(QStringLiteral("windowScroller"), Qt::FindDirectChildrenOnly);
-      ASSERT_NE(scroller, nullptr);
-      EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible())
-          << scroller->widget()->width() << " in " << scroller->viewport()->width() << ", least "
-          << scroller->widget()->minimumSizeHint().width();
-      // The titles, the legend's labels and the ticks, each whole in the scene.
-      QChart* chart = view->chart();
-      QStringList wanted{wholeTitle(chart)};
-      for (QAbstractAxis* a : chart->axes()) {
-        wanted << a->titleText();
-        if (auto* ticks = qobject_cast<QCategoryAxis*>(a)) wanted << ticks->categoriesLabels();
-      }
-      for (QLegendMarker* m : chart->legend()->markers())
-        if (m->isVisible()) wanted << m->label();
-      QStringList shown;
-      for (QGraphicsItem* item : view->scene()->items())
-        if (auto* t = dynamic_cast<QGraphicsTextItem*>(item); t && t->isVisible()) shown << t->toPlainText().simplified();
-      for (const QString& text : wanted) EXPECT_TRUE(shown.contains(text.simplified())) << text.toStdString();
+      expectChartWhole(w);
       if (tile.narrowedTo > 0) {
-        EXPECT_EQ(chart->legend()->alignment(), Qt::AlignRight) << "the legend in its row";
+        EXPECT_EQ(w->findChild<QChartView*>(QStringLiteral("Graph1"))->chart()->legend()->alignment(), Qt::AlignRight)
+            << "the legend in its row";
       }
-      EXPECT_TRUE(scroller->viewport()->rect().contains(placeIn(scroller->viewport(), view)));
-      for (QPushButton* b : w->findChildren<QPushButton*>())
-        if (b->isVisibleTo(w)) {
-          EXPECT_TRUE(scroller->viewport()->rect().contains(placeIn(scroller->viewport(), b))) << b->objectName().toStdString();
-          EXPECT_LT(b->fontMetrics().horizontalAdvance(b->text()), b->width()) << b->objectName().toStdString();
-        }
     }
+  }
+}
+
+// Lower than its design (tiled one above another), a chart window shows its
+// chart whole too: the margins above and below narrow, the legend stands
+// beside the plot where the width holds it, an upright axis's title takes
+// several lines and its scale a coarser step; the plot is what shrinks.
+TEST_F(WindowsOnTheScreen, AChartLowerThanItsDesignShowsItsTitleTicksAndButtonsWhole) {
+  struct Frame {
+    const char* window;
+    QSize size;
+  };
+  // Three tiled one above another on 1600 x 1000; lower and narrower frames.
+  const Frame frames[] = {{"frmKHe_Factor", {1600, 294}}, {"frmGHh_Factor", {1600, 294}},
+                          {"frmGLh_Factor", {1600, 294}}, {"frmBe_Factor", {900, 320}},
+                          {"frmKHe_Factor", {700, 360}},  {"frmFih_Factor", {700, 360}}};
+  for (const Frame& f : frames) {
+    closeAll();
+    QWidget* w = showWindow(QString::fromLatin1(f.window));
+    ASSERT_NE(w, nullptr) << f.window;
+    w->parentWidget()->resize(f.size);
+    for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    SCOPED_TRACE(std::string(f.window) + " " + std::to_string(f.size.width()) + "x" + std::to_string(f.size.height()));
+    expectChartWhole(w);
   }
 }
 
@@ -713,4 +758,43 @@ TEST_F(WindowsOnASmallScreen, AWindowKeepsItsButtonsInViewWhenItsResultsShow) {
     }
   }
   EXPECT_EQ(faults.join(QLatin1Char('\n')).toStdString(), "");
+}
+
+namespace {
+
+// The main window maximised on a screen of 1200 x 800 (2400 x 1600 at a
+// scale of two), narrower than the menu bar's captions.
+class WindowsOnANarrowScreen : public WindowsOnTheScreen {
+ protected:
+  WindowsOnANarrowScreen() : WindowsOnTheScreen(QSize(1200, 800)) {}
+};
+
+}  // namespace
+
+// On a narrow screen every menu of the menu bar is in reach: those that
+// the bar shows stand whole inside it, and the others are the items of its
+// extension button, which shows at its end.
+TEST_F(WindowsOnANarrowScreen, EveryMenuOfTheMenuBarIsInReach) {
+  for (const char* units : {"English", "Metric"}) {
+    SCOPED_TRACE(units);
+    QString error;
+    ASSERT_TRUE(main.applyLayoutFor(QString::fromLatin1(units), &error)) << error.toStdString();
+    QApplication::processEvents();
+    QMenuBar* bar = main.menuBar();
+    ASSERT_LE(main.width(), 1200);
+    const QRect inside = bar->rect();
+    auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    QStringList hidden;
+    for (QAction* a : bar->actions())
+      if (a->isVisible() && !inside.contains(bar->actionGeometry(a))) hidden << a->text();
+    // The bar is narrower than its menus here, so that the extension holds some.
+    EXPECT_FALSE(hidden.isEmpty());
+    ASSERT_NE(more, nullptr);
+    EXPECT_TRUE(more->isVisible());
+    EXPECT_TRUE(inside.contains(more->geometry()));
+    ASSERT_NE(more->menu(), nullptr);
+    QStringList offered;
+    for (QAction* a : more->menu()->actions()) offered << a->text();
+    for (const QString& menu : hidden) EXPECT_TRUE(offered.contains(menu)) << menu.toStdString();
+  }
 }

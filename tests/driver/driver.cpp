@@ -592,9 +592,9 @@ void Driver::command(const QString& line) {
     QChart* chart = view->chart();
     print(full + QStringLiteral(" title = ") + wholeTitle(chart));
     for (QAbstractAxis* axis : chart->axes(Qt::Horizontal))
-      print(full + QStringLiteral(" x axis = ") + axis->titleText());
+      print(full + QStringLiteral(" x axis = ") + wholeAxisTitle(axis));
     for (QAbstractAxis* axis : chart->axes(Qt::Vertical))
-      print(full + QStringLiteral(" y axis = ") + axis->titleText());
+      print(full + QStringLiteral(" y axis = ") + wholeAxisTitle(axis));
     for (QAbstractSeries* s : chart->series()) {
       QStringList pts;
       if (auto* xy = qobject_cast<QXYSeries*>(s))

@@ -138,7 +138,7 @@ QStringList cutTitles(QChartView* v) {
   QChart* chart = v->chart();
   if (!wholeTitle(chart).isEmpty()) wanted << wholeTitle(chart);
   for (QAbstractAxis* a : chart->axes())
-    if (a->isVisible() && a->isTitleVisible() && !a->titleText().isEmpty()) wanted << a->titleText();
+    if (a->isVisible() && a->isTitleVisible() && !wholeAxisTitle(a).isEmpty()) wanted << wholeAxisTitle(a);
   if (chart->legend()->isVisible())
     for (QLegendMarker* m : chart->legend()->markers())
       if (m->isVisible() && !m->label().isEmpty()) wanted << m->label();
