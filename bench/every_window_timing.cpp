@@ -1,7 +1,9 @@
 // How long every registered window takes, as a user meets it: opening it
 // (its load step and its first paint), one Calculate on its valid inputs
-// (those of the every-window tests), and its report laid out on the
-// viewer's paper with its first page painted (without showing the viewer).
+// (those of the every-window tests), its report laid out on the viewer's
+// paper with its first page painted (without showing the viewer), and, for
+// a window that saves, its Save (over the row of the run before) and the
+// reopening of that project through Open Project.
 //
 //   quarvel_window_timing [runs [window ...]]
 //
@@ -12,6 +14,7 @@
 // every window whose valid inputs did not calculate.
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
@@ -22,6 +25,7 @@
 #include <vector>
 
 #include "app/main_window.hpp"
+#include "frame/calc_window.hpp"
 #include "common/database.hpp"
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
@@ -67,8 +71,10 @@ void closeAll() {
 }
 
 struct Figures {
-  double open = 1e9, calculate = -1, report = -1;
+  double open = 1e9, calculate = -1, report = -1, save = -1, reopen = -1;
 };
+
+void keepLeast(double& figure, double value) { figure = figure < 0 ? value : std::min(figure, value); }
 
 void printStep(const char* step, std::vector<std::pair<double, QString>> figures) {
   if (figures.empty()) return;
@@ -149,21 +155,45 @@ int main(int argc, char** argv) {
       report->click();
       const double reported = cpuMilliseconds() - t;
       if (services.reported) f.report = f.report < 0 ? reported : std::min(f.report, reported);
+
+      auto* cw = dynamic_cast<CalcWindow*>(w);
+      if (!cw || !cw->def().save.enabled) continue;
+      const QString project = QStringLiteral("Timing ") + name;
+      const auto& block = cw->def().layout.projectBoxIndex;
+      for (int i = 0; i < 2; ++i)
+        if (QLineEdit* e = cw->lineEdit(QStringLiteral("Text5(%1)").arg(block[static_cast<std::size_t>(i)])))
+          e->setText(i == 0 ? project : QStringLiteral("Yard"));
+      services.answers = {Answer::Yes};
+      services.log.clear();
+      t = cpuMilliseconds();
+      cw->save();
+      const double saved = cpuMilliseconds() - t;
+      if (!services.log.join(QString()).contains(QLatin1String("could not"))) keepLeast(f.save, saved);
+      closeAll();
+      QString why;
+      t = cpuMilliseconds();
+      const bool reopened = openProjectNamed(project, &why);
+      QCoreApplication::processEvents();
+      if (reopened) keepLeast(f.reopen, cpuMilliseconds() - t);
     }
   }
   closeAll();
   Services::install(&test::services());
 
-  std::vector<std::pair<double, QString>> open, calculate, report;
+  std::vector<std::pair<double, QString>> open, calculate, report, save, reopen;
   for (const auto& [name, f] : figures) {
     if (f.open < 1e9) open.emplace_back(f.open, name);
     if (f.calculate >= 0) calculate.emplace_back(f.calculate, name);
     if (f.report >= 0) report.emplace_back(f.report, name);
+    if (f.save >= 0) save.emplace_back(f.save, name);
+    if (f.reopen >= 0) reopen.emplace_back(f.reopen, name);
   }
   std::printf("Every registered window, least of %d runs each (English):\n", runs);
   printStep("Open (load step and first paint)", open);
   printStep("Calculate on the valid inputs", calculate);
   printStep("Report laid out, first page painted", report);
+  printStep("Save over the project of the run before", save);
+  printStep("Reopened through Open Project", reopen);
   for (const QString& f : failing) std::printf("\ndid not calculate: %s\n", f.toUtf8().constData());
   return 0;
 }

@@ -181,13 +181,14 @@ bool rowsOfName(Database& db, const CalculationTable& t, const QString& name, QL
 // Runs one statement of a transaction on the file of `t`; false with the
 // reason as the user is told it.
 bool run(Database& db, const CalculationTable& t, const QString& sql, const QVariantList& values, QString* error,
-         int* changed = nullptr) {
+         int* changed = nullptr, qint64* insertedRowId = nullptr) {
   QSqlQuery q = db.exec(sql, values);
   if (!q.isActive()) {
     setError(error, storeFailure(db, tablesOf(t)));
     return false;
   }
   if (changed) *changed = q.numRowsAffected();
+  if (insertedRowId) *insertedRowId = q.lastInsertId().toLongLong();
   return true;
 }
 
@@ -220,30 +221,34 @@ bool hasShownTexts(Database& db, const CalculationTable& t, bool* has, QString* 
 }
 
 // Replaces what a calculation row showed at Save: whatever it had goes, and
-// `texts` (if any) is kept for it.  A file of an earlier build that lacks
-// the table gains it here, from the SQL that makes it in a new file.
+// `texts` (if any) is kept for it, in one statement.  A file of an earlier
+// build that lacks the table gains it here, from the SQL that makes it in a
+// new file.
 bool keepShownTexts(Database& db, const CalculationTable& t, qint64 rowId, const QString& name, const QString& texts,
                     QString* error) {
+  const QString sql = texts.isEmpty()
+                          ? QStringLiteral("DELETE FROM shown_texts WHERE table_name = ? AND row_id = ?")
+                          : QStringLiteral("INSERT OR REPLACE INTO shown_texts (table_name, row_id, project_name, "
+                                           "texts) VALUES (?, ?, ?, ?)");
+  const QVariantList values = texts.isEmpty() ? QVariantList{t.table, rowId}
+                                              : QVariantList{t.table, rowId, nameValue(name), texts};
+  if (db.exec(sql, values).isActive()) return true;
+  const QString why = storeFailure(db, tablesOf(t));
   bool has = false;
   if (!hasShownTexts(db, t, &has, error)) return false;
-  if (!has) {
-    if (texts.isEmpty()) return true;
-    for (const StoreFileTables& file : storeFileTables())
-      for (const StoreTable& table : file.tables)
-        if (!has && table.name == kShownTexts) {
-          for (const QString& statement : statementsOf(table))
-            if (!run(db, t, statement, {}, error)) return false;
-          has = true;
-        }
-    if (!has) return true;  // a build without the table's SQL keeps no texts
-  }
-  if (!run(db, t, QStringLiteral("DELETE FROM shown_texts WHERE table_name = ? AND row_id = ?"), {t.table, rowId},
-           error))
+  if (has) {
+    setError(error, why);
     return false;
+  }
   if (texts.isEmpty()) return true;
-  return run(db, t,
-             QStringLiteral("INSERT INTO shown_texts (table_name, row_id, project_name, texts) VALUES (?, ?, ?, ?)"),
-             {t.table, rowId, nameValue(name), texts}, error);
+  for (const StoreFileTables& file : storeFileTables())
+    for (const StoreTable& table : file.tables)
+      if (table.name == kShownTexts) {
+        for (const QString& statement : statementsOf(table))
+          if (!run(db, t, statement, {}, error)) return false;
+        return run(db, t, sql, values, error);
+      }
+  return true;  // a build without the table's SQL keeps no texts
 }
 
 // Adds the index row of a name saved by the window `formId`.
@@ -365,18 +370,14 @@ SaveOutcome saveProject(const QString& formId, const QString& projectName, const
           marks << QStringLiteral("?");
           values << c.value;
         }
+        qint64 rowId = 0;
         ok = run(db, *t,
                  QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                      .arg(quoted(t->table), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                 values, error);
-        if (ok) {
-          QSqlQuery last = db.exec(QStringLiteral("SELECT last_insert_rowid()"));
-          ok = last.isActive() && last.next();
-          if (!ok) setError(error, storeFailure(db, tablesOf(*t)));
-          // A rowid that a row deleted by another program left behind may
-          // still have texts: they go, whether or not this Save keeps any.
-          if (ok) ok = keepShownTexts(db, *t, last.value(0).toLongLong(), projectName, shownTexts, error);
-        }
+                 values, error, nullptr, &rowId);
+        // A rowid that a row deleted by another program left behind may
+        // still have texts: they go, whether or not this Save keeps any.
+        if (ok) ok = keepShownTexts(db, *t, rowId, projectName, shownTexts, error);
       }
     }
     if (ok && !db.commit()) {
@@ -426,8 +427,7 @@ QList<SavedRow> savedRows(const QString& formId, const QString& projectName, QSt
   // The texts of those rows, where the file keeps them and each was kept
   // for the row of that name (not for a row another program deleted).  A
   // file without the table (an earlier build's, read-only) has none.
-  bool has = false;
-  if (rows.isEmpty() || !hasShownTexts(db, *t, &has, nullptr) || !has) return rows;
+  if (rows.isEmpty()) return rows;
   QSqlQuery texts =
       db.exec(QStringLiteral("SELECT row_id, project_name, texts FROM shown_texts WHERE table_name = ?"), {t->table});
   while (texts.isActive() && texts.next()) {
