@@ -157,8 +157,8 @@ std::optional<double> exactNumber(const QJsonValue& v) {
 }  // namespace
 
 QString CalcWindow::shownTexts(const QHash<QString, QVariant>& values) const {
-  // {"boxes": [[box, text, kept, number], ...], "lists": [[list, item, index], ...]}.  Each box
-  // and sheet cell the row keeps where its text shows what the row keeps:
+  // {"boxes": [[box, text, kept, number], ...], "lists": [[list, item, index], ...]}.
+  // Each box and sheet cell the row keeps where its text shows what the row keeps:
   // kept "n" for a number (the number kept, exactly), "t" for its text (the
   // number the box holds behind it, or null), "0" for a Null.  Then each
   // other box that holds a number.
@@ -174,12 +174,12 @@ QString CalcWindow::shownTexts(const QHash<QString, QVariant>& values) const {
       boxes.append(QJsonArray{name, shown, QStringLiteral("t"), held ? QJsonValue(exactText(*held)) : QJsonValue()});
       continue;
     }
-    bool isNumber = false;
-    const double d = v.isNull() ? 0 : v.toDouble(&isNumber);
     if (v.isNull()) {
       boxes.append(QJsonArray{name, shown, QStringLiteral("0"), QJsonValue()});
       continue;
     }
+    bool isNumber = false;
+    const double d = v.toDouble(&isNumber);
     // The text must be one for the number kept: what the box holds behind
     // it, what it reads as, or nothing for a computed 0.  A window that
     // keeps another number for a box than it shows (a hidden box kept as 0)
