@@ -294,7 +294,12 @@ bool addMissingTables(const QStringList& readAtStart, QStringList* madeAnew, Fai
   return true;
 }
 
-QString storeFailure(Database& db, const QStringList& tables) {
+QString anotherVersionFailure(const Database& db, const QString& table, const QString& column) {
+  return QFileInfo(db.path()).fileName() + QStringLiteral(" holds the table ") + table +
+         QStringLiteral(" of another version of the program, which has no column ") + column;
+}
+
+QString storeFailure(Database& db, const QList<TableUse>& uses) {
   const QString failure = db.failure();
   // A file held past the wait is not read once more; one that cannot be
   // opened tells why itself.
@@ -314,26 +319,24 @@ QString storeFailure(Database& db, const QStringList& tables) {
     }
     case Kind::Store: break;
   }
-  for (const QString& table : tables) {
+  for (const TableUse& use : uses) {
+    const QString& table = use.table;
     if (contents.tables.contains(table.toLower())) continue;
     const QString reason = unwritableReason(db, trouble);
     return name + QStringLiteral(" lacks the table ") + table + QStringLiteral(" of this version of the program") +
            (reason.isEmpty() ? QStringLiteral("; start the program again to add it")
                              : QStringLiteral(", which cannot be added because ") + reason);
   }
-  // A statement the file refused, on a file with every table: where the
-  // table it names lacks the column it names (as the database's words give
-  // them), the table is one of another version.
+  // A statement the file refused, on a file with every table: where one of
+  // its tables, as the file holds it, lacks a column the statement names,
+  // the table is one of another version.
   if (trouble == Trouble::Statement) {
-    static const QRegularExpression noColumn(
-        QStringLiteral("^(?:table (\\w+) has no column named (\\w+)|no such column: (\\w+))"));
-    const QRegularExpressionMatch m = noColumn.match(db.error());
-    if (m.hasMatch() && (!m.captured(1).isEmpty() || !tables.isEmpty())) {
-      const QString table = m.captured(1).isEmpty() ? tables.first() : m.captured(1);
-      const QString column = m.captured(1).isEmpty() ? m.captured(3) : m.captured(2);
-      if (!columnsOf(db, table).contains(column, Qt::CaseInsensitive))
-        return name + QStringLiteral(" holds the table ") + table +
-               QStringLiteral(" of another version of the program, which has no column ") + column;
+    for (const TableUse& use : uses) {
+      if (use.columns.isEmpty()) continue;
+      const QStringList held = columnsOf(db, use.table);
+      for (const QString& column : use.columns)
+        if (!held.contains(column, Qt::CaseInsensitive))
+          return anotherVersionFailure(db, use.table, column);
     }
   }
   return failure;

@@ -61,12 +61,23 @@ QStringList sqlStatements(const QString& text);
 // by the operation that uses it (storeFailure).
 bool addMissingTables(const QStringList& readAtStart, QStringList* madeAnew, Failure* error);
 
+// A table that an operation's statement uses, and the columns of it that
+// the statement names.
+struct TableUse {
+  QString table;
+  QStringList columns = {};
+};
+
 // Why a statement on a project file failed, as the user is told it, for the
-// operations that use `tables` of it (a calculation table, an index table):
-// the file is not a project file of the program, is empty, lacks one of the
-// tables (and whether a read-only folder or file or a full disk keeps it
-// from being added), or holds a table of another version without a column
-// the statement names; otherwise Database::failure().
-QString storeFailure(Database& db, const QStringList& tables);
+// operation that uses the tables of `uses` (a calculation table, an index
+// table): the file is not a project file of the program, is empty, lacks one
+// of the tables (and whether a read-only folder or file or a full disk keeps
+// it from being added), or holds one of another version, without a column
+// that the statement names; otherwise Database::failure().
+QString storeFailure(Database& db, const QList<TableUse>& uses);
+
+// The words for a table of the file that another version of the program
+// made, without a column this one reads or writes.
+QString anotherVersionFailure(const Database& db, const QString& table, const QString& column);
 
 }  // namespace quarvel::store

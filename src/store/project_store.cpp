@@ -154,8 +154,17 @@ QVariant nameValue(const QString& name) {
 }
 
 // The tables an operation on a calculation table uses: the table and its
-// index table, which a failure names where the file lacks one.
-QStringList tablesOf(const CalculationTable& t) { return {t.table, indexTableName(t.index)}; }
+// index table, which a failure names where the file lacks one, each with
+// the columns of it that the operation's statement names.
+QList<TableUse> tablesOf(const CalculationTable& t, const QStringList& tableColumns = {},
+                         const QStringList& indexColumns = {}) {
+  return {{t.table, tableColumns}, {indexTableName(t.index), indexColumns}};
+}
+
+// The columns of the index tables.
+const QStringList kIndexRowColumns{QStringLiteral("project_name"), QStringLiteral("table_name"),
+                                   QStringLiteral("form_id")};
+const QString kNameColumn = QStringLiteral("project_name_form");
 
 // A row of a calculation table holding a name: its rowid and the name as
 // it stands in the row.
@@ -169,7 +178,7 @@ struct NamedRow {
 bool rowsOfName(Database& db, const CalculationTable& t, const QString& name, QList<NamedRow>* rows, QString* error) {
   QSqlQuery q = db.exec(QStringLiteral("SELECT rowid, project_name_form FROM %1 ORDER BY rowid").arg(quoted(t.table)));
   if (!q.isActive()) {
-    setError(error, storeFailure(db, tablesOf(t)));
+    setError(error, storeFailure(db, tablesOf(t, {kNameColumn})));
     return false;
   }
   while (q.next())
@@ -178,13 +187,13 @@ bool rowsOfName(Database& db, const CalculationTable& t, const QString& name, QL
   return true;
 }
 
-// Runs one statement of a transaction on the file of `t`; false with the
-// reason as the user is told it.
-bool run(Database& db, const CalculationTable& t, const QString& sql, const QVariantList& values, QString* error,
+// Runs one statement of a transaction on the tables of `uses`; false with
+// the reason as the user is told it.
+bool run(Database& db, const QList<TableUse>& uses, const QString& sql, const QVariantList& values, QString* error,
          int* changed = nullptr, qint64* insertedRowId = nullptr) {
   QSqlQuery q = db.exec(sql, values);
   if (!q.isActive()) {
-    setError(error, storeFailure(db, tablesOf(t)));
+    setError(error, storeFailure(db, uses));
     return false;
   }
   if (changed) *changed = q.numRowsAffected();
@@ -198,7 +207,7 @@ bool indexed(Database& db, const CalculationTable& t, const QString& name, bool*
   QSqlQuery q = db.exec(QStringLiteral("SELECT project_name FROM %1 WHERE table_name = ?").arg(indexTableName(t.index)),
                         {t.table});
   if (!q.isActive()) {
-    setError(error, storeFailure(db, tablesOf(t)));
+    setError(error, storeFailure(db, tablesOf(t, {}, {QStringLiteral("project_name"), QStringLiteral("table_name")})));
     return false;
   }
   *found = false;
@@ -233,7 +242,13 @@ bool keepShownTexts(Database& db, const CalculationTable& t, qint64 rowId, const
   const QVariantList values = texts.isEmpty() ? QVariantList{t.table, rowId}
                                               : QVariantList{t.table, rowId, nameValue(name), texts};
   if (db.exec(sql, values).isActive()) return true;
-  const QString why = storeFailure(db, tablesOf(t));
+  const QList<TableUse> uses{{kShownTexts, texts.isEmpty() ? QStringList{QStringLiteral("table_name"),
+                                                                          QStringLiteral("row_id")}
+                                                            : QStringList{QStringLiteral("table_name"),
+                                                                          QStringLiteral("row_id"),
+                                                                          QStringLiteral("project_name"),
+                                                                          QStringLiteral("texts")}}};
+  const QString why = storeFailure(db, uses);
   bool has = false;
   if (!hasShownTexts(db, t, &has, error)) return false;
   if (has) {
@@ -245,15 +260,15 @@ bool keepShownTexts(Database& db, const CalculationTable& t, qint64 rowId, const
     for (const StoreTable& table : file.tables)
       if (table.name == kShownTexts) {
         for (const QString& statement : statementsOf(table))
-          if (!run(db, t, statement, {}, error)) return false;
-        return run(db, t, sql, values, error);
+          if (!run(db, tablesOf(t), statement, {}, error)) return false;
+        return run(db, uses, sql, values, error);
       }
   return true;  // a build without the table's SQL keeps no texts
 }
 
 // Adds the index row of a name saved by the window `formId`.
 bool addIndexRow(Database& db, const CalculationTable& t, const QString& name, const QString& formId, QString* error) {
-  return run(db, t,
+  return run(db, tablesOf(t, {}, kIndexRowColumns),
              QStringLiteral("INSERT INTO %1 (project_name, table_name, form_id) VALUES (?, ?, ?)")
                  .arg(indexTableName(t.index)),
              {nameValue(name), t.table, formId}, error);
@@ -342,16 +357,17 @@ SaveOutcome saveProject(const QString& formId, const QString& projectName, const
     bool ok = true;
     if (!same.isEmpty()) {
       // Over the first row of the name: every column but the name.
-      QStringList sets;
+      QStringList sets, names;
       QVariantList values;
       for (const Column& c : columns) {
         sets << quoted(c.name) + QStringLiteral(" = ?");
+        names << c.name;
         values << c.value;
       }
       values << same.first().rowId;
       const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?");
       if (!columns.isEmpty())
-        ok = run(db, *t, sql.arg(quoted(t->table), sets.join(QStringLiteral(", "))), values, error);
+        ok = run(db, tablesOf(*t, names), sql.arg(quoted(t->table), sets.join(QStringLiteral(", "))), values, error);
       // A row whose index row is gone (a file changed outside the program)
       // is saved over, and listed again: its index row is written with it.
       bool listed = true;
@@ -362,16 +378,17 @@ SaveOutcome saveProject(const QString& formId, const QString& projectName, const
       // A new project: the index row and the calculation row together.
       ok = addIndexRow(db, *t, projectName, formId, error);
       if (ok) {
-        QStringList names{QStringLiteral("project_name_form")};
+        QStringList names{kNameColumn}, columnNames{kNameColumn};
         QStringList marks{QStringLiteral("?")};
         QVariantList values{nameValue(projectName)};
         for (const Column& c : columns) {
           names << quoted(c.name);
+          columnNames << c.name;
           marks << QStringLiteral("?");
           values << c.value;
         }
         qint64 rowId = 0;
-        ok = run(db, *t,
+        ok = run(db, tablesOf(*t, columnNames),
                  QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                      .arg(quoted(t->table), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
                  values, error, nullptr, &rowId);
@@ -412,7 +429,13 @@ QList<SavedRow> savedRows(const QString& formId, const QString& projectName, QSt
   QSqlQuery q =
       db.exec(QStringLiteral("SELECT rowid AS %1, * FROM %2 ORDER BY rowid").arg(rowIdField, quoted(t->table)));
   if (!q.isActive()) {
-    setError(error, storeFailure(db, {t->table}));
+    setError(error, storeFailure(db, {{t->table, {kNameColumn}}}));
+    return rows;
+  }
+  // A table of another version without the name column holds no row of
+  // any name this version can find.
+  if (q.record().indexOf(kNameColumn) < 0) {
+    setError(error, anotherVersionFailure(db, t->table, kNameColumn));
     return rows;
   }
   QList<qint64> rowIds;
@@ -453,7 +476,7 @@ QList<IndexEntry> listProjects(QString* error) {
                               .arg(indexTableName(index)));
     if (!q.isActive()) {
       unreadable.insert(path);
-      if (error && error->isEmpty()) *error = storeFailure(db, {indexTableName(index)});
+      if (error && error->isEmpty()) *error = storeFailure(db, {{indexTableName(index), kIndexRowColumns}});
       return;
     }
     while (q.next()) {
@@ -489,7 +512,7 @@ bool deleteProject(const IndexEntry& entry, QString* error) {
     return false;
   }
   // The index table of the entry and the calculation table it names.
-  const QStringList tables{indexTableName(entry.index), t->table};
+  const QList<TableUse> tables{{indexTableName(entry.index), kIndexRowColumns}, {t->table}};
   Database db(entry.file, Database::ReadWrite);
   if (!db.ok()) {
     setError(error, storeFailure(db, tables));
@@ -505,14 +528,15 @@ bool deleteProject(const IndexEntry& entry, QString* error) {
   int removed = 0;
   const QString sql =
       QStringLiteral("DELETE FROM %1 WHERE rowid = ? AND project_name IS ? AND table_name IS ? AND form_id IS ?");
-  bool ok = run(db, *t, sql.arg(indexTableName(entry.index)),
+  bool ok = run(db, tables, sql.arg(indexTableName(entry.index)),
                 {entry.rowId, nameValue(entry.projectName), entry.tableName, nameValue(entry.formId)}, error, &removed);
   if (ok && removed > 0) {
     QList<NamedRow> rows;
     ok = rowsOfName(db, *t, entry.projectName, &rows, error);
     for (const NamedRow& row : std::as_const(rows)) {
       if (!ok) break;
-      ok = run(db, *t, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(t->table)), {row.rowId}, error);
+      ok = run(db, tablesOf(*t), QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(t->table)), {row.rowId},
+               error);
       if (ok) ok = keepShownTexts(db, *t, row.rowId, row.name, QString(), error);
     }
   }

@@ -520,6 +520,29 @@ TEST(DeleteProject, AnIndexRowWithoutItsCalculationRowGoesQuietly) {
   EXPECT_TRUE(listProjects().isEmpty());
 }
 
+// A calculation table of another version, without the name column: the
+// reopening and the deletion of a listed name say so, naming that table
+// (not the index table beside it), and leave the file as it is.
+TEST(DeleteProject, ATableWithoutTheNameColumnIsNamedAsOneOfAnotherVersion) {
+  test::StoreFolder store;
+  test::execIn(QStringLiteral("Projects"), QStringLiteral("DROP TABLE darcy_weisbach"));
+  test::execIn(QStringLiteral("Projects"), QStringLiteral("CREATE TABLE darcy_weisbach (d REAL)"));
+  test::execIn(QStringLiteral("Projects"),
+               QStringLiteral("INSERT INTO projects_liquid VALUES ('Old', 'darcy_weisbach', 'frmDWD')"));
+  const std::string why =
+      "Projects.db holds the table darcy_weisbach of another version of the program, which has no column "
+      "project_name_form";
+  QString error;
+  EXPECT_TRUE(calculationRows(QStringLiteral("frmDWD"), QStringLiteral("Old"), &error).isEmpty());
+  EXPECT_EQ(error.toStdString(), why);
+  const QList<IndexEntry> entries = listProjects();
+  ASSERT_EQ(entries.size(), 1);
+  error.clear();
+  EXPECT_FALSE(deleteProject(entries[0], &error));
+  EXPECT_EQ(error.toStdString(), why);
+  EXPECT_EQ(listProjects().size(), 1);
+}
+
 TEST(DeleteProject, RefusesATableNameThatIsNotOneOfTheProgramsOwn) {
   for (const char* table : {"projects", "sqlite_master", "darcy_weisbach; DROP TABLE projects", "Darcy_Weisbach"}) {
     SCOPED_TRACE(table);
