@@ -1,6 +1,8 @@
 #include "app/tool_dispatch.hpp"
 
+#include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -162,24 +164,78 @@ QList<QMdiSubWindow*> arrangeable(QMdiArea* area) {
   return out;
 }
 
+// The tiles of `area` for `n` windows in `lines` lines: rows one above
+// another when `horizontally`, else columns side by side.  The windows are
+// shared out among the lines as evenly as they go, each line split equally
+// among its windows; the lines with fewer windows come first, so that the
+// first window (the active one) has the roomiest tile.
+QList<QRect> tiles(const QRect& area, int n, int lines, bool horizontally) {
+  const int across = horizontally ? area.width() : area.height();
+  const int along = horizontally ? area.height() : area.width();
+  QList<QRect> out;
+  for (int line = 0; line < lines; ++line) {
+    const int count = n / lines + (line >= lines - n % lines ? 1 : 0);
+    const int from = along * line / lines, to = along * (line + 1) / lines;
+    for (int k = 0; k < count; ++k) {
+      const int start = across * k / count, end = across * (k + 1) / count;
+      out << (horizontally ? QRect(start, from, end - start, to - from) : QRect(from, start, to - from, end - start));
+    }
+  }
+  return out;
+}
+
+// Whether the window shows its contents whole in its frame as it now
+// stands: nothing of them to scroll to.  A window of a fixed size is whole
+// where its tile holds it.
+bool showsWhole(QMdiSubWindow* s, const QRect& tile) {
+  if (s->minimumSize() == s->maximumSize()) return s->width() <= tile.width() && s->height() <= tile.height();
+  QWidget* content = windowContent(s->widget());
+  auto* scroller = content ? qobject_cast<QAbstractScrollArea*>(content->parentWidget() ? content->parentWidget()->parentWidget() : nullptr)
+                           : nullptr;
+  if (!scroller) return true;
+  // The contents' least size follows the width they were given (a chart's
+  // title on more lines in a narrower window): it is read once their layout
+  // has taken the new width.
+  if (QLayout* l = content->layout()) {
+    l->invalidate();
+    l->activate();
+  }
+  const QSize least = content->minimumSizeHint().expandedTo(content->minimumSize());
+  return least.boundedTo(scroller->maximumViewportSize()) == least;
+}
+
+// Tiles the windows in the asked direction, one line of the area each; where
+// such strips would show some window cut (eight charts in strips a hundred
+// pixels high) and fewer lines, each holding several windows side by side
+// (one above another), show more of them whole, the most lines that do so.
+// Windows that no tiling shows whole (larger calculation windows) take the
+// strips and scroll their contents.
 void tile(QMdiArea* area, bool horizontally) {
   const QList<QMdiSubWindow*> subs = arrangeable(area);
   if (subs.isEmpty()) return;
   const QRect r = area->viewport()->rect();
   const int n = static_cast<int>(subs.size());
-  for (int i = 0; i < n; ++i) {
-    QMdiSubWindow* s = subs[i];
+  for (QMdiSubWindow* s : subs)
     if (s->isMaximized()) s->showNormal();
-    QRect cell;
-    if (horizontally) {
-      const int top = r.height() * i / n;
-      cell = QRect(0, top, r.width(), r.height() * (i + 1) / n - top);
-    } else {
-      const int left = r.width() * i / n;
-      cell = QRect(left, 0, r.width() * (i + 1) / n - left, r.height());
+  // A fixed-size window keeps its size and takes the tile's corner.
+  auto place = [&](const QList<QRect>& cells) {
+    int whole = 0;
+    for (int i = 0; i < n; ++i) {
+      subs[i]->setGeometry(cells[i]);
+      if (showsWhole(subs[i], cells[i])) ++whole;
     }
-    s->setGeometry(cell);  // a fixed-size window keeps its size and takes the cell's corner
+    return whole;
+  };
+  int bestLines = n, bestWhole = -1, placed = 0;
+  for (int lines = n; lines >= 1 && bestWhole < n; --lines) {
+    const int whole = place(tiles(r, n, lines, horizontally));
+    placed = lines;
+    if (whole > bestWhole) {
+      bestWhole = whole;
+      bestLines = lines;
+    }
   }
+  if (placed != bestLines) place(tiles(r, n, bestLines, horizontally));
 }
 
 void setEditionSelector(Quarvel16Liquid* window, int index) {

@@ -67,7 +67,10 @@ void editionSelectorChanged(Quarvel16Liquid* window, const QString& id, int inde
 void OpenFAQ();
 
 // Arranging the child windows that are not minimised: one above the other,
-// each as wide as the area; side by side, each as high as the area.
+// each as wide as the area; side by side, each as high as the area.  Where
+// so many windows share the area that such strips would cut windows that
+// fewer rows (columns) of several windows each show whole, the windows
+// stand in those rows (columns).
 void tileHorizontally(QMdiArea* area);
 void tileVertically(QMdiArea* area);
 

@@ -54,6 +54,8 @@ constexpr int kAxisGaps = 7;
 constexpr int kLegendRow = 24;
 constexpr int kLegendColumn = 29;
 constexpr int kLegendPitch = 12;
+// The most of its width a chart gives a legend beside its plot.
+constexpr double kMostLegendShare = 0.4;
 // The most steps of an axis's scale as designed.
 constexpr int kDesignSteps = 7;
 
@@ -138,14 +140,31 @@ int leastPlotHeight(const QChart* c) {
   return least;
 }
 
+// A plot height no view reaches: an upright axis's title on one line.
+constexpr int kUnbounded = 1 << 16;
+
+// The lines an upright axis's title takes beside a plot `plot` high, as the
+// view breaks it (wrapAxisTitle).
+int uprightTitleLines(const QAbstractAxis* a, int plot) {
+  const QString whole = wholeAxisTitle(a);
+  if (whole.isEmpty() || textWidth(a->titleFont(), whole) <= plot - 2) return 1;
+  return static_cast<int>(titleLines(a->titleFont(), whole, std::max(plot - 2, leastTitleRoom(a))).size());
+}
+
 // The room a chart needs around its plot area for its titles, tick labels
 // and legend, and the least plot area that shows the axis titles whole
 // (a chart elides a title longer than its axis); `wrapped`: with its main
-// title on two lines.
-QSize titlesNeed(const QChart* c, bool wrapped = false, Legend legendAt = Legend::Row) {
-  const QMargins m = c->margins();
-  int top = 0, bottom = 0, left = 0, right = 0;
-  int plotWidth = 0, plotHeight = 0, wide = 0;
+// title and its horizontal axes' titles on two lines; `plot`: the height of
+// the plot, beside which an upright axis's title takes its lines.
+struct Room {
+  int top = 0, bottom = 0, left = 0, right = 0;  // around the plot
+  int plotWidth = 0, plotHeight = 0;              // the least plot
+  int wide = 0;                                   // the title's and the legend row's width
+};
+
+Room roomOf(const QChart* c, bool wrapped, Legend legendAt, int plot = kUnbounded) {
+  Room r;
+  auto& [top, bottom, left, right, plotWidth, plotHeight, wide] = r;
   if (const QString title = wholeTitle(c); !title.isEmpty()) {
     top += textHeight(c->titleFont()) + kGap;
     wide = std::max(wide, (wrapped ? twoLineWidth(c->titleFont(), title) : textWidth(c->titleFont(), title)) + kGap);
@@ -155,20 +174,25 @@ QSize titlesNeed(const QChart* c, bool wrapped = false, Legend legendAt = Legend
     // A marker shows only once the chart is laid out: the series tell
     // which of them the legend holds.  Each takes its name's width, its
     // square (about as wide as the name is high) and the few pixels around
-    // them, as the legend lays its row out.
+    // them, as the legend lays its row out.  A column is as wide as its
+    // widest marker, the hidden ones' (the guide lines') included: the
+    // legend lays it out so.
     int row = 0, column = 0, markers = 0;
-    for (const QAbstractSeries* s : c->series())
-      if (s->isVisible() && !s->name().isEmpty() && !s->property(kNoLegend).toBool()) {
-        const int marker = textWidth(legend->font(), s->name()) + textHeight(legend->font()) + kMarkerMargins;
-        row += marker;
-        column = std::max(column, marker);
-        ++markers;
-      }
+    for (const QAbstractSeries* s : c->series()) {
+      if (!s->isVisible() || s->name().isEmpty()) continue;
+      const int marker = textWidth(legend->font(), s->name()) + textHeight(legend->font()) + kMarkerMargins;
+      column = std::max(column, marker);
+      if (s->property(kNoLegend).toBool()) continue;
+      row += marker;
+      ++markers;
+    }
     // The legend takes its row (or column) as soon as the chart has a series.
     if (!c->series().isEmpty()) {
       const int h = textHeight(legend->font()) + 2 * kGap;
       if (legendAt == Legend::Beside) {
         right += column + kGap;
+        // A chart too narrow for the column's share cuts the names.
+        wide = std::max(wide, static_cast<int>(std::ceil(column / kMostLegendShare)));
         plotHeight = std::max(plotHeight, markers * h);
       } else {
         top += h;
@@ -190,28 +214,59 @@ QSize titlesNeed(const QChart* c, bool wrapped = false, Legend legendAt = Legend
     int title = 0;
     if (const QString whole = wholeAxisTitle(a); a->isTitleVisible() && !whole.isEmpty()) {
       title = textHeight(a->titleFont()) + kGap;
-      (horizontal ? plotWidth : plotHeight) =
-          std::max(horizontal ? plotWidth : plotHeight, textWidth(a->titleFont(), whole) + 2 * kGap);
+      if (!horizontal) title += (uprightTitleLines(a, plot) - 1) * QFontMetrics(a->titleFont()).lineSpacing();
+      // A narrow view breaks a horizontal axis's title onto two lines.
+      const int along = horizontal && wrapped ? twoLineWidth(a->titleFont(), whole) : textWidth(a->titleFont(), whole);
+      (horizontal ? plotWidth : plotHeight) = std::max(horizontal ? plotWidth : plotHeight, along + 2 * kGap);
     }
     if (horizontal) (a->alignment() & Qt::AlignTop ? top : bottom) += labels + title;
     else (a->alignment() & Qt::AlignRight ? right : left) += labels + title;
   }
-  const int w = m.left() + m.right() + kFrame + std::max(wide, left + right + plotWidth);
-  const int h = m.top() + m.bottom() + kFrame + top + bottom + plotHeight;
+  return r;
+}
+
+QSize titlesNeed(const QChart* c, bool wrapped = false, Legend legendAt = Legend::Row, int plot = kUnbounded) {
+  const QMargins m = c->margins();
+  const Room r = roomOf(c, wrapped, legendAt, plot);
+  const int w = m.left() + m.right() + kFrame + std::max(r.wide, r.left + r.right + r.plotWidth);
+  const int h = m.top() + m.bottom() + kFrame + r.top + r.bottom + r.plotHeight;
   return {w, h};
 }
 
-// The width a chart needs with its legend at `legendAt` and margins of
-// `side` left and right, its title on two lines.
-int widthNeeded(const QChart* c, Legend legendAt, int side) {
-  return titlesNeed(c, true, legendAt).width() - c->margins().left() - c->margins().right() + 2 * side;
+// The width of the plot of a view `w` wide with the legend at `legendAt`,
+// margins of `side` left and right and a plot `plot` high.
+int plotWidthIn(const QChart* c, int w, Legend legendAt, int side, int plot) {
+  const Room r = roomOf(c, true, legendAt, plot);
+  return w - 2 * side - kFrame - r.left - r.right;
+}
+
+// The lines a horizontal axis's title takes over a plot `plotWidth` wide:
+// one where it fits, else two.
+int horizontalTitleLines(const QAbstractAxis* a, int plotWidth) {
+  const QString whole = wholeAxisTitle(a);
+  return textWidth(a->titleFont(), whole) + 2 * kGap <= plotWidth ? 1 : 2;
+}
+
+// The width a chart needs with its legend at `legendAt`, margins of `side`
+// left and right and a plot `plot` high, its title on two lines.
+int widthNeeded(const QChart* c, Legend legendAt, int side, int plot = kUnbounded) {
+  return titlesNeed(c, true, legendAt, plot).width() - c->margins().left() - c->margins().right() + 2 * side;
 }
 
 
-// The height a chart needs with its legend at `legendAt`, its title on
-// `titleLines` lines, margins of `end` above and below and a plot `plot`
-// high.
-int heightNeeded(const QChart* c, Legend legendAt, int titleLines, int end, int plot) {
+// The margins left and right of a view `w` wide with the legend at
+// `legendAt` and a plot `plot` high: as designed where the width holds
+// them, narrower as far as kLeastSideMargin.
+int sideMarginIn(const QChart* c, int w, Legend legendAt, int plot) {
+  return std::clamp((w - widthNeeded(c, legendAt, 0, plot)) / 2, kLeastSideMargin, designSideMargin(c));
+}
+
+// The height a chart needs in a view `w` wide with its legend at
+// `legendAt`, its title on `titleLines` lines, margins of `end` above and
+// below and a plot `plot` high, beside which an upright axis title takes
+// the lines it takes beside a plot `beside` high (by default `plot`).
+int heightNeeded(const QChart* c, Legend legendAt, int titleLines, int end, int plot, int w, int beside = -1) {
+  if (beside < 0) beside = plot;
   int texts = wholeTitle(c).isEmpty() ? 0 : titleLines * (textHeight(c->titleFont()) + kTextBox);
   int column = 0;
   if (c->legend()->isVisible() && !c->series().isEmpty()) {
@@ -227,7 +282,9 @@ int heightNeeded(const QChart* c, Legend legendAt, int titleLines, int end, int 
     if (!a->isVisible()) continue;
     axes += kAxisGaps;
     if (a->labelsVisible()) axes += textHeight(a->labelsFont()) + kTextBox;
-    if (a->isTitleVisible() && !wholeAxisTitle(a).isEmpty()) axes += textHeight(a->titleFont()) + kTextBox;
+    if (a->isTitleVisible() && !wholeAxisTitle(a).isEmpty())
+      axes += horizontalTitleLines(a, plotWidthIn(c, w, legendAt, sideMarginIn(c, w, legendAt, beside), beside)) *
+                  textHeight(a->titleFont()) + kTextBox;
   }
   return 2 * end + kFrameHigh + texts + std::max(plot + axes, column);
 }
@@ -269,13 +326,13 @@ class ChartView : public QChartView {
   // a coarser step: the plot shrinks, never a title, tick or name.
   QSize minimumSizeHint() const override {
     const QChart* c = chart();
-    const int least = std::min(widthNeeded(c, Legend::Row, kLeastSideMargin),
-                               widthNeeded(c, Legend::Beside, kLeastSideMargin));
+    const int besideNeeds = widthNeeded(c, Legend::Beside, kLeastSideMargin);
+    const int least = std::min(widthNeeded(c, Legend::Row, kLeastSideMargin), besideNeeds);
     const int w = std::max(width(), least);
     const int lines = titleLinesAt(w);
-    int low = heightNeeded(c, Legend::Row, lines, kLeastEndMargin, leastPlotHeight(c));
-    if (widthNeeded(c, Legend::Beside, kLeastSideMargin) <= w)
-      low = std::min(low, heightNeeded(c, Legend::Beside, lines, kLeastEndMargin, leastPlotHeight(c)));
+    int low = heightNeeded(c, Legend::Row, lines, kLeastEndMargin, leastPlotHeight(c), w);
+    if (besideNeeds <= w)
+      low = std::min(low, heightNeeded(c, Legend::Beside, lines, kLeastEndMargin, leastPlotHeight(c), w));
     return QSize(least, std::min(low, sizeHint().height()));
   }
   QSize sizeHint() const override { return design_.expandedTo(titlesNeed(chart())); }
@@ -306,8 +363,8 @@ class ChartView : public QChartView {
     wrapTitle();
     // The least height follows the width (the title's lines, the legend's
     // place).
-    if (const int least = minimumSizeHint().height(); least != leastHeight_) {
-      leastHeight_ = least;
+    if (const QSize least = minimumSizeHint(); least != leastSize_) {
+      leastSize_ = least;
       updateGeometry();
     }
   }
@@ -357,7 +414,8 @@ class ChartView : public QChartView {
   // legend's row leaves it, the legend stands beside the plot if the width
   // holds it there.  An upright axis's title then takes as many lines as the
   // plot's height needs, and its scale is labelled at a coarser step where
-  // its labels would hide one another.
+  // its labels would hide one another; so is a horizontal axis's scale
+  // under a narrow plot.
   void arrange() {
     QChart* c = chart();
     const int w = width();
@@ -367,34 +425,74 @@ class ChartView : public QChartView {
     const int besideNeeds = widthNeeded(c, Legend::Beside, 0);
     bool row = rowNeeds + 2 * kLeastSideMargin <= w || rowNeeds <= besideNeeds;
     const int lines = titleLinesAt(w);
-    const int end = std::clamp(designEndMargin(c) - (design_.height() - h + 1) / 2, kLeastEndMargin, designEndMargin(c));
-    // The plot's height with the legend at `at`; -1 where a legend beside
-    // the plot has not the height it needs.
+    const int end = endMarginAt(h);
+    // The plot's height with the legend at `at`, its upright axis titles on
+    // one line (by which the legend's place is chosen); -1 where a legend
+    // beside the plot has not the height it needs.
     auto plotIn = [&](Legend at) {
-      constexpr int kHigh = 1 << 16;
-      if (heightNeeded(c, at, lines, end, 0) > h && at == Legend::Beside) return -1;
-      return h - heightNeeded(c, at, lines, end, kHigh) + kHigh;
+      if (heightNeeded(c, at, lines, end, 0, w, kUnbounded) > h && at == Legend::Beside) return -1;
+      return h - heightNeeded(c, at, lines, end, kUnbounded, w) + kUnbounded;
     };
     if (row && besideNeeds + 2 * kLeastSideMargin <= w && plotIn(Legend::Row) < textWidthOfYTitles(c) + 2 * kGap &&
         plotIn(Legend::Beside) > plotIn(Legend::Row))
       row = false;
-    const int side = std::clamp((w - (row ? rowNeeds : besideNeeds)) / 2, kLeastSideMargin, designSideMargin(c));
+    const Legend legendAt = row ? Legend::Row : Legend::Beside;
+    const int plot = plotHeightIn(legendAt, lines, end, w, h);
+    const int side = sideMarginIn(c, w, legendAt, plot);
     if (const Qt::Alignment a = row ? Qt::AlignTop : Qt::AlignRight; c->legend()->alignment() != a)
       c->legend()->setAlignment(a);
     if (QMargins m = c->margins(); m.left() != side || m.right() != side || m.top() != end || m.bottom() != end) {
       m = QMargins(side, end, side, end);
       c->setMargins(m);
     }
-    const int plot = plotIn(row ? Legend::Row : Legend::Beside);
+    const int plotWidth = plotWidthIn(c, w, legendAt, side, plot);
+    for (QAbstractAxis* a : c->axes(Qt::Horizontal)) {
+      wrapAxisTitle(a, plotWidth - 2 * kGap, 2);
+      setMostSteps(a, std::clamp(plotWidth / labelRoom(a), 2, kDesignSteps));
+    }
     for (QAbstractAxis* a : c->axes(Qt::Vertical)) {
       wrapAxisTitle(a, plot - 2);
-      const int most = std::clamp((plot - 1) / labelPitch(a), 2, kDesignSteps);
-      if (a->property(kMostSteps).toInt() != most) {
-        a->setProperty(kMostSteps, most);
-        if (const QVariant span = a->property(kSpan); span.isValid())
-          fitAxis(a, span.toPointF().x(), span.toPointF().y());
-      }
+      setMostSteps(a, std::clamp((plot - 1) / labelPitch(a), 2, kDesignSteps));
     }
+  }
+
+  // The room a tick label takes along a horizontal axis, the space between
+  // two included: labels closer than this run into one another.
+  static int labelRoom(QAbstractAxis* a) {
+    int widest = 0;
+    if (auto* cat = qobject_cast<QCategoryAxis*>(a))
+      for (const QString& label : cat->categoriesLabels()) widest = std::max(widest, textWidth(a->labelsFont(), label));
+    return std::max(widest + 2 * kGap, 1);
+  }
+
+  // Labels the axis's scale at a step coarse enough for at most `most` steps.
+  static void setMostSteps(QAbstractAxis* a, int most) {
+    if (a->property(kMostSteps).toInt() == most) return;
+    a->setProperty(kMostSteps, most);
+    if (const QVariant span = a->property(kSpan); span.isValid()) fitAxis(a, span.toPointF().x(), span.toPointF().y());
+  }
+
+  // The margins above and below the chart in a view `h` high: narrower by
+  // half what the view is lower than its design, as far as kLeastEndMargin.
+  int endMarginAt(int h) const {
+    const QChart* c = chart();
+    return std::clamp(designEndMargin(c) - (design_.height() - h + 1) / 2, kLeastEndMargin, designEndMargin(c));
+  }
+
+  // The height of the plot in a view `w` x `h` with the legend at `at`, the
+  // title on `lines` lines and margins of `end` above and below.  The lower
+  // the plot, the more lines an upright axis title takes beside it, the
+  // narrower the plot and the more lines a horizontal axis title takes under
+  // it: the height is found again until it stands.
+  int plotHeightIn(Legend at, int lines, int end, int w, int h) const {
+    const QChart* c = chart();
+    int plot = kUnbounded;
+    for (int round = 0; round < 4; ++round) {
+      const int next = h - heightNeeded(c, at, lines, end, plot, w) + plot;
+      if (next == plot) break;
+      plot = next;
+    }
+    return plot;
   }
 
   static int textWidthOfYTitles(const QChart* c) {
@@ -404,12 +502,14 @@ class ChartView : public QChartView {
     return widest;
   }
 
-  // Shows the axis's whole title on as many lines as `room` needs.
-  static void wrapAxisTitle(QAbstractAxis* a, int room) {
+  // Shows the axis's whole title on as many lines as `room` needs, at most
+  // `most` (a horizontal axis's) or kMostAxisTitleLines.
+  static void wrapAxisTitle(QAbstractAxis* a, int room, int most = kMostAxisTitleLines) {
     const QString whole = wholeAxisTitle(a);
     QString shown = whole;
     if (!whole.isEmpty() && textWidth(a->titleFont(), whole) > room) {
-      QStringList lines = titleLines(a->titleFont(), whole, std::max(room, leastTitleRoom(a)));
+      const int least = most == 2 ? twoLineWidth(a->titleFont(), whole) : leastTitleRoom(a);
+      QStringList lines = titleLines(a->titleFont(), whole, std::max(room, least));
       for (QString& line : lines) line = line.toHtmlEscaped();
       shown = lines.join(QStringLiteral("<br>"));
     }
@@ -419,7 +519,7 @@ class ChartView : public QChartView {
   }
 
   QSize design_;
-  int leastHeight_ = -1;
+  QSize leastSize_;
   bool sized_ = false;  // the view has had a size of its own
   bool wrapped_ = false;
   QString wholeTitle_;

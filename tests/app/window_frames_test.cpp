@@ -608,6 +608,34 @@ TEST_F(WindowsOnTheScreen, AChartTiledSideBySideShowsItsTitleTicksAndButtonsWhol
   }
 }
 
+// The charts a crossing window's Graph buttons open, tiled either way with
+// the crossing window on a screen of 1600 x 1000, each show whole: the
+// windows stand in rows (columns) of several, and each chart shrinks its plot.
+TEST_F(WindowsOnTheScreen, TheChartsOfACrossingTiledEitherWayShowWhole) {
+  const std::vector<const char*> highway{"frmLiquid_Highway", "frmKHe_Factor", "frmBe_Factor", "frmEe_Factor",
+                                         "frmFih_Factor",     "frmKHh_Factor", "frmGHh_Factor", "frmKLh_Factor",
+                                         "frmGLh_Factor"};
+  const std::vector<const char*> railroad{"frmLiquid_Railroad", "frmKHe_Factor", "frmBe_Factor",  "frmEe_Factor",
+                                          "frmFir_Factor",      "frmKHr_Factor", "frmGHr_Factor", "frmKLr_Factor",
+                                          "frmGLr_Factor"};
+  const std::vector<const char*> chartsAlone(highway.begin() + 1, highway.end());
+  for (const auto* windows : {&highway, &railroad, &chartsAlone}) {
+    for (const char* tool : {"ID_TileHorizontally", "ID_TileVertically"}) {
+      SCOPED_TRACE(std::string(windows->front()) + " " + tool);
+      closeAll();
+      for (const char* name : *windows) ASSERT_NE(showWindow(QString::fromLatin1(name)), nullptr) << name;
+      dispatchTool(&main, QString::fromLatin1(tool));
+      for (int round = 0; round < 3; ++round) QApplication::processEvents();
+      for (const char* name : *windows) {
+        QWidget* w = findWindow(QString::fromLatin1(name));
+        if (!w->findChild<QChartView*>(QStringLiteral("Graph1"))) continue;
+        SCOPED_TRACE(name);
+        expectChartWhole(w);
+      }
+    }
+  }
+}
+
 // Lower than its design (tiled one above another), a chart window shows its
 // chart whole too: the margins above and below narrow, the legend stands
 // beside the plot where the width holds it, an upright axis's title takes

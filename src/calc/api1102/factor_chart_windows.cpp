@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "calc/api1102/factor_charts_math.hpp"
 #include "common/window_registry.hpp"
@@ -174,19 +175,15 @@ class FrmFactorChart : public FactorChartWindow {
   FrmFactorChart(const ChartWindow& w, const DesignPointRecord& point) : FactorChartWindow(point) {
     setObjectName(QLatin1String(w.name));
     setWindowTitle(QLatin1String(w.caption) + QStringLiteral(" (") + kRevision + QLatin1Char(')'));
-    auto* grid = new QGridLayout(this);
+    grid_ = new QGridLayout(this);
     const QSize design = w.impact ? QSize(5775, 7455) / kTwipsPerPixel : QSize(8895, 6615) / kTwipsPerPixel;
     view_ = makeChartView(new QChart, this, QStringLiteral("Graph1"), design);
     auto* print = new QPushButton(QStringLiteral("Print"), this);
+    print_ = print;
     print->setObjectName(QStringLiteral("Command1"));
     print->setFixedSize(1095 / kTwipsPerPixel, 375 / kTwipsPerPixel);
-    if (w.impact) {
-      grid->addWidget(view_, 0, 0, 2, 1);
-      grid->addWidget(print, 0, 1, Qt::AlignTop);
-    } else {
-      grid->addWidget(view_, 0, 0);
-      grid->addWidget(print, 1, 0, Qt::AlignRight);
-    }
+    placePrint(w.impact);
+    impact_ = w.impact;
     connect(print, &QPushButton::clicked, this, [this] {
       // The project of the crossing that opened the chart, over the footer
       // of the chart's own revision.
@@ -267,7 +264,50 @@ class FrmFactorChart : public FactorChartWindow {
       chart->legend()->hide();
   }
 
+  // The Print button stands under the chart at its right, or beside it at
+  // its top, as the narrow impact-factor layout has it.
+  void placePrint(bool beside) {
+    if (printBeside_ == beside && grid_->indexOf(print_) >= 0) return;
+    printBeside_ = beside;
+    grid_->removeWidget(print_);
+    grid_->removeWidget(view_);
+    if (beside) {
+      grid_->addWidget(view_, 0, 0, 2, 1);
+      grid_->addWidget(print_, 0, 1, Qt::AlignTop);
+    } else {
+      grid_->addWidget(view_, 0, 0);
+      grid_->addWidget(print_, 1, 0, Qt::AlignRight);
+    }
+  }
+
+ protected:
+  // A window lower than the chart's design with the button under it (tiled
+  // one above another, or among many) stands the button beside the chart
+  // where its width holds both: the chart keeps the height of the button's
+  // row for its plot.
+  void resizeEvent(QResizeEvent* e) override {
+    FactorChartWindow::resizeEvent(e);
+    if (impact_) return;
+    if (!designMargins_) designMargins_ = grid_->contentsMargins();
+    const QMargins m = *designMargins_;
+    const int spacing = std::max(grid_->horizontalSpacing(), grid_->verticalSpacing());
+    const int under = m.top() + view_->sizeHint().height() + spacing + print_->height() + m.bottom();
+    const int beside = m.left() + view_->minimumSizeHint().width() + spacing + print_->width() + m.right();
+    const bool low = height() < under;
+    placePrint(low && width() >= beside);
+    // Low, the window's margins above and below narrow too.
+    const QMargins margins = low ? QMargins(m.left(), kLowMargin, m.right(), kLowMargin) : m;
+    if (grid_->contentsMargins() != margins) grid_->setContentsMargins(margins);
+  }
+
+ private:
   QChartView* view_ = nullptr;
+  QGridLayout* grid_ = nullptr;
+  QPushButton* print_ = nullptr;
+  bool impact_ = false;
+  bool printBeside_ = false;
+  std::optional<QMargins> designMargins_;  // the layout's own, before a low window narrows them
+  static constexpr int kLowMargin = 3;
   QString designPoint_;  // as the print names it
 };
 
