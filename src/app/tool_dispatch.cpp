@@ -189,9 +189,10 @@ QList<QRect> tiles(const QRect& area, int n, int lines, bool horizontally) {
 // where its tile holds it.
 bool showsWhole(QMdiSubWindow* s, const QRect& tile) {
   if (s->minimumSize() == s->maximumSize()) return s->width() <= tile.width() && s->height() <= tile.height();
+  // The contents stand in the viewport of the window's scroller.
   QWidget* content = windowContent(s->widget());
-  auto* scroller = content ? qobject_cast<QAbstractScrollArea*>(content->parentWidget() ? content->parentWidget()->parentWidget() : nullptr)
-                           : nullptr;
+  QWidget* viewport = content ? content->parentWidget() : nullptr;
+  auto* scroller = viewport ? qobject_cast<QAbstractScrollArea*>(viewport->parentWidget()) : nullptr;
   if (!scroller) return true;
   // The contents' least size follows the width they were given (a chart's
   // title on more lines in a narrower window): it is read once their layout
