@@ -58,11 +58,10 @@ QList<StoreFileTables> readStoreFileTables() {
   return files;
 }
 
-// The index tables every project file holds, their columns, and the
-// settings table of the files that hold the user's name: by these a file is
+// The index tables every project file holds (their columns: indexColumns()),
+// and the settings table of the files that hold the user's name: by these a file is
 // told to be the program's.
 const QStringList kIndexTables{QStringLiteral("projects"), QStringLiteral("projects_liquid")};
-const QStringList kIndexColumns{QStringLiteral("project_name"), QStringLiteral("table_name"), QStringLiteral("form_id")};
 const QString kSettingsTable = QStringLiteral("user_info");
 
 // What a project file holds: its tables (by their names in lower case, as
@@ -90,7 +89,7 @@ bool readContents(Database& db, Contents* contents) {
     QSet<QString> columns;
     while (q.next()) columns.insert(q.value(0).toString().toLower());
     bool all = true;
-    for (const QString& c : kIndexColumns) all = all && columns.contains(c);
+    for (const QString& c : indexColumns()) all = all && columns.contains(c);
     contents->indexed = contents->indexed || all;
   }
   return true;
@@ -292,6 +291,12 @@ bool addMissingTables(const QStringList& readAtStart, QStringList* madeAnew, Fai
   for (const StoreFileTables& file : storeFileTables())
     if (!completeFile(file, readAtStart.contains(file.file), madeAnew, error)) return false;
   return true;
+}
+
+const QStringList& indexColumns() {
+  static const QStringList columns{QStringLiteral("project_name"), QStringLiteral("table_name"),
+                                   QStringLiteral("form_id")};
+  return columns;
 }
 
 QString anotherVersionFailure(const Database& db, const QString& table, const QString& column) {

@@ -61,6 +61,10 @@ QStringList sqlStatements(const QString& text);
 // by the operation that uses it (storeFailure).
 bool addMissingTables(const QStringList& readAtStart, QStringList* madeAnew, Failure* error);
 
+// The columns of an index table (projects, projects_liquid): the name, the
+// calculation table and the window that saved it.
+const QStringList& indexColumns();
+
 // A table that an operation's statement uses, and the columns of it that
 // the statement names.
 struct TableUse {

@@ -161,9 +161,7 @@ QList<TableUse> tablesOf(const CalculationTable& t, const QStringList& tableColu
   return {{t.table, tableColumns}, {indexTableName(t.index), indexColumns}};
 }
 
-// The columns of the index tables.
-const QStringList kIndexRowColumns{QStringLiteral("project_name"), QStringLiteral("table_name"),
-                                   QStringLiteral("form_id")};
+// The name column of every calculation table.
 const QString kNameColumn = QStringLiteral("project_name_form");
 
 // A row of a calculation table holding a name: its rowid and the name as
@@ -207,7 +205,7 @@ bool indexed(Database& db, const CalculationTable& t, const QString& name, bool*
   QSqlQuery q = db.exec(QStringLiteral("SELECT project_name FROM %1 WHERE table_name = ?").arg(indexTableName(t.index)),
                         {t.table});
   if (!q.isActive()) {
-    setError(error, storeFailure(db, tablesOf(t, {}, {QStringLiteral("project_name"), QStringLiteral("table_name")})));
+    setError(error, storeFailure(db, tablesOf(t, {}, indexColumns())));
     return false;
   }
   *found = false;
@@ -218,6 +216,8 @@ bool indexed(Database& db, const CalculationTable& t, const QString& name, bool*
 // The table of what the windows showed at Save, one row per calculation
 // row (shown_texts in data/store/index_tables.sql).
 const QString kShownTexts = QStringLiteral("shown_texts");
+const QStringList kShownTextsColumns{QStringLiteral("table_name"), QStringLiteral("row_id"),
+                                     QStringLiteral("project_name"), QStringLiteral("texts")};
 
 bool hasShownTexts(Database& db, const CalculationTable& t, bool* has, QString* error) {
   QSqlQuery q = db.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"), {kShownTexts});
@@ -242,12 +242,7 @@ bool keepShownTexts(Database& db, const CalculationTable& t, qint64 rowId, const
   const QVariantList values = texts.isEmpty() ? QVariantList{t.table, rowId}
                                               : QVariantList{t.table, rowId, nameValue(name), texts};
   if (db.exec(sql, values).isActive()) return true;
-  const QList<TableUse> uses{{kShownTexts, texts.isEmpty() ? QStringList{QStringLiteral("table_name"),
-                                                                          QStringLiteral("row_id")}
-                                                            : QStringList{QStringLiteral("table_name"),
-                                                                          QStringLiteral("row_id"),
-                                                                          QStringLiteral("project_name"),
-                                                                          QStringLiteral("texts")}}};
+  const QList<TableUse> uses{{kShownTexts, kShownTextsColumns}};
   const QString why = storeFailure(db, uses);
   bool has = false;
   if (!hasShownTexts(db, t, &has, error)) return false;
@@ -268,7 +263,7 @@ bool keepShownTexts(Database& db, const CalculationTable& t, qint64 rowId, const
 
 // Adds the index row of a name saved by the window `formId`.
 bool addIndexRow(Database& db, const CalculationTable& t, const QString& name, const QString& formId, QString* error) {
-  return run(db, tablesOf(t, {}, kIndexRowColumns),
+  return run(db, tablesOf(t, {}, indexColumns()),
              QStringLiteral("INSERT INTO %1 (project_name, table_name, form_id) VALUES (?, ?, ?)")
                  .arg(indexTableName(t.index)),
              {nameValue(name), t.table, formId}, error);
@@ -317,11 +312,13 @@ SaveOutcome saveProject(const QString& formId, const QString& projectName, const
     setError(error, QStringLiteral("the window %1 saves no project").arg(formId));
     return SaveOutcome::Failed;
   }
+  QStringList columnNames;  // as the statements name them, for a failure's words
   for (const Column& c : columns) {
-    if (!isIdentifier(c.name) || c.name == QLatin1String("project_name_form")) {
+    if (!isIdentifier(c.name) || c.name == kNameColumn) {
       setError(error, QStringLiteral("not a column of a calculation: %1").arg(c.name));
       return SaveOutcome::Failed;
     }
+    columnNames << c.name;
   }
   Database db(storeFile(t->store), Database::ReadWrite);
   if (!db.ok()) {
@@ -357,17 +354,16 @@ SaveOutcome saveProject(const QString& formId, const QString& projectName, const
     bool ok = true;
     if (!same.isEmpty()) {
       // Over the first row of the name: every column but the name.
-      QStringList sets, names;
+      QStringList sets;
       QVariantList values;
       for (const Column& c : columns) {
         sets << quoted(c.name) + QStringLiteral(" = ?");
-        names << c.name;
         values << c.value;
       }
       values << same.first().rowId;
       const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?");
       if (!columns.isEmpty())
-        ok = run(db, tablesOf(*t, names), sql.arg(quoted(t->table), sets.join(QStringLiteral(", "))), values, error);
+        ok = run(db, tablesOf(*t, columnNames), sql.arg(quoted(t->table), sets.join(QStringLiteral(", "))), values, error);
       // A row whose index row is gone (a file changed outside the program)
       // is saved over, and listed again: its index row is written with it.
       bool listed = true;
@@ -378,17 +374,16 @@ SaveOutcome saveProject(const QString& formId, const QString& projectName, const
       // A new project: the index row and the calculation row together.
       ok = addIndexRow(db, *t, projectName, formId, error);
       if (ok) {
-        QStringList names{kNameColumn}, columnNames{kNameColumn};
+        QStringList names{kNameColumn};
         QStringList marks{QStringLiteral("?")};
         QVariantList values{nameValue(projectName)};
         for (const Column& c : columns) {
           names << quoted(c.name);
-          columnNames << c.name;
           marks << QStringLiteral("?");
           values << c.value;
         }
         qint64 rowId = 0;
-        ok = run(db, tablesOf(*t, columnNames),
+        ok = run(db, tablesOf(*t, QStringList{kNameColumn} + columnNames),
                  QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                      .arg(quoted(t->table), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
                  values, error, nullptr, &rowId);
@@ -476,7 +471,7 @@ QList<IndexEntry> listProjects(QString* error) {
                               .arg(indexTableName(index)));
     if (!q.isActive()) {
       unreadable.insert(path);
-      if (error && error->isEmpty()) *error = storeFailure(db, {{indexTableName(index), kIndexRowColumns}});
+      if (error && error->isEmpty()) *error = storeFailure(db, {{indexTableName(index), indexColumns()}});
       return;
     }
     while (q.next()) {
@@ -512,7 +507,7 @@ bool deleteProject(const IndexEntry& entry, QString* error) {
     return false;
   }
   // The index table of the entry and the calculation table it names.
-  const QList<TableUse> tables{{indexTableName(entry.index), kIndexRowColumns}, {t->table}};
+  const QList<TableUse> tables{{indexTableName(entry.index), indexColumns()}, {t->table}};
   Database db(entry.file, Database::ReadWrite);
   if (!db.ok()) {
     setError(error, storeFailure(db, tables));

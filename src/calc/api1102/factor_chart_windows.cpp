@@ -178,13 +178,12 @@ class FrmFactorChart : public FactorChartWindow {
     grid_ = new QGridLayout(this);
     const QSize design = w.impact ? QSize(5775, 7455) / kTwipsPerPixel : QSize(8895, 6615) / kTwipsPerPixel;
     view_ = makeChartView(new QChart, this, QStringLiteral("Graph1"), design);
-    auto* print = new QPushButton(QStringLiteral("Print"), this);
-    print_ = print;
-    print->setObjectName(QStringLiteral("Command1"));
-    print->setFixedSize(1095 / kTwipsPerPixel, 375 / kTwipsPerPixel);
-    placePrint(w.impact);
+    print_ = new QPushButton(QStringLiteral("Print"), this);
+    print_->setObjectName(QStringLiteral("Command1"));
+    print_->setFixedSize(1095 / kTwipsPerPixel, 375 / kTwipsPerPixel);
     impact_ = w.impact;
-    connect(print, &QPushButton::clicked, this, [this] {
+    placePrint(impact_);
+    connect(print_, &QPushButton::clicked, this, [this] {
       // The project of the crossing that opened the chart, over the footer
       // of the chart's own revision.
       PageFrame frame;
