@@ -73,14 +73,28 @@ QStringList titleLines(const QFont& font, const QString& title, int room) {
   return lines;
 }
 
+// A measure of a text in a font worked out once and remembered: the views
+// ask for the same titles' measures at each of their layouts.
+template <typename Measure>
+int remembered(QHash<QString, int>& known, const QFont& font, const QString& text, Measure measure) {
+  const QString key = font.key() + QLatin1Char('\n') + text;
+  if (const auto it = known.constFind(key); it != known.constEnd()) return *it;
+  const int value = measure();
+  known.insert(key, value);
+  return value;
+}
+
 // The least width that holds the title on two lines.
 int twoLineWidth(const QFont& font, const QString& title) {
-  const QStringList words = title.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-  int least = textWidth(font, title);
-  for (qsizetype k = 1; k < words.size(); ++k)
-    least = std::min(least, std::max(textWidth(font, words.mid(0, k).join(QLatin1Char(' '))),
-                                     textWidth(font, words.mid(k).join(QLatin1Char(' ')))));
-  return least;
+  static QHash<QString, int> known;
+  return remembered(known, font, title, [&] {
+    const QStringList words = title.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    int least = textWidth(font, title);
+    for (qsizetype k = 1; k < words.size(); ++k)
+      least = std::min(least, std::max(textWidth(font, words.mid(0, k).join(QLatin1Char(' '))),
+                                       textWidth(font, words.mid(k).join(QLatin1Char(' ')))));
+    return least;
+  });
 }
 
 // How the legend stands: in a row under the title, as designed, or in a
@@ -116,10 +130,14 @@ int labelPitch(const QAbstractAxis* a) { return textHeight(a->labelsFont()) + kG
 
 // The least room that holds the axis title on kMostAxisTitleLines lines.
 int leastTitleRoom(const QAbstractAxis* a) {
+  static QHash<QString, int> known;
   const QString title = wholeAxisTitle(a);
-  int room = textWidth(a->titleFont(), title) / kMostAxisTitleLines;
-  while (titleLines(a->titleFont(), title, room).size() > kMostAxisTitleLines) room += kGap / 2;
-  return room;
+  const QFont font = a->titleFont();
+  return remembered(known, font, title, [&] {
+    int room = textWidth(font, title) / kMostAxisTitleLines;
+    while (titleLines(font, title, room).size() > kMostAxisTitleLines) room += kGap / 2;
+    return room;
+  });
 }
 
 // The lowest plot that shows two steps of each upright axis's scale and its
