@@ -84,7 +84,9 @@ class Services {
 // While one stands, a message with only an OK button is taken as answered
 // OK without showing, and no beep sounds: the program repeats choices the
 // user made (a reopened project's lists put back at their items) without
-// saying again what it said to those choices.  A question still shows.
+// saying again what it said to those choices.  A question still shows, and
+// so does an error (a critical message: a reference table that cannot be
+// read), which says what went wrong now, not what was said then.
 class QuietMessages {
  public:
   QuietMessages() { ++depth(); }
@@ -103,7 +105,7 @@ class QuietMessages {
 // Shorthands for the installed services.
 inline Answer showMessage(const QString& title, const QString& text, Icon icon = Icon::None,
                           Buttons buttons = Buttons::Ok) {
-  if (QuietMessages::on() && buttons == Buttons::Ok) return Answer::Ok;
+  if (QuietMessages::on() && buttons == Buttons::Ok && icon != Icon::Critical) return Answer::Ok;
   return Services::get().message(title, text, icon, buttons);
 }
 inline void beep() {

@@ -311,15 +311,17 @@
 //   setText and setBoxText write a text alone (an empty text holds no
 //   number).  Save stores an input with its full value and a result as its
 //   mask shows it.  Save keeps with the row what the window showed (the
-//   store's shown_texts): reopened, each box the row keeps shows its text of
-//   then with the saved value behind it, each list its item of then, where
-//   the row still holds what was kept with it.  A row without them (an
-//   earlier build's, another program's) shows a saved value that the program
-//   itself writes there in the program's text, with the value behind it:
-//   what the load step or a list the loader sets wrote into it, its default,
-//   a pipe selector's or the liquid list's figure, a result through its
-//   mask; any other value (a typed one) shows through the column's loadMask
-//   with the decimals it needs.  A column's own loadValue shows a number so
+//   store's shown_texts): reopened, in whichever window of the table's
+//   family Open Project chooses, the box of each column the row keeps shows
+//   the saving window's text for that column with the saved value behind
+//   it, and each list its item of then, where the row is still as it was
+//   written and the text reads as its value.  A row without them (an
+//   earlier build's, another program's, or one changed since) shows a
+//   saved value that the program itself writes there in the program's
+//   text, with the value behind it: what the load step or a list the loader
+//   sets wrote into it, its default, a pipe selector's or the liquid list's
+//   figure, a result through its mask; any other value (a typed one) shows
+//   through the column's loadMask with the decimals it needs.  A column's own loadValue shows a number so
 //   through Window::showSavedNumber.
 //
 //   Enabling pages.  PageDef::enabled = false keeps a page disabled at load;
@@ -624,23 +626,32 @@ class CalcWindow : public QWidget, public Window, private LayoutHost {
   void writeUnitTexts(const std::vector<UnitText>& texts) override;
   QString filledIn(const QString& pattern) const;
   // What the window showed at Save, kept with the saved row (the store's
-  // shown_texts): the text of each box the row keeps, where it shows what
-  // the row keeps, with that, and of each other box that holds a number,
-  // with that; each list's item, in the window's order.
+  // shown_texts, which hands them on only while the row stands exactly as
+  // it was written): the window that saved it; the text of each box or cell
+  // the row keeps, by its column, where it shows what the column keeps,
+  // with that, so that any window of the table's family shows it for that
+  // column; of each other box that holds a number, with that; each list's
+  // item, in the window's order.
   struct ShownTexts {
-    enum class Kept { Number, Text, Null, Held };  // Held: a box the row does not keep
-    struct Box {
+    enum class Kept { Number, Text, Null };
+    struct Column {
       QString text;
       Kept kept = Kept::Null;
       // The number kept (Kept::Number), or the one the box held behind its
-      // text (Kept::Text, Kept::Held).
+      // text (Kept::Text).
       std::optional<double> number;
+    };
+    struct Held {  // a box the row does not keep
+      QString text;
+      double number = 0;
     };
     struct List {
       QString name, text;
       int index = -1;
     };
-    QHash<QString, Box> boxes;
+    QString window;
+    QHash<QString, Column> columns;  // by column name
+    QHash<QString, Held> held;       // by box name
     std::vector<List> lists;
   };
   // The shown texts of the window as Save keeps them with the row's
@@ -654,11 +665,22 @@ class CalcWindow : public QWidget, public Window, private LayoutHost {
   // after them, set quietly where a later choice moved them.  Lists the row
   // itself restores are left to it.
   void restoreLists(bool choose);
-  // Boxes back in their texts as shown at Save: a box the row keeps where
-  // the row still holds what it kept then, with that number; any other box
-  // where it holds the number it held then.
+  // Boxes back in their texts as shown at Save: the box of each column the
+  // texts name, where the row holds what was kept with the text, with that
+  // number; in the window that saved them, any other box where it holds the
+  // number it held then.  A text shows only where it reads as its number
+  // (shownAsText).
   void restoreBoxTexts(const QSqlRecord& row);
+  // Whether a remembered text may show in a box for `value`: it holds no
+  // control or format character, and it is the text the box's mask writes
+  // for the value (also "" or "." for a computed 0) or reads as the value to
+  // the decimals it writes ("8.63" for 8.625).
+  bool shownAsText(const QString& box, const QString& text, double value) const;
   std::optional<ShownTexts> shown_;  // while a row that has them is reopened
+  // Set by loadProject while the row it reopens has shown texts: the load
+  // step then keeps no account of what the program writes, which only a
+  // row without them needs.
+  static inline bool rowBringsTexts_ = false;
   // For a row without shown texts, the text the program itself writes into
   // a box for a number, where it writes one: what it wrote there since the
   // reopening began (the latest),

@@ -157,12 +157,14 @@ std::optional<double> exactNumber(const QJsonValue& v) {
 }  // namespace
 
 QString CalcWindow::shownTexts(const QHash<QString, QVariant>& values) const {
-  // {"boxes": [[box, text, kept, number], ...], "lists": [[list, item, index], ...]}.
-  // Each box and sheet cell the row keeps where its text shows what the row keeps:
-  // kept "n" for a number (the number kept, exactly), "t" for its text (the
-  // number the box holds behind it, or null), "0" for a Null.  Then each
-  // other box that holds a number.
-  QJsonArray boxes;
+  // {"window": name, "columns": [[column, text, kept, number], ...],
+  //  "held": [[box, text, number], ...], "lists": [[list, item, index], ...]}.
+  // Each box and sheet cell the row keeps, by its column, where its text
+  // shows what the row keeps: kept "n" for a number (the number kept,
+  // exactly), "t" for its text (the number the box holds behind it, or
+  // null), "0" for a Null.  Then each other box that holds a number.
+  QJsonArray columns;
+  QSet<QString> kept;
   for (const SaveColumn& c : saveColumns_) {
     const QString name = controlOf(c.control);
     const bool box = lineEdit(name) != nullptr;
@@ -171,11 +173,14 @@ QString CalcWindow::shownTexts(const QHash<QString, QVariant>& values) const {
     const QString shown = text(name);
     if (c.kind == SaveKind::Text) {
       const std::optional<double> held = box ? number(name) : std::nullopt;
-      boxes.append(QJsonArray{name, shown, QStringLiteral("t"), held ? QJsonValue(exactText(*held)) : QJsonValue()});
+      columns.append(
+          QJsonArray{c.name, shown, QStringLiteral("t"), held ? QJsonValue(exactText(*held)) : QJsonValue()});
+      kept.insert(name);
       continue;
     }
     if (v.isNull()) {
-      boxes.append(QJsonArray{name, shown, QStringLiteral("0"), QJsonValue()});
+      columns.append(QJsonArray{c.name, shown, QStringLiteral("0"), QJsonValue()});
+      kept.insert(name);
       continue;
     }
     bool isNumber = false;
@@ -186,15 +191,16 @@ QString CalcWindow::shownTexts(const QHash<QString, QVariant>& values) const {
     // reopens it as the number reads.
     const bool forIt = isNumber && ((box && number(name) == d) || parseNumber(shown.toStdString()) == d ||
                                     (box && shown.isEmpty() && values_.shownEmpty(name) && d == 0));
-    if (forIt) boxes.append(QJsonArray{name, shown, QStringLiteral("n"), exactText(d)});
+    if (!forIt) continue;
+    columns.append(QJsonArray{c.name, shown, QStringLiteral("n"), exactText(d)});
+    kept.insert(name);
   }
   // Every other box that holds a number (a copy of a kept box, a figure a
-  // choice writes): kept "v", the number it holds.
-  QSet<QString> kept;
-  for (const QJsonValue& b : std::as_const(boxes)) kept.insert(b.toArray().at(0).toString());
+  // choice writes), with the number it holds.
+  QJsonArray held;
   for (const QString& name : boxNames_) {
-    const std::optional<double> held = lineEdit(name) && !kept.contains(name) ? number(name) : std::nullopt;
-    if (held) boxes.append(QJsonArray{name, text(name), QStringLiteral("v"), exactText(*held)});
+    const std::optional<double> v = lineEdit(name) && !kept.contains(name) ? number(name) : std::nullopt;
+    if (v) held.append(QJsonArray{name, text(name), exactText(*v)});
   }
   QJsonArray lists;
   for (const QComboBox* c : findChildren<QComboBox*>()) {
@@ -202,32 +208,38 @@ QString CalcWindow::shownTexts(const QHash<QString, QVariant>& values) const {
     if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
     lists.append(QJsonArray{name, c->currentText(), c->currentIndex()});
   }
-  return QString::fromUtf8(
-      QJsonDocument(QJsonObject{{QStringLiteral("boxes"), boxes}, {QStringLiteral("lists"), lists}})
-          .toJson(QJsonDocument::Compact));
+  return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("window"), def_.name},
+                                                     {QStringLiteral("columns"), columns},
+                                                     {QStringLiteral("held"), held},
+                                                     {QStringLiteral("lists"), lists}})
+                               .toJson(QJsonDocument::Compact));
 }
 
 std::optional<CalcWindow::ShownTexts> CalcWindow::readShownTexts(const QString& kept) {
   if (kept.isEmpty()) return std::nullopt;
   const QJsonDocument doc = QJsonDocument::fromJson(kept.toUtf8());
-  if (!doc.isObject()) return std::nullopt;
+  if (!doc.isObject() || !doc.object().value(QStringLiteral("window")).isString()) return std::nullopt;
+  const QJsonObject o = doc.object();
   ShownTexts shown;
-  for (const QJsonValue& v : doc.object().value(QStringLiteral("boxes")).toArray()) {
-    const QJsonArray b = v.toArray();
-    if (b.size() != 4 || !b[0].isString() || !b[1].isString()) continue;
-    const QString kind = b[2].toString();
-    static const QHash<QString, ShownTexts::Kept> kinds{{QStringLiteral("n"), ShownTexts::Kept::Number},
-                                                        {QStringLiteral("t"), ShownTexts::Kept::Text},
-                                                        {QStringLiteral("0"), ShownTexts::Kept::Null},
-                                                        {QStringLiteral("v"), ShownTexts::Kept::Held}};
-    const auto kindIt = kinds.constFind(kind);
-    if (kindIt == kinds.constEnd()) continue;
-    const ShownTexts::Kept k = *kindIt;
-    const std::optional<double> n = exactNumber(b[3]);
-    if ((k == ShownTexts::Kept::Number || k == ShownTexts::Kept::Held) && !n) continue;
-    shown.boxes.insert(b[0].toString(), {b[1].toString(), k, n});
+  shown.window = o.value(QStringLiteral("window")).toString();
+  static const QHash<QString, ShownTexts::Kept> kinds{{QStringLiteral("n"), ShownTexts::Kept::Number},
+                                                      {QStringLiteral("t"), ShownTexts::Kept::Text},
+                                                      {QStringLiteral("0"), ShownTexts::Kept::Null}};
+  for (const QJsonValue& v : o.value(QStringLiteral("columns")).toArray()) {
+    const QJsonArray c = v.toArray();
+    if (c.size() != 4 || !c[0].isString() || !c[1].isString()) continue;
+    const auto kind = kinds.constFind(c[2].toString());
+    if (kind == kinds.constEnd()) continue;
+    const std::optional<double> n = exactNumber(c[3]);
+    if (*kind == ShownTexts::Kept::Number && !n) continue;
+    shown.columns.insert(c[0].toString(), {c[1].toString(), *kind, n});
   }
-  for (const QJsonValue& v : doc.object().value(QStringLiteral("lists")).toArray()) {
+  for (const QJsonValue& v : o.value(QStringLiteral("held")).toArray()) {
+    const QJsonArray b = v.toArray();
+    if (b.size() != 3 || !b[0].isString() || !b[1].isString()) continue;
+    if (const std::optional<double> n = exactNumber(b[2])) shown.held.insert(b[0].toString(), {b[1].toString(), *n});
+  }
+  for (const QJsonValue& v : o.value(QStringLiteral("lists")).toArray()) {
     const QJsonArray l = v.toArray();
     if (l.size() == 3 && l[0].isString() && l[1].isString())
       shown.lists.push_back({l[0].toString(), l[1].toString(), l[2].toInt(-1)});
@@ -268,20 +280,45 @@ void CalcWindow::restoreLists(bool choose) {
   }
 }
 
+bool CalcWindow::shownAsText(const QString& box, const QString& text, double value) const {
+  for (const QChar ch : text)
+    if (ch.category() == QChar::Other_Control || ch.category() == QChar::Other_Format) return false;
+  // The text the box's mask writes for the value: also one that reads as no
+  // number, as a computed 0 shown as nothing or as the point alone.
+  if (const BoxDef* b = boxDef(box); b && !maskOf(*b).isEmpty() &&
+                                     text == QString::fromStdString(formatMask(value, maskOf(*b).toStdString())))
+    return true;
+  const std::optional<double> read = parseNumber(text.toStdString());
+  if (!read) return false;
+  if (*read == value) return true;
+  // A rounded text ("8.63" for 8.625, "1,440" for 1440.2): the value at as
+  // many decimals as the text writes, as a mask rounds it, reads as the text.
+  const QString t = text.trimmed();
+  if (t.contains(QLatin1Char('e'), Qt::CaseInsensitive)) return false;
+  int decimals = 0;
+  if (const qsizetype point = t.indexOf(QLatin1Char('.')); point >= 0)
+    while (point + 1 + decimals < t.size() && t.at(point + 1 + decimals) >= QLatin1Char('0') &&
+           t.at(point + 1 + decimals) <= QLatin1Char('9'))
+      ++decimals;
+  const std::string mask = decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
+  return parseNumber(formatMask(value, mask)) == read;
+}
+
 void CalcWindow::restoreBoxTexts(const QSqlRecord& row) {
   // A box the row does not keep shows its text again where it holds the
-  // number it held: its number never changes.
-  for (auto it = shown_->boxes.cbegin(); it != shown_->boxes.cend(); ++it)
-    if (it->kept == ShownTexts::Kept::Held && lineEdit(it.key()) && text(it.key()) != it->text &&
-        std::as_const(*this).number(it.key()) == it->number)
-      setValue(it.key(), *it->number, it->text);
+  // number it held: its number never changes.  Another window of the family
+  // holds other boxes under those names.
+  if (shown_->window == def_.name)
+    for (auto it = shown_->held.cbegin(); it != shown_->held.cend(); ++it)
+      if (lineEdit(it.key()) && text(it.key()) != it->text && std::as_const(*this).number(it.key()) == it->number &&
+          shownAsText(it.key(), it->text, it->number))
+        setValue(it.key(), it->number, it->text);
   for (const SaveColumn& c : saveColumns_) {
     const QString name = controlOf(c.control);
-    const auto it = shown_->boxes.constFind(name);
-    if (c.control.isEmpty() || it == shown_->boxes.constEnd() || it->kept == ShownTexts::Kept::Held) continue;
-    const ShownTexts::Box& b = *it;
-    // The text comes back only where the row still holds what was kept
-    // with it: a value another program changed shows as it reads.
+    const auto it = shown_->columns.constFind(c.name);
+    if (c.control.isEmpty() || it == shown_->columns.constEnd()) continue;
+    const ShownTexts::Column& b = *it;
+    // The text comes back only where the row holds what was kept with it.
     const QVariant v = row.value(c.name);
     bool isNumber = false;
     const double d = v.toDouble(&isNumber);
@@ -292,12 +329,16 @@ void CalcWindow::restoreBoxTexts(const QSqlRecord& row) {
     if (!lineEdit(name)) {
       // A cell holds what it shows.
       if (b.kept != ShownTexts::Kept::Number || parseNumber(b.text.toStdString()) == d) setText(name, b.text);
-    } else if (b.kept == ShownTexts::Kept::Null || !b.number) {
-      setText(name, b.text);
-    } else if (b.text.isEmpty()) {
-      setResultText(name, b.text, *b.number);
-    } else {
-      setValue(name, *b.number, b.text);
+    } else if (b.kept == ShownTexts::Kept::Null) {
+      // A Null shows as nothing, as the row writes it.
+    } else if (b.kept == ShownTexts::Kept::Text) {
+      // The text is the row's own value; a number behind it comes back only
+      // with a text that reads as it.
+      if (b.number && shownAsText(name, b.text, *b.number)) setValue(name, *b.number, b.text);
+      else setText(name, b.text);
+    } else if (shownAsText(name, b.text, d)) {
+      if (b.text.isEmpty()) setResultText(name, b.text, d);
+      else setValue(name, d, b.text);
     }
   }
 }
@@ -310,22 +351,31 @@ void CalcWindow::restoreBoxTexts(const QSqlRecord& row) {
 // wrote (in a window already open, the figures its boxes hold) and what the
 // lists the loader sets write are kept while the row is written.
 void CalcWindow::writeRow(const QSqlRecord& row) {
+  // Only a row without shown texts needs the account of what the program
+  // writes.
   struct Reopening {
     explicit Reopening(BoxValues& v) : values(v) {
       if (!values.reopening()) values.beginReopening();
     }
     ~Reopening() { values.endReopening(); }
+    Reopening(const Reopening&) = delete;
+    Reopening& operator=(const Reopening&) = delete;
     BoxValues& values;
-  } reopening(values_);
-  for (const QString& name : boxNames_)
-    if (const QLineEdit* e = lineEdit(name))
-      if (const std::optional<double> v = values_.held(name, e->text())) values_.noteWritten(name, *v, e->text());
+  };
+  std::optional<Reopening> reopening;
+  if (!shown_) {
+    reopening.emplace(values_);
+    for (const QString& name : boxNames_)
+      if (const QLineEdit* e = lineEdit(name))
+        if (const std::optional<double> v = values_.held(name, e->text())) values_.noteWritten(name, *v, e->text());
+  }
   setText(projectBox(0), row.value(QStringLiteral("project_name_form")).toString());
   setText(projectBox(1), row.value(QStringLiteral("project_location")).toString());
   setText(projectBox(2), row.value(QStringLiteral("project_date")).toString());
   built_.notes->setPlainText(row.value(QStringLiteral("project_notes")).toString());
   if (shown_) {
-    // What a list's step said to the user's choice is not said again.
+    // What a list's step said to the user's choice is not said again; an
+    // error (a reference table that cannot be read) still is.
     const QuietMessages quiet;
     restoreLists(true);
   }
@@ -377,9 +427,12 @@ void CalcWindow::writeRow(const QSqlRecord& row) {
 void CalcWindow::showSavedNumber(const QString& box, double value, const QString& loadMask) {
   const QString name = controlOf(box);
   // A row with its shown texts gets them once every column is written; a
-  // box without one shows the value as it reads, with no guessing.
+  // box without one shows the value with the decimals it needs, with no
+  // guessing, and holds the value exactly behind that text.
   if (shown_) {
-    setText(name, loadMask.isEmpty() ? QString::number(value, 'g', 15) : formatWithoutLoss(value, loadMask));
+    const QString shown = loadMask.isEmpty() ? QString::number(value, 'g', 15) : formatWithoutLoss(value, loadMask);
+    if (shown.isEmpty()) setText(name, shown);
+    else setValue(name, value, shown);
     return;
   }
   if (const std::optional<QString> shown = programText(name, value)) {
@@ -432,8 +485,12 @@ void CalcWindow::loadProject(const WindowDef& def) {
         QStringLiteral("Rezizuzi Quarvel"),
         QStringLiteral("The project %1 could not be opened: its saved calculation is missing").arg(SelectedProject),
         Icon::Critical);
+  // The load step of a window opened for a row with shown texts keeps no
+  // account of what it writes.
+  rowBringsTexts_ = !rows.isEmpty() && readShownTexts(rows.first().shownTexts).has_value();
   for (const store::SavedRow& row : rows)
     if (auto* w = dynamic_cast<CalcWindow*>(showWindow(def.name))) w->fillFromRow(row.row, row.shownTexts);
+  rowBringsTexts_ = false;
   SelectedProject.clear();
   // Whatever came of it, the reopening is over: a window whose load step
   // began one for the project keeps nothing of it.

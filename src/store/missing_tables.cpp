@@ -145,14 +145,6 @@ QString unwritableReason(const Database& db, Trouble trouble) {
              : QString();
 }
 
-// The columns of a table, in their order, as the connection's file holds it.
-QStringList columnsOf(Database& db, const QString& table) {
-  QStringList columns;
-  QSqlQuery q = db.exec(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
-  while (q.next()) columns << q.value(0).toString();
-  return columns;
-}
-
 // How long the commit of a file that the start does not read waits for
 // the connections reading it: another copy of the program starting at the
 // same moment reads the file's tables for a few milliseconds, and a commit
@@ -229,6 +221,13 @@ bool completeFile(const StoreFileTables& file, bool needed, QStringList* madeAne
 }
 
 }  // namespace
+
+QStringList columnsOf(Database& db, const QString& table) {
+  QStringList columns;
+  QSqlQuery q = db.exec(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
+  while (q.next()) columns << q.value(0).toString();
+  return columns;
+}
 
 QStringList statementsOf(const StoreTable& table) {
   QStringList statements;

@@ -80,6 +80,10 @@ struct TableUse {
 // that the statement names; otherwise Database::failure().
 QString storeFailure(Database& db, const QList<TableUse>& uses);
 
+// The columns of a table, in their order, as the connection's file holds it
+// (none where the file has no such table).
+QStringList columnsOf(Database& db, const QString& table);
+
 // The words for a table of the file that another version of the program
 // made, without a column this one reads or writes.
 QString anotherVersionFailure(const Database& db, const QString& table, const QString& column);

@@ -1,9 +1,11 @@
 #include "store/project_store.hpp"
 
+#include <QCryptographicHash>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
+#include <charconv>
 #include <initializer_list>
 
 #include "common/database.hpp"
@@ -216,8 +218,9 @@ bool indexed(Database& db, const CalculationTable& t, const QString& name, bool*
 // The table of what the windows showed at Save, one row per calculation
 // row (shown_texts in data/store/index_tables.sql).
 const QString kShownTexts = QStringLiteral("shown_texts");
+const QString kRowDigest = QStringLiteral("row_digest");
 const QStringList kShownTextsColumns{QStringLiteral("table_name"), QStringLiteral("row_id"),
-                                     QStringLiteral("project_name"), QStringLiteral("texts")};
+                                     QStringLiteral("project_name"), QStringLiteral("texts"), kRowDigest};
 
 bool hasShownTexts(Database& db, const CalculationTable& t, bool* has, QString* error) {
   QSqlQuery q = db.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"), {kShownTexts});
@@ -229,26 +232,87 @@ bool hasShownTexts(Database& db, const CalculationTable& t, bool* has, QString* 
   return true;
 }
 
+// A digest of a calculation row exactly as the file holds it: every column
+// by name, with the kind of value SQLite keeps (a Null, an integer, a real,
+// a text, a blob) and the value itself, in the table's order.  Texts kept
+// for a row count only while the row's digest is the one kept with them: a
+// row that an earlier build or another program changed since reopens as a
+// row without them.
+QString rowDigest(const QSqlRecord& row) {
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  auto add = [&hash](char kind, const QByteArray& bytes) {
+    hash.addData(QByteArray(1, kind));
+    hash.addData(QByteArray::number(bytes.size()) + ':');
+    hash.addData(bytes);
+  };
+  for (int i = 0; i < row.count(); ++i) {
+    add('c', row.fieldName(i).toUtf8());
+    const QVariant v = row.value(i);
+    if (v.isNull()) {
+      add('N', {});
+      continue;
+    }
+    switch (v.typeId()) {
+      case QMetaType::Int:
+      case QMetaType::LongLong:
+      case QMetaType::UInt:
+      case QMetaType::ULongLong: add('I', QByteArray::number(v.toLongLong())); break;
+      case QMetaType::Double: {
+        // The shortest text that reads back as exactly this double.
+        char buf[32];
+        const auto r = std::to_chars(buf, buf + sizeof buf, v.toDouble());
+        add('R', QByteArray(buf, static_cast<int>(r.ptr - buf)));
+        break;
+      }
+      case QMetaType::QByteArray: add('B', v.toByteArray()); break;
+      default: add('T', v.toString().toUtf8()); break;
+    }
+  }
+  return QString::fromLatin1(hash.result().toHex());
+}
+
+// The digest of the row of `t` at `rowId`, read back inside the Save's
+// transaction, so that it is taken from what the file holds.
+bool digestOfRow(Database& db, const CalculationTable& t, qint64 rowId, QString* digest, QString* error) {
+  QSqlQuery q = db.exec(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quoted(t.table)), {rowId});
+  if (!q.isActive() || !q.next()) {
+    setError(error, storeFailure(db, tablesOf(t)));
+    return false;
+  }
+  *digest = rowDigest(q.record());
+  return true;
+}
+
 // Replaces what a calculation row showed at Save: whatever it had goes, and
-// `texts` (if any) is kept for it, in one statement.  A file of an earlier
-// build that lacks the table gains it here, from the SQL that makes it in a
-// new file.
+// `texts` (if any) is kept for it with the row's digest, in one statement.
+// A file of an earlier build that lacks the table gains it here, from the
+// SQL that makes it in a new file; one whose table lacks the digest's column
+// gains the column.
 bool keepShownTexts(Database& db, const CalculationTable& t, qint64 rowId, const QString& name, const QString& texts,
                     QString* error) {
+  QString digest;
+  if (!texts.isEmpty() && !digestOfRow(db, t, rowId, &digest, error)) return false;
   const QString sql = texts.isEmpty()
                           ? QStringLiteral("DELETE FROM shown_texts WHERE table_name = ? AND row_id = ?")
                           : QStringLiteral("INSERT OR REPLACE INTO shown_texts (table_name, row_id, project_name, "
-                                           "texts) VALUES (?, ?, ?, ?)");
+                                           "texts, row_digest) VALUES (?, ?, ?, ?, ?)");
   const QVariantList values = texts.isEmpty() ? QVariantList{t.table, rowId}
-                                              : QVariantList{t.table, rowId, nameValue(name), texts};
+                                              : QVariantList{t.table, rowId, nameValue(name), texts, digest};
   if (db.exec(sql, values).isActive()) return true;
   const QList<TableUse> uses{{kShownTexts, kShownTextsColumns}};
   const QString why = storeFailure(db, uses);
   bool has = false;
   if (!hasShownTexts(db, t, &has, error)) return false;
   if (has) {
-    setError(error, why);
-    return false;
+    // The table as the build that first kept texts made it, without the
+    // digest's column: it gains it, and its texts of then (with no digest)
+    // count for no row.
+    if (texts.isEmpty() || columnsOf(db, kShownTexts).contains(kRowDigest)) {
+      setError(error, why);
+      return false;
+    }
+    return run(db, uses, QStringLiteral("ALTER TABLE shown_texts ADD COLUMN row_digest TEXT"), {}, error) &&
+           run(db, uses, sql, values, error);
   }
   if (texts.isEmpty()) return true;
   for (const StoreFileTables& file : storeFileTables())
@@ -443,14 +507,19 @@ QList<SavedRow> savedRows(const QString& formId, const QString& projectName, QSt
     rows << SavedRow{r, {}};
   }
   // The texts of those rows, where the file keeps them and each was kept
-  // for the row of that name (not for a row another program deleted).  A
-  // file without the table (an earlier build's, read-only) has none.
+  // for the row exactly as it stands: of that name (not for a row another
+  // program deleted) and with the row's digest (not changed since by an
+  // earlier build or another program).  A file without the table (an
+  // earlier build's, read-only) has none, nor one whose table has no
+  // digests.
   if (rows.isEmpty()) return rows;
-  QSqlQuery texts =
-      db.exec(QStringLiteral("SELECT row_id, project_name, texts FROM shown_texts WHERE table_name = ?"), {t->table});
+  QSqlQuery texts = db.exec(
+      QStringLiteral("SELECT row_id, project_name, texts, row_digest FROM shown_texts WHERE table_name = ?"),
+      {t->table});
   while (texts.isActive() && texts.next()) {
     const int i = rowIds.indexOf(texts.value(0).toLongLong());
-    if (i >= 0 && texts.value(1).toString() == rows[i].row.value(QStringLiteral("project_name_form")).toString())
+    if (i >= 0 && texts.value(1).toString() == rows[i].row.value(QStringLiteral("project_name_form")).toString() &&
+        !texts.value(3).isNull() && texts.value(3).toString() == rowDigest(rows[i].row))
       rows[i].shownTexts = texts.value(2).toString();
   }
   return rows;

@@ -72,8 +72,9 @@ enum class SaveOutcome { Added, Overwritten, Declined, Failed };
 //
 // `shownTexts` is what the window showed (the frame's own text, opaque
 // here): it is kept for the row in the file's table `shown_texts`, in the
-// same transaction, replacing what the row had; an empty one leaves the row
-// with none.  A file of an earlier build without that table gains it there.
+// same transaction, replacing what the row had, with a digest of the row
+// as written; an empty one leaves the row with none.  A file of an earlier
+// build without that table (or without its digest column) gains it there.
 SaveOutcome saveProject(const QString& formId, const QString& projectName, const QList<Column>& columns,
                         const std::function<bool()>& confirmOverwrite, QString* error,
                         const QString& shownTexts = QString());
@@ -85,7 +86,8 @@ SaveOutcome saveProject(const QString& formId, const QString& projectName, const
 QList<QSqlRecord> calculationRows(const QString& formId, const QString& projectName, QString* error);
 
 // A calculation row with what the window showed when it was saved (empty:
-// none is kept for it, as for a row of an earlier build or another program).
+// none is kept for it, as for a row of an earlier build or another program,
+// or the row changed since those texts were kept).
 struct SavedRow {
   QSqlRecord row;
   QString shownTexts;

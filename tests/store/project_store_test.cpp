@@ -317,7 +317,8 @@ TEST(ShownTexts, StandWithTheirRowAndNoOther) {
     return out;
   };
   auto keptRows = [] {
-    return test::rowsOf(QStringLiteral("Projects"), QStringLiteral("SELECT * FROM shown_texts ORDER BY row_id"));
+    return test::rowsOf(QStringLiteral("Projects"),
+                        QStringLiteral("SELECT table_name, row_id, project_name, texts FROM shown_texts ORDER BY row_id"));
   };
   saveWith(QStringLiteral("A"), 1, QStringLiteral("a1"));
   saveWith(QStringLiteral("B"), 2, QStringLiteral("b1"));
@@ -373,6 +374,75 @@ TEST(ShownTexts, AFileWithoutTheirTableGainsItAtTheFirstSave) {
       << error.toStdString();
   EXPECT_EQ(savedRows(QStringLiteral("frmDWD"), QStringLiteral("Later"), &error).value(0).shownTexts,
             QStringLiteral("later"));
+}
+
+// Texts count only for their row exactly as it was written: a row that
+// another program (or an earlier build's Save over it) changed since, in any
+// column, reopens without them, as does one whose texts an earlier build
+// kept without the row's digest; a Save over the row with what it holds
+// keeps them, and the first Save into a table of texts without digests
+// gives it the column.
+TEST(ShownTexts, CountOnlyForTheRowAsItWasWritten) {
+  test::StoreFolder store;
+  auto saveWith = [](const QString& name, double d, const QString& texts) {
+    QString error;
+    EXPECT_NE(saveProject(
+                  QStringLiteral("frmDWD"), name, block(QStringLiteral("Here"), d), [] { return true; }, &error, texts),
+              SaveOutcome::Failed)
+        << error.toStdString();
+  };
+  auto textsOf = [](const QString& name) {
+    QString error;
+    const QList<SavedRow> rows = savedRows(QStringLiteral("frmDWD"), name, &error);
+    EXPECT_EQ(rows.size(), 1) << error.toStdString();
+    return rows.value(0).shownTexts;
+  };
+  const struct {
+    const char* what;
+    const char* change;
+  } changes[] = {
+      {"a number", "UPDATE darcy_weisbach SET d = 8.625"},
+      {"a number by its last digit", "UPDATE darcy_weisbach SET d = 12.750000000000002"},
+      {"a number made a Null", "UPDATE darcy_weisbach SET d = NULL"},
+      {"the notes", "UPDATE darcy_weisbach SET project_notes = 'line one'"},
+      {"the location, another program's Save over", "UPDATE darcy_weisbach SET project_location = 'There'"},
+      {"the name's letter case", "UPDATE darcy_weisbach SET project_name_form = 'line'"},
+      {"a column added", "ALTER TABLE darcy_weisbach ADD COLUMN later REAL"},
+      {"the texts of another row", "UPDATE shown_texts SET row_id = row_id + 1"},
+      {"texts kept without a digest", "UPDATE shown_texts SET row_digest = NULL"},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.what);
+    test::makeCalculationTables(QStringLiteral("Projects"), {QStringLiteral("darcy_weisbach")});
+    test::execIn(QStringLiteral("Projects"), QStringLiteral("DELETE FROM projects_liquid"));
+    test::execIn(QStringLiteral("Projects"), QStringLiteral("DELETE FROM shown_texts"));
+    saveWith(QStringLiteral("Line"), 12.75, QStringLiteral("texts of 12.75"));
+    if (QString::fromLatin1(c.what) == QLatin1String("the texts of another row"))
+      saveWith(QStringLiteral("Other"), 2, QString());
+    ASSERT_EQ(textsOf(QStringLiteral("Line")), QStringLiteral("texts of 12.75"));
+    test::execIn(QStringLiteral("Projects"), QString::fromLatin1(c.change));
+    EXPECT_EQ(textsOf(QStringLiteral("Line")), QString());
+    // A Save over it writes its texts for the row as it is now.
+    saveWith(QStringLiteral("Line"), 12.75, QStringLiteral("again"));
+    EXPECT_EQ(textsOf(QStringLiteral("Line")), QStringLiteral("again"));
+  }
+  // A Save over the row that writes what it holds leaves it as it was.
+  test::execIn(QStringLiteral("Projects"),
+               QStringLiteral("UPDATE darcy_weisbach SET project_location = 'Here', d = 12.75"));
+  EXPECT_EQ(textsOf(QStringLiteral("Line")), QStringLiteral("again"));
+
+  // The table of texts as the build that first kept them made it.
+  test::execIn(QStringLiteral("Projects"), QStringLiteral("DROP TABLE shown_texts"));
+  test::execIn(QStringLiteral("Projects"),
+               QStringLiteral("CREATE TABLE shown_texts (table_name TEXT NOT NULL, row_id INTEGER NOT NULL, "
+                              "project_name TEXT, texts TEXT NOT NULL, PRIMARY KEY (table_name, row_id))"));
+  test::execIn(QStringLiteral("Projects"), QStringLiteral("INSERT INTO shown_texts SELECT 'darcy_weisbach', rowid, "
+                                                          "project_name_form, 'earlier' FROM darcy_weisbach"));
+  EXPECT_EQ(textsOf(QStringLiteral("Line")), QString());
+  saveWith(QStringLiteral("Line"), 12.75, QStringLiteral("now"));
+  EXPECT_EQ(textsOf(QStringLiteral("Line")), QStringLiteral("now"));
+  saveWith(QStringLiteral("Second"), 3, QStringLiteral("second"));
+  EXPECT_EQ(textsOf(QStringLiteral("Second")), QStringLiteral("second"));
 }
 
 // A copy killed at any moment of its Saves, Saves over a row and Deletes

@@ -88,7 +88,9 @@ TEST_F(RailroadWindowTest, TheRowHoldsTheInputsAndAPipeClassOutsideTheListIsSkip
   EXPECT_EQ(w->findChild<QComboBox*>(QStringLiteral("cboWJF"))->currentText(), QStringLiteral("Seamless"));
   EXPECT_EQ(text("Text1(6)"), QStringLiteral("0.950"));
   EXPECT_EQ(text("Text2(3)"), QStringLiteral("0.5"));
-  EXPECT_EQ(text("Text3(4)"), QStringLiteral("2"));  // as typed
+  // The row changed since its Save: the number typed as "2" shows as the
+  // loader writes a row without the texts of its Save.
+  EXPECT_EQ(text("Text3(4)"), QStringLiteral("2.0"));
   EXPECT_TRUE(w->findChild<QAbstractButton*>(QStringLiteral("Option2"))->isChecked());
 }
 
