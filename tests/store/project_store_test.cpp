@@ -41,6 +41,16 @@ SaveOutcome save(const char* formId, const QString& name, double d, bool answer 
   return o;
 }
 
+// Saves d under the name as frmDWD with the texts it showed, Yes to a
+// question.
+void saveWith(const QString& name, double d, const QString& texts) {
+  QString error;
+  EXPECT_NE(saveProject(
+                QStringLiteral("frmDWD"), name, block(QStringLiteral("Here"), d), [] { return true; }, &error, texts),
+            SaveOutcome::Failed)
+      << error.toStdString();
+}
+
 QStringList listed() {
   QStringList out;
   for (const IndexEntry& e : listProjects()) out << e.projectName + QLatin1Char('|') + e.formId;
@@ -302,13 +312,6 @@ TEST(SaveProject, AFailureAfterTheIndexRowLeavesNeitherRow) {
 // Delete removes it, and a row never shows the texts of another.
 TEST(ShownTexts, StandWithTheirRowAndNoOther) {
   test::StoreFolder store;
-  auto saveWith = [](const QString& name, double d, const QString& texts) {
-    QString error;
-    EXPECT_NE(saveProject(
-                  QStringLiteral("frmDWD"), name, block(QStringLiteral("Here"), d), [] { return true; }, &error, texts),
-              SaveOutcome::Failed)
-        << error.toStdString();
-  };
   auto textsOf = [](const QString& name) {
     QStringList out;
     QString error;
@@ -384,13 +387,6 @@ TEST(ShownTexts, AFileWithoutTheirTableGainsItAtTheFirstSave) {
 // gives it the column.
 TEST(ShownTexts, CountOnlyForTheRowAsItWasWritten) {
   test::StoreFolder store;
-  auto saveWith = [](const QString& name, double d, const QString& texts) {
-    QString error;
-    EXPECT_NE(saveProject(
-                  QStringLiteral("frmDWD"), name, block(QStringLiteral("Here"), d), [] { return true; }, &error, texts),
-              SaveOutcome::Failed)
-        << error.toStdString();
-  };
   auto textsOf = [](const QString& name) {
     QString error;
     const QList<SavedRow> rows = savedRows(QStringLiteral("frmDWD"), name, &error);
