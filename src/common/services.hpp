@@ -123,7 +123,8 @@ inline void beep() {
 // nearest label to its left on its row, else the one just above it.  `why`
 // replaces the reason ("Not a date").
 // A text refused as a number written in another convention ("12,75",
-// "1 234.5", full-width digits) adds kDecimalPointTip to the reason.
+// "1 234.5", "1.234.567", digits of another script: NumberReading's
+// otherNotation) adds kDecimalPointTip to the reason.
 void refused(QWidget* box, const QString& why = QString());
 
 // Said after the reason where a number was written in another convention.
