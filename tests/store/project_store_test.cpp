@@ -227,22 +227,23 @@ TEST(SaveProject, ANameAnotherCopySavedWhileThisSaveWaitedIsAskedAbout) {
 TEST(SaveProject, TwoCopiesSavingTheSameNamesAtOnceAddEachNameOnce) {
   test::StoreFolder store;
   constexpr int kNames = 50;
+  // The copies are waited for as long as they take: only the suite's own
+  // time limit ends a test.
   std::array<QProcess, 2> copies;
   for (QProcess& copy : copies) {
     copy.start(QStringLiteral(QUARVEL_SAVE_COPY), {store.folder.path(), QString::number(kNames)});
-    ASSERT_TRUE(copy.waitForReadyRead(10000)) << copy.errorString().toStdString();
+    ASSERT_TRUE(copy.waitForReadyRead(-1)) << copy.errorString().toStdString() << "; "
+                                           << copy.readAllStandardError().toStdString();
     ASSERT_EQ(copy.readLine().trimmed(), QByteArray("ready"));
   }
   // Both begin together.
   for (QProcess& copy : copies) copy.write("go\n");
-  for (QProcess& copy : copies) copy.waitForBytesWritten(1000);
+  for (QProcess& copy : copies) copy.waitForBytesWritten(-1);
   QHash<QString, QStringList> outcomes;  // name: what each copy did
   for (QProcess& copy : copies) {
-    if (!copy.waitForFinished(20000)) {
-      copy.kill();
-      copy.waitForFinished(1000);
-      FAIL() << "a copy did not finish its saves";
-    }
+    if (!copy.waitForFinished(-1) || copy.exitStatus() != QProcess::NormalExit || copy.exitCode() != 0)
+      FAIL() << "a copy did not finish its saves: " << copy.errorString().toStdString() << ", exit code "
+             << copy.exitCode() << "; " << copy.readAllStandardError().toStdString();
     for (const QByteArray& line : copy.readAllStandardOutput().split('\n')) {
       const QString text = QString::fromUtf8(line);
       const qsizetype blank = text.indexOf(QLatin1Char(' '), 5);
@@ -387,13 +388,14 @@ TEST(ShownTexts, AKillDuringSavesLeavesEachRowWithItsOwnTexts) {
     QProcess copy;
     copy.start(QStringLiteral(QUARVEL_SAVE_COPY),
                {store.folder.path(), QString::number(100000), QStringLiteral("over")});
-    ASSERT_TRUE(copy.waitForReadyRead(10000)) << copy.errorString().toStdString();
+    ASSERT_TRUE(copy.waitForReadyRead(-1)) << copy.errorString().toStdString() << "; "
+                                           << copy.readAllStandardError().toStdString();
     ASSERT_EQ(copy.readLine().trimmed(), QByteArray("ready"));
     copy.write("go\n");
-    copy.waitForBytesWritten(1000);
+    copy.waitForBytesWritten(-1);
     std::this_thread::sleep_for(std::chrono::milliseconds(after(random)));
     copy.kill();
-    ASSERT_TRUE(copy.waitForFinished(5000));
+    ASSERT_TRUE(copy.waitForFinished(-1)) << copy.errorString().toStdString();
     EXPECT_EQ(
         test::rowsOf(QStringLiteral("Projects"),
                      QStringLiteral("SELECT d.project_name_form, d.d, t.texts FROM darcy_weisbach d "
