@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSet>
@@ -14,6 +13,7 @@
 #include <thread>
 
 #include "store/store_fixture.hpp"
+#include "support/lock_waits.hpp"
 
 using namespace quarvel;
 using namespace quarvel::store;
@@ -201,10 +201,10 @@ TEST(SaveProject, ANameAnotherCopySavedWhileThisSaveWaitedIsAskedAbout) {
           QStringLiteral("frmDWP1"), QStringLiteral("line 7"), block(QStringLiteral("Here"), 2.0),
           [&] {
             ++asked;
-            Database writer(databasePath(QStringLiteral("Projects")));
-            QElapsedTimer clock;
-            clock.start();
-            lockFree = writer.transaction() && clock.elapsed() < 1000;
+            // A connection that does not wait gets the write lock only if
+            // no one holds it.
+            Database writer(databasePath(QStringLiteral("Projects")), Database::ReadWrite, 0);
+            lockFree = writer.transaction();
             writer.rollback();
             return c.answer;
           },
@@ -612,11 +612,9 @@ TEST(ProjectStore, AFileHeldByAnotherProgramIsWaitedForOnceAndNamedAsInUse) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.what);
       QString error;
-      QElapsedTimer clock;
-      clock.start();
+      const std::int64_t waited = test::lockWaitMs();
       c.run(&error);
-      EXPECT_GE(clock.elapsed(), kBusyTimeoutMs - 100);
-      EXPECT_LT(clock.elapsed(), kBusyTimeoutMs + 1500);
+      EXPECT_EQ(test::lockWaitMs() - waited, kBusyTimeoutMs);  // waited once, the whole wait
       EXPECT_EQ(error, QStringLiteral("Projects.db is in use by another program; try again when it has finished"));
     }
   }
