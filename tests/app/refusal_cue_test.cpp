@@ -417,6 +417,36 @@ TEST(RefusalCue, TheCueGoesWithAChangeOfTheBoxsTextOrASuccessfulCalculate) {
   UnitSystem = QStringLiteral("English");
 }
 
+// The unit converter of liquids refuses a specific gravity above 1.0 and
+// keeps it; converted as °API, the same text answers the refusal.
+TEST(RefusalCue, AConversionThatSucceedsAnswersTheRefusalOfItsInput) {
+  UnitSystem = QStringLiteral("English");
+  test::ProgramFolder folder;
+  Quarvel16Liquid main;
+  main.resize(1600, 1000);
+  main.show();
+  QWidget* w = showWindow(QStringLiteral("frmLiquidConversion"));
+  ASSERT_NE(w, nullptr);
+  QApplication::processEvents();
+  auto* box = w->findChild<QLineEdit*>(QStringLiteral("Text1(0)"));
+  auto* convert = w->findChild<QAbstractButton*>(QStringLiteral("Command1"));
+  ASSERT_TRUE(box && convert);
+  box->setText(QStringLiteral("1.5"));
+  test::pick(w, QStringLiteral("Combo1(0)"), QStringLiteral("Specific Gravity"));
+  convert->click();
+  QApplication::processEvents();
+  ASSERT_TRUE(showsRefusal(box));
+  test::pick(w, QStringLiteral("Combo1(0)"), QStringLiteral("\u00B0API"));
+  convert->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(box->text(), QStringLiteral("1.5"));
+  EXPECT_FALSE(showsRefusal(box));
+  EXPECT_TRUE(box->toolTip().isEmpty());
+  EXPECT_EQ(main.statusBar()->currentMessage(), QString());
+  main.area()->closeAllSubWindows();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 namespace {
 
 // Services whose messages run the event loop while they show, as a modal
