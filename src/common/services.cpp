@@ -194,7 +194,7 @@ QString refusalText(const Refusal& r, const QString& named) {
 class RefusalMark : public QWidget {
  public:
   static void put(QLineEdit* box, const QString& text) {
-    if (auto* mark = box->findChild<RefusalMark*>(kName, Qt::FindDirectChildrenOnly)) {
+    if (auto* mark = dynamic_cast<RefusalMark*>(box->findChild<QWidget*>(kName, Qt::FindDirectChildrenOnly))) {
       box->setToolTip(text);
       mark->shown_ = box->text();
       return;
@@ -203,7 +203,8 @@ class RefusalMark : public QWidget {
   }
   // The cues of the boxes in `scope` go.
   static void takeAll(const QWidget* scope) {
-    for (RefusalMark* mark : scope->findChildren<RefusalMark*>(kName)) mark->takeBack();
+    for (QWidget* child : scope->findChildren<QWidget*>(kName))
+      if (auto* mark = dynamic_cast<RefusalMark*>(child)) mark->takeBack();
   }
   static inline const QString kName = QStringLiteral("quarvelRefusalMark");
 
