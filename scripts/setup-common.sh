@@ -14,7 +14,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
 
 PACKAGES=(
-  build-essential cmake ninja-build ccache pkg-config sqlite3
+  build-essential cmake ninja-build ccache pkg-config sqlite3 libsqlite3-dev
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev libgl-dev
   libqt6svg6
   googletest libgtest-dev libbenchmark-dev poppler-utils

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <string>
 
 namespace quarvel {
 
@@ -179,11 +181,71 @@ Reading scanNumber(std::string_view text) {
   return {negative ? -v : v};
 }
 
+// The first digit, 0, of each run of ten decimal digits 0 to 9 of another
+// script than ASCII's: every run of Unicode's decimal digits (its category
+// Nd, as of Unicode 17), in order.
+constexpr char32_t kOtherZeros[] = {
+    0x660, 0x6F0, 0x7C0, 0x966, 0x9E6, 0xA66, 0xAE6, 0xB66, 0xBE6, 0xC66, 0xCE6, 0xD66, 0xDE6, 0xE50, 0xED0,
+    0xF20, 0x1040, 0x1090, 0x17E0, 0x1810, 0x1946, 0x19D0, 0x1A80, 0x1A90, 0x1B50, 0x1BB0, 0x1C40, 0x1C50,
+    0xA620, 0xA8D0, 0xA900, 0xA9D0, 0xA9F0, 0xAA50, 0xABF0, 0xFF10, 0x104A0, 0x10D30, 0x10D40, 0x11066,
+    0x110F0, 0x11136, 0x111D0, 0x112F0, 0x11450, 0x114D0, 0x11650, 0x116C0, 0x116D0, 0x116DA, 0x11730,
+    0x118E0, 0x11950, 0x11BF0, 0x11C50, 0x11D50, 0x11DA0, 0x11DE0, 0x11F50, 0x16130, 0x16A60, 0x16AC0,
+    0x16B50, 0x16D70, 0x1CCF0, 0x1D7CE, 0x1D7D8, 0x1D7E2, 0x1D7EC, 0x1D7F6, 0x1E140, 0x1E2F0, 0x1E4F0,
+    0x1E5F1, 0x1E950, 0x1FBF0,
+};
+
+// The value of a decimal digit of another script, -1 for any other
+// character.
+int otherDigit(char32_t c) {
+  const char32_t* const after = std::upper_bound(std::begin(kOtherZeros), std::end(kOtherZeros), c);
+  if (after == std::begin(kOtherZeros)) return -1;
+  const char32_t offset = c - after[-1];
+  return offset < 10 ? static_cast<int>(offset) : -1;
+}
+
+// The character of UTF-8 that `s` starts with, and its length; a length of
+// 0 where `s` starts with no character of UTF-8.
+struct Decoded {
+  char32_t c = 0;
+  std::size_t length = 0;
+};
+
+Decoded decodeAt(std::string_view s) {
+  const auto lead = static_cast<unsigned char>(s[0]);
+  std::size_t length = 0;
+  if (lead < 0x80) length = 1;
+  else if (lead >= 0xC2 && lead < 0xE0) length = 2;
+  else if (lead >= 0xE0 && lead < 0xF0) length = 3;
+  else if (lead >= 0xF0 && lead < 0xF5) length = 4;
+  if (length == 0 || length > s.size()) return {};
+  char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto b = static_cast<unsigned char>(s[k]);
+    if ((b & 0xC0) != 0x80) return {};
+    c = (c << 6) | (b & 0x3F);
+  }
+  return {c, length};
+}
+
+// A mark for an apostrophe while a text is put into the program's
+// convention: it groups thousands only where it stands after a digit and
+// before exactly three.
+constexpr char kApostrophe = '\'';
+
 // Whether a text without blanks around it, which is no number, is one
-// written in another convention: with the program's digits for full-width
-// and Arabic-Indic ones, its marks for the full-width and Arabic ones, and
-// a group separator for each run of blanks between its characters, it reads
-// as a number or is no number only for a comma out of place.
+// written in another convention.  It is put into the program's: the digits
+// of other scripts (full-width, Arabic-Indic, Devanagari, Thai, ... any
+// Unicode decimal digit) as 0 to 9; full-width marks as ASCII's; the Arabic
+// decimal separator, the Arabic comma and the middle dot ("12\u00B75") as
+// the point; the Arabic thousands separator, each run of blanks between its
+// characters and an apostrophe (' or \u2019) between groups of three
+// digits ("1'234.5") as the comma; the Unicode minus as the sign.  It is
+// one written otherwise where it then reads as a number or is no number
+// only for a comma out of place, or where it has points and, with its
+// points and commas exchanged, reads as a number: points grouping
+// thousands ("1.234.567", "1.234.567,5").  A point that does not stand between groups of three
+// ("12.7.5", a date "12.07.2023") and an apostrophe elsewhere ("5'", "12'75")
+// are of no convention.
 bool writtenOtherwise(std::string_view text) {
   std::string ours;
   ours.reserve(text.size());
@@ -193,33 +255,42 @@ bool writtenOtherwise(std::string_view text) {
       i += k;
       continue;
     }
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c < 0x80) {
-      ours.push_back(text[i++]);
-      continue;
-    }
-    if (i + 1 >= text.size()) return false;
-    const auto b = static_cast<unsigned char>(text[i + 1]);
-    if (c == 0xD9 && b >= 0xA0 && b <= 0xA9) {  // Arabic-Indic digits U+0660 to U+0669
-      ours.push_back(static_cast<char>('0' + (b - 0xA0)));
-    } else if (c == 0xDB && b >= 0xB0 && b <= 0xB9) {  // Eastern Arabic-Indic U+06F0 to U+06F9
-      ours.push_back(static_cast<char>('0' + (b - 0xB0)));
-    } else if (c == 0xD9 && (b == 0xAB || b == 0xAC)) {  // Arabic decimal and thousands separators
-      ours.push_back(b == 0xAB ? kDecimalSeparator : kGroupSeparator);
-    } else if (c == 0xEF && i + 2 < text.size() && (b == 0xBC || b == 0xBD)) {
-      // The full-width forms U+FF01 to U+FF5E of ASCII's '!' to '~'.
-      const unsigned code = (b - 0xBC) * 0x40 + (static_cast<unsigned char>(text[i + 2]) - 0x80);
-      if (code < 1 || code > 0x5E) return false;
-      ours.push_back(static_cast<char>(0x20 + code));
-      i += 3;
-      continue;
+    const Decoded d = decodeAt(text.substr(i));
+    if (d.length == 0) return false;
+    i += d.length;
+    if (d.c == '\'' || d.c == 0x2019) {
+      ours.push_back(kApostrophe);
+    } else if (d.c < 0x80) {
+      ours.push_back(static_cast<char>(d.c));
+    } else if (const int digit = otherDigit(d.c); digit >= 0) {
+      ours.push_back(static_cast<char>('0' + digit));
+    } else if (d.c >= 0xFF01 && d.c <= 0xFF5E) {  // the full-width forms of ASCII's '!' to '~'
+      ours.push_back(static_cast<char>(d.c - 0xFF01 + '!'));
+    } else if (d.c == 0x066B || d.c == 0x060C || d.c == 0x00B7) {
+      ours.push_back(kDecimalSeparator);
+    } else if (d.c == 0x066C) {
+      ours.push_back(kGroupSeparator);
+    } else if (d.c == 0x2212) {
+      ours.push_back('-');
     } else {
       return false;
     }
-    i += 2;
+  }
+  for (std::size_t k = 0; k < ours.size(); ++k) {
+    if (ours[k] != kApostrophe) continue;
+    const auto digitAt = [&ours](std::size_t j) { return j < ours.size() && isDigit(ours[j]); };
+    if (k == 0 || !digitAt(k - 1) || !digitAt(k + 1) || !digitAt(k + 2) || !digitAt(k + 3) || digitAt(k + 4))
+      return false;
+    ours[k] = kGroupSeparator;
   }
   const Reading r = scanNumber(ours);
-  return r.value || r.commaOutOfPlace;
+  if (r.value || r.commaOutOfPlace) return true;
+  if (ours.find(kDecimalSeparator) == std::string::npos) return false;  // no point to group thousands
+  for (char& c : ours) {
+    if (c == kDecimalSeparator) c = kGroupSeparator;
+    else if (c == kGroupSeparator) c = kDecimalSeparator;
+  }
+  return scanNumber(ours).value.has_value();
 }
 
 }  // namespace

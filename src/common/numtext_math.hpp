@@ -32,8 +32,10 @@ struct NumberReading {
   bool empty = false;  // nothing but blanks
   // A number written in another convention than the program's: a comma
   // that cannot group thousands ("12,75", as many desktops write decimals),
-  // digits grouped by blanks ("1 234.5"), the Arabic decimal separator
-  // ("12٫75"), full-width or Arabic-Indic digits.
+  // digits grouped by blanks ("1 234.5"), by apostrophes ("1'234.5") or by
+  // points ("1.234.567"), another decimal separator ("12٫75", "12·5",
+  // "12،5"), the Unicode minus ("−12.75"), the digits of another script
+  // (any Unicode decimal digit but 0 to 9: "١٢", "१२.७५", full-width ones).
   bool otherNotation = false;
 };
 NumberReading readNumberText(std::string_view text);

@@ -186,17 +186,25 @@ QString refusalText(const Refusal& r, const QString& named) {
 }
 
 // The refused box itself shows it, where the eye is: a red frame and the
-// reason as its tip, until the user next edits it.  The frame is drawn over
-// the box's own edge by a child that follows the box's size, so that the
-// cue changes neither the box's size nor the place of anything around it.
+// reason as its tip, until its text next changes, by the user's edit or by
+// the program's write (a text written as it stands is no change), or a
+// calculation of its window succeeds.  The frame is drawn over the box's own
+// edge by a child that follows the box's size, so that the cue changes
+// neither the box's size nor the place of anything around it.
 class RefusalMark : public QWidget {
  public:
   static void put(QLineEdit* box, const QString& text) {
-    if (box->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly)) {
+    if (auto* mark = dynamic_cast<RefusalMark*>(box->findChild<QWidget*>(kName, Qt::FindDirectChildrenOnly))) {
       box->setToolTip(text);
+      mark->shown_ = box->text();
       return;
     }
     new RefusalMark(box, text);
+  }
+  // The cues of the boxes in `scope` go.
+  static void takeAll(const QWidget* scope) {
+    for (QWidget* child : scope->findChildren<QWidget*>(kName))
+      if (auto* mark = dynamic_cast<RefusalMark*>(child)) mark->takeBack();
   }
   static inline const QString kName = QStringLiteral("quarvelRefusalMark");
 
@@ -214,7 +222,8 @@ class RefusalMark : public QWidget {
   }
 
  private:
-  RefusalMark(QLineEdit* box, const QString& text) : QWidget(box), toolTip_(box->toolTip()) {
+  RefusalMark(QLineEdit* box, const QString& text)
+      : QWidget(box), box_(box), toolTip_(box->toolTip()), shown_(box->text()) {
     setObjectName(kName);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -222,15 +231,22 @@ class RefusalMark : public QWidget {
     box->installEventFilter(this);
     box->setToolTip(text);
     show();
-    connect(box, &QLineEdit::textEdited, this, [this, box] {
-      takeBackLine(box, nullptr);
-      box->setToolTip(toolTip_);
-      setObjectName(QString());
-      hide();
-      deleteLater();
+    connect(box, &QLineEdit::textChanged, this, [this](const QString& now) {
+      if (now != shown_) takeBack();
     });
   }
+  void takeBack() {
+    if (objectName().isEmpty()) return;  // already gone
+    disconnect(box_, nullptr, this, nullptr);
+    takeBackLine(box_, nullptr);
+    box_->setToolTip(toolTip_);
+    setObjectName(QString());
+    hide();
+    deleteLater();
+  }
+  QLineEdit* box_;
   QString toolTip_;
+  QString shown_;  // the box's text while it shows the cue
 };
 
 // A refused cell keeps the reason as its tip until its text next changes;
@@ -289,8 +305,10 @@ void refused(QWidget* box, const QString& why) {
 }
 
 void refusalAnswered(const QWidget* scope) {
+  if (!scope) return;
   RefusalLine& line = refusalLine();
-  if (scope && line.control && (line.control == scope || scope->isAncestorOf(line.control))) takeBack(line);
+  if (line.control && (line.control == scope || scope->isAncestorOf(line.control))) takeBack(line);
+  RefusalMark::takeAll(scope);
 }
 
 void refusedCell(QTableWidget* grid, int row, int column, const QString& why) {

@@ -117,15 +117,19 @@ inline void beep() {
 // box by its caption and the reason ("Not a number: Operating Pressure
 // [psig]"; "Empty: ..." for a box left empty; "Out of range: ..." where the
 // box keeps a number it was refused for): the box shows a red frame with
-// that text as its tip until the user next edits it, and the main window's
-// status bar shows the text for a few seconds.  Both come as soon as the
-// caller has emptied and focused the box (and shown its page) as before;
-// the reason is read from the box as it stands when refused() is called.
+// that text as its tip until its text next changes (the user's edit or the
+// program's write; a text written as the box shows it is no change) or the
+// refusal is answered, and the main window's status bar shows the text for
+// a few seconds.  Both come as soon as the caller has emptied and focused
+// the box (and shown its page) as before, so that a caller empties the box
+// before it shows a message; the reason is read from the box as it stands
+// when refused() is called.
 // The caption is the text of the label beside the box: its buddy, else the
 // nearest label to its left on its row, else the one just above it.  `why`
 // replaces the reason ("Not a date").
 // A text refused as a number written in another convention ("12,75",
-// "1 234.5", full-width digits) adds kDecimalPointTip to the reason.
+// "1 234.5", "1.234.567", digits of another script: NumberReading's
+// otherNotation) adds kDecimalPointTip to the reason.
 void refused(QWidget* box, const QString& why = QString());
 
 // Said after the reason where a number was written in another convention.
@@ -140,9 +144,10 @@ inline const QString kDecimalPointTip = QStringLiteral(
 void refusedCell(QTableWidget* grid, int row, int column, const QString& why = QString());
 // Whether a box shows the cue of a refusal.
 bool showsRefusal(const QWidget* box);
-// The refusal is answered: the status bar's line of it goes where it names a
-// control in `scope` (the refused box put right, or a calculation of its
-// window that succeeded).  The user's edit of a refused box or cell calls it.
+// The refusal is answered (a calculation of the window `scope` succeeded):
+// the status bar's line of it goes where it names a control in `scope`, and
+// so do the cues of the boxes in `scope`.  A change of a refused box's or
+// cell's text takes its own cue and line back.
 void refusalAnswered(const QWidget* scope);
 
 // Help topics.  A window with a help topic shows it when F1 is pressed

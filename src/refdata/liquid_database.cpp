@@ -202,10 +202,12 @@ class FrmLiquidDB : public BoundWindow {
   bool valuesAreNumeric() {
     for (int i : {3, 4, 7, 8, 11}) {
       if (!parseNumber(boxes_[i]->text().toStdString())) {
-        refused(boxes_[i]);  // the beep, and the box named with the reason
-        showMessage(kAppTitle, QStringLiteral("For this field in database value must be numeric!   "), Icon::Critical);
+        // The beep, and the box named with the reason once it is emptied:
+        // the cue goes with any later change of its text.
+        refused(boxes_[i]);
         boxes_[i]->clear();
         boxes_[i]->setFocus();
+        showMessage(kAppTitle, QStringLiteral("For this field in database value must be numeric!   "), Icon::Critical);
         return false;
       }
     }

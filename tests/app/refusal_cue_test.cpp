@@ -96,11 +96,11 @@ TEST(RefusalCue, TheStatusBarNamesTheRefusedBoxByItsCaption) {
     EXPECT_EQ(test::services().log, QStringList{QStringLiteral("beep")});
     EXPECT_EQ(box->text(), QString());
     EXPECT_EQ(main.statusBar()->currentMessage().toStdString(), c.shown);
-    // The box itself shows the cue, with the same words, until the user's
-    // next edit; the program's own writes leave it.
+    // The box itself shows the cue, with the same words, until its text
+    // changes: a write of the text it shows leaves it, an edit takes it.
     EXPECT_TRUE(showsRefusal(box));
     EXPECT_EQ(box->toolTip().toStdString(), c.shown);
-    box->setText(QStringLiteral("12"));
+    box->setText(box->text());
     EXPECT_TRUE(showsRefusal(box));
     QKeyEvent key(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
     QApplication::sendEvent(box, &key);
@@ -160,11 +160,11 @@ TEST(RefusalCue, AWindowsOwnRefusalNamesTheBoxAndWhy) {
     EXPECT_EQ(test::services().log, QStringList{QStringLiteral("beep")});
     EXPECT_EQ(box->text().toStdString(), c.kept);
     EXPECT_EQ(main.statusBar()->currentMessage().toStdString(), c.shown);
-    // The box itself shows the cue, with the same words, until the user's
-    // next edit; the program's own writes leave it.
+    // The box itself shows the cue, with the same words, until its text
+    // changes: a write of the text it shows leaves it, an edit takes it.
     EXPECT_TRUE(showsRefusal(box));
     EXPECT_EQ(box->toolTip().toStdString(), c.shown);
-    box->setText(QStringLiteral("12"));
+    box->setText(box->text());
     EXPECT_TRUE(showsRefusal(box));
     QKeyEvent key(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
     QApplication::sendEvent(box, &key);
@@ -338,49 +338,153 @@ TEST(RefusalCue, PastedNumbersReadAsTypedOnesOrAreRefusedWithTheirReason) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The status bar's line of a refusal goes once it is answered: the user's
-// edit of the box, or a Calculate that succeeds (the box filled by the
-// program's own write, as a list's pick fills one).
-TEST(RefusalCue, TheStatusLineGoesWhenTheRefusalIsAnswered) {
+// A refused box's cue (its red frame, its tip and the status bar's line)
+// goes when its text next changes, by the program's write as by the user's
+// edit: frmDWPressureDrop refuses the inside diameter of a size picked
+// without its wall, and the wall's pick then writes it.  A calculation of the
+// window that succeeds takes the cues of its boxes back too, also of a box
+// whose text it left (a window's own check keeps a number it refuses).
+TEST(RefusalCue, TheCueGoesWithAChangeOfTheBoxsTextOrASuccessfulCalculate) {
+  struct Case {
+    const char* units;
+    const char* wall;
+    const char* refusal;
+    const char* written;  // the inside diameter the wall's pick writes
+  } cases[] = {
+      {"English", "0.375", "Empty: Internal Pipe Diameter [in]", "12.000"},
+      {"Metric", "9.5", "Empty: Internal Pipe Diameter [mm]", "304.8"},
+  };
+  test::ProgramFolder folder;
+  Quarvel16Liquid main;
+  main.resize(1600, 1000);
+  main.show();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.units);
+    UnitSystem = QString::fromLatin1(c.units);
+    QWidget* w = showWindow(QStringLiteral("frmDWPressureDrop"));
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    test::enterValidInputs(w, UnitSystem);
+    auto* diameter = w->findChild<QLineEdit*>(QStringLiteral("Text1(4)"));
+    auto* roughness = w->findChild<QLineEdit*>(QStringLiteral("Text1(5)"));
+    auto* drop = w->findChild<QLineEdit*>(QStringLiteral("Text1(12)"));
+    auto* calculate = w->findChild<QAbstractButton*>(QStringLiteral("Command1"));
+    ASSERT_TRUE(diameter && roughness && drop && calculate);
+    diameter->clear();
+    test::pick(w, QStringLiteral("APICombo1"), QStringLiteral(" 12 3/4"));
+    main.statusBar()->clearMessage();
+    calculate->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(showsRefusal(diameter));
+    EXPECT_EQ(diameter->toolTip().toStdString(), c.refusal);
+    EXPECT_EQ(main.statusBar()->currentMessage().toStdString(), c.refusal);
+    EXPECT_EQ(drop->text(), QString());
+
+    test::pick(w, QStringLiteral("APICombo2"), QString::fromLatin1(c.wall));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(diameter->text().toStdString(), c.written);
+    EXPECT_FALSE(showsRefusal(diameter));
+    EXPECT_TRUE(diameter->toolTip().isEmpty());
+    EXPECT_EQ(main.statusBar()->currentMessage(), QString());
+    calculate->click();
+    QApplication::processEvents();
+    EXPECT_NE(drop->text(), QString());
+
+    // A box refused for its number, as a window's own check refuses it,
+    // keeps its text; the next Calculate that succeeds answers it.
+    const QString typed = roughness->text();
+    refused(roughness);
+    QApplication::processEvents();
+    ASSERT_TRUE(showsRefusal(roughness));
+    EXPECT_EQ(main.statusBar()->currentMessage().left(14), QStringLiteral("Out of range: "));
+    calculate->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(roughness->text(), typed);
+    EXPECT_FALSE(showsRefusal(roughness));
+    EXPECT_TRUE(roughness->toolTip().isEmpty());
+    EXPECT_EQ(main.statusBar()->currentMessage(), QString());
+
+    // Another window's message stays.
+    refused(roughness);
+    QApplication::processEvents();
+    main.statusBar()->showMessage(QStringLiteral("Ready"));
+    calculate->click();
+    EXPECT_FALSE(showsRefusal(roughness));
+    EXPECT_EQ(main.statusBar()->currentMessage(), QStringLiteral("Ready"));
+    main.area()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  UnitSystem = QStringLiteral("English");
+}
+
+// The unit converter of liquids refuses a specific gravity above 1.0 and
+// keeps it; converted as °API, the same text answers the refusal.
+TEST(RefusalCue, AConversionThatSucceedsAnswersTheRefusalOfItsInput) {
   UnitSystem = QStringLiteral("English");
   test::ProgramFolder folder;
   Quarvel16Liquid main;
   main.resize(1600, 1000);
   main.show();
-  QWidget* w = showWindow(QStringLiteral("frmDesignPressureLiquid"));
+  QWidget* w = showWindow(QStringLiteral("frmLiquidConversion"));
   ASSERT_NE(w, nullptr);
   QApplication::processEvents();
-  test::enterValidInputs(w, UnitSystem);
   auto* box = w->findChild<QLineEdit*>(QStringLiteral("Text1(0)"));
-  auto* calculate = w->findChild<QAbstractButton*>(QStringLiteral("cmdCalculate"));
-  ASSERT_NE(box, nullptr);
-  ASSERT_NE(calculate, nullptr);
-  const QString shown = QStringLiteral("Not a number: Outside Pipe Diameter [in.]");
-  auto refuse = [&] {
-    box->setText(QStringLiteral("twelve"));
-    calculate->click();
-    QApplication::processEvents();
-    ASSERT_EQ(main.statusBar()->currentMessage(), shown);
-  };
-
-  refuse();
-  box->setText(QStringLiteral("12.75"));
-  EXPECT_EQ(main.statusBar()->currentMessage(), shown);  // not yet calculated
-  calculate->click();
+  auto* convert = w->findChild<QAbstractButton*>(QStringLiteral("Command1"));
+  ASSERT_TRUE(box && convert);
+  box->setText(QStringLiteral("1.5"));
+  test::pick(w, QStringLiteral("Combo1(0)"), QStringLiteral("Specific Gravity"));
+  convert->click();
   QApplication::processEvents();
+  ASSERT_TRUE(showsRefusal(box));
+  test::pick(w, QStringLiteral("Combo1(0)"), QStringLiteral("\u00B0API"));
+  convert->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(box->text(), QStringLiteral("1.5"));
+  EXPECT_FALSE(showsRefusal(box));
+  EXPECT_TRUE(box->toolTip().isEmpty());
   EXPECT_EQ(main.statusBar()->currentMessage(), QString());
+  main.area()->closeAllSubWindows();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
-  refuse();
-  QKeyEvent key(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
-  QApplication::sendEvent(box, &key);
-  EXPECT_EQ(main.statusBar()->currentMessage(), QString());
+namespace {
 
-  // Another window's message stays.
-  refuse();
-  main.statusBar()->showMessage(QStringLiteral("Ready"));
-  box->setText(QStringLiteral("12.75"));
-  calculate->click();
-  EXPECT_EQ(main.statusBar()->currentMessage(), QStringLiteral("Ready"));
+// Services whose messages run the event loop while they show, as a modal
+// message box does.
+struct ModalServices : test::RecordingServices {
+  Answer message(const QString& title, const QString& text, Icon icon, Buttons buttons) override {
+    QApplication::processEvents();
+    return RecordingServices::message(title, text, icon, buttons);
+  }
+};
+
+}  // namespace
+
+// A window that refuses a box with a message of its own empties the box
+// before the message shows: the cue that comes while the message is up
+// stays on the emptied box.
+TEST(RefusalCue, ARefusalWithAMessageKeepsItsCueOnTheEmptiedBox) {
+  UnitSystem = QStringLiteral("English");
+  test::ProgramFolder folder;
+  Quarvel16Liquid main;
+  main.resize(1600, 1000);
+  main.show();
+  ModalServices modal;
+  Services::install(&modal);
+  QWidget* w = showWindow(QStringLiteral("frmLiquidDB"));
+  ASSERT_NE(w, nullptr);
+  QApplication::processEvents();
+  auto* box = w->findChild<QLineEdit*>(QStringLiteral("txtFields(4)"));
+  auto* update = w->findChild<QAbstractButton*>(QStringLiteral("Command1"));
+  ASSERT_TRUE(box && update);
+  box->setText(QStringLiteral("abc"));
+  update->click();
+  QApplication::processEvents();
+  EXPECT_EQ(modal.log, (QStringList{QStringLiteral("beep"), QStringLiteral("message Rezizuzi Quarvel | For this field "
+                                                                           "in database value must be numeric!   ")}));
+  EXPECT_EQ(box->text(), QString());
+  EXPECT_TRUE(showsRefusal(box));
+  Services::install(&test::services());
   main.area()->closeAllSubWindows();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -17,6 +16,7 @@
 #include "common/database.hpp"
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
+#include "support/lock_waits.hpp"
 #include "support/test_support.hpp"
 
 using namespace quarvel;
@@ -189,10 +189,9 @@ TEST(Startup, AHeldStoreIsNamedAsInUseAndAnInterruptedChangeIsUndone) {
     test::ProgramFolder folder;
     const test::HeldFile held(databasePath(QString::fromLatin1(stem)));
     log.clear();
-    QElapsedTimer clock;
-    clock.start();
+    const std::int64_t waited = test::lockWaitMs();
     EXPECT_THROW(Main(), std::runtime_error);
-    EXPECT_LT(clock.elapsed(), kBusyTimeoutMs + 1500);
+    EXPECT_EQ(test::lockWaitMs() - waited, kBusyTimeoutMs);  // waited for once
     delete mainWindow();
     EXPECT_EQ(log, QStringList{QStringLiteral("message Rezizuzi Quarvel | %1.db is in use by another program; "
                                               "try again when it has finished")

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
+#include "support/lock_waits.hpp"
 #include "support/test_support.hpp"
 
 using namespace quarvel;
@@ -29,11 +29,9 @@ TEST(Database, AFileHeldByAnotherProgramIsWaitedForOnceAndNamedAsInUse) {
     SCOPED_TRACE(c.what);
     Database db(databasePath(QStringLiteral("Projects")), c.mode);
     ASSERT_TRUE(db.ok());
-    QElapsedTimer clock;
-    clock.start();
+    const std::int64_t waited = test::lockWaitMs();
     EXPECT_FALSE(db.exec(QString::fromLatin1(c.sql)).isActive());
-    EXPECT_GE(clock.elapsed(), kBusyTimeoutMs - 100);
-    EXPECT_LT(clock.elapsed(), kBusyTimeoutMs + 1500);
+    EXPECT_EQ(test::lockWaitMs() - waited, kBusyTimeoutMs);  // waited once, the whole wait
     EXPECT_TRUE(db.busy());
     EXPECT_EQ(db.failure(), QStringLiteral("Projects.db is in use by another program; try again when it has finished"));
     EXPECT_TRUE(canBeSetRight(db.trouble()));

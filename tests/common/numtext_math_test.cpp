@@ -53,6 +53,7 @@ TEST(ParseNumber, ACommaThatCannotGroupThousandsMakesNoNumber) {
       {"-1,5", true},      {"1,00", true},     {"1234,567", true},  {"1,23,456", true}, {"035,000", true},
       {"1,000.5,0", true}, {"1.234,5", true},  {"12,", true},       {"1,0e3", true},    {"0,000", true},
       {",5", false},       {"abc,5", false},   {"12,75a", false},   {"1,,000", true},   {"1,2.3.4", false},
+      {"1,2,3", true},
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(parseNumber(c.text).has_value()) << '"' << c.text << '"';

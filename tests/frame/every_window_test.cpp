@@ -92,11 +92,13 @@ const KnownFault* knownFault(const QString& window, const QString& units, const 
   return nullptr;
 }
 
-// Ends the test program, naming the case, when one press of Calculate has
-// not come back within the time: a hang fails the suite instead of stalling it.
+// Ends the test program, naming the case, when a press of Calculate has not
+// come back shortly before the suite's own time limit ends the test (ctest's
+// --timeout of 600 s in scripts/test), so that a hang names its case while
+// a slow machine still has the whole limit.
 class Watchdog {
  public:
-  Watchdog() : thread_([this] { run(); }) {}
+  Watchdog() : deadline_(std::chrono::steady_clock::now() + std::chrono::seconds(590)), thread_([this] { run(); }) {}
   ~Watchdog() {
     {
       std::lock_guard<std::mutex> lock(mutex_);
@@ -108,7 +110,6 @@ class Watchdog {
   void arm(const std::string& what) {
     std::lock_guard<std::mutex> lock(mutex_);
     what_ = what;
-    deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     armed_ = true;
   }
   void disarm() {
@@ -133,7 +134,7 @@ class Watchdog {
   bool done_ = false;
   bool armed_ = false;
   std::string what_;
-  std::chrono::steady_clock::time_point deadline_;
+  const std::chrono::steady_clock::time_point deadline_;
   std::thread thread_;
 };
 

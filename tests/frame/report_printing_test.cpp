@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QChartView>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -12,7 +12,6 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <map>
 #include <memory>
 
@@ -430,26 +429,17 @@ QString ordinaryText(int length) {
   return text;
 }
 
-// The shortest time of three runs, in milliseconds.
-double fastest(const std::function<void()>& run) {
-  double best = 1e9;
-  for (int i = 0; i < 3; ++i) {
-    QElapsedTimer timer;
-    timer.start();
-    run();
-    best = std::min(best, timer.nsecsElapsed() / 1e6);
-  }
-  return best;
-}
-
 struct LongWordTest : test::MainWindowTest {};
 
-// A word of 100,000 characters in the notes is laid out, in the notes box
-// and in the report, about as fast as ordinary text of the same length
-// (breaking it at word boundaries took seconds, growing with the square of
-// its length).  The report breaks it over lines within the page, every
-// character once; ordinary notes still break at word boundaries.
-TEST_F(LongWordTest, ALongWordIsLaidOutAsFastAsOrdinaryText) {
+// A word of 100,000 characters in the notes is broken anywhere, in the notes
+// box and in the report: broken at word boundaries, each line looks for its
+// last boundary through the whole rest of the word, which took seconds for
+// such a word and grows with the square of its length (bench/ times both
+// against ordinary text).  The box never lays such a text out in the other
+// mode on its way, not even once: each pass over it is as long as that.
+// The report breaks the word over lines within the page, every character
+// once; ordinary notes still break at word boundaries.
+TEST_F(LongWordTest, ALongWordIsBrokenAnywhereAndOrdinaryTextAtWordBoundaries) {
   main.resize(1600, 1000);
   main.show();
   auto* window = dynamic_cast<CalcWindow*>(showWindow(QStringLiteral("frmDesignPressureLiquid")));
@@ -461,24 +451,34 @@ TEST_F(LongWordTest, ALongWordIsLaidOutAsFastAsOrdinaryText) {
     c.notes = notes;
     return reportDocument(c);
   };
-  struct Subject {
-    const char* name;
-    std::function<void(const QString&)> layOut;
-  } subjects[] = {
-      {"notes box",
-       [box](const QString& t) {
-         box->setPlainText(t);
-         box->document()->size();  // laid out whole
-       }},
-      {"report", [&report](const QString& t) { report(t)->layOut(kArea); }},
-  };
-  const QString word(100000, QLatin1Char('x'));
+  // The word after two short ones: broken anywhere, the first line runs on
+  // into it; broken at word boundaries, the line would end before it.
+  const QString word = QStringLiteral("ab cd ") + QString(100000, QLatin1Char('x'));
   const QString text = ordinaryText(100000);
-  for (const Subject& s : subjects) {
-    const double wordMs = fastest([&] { s.layOut(word); });
-    const double textMs = fastest([&] { s.layOut(text); });
-    EXPECT_LT(wordMs, 8 * textMs + 20) << s.name << ": the word " << wordMs << " ms, ordinary text " << textMs << " ms";
-  }
+
+  // The box's layout passes (each a change of its document's size) in
+  // either mode, while it takes the text.
+  auto passes = [box](const QString& t) {
+    std::map<QTextOption::WrapMode, int> count;
+    const QMetaObject::Connection counting = QObject::connect(
+        box->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, box,
+        [box, &count] { ++count[box->wordWrapMode()]; });
+    box->setPlainText(t);
+    box->document()->size();  // laid out whole
+    QObject::disconnect(counting);
+    return count;
+  };
+  std::map<QTextOption::WrapMode, int> laidOut = passes(word);
+  EXPECT_EQ(laidOut[QTextOption::WrapAtWordBoundaryOrAnywhere], 0);
+  EXPECT_GT(laidOut[QTextOption::WrapAnywhere], 0);
+  const QTextLayout* layout = box->document()->firstBlock().layout();
+  ASSERT_GT(layout->lineCount(), 100);
+  EXPECT_GT(layout->lineAt(0).textLength(), 6);
+  laidOut = passes(text);
+  EXPECT_EQ(laidOut[QTextOption::WrapAnywhere], 0);
+  layout = box->document()->firstBlock().layout();
+  ASSERT_GT(layout->lineCount(), 10);
+  for (int i = 1; i < layout->lineCount(); ++i) EXPECT_EQ(text[layout->lineAt(i).textStart() - 1], QLatin1Char(' ')) << i;
 
   for (const QString& notes : {word, text}) {
     SCOPED_TRACE(notes == word ? "the word" : "ordinary text");
@@ -495,14 +495,12 @@ TEST_F(LongWordTest, ALongWordIsLaidOutAsFastAsOrdinaryText) {
     EXPECT_LE(right, kArea.width() + 1);
     ASSERT_GT(lines.size(), 100);
     EXPECT_EQ(lines.join(QString()), QStringLiteral("Notes: ") + notes);
-    if (notes == text) {
+    if (notes == word) {
+      EXPECT_GT(lines[0].size(), QStringLiteral("Notes: ab cd ").size());
+    } else {
       for (qsizetype i = 0; i + 1 < lines.size(); ++i) EXPECT_TRUE(lines[i].endsWith(QLatin1Char(' '))) << i;
     }
   }
-  box->setPlainText(text);
-  const QTextLayout* layout = box->document()->firstBlock().layout();
-  ASSERT_GT(layout->lineCount(), 10);
-  for (int i = 1; i < layout->lineCount(); ++i) EXPECT_EQ(text[layout->lineAt(i).textStart() - 1], QLatin1Char(' ')) << i;
 }
 
 }  // namespace

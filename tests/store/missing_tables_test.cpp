@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
@@ -22,6 +21,7 @@
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
 #include "support/every_window.hpp"
+#include "support/lock_waits.hpp"
 #include "support/test_support.hpp"
 
 using namespace quarvel;
@@ -293,10 +293,9 @@ TEST(MissingTables, AFileTheStartDoesNotReadNeverStopsIt) {
     }
     const QByteArray before = bytesOf(file);
     log.clear();
-    QElapsedTimer clock;
-    clock.start();
+    const std::int64_t waited = test::lockWaitMs();
     std::unique_ptr<Quarvel16Liquid> w = start();
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(test::lockWaitMs() - waited, 0);  // not waited for
     ASSERT_NE(w, nullptr) << log.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char('\n')).toStdString();
     held.reset();
@@ -351,10 +350,10 @@ TEST(MissingTables, AProjectsFileTheStartCannotUseEndsItAndIsLeftAsItIs) {
     }
     const QByteArray before = bytesOf(QStringLiteral("Projects.db"));
     log.clear();
-    QElapsedTimer clock;
-    clock.start();
+    const std::int64_t waited = test::lockWaitMs();
     EXPECT_EQ(start(), nullptr);
-    EXPECT_LT(clock.elapsed(), kBusyTimeoutMs + 1500);
+    // A held file is waited for once; another program's file not at all.
+    EXPECT_EQ(test::lockWaitMs() - waited, c.trouble == Trouble::AnotherProgramsFile ? 0 : kBusyTimeoutMs);
     EXPECT_EQ(log.join(QLatin1Char('\n')).toStdString(), c.message);
     held.reset();
     EXPECT_EQ(bytesOf(QStringLiteral("Projects.db")), before);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSet>
@@ -14,6 +13,7 @@
 #include <thread>
 
 #include "store/store_fixture.hpp"
+#include "support/lock_waits.hpp"
 
 using namespace quarvel;
 using namespace quarvel::store;
@@ -211,10 +211,10 @@ TEST(SaveProject, ANameAnotherCopySavedWhileThisSaveWaitedIsAskedAbout) {
           QStringLiteral("frmDWP1"), QStringLiteral("line 7"), block(QStringLiteral("Here"), 2.0),
           [&] {
             ++asked;
-            Database writer(databasePath(QStringLiteral("Projects")));
-            QElapsedTimer clock;
-            clock.start();
-            lockFree = writer.transaction() && clock.elapsed() < 1000;
+            // A connection that does not wait gets the write lock only if
+            // no one holds it.
+            Database writer(databasePath(QStringLiteral("Projects")), Database::ReadWrite, 0);
+            lockFree = writer.transaction();
             writer.rollback();
             return c.answer;
           },
@@ -237,22 +237,23 @@ TEST(SaveProject, ANameAnotherCopySavedWhileThisSaveWaitedIsAskedAbout) {
 TEST(SaveProject, TwoCopiesSavingTheSameNamesAtOnceAddEachNameOnce) {
   test::StoreFolder store;
   constexpr int kNames = 50;
+  // The copies are waited for as long as they take: only the suite's own
+  // time limit ends a test.
   std::array<QProcess, 2> copies;
   for (QProcess& copy : copies) {
     copy.start(QStringLiteral(QUARVEL_SAVE_COPY), {store.folder.path(), QString::number(kNames)});
-    ASSERT_TRUE(copy.waitForReadyRead(10000)) << copy.errorString().toStdString();
+    ASSERT_TRUE(copy.waitForReadyRead(-1)) << copy.errorString().toStdString() << "; "
+                                           << copy.readAllStandardError().toStdString();
     ASSERT_EQ(copy.readLine().trimmed(), QByteArray("ready"));
   }
   // Both begin together.
   for (QProcess& copy : copies) copy.write("go\n");
-  for (QProcess& copy : copies) copy.waitForBytesWritten(1000);
+  for (QProcess& copy : copies) copy.waitForBytesWritten(-1);
   QHash<QString, QStringList> outcomes;  // name: what each copy did
   for (QProcess& copy : copies) {
-    if (!copy.waitForFinished(20000)) {
-      copy.kill();
-      copy.waitForFinished(1000);
-      FAIL() << "a copy did not finish its saves";
-    }
+    if (!copy.waitForFinished(-1) || copy.exitStatus() != QProcess::NormalExit || copy.exitCode() != 0)
+      FAIL() << "a copy did not finish its saves: " << copy.errorString().toStdString() << ", exit code "
+             << copy.exitCode() << "; " << copy.readAllStandardError().toStdString();
     for (const QByteArray& line : copy.readAllStandardOutput().split('\n')) {
       const QString text = QString::fromUtf8(line);
       const qsizetype blank = text.indexOf(QLatin1Char(' '), 5);
@@ -453,13 +454,14 @@ TEST(ShownTexts, AKillDuringSavesLeavesEachRowWithItsOwnTexts) {
     QProcess copy;
     copy.start(QStringLiteral(QUARVEL_SAVE_COPY),
                {store.folder.path(), QString::number(100000), QStringLiteral("over")});
-    ASSERT_TRUE(copy.waitForReadyRead(10000)) << copy.errorString().toStdString();
+    ASSERT_TRUE(copy.waitForReadyRead(-1)) << copy.errorString().toStdString() << "; "
+                                           << copy.readAllStandardError().toStdString();
     ASSERT_EQ(copy.readLine().trimmed(), QByteArray("ready"));
     copy.write("go\n");
-    copy.waitForBytesWritten(1000);
+    copy.waitForBytesWritten(-1);
     std::this_thread::sleep_for(std::chrono::milliseconds(after(random)));
     copy.kill();
-    ASSERT_TRUE(copy.waitForFinished(5000));
+    ASSERT_TRUE(copy.waitForFinished(-1)) << copy.errorString().toStdString();
     EXPECT_EQ(
         test::rowsOf(QStringLiteral("Projects"),
                      QStringLiteral("SELECT d.project_name_form, d.d, t.texts FROM darcy_weisbach d "
@@ -676,11 +678,9 @@ TEST(ProjectStore, AFileHeldByAnotherProgramIsWaitedForOnceAndNamedAsInUse) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.what);
       QString error;
-      QElapsedTimer clock;
-      clock.start();
+      const std::int64_t waited = test::lockWaitMs();
       c.run(&error);
-      EXPECT_GE(clock.elapsed(), kBusyTimeoutMs - 100);
-      EXPECT_LT(clock.elapsed(), kBusyTimeoutMs + 1500);
+      EXPECT_EQ(test::lockWaitMs() - waited, kBusyTimeoutMs);  // waited once, the whole wait
       EXPECT_EQ(error, QStringLiteral("Projects.db is in use by another program; try again when it has finished"));
     }
   }

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -14,6 +13,7 @@
 #include "store/loader_registry.hpp"
 #include "store/project_store.hpp"
 #include "store/store_fixture.hpp"
+#include "support/lock_waits.hpp"
 #include "support/main_window_fixture.hpp"
 
 using namespace quarvel;
@@ -289,10 +289,9 @@ TEST_F(ProjectWindows, ADeletionThatFindsTheFileInUseSaysSoOnceAndKeepsTheList) 
   test::services().answers = {Answer::Yes};
   {
     const test::HeldFile held(databasePath(QStringLiteral("Projects")));
-    QElapsedTimer clock;
-    clock.start();
+    const std::int64_t waited = test::lockWaitMs();
     click(w, "Command1");
-    EXPECT_LT(clock.elapsed(), kBusyTimeoutMs + 1500);
+    EXPECT_EQ(test::lockWaitMs() - waited, kBusyTimeoutMs);  // waited for once
   }
   EXPECT_EQ(test::services().log,
             (QStringList{QStringLiteral("beep"),

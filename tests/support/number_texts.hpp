@@ -37,11 +37,39 @@ inline constexpr NumberText kNumberTexts[] = {
     {"\u06F1\u06F2.\u06F7\u06F5", 0, "Not a number", true},
     {"\uFF11\uFF12.\uFF17\uFF15", 0, "Not a number", true},
     {"\uFF11\uFF12\uFF0E\uFF17\uFF15", 0, "Not a number", true},
+    // The digits of other scripts: Devanagari, Thai, Bengali, Myanmar, the
+    // mathematical bold ones beyond the first plane.
+    {"\u0967\u0968.\u096D\u096B", 0, "Not a number", true},
+    {"\u0E51\u0E52.\u0E57\u0E55", 0, "Not a number", true},
+    {"\u09E7\u09E8.\u09ED\u09EB", 0, "Not a number", true},
+    {"\u1041\u1042", 0, "Not a number", true},
+    {"\U0001D7CF\U0001D7D0.\U0001D7D5\U0001D7D3", 0, "Not a number", true},
+    // Apostrophes or points grouping thousands, the Unicode minus, the
+    // middle dot and the Arabic comma for decimals.
+    {"1'234.5", 0, "Not a number", true},
+    {"1\u2019234.5", 0, "Not a number", true},
+    {"-1'234'567", 0, "Not a number", true},
+    {"1.234.567", 0, "Not a number", true},
+    {"1.234.567,5", 0, "Not a number", true},
+    {"\u221212.75", 0, "Not a number", true},
+    {"12\u00B75", 0, "Not a number", true},
+    {"12\u060C5", 0, "Not a number", true},
     // Not numbers in any notation.
     {"12.5\u00A0in", 0, "Not a number", false},
     {"\uFF11\uFF12a", 0, "Not a number", false},
-    {"12\u00B775", 0, "Not a number", false},
     {"\u00A0-\u00A0", 0, "Not a number", false},
+    // Points that group no thousands: a version, a date.
+    {"12.7.5", 0, "Not a number", false},
+    {"12.07.2023", 0, "Not a number", false},
+    // Feet and inches, an apostrophe between no groups of three.
+    {"5'", 0, "Not a number", false},
+    {"5'6\"", 0, "Not a number", false},
+    {"12'75", 0, "Not a number", false},
+    {"1'2345", 0, "Not a number", false},
+    {"\u2212", 0, "Not a number", false},
+    // Numerals that are no decimal digits: a superscript, circled digits.
+    {"12\u00B2", 0, "Not a number", false},
+    {"\u2460\u2461", 0, "Not a number", false},
 };
 
 }  // namespace quarvel::test

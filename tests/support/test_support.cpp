@@ -15,6 +15,7 @@
 #include <QSqlRecord>
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "common/database.hpp"
 #include "common/globals.hpp"
@@ -228,7 +229,15 @@ QStringList paintedStrings(PrintDocument& document, QSizeF area, int page) {
 QStringList pdfPages(const QString& pdf) {
   QProcess p;
   p.start(QStringLiteral(QUARVEL_PDFTOTEXT), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-  if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+  // Waited for as long as it takes: on a loaded machine pdftotext may take
+  // minutes, and only the suite's own time limit ends a test.
+  if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    ADD_FAILURE() << "pdftotext did not read " << pdf.toStdString() << ": "
+                  << (p.error() != QProcess::UnknownError ? p.errorString().toStdString()
+                                                          : "exit code " + std::to_string(p.exitCode()))
+                  << "; " << p.readAllStandardError().toStdString();
+    return {};
+  }
   QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
   if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
   return pages;
@@ -237,7 +246,10 @@ QStringList pdfPages(const QString& pdf) {
 QStringList pdfPages(PrintDocument& document) {
   QTemporaryDir dir;
   const QString pdf = dir.filePath(QStringLiteral("print.pdf"));
-  if (!writePdf(document, pdf)) return {};
+  if (!writePdf(document, pdf)) {
+    ADD_FAILURE() << "the document was not written to " << pdf.toStdString();
+    return {};
+  }
   return pdfPages(pdf);
 }
 

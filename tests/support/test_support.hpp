@@ -105,7 +105,9 @@ std::vector<PaintedText> paintedTexts(PrintDocument& document, QSizeF area, int 
 QStringList paintedStrings(PrintDocument& document, QSizeF area, int page);
 
 // The text of each page of a PDF file as pdftotext reads it, with its
-// columns laid out as on the page; empty when the file cannot be read.
+// columns laid out as on the page.  pdftotext is waited for as long as it
+// takes; where it cannot be run or fails, the test fails saying so (its
+// exit code and what it wrote to standard error) and no pages come back.
 QStringList pdfPages(const QString& pdf);
 // The same of a document written to a PDF file of its own.
 QStringList pdfPages(PrintDocument& document);

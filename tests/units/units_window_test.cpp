@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QImage>
 #include <QKeyEvent>
@@ -127,10 +126,9 @@ TEST_F(UnitsWindowTest, EveryGroupIsDrawnAlike) {
        {"cbo4", "cbo6", "cbo8", "cbo10", "cbo12", "cbo14", "cbo2", "cbo16", "cbo18", "cbo20", "Combo2", "Combo4"},
        2655},
   };
-  // The lists fit themselves to their items a moment after they show.
-  QElapsedTimer shown;
-  shown.start();
-  while (shown.elapsed() < 100) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  // The lists fit themselves to their items a moment after they show: once
+  // the events of their showing and of their fitting are delivered.
+  for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
   for (const Role& role : roles) {
     const QWidget* first = window->findChild<QWidget*>(role.names.first());
     ASSERT_NE(first, nullptr) << role.what;

@@ -220,8 +220,12 @@ class FrmLiquidConversion : public QWidget {
     const GravityScale to = scaleOf(scales[1]);
     try {
       const GravityConversion r = liquid_properties::convertGravity(scale, *value, from, to);
+      if (r.outcome == GravityOutcome::Refused) return refuse(input);
+      // A conversion that succeeds answers a refusal of its input, also
+      // where the input kept its text (a value out of range on one scale).
+      refusalAnswered(input);
       switch (r.outcome) {
-        case GravityOutcome::Refused: return refuse(input);
+        case GravityOutcome::Refused: return;
         case GravityOutcome::CopyInput: result->setText(input->text()); return;
         case GravityOutcome::Converted:
           result->setText(fmt(r.value, to == GravityScale::Degrees ? "#,##0.0" : "0.0000"));
@@ -242,6 +246,8 @@ class FrmLiquidConversion : public QWidget {
         case SayboltStop::Temperature: return refuse(text_[5]);
         case SayboltStop::None: break;
       }
+      refusalAnswered(text_[4]);
+      refusalAnswered(text_[5]);
       text_[6]->setText(fmt(r.result.sus_100F, "#,##0.00"));
       text_[7]->setText(fmt(r.result.sus_t, "#,##0.00"));
     } catch (const DomainError&) {
