@@ -660,6 +660,121 @@ TEST_F(WindowsOnTheScreen, AChartLowerThanItsDesignShowsItsTitleTicksAndButtonsW
   }
 }
 
+namespace {
+
+// The chart's title as its scene draws it (null where none shows).
+QGraphicsTextItem* titleItemOf(QChartView* view) {
+  const QString title = wholeTitle(view->chart()).simplified();
+  for (QGraphicsItem* item : view->scene()->items())
+    if (auto* t = dynamic_cast<QGraphicsTextItem*>(item); t && t->isVisible() && t->toPlainText().simplified() == title)
+      return t;
+  return nullptr;
+}
+
+// Whether the rectangle `r` of w (in w's coordinates) shows whole in `view`,
+// one of w's ancestors: every widget from w up to `view` holds it.
+bool shownWhole(const QWidget* view, const QWidget* w, const QRect& r) {
+  if (!w->isVisible() || r.isEmpty()) return false;
+  const QRect at(w->mapTo(view, r.topLeft()), r.size());
+  for (const QWidget* p = w; p; p = p == view ? nullptr : p->parentWidget())
+    if (!test::rectIn(view, p).contains(at)) return false;
+  return true;
+}
+
+}  // namespace
+
+// Where no tiling shows every window whole (many windows on a small
+// screen), the windows tile in a grid as near square as the area allows,
+// Tile Horizontally row by row and Tile Vertically column by column (a line
+// with fewer windows first), each window in view with its Print button and
+// its chart's title, and no tile smaller than its window's least frame: its
+// title bar and the first row of its contents.
+TEST_F(WindowsOnTheScreen, ManyWindowsTileNearSquareWhereNoTilingShowsThemWhole) {
+  const std::vector<const char*> highway{"frmLiquid_Highway", "frmKHe_Factor", "frmBe_Factor", "frmEe_Factor",
+                                         "frmFih_Factor",     "frmKHh_Factor", "frmGHh_Factor", "frmKLh_Factor",
+                                         "frmGLh_Factor"};
+  const std::vector<const char*> railroad{"frmLiquid_Railroad", "frmKHe_Factor", "frmBe_Factor", "frmEe_Factor",
+                                          "frmFir_Factor",      "frmKHr_Factor", "frmGHr_Factor", "frmNH_Factor",
+                                          "frmKLr_Factor",      "frmGLr_Factor", "frmNL_Factor"};
+  const std::vector<const char*> charts{"frmKHe_Factor", "frmBe_Factor",  "frmEe_Factor",  "frmFih_Factor",
+                                        "frmFir_Factor", "frmKHh_Factor", "frmGHh_Factor", "frmKLh_Factor",
+                                        "frmGLh_Factor", "frmNH_Factor",  "frmKHr_Factor", "frmGHr_Factor",
+                                        "frmNL_Factor",  "frmKLr_Factor", "frmGLr_Factor"};
+  struct Case {
+    const char* what;
+    QSize screen;
+    const char* tool;
+    const std::vector<const char*>* windows;
+    std::vector<int> lines;  // the windows of each row (column), top to bottom (left to right)
+    QSize tile;              // the tiles of the fullest line, within a pixel or two
+    bool buttonsInView;      // every Print button and chart title in view
+  };
+  const Case cases[] = {
+      {"nine at 1366 x 768", {1366, 768}, "ID_TileHorizontally", &highway, {3, 3, 3}, {455, 216}, true},
+      {"nine at 1366 x 768", {1366, 768}, "ID_TileVertically", &highway, {3, 3, 3}, {455, 216}, true},
+      {"railroad's eleven at 1600 x 1000", {1600, 1000}, "ID_TileHorizontally", &railroad, {3, 4, 4}, {400, 294}, false},
+      {"railroad's eleven at 1600 x 1000", {1600, 1000}, "ID_TileVertically", &railroad, {2, 3, 3, 3}, {400, 294}, false},
+      {"fifteen at 800 x 540", {800, 540}, "ID_TileHorizontally", &charts, {5, 5, 5}, {160, 140}, false},
+      {"fifteen at 800 x 540", {800, 540}, "ID_TileVertically", &charts, {3, 3, 3, 3, 3}, {160, 140}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + " " + c.tool);
+    closeAll();
+    services.screen = c.screen;
+    main.resize(test::maximisedSize(c.screen));
+    QApplication::processEvents();
+    for (const char* name : *c.windows) ASSERT_NE(showWindow(QString::fromLatin1(name)), nullptr) << name;
+    dispatchTool(&main, QString::fromLatin1(c.tool));
+    for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    const bool horizontally = QLatin1String(c.tool) == QLatin1String("ID_TileHorizontally");
+    const QWidget* area = main.area()->viewport();
+    // The frames in the order they tile: row by row (column by column).
+    QList<QMdiSubWindow*> frames;
+    for (const char* name : *c.windows)
+      frames << qobject_cast<QMdiSubWindow*>(findWindow(QString::fromLatin1(name))->parentWidget());
+    const auto along = [horizontally](const QMdiSubWindow* f) { return horizontally ? f->y() : f->x(); };
+    const auto across = [horizontally](const QMdiSubWindow* f) { return horizontally ? f->x() : f->y(); };
+    std::stable_sort(frames.begin(), frames.end(), [&](const QMdiSubWindow* a, const QMdiSubWindow* b) {
+      return along(a) != along(b) ? along(a) < along(b) : across(a) < across(b);
+    });
+    std::vector<int> lines;
+    QList<int> lineOf;  // of each frame
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+      if (i == 0 || along(frames[i]) != along(frames[i - 1])) lines.push_back(0);
+      ++lines.back();
+      lineOf << static_cast<int>(lines.size()) - 1;
+    }
+    EXPECT_EQ(lines, c.lines);
+    if (lines != c.lines) continue;
+    // The active window first, then the others as they were active before.
+    for (qsizetype i = 0; i < frames.size(); ++i)
+      EXPECT_EQ(frames[i]->widget()->objectName().toStdString(), (*c.windows)[c.windows->size() - 1 - i]);
+    const int fullest = *std::max_element(c.lines.begin(), c.lines.end());
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+      QMdiSubWindow* f = frames[i];
+      const std::string name = f->widget()->objectName().toStdString();
+      EXPECT_TRUE(area->rect().contains(f->geometry())) << name;
+      EXPECT_GE(f->width(), f->minimumSizeHint().width()) << name;
+      EXPECT_GE(f->height(), f->minimumSizeHint().height()) << name;
+      if (c.lines[static_cast<std::size_t>(lineOf[i])] == fullest) {
+        EXPECT_LE(std::abs(f->width() - c.tile.width()), 2) << name << " " << f->width();
+        EXPECT_LE(std::abs(f->height() - c.tile.height()), 2) << name << " " << f->height();
+      }
+      if (!c.buttonsInView) continue;
+      for (QPushButton* b : f->widget()->findChildren<QPushButton*>())
+        if (b->text() == QLatin1String("Print")) {
+          EXPECT_TRUE(test::wholeInView(area, b)) << name << " Print";
+        }
+      if (auto* view = f->widget()->findChild<QChartView*>(QStringLiteral("Graph1"))) {
+        const QGraphicsTextItem* title = titleItemOf(view);
+        ASSERT_NE(title, nullptr) << name;
+        EXPECT_TRUE(shownWhole(area, view, view->mapFromScene(title->sceneBoundingRect()).boundingRect()))
+            << name << " title";
+      }
+    }
+  }
+}
+
 // The notes box of every project block stands as wide as the boxes above it
 // (the date beside the location: as both) and is framed on every side: its
 // outermost pixels, sides and corners alike, are darker than its inside.
