@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractAxis>
+#include <QAbstractTextDocumentLayout>
 #include <QAbstractButton>
 #include <QCategoryAxis>
 #include <QApplication>
@@ -29,6 +30,9 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -662,6 +666,21 @@ TEST_F(WindowsOnTheScreen, AChartLowerThanItsDesignShowsItsTitleTicksAndButtonsW
 
 namespace {
 
+// The rectangle a text item's lines take in scene coordinates: the text as
+// drawn, without the item's margins nor the room it leaves around its lines.
+QRectF linesOf(const QGraphicsTextItem* t) {
+  QRectF lines;
+  const QTextDocument* doc = t->document();
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+    const QTextLayout* l = b.layout();
+    if (!l || b.text().trimmed().isEmpty()) continue;
+    // Where the block stands in the document, also in a frame or a cell.
+    const QPointF at = doc->documentLayout()->blockBoundingRect(b).topLeft();
+    for (int i = 0; i < l->lineCount(); ++i) lines |= l->lineAt(i).naturalTextRect().translated(at);
+  }
+  return t->mapRectToScene(lines);
+}
+
 // The chart's title as its scene draws it (null where none shows).
 QGraphicsTextItem* titleItemOf(QChartView* view) {
   const QString title = wholeTitle(view->chart()).simplified();
@@ -669,6 +688,20 @@ QGraphicsTextItem* titleItemOf(QChartView* view) {
     if (auto* t = dynamic_cast<QGraphicsTextItem*>(item); t && t->isVisible() && t->toPlainText().simplified() == title)
       return t;
   return nullptr;
+}
+
+// The topmost label of the chart's upright scales (null where none shows).
+QGraphicsTextItem* topScaleLabelOf(QChartView* view) {
+  QStringList labels;
+  for (QAbstractAxis* a : view->chart()->axes(Qt::Vertical))
+    if (auto* ticks = qobject_cast<QCategoryAxis*>(a)) labels << ticks->categoriesLabels();
+  QGraphicsTextItem* top = nullptr;
+  for (QGraphicsItem* item : view->scene()->items())
+    if (auto* t = dynamic_cast<QGraphicsTextItem*>(item);
+        t && t->isVisible() && labels.contains(t->toPlainText()) &&
+        (!top || t->sceneBoundingRect().top() < top->sceneBoundingRect().top()))
+      top = t;
+  return top;
 }
 
 // Whether the rectangle `r` of w (in w's coordinates) shows whole in `view`,
@@ -682,6 +715,52 @@ bool shownWhole(const QWidget* view, const QWidget* w, const QRect& r) {
 }
 
 }  // namespace
+
+// The plot of a chart starts below its title's last line, tiled or not:
+// the topmost label of its upright scale (which stands half its height
+// above the plot) is parted from the title by a clear gap, also where no
+// legend row stands between them.
+TEST_F(WindowsOnTheScreen, AChartsTitleStandsClearOfItsScale) {
+  const std::vector<const char*> highway{"frmLiquid_Highway", "frmKHe_Factor", "frmBe_Factor", "frmEe_Factor",
+                                         "frmFih_Factor",     "frmKHh_Factor", "frmGHh_Factor", "frmKLh_Factor",
+                                         "frmGLh_Factor"};
+  const std::vector<const char*> railroad{"frmLiquid_Railroad", "frmKHe_Factor", "frmBe_Factor",  "frmEe_Factor",
+                                          "frmFir_Factor",      "frmKHr_Factor", "frmGHr_Factor", "frmKLr_Factor",
+                                          "frmGLr_Factor"};
+  const std::vector<const char*> alone{"frmKHe_Factor"};
+  const std::vector<const char*> three{"frmLiquid_Highway", "frmGHh_Factor", "frmKHe_Factor"};
+  // On 1600 x 1000: a chart as it opens, nine windows tiled three by three,
+  // three tiled one above another.
+  const struct {
+    const std::vector<const char*>* windows;
+    QSize tile;  // none: as opened
+  } cases[] = {{&alone, {}}, {&highway, {533, 294}}, {&railroad, {533, 294}}, {&three, {1600, 294}}};
+  constexpr int kClearGap = 4;
+  for (const auto& [windows, tile] : cases) {
+    closeAll();
+    for (const char* name : *windows) ASSERT_NE(showWindow(QString::fromLatin1(name)), nullptr) << name;
+    if (tile.isValid()) dispatchTool(&main, QStringLiteral("ID_TileHorizontally"));
+    for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    for (const char* name : *windows) {
+      QWidget* w = findWindow(QString::fromLatin1(name));
+      auto* view = w->findChild<QChartView*>(QStringLiteral("Graph1"));
+      if (!view) continue;
+      const QSize frame = w->parentWidget()->size();
+      SCOPED_TRACE(std::string(name) + " " + std::to_string(frame.width()) + "x" + std::to_string(frame.height()));
+      if (tile.isValid()) {
+        ASSERT_LE(std::abs(frame.width() - tile.width()), 1);
+        ASSERT_LE(std::abs(frame.height() - tile.height()), 1);
+      }
+      const QGraphicsTextItem* title = titleItemOf(view);
+      const QGraphicsTextItem* label = topScaleLabelOf(view);
+      ASSERT_TRUE(title && label);
+      const QRectF above = linesOf(title), below = linesOf(label);
+      EXPECT_GE(below.top() - above.bottom(), kClearGap)
+          << "title's last line ends at " << above.bottom() << ", \"" << label->toPlainText().toStdString()
+          << "\" starts at " << below.top();
+    }
+  }
+}
 
 // Where no tiling shows every window whole (many windows on a small
 // screen), the windows tile in a grid as near square as the area allows,
