@@ -5,6 +5,8 @@
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
+#include <utility>
 
 #include "app/app_settings.hpp"
 #include "app/help.hpp"
@@ -164,6 +166,10 @@ QList<QMdiSubWindow*> arrangeable(QMdiArea* area) {
   return out;
 }
 
+// The fewest windows that tile in a grid where no tiling shows them all
+// whole: two or three take a strip each.
+constexpr int kFewestInAGrid = 4;
+
 // The tiles of `area` for `n` windows in `lines` lines: rows one above
 // another when `horizontally`, else columns side by side.  The windows are
 // shared out among the lines as evenly as they go, each line split equally
@@ -205,12 +211,81 @@ bool showsWhole(QMdiSubWindow* s, const QRect& tile) {
   return least.boundedTo(scroller->maximumViewportSize()) == least;
 }
 
+// The least frame of a window that shows its title bar and the first row
+// of its contents: the least the frame lets the user size it to (its title
+// bar's buttons, the least scrolled view, a bar of buttons under it).
+QSize leastFrame(const QMdiSubWindow* s) { return s->minimumSizeHint().expandedTo(s->minimumSize()); }
+
+// How far the grid of `lines` lines for `n` windows is from square: the
+// fullest line's windows against the lines, the larger over the smaller
+// (numerator and denominator).
+std::pair<int, int> gridShape(int n, int lines) {
+  const int fullest = (n + lines - 1) / lines;
+  return {std::max(fullest, lines), std::min(fullest, lines)};
+}
+
+// How far a tile is from square, the longer side over the shorter.
+double tileShape(const QRect& tile) {
+  const int longer = std::max(tile.width(), tile.height()), shorter = std::max(std::min(tile.width(), tile.height()), 1);
+  return static_cast<double>(longer) / shorter;
+}
+
+// The tiles for the windows in a grid as near square as the area allows.
+// Of the ways to share them out over lines, those that leave each window
+// its least frame (where the area holds that many; else the one that comes
+// nearest to it); of those, the one whose lines hold about as many windows
+// each as there are lines (nine windows: three by three); and of two such
+// (eleven: three lines of four, or four lines of three) the one whose
+// fullest line's tiles are nearer square.
+QList<QRect> nearSquareTiles(const QRect& area, const QList<QMdiSubWindow*>& subs, bool horizontally) {
+  const int n = static_cast<int>(subs.size());
+  // How much of its least frame the tile leaves the window that it leaves
+  // least of (1 or more: each window has its least frame).
+  auto roomFor = [&](const QList<QRect>& cells) {
+    double least = 1.0;
+    for (int i = 0; i < n; ++i) {
+      if (subs[i]->minimumSize() == subs[i]->maximumSize()) continue;  // keeps its size
+      const QSize want = leastFrame(subs[i]);
+      least = std::min({least, static_cast<double>(cells[i].width()) / std::max(want.width(), 1),
+                        static_cast<double>(cells[i].height()) / std::max(want.height(), 1)});
+    }
+    return least;
+  };
+  QList<QRect> best;
+  double bestRoom = 0.0, bestTile = 0.0;
+  std::pair<int, int> bestGrid;
+  for (int lines = 1; lines <= n; ++lines) {
+    const QList<QRect> cells = tiles(area, n, lines, horizontally);
+    const double room = roomFor(cells);
+    const std::pair<int, int> grid = gridShape(n, lines);
+    const double tile = tileShape(cells.last());  // the fullest line's
+    bool better = best.isEmpty() || room > bestRoom;
+    if (!best.isEmpty() && room == bestRoom) {
+      const long lhs = static_cast<long>(grid.first) * bestGrid.second;
+      const long rhs = static_cast<long>(bestGrid.first) * grid.second;
+      better = lhs < rhs || (lhs == rhs && tile <= bestTile);
+    }
+    if (better) {
+      best = cells;
+      bestRoom = room;
+      bestGrid = grid;
+      bestTile = tile;
+    }
+  }
+  return best;
+}
+
 // Tiles the windows in the asked direction, one line of the area each; where
 // such strips would show some window cut (eight charts in strips a hundred
 // pixels high) and fewer lines, each holding several windows side by side
 // (one above another), show more of them whole, the most lines that do so.
-// Windows that no tiling shows whole (larger calculation windows) take the
-// strips and scroll their contents.
+// Where no tiling shows every window whole (nine windows on a laptop's
+// screen), four windows or more stand in a grid as near square as the area
+// allows instead, Tile Horizontally filling its rows one after another and
+// Tile Vertically its columns; each window its tile cuts keeps its buttons
+// in view under its scrolled contents.  Fewer windows take the strips that
+// show the most of them whole, and windows that no tiling shows whole
+// (larger calculation windows) scroll their contents there.
 void tile(QMdiArea* area, bool horizontally) {
   const QList<QMdiSubWindow*> subs = arrangeable(area);
   if (subs.isEmpty()) return;
@@ -236,7 +311,24 @@ void tile(QMdiArea* area, bool horizontally) {
       bestLines = lines;
     }
   }
-  if (placed != bestLines) place(tiles(r, n, bestLines, horizontally));
+  if (bestWhole == n || n < kFewestInAGrid) {
+    if (placed != bestLines) place(tiles(r, n, bestLines, horizontally));
+    return;
+  }
+  // A window that comes to hold its buttons in a bar needs the bar's height
+  // too: the grid is chosen once more where a bar made a least frame larger.
+  for (int round = 0; round < 2; ++round) {
+    const QList<QRect> cells = nearSquareTiles(r, subs, horizontally);
+    place(cells);
+    bool grown = false;
+    for (int i = 0; i < n; ++i) {
+      if (showsWhole(subs[i], cells[i])) continue;
+      const QSize least = leastFrame(subs[i]);
+      keepButtonsInView(subs[i]->widget());
+      grown = grown || leastFrame(subs[i]) != least;
+    }
+    if (!grown) break;
+  }
 }
 
 void setEditionSelector(Quarvel16Liquid* window, int index) {

@@ -70,7 +70,10 @@ void OpenFAQ();
 // each as wide as the area; side by side, each as high as the area.  Where
 // so many windows share the area that such strips would cut windows that
 // fewer rows (columns) of several windows each show whole, the windows
-// stand in those rows (columns).
+// stand in those rows (columns).  Where no arrangement shows every window
+// whole, four windows or more stand in a grid as near square as the area
+// allows, row by row (column by column), no tile smaller than its window's
+// least frame where the area holds that many.
 void tileHorizontally(QMdiArea* area);
 void tileVertically(QMdiArea* area);
 

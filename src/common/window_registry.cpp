@@ -105,7 +105,12 @@ class WindowScroller : public QScrollArea {
   // each button shows and greys as it does on its page.
   void keepButtonsInView() {
     auto* windowLayout = parentWidget() ? qobject_cast<QVBoxLayout*>(parentWidget()->layout()) : nullptr;
-    if (bar_ || !windowLayout) return;
+    if (!windowLayout) return;
+    // A frame made smaller again leaves more buttons beyond the view.
+    if (bar_) {
+      moveButtonsOutOfView();
+      return;
+    }
     bar_ = new QWidget(parentWidget());
     bar_->setObjectName(QStringLiteral("windowButtonBar"));
     barRow_ = new QHBoxLayout(bar_);
@@ -284,6 +289,12 @@ QWidget* windowContent(QWidget* window) {
   auto* scroller = window ? window->findChild<QScrollArea*>(QLatin1String(kScrollerName), Qt::FindDirectChildrenOnly)
                           : nullptr;
   return scroller && scroller->widget() ? scroller->widget() : window;
+}
+
+void keepButtonsInView(QWidget* window) {
+  if (auto* scroller = window ? window->findChild<WindowScroller*>(QLatin1String(kScrollerName), Qt::FindDirectChildrenOnly)
+                              : nullptr)
+    scroller->keepButtonsInView();
 }
 
 void registerWindow(const QString& name, WindowFactory factory, Placement placement) {

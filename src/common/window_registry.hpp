@@ -55,6 +55,10 @@ void closeWindow(const QString& name);
 // they need: the widget that holds them, or the window itself where it
 // does not scroll (frameless and fixed-border windows).
 QWidget* windowContent(QWidget* window);
+// A window whose frame was made smaller than its contents (tiled among many
+// windows) keeps its buttons in view as a window cut to the area does: those
+// that stand beyond the scrolled view move to the bar under it.
+void keepButtonsInView(QWidget* window);
 
 // Opens a saved project by its name as the user does through the Open
 // Project window; set by that window's module.  Returns false with the

@@ -45,11 +45,12 @@ constexpr int kGap = 8;
 // The legend's margins around a marker's square and name, and between them.
 constexpr int kMarkerMargins = 10;
 // What a chart draws around the texts and the plot from top to bottom, as
-// its layout spaces them: a text's own margins, the frame inside the margins,
-// the gaps around a horizontal axis's labels, the legend's frame in its row,
-// and its frame and each name's pitch in a column.
+// its layout spaces them: a text's own margins, the frame inside the margins
+// besides the layout's insets (see endRoomAt), the gaps around a horizontal
+// axis's labels, the legend's frame in its row, and its frame and each
+// name's pitch in a column.
 constexpr int kTextBox = 6;
-constexpr int kFrameHigh = 20;
+constexpr int kFrameHigh = 2;
 constexpr int kAxisGaps = 7;
 constexpr int kLegendRow = 24;
 constexpr int kLegendColumn = 29;
@@ -101,6 +102,19 @@ int twoLineWidth(const QFont& font, const QString& title) {
 // column right of the plot, where a narrow view has no room for the row.
 enum class Legend { Row, Beside };
 
+// The room a view leaves under the title's last line where no legend row
+// stands between the title and the plot (the legend beside the plot, or
+// none): the topmost label of an upright scale stands half its height above
+// the plot, and a clear gap parts it from the title.
+int titleGap(const QChart* c, Legend legendAt) {
+  if (wholeTitle(c).isEmpty()) return 0;
+  if (legendAt == Legend::Row && c->legend()->isVisible() && !c->series().isEmpty()) return 0;
+  int label = 0;
+  for (const QAbstractAxis* a : c->axes(Qt::Vertical))
+    if (a->isVisible() && a->labelsVisible()) label = std::max(label, textHeight(a->labelsFont()) + kTextBox);
+  return label == 0 ? 0 : (label + 1) / 2 + kGap / 4;
+}
+
 // The margins left and right of a chart as designed, kept on the chart while
 // a narrow view draws it with narrower ones; the least a view narrows them to.
 const char* const kDesignSideMargin = "quarvelDesignSideMargin";
@@ -120,6 +134,26 @@ int designEndMargin(const QChart* c) {
   const QVariant design = c->property(kDesignEndMargin);
   return design.isValid() ? design.toInt() : c->margins().top();
 }
+
+// Inside its margins a chart's layout insets its background above and
+// below; a low view narrows the insets once the margins are at their least.
+const char* const kDesignInset = "quarvelDesignInset";
+constexpr int kLeastInset = 1;
+
+int insetOf(const QChart* c) {
+  qreal left = 0, top = 0, right = 0, bottom = 0;
+  if (const QGraphicsLayout* l = c->layout()) l->getContentsMargins(&left, &top, &right, &bottom);
+  return qRound(top);
+}
+
+int designInset(const QChart* c) {
+  const QVariant design = c->property(kDesignInset);
+  return design.isValid() ? design.toInt() : insetOf(c);
+}
+
+// The least room a low view leaves above and below the chart's texts and
+// plot: its least margin and its least inset.
+constexpr int kLeastEndRoom = kLeastEndMargin + kLeastInset;
 
 // The most lines a low view breaks an upright axis title into.
 constexpr int kMostAxisTitleLines = 3;
@@ -280,12 +314,13 @@ int sideMarginIn(const QChart* c, int w, Legend legendAt, int plot) {
 }
 
 // The height a chart needs in a view `w` wide with its legend at
-// `legendAt`, its title on `titleLines` lines, margins of `end` above and
-// below and a plot `plot` high, beside which an upright axis title takes
-// the lines it takes beside a plot `beside` high (by default `plot`).
+// `legendAt`, its title on `titleLines` lines, room of `end` above and
+// below (margin and inset) and a plot `plot` high, beside which an upright
+// axis title takes the lines it takes beside a plot `beside` high (by
+// default `plot`).
 int heightNeeded(const QChart* c, Legend legendAt, int titleLines, int end, int plot, int w, int beside = -1) {
   if (beside < 0) beside = plot;
-  int texts = wholeTitle(c).isEmpty() ? 0 : titleLines * (textHeight(c->titleFont()) + kTextBox);
+  int texts = wholeTitle(c).isEmpty() ? 0 : titleLines * (textHeight(c->titleFont()) + kTextBox) + titleGap(c, legendAt);
   int column = 0;
   if (c->legend()->isVisible() && !c->series().isEmpty()) {
     const int text = textHeight(c->legend()->font());
@@ -327,6 +362,7 @@ class ChartView : public QChartView {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     chart->setProperty(kDesignSideMargin, chart->margins().left());
     chart->setProperty(kDesignEndMargin, chart->margins().top());
+    chart->setProperty(kDesignInset, insetOf(chart));
     // A chart lays its axes and labels out at each change while it has a
     // size. Until the view first gets its own it has none, so that what the
     // window builds and loads into a chart on a page behind is laid out once,
@@ -348,9 +384,9 @@ class ChartView : public QChartView {
     const int least = std::min(widthNeeded(c, Legend::Row, kLeastSideMargin), besideNeeds);
     const int w = std::max(width(), least);
     const int lines = titleLinesAt(w);
-    int low = heightNeeded(c, Legend::Row, lines, kLeastEndMargin, leastPlotHeight(c), w);
+    int low = heightNeeded(c, Legend::Row, lines, kLeastEndRoom, leastPlotHeight(c), w);
     if (besideNeeds <= w)
-      low = std::min(low, heightNeeded(c, Legend::Beside, lines, kLeastEndMargin, leastPlotHeight(c), w));
+      low = std::min(low, heightNeeded(c, Legend::Beside, lines, kLeastEndRoom, leastPlotHeight(c), w));
     return QSize(least, std::min(low, sizeHint().height()));
   }
   QSize sizeHint() const override { return design_.expandedTo(titlesNeed(chart())); }
@@ -406,16 +442,27 @@ class ChartView : public QChartView {
     return textWidth(c->titleFont(), whole) > room ? static_cast<int>(titleLines(c->titleFont(), whole, room).size()) : 1;
   }
 
-  // Shows the chart's whole title on as many lines as the view's width needs.
+  // Shows the chart's whole title on as many lines as the view's width
+  // needs, with the room under its last line that the legend's place asks
+  // for (titleGap).
   void wrapTitle() {
     QChart* c = chart();
     const QString whole = wholeTitle();
     const int room = width() - c->margins().left() - c->margins().right() - kFrame - kGap;
+    const bool wraps = textWidth(c->titleFont(), whole) > room;
+    const int gap = titleGap(c, c->legend()->alignment() == Qt::AlignTop ? Legend::Row : Legend::Beside);
     QString shown = whole;
-    if (textWidth(c->titleFont(), whole) > room) {
-      QStringList lines = titleLines(c->titleFont(), whole, room);
+    if (wraps || gap > 0) {
+      QStringList lines = wraps ? titleLines(c->titleFont(), whole, room) : QStringList{whole};
       for (QString& line : lines) line = line.toHtmlEscaped();
       shown = lines.join(QStringLiteral("<br>"));
+      // The room stands under the lines in the padding of a cell that holds
+      // them (a text's last paragraph keeps no margin below it).
+      if (gap > 0)
+        shown = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\" border=\"0\"><tr>"
+                               "<td style=\"padding-bottom:%1px\">%2</td></tr></table>")
+                    .arg(gap)
+                    .arg(shown);
     }
     wholeTitle_ = whole;
     shownTitle_ = shown;
@@ -428,9 +475,10 @@ class ChartView : public QChartView {
   // row does not fit even so, the legend stands beside the plot.
   //
   // A view lower than the design first narrows the margins above and below,
-  // as far as kLeastEndMargin; where the plot is still lower than the
-  // legend's row leaves it, the legend stands beside the plot if the width
-  // holds it there.  An upright axis's title then takes as many lines as the
+  // as far as kLeastEndMargin, and then the insets of the chart's layout
+  // inside them, as far as kLeastInset; where the plot is still lower than
+  // the legend's row leaves it, the legend stands beside the plot if the
+  // width holds it there.  An upright axis's title then takes as many lines as the
   // plot's height needs, and its scale is labelled at a coarser step where
   // its labels would hide one another; so is a horizontal axis's scale
   // under a narrow plot.
@@ -443,7 +491,7 @@ class ChartView : public QChartView {
     const int besideNeeds = widthNeeded(c, Legend::Beside, 0);
     bool row = rowNeeds + 2 * kLeastSideMargin <= w || rowNeeds <= besideNeeds;
     const int lines = titleLinesAt(w);
-    const int end = endMarginAt(h);
+    const int end = endRoomAt(h);
     // The plot's height with the legend at `at`, its upright axis titles on
     // one line (by which the legend's place is chosen); -1 where a legend
     // beside the plot has not the height it needs.
@@ -459,9 +507,16 @@ class ChartView : public QChartView {
     const int side = sideMarginIn(c, w, legendAt, plot);
     if (const Qt::Alignment a = row ? Qt::AlignTop : Qt::AlignRight; c->legend()->alignment() != a)
       c->legend()->setAlignment(a);
-    if (QMargins m = c->margins(); m.left() != side || m.right() != side || m.top() != end || m.bottom() != end) {
-      m = QMargins(side, end, side, end);
+    // The margins narrow first, then the insets.
+    const int margin = std::max(kLeastEndMargin, end - designInset(c));
+    if (QMargins m = c->margins(); m.left() != side || m.right() != side || m.top() != margin || m.bottom() != margin) {
+      m = QMargins(side, margin, side, margin);
       c->setMargins(m);
+    }
+    if (const int inset = end - margin; insetOf(c) != inset) {
+      qreal left = 0, top = 0, right = 0, bottom = 0;
+      c->layout()->getContentsMargins(&left, &top, &right, &bottom);
+      c->layout()->setContentsMargins(left, inset, right, inset);
     }
     const int plotWidth = plotWidthIn(c, w, legendAt, side, plot);
     for (QAbstractAxis* a : c->axes(Qt::Horizontal)) {
@@ -490,15 +545,17 @@ class ChartView : public QChartView {
     if (const QVariant span = a->property(kSpan); span.isValid()) fitAxis(a, span.toPointF().x(), span.toPointF().y());
   }
 
-  // The margins above and below the chart in a view `h` high: narrower by
-  // half what the view is lower than its design, as far as kLeastEndMargin.
-  int endMarginAt(int h) const {
+  // The room above and below the chart's texts and plot in a view `h` high,
+  // its margin and its layout's inset: narrower by half what the view is
+  // lower than its design, as far as kLeastEndRoom.
+  int endRoomAt(int h) const {
     const QChart* c = chart();
-    return std::clamp(designEndMargin(c) - (design_.height() - h + 1) / 2, kLeastEndMargin, designEndMargin(c));
+    const int design = designEndMargin(c) + designInset(c);
+    return std::clamp(design - (design_.height() - h + 1) / 2, kLeastEndRoom, design);
   }
 
   // The height of the plot in a view `w` x `h` with the legend at `at`, the
-  // title on `lines` lines and margins of `end` above and below.  The lower
+  // title on `lines` lines and room of `end` above and below.  The lower
   // the plot, the more lines an upright axis title takes beside it, the
   // narrower the plot and the more lines a horizontal axis title takes under
   // it: the height is found again until it stands.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractAxis>
+#include <QAbstractTextDocumentLayout>
 #include <QAbstractButton>
 #include <QCategoryAxis>
 #include <QApplication>
@@ -29,6 +30,9 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -657,6 +661,196 @@ TEST_F(WindowsOnTheScreen, AChartLowerThanItsDesignShowsItsTitleTicksAndButtonsW
     for (int round = 0; round < 3; ++round) QApplication::processEvents();
     SCOPED_TRACE(std::string(f.window) + " " + std::to_string(f.size.width()) + "x" + std::to_string(f.size.height()));
     expectChartWhole(w);
+  }
+}
+
+namespace {
+
+// The rectangle a text item's lines take in scene coordinates: the text as
+// drawn, without the item's margins nor the room it leaves around its lines.
+QRectF linesOf(const QGraphicsTextItem* t) {
+  QRectF lines;
+  const QTextDocument* doc = t->document();
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+    const QTextLayout* l = b.layout();
+    if (!l || b.text().trimmed().isEmpty()) continue;
+    // Where the block stands in the document, also in a frame or a cell.
+    const QPointF at = doc->documentLayout()->blockBoundingRect(b).topLeft();
+    for (int i = 0; i < l->lineCount(); ++i) lines |= l->lineAt(i).naturalTextRect().translated(at);
+  }
+  return t->mapRectToScene(lines);
+}
+
+// The chart's title as its scene draws it (null where none shows).
+QGraphicsTextItem* titleItemOf(QChartView* view) {
+  const QString title = wholeTitle(view->chart()).simplified();
+  for (QGraphicsItem* item : view->scene()->items())
+    if (auto* t = dynamic_cast<QGraphicsTextItem*>(item); t && t->isVisible() && t->toPlainText().simplified() == title)
+      return t;
+  return nullptr;
+}
+
+// The topmost label of the chart's upright scales (null where none shows).
+QGraphicsTextItem* topScaleLabelOf(QChartView* view) {
+  QStringList labels;
+  for (QAbstractAxis* a : view->chart()->axes(Qt::Vertical))
+    if (auto* ticks = qobject_cast<QCategoryAxis*>(a)) labels << ticks->categoriesLabels();
+  QGraphicsTextItem* top = nullptr;
+  for (QGraphicsItem* item : view->scene()->items())
+    if (auto* t = dynamic_cast<QGraphicsTextItem*>(item);
+        t && t->isVisible() && labels.contains(t->toPlainText()) &&
+        (!top || t->sceneBoundingRect().top() < top->sceneBoundingRect().top()))
+      top = t;
+  return top;
+}
+
+// Whether the rectangle `r` of w (in w's coordinates) shows whole in `view`,
+// one of w's ancestors: every widget from w up to `view` holds it.
+bool shownWhole(const QWidget* view, const QWidget* w, const QRect& r) {
+  if (!w->isVisible() || r.isEmpty()) return false;
+  const QRect at(w->mapTo(view, r.topLeft()), r.size());
+  for (const QWidget* p = w; p; p = p == view ? nullptr : p->parentWidget())
+    if (!test::rectIn(view, p).contains(at)) return false;
+  return true;
+}
+
+}  // namespace
+
+// The plot of a chart starts below its title's last line, tiled or not:
+// the topmost label of its upright scale (which stands half its height
+// above the plot) is parted from the title by a clear gap, also where no
+// legend row stands between them.
+TEST_F(WindowsOnTheScreen, AChartsTitleStandsClearOfItsScale) {
+  const std::vector<const char*> highway{"frmLiquid_Highway", "frmKHe_Factor", "frmBe_Factor", "frmEe_Factor",
+                                         "frmFih_Factor",     "frmKHh_Factor", "frmGHh_Factor", "frmKLh_Factor",
+                                         "frmGLh_Factor"};
+  const std::vector<const char*> railroad{"frmLiquid_Railroad", "frmKHe_Factor", "frmBe_Factor",  "frmEe_Factor",
+                                          "frmFir_Factor",      "frmKHr_Factor", "frmGHr_Factor", "frmKLr_Factor",
+                                          "frmGLr_Factor"};
+  const std::vector<const char*> alone{"frmKHe_Factor"};
+  const std::vector<const char*> three{"frmLiquid_Highway", "frmGHh_Factor", "frmKHe_Factor"};
+  // On 1600 x 1000: a chart as it opens, nine windows tiled three by three,
+  // three tiled one above another.
+  const struct {
+    const std::vector<const char*>* windows;
+    QSize tile;  // none: as opened
+  } cases[] = {{&alone, {}}, {&highway, {533, 294}}, {&railroad, {533, 294}}, {&three, {1600, 294}}};
+  constexpr int kClearGap = 4;
+  for (const auto& [windows, tile] : cases) {
+    closeAll();
+    for (const char* name : *windows) ASSERT_NE(showWindow(QString::fromLatin1(name)), nullptr) << name;
+    if (tile.isValid()) dispatchTool(&main, QStringLiteral("ID_TileHorizontally"));
+    for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    for (const char* name : *windows) {
+      QWidget* w = findWindow(QString::fromLatin1(name));
+      auto* view = w->findChild<QChartView*>(QStringLiteral("Graph1"));
+      if (!view) continue;
+      const QSize frame = w->parentWidget()->size();
+      SCOPED_TRACE(std::string(name) + " " + std::to_string(frame.width()) + "x" + std::to_string(frame.height()));
+      if (tile.isValid()) {
+        ASSERT_LE(std::abs(frame.width() - tile.width()), 1);
+        ASSERT_LE(std::abs(frame.height() - tile.height()), 1);
+      }
+      const QGraphicsTextItem* title = titleItemOf(view);
+      const QGraphicsTextItem* label = topScaleLabelOf(view);
+      ASSERT_TRUE(title && label);
+      const QRectF above = linesOf(title), below = linesOf(label);
+      EXPECT_GE(below.top() - above.bottom(), kClearGap)
+          << "title's last line ends at " << above.bottom() << ", \"" << label->toPlainText().toStdString()
+          << "\" starts at " << below.top();
+    }
+  }
+}
+
+// Where no tiling shows every window whole (many windows on a small
+// screen), the windows tile in a grid as near square as the area allows,
+// Tile Horizontally row by row and Tile Vertically column by column (a line
+// with fewer windows first), each window in view with its Print button and
+// its chart's title, and no tile smaller than its window's least frame: its
+// title bar and the first row of its contents.
+TEST_F(WindowsOnTheScreen, ManyWindowsTileNearSquareWhereNoTilingShowsThemWhole) {
+  const std::vector<const char*> highway{"frmLiquid_Highway", "frmKHe_Factor", "frmBe_Factor", "frmEe_Factor",
+                                         "frmFih_Factor",     "frmKHh_Factor", "frmGHh_Factor", "frmKLh_Factor",
+                                         "frmGLh_Factor"};
+  const std::vector<const char*> railroad{"frmLiquid_Railroad", "frmKHe_Factor", "frmBe_Factor", "frmEe_Factor",
+                                          "frmFir_Factor",      "frmKHr_Factor", "frmGHr_Factor", "frmNH_Factor",
+                                          "frmKLr_Factor",      "frmGLr_Factor", "frmNL_Factor"};
+  const std::vector<const char*> charts{"frmKHe_Factor", "frmBe_Factor",  "frmEe_Factor",  "frmFih_Factor",
+                                        "frmFir_Factor", "frmKHh_Factor", "frmGHh_Factor", "frmKLh_Factor",
+                                        "frmGLh_Factor", "frmNH_Factor",  "frmKHr_Factor", "frmGHr_Factor",
+                                        "frmNL_Factor",  "frmKLr_Factor", "frmGLr_Factor"};
+  struct Case {
+    const char* what;
+    QSize screen;
+    const char* tool;
+    const std::vector<const char*>* windows;
+    std::vector<int> lines;  // the windows of each row (column), top to bottom (left to right)
+    QSize tile;              // the tiles of the fullest line, within a pixel or two
+    bool buttonsInView;      // every Print button and chart title in view
+  };
+  const Case cases[] = {
+      {"nine at 1366 x 768", {1366, 768}, "ID_TileHorizontally", &highway, {3, 3, 3}, {455, 216}, true},
+      {"nine at 1366 x 768", {1366, 768}, "ID_TileVertically", &highway, {3, 3, 3}, {455, 216}, true},
+      {"railroad's eleven at 1600 x 1000", {1600, 1000}, "ID_TileHorizontally", &railroad, {3, 4, 4}, {400, 294}, false},
+      {"railroad's eleven at 1600 x 1000", {1600, 1000}, "ID_TileVertically", &railroad, {2, 3, 3, 3}, {400, 294}, false},
+      {"fifteen at 800 x 540", {800, 540}, "ID_TileHorizontally", &charts, {5, 5, 5}, {160, 140}, false},
+      {"fifteen at 800 x 540", {800, 540}, "ID_TileVertically", &charts, {3, 3, 3, 3, 3}, {160, 140}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + " " + c.tool);
+    closeAll();
+    services.screen = c.screen;
+    main.resize(test::maximisedSize(c.screen));
+    QApplication::processEvents();
+    for (const char* name : *c.windows) ASSERT_NE(showWindow(QString::fromLatin1(name)), nullptr) << name;
+    dispatchTool(&main, QString::fromLatin1(c.tool));
+    for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    const bool horizontally = QLatin1String(c.tool) == QLatin1String("ID_TileHorizontally");
+    const QWidget* area = main.area()->viewport();
+    // The frames in the order they tile: row by row (column by column).
+    QList<QMdiSubWindow*> frames;
+    for (const char* name : *c.windows)
+      frames << qobject_cast<QMdiSubWindow*>(findWindow(QString::fromLatin1(name))->parentWidget());
+    const auto along = [horizontally](const QMdiSubWindow* f) { return horizontally ? f->y() : f->x(); };
+    const auto across = [horizontally](const QMdiSubWindow* f) { return horizontally ? f->x() : f->y(); };
+    std::stable_sort(frames.begin(), frames.end(), [&](const QMdiSubWindow* a, const QMdiSubWindow* b) {
+      return along(a) != along(b) ? along(a) < along(b) : across(a) < across(b);
+    });
+    std::vector<int> lines;
+    QList<int> lineOf;  // of each frame
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+      if (i == 0 || along(frames[i]) != along(frames[i - 1])) lines.push_back(0);
+      ++lines.back();
+      lineOf << static_cast<int>(lines.size()) - 1;
+    }
+    EXPECT_EQ(lines, c.lines);
+    if (lines != c.lines) continue;
+    // The active window first, then the others as they were active before.
+    for (qsizetype i = 0; i < frames.size(); ++i)
+      EXPECT_EQ(frames[i]->widget()->objectName().toStdString(), (*c.windows)[c.windows->size() - 1 - i]);
+    const int fullest = *std::max_element(c.lines.begin(), c.lines.end());
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+      QMdiSubWindow* f = frames[i];
+      const std::string name = f->widget()->objectName().toStdString();
+      EXPECT_TRUE(area->rect().contains(f->geometry())) << name;
+      EXPECT_GE(f->width(), f->minimumSizeHint().width()) << name;
+      EXPECT_GE(f->height(), f->minimumSizeHint().height()) << name;
+      if (c.lines[static_cast<std::size_t>(lineOf[i])] == fullest) {
+        EXPECT_LE(std::abs(f->width() - c.tile.width()), 2) << name << " " << f->width();
+        EXPECT_LE(std::abs(f->height() - c.tile.height()), 2) << name << " " << f->height();
+      }
+      if (!c.buttonsInView) continue;
+      for (QPushButton* b : f->widget()->findChildren<QPushButton*>())
+        if (b->text() == QLatin1String("Print")) {
+          EXPECT_TRUE(test::wholeInView(area, b)) << name << " Print";
+        }
+      if (auto* view = f->widget()->findChild<QChartView*>(QStringLiteral("Graph1"))) {
+        const QGraphicsTextItem* title = titleItemOf(view);
+        ASSERT_NE(title, nullptr) << name;
+        EXPECT_TRUE(shownWhole(area, view, view->mapFromScene(title->sceneBoundingRect()).boundingRect()))
+            << name << " title";
+      }
+    }
   }
 }
 

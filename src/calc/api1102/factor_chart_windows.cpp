@@ -267,6 +267,9 @@ class FrmFactorChart : public FactorChartWindow {
   // its top, as the narrow impact-factor layout has it.
   void placePrint(bool beside) {
     if (printBeside_ == beside && grid_->indexOf(print_) >= 0) return;
+    // A window cut by its tile holds the button in the bar under its
+    // scrolled contents, in view: the button stays there.
+    if (grid_->parentWidget() && !grid_->parentWidget()->isAncestorOf(print_)) return;
     printBeside_ = beside;
     grid_->removeWidget(print_);
     grid_->removeWidget(view_);
