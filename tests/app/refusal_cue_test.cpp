@@ -28,10 +28,31 @@
 
 using namespace quarvel;
 
+namespace {
+
+// A fresh program folder and the main window shown at 1600 x 1000 under
+// English units; afterwards every window closed and English units again.
+struct RefusalCue : ::testing::Test {
+  test::ProgramFolder folder;
+  Quarvel16Liquid main;
+  RefusalCue() {
+    UnitSystem = QStringLiteral("English");
+    main.resize(1600, 1000);
+    main.show();
+  }
+  ~RefusalCue() override {
+    main.area()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    UnitSystem = QStringLiteral("English");
+  }
+};
+
+}  // namespace
+
 // A box that Calculate refuses is emptied and focused with a beep, and the
 // main window's status bar names it by its caption, also where the box
 // stands on another page than the one in front.
-TEST(RefusalCue, TheStatusBarNamesTheRefusedBoxByItsCaption) {
+TEST_F(RefusalCue, TheStatusBarNamesTheRefusedBoxByItsCaption) {
   struct Case {
     const char* window;
     const char* units;
@@ -71,10 +92,6 @@ TEST(RefusalCue, TheStatusBarNamesTheRefusedBoxByItsCaption) {
       {"frmSurfaceImpactLoad", "Metric", "Text1(6)", "ten", "Command1",
        "Not a number: Empirical Coefficient of Penetration"},
   };
-  test::ProgramFolder folder;
-  Quarvel16Liquid main;
-  main.resize(1600, 1000);
-  main.show();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.window) + " " + c.units + " " + c.box);
     UnitSystem = QString::fromLatin1(c.units);
@@ -110,12 +127,11 @@ TEST(RefusalCue, TheStatusBarNamesTheRefusedBoxByItsCaption) {
     main.area()->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  UnitSystem = QStringLiteral("English");
 }
 
 // The windows that check a box themselves name it too: for its text where
 // the box was emptied, for its value where it keeps a number.
-TEST(RefusalCue, AWindowsOwnRefusalNamesTheBoxAndWhy) {
+TEST_F(RefusalCue, AWindowsOwnRefusalNamesTheBoxAndWhy) {
   struct Case {
     const char* window;
     const char* box;
@@ -131,11 +147,6 @@ TEST(RefusalCue, AWindowsOwnRefusalNamesTheBoxAndWhy) {
       {"frmMaxPipeSpan", "Text5(2)", "someday", {}, "Command1", "", "Not a date: Date"},
       {"frmLiquid_Railroad", "Text5(2)", "someday", {}, "Command2", "", "Not a date: Date"},
   };
-  UnitSystem = QStringLiteral("English");
-  test::ProgramFolder folder;
-  Quarvel16Liquid main;
-  main.resize(1600, 1000);
-  main.show();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.window);
     QWidget* w = showWindow(QString::fromLatin1(c.window));
@@ -179,7 +190,7 @@ TEST(RefusalCue, AWindowsOwnRefusalNamesTheBoxAndWhy) {
 // The red frame of a refused box is drawn over the box's own edge: the box
 // keeps its size, nothing of its window moves while the frame shows or when
 // it goes, and the frame is there to see on the box.
-TEST(RefusalCue, TheRedFrameChangesNoGeometry) {
+TEST_F(RefusalCue, TheRedFrameChangesNoGeometry) {
   struct Case {
     const char* window;
     const char* box;
@@ -188,11 +199,6 @@ TEST(RefusalCue, TheRedFrameChangesNoGeometry) {
       {"frmDesignPressureLiquid", "Text1(0)", "cmdCalculate"},
       {"frmLiquidConversion", "Text1(4)", "Command3"},
   };
-  UnitSystem = QStringLiteral("English");
-  test::ProgramFolder folder;
-  Quarvel16Liquid main;
-  main.resize(1600, 1000);
-  main.show();
   // Where every control of the window stands, in the window's coordinates.
   auto places = [](QWidget* w) {
     QStringList out;
@@ -258,7 +264,7 @@ std::string refusalOf(const test::NumberText& c, const char* named) {
 // typed plainly; a text that is no number is refused with its reason and,
 // where it is a number written otherwise, how numbers are written, in a box
 // of either window and in a cell of a sheet.
-TEST(RefusalCue, PastedNumbersReadAsTypedOnesOrAreRefusedWithTheirReason) {
+TEST_F(RefusalCue, PastedNumbersReadAsTypedOnesOrAreRefusedWithTheirReason) {
   struct Box {
     const char* window;
     const char* box;
@@ -267,11 +273,6 @@ TEST(RefusalCue, PastedNumbersReadAsTypedOnesOrAreRefusedWithTheirReason) {
       {"frmDesignPressureLiquid", "Text1(0)", "Outside Pipe Diameter [in.]"},
       {"frmLiquid_Highway", "Text2(4)", "Er - Resilient Modulus [ksi]"},
   };
-  UnitSystem = QStringLiteral("English");
-  test::ProgramFolder folder;
-  Quarvel16Liquid main;
-  main.resize(1600, 1000);
-  main.show();
   for (const Box& b : boxes) {
     QWidget* w = showWindow(QString::fromLatin1(b.window));
     ASSERT_NE(w, nullptr);
@@ -334,8 +335,6 @@ TEST(RefusalCue, PastedNumbersReadAsTypedOnesOrAreRefusedWithTheirReason) {
   // Put right, the cell's refusal leaves the status bar.
   sheet->item(0, 1)->setText(QStringLiteral("0.35"));
   EXPECT_EQ(main.statusBar()->currentMessage(), QString());
-  main.area()->closeAllSubWindows();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // A refused box's cue (its red frame, its tip and the status bar's line)
@@ -344,7 +343,7 @@ TEST(RefusalCue, PastedNumbersReadAsTypedOnesOrAreRefusedWithTheirReason) {
 // without its wall, and the wall's pick then writes it.  A calculation of the
 // window that succeeds takes the cues of its boxes back too, also of a box
 // whose text it left (a window's own check keeps a number it refuses).
-TEST(RefusalCue, TheCueGoesWithAChangeOfTheBoxsTextOrASuccessfulCalculate) {
+TEST_F(RefusalCue, TheCueGoesWithAChangeOfTheBoxsTextOrASuccessfulCalculate) {
   struct Case {
     const char* units;
     const char* wall;
@@ -354,10 +353,6 @@ TEST(RefusalCue, TheCueGoesWithAChangeOfTheBoxsTextOrASuccessfulCalculate) {
       {"English", "0.375", "Empty: Internal Pipe Diameter [in]", "12.000"},
       {"Metric", "9.5", "Empty: Internal Pipe Diameter [mm]", "304.8"},
   };
-  test::ProgramFolder folder;
-  Quarvel16Liquid main;
-  main.resize(1600, 1000);
-  main.show();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.units);
     UnitSystem = QString::fromLatin1(c.units);
@@ -414,17 +409,11 @@ TEST(RefusalCue, TheCueGoesWithAChangeOfTheBoxsTextOrASuccessfulCalculate) {
     main.area()->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  UnitSystem = QStringLiteral("English");
 }
 
 // The unit converter of liquids refuses a specific gravity above 1.0 and
 // keeps it; converted as °API, the same text answers the refusal.
-TEST(RefusalCue, AConversionThatSucceedsAnswersTheRefusalOfItsInput) {
-  UnitSystem = QStringLiteral("English");
-  test::ProgramFolder folder;
-  Quarvel16Liquid main;
-  main.resize(1600, 1000);
-  main.show();
+TEST_F(RefusalCue, AConversionThatSucceedsAnswersTheRefusalOfItsInput) {
   QWidget* w = showWindow(QStringLiteral("frmLiquidConversion"));
   ASSERT_NE(w, nullptr);
   QApplication::processEvents();
@@ -443,8 +432,6 @@ TEST(RefusalCue, AConversionThatSucceedsAnswersTheRefusalOfItsInput) {
   EXPECT_FALSE(showsRefusal(box));
   EXPECT_TRUE(box->toolTip().isEmpty());
   EXPECT_EQ(main.statusBar()->currentMessage(), QString());
-  main.area()->closeAllSubWindows();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 namespace {
@@ -463,12 +450,7 @@ struct ModalServices : test::RecordingServices {
 // A window that refuses a box with a message of its own empties the box
 // before the message shows: the cue that comes while the message is up
 // stays on the emptied box.
-TEST(RefusalCue, ARefusalWithAMessageKeepsItsCueOnTheEmptiedBox) {
-  UnitSystem = QStringLiteral("English");
-  test::ProgramFolder folder;
-  Quarvel16Liquid main;
-  main.resize(1600, 1000);
-  main.show();
+TEST_F(RefusalCue, ARefusalWithAMessageKeepsItsCueOnTheEmptiedBox) {
   ModalServices modal;
   Services::install(&modal);
   QWidget* w = showWindow(QStringLiteral("frmLiquidDB"));
@@ -485,17 +467,11 @@ TEST(RefusalCue, ARefusalWithAMessageKeepsItsCueOnTheEmptiedBox) {
   EXPECT_EQ(box->text(), QString());
   EXPECT_TRUE(showsRefusal(box));
   Services::install(&test::services());
-  main.area()->closeAllSubWindows();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Every box a user types into is named by its refusal, in every window the
 // frame builds, under either unit system.
-TEST(RefusalCue, EveryInputBoxIsNamedByItsRefusal) {
-  test::ProgramFolder folder;
-  Quarvel16Liquid main;
-  main.resize(1600, 1000);
-  main.show();
+TEST_F(RefusalCue, EveryInputBoxIsNamedByItsRefusal) {
   for (const char* units : {"English", "Metric"}) {
     UnitSystem = QString::fromLatin1(units);
     for (const QString& name : test::windowNames()) {
@@ -524,5 +500,4 @@ TEST(RefusalCue, EveryInputBoxIsNamedByItsRefusal) {
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
   }
-  UnitSystem = QStringLiteral("English");
 }

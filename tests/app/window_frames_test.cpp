@@ -255,8 +255,25 @@ class WindowsOnTheScreen : public test::MainWindowTest {
       }
   }
 
+  // Opens the windows afresh, in order, then tiles them with the tool (none:
+  // as they opened) and lets their layouts settle.
+  void showAndTile(const std::vector<const char*>& windows, const char* tool) {
+    closeAll();
+    for (const char* name : windows) ASSERT_NE(showWindow(QString::fromLatin1(name)), nullptr) << name;
+    if (tool) dispatchTool(&main, QString::fromLatin1(tool));
+    for (int round = 0; round < 3; ++round) QApplication::processEvents();
+  }
+
   std::string notWhole(QWidget* w);
 };
+
+// A crossing window and the eight charts its Graph buttons open.
+const std::vector<const char*> kHighwayAndCharts{"frmLiquid_Highway", "frmKHe_Factor", "frmBe_Factor",
+                                                 "frmEe_Factor",      "frmFih_Factor", "frmKHh_Factor",
+                                                 "frmGHh_Factor",     "frmKLh_Factor", "frmGLh_Factor"};
+const std::vector<const char*> kRailroadAndCharts{"frmLiquid_Railroad", "frmKHe_Factor", "frmBe_Factor",
+                                                  "frmEe_Factor",       "frmFir_Factor", "frmKHr_Factor",
+                                                  "frmGHr_Factor",      "frmKLr_Factor", "frmGLr_Factor"};
 
 // The window's rectangle of a widget.
 QRect placeIn(const QWidget* content, const QWidget* w) { return QRect(w->mapTo(content, QPoint(0, 0)), w->size()); }
@@ -616,20 +633,14 @@ TEST_F(WindowsOnTheScreen, AChartTiledSideBySideShowsItsTitleTicksAndButtonsWhol
 // the crossing window on a screen of 1600 x 1000, each show whole: the
 // windows stand in rows (columns) of several, and each chart shrinks its plot.
 TEST_F(WindowsOnTheScreen, TheChartsOfACrossingTiledEitherWayShowWhole) {
-  const std::vector<const char*> highway{"frmLiquid_Highway", "frmKHe_Factor", "frmBe_Factor", "frmEe_Factor",
-                                         "frmFih_Factor",     "frmKHh_Factor", "frmGHh_Factor", "frmKLh_Factor",
-                                         "frmGLh_Factor"};
-  const std::vector<const char*> railroad{"frmLiquid_Railroad", "frmKHe_Factor", "frmBe_Factor",  "frmEe_Factor",
-                                          "frmFir_Factor",      "frmKHr_Factor", "frmGHr_Factor", "frmKLr_Factor",
-                                          "frmGLr_Factor"};
+  const std::vector<const char*>& highway = kHighwayAndCharts;
+  const std::vector<const char*>& railroad = kRailroadAndCharts;
   const std::vector<const char*> chartsAlone(highway.begin() + 1, highway.end());
   for (const auto* windows : {&highway, &railroad, &chartsAlone}) {
     for (const char* tool : {"ID_TileHorizontally", "ID_TileVertically"}) {
       SCOPED_TRACE(std::string(windows->front()) + " " + tool);
-      closeAll();
-      for (const char* name : *windows) ASSERT_NE(showWindow(QString::fromLatin1(name)), nullptr) << name;
-      dispatchTool(&main, QString::fromLatin1(tool));
-      for (int round = 0; round < 3; ++round) QApplication::processEvents();
+      showAndTile(*windows, tool);
+      if (HasFatalFailure()) return;
       for (const char* name : *windows) {
         QWidget* w = findWindow(QString::fromLatin1(name));
         if (!w->findChild<QChartView*>(QStringLiteral("Graph1"))) continue;
@@ -721,12 +732,8 @@ bool shownWhole(const QWidget* view, const QWidget* w, const QRect& r) {
 // above the plot) is parted from the title by a clear gap, also where no
 // legend row stands between them.
 TEST_F(WindowsOnTheScreen, AChartsTitleStandsClearOfItsScale) {
-  const std::vector<const char*> highway{"frmLiquid_Highway", "frmKHe_Factor", "frmBe_Factor", "frmEe_Factor",
-                                         "frmFih_Factor",     "frmKHh_Factor", "frmGHh_Factor", "frmKLh_Factor",
-                                         "frmGLh_Factor"};
-  const std::vector<const char*> railroad{"frmLiquid_Railroad", "frmKHe_Factor", "frmBe_Factor",  "frmEe_Factor",
-                                          "frmFir_Factor",      "frmKHr_Factor", "frmGHr_Factor", "frmKLr_Factor",
-                                          "frmGLr_Factor"};
+  const std::vector<const char*>& highway = kHighwayAndCharts;
+  const std::vector<const char*>& railroad = kRailroadAndCharts;
   const std::vector<const char*> alone{"frmKHe_Factor"};
   const std::vector<const char*> three{"frmLiquid_Highway", "frmGHh_Factor", "frmKHe_Factor"};
   // On 1600 x 1000: a chart as it opens, nine windows tiled three by three,
@@ -737,10 +744,8 @@ TEST_F(WindowsOnTheScreen, AChartsTitleStandsClearOfItsScale) {
   } cases[] = {{&alone, {}}, {&highway, {533, 294}}, {&railroad, {533, 294}}, {&three, {1600, 294}}};
   constexpr int kClearGap = 4;
   for (const auto& [windows, tile] : cases) {
-    closeAll();
-    for (const char* name : *windows) ASSERT_NE(showWindow(QString::fromLatin1(name)), nullptr) << name;
-    if (tile.isValid()) dispatchTool(&main, QStringLiteral("ID_TileHorizontally"));
-    for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    showAndTile(*windows, tile.isValid() ? "ID_TileHorizontally" : nullptr);
+    if (HasFatalFailure()) return;
     for (const char* name : *windows) {
       QWidget* w = findWindow(QString::fromLatin1(name));
       auto* view = w->findChild<QChartView*>(QStringLiteral("Graph1"));
@@ -769,9 +774,7 @@ TEST_F(WindowsOnTheScreen, AChartsTitleStandsClearOfItsScale) {
 // its chart's title, and no tile smaller than its window's least frame: its
 // title bar and the first row of its contents.
 TEST_F(WindowsOnTheScreen, ManyWindowsTileNearSquareWhereNoTilingShowsThemWhole) {
-  const std::vector<const char*> highway{"frmLiquid_Highway", "frmKHe_Factor", "frmBe_Factor", "frmEe_Factor",
-                                         "frmFih_Factor",     "frmKHh_Factor", "frmGHh_Factor", "frmKLh_Factor",
-                                         "frmGLh_Factor"};
+  const std::vector<const char*>& highway = kHighwayAndCharts;
   const std::vector<const char*> railroad{"frmLiquid_Railroad", "frmKHe_Factor", "frmBe_Factor", "frmEe_Factor",
                                           "frmFir_Factor",      "frmKHr_Factor", "frmGHr_Factor", "frmNH_Factor",
                                           "frmKLr_Factor",      "frmGLr_Factor", "frmNL_Factor"};
@@ -802,9 +805,8 @@ TEST_F(WindowsOnTheScreen, ManyWindowsTileNearSquareWhereNoTilingShowsThemWhole)
     services.screen = c.screen;
     main.resize(test::maximisedSize(c.screen));
     QApplication::processEvents();
-    for (const char* name : *c.windows) ASSERT_NE(showWindow(QString::fromLatin1(name)), nullptr) << name;
-    dispatchTool(&main, QString::fromLatin1(c.tool));
-    for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    showAndTile(*c.windows, c.tool);
+    if (HasFatalFailure()) return;
     const bool horizontally = QLatin1String(c.tool) == QLatin1String("ID_TileHorizontally");
     const QWidget* area = main.area()->viewport();
     // The frames in the order they tile: row by row (column by column).
