@@ -17,14 +17,10 @@
 #include <QWidget>
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/main_window.hpp"
@@ -92,51 +88,14 @@ const KnownFault* knownFault(const QString& window, const QString& units, const 
   return nullptr;
 }
 
-// Ends the test program, naming the case, when a press of Calculate has not
-// come back shortly before the suite's own time limit ends the test (ctest's
-// --timeout of 600 s in scripts/test), so that a hang names its case while
-// a slow machine still has the whole limit.
-class Watchdog {
- public:
-  Watchdog() : deadline_(std::chrono::steady_clock::now() + std::chrono::seconds(590)), thread_([this] { run(); }) {}
-  ~Watchdog() {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      done_ = true;
-    }
-    wake_.notify_all();
-    thread_.join();
-  }
-  void arm(const std::string& what) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    what_ = what;
-    armed_ = true;
-  }
-  void disarm() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    armed_ = false;
-  }
-
- private:
-  void run() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    while (!done_) {
-      if (armed_ && std::chrono::steady_clock::now() > deadline_) {
-        std::fprintf(stderr, "hang: %s\n", what_.c_str());
-        std::fflush(stderr);
-        std::abort();
-      }
-      wake_.wait_for(lock, std::chrono::milliseconds(200));
-    }
-  }
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  bool done_ = false;
-  bool armed_ = false;
-  std::string what_;
-  const std::chrono::steady_clock::time_point deadline_;
-  std::thread thread_;
-};
+// Names on the test's output the window whose Calculate is pressed next.  A
+// Calculate that never came back is ended by the suite's own time limit
+// (ctest's --timeout), whatever the machine's speed, and the output's last
+// line then names the window.
+void announce(const std::string& what) {
+  std::printf("calculating %s\n", what.c_str());
+  std::fflush(stdout);
+}
 
 // Services that keep the last report's lines as well.
 struct ReportServices : test::RecordingServices {
@@ -235,7 +194,6 @@ TEST_F(EveryWindowTest, EveryReportShowsItsTitleReferenceAndAValueForEveryPair) 
 }
 
 TEST_F(EveryWindowTest, NoInputMakesACalculationCrashHangOrShowANonFiniteNumber) {
-  Watchdog watchdog;
   int windows = 0;
   for (const QString& name : windowNames()) {
     for (const char* unitsText : kUnitSystems) {
@@ -244,10 +202,9 @@ TEST_F(EveryWindowTest, NoInputMakesACalculationCrashHangOrShowANonFiniteNumber)
       if (!w || calculateButtons(w).isEmpty()) continue;
       ++windows;
       SCOPED_TRACE((name + QLatin1Char(' ') + units).toStdString());
+      announce((name + QLatin1Char(' ') + units).toStdString());
       enterValidInputs(w, units);
-      watchdog.arm((name + QLatin1Char(' ') + units + QStringLiteral(" valid inputs")).toStdString());
       pressCalculateFirstTime(w, services);
-      watchdog.disarm();
       EXPECT_EQ(joined(services.log), validNote(name, units)) << "the valid inputs do not calculate";
       EXPECT_EQ(joined(nonFiniteTexts(w)), "");
 
@@ -279,13 +236,11 @@ TEST_F(EveryWindowTest, NoInputMakesACalculationCrashHangOrShowANonFiniteNumber)
             }
           });
           modalGuard.start();
-          watchdog.arm(what);
           try {
             pressCalculate(w);
           } catch (const std::exception& e) {
             ADD_FAILURE() << what << ": Calculate threw " << e.what();
           }
-          watchdog.disarm();
           modalGuard.stop();
           EXPECT_FALSE(modal) << what << ": a dialog outside the message service";
           const std::string seen = joined(nonFiniteTexts(w));

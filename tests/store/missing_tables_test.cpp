@@ -10,7 +10,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QSqlRecord>
-#include <chrono>
+#include <atomic>
 #include <future>
 #include <memory>
 #include <stdexcept>
@@ -231,13 +231,16 @@ TEST(MissingTables, TheSecondOfTwoCopiesStartingAtOnceFindsTheTablesTheFirstAdde
   const StoreTable* waveSpeed = storeTable("Projects.db", "wave_speed");
   ASSERT_NE(waveSpeed, nullptr);
   std::promise<void> held;
-  std::thread other([&held, waveSpeed, path = databasePath(QStringLiteral("Projects"))] {
+  std::atomic<bool> looked{false};
+  // The other copy commits once this one has begun to wait for its lock.
+  std::thread other([&held, &looked, waveSpeed, path = databasePath(QStringLiteral("Projects"))] {
     Database db(path);
     db.transaction();
     for (const QString& statement : statementsOf(*waveSpeed)) db.exec(statement);
     db.exec(QStringLiteral("INSERT INTO wave_speed (project_name_form) VALUES ('Theirs')"));
+    const std::int64_t sleeps = test::lockWaitSleeps();
     held.set_value();
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    test::awaitLockWait(sleeps, looked);
     db.commit();
   });
   held.get_future().wait();
@@ -245,6 +248,7 @@ TEST(MissingTables, TheSecondOfTwoCopiesStartingAtOnceFindsTheTablesTheFirstAdde
   QStringList madeAnew;
   EXPECT_TRUE(addMissingTables({QStringLiteral("Projects.db")}, &madeAnew, &error)) << error.text.toStdString();
   EXPECT_TRUE(madeAnew.isEmpty());
+  looked = true;
   other.join();
   EXPECT_EQ(test::rowsOf(QStringLiteral("Projects"), QStringLiteral("SELECT project_name_form FROM wave_speed")),
             QStringList{QStringLiteral("Theirs")});

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QSet>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <optional>
@@ -64,25 +65,31 @@ const IndexEntry* entryOf(const QList<IndexEntry>& entries, const QString& formI
 }
 
 // Another copy of the program saving `name` as frmDWD into Projects.db:
-// it holds the write lock with both rows written, and commits after `wait`.
+// it holds the write lock with both rows written, and commits once this
+// copy has begun to wait for the lock (or at the latest as it ends).
 class OtherCopySaving {
  public:
-  OtherCopySaving(const QString& name, std::chrono::milliseconds wait) {
-    thread_ = std::thread([this, path = databasePath(QStringLiteral("Projects")), name, wait] {
+  explicit OtherCopySaving(const QString& name) {
+    thread_ = std::thread([this, path = databasePath(QStringLiteral("Projects")), name] {
       Database db(path);
       db.transaction();
       db.exec(QStringLiteral("INSERT INTO projects_liquid VALUES (?, 'darcy_weisbach', 'frmDWD')"), {name});
       db.exec(QStringLiteral("INSERT INTO darcy_weisbach (project_name_form, d) VALUES (?, 1)"), {name});
+      const std::int64_t sleeps = test::lockWaitSleeps();
       held_.set_value();
-      std::this_thread::sleep_for(wait);
+      test::awaitLockWait(sleeps, done_);
       db.commit();
     });
     held_.get_future().wait();
   }
-  ~OtherCopySaving() { thread_.join(); }
+  ~OtherCopySaving() {
+    done_ = true;
+    thread_.join();
+  }
 
  private:
   std::promise<void> held_;
+  std::atomic<bool> done_{false};
   std::thread thread_;
 };
 
@@ -206,7 +213,7 @@ TEST(SaveProject, ANameAnotherCopySavedWhileThisSaveWaitedIsAskedAbout) {
     QString error;
     SaveOutcome outcome;
     {
-      const OtherCopySaving other(QStringLiteral("Line 7"), std::chrono::milliseconds(400));
+      const OtherCopySaving other(QStringLiteral("Line 7"));
       outcome = saveProject(
           QStringLiteral("frmDWP1"), QStringLiteral("line 7"), block(QStringLiteral("Here"), 2.0),
           [&] {

@@ -5,12 +5,14 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstdio>
+#include <thread>
 
 namespace quarvel::test {
 
 namespace {
 
 std::atomic<std::int64_t> slept{0};  // microseconds
+std::atomic<std::int64_t> sleeps{0};
 sqlite3_vfs counting;                // the system's file layer, its sleeps counted
 int (*systemSleep)(sqlite3_vfs*, int) = nullptr;
 
@@ -18,6 +20,7 @@ int (*systemSleep)(sqlite3_vfs*, int) = nullptr;
 // between its tries, for as long as the rest of its wait allows at most.
 int countedSleep(sqlite3_vfs* vfs, int microseconds) {
   slept += microseconds;
+  ++sleeps;
   return systemSleep(vfs, microseconds);
 }
 
@@ -41,5 +44,11 @@ void countLockWaits() {
 }
 
 std::int64_t lockWaitMs() { return slept / 1000; }
+
+std::int64_t lockWaitSleeps() { return sleeps; }
+
+void awaitLockWait(std::int64_t sleepsBefore, const std::atomic<bool>& giveUp) {
+  while (sleeps == sleepsBefore && !giveUp) std::this_thread::yield();
+}
 
 }  // namespace quarvel::test
