@@ -301,7 +301,7 @@ bool CalcWindow::shownAsText(const QString& box, const QString& text, double val
            t.at(point + 1 + decimals) <= QLatin1Char('9'))
       ++decimals;
   const std::string mask = decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
-  return parseNumber(formatMask(value, mask)) == read;
+  return MaskedNumber(mask)(value) == read;
 }
 
 void CalcWindow::restoreBoxTexts(const QSqlRecord& row) {
