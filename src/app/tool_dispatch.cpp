@@ -1,16 +1,12 @@
 #include "app/tool_dispatch.hpp"
 
-#include <QAbstractScrollArea>
 #include <QComboBox>
-#include <QLayout>
 #include <QMdiArea>
-#include <QMdiSubWindow>
-#include <algorithm>
-#include <utility>
 
 #include "app/app_settings.hpp"
 #include "app/help.hpp"
 #include "app/main_window.hpp"
+#include "app/tiling.hpp"
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
 
@@ -159,178 +155,6 @@ void noteThenWindow(const ToolEntry& e) {
     showWindow(target);
 }
 
-QList<QMdiSubWindow*> arrangeable(QMdiArea* area) {
-  QList<QMdiSubWindow*> out;
-  for (QMdiSubWindow* s : area->subWindowList(QMdiArea::ActivationHistoryOrder))
-    if (s->isVisible() && !s->isMinimized()) out.prepend(s);  // the active window first
-  return out;
-}
-
-// The fewest windows that tile in a grid where no tiling shows them all
-// whole: two or three take a strip each.
-constexpr int kFewestInAGrid = 4;
-
-// The tiles of `area` for `n` windows in `lines` lines: rows one above
-// another when `horizontally`, else columns side by side.  The windows are
-// shared out among the lines as evenly as they go, each line split equally
-// among its windows; the lines with fewer windows come first, so that the
-// first window (the active one) has the roomiest tile.
-QList<QRect> tiles(const QRect& area, int n, int lines, bool horizontally) {
-  const int across = horizontally ? area.width() : area.height();
-  const int along = horizontally ? area.height() : area.width();
-  QList<QRect> out;
-  for (int line = 0; line < lines; ++line) {
-    const int count = n / lines + (line >= lines - n % lines ? 1 : 0);
-    const int from = along * line / lines, to = along * (line + 1) / lines;
-    for (int k = 0; k < count; ++k) {
-      const int start = across * k / count, end = across * (k + 1) / count;
-      out << (horizontally ? QRect(start, from, end - start, to - from) : QRect(from, start, to - from, end - start));
-    }
-  }
-  return out;
-}
-
-// Whether the window shows its contents whole in its frame as it now
-// stands: nothing of them to scroll to.  A window of a fixed size is whole
-// where its tile holds it.
-bool showsWhole(QMdiSubWindow* s, const QRect& tile) {
-  if (s->minimumSize() == s->maximumSize()) return s->width() <= tile.width() && s->height() <= tile.height();
-  // The contents stand in the viewport of the window's scroller.
-  QWidget* content = windowContent(s->widget());
-  QWidget* viewport = content ? content->parentWidget() : nullptr;
-  auto* scroller = viewport ? qobject_cast<QAbstractScrollArea*>(viewport->parentWidget()) : nullptr;
-  if (!scroller) return true;
-  // The contents' least size follows the width they were given (a chart's
-  // title on more lines in a narrower window): it is read once their layout
-  // has taken the new width.
-  if (QLayout* l = content->layout()) {
-    l->invalidate();
-    l->activate();
-  }
-  const QSize least = content->minimumSizeHint().expandedTo(content->minimumSize());
-  return least.boundedTo(scroller->maximumViewportSize()) == least;
-}
-
-// The least frame of a window that shows its title bar and the first row
-// of its contents: the least the frame lets the user size it to (its title
-// bar's buttons, the least scrolled view, a bar of buttons under it).
-QSize leastFrame(const QMdiSubWindow* s) { return s->minimumSizeHint().expandedTo(s->minimumSize()); }
-
-// How far the grid of `lines` lines for `n` windows is from square: the
-// fullest line's windows against the lines, the larger over the smaller
-// (numerator and denominator).
-std::pair<int, int> gridShape(int n, int lines) {
-  const int fullest = (n + lines - 1) / lines;
-  return {std::max(fullest, lines), std::min(fullest, lines)};
-}
-
-// How far a tile is from square, the longer side over the shorter.
-double tileShape(const QRect& tile) {
-  const int longer = std::max(tile.width(), tile.height()), shorter = std::max(std::min(tile.width(), tile.height()), 1);
-  return static_cast<double>(longer) / shorter;
-}
-
-// The tiles for the windows in a grid as near square as the area allows.
-// Of the ways to share them out over lines, those that leave each window
-// its least frame (where the area holds that many; else the one that comes
-// nearest to it); of those, the one whose lines hold about as many windows
-// each as there are lines (nine windows: three by three); and of two such
-// (eleven: three lines of four, or four lines of three) the one whose
-// fullest line's tiles are nearer square.
-QList<QRect> nearSquareTiles(const QRect& area, const QList<QMdiSubWindow*>& subs, bool horizontally) {
-  const int n = static_cast<int>(subs.size());
-  // How much of its least frame the tile leaves the window that it leaves
-  // least of (1 or more: each window has its least frame).
-  auto roomFor = [&](const QList<QRect>& cells) {
-    double least = 1.0;
-    for (int i = 0; i < n; ++i) {
-      if (subs[i]->minimumSize() == subs[i]->maximumSize()) continue;  // keeps its size
-      const QSize want = leastFrame(subs[i]);
-      least = std::min({least, static_cast<double>(cells[i].width()) / std::max(want.width(), 1),
-                        static_cast<double>(cells[i].height()) / std::max(want.height(), 1)});
-    }
-    return least;
-  };
-  QList<QRect> best;
-  double bestRoom = 0.0, bestTile = 0.0;
-  std::pair<int, int> bestGrid;
-  for (int lines = 1; lines <= n; ++lines) {
-    const QList<QRect> cells = tiles(area, n, lines, horizontally);
-    const double room = roomFor(cells);
-    const std::pair<int, int> grid = gridShape(n, lines);
-    const double tile = tileShape(cells.last());  // the fullest line's
-    bool better = best.isEmpty() || room > bestRoom;
-    if (!best.isEmpty() && room == bestRoom) {
-      const long lhs = static_cast<long>(grid.first) * bestGrid.second;
-      const long rhs = static_cast<long>(bestGrid.first) * grid.second;
-      better = lhs < rhs || (lhs == rhs && tile <= bestTile);
-    }
-    if (better) {
-      best = cells;
-      bestRoom = room;
-      bestGrid = grid;
-      bestTile = tile;
-    }
-  }
-  return best;
-}
-
-// Tiles the windows in the asked direction, one line of the area each; where
-// such strips would show some window cut (eight charts in strips a hundred
-// pixels high) and fewer lines, each holding several windows side by side
-// (one above another), show more of them whole, the most lines that do so.
-// Where no tiling shows every window whole (nine windows on a laptop's
-// screen), four windows or more stand in a grid as near square as the area
-// allows instead, Tile Horizontally filling its rows one after another and
-// Tile Vertically its columns; each window its tile cuts keeps its buttons
-// in view under its scrolled contents.  Fewer windows take the strips that
-// show the most of them whole, and windows that no tiling shows whole
-// (larger calculation windows) scroll their contents there.
-void tile(QMdiArea* area, bool horizontally) {
-  const QList<QMdiSubWindow*> subs = arrangeable(area);
-  if (subs.isEmpty()) return;
-  const QRect r = area->viewport()->rect();
-  const int n = static_cast<int>(subs.size());
-  for (QMdiSubWindow* s : subs)
-    if (s->isMaximized()) s->showNormal();
-  // A fixed-size window keeps its size and takes the tile's corner.
-  auto place = [&](const QList<QRect>& cells) {
-    int whole = 0;
-    for (int i = 0; i < n; ++i) {
-      subs[i]->setGeometry(cells[i]);
-      if (showsWhole(subs[i], cells[i])) ++whole;
-    }
-    return whole;
-  };
-  int bestLines = n, bestWhole = -1, placed = 0;
-  for (int lines = n; lines >= 1 && bestWhole < n; --lines) {
-    const int whole = place(tiles(r, n, lines, horizontally));
-    placed = lines;
-    if (whole > bestWhole) {
-      bestWhole = whole;
-      bestLines = lines;
-    }
-  }
-  if (bestWhole == n || n < kFewestInAGrid) {
-    if (placed != bestLines) place(tiles(r, n, bestLines, horizontally));
-    return;
-  }
-  // A window that comes to hold its buttons in a bar needs the bar's height
-  // too: the grid is chosen once more where a bar made a least frame larger.
-  for (int round = 0; round < 2; ++round) {
-    const QList<QRect> cells = nearSquareTiles(r, subs, horizontally);
-    place(cells);
-    bool grown = false;
-    for (int i = 0; i < n; ++i) {
-      if (showsWhole(subs[i], cells[i])) continue;
-      const QSize least = leastFrame(subs[i]);
-      keepButtonsInView(subs[i]->widget());
-      grown = grown || leastFrame(subs[i]) != least;
-    }
-    if (!grown) break;
-  }
-}
-
 void setEditionSelector(Quarvel16Liquid* window, int index) {
   for (QComboBox* c : window->findChildren<QComboBox*>(QStringLiteral("ID_EditionSelector"))) c->setCurrentIndex(index);
 }
@@ -344,9 +168,6 @@ const ToolEntry* findToolEntry(const QString& id) {
     if (id == QLatin1String(e.id)) return &e;
   return nullptr;
 }
-
-void tileHorizontally(QMdiArea* area) { tile(area, true); }
-void tileVertically(QMdiArea* area) { tile(area, false); }
 
 void OpenFAQ() {
   const QString path = programFile(QStringLiteral("\\FAQ.pdf"));

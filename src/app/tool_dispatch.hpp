@@ -9,8 +9,6 @@
 
 #include "common/services.hpp"
 
-class QMdiArea;
-
 namespace quarvel {
 
 class Quarvel16Liquid;
@@ -65,16 +63,5 @@ void editionSelectorChanged(Quarvel16Liquid* window, const QString& id, int inde
 
 // Opens "\FAQ.pdf" of the program folder through the shell.
 void OpenFAQ();
-
-// Arranging the child windows that are not minimised: one above the other,
-// each as wide as the area; side by side, each as high as the area.  Where
-// so many windows share the area that such strips would cut windows that
-// fewer rows (columns) of several windows each show whole, the windows
-// stand in those rows (columns).  Where no arrangement shows every window
-// whole, four windows or more stand in a grid as near square as the area
-// allows, row by row (column by column), no tile smaller than its window's
-// least frame where the area holds that many.
-void tileHorizontally(QMdiArea* area);
-void tileVertically(QMdiArea* area);
 
 }  // namespace quarvel

@@ -1,5 +1,7 @@
 #include "common/window_registry.hpp"
 
+#include <QApplication>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -51,6 +53,7 @@ QMdiSubWindow* subWindowOf(const QString& name) {
 constexpr int kTwipsPerPixel = 15;
 
 const char* const kScrollerName = "windowScroller";
+const char* const kBarName = "windowButtonBar";
 
 // The tab page that w stands on, or nullptr.
 QWidget* pageOf(QWidget* w) {
@@ -61,15 +64,21 @@ QWidget* pageOf(QWidget* w) {
   return nullptr;
 }
 
-// Whether a layout is a row (or a stack) of buttons: buttons and the room
-// between them, nothing else.
-bool isButtonRow(QLayout* l) {
-  if (!l) return false;
-  for (int i = 0; i < l->count(); ++i) {
-    QLayoutItem* item = l->itemAt(i);
+// Whether a layout is one of the window's own rows (or stacks) of command
+// buttons: buttons and the room between them, nothing else, laid out by the
+// window itself or by one of its pages (a page's foot, which stands in the
+// tab control's frame, among them).  A row that a frame or a part of the
+// contents lays out belongs to the contents, even where it holds a button
+// alone: a Graph button beside its factor, a button beside a box.
+bool isCommandRow(QLayout* l, const QWidget* content) {
+  auto* row = qobject_cast<QBoxLayout*>(l);
+  if (!row) return false;
+  for (int i = 0; i < row->count(); ++i) {
+    QLayoutItem* item = row->itemAt(i);
     if (!item->spacerItem() && !qobject_cast<QPushButton*>(item->widget())) return false;
   }
-  return true;
+  QWidget* owner = row->parentWidget();
+  return owner && (owner == content || pageOf(owner) == owner || qobject_cast<QTabWidget*>(owner->parentWidget()));
 }
 
 // The scrolled area of a child window: as large as its contents want, yet
@@ -93,40 +102,64 @@ class WindowScroller : public QScrollArea {
   }
   QSize minimumSizeHint() const override { return QSize(kSmallest, kSmallest); }
 
+  // The height a bar of buttons under the view takes from it: a button's
+  // and the bar's margins, worked out once.
+  int barHeight() const {
+    if (barHeight_ == 0) {
+      const QMargins m = barMargins();
+      barHeight_ = QPushButton().sizeHint().height() + m.top() + m.bottom();
+    }
+    return barHeight_;
+  }
+  bool barShows() const { return bar_ && !bar_->isHidden(); }
+  // Whether the contents hold a command button, on any page: a cut window
+  // keeps its buttons in view in a bar.
+  bool holdsCommandButtons() const {
+    QWidget* content = widget();
+    if (!content) return false;
+    const QList<QPushButton*> buttons = content->findChildren<QPushButton*>();
+    return std::any_of(buttons.cbegin(), buttons.cend(), [content](QPushButton* b) {
+      return !b->objectName().isEmpty() && !b->isHidden() && isCommandRow(layoutHolding(b), content);
+    });
+  }
+
   // The size its frame opened at, or grew to with the contents, while the
   // user has not sized it (nor tiled, cascaded or maximised it).
   QSize ownFrameSize;
 
-  // A window cut to the work area (at its opening, or as its contents
-  // grew) keeps its buttons in view while its contents scroll: a button
-  // that would stand beyond the scrolled view moves to a bar under it, at
-  // its right.  There the buttons of a page stand in a group of that page,
-  // shown while the page is in front and enabled while the page is, so that
-  // each button shows and greys as it does on its page.
+  // A window cut to the work area (at its opening, as its contents grew, or
+  // by its tile) keeps its command buttons in view while its contents
+  // scroll: a row of them that would stand beyond the scrolled view moves
+  // to a bar under it, at its right.  There the buttons of a page stand in
+  // a group of that page, shown while the page is in front and enabled
+  // while the page is, so that each button shows and greys as it does on
+  // its page.  From then on, each change of the window's size puts the
+  // buttons back in their rows and moves again only those that the new
+  // size leaves beyond the view: a window whole again has no bar.
   void keepButtonsInView() {
     auto* windowLayout = parentWidget() ? qobject_cast<QVBoxLayout*>(parentWidget()->layout()) : nullptr;
     if (!windowLayout) return;
-    // A frame made smaller again leaves more buttons beyond the view.
-    if (bar_) {
-      moveButtonsOutOfView();
-      return;
+    if (!bar_) {
+      bar_ = new QWidget(parentWidget());
+      bar_->setObjectName(QLatin1String(kBarName));
+      // What the bar gathers never widens the window's least frame: a frame
+      // narrower than the bar's buttons cuts the bar, not the other way.
+      bar_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+      barRow_ = new QHBoxLayout(bar_);
+      const QMargins m = barMargins();
+      barRow_->setContentsMargins(m);
+      barRow_->addStretch();
+      windowLayout->addWidget(bar_);
+      bar_->hide();
+      // Each change of the window's size (its frame's, not the view's as the
+      // bar comes and goes) sets its buttons anew.
+      parentWidget()->installEventFilter(this);
+      for (QTabWidget* t : widget()->findChildren<QTabWidget*>())
+        connect(t, &QTabWidget::currentChanged, this, [this] {
+          showPagesButtons();
+          moveButtonsOutOfView();
+        });
     }
-    bar_ = new QWidget(parentWidget());
-    bar_->setObjectName(QStringLiteral("windowButtonBar"));
-    barRow_ = new QHBoxLayout(bar_);
-    const QMargins m = widget()->layout() ? widget()->layout()->contentsMargins() : QMargins(9, 9, 9, 9);
-    barRow_->setContentsMargins(m.left(), m.top() / 2, m.right(), m.bottom() / 2);
-    // The height the bar takes from the view once it shows: a button's and
-    // the bar's margins, worked out once.
-    barHeight_ = QPushButton().sizeHint().height() + m.top() / 2 + m.bottom() / 2;
-    barRow_->addStretch();
-    windowLayout->addWidget(bar_);
-    bar_->hide();
-    for (QTabWidget* t : widget()->findChildren<QTabWidget*>())
-      connect(t, &QTabWidget::currentChanged, this, [this] {
-        showPagesButtons();
-        moveButtonsOutOfView();
-      });
     moveButtonsOutOfView();
   }
 
@@ -139,7 +172,9 @@ class WindowScroller : public QScrollArea {
   // A page whose buttons stand in the bar passes its enabled state on to
   // their group.
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == widget() && event->type() == QEvent::LayoutRequest) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize) {
+      if (!moved_.empty() && !moving_) rearrangeButtons();
+    } else if (watched == widget() && event->type() == QEvent::LayoutRequest) {
       if (QLayout* l = widget()->layout()) l->activate();
       QEvent request(QEvent::LayoutRequest);
       QCoreApplication::sendEvent(this, &request);
@@ -191,36 +226,81 @@ class WindowScroller : public QScrollArea {
     return group;
   }
 
-  // Moves each button of the contents that stands, in part or whole,
-  // beyond the view (the contents scrolled to their top left) to the bar,
-  // with the buttons of its row (the window's row of actions, a page's row
-  // or stack of them) where it stands in one.
-  void moveButtonsOutOfView() {
-    if (!bar_ || moving_) return;
-    moving_ = true;
+  // The command buttons of the contents (of the page in front) that stand,
+  // in part or whole, outside `seen` (the contents scrolled to their top
+  // left), each with the other buttons of its row.
+  QList<QPushButton*> rowsOutside(const QRect& seen) const {
     QWidget* content = widget();
-    if (QLayout* l = content->layout()) l->activate();
-    const QRect seen(QPoint(0, 0), viewport()->size() - QSize(0, bar_->isHidden() ? barHeight_ : 0));
     QList<QPushButton*> rows;
     for (QPushButton* b : content->findChildren<QPushButton*>()) {
       if (b->objectName().isEmpty() || !b->isVisibleTo(content) || rows.contains(b)) continue;
       if (seen.contains(QRect(b->mapTo(content, QPoint(0, 0)), b->size()))) continue;
       QLayout* holder = layoutHolding(b);
-      if (!isButtonRow(holder)) {
-        rows << b;
-        continue;
-      }
+      if (!isCommandRow(holder, content)) continue;
       for (int i = 0; i < holder->count(); ++i)
         if (auto* other = qobject_cast<QPushButton*>(holder->itemAt(i)->widget()); other && other->isVisibleTo(content))
           rows << other;
     }
-    for (QPushButton* b : rows) {
-      QWidget* group = groupOf(pageOf(b));
-      group->layout()->addWidget(b);
-      b->show();
+    return rows;
+  }
+
+  // Moves each row of command buttons that stands beyond the view to the
+  // bar.  Where every one stands in the whole view no bar is needed; where
+  // one does not, the view keeps only what the bar leaves of it.
+  void moveButtonsOutOfView() {
+    if (!bar_ || moving_) return;
+    moving_ = true;
+    if (QLayout* l = widget()->layout()) l->activate();
+    QList<QPushButton*> rows;
+    const QRect view(QPoint(0, 0), viewport()->size());
+    if (!bar_->isHidden() || !rowsOutside(view).isEmpty())
+      rows = rowsOutside(view.adjusted(0, 0, 0, bar_->isHidden() ? -barHeight() : 0));
+    if (!rows.isEmpty()) {
+      const KeptFocusChain chain(parentWidget());
+      QWidget* focused = QApplication::focusWidget();
+      for (QPushButton* b : rows) {
+        auto* from = static_cast<QBoxLayout*>(layoutHolding(b));
+        const int at = from->indexOf(b);
+        moved_.push_back({b, from, at, from->stretch(at), from->itemAt(at)->alignment()});
+        from->removeWidget(b);
+        groupOf(pageOf(b))->layout()->addWidget(b);
+        b->show();
+      }
+      bar_->show();
+      chain.restore();
+      if (focused && rows.contains(focused)) focused->setFocus();
     }
-    if (!rows.isEmpty()) bar_->show();
     moving_ = false;
+  }
+
+  // Puts every button of the bar back where its row had it, and moves again
+  // those that the frame's new size leaves beyond the view.
+  void rearrangeButtons() {
+    moving_ = true;
+    const KeptFocusChain chain(parentWidget());
+    QWidget* focused = QApplication::focusWidget();
+    // The last moved goes back first, so that each takes its own place.
+    for (auto it = moved_.rbegin(); it != moved_.rend(); ++it) {
+      if (!it->button || !it->from) continue;
+      const bool hidden = it->button->isHidden();
+      it->from->insertWidget(it->index, it->button, it->stretch, it->alignment);
+      it->button->setVisible(!hidden);
+    }
+    moved_.clear();
+    bar_->hide();
+    // The view takes the bar's room back, and the contents the size their
+    // rows now need, before what stands beyond the view is looked at.
+    if (QLayout* l = parentWidget()->layout()) {
+      l->invalidate();
+      l->activate();
+    }
+    if (QLayout* l = widget()->layout()) l->activate();
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &request);
+    chain.restore();
+    if (focused && focused != QApplication::focusWidget()) focused->setFocus();
+    moving_ = false;
+    moveButtonsOutOfView();
   }
 
   // The bar shows the buttons of the page in front.
@@ -229,15 +309,31 @@ class WindowScroller : public QScrollArea {
       if (g.page && g.group) g.group->setVisible(g.page->isVisibleTo(widget()));
   }
 
+  // The bar's margins: the contents' own at its sides, half of them above
+  // and below.
+  QMargins barMargins() const {
+    const QMargins m = widget() && widget()->layout() ? widget()->layout()->contentsMargins() : QMargins(9, 9, 9, 9);
+    return QMargins(m.left(), m.top() / 2, m.right(), m.bottom() / 2);
+  }
+
   static constexpr int kSmallest = 60;
   QWidget* bar_ = nullptr;
   QHBoxLayout* barRow_ = nullptr;
-  int barHeight_ = 0;
+  mutable int barHeight_ = 0;
   struct PageButtons {
     QPointer<QWidget> page;  // null: the buttons of no page
     QPointer<QWidget> group;
   };
   std::vector<PageButtons> groups_;
+  // Each button in the bar, in the order it moved, with its place in its row.
+  struct Moved {
+    QPointer<QPushButton> button;
+    QPointer<QBoxLayout> from;
+    int index = 0;
+    int stretch = 0;
+    Qt::Alignment alignment;
+  };
+  std::vector<Moved> moved_;
   bool moving_ = false;
 };
 
@@ -273,6 +369,9 @@ void makeScrollable(QWidget* window) {
   scroller->setWidget(content);
   auto* fill = new QVBoxLayout(window);
   fill->setContentsMargins(0, 0, 0, 0);
+  // A bar of buttons under the view (keepButtonsInView) takes its own
+  // height and no room between.
+  fill->setSpacing(0);
   fill->addWidget(scroller);
 }
 
@@ -289,6 +388,33 @@ QWidget* windowContent(QWidget* window) {
   auto* scroller = window ? window->findChild<QScrollArea*>(QLatin1String(kScrollerName), Qt::FindDirectChildrenOnly)
                           : nullptr;
   return scroller && scroller->widget() ? scroller->widget() : window;
+}
+
+bool showsContentsWhole(QWidget* window) {
+  auto* scroller = window ? window->findChild<WindowScroller*>(QLatin1String(kScrollerName), Qt::FindDirectChildrenOnly)
+                          : nullptr;
+  if (!scroller || !scroller->widget()) return true;
+  QWidget* content = scroller->widget();
+  // The contents' least size follows the width they were given (a chart's
+  // title on more lines in a narrower window): it is read once their layout
+  // has taken the new width.
+  if (QLayout* l = content->layout()) {
+    l->invalidate();
+    l->activate();
+  }
+  const QSize least = content->minimumSizeHint().expandedTo(content->minimumSize());
+  return least.boundedTo(scroller->maximumViewportSize()) == least;
+}
+
+QSize leastFrame(const QMdiSubWindow* frame) {
+  QSize least = frame->minimumSizeHint().expandedTo(frame->minimumSize());
+  // A window that holds command buttons has room for their bar, whether
+  // one shows now or not.
+  const QWidget* window = frame->widget();
+  const auto* scroller =
+      window ? window->findChild<WindowScroller*>(QLatin1String(kScrollerName), Qt::FindDirectChildrenOnly) : nullptr;
+  if (scroller && !scroller->barShows() && scroller->holdsCommandButtons()) least.rheight() += scroller->barHeight();
+  return least;
 }
 
 void keepButtonsInView(QWidget* window) {

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -46,6 +47,8 @@
 #include "app/main_window.hpp"
 #include "app/tool_dispatch.hpp"
 #include "common/globals.hpp"
+#include "common/focus_chain.hpp"
+#include "common/layout_holding.hpp"
 #include "common/window_registry.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/property_chart.hpp"
@@ -265,6 +268,8 @@ class WindowsOnTheScreen : public test::MainWindowTest {
   }
 
   std::string notWhole(QWidget* w);
+  void openChartsFromResults(const struct CrossingInputs& crossing, bool firstPage);
+  QWidget* calculateCrossing(const struct CrossingInputs& crossing);
 };
 
 // A crossing window and the eight charts its Graph buttons open.
@@ -556,26 +561,30 @@ TEST_F(WindowsOnTheScreen, APipeBrowserShowsEveryColumnWhole) {
 
 namespace {
 
-// Whether the chart window shows its chart whole: its title, axis titles,
-// every tick and the legend's names whole in the scene, the chart and every
-// button in view, nothing to scroll.
-void expectChartWhole(QWidget* w) {
+// What keeps the chart window from showing its chart whole ("" where it
+// does): its title, axis titles, every tick and the legend's names whole in
+// the scene, the chart and every button in view, nothing to scroll.
+std::string chartFaults(QWidget* w) {
   auto* view = w->findChild<QChartView*>(QStringLiteral("Graph1"));
-  ASSERT_NE(view, nullptr);
   auto* scroller = w->findChild<QScrollArea*>(QStringLiteral("windowScroller"), Qt::FindDirectChildrenOnly);
-  ASSERT_NE(scroller, nullptr);
-  EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible())
-      << scroller->widget()->width() << " in " << scroller->viewport()->width() << ", least "
-      << scroller->widget()->minimumSizeHint().width();
-  EXPECT_FALSE(scroller->verticalScrollBar()->isVisible())
-      << scroller->widget()->height() << " in " << scroller->viewport()->height() << ", least "
-      << scroller->widget()->minimumSizeHint().height();
+  if (!view || !scroller) return "no chart";
+  QStringList faults;
+  if (scroller->horizontalScrollBar()->isVisible())
+    faults << QStringLiteral("scrolls across: %1 in %2, least %3")
+                  .arg(scroller->widget()->width())
+                  .arg(scroller->viewport()->width())
+                  .arg(scroller->widget()->minimumSizeHint().width());
+  if (scroller->verticalScrollBar()->isVisible())
+    faults << QStringLiteral("scrolls down: %1 in %2, least %3")
+                  .arg(scroller->widget()->height())
+                  .arg(scroller->viewport()->height())
+                  .arg(scroller->widget()->minimumSizeHint().height());
   QChart* chart = view->chart();
   QStringList wanted{wholeTitle(chart)};
   for (QAbstractAxis* a : chart->axes()) {
     wanted << wholeAxisTitle(a);
     if (auto* ticks = qobject_cast<QCategoryAxis*>(a)) {
-      EXPECT_GE(ticks->categoriesLabels().size(), 2) << wholeAxisTitle(a).toStdString();
+      if (ticks->categoriesLabels().size() < 2) faults << QStringLiteral("fewer than two ticks: ") + wholeAxisTitle(a);
       wanted << ticks->categoriesLabels();
     }
   }
@@ -584,14 +593,23 @@ void expectChartWhole(QWidget* w) {
   QStringList shown;
   for (QGraphicsItem* item : view->scene()->items())
     if (auto* t = dynamic_cast<QGraphicsTextItem*>(item); t && t->isVisible()) shown << t->toPlainText().simplified();
-  for (const QString& text : wanted) EXPECT_TRUE(shown.contains(text.simplified())) << text.toStdString();
-  EXPECT_TRUE(scroller->viewport()->rect().contains(placeIn(scroller->viewport(), view)));
+  for (const QString& text : wanted)
+    if (!shown.contains(text.simplified())) faults << QStringLiteral("not shown: ") + text;
+  if (!scroller->viewport()->rect().contains(placeIn(scroller->viewport(), view)))
+    faults << QStringLiteral("chart cut");
   for (QPushButton* b : w->findChildren<QPushButton*>())
     if (b->isVisibleTo(w)) {
-      EXPECT_TRUE(scroller->viewport()->rect().contains(placeIn(scroller->viewport(), b))) << b->objectName().toStdString();
-      EXPECT_LT(b->fontMetrics().horizontalAdvance(b->text()), b->width()) << b->objectName().toStdString();
+      if (!scroller->viewport()->isAncestorOf(b))
+        faults << b->objectName() + QStringLiteral(" in the bar");
+      else if (!scroller->viewport()->rect().contains(placeIn(scroller->viewport(), b)))
+        faults << b->objectName() + QStringLiteral(" out of view");
+      if (b->fontMetrics().horizontalAdvance(b->text()) >= b->width())
+        faults << b->objectName() + QStringLiteral(" cut");
     }
+  return faults.join(QStringLiteral("; ")).toStdString();
 }
+
+void expectChartWhole(QWidget* w) { EXPECT_EQ(chartFaults(w), ""); }
 
 }  // namespace
 
@@ -648,6 +666,234 @@ TEST_F(WindowsOnTheScreen, TheChartsOfACrossingTiledEitherWayShowWhole) {
         expectChartWhole(w);
       }
     }
+  }
+}
+
+namespace {
+
+// A crossing window and what a user types into it before its charts: the
+// railroad's with two tracks, so that all ten of its Graph buttons show.
+struct CrossingInputs {
+  const char* window;
+  std::vector<std::pair<const char*, const char*>> boxes;
+};
+const CrossingInputs kHighwayInputs{"frmLiquid_Highway", {{"Text8", "120"}, {"Text3(1)", "14.75"}}};
+const CrossingInputs kRailroadInputs{"frmLiquid_Railroad", {{"Text3(4)", "2"}, {"Text3(0)", "8"}}};
+
+// The Graph buttons of a crossing window, in their order.
+QList<QPushButton*> graphButtons(QWidget* crossing) {
+  QList<QPushButton*> out;
+  for (int k = 0; auto* b = crossing->findChild<QPushButton*>(QStringLiteral("Command7(%1)").arg(k)); ++k) out << b;
+  return out;
+}
+
+// The frames of the open windows in the order they tile, the active one
+// first, each as "x,y w x h".
+QStringList framesInTilingOrder(QMdiArea* area) {
+  QStringList out;
+  for (QMdiSubWindow* s : area->subWindowList(QMdiArea::ActivationHistoryOrder)) {
+    const QRect r = s->geometry();
+    out.prepend(QStringLiteral("%1,%2 %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
+  }
+  return out;
+}
+
+// Each Graph button's frame and place beside its factor, as "Command7(k)
+// in Frame12 beside Text4(2)": the box of its row, the one nearest it at
+// its left and of its height.  With `inContents`, its place in the contents
+// too ("at x,y").
+QStringList graphButtonPlaces(QWidget* crossing, bool inContents) {
+  QStringList out;
+  for (QPushButton* b : graphButtons(crossing)) {
+    QString beside = QStringLiteral("nothing");
+    int nearest = 0;
+    for (QLineEdit* e : b->parentWidget()->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly)) {
+      const QRect box = e->geometry(), button = b->geometry();
+      const bool inItsRow = box.top() < button.bottom() && button.top() < box.bottom();
+      if (e->isVisibleTo(crossing) && inItsRow && box.right() < button.left() && box.left() >= nearest) {
+        nearest = box.left();
+        beside = e->objectName();
+      }
+    }
+    QString place = QStringLiteral("%1 in %2 beside %3").arg(b->objectName(), b->parentWidget()->objectName(), beside);
+    if (inContents) {
+      const QPoint at = b->mapTo(windowContent(crossing), QPoint(0, 0));
+      place += QStringLiteral(" at %1,%2").arg(at.x()).arg(at.y());
+    }
+    out << place;
+  }
+  return out;
+}
+
+}  // namespace
+
+// Opens the crossing window afresh, types its inputs and calculates, so
+// that its Results page comes to the front, then opens each of its charts
+// with its Graph button there, as a user does.  With `firstPage` the
+// crossing's first page is put in front afterwards.
+void WindowsOnTheScreen::openChartsFromResults(const CrossingInputs& crossing, bool firstPage) {
+  QWidget* w = calculateCrossing(crossing);
+  ASSERT_NE(w, nullptr);
+  auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+  const QList<QPushButton*> graphs = graphButtons(w);
+  ASSERT_GE(graphs.size(), 8);
+  for (QPushButton* b : graphs) {
+    ASSERT_TRUE(b->isVisibleTo(w)) << b->objectName().toStdString();
+    b->click();
+  }
+  if (firstPage) tabs->setCurrentIndex(0);
+  for (int round = 0; round < 3; ++round) QApplication::processEvents();
+}
+
+// Opens the crossing window afresh, types its inputs and calculates: its
+// Results page comes to the front.  Null where it does not.
+QWidget* WindowsOnTheScreen::calculateCrossing(const CrossingInputs& crossing) {
+  closeAll();
+  UnitSystem = QStringLiteral("English");
+  QWidget* w = showWindow(QString::fromLatin1(crossing.window));
+  if (!w) return nullptr;
+  QApplication::processEvents();
+  test::pick(w, QStringLiteral("APICombo1"), QStringLiteral(" 12 3/4"));
+  test::pick(w, QStringLiteral("APICombo2"), QStringLiteral("0.375"));
+  test::pick(w, QStringLiteral("APICombo4"), QStringLiteral("X52"));
+  for (const auto& [box, text] : crossing.boxes)
+    w->findChild<QLineEdit*>(QString::fromLatin1(box))->setText(QString::fromLatin1(text));
+  w->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+  for (int round = 0; round < 3; ++round) QApplication::processEvents();
+  if (w->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->currentIndex() != 2) {
+    ADD_FAILURE() << "no results: " << test::services().log.join(QLatin1Char('\n')).toStdString();
+    return nullptr;
+  }
+  return w;
+}
+
+// A crossing window and the charts its Graph buttons open from its Results
+// page tile as they do with its first page in front: the same tiles, and
+// every chart that shows whole from the first page whole from the Results
+// page too; at 1600 x 1000 every chart shows whole.  The crossing window's
+// Graph buttons stay beside their factors, its least frame as it was.
+TEST_F(WindowsOnTheScreen, ACrossingTilesAlikeFromItsResultsPageAndItsFirstPage) {
+  struct Case {
+    const CrossingInputs* crossing;
+    QSize screen;
+    bool everyChartWhole;
+  };
+  const Case cases[] = {{&kHighwayInputs, {1600, 1000}, true},
+                        {&kRailroadInputs, {1600, 1000}, false},
+                        {&kHighwayInputs, {1366, 768}, false},
+                        {&kRailroadInputs, {1366, 768}, false}};
+  for (const Case& c : cases) {
+    services.screen = c.screen;
+    main.resize(test::maximisedSize(c.screen));
+    QApplication::processEvents();
+    for (const char* tool : {"ID_TileHorizontally", "ID_TileVertically"}) {
+      SCOPED_TRACE(QStringLiteral("%1 at %2 x %3 %4")
+                       .arg(QLatin1String(c.crossing->window))
+                       .arg(c.screen.width())
+                       .arg(c.screen.height())
+                       .arg(QLatin1String(tool))
+                       .toStdString());
+      QStringList tiles[2];
+      QMap<QString, std::string> charts[2];
+      QSize least[2];
+      for (const bool firstPage : {true, false}) {
+        openChartsFromResults(*c.crossing, firstPage);
+        if (HasFatalFailure()) return;
+        QWidget* crossing = findWindow(QString::fromLatin1(c.crossing->window));
+        const QStringList graphsBefore = graphButtonPlaces(crossing, false);
+        dispatchTool(&main, QString::fromLatin1(tool));
+        for (int round = 0; round < 3; ++round) QApplication::processEvents();
+        tiles[firstPage] = framesInTilingOrder(main.area());
+        EXPECT_EQ(tiles[firstPage].size(), graphButtons(crossing).size() + 1);
+        least[firstPage] = leastFrame(qobject_cast<QMdiSubWindow*>(crossing->parentWidget()));
+        for (QWidget* w : openWindows())
+          if (w != crossing) charts[firstPage][w->objectName()] = chartFaults(w);
+        EXPECT_EQ(graphButtonPlaces(crossing, false).join(QLatin1Char('\n')).toStdString(),
+                  graphsBefore.join(QLatin1Char('\n')).toStdString());
+      }
+      EXPECT_EQ(least[false], least[true]);
+      EXPECT_EQ(tiles[false].join(QStringLiteral("; ")).toStdString(),
+                tiles[true].join(QStringLiteral("; ")).toStdString());
+      for (const QString& name : charts[true].keys()) {
+        if (charts[true][name].empty() || c.everyChartWhole) {
+          EXPECT_EQ(charts[false][name], "") << name.toStdString() << " from the Results page";
+        }
+        if (c.everyChartWhole) {
+          EXPECT_EQ(charts[true][name], "") << name.toStdString() << " from the first page";
+        }
+      }
+    }
+  }
+}
+
+// Once a crossing window that its tile cut is whole again (cascaded,
+// maximised, sized to hold its contents), every button stands where its
+// layout places it: its Graph buttons beside their factors, its Save and
+// Report in their page's row, and no bar of buttons is left.
+TEST_F(WindowsOnTheScreen, ACrossingWholeAgainHasEveryButtonInItsPlace) {
+  const std::vector<std::pair<const char*, std::function<void(QMdiSubWindow*)>>> ways{
+      {"cascaded", [this](QMdiSubWindow*) { dispatchTool(&main, QStringLiteral("ID_Cascade")); }},
+      {"maximised", [](QMdiSubWindow* f) { f->showMaximized(); }},
+      {"sized", [](QMdiSubWindow* f) { f->setGeometry(QRect(QPoint(0, 0), f->sizeHint() + QSize(40, 40))); }}};
+  for (const auto& [way, makeWhole] : ways) {
+    SCOPED_TRACE(way);
+    openChartsFromResults(kHighwayInputs, false);
+    if (HasFatalFailure()) return;
+    QWidget* crossing = findWindow(QString::fromLatin1(kHighwayInputs.window));
+    auto* frame = qobject_cast<QMdiSubWindow*>(crossing->parentWidget());
+    const QStringList graphs = graphButtonPlaces(crossing, true);
+    QStringList buttons;
+    for (QPushButton* b : windowContent(crossing)->findChildren<QPushButton*>())
+      buttons << b->objectName() + QLatin1Char(' ') + b->parentWidget()->objectName();
+    buttons.sort();
+    const QList<QWidget*> chain = controlsInLayoutOrder(crossing);
+    dispatchTool(&main, QStringLiteral("ID_TileHorizontally"));
+    QApplication::processEvents();
+    ASSERT_FALSE(notWhole(crossing).empty()) << "the tile cuts the crossing window";
+    auto* bar = crossing->findChild<QWidget*>(QStringLiteral("windowButtonBar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_TRUE(test::wholeInView(main.area()->viewport(), crossing->findChild<QPushButton*>(QStringLiteral("Command4"))))
+        << "Report in the bar";
+    makeWhole(frame);
+    for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    EXPECT_EQ(notWhole(crossing), "");
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(graphButtonPlaces(crossing, true).join(QLatin1Char('\n')).toStdString(),
+              graphs.join(QLatin1Char('\n')).toStdString());
+    QStringList after;
+    for (QPushButton* b : windowContent(crossing)->findChildren<QPushButton*>())
+      after << b->objectName() + QLatin1Char(' ') + b->parentWidget()->objectName();
+    after.sort();
+    EXPECT_EQ(after, buttons);
+    EXPECT_EQ(controlsInLayoutOrder(crossing), chain) << "Tab goes on in the window's order";
+    frame->showNormal();
+  }
+}
+
+// On a screen smaller than the crossing window its Results page keeps each
+// Graph button beside its factor, as on a larger screen, while Save and
+// Report stand in view.
+TEST_F(WindowsOnTheScreen, OnASmallerScreenACrossingKeepsItsGraphButtonsBesideTheirFactors) {
+  for (const CrossingInputs* crossing : {&kHighwayInputs, &kRailroadInputs}) {
+    SCOPED_TRACE(crossing->window);
+    QWidget* w = calculateCrossing(*crossing);
+    ASSERT_NE(w, nullptr);
+    const QStringList large = graphButtonPlaces(w, false);
+    services.screen = QSize(1280, 720);
+    main.resize(test::maximisedSize(services.screen));
+    QApplication::processEvents();
+    w = calculateCrossing(*crossing);
+    ASSERT_NE(w, nullptr);
+    EXPECT_NE(notWhole(w), "") << "the screen cuts the window";
+    EXPECT_EQ(graphButtonPlaces(w, false).join(QLatin1Char('\n')).toStdString(),
+              large.join(QLatin1Char('\n')).toStdString());
+    for (const char* button : {"Command3", "Command4"})
+      EXPECT_TRUE(test::wholeInView(main.area()->viewport(), w->findChild<QPushButton*>(QLatin1String(button))))
+          << button;
+    services.screen = QSize(1600, 1000);
+    main.resize(test::maximisedSize(services.screen));
+    QApplication::processEvents();
   }
 }
 
@@ -893,16 +1139,73 @@ namespace {
 class WindowsOnASmallScreen : public WindowsOnTheScreen {
  protected:
   WindowsOnASmallScreen() : WindowsOnTheScreen(QSize(1366, 768)) {}
+
+  // The buttons that stand in a row of a window's contents beside other
+  // parts (a box, a label, a chart), as "window button": they belong to
+  // that row.  Read once, from each window whole on a larger screen.
+  const QSet<QString>& buttonsBesideParts() {
+    static QSet<QString> beside;
+    static bool read = false;
+    if (read) return beside;
+    read = true;
+    services.screen = QSize(2400, 1600);
+    main.resize(test::maximisedSize(services.screen));
+    QApplication::processEvents();
+    for (const char* units : {"English", "Metric"}) {
+      UnitSystem = QString::fromLatin1(units);
+      for (const QString& name : registeredWindows()) {
+        closeAll();
+        QWidget* w = showWindow(name);
+        if (!w) continue;
+        for (QPushButton* b : windowContent(w)->findChildren<QPushButton*>()) {
+          QLayout* row = layoutHolding(b);
+          for (int i = 0; row && i < row->count(); ++i)
+            if (QWidget* part = row->itemAt(i)->widget(); part && !qobject_cast<QPushButton*>(part))
+              beside.insert(name + QLatin1Char(' ') + b->objectName());
+        }
+      }
+    }
+    closeAll();
+    services.screen = QSize(1366, 768);
+    main.resize(test::maximisedSize(services.screen));
+    QApplication::processEvents();
+    return beside;
+  }
+
+  // The buttons of a window cut to the area that stand out of place: one
+  // that stands beside other parts in its row and left it (for a bar under
+  // the contents), and any other shown one (the window's own rows of
+  // buttons, a page's) that does not stand whole in view.  The rows of the
+  // contents scroll with them.
+  QStringList misplacedButtons(QWidget* w, const QString& where) {
+    const QSet<QString>& beside = buttonsBesideParts();
+    const QWidget* view = main.area()->viewport();
+    QWidget* content = windowContent(w);
+    QStringList faults;
+    for (QPushButton* b : w->findChildren<QPushButton*>()) {
+      if (b->objectName().isEmpty() || !b->isVisibleTo(w)) continue;
+      const bool inContents = content->isAncestorOf(b);
+      if (beside.contains(w->objectName() + QLatin1Char(' ') + b->objectName())) {
+        if (!inContents) faults << where + QLatin1Char(' ') + b->objectName() + QStringLiteral(" left its row");
+      } else if (!test::wholeInView(view, b)) {
+        faults << where + QLatin1Char(' ') + b->objectName() +
+                      (inContents ? QString() : QStringLiteral(" under the contents"));
+      }
+    }
+    return faults;
+  }
 };
 
 }  // namespace
 
 // Every window opens inside the work area: one that fits opens whole, as
 // on a larger screen; one that does not scrolls its contents within a
-// frame that the area holds, with each button of the page in front in view.
+// frame that the area holds, with each of its own buttons of the page in
+// front in view, and each button of a row of its contents in that row.
 // Its contents scroll only where the frame reaches the area's edge, and
 // keep their width where they scroll only down.
 TEST_F(WindowsOnASmallScreen, EveryWindowOpensInsideTheAreaWithItsButtonsInView) {
+  buttonsBesideParts();
   QStringList faults;
   for (const char* units : {"English", "Metric"}) {
     UnitSystem = QString::fromLatin1(units);
@@ -913,12 +1216,7 @@ TEST_F(WindowsOnASmallScreen, EveryWindowOpensInsideTheAreaWithItsButtonsInView)
         const QRect frame = w->parentWidget()->geometry();
         const QString where = page + QLatin1Char(' ') + QLatin1String(units);
         if (!view->rect().contains(frame)) faults << where + QStringLiteral(" frame out of the area");
-        for (QPushButton* b : content->findChildren<QPushButton*>())
-          if (!b->objectName().isEmpty() && b->isVisibleTo(content) && !test::wholeInView(view, b))
-            faults << where + QLatin1Char(' ') + b->objectName();
-        for (QPushButton* b : w->findChildren<QPushButton*>(QString(), Qt::FindChildrenRecursively))
-          if (!content->isAncestorOf(b) && b->isVisibleTo(w) && !test::wholeInView(view, b))
-            faults << where + QLatin1Char(' ') + b->objectName() + QStringLiteral(" under the contents");
+        faults << misplacedButtons(w, where);
         const std::string scrolls = notWhole(w);
         if (scrolls.find("scrolls down") != std::string::npos && frame.bottom() != view->rect().bottom())
           faults << where + QStringLiteral(" scrolls down short of the area's foot");
@@ -964,10 +1262,11 @@ TEST_F(WindowsOnASmallScreen, EachPageShowsItsOwnButtonsAsOnALargerScreen) {
         << page.toStdString();
 }
 
-// Results that make a window grow keep it inside the area, its buttons in
-// view: the frame grows as far as the area reaches and its contents scroll
-// beyond.
+// Results that make a window grow keep it inside the area, its own buttons
+// in view and those of its contents' rows in their rows: the frame grows as
+// far as the area reaches and its contents scroll beyond.
 TEST_F(WindowsOnASmallScreen, AWindowKeepsItsButtonsInViewWhenItsResultsShow) {
+  buttonsBesideParts();
   QStringList faults;
   for (const char* units : {"English", "Metric"}) {
     for (const QString& name : test::windowNames()) {
@@ -976,9 +1275,7 @@ TEST_F(WindowsOnASmallScreen, AWindowKeepsItsButtonsInViewWhenItsResultsShow) {
       const QWidget* view = main.area()->viewport();
       const QString where = name + QLatin1Char(' ') + QLatin1String(units);
       if (!view->rect().contains(w->parentWidget()->geometry())) faults << where + QStringLiteral(" frame out of the area");
-      for (QPushButton* b : w->findChildren<QPushButton*>())
-        if (!b->objectName().isEmpty() && b->isVisibleTo(w) && !test::wholeInView(view, b))
-          faults << where + QLatin1Char(' ') + b->objectName();
+      faults << misplacedButtons(w, where);
     }
   }
   EXPECT_EQ(faults.join(QLatin1Char('\n')).toStdString(), "");

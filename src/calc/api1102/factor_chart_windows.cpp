@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QFont>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPen>
@@ -181,6 +182,11 @@ class FrmFactorChart : public FactorChartWindow {
     print_ = new QPushButton(QStringLiteral("Print"), this);
     print_->setObjectName(QStringLiteral("Command1"));
     print_->setFixedSize(1095 / kTwipsPerPixel, 375 / kTwipsPerPixel);
+    // The button is the window's own row of buttons, which a window cut by
+    // its tile keeps in view.
+    printRow_ = new QHBoxLayout;
+    printRow_->setContentsMargins(0, 0, 0, 0);
+    printRow_->addWidget(print_);
     impact_ = w.impact;
     placePrint(impact_);
     connect(print_, &QPushButton::clicked, this, [this] {
@@ -266,19 +272,16 @@ class FrmFactorChart : public FactorChartWindow {
   // The Print button stands under the chart at its right, or beside it at
   // its top, as the narrow impact-factor layout has it.
   void placePrint(bool beside) {
-    if (printBeside_ == beside && grid_->indexOf(print_) >= 0) return;
-    // A window cut by its tile holds the button in the bar under its
-    // scrolled contents, in view: the button stays there.
-    if (grid_->parentWidget() && !grid_->parentWidget()->isAncestorOf(print_)) return;
+    if (printBeside_ == beside && grid_->indexOf(printRow_) >= 0) return;
     printBeside_ = beside;
-    grid_->removeWidget(print_);
+    grid_->removeItem(printRow_);
     grid_->removeWidget(view_);
     if (beside) {
       grid_->addWidget(view_, 0, 0, 2, 1);
-      grid_->addWidget(print_, 0, 1, Qt::AlignTop);
+      grid_->addLayout(printRow_, 0, 1, Qt::AlignTop);
     } else {
       grid_->addWidget(view_, 0, 0);
-      grid_->addWidget(print_, 1, 0, Qt::AlignRight);
+      grid_->addLayout(printRow_, 1, 0, Qt::AlignRight);
     }
   }
 
@@ -306,6 +309,7 @@ class FrmFactorChart : public FactorChartWindow {
   QChartView* view_ = nullptr;
   QGridLayout* grid_ = nullptr;
   QPushButton* print_ = nullptr;
+  QHBoxLayout* printRow_ = nullptr;
   bool impact_ = false;
   bool printBeside_ = false;
   std::optional<QMargins> designMargins_;  // the layout's own, before a low window narrows them

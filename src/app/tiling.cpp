@@ -1,0 +1,163 @@
+#include "app/tiling.hpp"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <algorithm>
+#include <utility>
+
+#include "common/window_registry.hpp"
+
+namespace quarvel {
+
+namespace tiling {
+
+namespace {
+
+// How far the grid of `lines` lines for `n` windows is from square: the
+// fullest line's windows against the lines, the larger over the smaller
+// (numerator and denominator).
+std::pair<int, int> gridShape(int n, int lines) {
+  const int fullest = (n + lines - 1) / lines;
+  return {std::max(fullest, lines), std::min(fullest, lines)};
+}
+
+// How far a tile is from square, the longer side over the shorter.
+double tileShape(const QRect& tile) {
+  const int longer = std::max(tile.width(), tile.height());
+  const int shorter = std::max(std::min(tile.width(), tile.height()), 1);
+  return static_cast<double>(longer) / shorter;
+}
+
+// How much of its least frame the tiles leave the window that they leave
+// least of (1 or more: each window has its least frame).  A window of a
+// fixed size keeps it and asks nothing of its tile.
+double roomFor(const QList<QRect>& cells, const QList<Need>& windows) {
+  double least = 1.0;
+  for (qsizetype i = 0; i < windows.size(); ++i) {
+    if (windows[i].fixedSize) continue;
+    const QSize want = windows[i].least;
+    least = std::min({least, static_cast<double>(cells[i].width()) / std::max(want.width(), 1),
+                      static_cast<double>(cells[i].height()) / std::max(want.height(), 1)});
+  }
+  return least;
+}
+
+}  // namespace
+
+QList<QRect> tiles(const QRect& area, int n, int lines, bool horizontally) {
+  const int across = horizontally ? area.width() : area.height();
+  const int along = horizontally ? area.height() : area.width();
+  QList<QRect> out;
+  for (int line = 0; line < lines; ++line) {
+    const int count = n / lines + (line >= lines - n % lines ? 1 : 0);
+    const int from = along * line / lines, to = along * (line + 1) / lines;
+    for (int k = 0; k < count; ++k) {
+      const int start = across * k / count, end = across * (k + 1) / count;
+      out << (horizontally ? QRect(start, from, end - start, to - from) : QRect(from, start, to - from, end - start));
+    }
+  }
+  return out;
+}
+
+QList<QRect> nearSquareTiles(const QRect& area, const QList<Need>& windows, bool horizontally) {
+  const int n = static_cast<int>(windows.size());
+  QList<QRect> best;
+  double bestRoom = 0.0, bestTile = 0.0;
+  std::pair<int, int> bestGrid;
+  for (int lines = 1; lines <= n; ++lines) {
+    const QList<QRect> cells = tiles(area, n, lines, horizontally);
+    const double room = roomFor(cells, windows);
+    const std::pair<int, int> grid = gridShape(n, lines);
+    const double tile = tileShape(cells.last());  // the fullest line's
+    bool better = best.isEmpty() || room > bestRoom;
+    if (!best.isEmpty() && room == bestRoom) {
+      const long lhs = static_cast<long>(grid.first) * bestGrid.second;
+      const long rhs = static_cast<long>(bestGrid.first) * grid.second;
+      better = lhs < rhs || (lhs == rhs && tile <= bestTile);
+    }
+    if (better) {
+      best = cells;
+      bestRoom = room;
+      bestGrid = grid;
+      bestTile = tile;
+    }
+  }
+  return best;
+}
+
+}  // namespace tiling
+
+namespace {
+
+QList<QMdiSubWindow*> arrangeable(QMdiArea* area) {
+  QList<QMdiSubWindow*> out;
+  for (QMdiSubWindow* s : area->subWindowList(QMdiArea::ActivationHistoryOrder))
+    if (s->isVisible() && !s->isMinimized()) out.prepend(s);  // the active window first
+  return out;
+}
+
+bool fixedSize(const QMdiSubWindow* s) { return s->minimumSize() == s->maximumSize(); }
+
+// Whether the window shows its contents whole in its tile.  A window of a
+// fixed size is whole where its tile holds it.
+bool showsWhole(QMdiSubWindow* s, const QRect& tile) {
+  if (fixedSize(s)) return s->width() <= tile.width() && s->height() <= tile.height();
+  return showsContentsWhole(s->widget());
+}
+
+// Tiles the windows in the asked direction, one line of the area each; where
+// such strips would show some window cut (eight charts in strips a hundred
+// pixels high) and fewer lines, each holding several windows side by side
+// (one above another), show more of them whole, the most lines that do so.
+// Where no tiling shows every window whole (nine windows on a laptop's
+// screen), four windows or more stand in a grid as near square as the area
+// allows instead, Tile Horizontally filling its rows one after another and
+// Tile Vertically its columns.  Fewer windows take the strips that show the
+// most of them whole, and windows that no tiling shows whole (larger
+// calculation windows) scroll their contents there.  Each window its tile
+// cuts keeps its command buttons in view under its scrolled contents.
+void tile(QMdiArea* area, bool horizontally) {
+  const QList<QMdiSubWindow*> subs = arrangeable(area);
+  if (subs.isEmpty()) return;
+  const QRect r = area->viewport()->rect();
+  const int n = static_cast<int>(subs.size());
+  for (QMdiSubWindow* s : subs)
+    if (s->isMaximized()) s->showNormal();
+  // A fixed-size window keeps its size and takes the tile's corner.
+  auto place = [&](const QList<QRect>& cells) {
+    int whole = 0;
+    for (int i = 0; i < n; ++i) {
+      subs[i]->setGeometry(cells[i]);
+      if (showsWhole(subs[i], cells[i])) ++whole;
+    }
+    return whole;
+  };
+  int bestLines = n, bestWhole = -1, placed = 0;
+  for (int lines = n; lines >= 1 && bestWhole < n; --lines) {
+    const int whole = place(tiling::tiles(r, n, lines, horizontally));
+    placed = lines;
+    if (whole > bestWhole) {
+      bestWhole = whole;
+      bestLines = lines;
+    }
+  }
+  QList<QRect> cells;
+  if (bestWhole == n || n < tiling::kFewestInAGrid) {
+    cells = tiling::tiles(r, n, bestLines, horizontally);
+    if (placed != bestLines) place(cells);
+  } else {
+    QList<tiling::Need> needs;
+    for (QMdiSubWindow* s : subs) needs << tiling::Need{leastFrame(s), fixedSize(s)};
+    cells = tiling::nearSquareTiles(r, needs, horizontally);
+    place(cells);
+  }
+  for (int i = 0; i < n; ++i)
+    if (!showsWhole(subs[i], cells[i])) keepButtonsInView(subs[i]->widget());
+}
+
+}  // namespace
+
+void tileHorizontally(QMdiArea* area) { tile(area, true); }
+void tileVertically(QMdiArea* area) { tile(area, false); }
+
+}  // namespace quarvel
