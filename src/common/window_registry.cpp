@@ -447,7 +447,9 @@ QWidget* findWindow(const QString& name) {
   return s ? s->widget() : nullptr;
 }
 
-QWidget* showWindow(const QString& name) {
+QWidget* showWindow(const QString& name) { return showWindow(name, WindowFactory()); }
+
+QWidget* showWindow(const QString& name, const WindowFactory& make) {
   if (!area()) return nullptr;
   if (QMdiSubWindow* s = subWindowOf(name)) {
     s->showNormal();
@@ -457,7 +459,7 @@ QWidget* showWindow(const QString& name) {
   }
   auto it = registry().find(name);
   if (it == registry().end()) return nullptr;
-  QWidget* w = it->second.factory();
+  QWidget* w = make ? make() : it->second.factory();
   if (!w) return nullptr;
   w->setObjectName(name);
   const Placement p = it->second.placement();

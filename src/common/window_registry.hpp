@@ -46,6 +46,10 @@ QMdiArea* windowArea();
 // Shows the window of that name; nullptr when no window of that name is
 // registered (the caller does nothing visible then).
 QWidget* showWindow(const QString& name);
+// The same, but a window not open yet is made by `make` instead of its
+// registered factory: a window made for one purpose (a calculation window
+// made with the saved row it reopens), placed and shown as any other.
+QWidget* showWindow(const QString& name, const WindowFactory& make);
 // The open window of that name, or nullptr.
 QWidget* findWindow(const QString& name);
 // The open windows, front first.

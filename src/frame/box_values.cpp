@@ -21,14 +21,14 @@ std::optional<double> BoxValues::held(const QString& box, const QString& text) c
   return std::nullopt;
 }
 
-void BoxValues::beginReopening() {
-  written_.clear();
-  reopening_ = true;
+BoxValues::Account::Account(BoxValues& values) : values_(values) {
+  values_.written_.clear();
+  values_.reopening_ = true;
 }
 
-void BoxValues::endReopening() {
-  reopening_ = false;
-  written_.clear();
+BoxValues::Account::~Account() {
+  values_.reopening_ = false;
+  values_.written_.clear();
 }
 
 void BoxValues::noteWritten(const QString& box, double value, const QString& shown) {

@@ -30,15 +30,25 @@ class BoxValues {
   // The number the program wrote with `text`, while the box shows it.
   std::optional<double> held(const QString& box, const QString& text) const;
 
-  // While a saved row is reopened, every number the program writes into a
-  // box with its text is kept (and the number a box held as the reopening
-  // began, given by noteWritten), so that the loader tells a saved value
-  // the program itself wrote into the box from one typed.
-  void beginReopening();
-  void endReopening();
+  // While a saved row without remembered texts is reopened, every number
+  // the program writes into a box with its text is kept (and the number a
+  // box held as the row came to be written, given by noteWritten), so that
+  // the loader tells a saved value the program itself wrote into the box
+  // from one typed.  The account stands as long as its Account does: it
+  // begins empty as the Account is made and is gone once it ends.
+  class Account {
+   public:
+    explicit Account(BoxValues& values);
+    ~Account();
+    Account(const Account&) = delete;
+    Account& operator=(const Account&) = delete;
+
+   private:
+    BoxValues& values_;
+  };
   bool reopening() const { return reopening_; }
   void noteWritten(const QString& box, double value, const QString& shown);
-  // The text written for `value` into the box since the reopening began (the
+  // The text written for `value` into the box since the account began (the
   // latest), and the number written with `shown`.
   std::optional<QString> writtenFor(const QString& box, double value) const;
   std::optional<double> writtenWith(const QString& box, const QString& shown) const;

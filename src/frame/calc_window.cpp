@@ -33,7 +33,10 @@ const QString kOutOfRange = QStringLiteral("Input value(s) out of range !");
 
 }  // namespace
 
-CalcWindow::CalcWindow(const WindowDef& def) : def_(def), host_(makeHost(*this)), engine_(*host_, def.steps.notRead) {
+CalcWindow::CalcWindow(const WindowDef& def) : CalcWindow(def, nullptr) {}
+
+CalcWindow::CalcWindow(const WindowDef& def, Reopening* reopening)
+    : def_(def), host_(makeHost(*this)), engine_(*host_, def.steps.notRead) {
   setObjectName(def.name);
   setWindowTitle(def.caption);
   // The window's own Calculate is a step like the pages' steps: it reads its
@@ -85,6 +88,9 @@ CalcWindow::CalcWindow(const WindowDef& def) : def_(def), host_(makeHost(*this))
   for (QWidget* w : findChildren<QWidget*>()) w->updateGeometry();
   for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
   if (def.helpTopic > 0) setHelpTopic(this, def.helpTopic);
+  // The load step of a window made for a saved row is part of the
+  // reopening: what it writes is the program's, for the row that follows.
+  if (reopening) reopening->takenBy(values_);
   runLoadStep();
   // Once the captions stand, the columns can be measured.
   builder.fitToCaptions();

@@ -602,8 +602,14 @@ class CalcWindow : public QWidget, public Window, private LayoutHost {
 
  private:
   friend struct CalcWindowRegistration;
+  class Reopening;
+  // A window made for a saved row: it takes the row's reopening before its
+  // load step, which is part of the reopening.
+  CalcWindow(const WindowDef& def, Reopening* reopening);
   // Reopens the project named by SelectedProject into the window of this
-  // description; shows nothing when no row of the name exists.
+  // description, row by row, each as a Reopening that the window is made
+  // with where it is not open yet; shows nothing when no row of the name
+  // exists.
   static void loadProject(const WindowDef& def);
   // Writes a result as its mask shows it (setResult).  A mask that shows the computed
   // number as nothing ("###,###" for 0) leaves the box empty, and Save still
@@ -658,7 +664,28 @@ class CalcWindow : public QWidget, public Window, private LayoutHost {
   // values (by column name).
   QString shownTexts(const QHash<QString, QVariant>& values) const;
   static std::optional<ShownTexts> readShownTexts(const QString& kept);
-  void fillFromRow(const QSqlRecord& row, const QString& shownTexts);
+  // One saved row reopened into the window: its columns and its shown
+  // texts, read from it once.  A row without shown texts keeps the account
+  // of what the program writes into the boxes (BoxValues::Account) from the
+  // moment a window takes it to the reopening's end: a window made for the
+  // row takes it before its load step, one already open as the row is
+  // written.  loadProject makes one for each row and ends it once the row
+  // is in; only the window of the row ever sees it.
+  class Reopening {
+   public:
+    Reopening(const QSqlRecord& savedRow, const QString& shownTexts)
+        : row(savedRow), shown(readShownTexts(shownTexts)) {}
+    const QSqlRecord& row;
+    const std::optional<ShownTexts> shown;
+    // The window the row goes into; the same window may take it again.
+    void takenBy(BoxValues& values) {
+      if (!shown && !account_) account_.emplace(values);
+    }
+
+   private:
+    std::optional<BoxValues::Account> account_;
+  };
+  void fillFromRow(const Reopening& reopening);
   void writeRow(const QSqlRecord& row);
   // Lists back at their items as shown at Save: before the row's columns,
   // chosen as a user chooses (so that a list a choice fills is filled);
@@ -676,14 +703,11 @@ class CalcWindow : public QWidget, public Window, private LayoutHost {
   // for the value (also "" or "." for a computed 0) or reads as the value to
   // the decimals it writes ("8.63" for 8.625).
   bool shownAsText(const QString& box, const QString& text, double value) const;
-  std::optional<ShownTexts> shown_;  // while a row that has them is reopened
-  // Set by loadProject while the row it reopens has shown texts: the load
-  // step then keeps no account of what the program writes, which only a
-  // row without them needs.
-  static inline bool rowBringsTexts_ = false;
+  // The shown texts of the row being written into the window, while it is.
+  const ShownTexts* shown_ = nullptr;
   // For a row without shown texts, the text the program itself writes into
   // a box for a number, where it writes one: what it wrote there since the
-  // reopening began (the latest),
+  // window took the row (the latest),
   // the box's default, a figure of a pipe selector or of the liquid list, a
   // result through its mask ("" for a result its mask shows as nothing).
   std::optional<QString> programText(const QString& box, double value) const;

@@ -32,10 +32,6 @@ namespace quarvel {
 using namespace layout;
 
 void CalcWindow::runLoadStep() {
-  // The load step of a project being reopened is part of the reopening:
-  // what it writes is the program's, for the saved row that follows, where
-  // that row has no shown texts to tell it.
-  if (!SelectedProject.isEmpty() && !rowBringsTexts_) values_.beginReopening();
   // 1 and 2: position (by the window registry) and the revision.
   setWindowTitle(def_.caption + def_.revision);
   // 3 and 4: today's date, the project captions.

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSqlRecord>
 #include <algorithm>
 #include <charconv>
@@ -247,8 +248,9 @@ std::optional<CalcWindow::ShownTexts> CalcWindow::readShownTexts(const QString& 
   return shown;
 }
 
-void CalcWindow::fillFromRow(const QSqlRecord& row, const QString& shownTexts) {
-  shown_ = readShownTexts(shownTexts);
+void CalcWindow::fillFromRow(const Reopening& reopening) {
+  const QScopedValueRollback<const ShownTexts*> texts(shown_, reopening.shown ? &*reopening.shown : nullptr);
+  const QSqlRecord& row = reopening.row;
   // The results of the inputs it replaces go; those it brings stay.
   engine_.load([this, &row] {
     writeRow(row);
@@ -257,7 +259,6 @@ void CalcWindow::fillFromRow(const QSqlRecord& row, const QString& shownTexts) {
       restoreBoxTexts(row);
     }
   });
-  shown_.reset();
 }
 
 void CalcWindow::restoreLists(bool choose) {
@@ -347,24 +348,11 @@ void CalcWindow::restoreBoxTexts(const QSqlRecord& row) {
 // texts, the lists are first put back at their items; the texts follow once
 // every column is written (fillFromRow).  Without them, a saved value that
 // the program itself writes into its box shows the program's text again
-// (see programText): what the load step of a window opened for the project
-// wrote (in a window already open, the figures its boxes hold) and what the
-// lists the loader sets write are kept while the row is written.
+// (see programText): the row's reopening keeps account of what the load
+// step of a window made for the row wrote (in a window already open, the
+// figures its boxes hold) and of what the lists the loader sets write.
 void CalcWindow::writeRow(const QSqlRecord& row) {
-  // Only a row without shown texts needs the account of what the program
-  // writes.
-  struct Reopening {
-    explicit Reopening(BoxValues& v) : values(v) {
-      if (!values.reopening()) values.beginReopening();
-    }
-    ~Reopening() { values.endReopening(); }
-    Reopening(const Reopening&) = delete;
-    Reopening& operator=(const Reopening&) = delete;
-    BoxValues& values;
-  };
-  std::optional<Reopening> reopening;
   if (!shown_) {
-    reopening.emplace(values_);
     for (const QString& name : boxNames_)
       if (const QLineEdit* e = lineEdit(name))
         if (const std::optional<double> v = values_.held(name, e->text())) values_.noteWritten(name, *v, e->text());
@@ -485,16 +473,18 @@ void CalcWindow::loadProject(const WindowDef& def) {
         QStringLiteral("Rezizuzi Quarvel"),
         QStringLiteral("The project %1 could not be opened: its saved calculation is missing").arg(SelectedProject),
         Icon::Critical);
-  // The load step of a window opened for a row with shown texts keeps no
-  // account of what it writes.
-  rowBringsTexts_ = !rows.isEmpty() && readShownTexts(rows.first().shownTexts).has_value();
-  for (const store::SavedRow& row : rows)
-    if (auto* w = dynamic_cast<CalcWindow*>(showWindow(def.name))) w->fillFromRow(row.row, row.shownTexts);
-  rowBringsTexts_ = false;
+  for (const store::SavedRow& saved : rows) {
+    // The row goes into the window of the description: a window not open
+    // yet is made with it, so that its load step is part of the reopening
+    // and no other window takes the row.  The row's account ends with it.
+    Reopening reopening(saved.row, saved.shownTexts);
+    const auto make = [&def, &reopening] { return new CalcWindow(def, &reopening); };
+    auto* w = dynamic_cast<CalcWindow*>(showWindow(def.name, make));
+    if (!w) continue;
+    reopening.takenBy(w->values_);  // a window already open takes it now
+    w->fillFromRow(reopening);
+  }
   SelectedProject.clear();
-  // Whatever came of it, the reopening is over: a window whose load step
-  // began one for the project keeps nothing of it.
-  if (auto* w = dynamic_cast<CalcWindow*>(findWindow(def.name))) w->values_.endReopening();
 }
 
 }  // namespace quarvel

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSet>
 #include <QTabWidget>
 #include <charconv>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -396,3 +399,76 @@ TEST_P(RowsWithoutTexts, ReopenWithTheProgramsTextsForWhatTheProgramWrote) {
 }
 
 INSTANTIATE_TEST_SUITE_P(UnitSystems, RowsWithoutTexts, testing::Values("English", "Metric"));
+
+namespace {
+
+// A window that opens while another's project is on its way in (an entry
+// chosen in Open Project, a row being written) is no reopened window: it
+// keeps no account of what the program writes into it.  A row without
+// texts reopened into it later shows a value the user typed over through
+// the column's mask, not in a text the program wrote there long before.
+struct WindowOpenedMeanwhile : RememberedTexts {
+  const QString thrust = QStringLiteral("frmThrustAtBlowOff");
+
+  static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+  static void index(const char* project, const char* table, const char* window) {
+    execIn(QStringLiteral("Projects"), QStringLiteral("INSERT INTO projects_liquid VALUES ('%1', '%2', '%3')")
+                                           .arg(QLatin1String(project), QLatin1String(table), QLatin1String(window)));
+  }
+};
+
+}  // namespace
+
+TEST_F(WindowOpenedMeanwhile, AndReopenedLaterShowsATypedOverValueThroughItsMask) {
+  index("Blow-off", "thrust_at_blowoff", "frmThrustAtBlowOff");
+  execIn(QStringLiteral("Projects"),
+         QStringLiteral("INSERT INTO thrust_at_blowoff (project_name_form, flowrate) VALUES ('Blow-off', 1234.56)"));
+  index("Design", "design_pressure_liquid", "frmDesignPressureLiquid");
+  execIn(QStringLiteral("Projects"),
+         QStringLiteral("INSERT INTO design_pressure_liquid (project_name_form, outside_pipe_diameter) "
+                        "VALUES ('Design', 8.625)"));
+  const struct {
+    const char* meanwhile;
+    std::function<void()> openThrust;
+  } cases[] = {
+      {"while an entry of Open Project is chosen",
+       [this] {
+         QWidget* chooser = showWindow(QStringLiteral("frmOpenProject"));
+         ASSERT_NE(chooser, nullptr);
+         chooser->findChild<QListWidget*>(QStringLiteral("List1"))->setCurrentRow(0);
+         ASSERT_FALSE(SelectedProject.isEmpty());
+         showWindow(thrust);
+         closeWindow(QStringLiteral("frmOpenProject"));
+         settle();
+       }},
+      {"while another window's row is written",
+       [this] {
+         QWidget* design = showWindow(QStringLiteral("frmDesignPressureLiquid"));
+         ASSERT_NE(design, nullptr);
+         // The thrust window opens as the row's project name is written.
+         QObject::connect(design->findChild<QLineEdit*>(QStringLiteral("Text5(0)")), &QLineEdit::textChanged, design,
+                          [this] {
+                            if (!findWindow(thrust)) showWindow(thrust);
+                          });
+         QString error;
+         ASSERT_TRUE(openProjectNamed(QStringLiteral("Design"), &error)) << error.toStdString();
+         ASSERT_NE(findWindow(thrust), nullptr);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.meanwhile);
+    closeAll();
+    c.openThrust();
+    auto* w = dynamic_cast<CalcWindow*>(findWindow(thrust));
+    ASSERT_NE(w, nullptr);
+    // A figure the program writes, which the user then types over.
+    w->setValue(QStringLiteral("Text1(0)"), 1234.56, QStringLiteral("1,234.6"));
+    w->lineEdit(QStringLiteral("Text1(0)"))->setText(QStringLiteral("900"));
+    QString error;
+    ASSERT_TRUE(openProjectNamed(QStringLiteral("Blow-off"), &error)) << error.toStdString();
+    ASSERT_EQ(findWindow(thrust), w);
+    EXPECT_EQ(w->text(QStringLiteral("Text1(0)")).toStdString(), "1,234.56");
+    EXPECT_EQ(std::as_const(*w).number(QStringLiteral("Text1(0)")), 1234.56);
+  }
+  EXPECT_TRUE(services.log.isEmpty()) << services.log.join(QLatin1Char('\n')).toStdString();
+}
