@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QRect>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -43,7 +44,9 @@ struct PickListTest : test::MainWindowTest {
 // How a list's popup shows: where it stands against its field, its type,
 // the height of a row and how many rows it shows.
 struct OpenedList {
-  int gapBelowField = 0;  // popup top less the field's bottom, on the screen
+  // The gap between the popup and its field on the side it stands nearer:
+  // under the field, or above it on a screen without room below.
+  int gapToField = 0;
   QFont font;
   int rowHeight = 0;
   int rowsShown = 0;
@@ -56,7 +59,11 @@ OpenedList open(QComboBox* list) {
   QAbstractItemView* view = list->view();
   QWidget* popup = view->window();
   OpenedList o;
-  o.gapBelowField = popup->mapToGlobal(QPoint(0, 0)).y() - list->mapToGlobal(QPoint(0, list->height())).y();
+  const QRect field(list->mapToGlobal(QPoint(0, 0)), list->size());
+  const QRect shown(popup->mapToGlobal(QPoint(0, 0)), popup->size());
+  const int below = shown.top() - (field.bottom() + 1);
+  const int above = field.top() - (shown.bottom() + 1);
+  o.gapToField = std::abs(below) <= std::abs(above) ? below : above;
   o.font = view->font();
   o.rowHeight = view->visualRect(view->model()->index(0, 0)).height();
   o.rowsShown = o.rowHeight > 0 ? view->viewport()->height() / o.rowHeight : 0;
@@ -67,12 +74,14 @@ OpenedList open(QComboBox* list) {
 }  // namespace
 
 // The editable wall list and the pick-only size list of a pipe selector
-// open the same drop-down list: under the field, in the field's type, rows
-// of one height, as many rows as the rule allows.
+// open the same drop-down list: against the field (under it, or above it on
+// a screen too low for it below), in the field's type, rows of one height,
+// as many rows as the rule allows.
 TEST_F(PickListTest, AnEditableAndAFixedListOpenAlike) {
   QWidget* w = showWindow(QStringLiteral("frmDesignPressureLiquid"));
   ASSERT_NE(w, nullptr);
-  // The window at the top of the screen, so that each list has room below.
+  // The window at the top of the screen, so that each list has room below
+  // where the screen is tall enough.
   w->parentWidget()->move(0, 0);
   test::pick(w, QStringLiteral("APICombo1"), QStringLiteral(" 12 3/4"));
   auto* size = w->findChild<QComboBox*>(QStringLiteral("APICombo1"));
@@ -87,8 +96,9 @@ TEST_F(PickListTest, AnEditableAndAFixedListOpenAlike) {
   const OpenedList editable = open(wall);
   for (const auto& [what, o, field] : {std::tuple{"size", fixed, size}, std::tuple{"wall", editable, wall}}) {
     SCOPED_TRACE(what);
-    // Under the field; its frame may overlap the list by a pixel.
-    EXPECT_LE(std::abs(o.gapBelowField), 1);
+    // Against the field, not over it: under it, or above it where the
+    // screen has no room below; its frame may overlap the list by a pixel.
+    EXPECT_LE(std::abs(o.gapToField), 1);
     EXPECT_EQ(o.font, field->font());
     EXPECT_EQ(o.rowsShown, kListRows);
   }

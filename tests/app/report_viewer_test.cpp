@@ -4,13 +4,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <optional>
+#include <pwd.h>
 #include <sys/resource.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "app/report_viewer.hpp"
 #include "frame/page_printer.hpp"
@@ -72,19 +76,117 @@ ReportView sheetView(int rows) {
   return v;
 }
 
-// Save as PDF proposes the report's name in the user's documents folder and
-// writes every page into the file named, adding the suffix where it lacks one.
+// Sets environment variables for as long as it lives, then puts each back
+// as it was, unset where it was unset.
+class Environment {
+ public:
+  Environment() = default;
+  Environment(const Environment&) = delete;
+  Environment& operator=(const Environment&) = delete;
+  ~Environment() {
+    for (const auto& [name, value] : before_) {
+      if (value) qputenv(name, *value);
+      else qunsetenv(name);
+    }
+  }
+  void set(const char* name, const QByteArray& value) {
+    keep(name);
+    qputenv(name, value);
+  }
+  void unset(const char* name) {
+    keep(name);
+    qunsetenv(name);
+  }
+
+ private:
+  void keep(const char* name) {
+    for (const auto& kept : before_)
+      if (std::strcmp(kept.first, name) == 0) return;
+    before_.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+  }
+  std::vector<std::pair<const char*, std::optional<QByteArray>>> before_;
+};
+
+// Whether this user may write into the folder, as the system answers it (a
+// read-only folder is still writable to the superuser).
+bool mayWrite(const QString& folder) {
+  return QFileInfo(folder).isDir() && access(QFile::encodeName(folder).constData(), W_OK) == 0;
+}
+
+// Where a user whose HOME gives no folder to write into can save: the home
+// folder the account names, else the folder of temporary files.
+QString accountsFolderOrTemp() {
+  const passwd* account = getpwuid(getuid());
+  const QString home = account && account->pw_dir ? QFile::decodeName(account->pw_dir) : QString();
+  return !home.isEmpty() && mayWrite(home) ? home : QDir::tempPath();
+}
+
+// The folder Save as PDF offers the report's name in (cancelled, to read it).
+QString offeredFolder(ReportViewer& viewer) {
+  test::RecordingServices& services = test::services();
+  services.log.clear();
+  tool(viewer, "Save as PDF")->trigger();
+  if (services.log.size() != 1) return QStringLiteral("(%1 lines logged)").arg(services.log.size());
+  const QString offered = services.log[0].mid(QStringLiteral("save dialog ").size());
+  EXPECT_EQ(QFileInfo(offered).fileName(), QStringLiteral("Line 5 - Table.pdf"));
+  return QFileInfo(offered).path();
+}
+
+// Save as PDF proposes the report's name in the user's documents folder, or
+// else in the first folder of HOME and the user's account that the user may
+// write, and writes every page into the file named, adding the suffix where
+// it lacks one.
 TEST(ReportViewer, SaveAsPdfProposesTheReportsNameInTheDocumentsFolder) {
   ReportViewer viewer(sheetView(500), nullptr);
   ASSERT_GT(viewer.pageCount(), 5);
-  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (documents.isEmpty() || !QFileInfo(documents).isDir()) documents = QDir::homePath();
+  enum HomeIs { AFolder, Missing, Unset };
+  enum Offered { Documents, Home, AccountsOrTemp };
+  const struct Case {
+    const char* what;
+    HomeIs home;      // what HOME names: a fresh folder, a path where nothing is, or nothing (unset)
+    bool documents;   // a Documents folder below HOME
+    bool readOnly;    // HOME and its documents folder may only be read
+    Offered offered;  // where the user may write it (the superuser may write a read-only folder)
+  } cases[] = {
+      {"a home with a documents folder", AFolder, true, false, Documents},
+      {"a home without a documents folder", AFolder, false, false, Home},
+      {"a read-only home", AFolder, true, true, Documents},
+      {"a home that does not exist", Missing, false, false, AccountsOrTemp},
+      {"no home", Unset, false, false, AccountsOrTemp},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QTemporaryDir desktop;
+    ASSERT_TRUE(desktop.isValid());
+    const QString home = desktop.filePath(QStringLiteral("home"));
+    const QString documents = QDir(home).filePath(QStringLiteral("Documents"));
+    Environment environment;
+    environment.unset("XDG_CONFIG_HOME");  // the desktop's own folder names lie below HOME
+    if (c.home == Unset) {
+      environment.unset("HOME");
+    } else {
+      environment.set("HOME", QFile::encodeName(home));
+    }
+    if (c.home == AFolder) {
+      ASSERT_TRUE(QDir().mkpath(c.documents ? documents : home));
+    }
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup;
+    if (c.readOnly) {
+      for (const QString& folder : {documents, home}) ASSERT_TRUE(QFile::setPermissions(folder, readOnly));
+    }
+    QString expected = c.offered == Documents ? documents : c.offered == Home ? home : accountsFolderOrTemp();
+    if (c.readOnly && !mayWrite(expected)) expected = accountsFolderOrTemp();
+    EXPECT_EQ(offeredFolder(viewer).toStdString(), expected.toStdString());
+    if (c.readOnly) {
+      for (const QString& folder : {home, documents}) QFile::setPermissions(folder, readOnly | QFile::WriteOwner);
+    }
+  }
+
   QTemporaryDir folder;
   test::RecordingServices& services = test::services();
   services.log.clear();
   services.saveAnswer = folder.filePath(QStringLiteral("copy"));
   tool(viewer, "Save as PDF")->trigger();
-  EXPECT_EQ(services.log, QStringList{QStringLiteral("save dialog ") + QDir(documents).filePath(QStringLiteral("Line 5 - Table.pdf"))});
   const QStringList pages = test::pdfPages(folder.filePath(QStringLiteral("copy.pdf")));
   ASSERT_EQ(pages.size(), viewer.pageCount());
   EXPECT_TRUE(pages.back().contains(QStringLiteral("4991")));  // the last row
@@ -100,11 +202,12 @@ TEST(ReportViewer, SaveAsPdfProposesTheReportsNameInTheDocumentsFolder) {
 TEST(ReportViewer, SaveAsPdfWithoutAHomeProposesAFolderThatMayBeWritten) {
   ReportViewer viewer(sheetView(5), nullptr);
   test::RecordingServices& services = test::services();
-  const QByteArray home = qgetenv("HOME");
-  qunsetenv("HOME");
-  services.log.clear();
-  tool(viewer, "Save as PDF")->trigger();  // cancelled, to read the name offered
-  qputenv("HOME", home);
+  {
+    Environment environment;
+    environment.unset("HOME");
+    services.log.clear();
+    tool(viewer, "Save as PDF")->trigger();  // cancelled, to read the name offered
+  }
   ASSERT_EQ(services.log.size(), 1);
   const QString offered = services.log[0].mid(QStringLiteral("save dialog ").size());
   const QFileInfo folder(QFileInfo(offered).absolutePath());

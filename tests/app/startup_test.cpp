@@ -147,11 +147,17 @@ TEST(Startup, TheMainWindowFillsTheScreenAndTheSplashShowsWholeInItsMiddle) {
     QWidget* splash = findWindow(bothEditions ? QStringLiteral("frmSplash") : QStringLiteral("frmSplashLiquid"));
     ASSERT_NE(splash, nullptr);
     QWidget* frame = splash->parentWidget();
+    // Whole and in the middle of the client area; on a screen too small
+    // for it (a low or a narrow one, or one scaled up), from the area's top
+    // or left edge.
     auto centred = [&] {
       const QRect client = w->area()->viewport()->rect();
-      EXPECT_TRUE(client.contains(frame->geometry())) << "the splash is cut off";
-      EXPECT_LE(std::abs(frame->geometry().center().x() - client.center().x()), 1);
-      EXPECT_LE(std::abs(frame->geometry().center().y() - client.center().y()), 1);
+      const QRect at = frame->geometry();
+      const bool fitsAcross = at.width() <= client.width();
+      const bool fitsDown = at.height() <= client.height();
+      EXPECT_TRUE(client.contains(at) || !fitsAcross || !fitsDown) << "the splash is cut off";
+      EXPECT_LE(std::abs(fitsAcross ? at.center().x() - client.center().x() : at.left() - client.left()), 1);
+      EXPECT_LE(std::abs(fitsDown ? at.center().y() - client.center().y() : at.top() - client.top()), 1);
     };
     centred();
     // The window system may size the main window after the splash shows.

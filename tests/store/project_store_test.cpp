@@ -245,7 +245,9 @@ TEST(SaveProject, TwoCopiesSavingTheSameNamesAtOnceAddEachNameOnce) {
   test::StoreFolder store;
   constexpr int kNames = 50;
   // The copies are waited for as long as they take: only the suite's own
-  // time limit ends a test.
+  // time limit ends a test.  A copy tries a Save again that the other kept
+  // waiting past the program's wait, so what each copy did does not depend
+  // on the machine's load.
   std::array<QProcess, 2> copies;
   for (QProcess& copy : copies) {
     copy.start(QStringLiteral(QUARVEL_SAVE_COPY), {store.folder.path(), QString::number(kNames)});
@@ -271,7 +273,7 @@ TEST(SaveProject, TwoCopiesSavingTheSameNamesAtOnceAddEachNameOnce) {
   for (auto it = outcomes.cbegin(); it != outcomes.cend(); ++it) {
     QStringList what = it.value();
     what.sort();
-    EXPECT_EQ(what, (QStringList{QStringLiteral("added"), QStringLiteral("asked")})) << it.key().toStdString();
+    EXPECT_EQ(what.join(QStringLiteral(", ")).toStdString(), "added, asked") << it.key().toStdString();
   }
   EXPECT_TRUE(test::rowsOf(QStringLiteral("Projects"), QStringLiteral("SELECT project_name FROM projects_liquid "
                                                                       "GROUP BY project_name HAVING count(*) > 1"))

@@ -4,7 +4,10 @@
 // prints "ready", waits for a line on standard input, then saves "Name 0"
 // to "Name COUNT-1" as frmDWD into FOLDER, answering the overwrite question
 // No, and prints one line per name: "Name i added", "Name i asked" or
-// "Name i failed <why>".
+// "Name i failed <why>".  A Save that the other copy kept waiting past the
+// program's wait (on a loaded machine), and that was refused as busy, is
+// tried again, as a user told that the file is in use would, so that what
+// each copy did never depends on how long the other held the file.
 //   quarvel-save-copy FOLDER COUNT over
 // saves over three names in turn instead, answering Yes, each Save i with
 // d = i and the shown texts "d=i", and deletes every fifth name it saved,
@@ -15,14 +18,17 @@
 #include <iostream>
 #include <string>
 
+#include "common/database.hpp"
 #include "common/globals.hpp"
 #include "store/project_store.hpp"
+#include "support/lock_waits.hpp"
 
 using namespace quarvel;
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   if (argc != 3 && argc != 4) return 2;
+  test::countLockWaits();
   setProgramFolder(QString::fromLocal8Bit(argv[1]));
   UnitSystem = QStringLiteral("English");
   const int count = std::atoi(argv[2]);
@@ -36,9 +42,15 @@ int main(int argc, char** argv) {
     const QList<store::Column> columns{{QStringLiteral("project_location"), QStringLiteral("Here")},
                                        {QStringLiteral("d"), double(i)}};
     QString error;
-    const store::SaveOutcome o = store::saveProject(
-        QStringLiteral("frmDWD"), name, columns, [over] { return over; }, &error,
-        over ? QStringLiteral("d=%1").arg(i) : QString());
+    store::SaveOutcome o;
+    for (;;) {
+      // A Save refused as busy waited the whole of its wait, and wrote nothing.
+      const std::int64_t waitedBefore = test::lockWaitMs();
+      o = store::saveProject(
+          QStringLiteral("frmDWD"), name, columns, [over] { return over; }, &error,
+          over ? QStringLiteral("d=%1").arg(i) : QString());
+      if (o != store::SaveOutcome::Failed || test::lockWaitMs() - waitedBefore < kBusyTimeoutMs) break;
+    }
     if (over && i % 5 == 4)
       for (const store::IndexEntry& e : store::listProjects())
         if (e.projectName == name) store::deleteProject(e, &error);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRectF>
 
 #include "app/main_window.hpp"
 #include "common/globals.hpp"
@@ -146,6 +147,9 @@ TEST_F(UnitsWindowTest, EveryGroupIsDrawnAlike) {
 
 // The gas and oil frames' own captions lie under their title labels: no
 // stroke of them shows beside a label ("Natural Gas Conversion" never shows).
+// The grab holds device pixels, so each is taken back to the frame's own
+// coordinates (on a scaled screen a pixel is a fraction of one), and only
+// those wholly beside the label, within its rows, are looked at.
 TEST_F(UnitsWindowTest, NoFrameCaptionShowsBesideItsTitle) {
   for (const auto& [frame, title] : {std::pair{"Frame1", "Label6"}, std::pair{"Frame2", "Label5"}}) {
     auto* f = window->findChild<QGroupBox*>(QString::fromLatin1(frame));
@@ -154,10 +158,15 @@ TEST_F(UnitsWindowTest, NoFrameCaptionShowsBesideItsTitle) {
     ASSERT_NE(label, nullptr) << title;
     ASSERT_FALSE(f->title().isEmpty()) << frame;
     const QImage drawn = f->grab().toImage();
+    const qreal ratio = drawn.devicePixelRatio();
+    const QRectF labelRect(label->geometry());
+    const QRectF rows(0, labelRect.top(), f->width(), labelRect.height());
     int strokes = 0;
-    for (int y = 0; y < label->height(); ++y)
-      for (int x = 0; x < drawn.width(); ++x)
-        if ((x < label->x() || x > label->geometry().right()) && qGray(drawn.pixel(x, y)) < 80) ++strokes;
-    EXPECT_EQ(strokes, 0) << frame;
+    for (int y = 0; y < drawn.height(); ++y)
+      for (int x = 0; x < drawn.width(); ++x) {
+        const QRectF pixel(x / ratio, y / ratio, 1 / ratio, 1 / ratio);
+        if (rows.contains(pixel) && !labelRect.intersects(pixel) && qGray(drawn.pixel(x, y)) < 80) ++strokes;
+      }
+    EXPECT_EQ(strokes, 0) << frame << " at a device pixel ratio of " << ratio;
   }
 }
