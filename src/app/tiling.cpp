@@ -123,36 +123,34 @@ void tile(QMdiArea* area, bool horizontally) {
   const int n = static_cast<int>(subs.size());
   for (QMdiSubWindow* s : subs)
     if (s->isMaximized()) s->showNormal();
-  // A fixed-size window keeps its size and takes the tile's corner.
+  // A fixed-size window keeps its size and takes the tile's corner.  The
+  // windows the tiles show whole, as placed last.
+  QList<bool> whole(n);
   auto place = [&](const QList<QRect>& cells) {
-    int whole = 0;
     for (int i = 0; i < n; ++i) {
       subs[i]->setGeometry(cells[i]);
-      if (showsWhole(subs[i], cells[i])) ++whole;
+      whole[i] = showsWhole(subs[i], cells[i]);
     }
-    return whole;
+    return static_cast<int>(whole.count(true));
   };
   int bestLines = n, bestWhole = -1, placed = 0;
   for (int lines = n; lines >= 1 && bestWhole < n; --lines) {
-    const int whole = place(tiling::tiles(r, n, lines, horizontally));
+    const int shown = place(tiling::tiles(r, n, lines, horizontally));
     placed = lines;
-    if (whole > bestWhole) {
-      bestWhole = whole;
+    if (shown > bestWhole) {
+      bestWhole = shown;
       bestLines = lines;
     }
   }
-  QList<QRect> cells;
   if (bestWhole == n || n < tiling::kFewestInAGrid) {
-    cells = tiling::tiles(r, n, bestLines, horizontally);
-    if (placed != bestLines) place(cells);
+    if (placed != bestLines) place(tiling::tiles(r, n, bestLines, horizontally));
   } else {
     QList<tiling::Need> needs;
     for (QMdiSubWindow* s : subs) needs << tiling::Need{leastFrame(s), fixedSize(s)};
-    cells = tiling::nearSquareTiles(r, needs, horizontally);
-    place(cells);
+    place(tiling::nearSquareTiles(r, needs, horizontally));
   }
   for (int i = 0; i < n; ++i)
-    if (!showsWhole(subs[i], cells[i])) keepButtonsInView(subs[i]->widget());
+    if (!whole[i]) keepButtonsInView(subs[i]->widget());
 }
 
 }  // namespace

@@ -175,9 +175,7 @@ class WindowScroller : public QScrollArea {
     if (watched == parentWidget() && event->type() == QEvent::Resize) {
       if (!moved_.empty() && !moving_) rearrangeButtons();
     } else if (watched == widget() && event->type() == QEvent::LayoutRequest) {
-      if (QLayout* l = widget()->layout()) l->activate();
-      QEvent request(QEvent::LayoutRequest);
-      QCoreApplication::sendEvent(this, &request);
+      settleContents();
       growFrame();
       moveButtonsOutOfView();
     } else if (event->type() == QEvent::EnabledChange) {
@@ -188,6 +186,31 @@ class WindowScroller : public QScrollArea {
   }
 
  private:
+  // The contents laid out at once, and the scrolled area at the size they
+  // now need.
+  void settleContents() {
+    if (QLayout* l = widget()->layout()) l->activate();
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &request);
+  }
+
+  // While buttons change hands, Tab goes on in the window's order and a
+  // button that had the focus keeps it.
+  class KeptFocus {
+   public:
+    explicit KeptFocus(QWidget* window) : chain_(window), focused_(QApplication::focusWidget()) {}
+    ~KeptFocus() {
+      chain_.restore();
+      if (focused_ && focused_ != QApplication::focusWidget()) focused_->setFocus();
+    }
+    KeptFocus(const KeptFocus&) = delete;
+    KeptFocus& operator=(const KeptFocus&) = delete;
+
+   private:
+    KeptFocusChain chain_;
+    QPointer<QWidget> focused_;
+  };
+
   void growFrame() {
     auto* frame = parentWidget() ? qobject_cast<QMdiSubWindow*>(parentWidget()->parentWidget()) : nullptr;
     if (!frame || !frame->mdiArea() || frame->size() != ownFrameSize) return;
@@ -256,8 +279,7 @@ class WindowScroller : public QScrollArea {
     if (!bar_->isHidden() || !rowsOutside(view).isEmpty())
       rows = rowsOutside(view.adjusted(0, 0, 0, bar_->isHidden() ? -barHeight() : 0));
     if (!rows.isEmpty()) {
-      const KeptFocusChain chain(parentWidget());
-      QWidget* focused = QApplication::focusWidget();
+      const KeptFocus focus(parentWidget());
       for (QPushButton* b : rows) {
         auto* from = static_cast<QBoxLayout*>(layoutHolding(b));
         const int at = from->indexOf(b);
@@ -267,8 +289,6 @@ class WindowScroller : public QScrollArea {
         b->show();
       }
       bar_->show();
-      chain.restore();
-      if (focused && rows.contains(focused)) focused->setFocus();
     }
     moving_ = false;
   }
@@ -277,8 +297,15 @@ class WindowScroller : public QScrollArea {
   // those that the frame's new size leaves beyond the view.
   void rearrangeButtons() {
     moving_ = true;
-    const KeptFocusChain chain(parentWidget());
-    QWidget* focused = QApplication::focusWidget();
+    {
+      const KeptFocus focus(parentWidget());
+      putButtonsBack();
+    }
+    moving_ = false;
+    moveButtonsOutOfView();
+  }
+
+  void putButtonsBack() {
     // The last moved goes back first, so that each takes its own place.
     for (auto it = moved_.rbegin(); it != moved_.rend(); ++it) {
       if (!it->button || !it->from) continue;
@@ -294,13 +321,7 @@ class WindowScroller : public QScrollArea {
       l->invalidate();
       l->activate();
     }
-    if (QLayout* l = widget()->layout()) l->activate();
-    QEvent request(QEvent::LayoutRequest);
-    QCoreApplication::sendEvent(this, &request);
-    chain.restore();
-    if (focused && focused != QApplication::focusWidget()) focused->setFocus();
-    moving_ = false;
-    moveButtonsOutOfView();
+    settleContents();
   }
 
   // The bar shows the buttons of the page in front.
@@ -382,17 +403,20 @@ void sizeListsToItems(QWidget* window) {
   for (QComboBox* c : window->findChildren<QComboBox*>()) fitListWidth(c);
 }
 
+// The scrolled area of a shown window, or nullptr where it does not scroll.
+WindowScroller* scrollerOf(const QWidget* window) {
+  return window ? window->findChild<WindowScroller*>(QLatin1String(kScrollerName), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
 }  // namespace
 
 QWidget* windowContent(QWidget* window) {
-  auto* scroller = window ? window->findChild<QScrollArea*>(QLatin1String(kScrollerName), Qt::FindDirectChildrenOnly)
-                          : nullptr;
+  const WindowScroller* scroller = scrollerOf(window);
   return scroller && scroller->widget() ? scroller->widget() : window;
 }
 
 bool showsContentsWhole(QWidget* window) {
-  auto* scroller = window ? window->findChild<WindowScroller*>(QLatin1String(kScrollerName), Qt::FindDirectChildrenOnly)
-                          : nullptr;
+  const WindowScroller* scroller = scrollerOf(window);
   if (!scroller || !scroller->widget()) return true;
   QWidget* content = scroller->widget();
   // The contents' least size follows the width they were given (a chart's
@@ -410,17 +434,13 @@ QSize leastFrame(const QMdiSubWindow* frame) {
   QSize least = frame->minimumSizeHint().expandedTo(frame->minimumSize());
   // A window that holds command buttons has room for their bar, whether
   // one shows now or not.
-  const QWidget* window = frame->widget();
-  const auto* scroller =
-      window ? window->findChild<WindowScroller*>(QLatin1String(kScrollerName), Qt::FindDirectChildrenOnly) : nullptr;
+  const WindowScroller* scroller = scrollerOf(frame->widget());
   if (scroller && !scroller->barShows() && scroller->holdsCommandButtons()) least.rheight() += scroller->barHeight();
   return least;
 }
 
 void keepButtonsInView(QWidget* window) {
-  if (auto* scroller = window ? window->findChild<WindowScroller*>(QLatin1String(kScrollerName), Qt::FindDirectChildrenOnly)
-                              : nullptr)
-    scroller->keepButtonsInView();
+  if (WindowScroller* scroller = scrollerOf(window)) scroller->keepButtonsInView();
 }
 
 void registerWindow(const QString& name, WindowFactory factory, Placement placement) {
@@ -495,7 +515,7 @@ QWidget* showWindow(const QString& name, const WindowFactory& make) {
   // left part off the screen.
   const int left = p.centred ? std::max(0, (screenWidth - s->width()) / 2) : 0;
   s->move(left, p.topTwips / kTwipsPerPixel);
-  auto* scroller = w->findChild<WindowScroller*>(QLatin1String(kScrollerName), Qt::FindDirectChildrenOnly);
+  WindowScroller* scroller = scrollerOf(w);
   // A window larger than the work area opens within it: moved up and left
   // as far as it must, and cut to the area where it is larger still, its
   // contents scrolling.

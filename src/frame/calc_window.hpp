@@ -677,9 +677,9 @@ class CalcWindow : public QWidget, public Window, private LayoutHost {
         : row(savedRow), shown(readShownTexts(shownTexts)) {}
     const QSqlRecord& row;
     const std::optional<ShownTexts> shown;
-    // The window the row goes into; the same window may take it again.
+    // The window the row goes into takes it, once.
     void takenBy(BoxValues& values) {
-      if (!shown && !account_) account_.emplace(values);
+      if (!shown) account_.emplace(values);
     }
 
    private:

@@ -478,10 +478,11 @@ void CalcWindow::loadProject(const WindowDef& def) {
     // yet is made with it, so that its load step is part of the reopening
     // and no other window takes the row.  The row's account ends with it.
     Reopening reopening(saved.row, saved.shownTexts);
+    auto* open = dynamic_cast<CalcWindow*>(findWindow(def.name));
     const auto make = [&def, &reopening] { return new CalcWindow(def, &reopening); };
     auto* w = dynamic_cast<CalcWindow*>(showWindow(def.name, make));
     if (!w) continue;
-    reopening.takenBy(w->values_);  // a window already open takes it now
+    if (w == open) reopening.takenBy(w->values_);  // a window already open takes it now
     w->fillFromRow(reopening);
   }
   SelectedProject.clear();
