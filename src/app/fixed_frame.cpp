@@ -2,7 +2,7 @@
 
 #include <QMdiSubWindow>
 
-#include "common/window_registry.hpp"
+#include "common/window_scroller.hpp"
 
 namespace quarvel {
 

@@ -1,11 +1,15 @@
 #include "app/tiling.hpp"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <algorithm>
 #include <utility>
 
-#include "common/window_registry.hpp"
+#include "common/window_scroller.hpp"
 
 namespace quarvel {
 
@@ -119,6 +123,8 @@ bool showsWhole(QMdiSubWindow* s, const QRect& tile) {
 void tile(QMdiArea* area, bool horizontally) {
   const QList<QMdiSubWindow*> subs = arrangeable(area);
   if (subs.isEmpty()) return;
+  for (QMdiSubWindow* s : subs)
+    if (s->isMaximized()) s->showNormal();
   const QRect r = area->viewport()->rect();
   const int n = static_cast<int>(subs.size());
   for (QMdiSubWindow* s : subs)
@@ -153,9 +159,54 @@ void tile(QMdiArea* area, bool horizontally) {
     if (!whole[i]) keepButtonsInView(subs[i]->widget());
 }
 
+// How far each window of a cascade stands below the one before it: a
+// title bar's text and the frame's margin under it, as the child area's own
+// cascade steps.
+int cascadeStep(QMdiSubWindow* s) {
+  QStyleOptionTitleBar options;
+  options.initFrom(s);
+  const int titleBar = s->style()->pixelMetric(QStyle::PM_TitleBarHeight, &options, s);
+  const QFontMetrics font(QApplication::font("QMdiSubWindowTitleBar"));
+  return std::max(titleBar - (titleBar - font.height()) / 2, 1) +
+         s->style()->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, s);
+}
+
 }  // namespace
 
 void tileHorizontally(QMdiArea* area) { tile(area, true); }
 void tileVertically(QMdiArea* area) { tile(area, false); }
+
+void cascade(QMdiArea* area) {
+  QList<QMdiSubWindow*> subs;
+  for (QMdiSubWindow* s : area->subWindowList(area->activationOrder()))
+    if (s->isVisible() && !s->isMinimized()) subs << s;
+  if (subs.isEmpty()) return;
+  for (QMdiSubWindow* s : subs)
+    if (s->isMaximized()) s->showNormal();
+  const QRect r = area->viewport()->rect();
+  const int n = static_cast<int>(subs.size());
+  // The steps of the child area's own cascade: each window a title bar
+  // lower and a little to the right of the one before; where the area's
+  // height holds fewer steps than windows, several columns of them.
+  constexpr int kAcross = 10, kRoomRight = 100, kRoomBelow = 50;
+  const int down = cascadeStep(subs.first());
+  const int rows = std::max((r.height() - kRoomBelow) / down, 1);
+  const int columns = std::max((n + rows - 1) / rows, 1);
+  const int column = (r.width() - kRoomRight) / columns;
+  for (int i = 0; i < n; ++i) {
+    QMdiSubWindow* s = subs[i];
+    const QPoint at(r.left() + (i / columns) * kAcross + (i % columns) * column, r.top() + (i / columns) * down);
+    // Each window at the size that shows it whole, as it opens; one that
+    // does not fit at its place is cut to the part of the area that its
+    // place leaves, or moved up and left where that part is smaller than
+    // its least frame.
+    sizeToShowWhole(s);
+    s->move(at);
+    const QSize least = leastFrame(s);
+    const QPoint from(std::min(at.x(), std::max(r.right() + 1 - least.width(), r.left())),
+                      std::min(at.y(), std::max(r.bottom() + 1 - least.height(), r.top())));
+    if (keepWithin(s, QRect(from, r.bottomRight()))) keepButtonsInView(s->widget());
+  }
+}
 
 }  // namespace quarvel

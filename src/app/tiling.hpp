@@ -1,7 +1,9 @@
 #pragma once
-// Tile Horizontally and Tile Vertically: the child windows that are not
-// minimised share the main window's child area.  One above the other, each
-// as wide as the area; side by side, each as high as the area.  Where so
+// Tile Horizontally, Tile Vertically and Cascade.
+//
+// Tiling: the child windows that are not minimised share the main window's
+// child area.  One above the other, each as wide as the area; side by side,
+// each as high as the area.  Where so
 // many windows share the area that such strips would cut windows that fewer
 // rows (columns) of several windows each show whole, the windows stand in
 // those rows (columns).  Where no arrangement shows every window whole,
@@ -55,5 +57,14 @@ constexpr int kFewestInAGrid = 4;
 
 void tileHorizontally(QMdiArea* area);
 void tileVertically(QMdiArea* area);
+
+// Cascade: the child windows that are not minimised stand one a title bar
+// below and a little right of the one before, in the area's order of its
+// windows, each at the size that shows it whole as it opens.  A window that
+// does not fit at its place is cut to the part of the area that its place
+// leaves (moved up and left where that part is smaller than its least
+// frame), its contents scrolling and its command rows in view, so that
+// every window stands within the area.
+void cascade(QMdiArea* area);
 
 }  // namespace quarvel

@@ -229,7 +229,7 @@ void dispatchTool(Quarvel16Liquid* window, const QString& id) {
       tileVertically(window->area());
       break;
     case A::Cascade:
-      window->area()->cascadeSubWindows();
+      cascade(window->area());
       break;
     case A::Exit:
       window->close();

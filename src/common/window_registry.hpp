@@ -4,20 +4,15 @@
 // its first use (its load step runs in its constructor), shows it inside the
 // main window and gives it the focus; a window already open keeps its state
 // and comes to the front.  Each window exists at most once.  A window the
-// user can size scrolls its contents inside its frame, so that a frame
-// smaller than its layout (tiled windows) shows scroll bars and never draws
-// controls over each other.  A window larger than the main window's child
-// area opens within it, its contents scrolling, and the command buttons
-// that would stand beyond the view move to a bar under the contents, at its
-// right (keepButtonsInView).
+// user can size scrolls its contents inside its frame (window_scroller.hpp):
+// one larger than the main window's child area opens within it, its
+// contents scrolling and its command rows in view.
 
-#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 class QMdiArea;
-class QMdiSubWindow;
 class QWidget;
 
 namespace quarvel {
@@ -56,28 +51,6 @@ QWidget* findWindow(const QString& name);
 QList<QWidget*> openWindows();
 // Closes the window of that name if it is open.
 void closeWindow(const QString& name);
-
-// A shown child window scrolls its contents when its frame is smaller than
-// they need: the widget that holds them, or the window itself where it
-// does not scroll (frameless and fixed-border windows).
-QWidget* windowContent(QWidget* window);
-// A window whose frame was made smaller than its contents (tiled among many
-// windows) keeps its command buttons in view as a window cut to the area
-// does: a row of them (the window's own row or stack of buttons, or a
-// page's) that stands beyond the scrolled view moves to a bar under it.  A
-// button that stands in a row of the contents (beside a box, a factor or a
-// chart) stays in its row and scrolls with it.  Once the frame's size
-// changes, every button goes back to its row and only those that the new
-// size leaves beyond the view move again: a window whole again has no bar.
-void keepButtonsInView(QWidget* window);
-// Whether a shown window shows its contents whole in its frame as it now
-// stands: nothing of them to scroll to.
-bool showsContentsWhole(QWidget* window);
-// The least frame of a shown window: the least the user can size it to
-// (its title bar's buttons, the least scrolled view) with room for a bar of
-// its command buttons where it holds any, whatever the bar holds, whether
-// one shows and whichever page is in front.
-QSize leastFrame(const QMdiSubWindow* frame);
 
 // Opens a saved project by its name as the user does through the Open
 // Project window; set by that window's module.  Returns false with the

@@ -205,17 +205,28 @@ class PageFoot : public QWidget {
   }
 
  protected:
+  // It stands at the foot of the pages' area at the height its row needs,
+  // also after its buttons left it (for a bar under a cut window's
+  // contents) and came back while the pages kept their size.
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == stack_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
-      const int height = sizeHint().height();
-      const QRect pages = stack_->geometry();
-      setGeometry(pages.left(), pages.bottom() + 1 - height, pages.width(), height);
-      raise();
-    }
+    if (watched == stack_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) place();
     return false;
+  }
+  bool event(QEvent* event) override {
+    const bool done = QWidget::event(event);
+    if (event->type() == QEvent::LayoutRequest) place();
+    return done;
   }
 
  private:
+  void place() {
+    if (!stack_) return;
+    const int height = sizeHint().height();
+    const QRect pages = stack_->geometry();
+    setGeometry(pages.left(), pages.bottom() + 1 - height, pages.width(), height);
+    raise();
+  }
+
   QWidget* stack_;
 };
 

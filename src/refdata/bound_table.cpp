@@ -27,7 +27,7 @@
 #include "common/globals.hpp"
 #include "common/numtext_math.hpp"
 #include "common/services.hpp"
-#include "common/window_registry.hpp"
+#include "common/window_scroller.hpp"
 
 namespace quarvel::refdata {
 

@@ -13,6 +13,7 @@
 
 #include "common/services.hpp"
 #include "common/window_registry.hpp"
+#include "common/window_scroller.hpp"
 #include "refdata/bound_table.hpp"
 
 namespace quarvel::refdata {

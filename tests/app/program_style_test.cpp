@@ -18,6 +18,7 @@
 #include "app/program_style.hpp"
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
+#include "common/window_scroller.hpp"
 #include "support/every_window.hpp"
 #include "support/main_window_fixture.hpp"
 #include "support/screen.hpp"

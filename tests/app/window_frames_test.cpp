@@ -50,6 +50,7 @@
 #include "common/focus_chain.hpp"
 #include "common/layout_holding.hpp"
 #include "common/window_registry.hpp"
+#include "common/window_scroller.hpp"
 #include "frame/calc_window.hpp"
 #include "frame/property_chart.hpp"
 #include "support/every_window.hpp"

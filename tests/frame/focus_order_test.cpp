@@ -12,6 +12,7 @@
 
 #include "common/globals.hpp"
 #include "common/window_registry.hpp"
+#include "common/window_scroller.hpp"
 #include "frame/calc_window.hpp"
 #include "support/every_window.hpp"
 #include "support/main_window_fixture.hpp"
