@@ -24,6 +24,7 @@
 #include "frame/property_chart.hpp"
 #include "frame/verdict.hpp"
 #include "store/loader_registry.hpp"
+#include "store/project_store.hpp"
 
 namespace quarvel {
 
@@ -35,7 +36,7 @@ const QString kOutOfRange = QStringLiteral("Input value(s) out of range !");
 
 CalcWindow::CalcWindow(const WindowDef& def) : CalcWindow(def, nullptr) {}
 
-CalcWindow::CalcWindow(const WindowDef& def, Reopening* reopening)
+CalcWindow::CalcWindow(const WindowDef& def, const store::SavedRow* madeFor)
     : def_(def), host_(makeHost(*this)), engine_(*host_, def.steps.notRead) {
   setObjectName(def.name);
   setWindowTitle(def.caption);
@@ -90,7 +91,7 @@ CalcWindow::CalcWindow(const WindowDef& def, Reopening* reopening)
   if (def.helpTopic > 0) setHelpTopic(this, def.helpTopic);
   // The load step of a window made for a saved row is part of the
   // reopening: what it writes is the program's, for the row that follows.
-  if (reopening) reopening->takenBy(values_);
+  if (madeFor) madeFor_ = Reopening::make(madeFor->row, madeFor->shownTexts, values_);
   runLoadStep();
   // Once the captions stand, the columns can be measured.
   builder.fitToCaptions();

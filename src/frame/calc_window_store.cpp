@@ -216,7 +216,7 @@ QString CalcWindow::shownTexts(const QHash<QString, QVariant>& values) const {
                                .toJson(QJsonDocument::Compact));
 }
 
-std::optional<CalcWindow::ShownTexts> CalcWindow::readShownTexts(const QString& kept) {
+std::optional<ShownTexts> ShownTexts::read(const QString& kept) {
   if (kept.isEmpty()) return std::nullopt;
   const QJsonDocument doc = QJsonDocument::fromJson(kept.toUtf8());
   if (!doc.isObject() || !doc.object().value(QStringLiteral("window")).isString()) return std::nullopt;
@@ -249,8 +249,8 @@ std::optional<CalcWindow::ShownTexts> CalcWindow::readShownTexts(const QString& 
 }
 
 void CalcWindow::fillFromRow(const Reopening& reopening) {
-  const QScopedValueRollback<const ShownTexts*> texts(shown_, reopening.shown ? &*reopening.shown : nullptr);
-  const QSqlRecord& row = reopening.row;
+  const QScopedValueRollback<const ShownTexts*> texts(shown_, reopening.shown());
+  const QSqlRecord& row = reopening.row();
   // The results of the inputs it replaces go; those it brings stay.
   engine_.load([this, &row] {
     writeRow(row);
@@ -476,14 +476,15 @@ void CalcWindow::loadProject(const WindowDef& def) {
   for (const store::SavedRow& saved : rows) {
     // The row goes into the window of the description: a window not open
     // yet is made with it, so that its load step is part of the reopening
-    // and no other window takes the row.  The row's account ends with it.
-    Reopening reopening(saved.row, saved.shownTexts);
+    // and no other window takes the row; a window already open takes it
+    // now.  The row's account ends with the reopening, once the row is in.
     auto* open = dynamic_cast<CalcWindow*>(findWindow(def.name));
-    const auto make = [&def, &reopening] { return new CalcWindow(def, &reopening); };
+    const auto make = [&def, &saved] { return new CalcWindow(def, &saved); };
     auto* w = dynamic_cast<CalcWindow*>(showWindow(def.name, make));
     if (!w) continue;
-    if (w == open) reopening.takenBy(w->values_);  // a window already open takes it now
-    w->fillFromRow(reopening);
+    const std::unique_ptr<Reopening> reopening =
+        w == open ? Reopening::make(saved.row, saved.shownTexts, w->values_) : std::move(w->madeFor_);
+    if (reopening) w->fillFromRow(*reopening);
   }
   SelectedProject.clear();
 }
