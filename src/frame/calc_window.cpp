@@ -225,6 +225,7 @@ QLineEdit* CalcWindow::writeText(const QString& name, const QString& value) {
   if (const std::optional<CellAddress> a = cellAddress(name); a && grid(a->grid)) {
     setCell(a->grid, a->row, a->column, value);
   } else if (QLineEdit* e = lineEdit(name)) {
+    if (loaderWrites_) loaderWrites_->insert(name);
     values_.forgetShownEmpty(name);
     values_.forget(name);
     e->setText(value);
@@ -246,6 +247,7 @@ QLineEdit* CalcWindow::writeText(const QString& name, const QString& value) {
 
 void CalcWindow::setBoxText(int index, const QString& value) {
   if (QLineEdit* e = box(index)) {
+    if (loaderWrites_) loaderWrites_->insert(e->objectName());
     values_.forgetShownEmpty(e->objectName());
     values_.forget(e->objectName());
     e->setText(value);

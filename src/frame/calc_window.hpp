@@ -644,7 +644,11 @@ class CalcWindow : public QWidget, public Window, private LayoutHost {
   // values (by column name): ShownTexts (frame/reopening.hpp) reads them.
   QString shownTexts(const QHash<QString, QVariant>& values) const;
   void fillFromRow(const Reopening& reopening);
-  void writeRow(const QSqlRecord& row);
+  // Writes the row's columns into the window; the boxes that the row's own
+  // loaders (a column's loadValue, SaveDef::afterLoad) wrote.
+  QSet<QString> writeRow(const QSqlRecord& row);
+  // While a loader of the row's own runs, the boxes it writes.
+  QSet<QString>* loaderWrites_ = nullptr;
   // Lists back at their items as shown at Save: before the row's columns,
   // chosen as a user chooses (so that a list a choice fills is filled);
   // after them, set quietly where a later choice moved them.  Lists the row
@@ -652,10 +656,13 @@ class CalcWindow : public QWidget, public Window, private LayoutHost {
   void restoreLists(bool choose);
   // Boxes back in their texts as shown at Save: the box of each column the
   // texts name, where the row holds what was kept with the text, with that
-  // number; in the window that saved them, any other box where it holds the
-  // number it held then.  A text shows only where it reads as its number
-  // (shownAsText).
-  void restoreBoxTexts(const QSqlRecord& row);
+  // number; in the window that saved them, each other input with the
+  // number it held then, whatever the load step or the lists put back
+  // wrote into it, but a column's box, a box the row's own loaders wrote
+  // (`rowsOwn`) and a result only where they hold the number they held.
+  // They come last, once the lists' picks have written their figures.  A
+  // text shows only where it reads as its number (shownAsText).
+  void restoreBoxTexts(const QSqlRecord& row, const QSet<QString>& rowsOwn);
   // Whether a remembered text may show in a box for `value`: it holds no
   // control or format character, and it is the text the box's mask writes
   // for the value (also "" or "." for a computed 0) or reads as the value to
