@@ -24,6 +24,7 @@
 #include "frame/property_chart.hpp"
 #include "frame/verdict.hpp"
 #include "store/loader_registry.hpp"
+#include "store/project_store.hpp"
 
 namespace quarvel {
 
@@ -35,7 +36,7 @@ const QString kOutOfRange = QStringLiteral("Input value(s) out of range !");
 
 CalcWindow::CalcWindow(const WindowDef& def) : CalcWindow(def, nullptr) {}
 
-CalcWindow::CalcWindow(const WindowDef& def, Reopening* reopening)
+CalcWindow::CalcWindow(const WindowDef& def, const store::SavedRow* madeFor)
     : def_(def), host_(makeHost(*this)), engine_(*host_, def.steps.notRead) {
   setObjectName(def.name);
   setWindowTitle(def.caption);
@@ -90,7 +91,7 @@ CalcWindow::CalcWindow(const WindowDef& def, Reopening* reopening)
   if (def.helpTopic > 0) setHelpTopic(this, def.helpTopic);
   // The load step of a window made for a saved row is part of the
   // reopening: what it writes is the program's, for the row that follows.
-  if (reopening) reopening->takenBy(values_);
+  if (madeFor) madeFor_ = Reopening::make(madeFor->row, madeFor->shownTexts, values_);
   runLoadStep();
   // Once the captions stand, the columns can be measured.
   builder.fitToCaptions();
@@ -224,6 +225,7 @@ QLineEdit* CalcWindow::writeText(const QString& name, const QString& value) {
   if (const std::optional<CellAddress> a = cellAddress(name); a && grid(a->grid)) {
     setCell(a->grid, a->row, a->column, value);
   } else if (QLineEdit* e = lineEdit(name)) {
+    if (loaderWrites_) loaderWrites_->insert(name);
     values_.forgetShownEmpty(name);
     values_.forget(name);
     e->setText(value);
@@ -245,6 +247,7 @@ QLineEdit* CalcWindow::writeText(const QString& name, const QString& value) {
 
 void CalcWindow::setBoxText(int index, const QString& value) {
   if (QLineEdit* e = box(index)) {
+    if (loaderWrites_) loaderWrites_->insert(e->objectName());
     values_.forgetShownEmpty(e->objectName());
     values_.forget(e->objectName());
     e->setText(value);

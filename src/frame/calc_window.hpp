@@ -35,7 +35,11 @@
 //                           Inputs, Outputs)
 //   calc_window_steps.cpp   the load step, and the window as the step engine
 //                           sees it
-//   calc_window_store.cpp   Save and reopening a saved project
+//   calc_window_store.cpp   Save with the texts the window showed, and
+//                           reopening a saved project
+//   reopening.hpp           a saved row as it is reopened into its window
+//                           (Reopening, taken once, by that window alone)
+//                           and the texts it showed at Save (ShownTexts)
 //   calc_window_report.cpp  the report
 //
 // A complete window, four inputs and one result, saved and reported:
@@ -513,6 +517,7 @@
 #include <vector>
 
 #include "frame/box_values.hpp"
+#include "frame/reopening.hpp"
 #include "frame/step_engine.hpp"
 #include "frame/window.hpp"
 #include "frame/window_builder.hpp"
@@ -529,6 +534,10 @@ class QTextEdit;
 class QVBoxLayout;
 
 namespace quarvel {
+
+namespace store {
+struct SavedRow;
+}
 
 // The window that runs a description: the widgets its builder made
 // (WindowBuilder, which it hands BuiltLayout), the steps its step engine
@@ -602,14 +611,14 @@ class CalcWindow : public QWidget, public Window, private LayoutHost {
 
  private:
   friend struct CalcWindowRegistration;
-  class Reopening;
   // A window made for a saved row: it takes the row's reopening before its
-  // load step, which is part of the reopening.
-  CalcWindow(const WindowDef& def, Reopening* reopening);
+  // load step, which is part of the reopening, and holds it (madeFor_)
+  // until loadProject writes the row in.
+  CalcWindow(const WindowDef& def, const store::SavedRow* madeFor);
   // Reopens the project named by SelectedProject into the window of this
-  // description, row by row, each as a Reopening that the window is made
-  // with where it is not open yet; shows nothing when no row of the name
-  // exists.
+  // description, row by row, each as a Reopening taken by the window made
+  // for it where it is not open yet, else by the open one; shows nothing
+  // when no row of the name exists.
   static void loadProject(const WindowDef& def);
   // Writes a result as its mask shows it (setResult).  A mask that shows the computed
   // number as nothing ("###,###" for 0) leaves the box empty, and Save still
@@ -631,62 +640,15 @@ class CalcWindow : public QWidget, public Window, private LayoutHost {
   // a step's), each "{key}" filled in with what that box shows.
   void writeUnitTexts(const std::vector<UnitText>& texts) override;
   QString filledIn(const QString& pattern) const;
-  // What the window showed at Save, kept with the saved row (the store's
-  // shown_texts, which hands them on only while the row stands exactly as
-  // it was written): the window that saved it; the text of each box or cell
-  // the row keeps, by its column, where it shows what the column keeps,
-  // with that, so that any window of the table's family shows it for that
-  // column; of each other box that holds a number, with that; each list's
-  // item, in the window's order.
-  struct ShownTexts {
-    enum class Kept { Number, Text, Null };
-    struct Column {
-      QString text;
-      Kept kept = Kept::Null;
-      // The number kept (Kept::Number), or the one the box held behind its
-      // text (Kept::Text).
-      std::optional<double> number;
-    };
-    struct Held {  // a box the row does not keep
-      QString text;
-      double number = 0;
-    };
-    struct List {
-      QString name, text;
-      int index = -1;
-    };
-    QString window;
-    QHash<QString, Column> columns;  // by column name
-    QHash<QString, Held> held;       // by box name
-    std::vector<List> lists;
-  };
   // The shown texts of the window as Save keeps them with the row's
-  // values (by column name).
+  // values (by column name): ShownTexts (frame/reopening.hpp) reads them.
   QString shownTexts(const QHash<QString, QVariant>& values) const;
-  static std::optional<ShownTexts> readShownTexts(const QString& kept);
-  // One saved row reopened into the window: its columns and its shown
-  // texts, read from it once.  A row without shown texts keeps the account
-  // of what the program writes into the boxes (BoxValues::Account) from the
-  // moment a window takes it to the reopening's end: a window made for the
-  // row takes it before its load step, one already open as the row is
-  // written.  loadProject makes one for each row and ends it once the row
-  // is in; only the window of the row ever sees it.
-  class Reopening {
-   public:
-    Reopening(const QSqlRecord& savedRow, const QString& shownTexts)
-        : row(savedRow), shown(readShownTexts(shownTexts)) {}
-    const QSqlRecord& row;
-    const std::optional<ShownTexts> shown;
-    // The window the row goes into takes it, once.
-    void takenBy(BoxValues& values) {
-      if (!shown) account_.emplace(values);
-    }
-
-   private:
-    std::optional<BoxValues::Account> account_;
-  };
   void fillFromRow(const Reopening& reopening);
-  void writeRow(const QSqlRecord& row);
+  // Writes the row's columns into the window; the boxes that the row's own
+  // loaders (a column's loadValue, SaveDef::afterLoad) wrote.
+  QSet<QString> writeRow(const QSqlRecord& row);
+  // While a loader of the row's own runs, the boxes it writes.
+  QSet<QString>* loaderWrites_ = nullptr;
   // Lists back at their items as shown at Save: before the row's columns,
   // chosen as a user chooses (so that a list a choice fills is filled);
   // after them, set quietly where a later choice moved them.  Lists the row
@@ -694,10 +656,13 @@ class CalcWindow : public QWidget, public Window, private LayoutHost {
   void restoreLists(bool choose);
   // Boxes back in their texts as shown at Save: the box of each column the
   // texts name, where the row holds what was kept with the text, with that
-  // number; in the window that saved them, any other box where it holds the
-  // number it held then.  A text shows only where it reads as its number
-  // (shownAsText).
-  void restoreBoxTexts(const QSqlRecord& row);
+  // number; in the window that saved them, each other input with the
+  // number it held then, whatever the load step or the lists put back
+  // wrote into it, but a column's box, a box the row's own loaders wrote
+  // (`rowsOwn`) and a result only where they hold the number they held.
+  // They come last, once the lists' picks have written their figures.  A
+  // text shows only where it reads as its number (shownAsText).
+  void restoreBoxTexts(const QSqlRecord& row, const QSet<QString>& rowsOwn);
   // Whether a remembered text may show in a box for `value`: it holds no
   // control or format character, and it is the text the box's mask writes
   // for the value (also "" or "." for a computed 0) or reads as the value to
@@ -771,6 +736,9 @@ class CalcWindow : public QWidget, public Window, private LayoutHost {
   const WindowDef& def_;
   std::any state_;
   BoxValues values_;
+  // The reopening of the row the window was made for, from its making
+  // until loadProject takes it to write the row in (it ends before values_).
+  std::unique_ptr<Reopening> madeFor_;
   mutable QHash<QString, QPointer<QWidget>> named_;  // controls looked up by name
   // The control of a kind named as a control of another kind is, or none.
   struct OfKind {

@@ -216,7 +216,7 @@ QString CalcWindow::shownTexts(const QHash<QString, QVariant>& values) const {
                                .toJson(QJsonDocument::Compact));
 }
 
-std::optional<CalcWindow::ShownTexts> CalcWindow::readShownTexts(const QString& kept) {
+std::optional<ShownTexts> ShownTexts::read(const QString& kept) {
   if (kept.isEmpty()) return std::nullopt;
   const QJsonDocument doc = QJsonDocument::fromJson(kept.toUtf8());
   if (!doc.isObject() || !doc.object().value(QStringLiteral("window")).isString()) return std::nullopt;
@@ -249,14 +249,14 @@ std::optional<CalcWindow::ShownTexts> CalcWindow::readShownTexts(const QString& 
 }
 
 void CalcWindow::fillFromRow(const Reopening& reopening) {
-  const QScopedValueRollback<const ShownTexts*> texts(shown_, reopening.shown ? &*reopening.shown : nullptr);
-  const QSqlRecord& row = reopening.row;
+  const QScopedValueRollback<const ShownTexts*> texts(shown_, reopening.shown());
+  const QSqlRecord& row = reopening.row();
   // The results of the inputs it replaces go; those it brings stay.
   engine_.load([this, &row] {
-    writeRow(row);
+    const QSet<QString> rowsOwn = writeRow(row);
     if (shown_) {
       restoreLists(false);
-      restoreBoxTexts(row);
+      restoreBoxTexts(row, rowsOwn);
     }
   });
 }
@@ -305,15 +305,32 @@ bool CalcWindow::shownAsText(const QString& box, const QString& text, double val
   return MaskedNumber(mask)(value) == read;
 }
 
-void CalcWindow::restoreBoxTexts(const QSqlRecord& row) {
-  // A box the row does not keep shows its text again where it holds the
-  // number it held: its number never changes.  Another window of the family
-  // holds other boxes under those names.
-  if (shown_->window == def_.name)
-    for (auto it = shown_->held.cbegin(); it != shown_->held.cend(); ++it)
-      if (lineEdit(it.key()) && text(it.key()) != it->text && std::as_const(*this).number(it.key()) == it->number &&
-          shownAsText(it.key(), it->text, it->number))
-        setValue(it.key(), it->number, it->text);
+void CalcWindow::restoreBoxTexts(const QSqlRecord& row, const QSet<QString>& rowsOwn) {
+  // In the window that saved them, each box the row does not keep shows
+  // its text of then with the number it held then.  An input that no
+  // column names and no loader of the row wrote shows it whatever the load
+  // step or the lists put back wrote into it meanwhile (a default, a
+  // coating's unit weight, a pipe's diameter): the user may have typed over
+  // the program's figure, and Calculate took what was typed.  A column's
+  // box shows the row's value, a box a loader of the row wrote (a summary
+  // copy of a column's box) what the loader wrote, and a result no number
+  // the row does not bring: each of them shows its text of then only where
+  // it holds the number it held.  Another window of the family holds other
+  // boxes under those names.
+  if (shown_->window == def_.name) {
+    QSet<QString> ofRow = rowsOwn;
+    for (const SaveColumn& c : saveColumns_)
+      if (c.kind == SaveKind::Double || c.kind == SaveKind::Text) ofRow.insert(controlOf(c.control));
+    for (auto it = shown_->held.cbegin(); it != shown_->held.cend(); ++it) {
+      const BoxDef* b = boxDef(it.key());
+      const std::optional<double> now = std::as_const(*this).number(it.key());
+      if (!b || !lineEdit(it.key()) || (text(it.key()) == it->text && now == it->number) ||
+          ((b->result || ofRow.contains(it.key())) && now != it->number) ||
+          !shownAsText(it.key(), it->text, it->number))
+        continue;
+      setValue(it.key(), it->number, it->text);
+    }
+  }
   for (const SaveColumn& c : saveColumns_) {
     const QString name = controlOf(c.control);
     const auto it = shown_->columns.constFind(c.name);
@@ -351,7 +368,13 @@ void CalcWindow::restoreBoxTexts(const QSqlRecord& row) {
 // (see programText): the row's reopening keeps account of what the load
 // step of a window made for the row wrote (in a window already open, the
 // figures its boxes hold) and of what the lists the loader sets write.
-void CalcWindow::writeRow(const QSqlRecord& row) {
+QSet<QString> CalcWindow::writeRow(const QSqlRecord& row) {
+  // What the row's own loaders write, the boxes they show the row's values in.
+  QSet<QString> rowsOwn;
+  const auto byLoader = [this, &rowsOwn](const auto& load) {
+    const QScopedValueRollback<QSet<QString>*> writes(loaderWrites_, &rowsOwn);
+    return load();
+  };
   if (!shown_) {
     for (const QString& name : boxNames_)
       if (const QLineEdit* e = lineEdit(name))
@@ -369,7 +392,7 @@ void CalcWindow::writeRow(const QSqlRecord& row) {
   }
   for (const SaveColumn& c : saveColumns_) {
     const QVariant v = row.value(c.name);
-    if (c.loadValue && c.loadValue(*this, v)) continue;
+    if (c.loadValue && byLoader([&] { return c.loadValue(*this, v); })) continue;
     switch (c.kind) {
       case SaveKind::ListIndex: {
         QComboBox* cb = combo(c.control);
@@ -409,7 +432,8 @@ void CalcWindow::writeRow(const QSqlRecord& row) {
         break;
     }
   }
-  if (def_.save.afterLoad) def_.save.afterLoad(*this, row);
+  if (def_.save.afterLoad) byLoader([&] { def_.save.afterLoad(*this, row); });
+  return rowsOwn;
 }
 
 void CalcWindow::showSavedNumber(const QString& box, double value, const QString& loadMask) {
@@ -476,14 +500,15 @@ void CalcWindow::loadProject(const WindowDef& def) {
   for (const store::SavedRow& saved : rows) {
     // The row goes into the window of the description: a window not open
     // yet is made with it, so that its load step is part of the reopening
-    // and no other window takes the row.  The row's account ends with it.
-    Reopening reopening(saved.row, saved.shownTexts);
+    // and no other window takes the row; a window already open takes it
+    // now.  The row's account ends with the reopening, once the row is in.
     auto* open = dynamic_cast<CalcWindow*>(findWindow(def.name));
-    const auto make = [&def, &reopening] { return new CalcWindow(def, &reopening); };
+    const auto make = [&def, &saved] { return new CalcWindow(def, &saved); };
     auto* w = dynamic_cast<CalcWindow*>(showWindow(def.name, make));
     if (!w) continue;
-    if (w == open) reopening.takenBy(w->values_);  // a window already open takes it now
-    w->fillFromRow(reopening);
+    const std::unique_ptr<Reopening> reopening =
+        w == open ? Reopening::make(saved.row, saved.shownTexts, w->values_) : std::move(w->madeFor_);
+    if (reopening) w->fillFromRow(*reopening);
   }
   SelectedProject.clear();
 }

@@ -472,3 +472,98 @@ TEST_F(WindowOpenedMeanwhile, AndReopenedLaterShowsATypedOverValueThroughItsMask
   }
   EXPECT_TRUE(services.log.isEmpty()) << services.log.join(QLatin1Char('\n')).toStdString();
 }
+
+namespace {
+
+// A pick that writes its figure into a box, and the figure the user types
+// over it under each unit system.
+struct TypedOverPick {
+  const char* what;
+  const char* window;
+  const char* list;
+  const char* item;  // "#N": the item of index N
+  const char* box;
+  const char* english;
+  const char* metric;
+};
+
+const TypedOverPick kTypedOverPicks[] = {
+    // Boxes the row does not keep: the shown texts alone remember them.
+    {"a coating's unit weight", "frmBuoyancyAndConcreteWeights", "Combo1", "Somastic", "Text4", "89.9", "14.5"},
+    {"another coating's unit weight", "frmBuoyancyAndConcreteWeights", "Combo1", "Thin Film", "Text4", "150", "16.25"},
+    {"a coating's density", "frmBuoyancyAndConcreteCoating", "Combo1", "X-Tru Coat", "Text4", "65", "10.5"},
+    {"a pipe's diameter beside the pipe lists", "frmAccidentalRelease", "APICombo1", " 10 3/4", "Text2", "10.8",
+     "10.8"},
+    // Boxes the row keeps.
+    {"a pipe's outside diameter", "frmDesignPressureLiquid", "APICombo1", " 12 3/4", "Text1(0)", "12.8", "324.5"},
+    {"a design factor", "frmDesignPressureLiquid", "cboDesignFactor", "#2", "Text1(4)", "0.5", "0.5"},
+    {"a weld joint factor", "frmDesignPressureLiquid", "cboWJF", "#3", "Text1(3)", "0.7", "0.7"},
+    {"a liquid's gravity", "frmDWP1", "cboProducts", "#2", "Text1(1)", "0.86", "0.86"},
+};
+
+QStringList resultsOf(CalcWindow* w) {
+  QStringList out;
+  for (const BoxDef& b : w->def().boxes)
+    if (b.result) out << boxNameOf(w->def(), b) + QStringLiteral(" = ") + w->text(boxNameOf(w->def(), b));
+  return out;
+}
+
+struct TypedOverPicks : RememberedTexts, testing::WithParamInterface<const char*> {};
+
+}  // namespace
+
+// Across the windows where a pick writes a figure into a box: the figure
+// typed over, Calculate, Save, and the project reopened through Open
+// Project, where putting the lists back picks the item again.  The box
+// shows the typed figure and holds it, Calculate gives the saved results,
+// and a Save over the reopened row keeps the typed figure for the next
+// reopening.
+TEST_P(TypedOverPicks, AReopenedBoxShowsTheFigureTypedOverAPicksFigure) {
+  const QString units = QLatin1String(GetParam());
+  for (const TypedOverPick& c : kTypedOverPicks) {
+    const QString window = QLatin1String(c.window), box = QLatin1String(c.box);
+    const QString typed = QLatin1String(units == QLatin1String("English") ? c.english : c.metric);
+    SCOPED_TRACE((QLatin1String(c.what) + QStringLiteral(", ") + window + QLatin1Char(' ') + units).toStdString());
+    closeAll();
+    CalcWindow* w = open(window, units);
+    ASSERT_NE(w, nullptr);
+    enterValidInputs(w, units);
+    QComboBox* list = w->combo(QLatin1String(c.list));
+    ASSERT_NE(list, nullptr);
+    const QString item = QLatin1String(c.item);
+    pick(w, list->objectName(), item.startsWith(QLatin1Char('#')) ? list->itemText(item.mid(1).toInt()) : item);
+    const QString picked = list->currentText();
+    const std::optional<double> figure = std::as_const(*w).number(box);
+    ASSERT_TRUE(figure.has_value()) << "the pick writes no figure: " << w->text(box).toStdString();
+    ASSERT_NE(figure, parseNumber(typed.toStdString()));
+    w->lineEdit(box)->setText(typed);
+    calculate(w, services);
+    ASSERT_EQ(services.log.join(QStringLiteral(" / ")).toStdString(), validNote(window, units));
+    const QStringList results = resultsOf(w);
+    const QString project = QStringLiteral("Typed over ") + QLatin1String(c.what);
+    nameProject(w, project);
+    services.log.clear();
+    services.answers = {Answer::Yes};
+    w->save();
+    ASSERT_EQ(services.log.join(QLatin1Char('\n')).toStdString(), "");
+
+    CalcWindow* r = reopen(project, window);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->combo(QLatin1String(c.list))->currentText(), picked);
+    EXPECT_EQ(r->text(box).toStdString(), typed.toStdString());
+    EXPECT_EQ(std::as_const(*r).number(box), parseNumber(typed.toStdString()));
+    calculate(r, services);
+    EXPECT_EQ(resultsOf(r).join(QLatin1Char('\n')).toStdString(), results.join(QLatin1Char('\n')).toStdString());
+    services.log.clear();
+    services.answers = {Answer::Yes};
+    r->save();
+    EXPECT_EQ(services.log.size(), 1) << services.log.join(QLatin1Char('\n')).toStdString();  // the question
+
+    CalcWindow* again = reopen(project, window);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->text(box).toStdString(), typed.toStdString());
+    EXPECT_EQ(std::as_const(*again).number(box), parseNumber(typed.toStdString()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(UnitSystems, TypedOverPicks, testing::Values("English", "Metric"));
