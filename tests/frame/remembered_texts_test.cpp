@@ -489,9 +489,18 @@ struct TypedOverPick {
 
 const TypedOverPick kTypedOverPicks[] = {
     // Boxes the row does not keep: the shown texts alone remember them.
-    {"a coating's unit weight", "frmBuoyancyAndConcreteWeights", "Combo1", "Somastic", "Text4", "89.9", "14.5"},
-    {"another coating's unit weight", "frmBuoyancyAndConcreteWeights", "Combo1", "Thin Film", "Text4", "150", "16.25"},
-    {"a coating's density", "frmBuoyancyAndConcreteCoating", "Combo1", "X-Tru Coat", "Text4", "65", "10.5"},
+    // Every coating of the two buoyancy windows (under Metric the FBE and
+    // PE coatings write no figure: the box keeps what it held).
+    {"FBE's unit weight", "frmBuoyancyAndConcreteWeights", "Combo1", "FBE Coating", "Text4", "95.5", "12.7"},
+    {"PE's unit weight", "frmBuoyancyAndConcreteWeights", "Combo1", "PE Coating", "Text4", "66.6", "11.2"},
+    {"Thin Film's unit weight", "frmBuoyancyAndConcreteWeights", "Combo1", "Thin Film", "Text4", "150", "16.25"},
+    {"X-Tru Coat's unit weight", "frmBuoyancyAndConcreteWeights", "Combo1", "X-Tru Coat", "Text4", "61.5", "10.1"},
+    {"Asphalt's unit weight", "frmBuoyancyAndConcreteWeights", "Combo1", "Asphalt", "Text4", "71.25", "13.3"},
+    {"Somastic's unit weight", "frmBuoyancyAndConcreteWeights", "Combo1", "Somastic", "Text4", "89.9", "14.5"},
+    {"Thin Film's density", "frmBuoyancyAndConcreteCoating", "Combo1", "Thin Film", "Text4", "150", "16.25"},
+    {"X-Tru Coat's density", "frmBuoyancyAndConcreteCoating", "Combo1", "X-Tru Coat", "Text4", "65", "10.5"},
+    {"Asphalt's density", "frmBuoyancyAndConcreteCoating", "Combo1", "Asphalt", "Text4", "71.25", "13.3"},
+    {"Somastic's density", "frmBuoyancyAndConcreteCoating", "Combo1", "Somastic", "Text4", "89.9", "14.5"},
     {"a pipe's diameter beside the pipe lists", "frmAccidentalRelease", "APICombo1", " 10 3/4", "Text2", "10.8",
      "10.8"},
     // Boxes the row keeps.
