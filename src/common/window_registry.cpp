@@ -105,7 +105,7 @@ QWidget* showWindow(const QString& name, const WindowFactory& make) {
   // takes its title once it stands at its size and place.
   const QString title = w->windowTitle();
   w->setWindowTitle(QString());
-  QMdiSubWindow* s = area()->addSubWindow(makeFrame(w, flags));
+  QMdiSubWindow* s = addFramed(area(), w, flags);
   s->setAttribute(Qt::WA_DeleteOnClose);
   s->setOption(QMdiSubWindow::RubberBandResize, false);
   chain.restore();

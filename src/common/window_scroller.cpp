@@ -323,7 +323,9 @@ WindowScroller* scrollerOf(const QWidget* window) {
 // back, where the focus has not gone to another window.
 class WindowFrame : public QMdiSubWindow {
  public:
-  WindowFrame(QWidget* window, Qt::WindowFlags flags) : QMdiSubWindow(nullptr, flags) { setWidget(window); }
+  WindowFrame(QWidget* parent, QWidget* window, Qt::WindowFlags flags) : QMdiSubWindow(parent, flags) {
+    setWidget(window);
+  }
 
  protected:
   void changeEvent(QEvent* event) override {
@@ -457,6 +459,8 @@ bool keepWithin(QMdiSubWindow* frame, const QRect& room) {
   return cut;
 }
 
-QMdiSubWindow* makeFrame(QWidget* window, Qt::WindowFlags flags) { return new WindowFrame(window, flags); }
+QMdiSubWindow* addFramed(QMdiArea* area, QWidget* window, Qt::WindowFlags flags) {
+  return area->addSubWindow(new WindowFrame(area->viewport(), window, flags));
+}
 
 }  // namespace quarvel

@@ -14,6 +14,7 @@
 #include <Qt>
 
 class QLayout;
+class QMdiArea;
 class QMdiSubWindow;
 class QWidget;
 
@@ -72,9 +73,9 @@ void sizeToShowWhole(QMdiSubWindow* frame);
 // it shows (keepButtonsInView).
 bool keepWithin(QMdiSubWindow* frame, const QRect& room);
 
-// A frame for a child window, for the child area to show: it keeps the
-// focus in its control through each change of its state (maximised,
+// Adds the window to the child area in a frame (not shown yet) that keeps
+// the focus in its control through each change of its state (maximised,
 // restored), which hides and shows the frame on the way.
-QMdiSubWindow* makeFrame(QWidget* window, Qt::WindowFlags flags);
+QMdiSubWindow* addFramed(QMdiArea* area, QWidget* window, Qt::WindowFlags flags);
 
 }  // namespace quarvel

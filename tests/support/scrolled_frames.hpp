@@ -149,7 +149,7 @@ inline QWidget* handMadeWindow(const QString& name, int boxes) {
 // rows in view.
 inline QMdiSubWindow* showInArea(QMdiArea& area, QWidget* window, QPoint at = QPoint(0, 0)) {
   makeScrollable(window);
-  QMdiSubWindow* frame = area.addSubWindow(makeFrame(window, Qt::SubWindow));
+  QMdiSubWindow* frame = addFramed(&area, window, Qt::SubWindow);
   frame->setAttribute(Qt::WA_DeleteOnClose);
   sizeToShowWhole(frame);
   frame->move(at);
