@@ -93,10 +93,14 @@ QList<QRect> nearSquareTiles(const QRect& area, const QList<Need>& windows, bool
 
 namespace {
 
-QList<QMdiSubWindow*> arrangeable(QMdiArea* area) {
+// The windows to arrange: those shown and not minimised, in the area's
+// `order`, a maximised one shown at its size again.
+QList<QMdiSubWindow*> arrangeable(QMdiArea* area, QMdiArea::WindowOrder order) {
   QList<QMdiSubWindow*> out;
-  for (QMdiSubWindow* s : area->subWindowList(QMdiArea::ActivationHistoryOrder))
-    if (s->isVisible() && !s->isMinimized()) out.prepend(s);  // the active window first
+  for (QMdiSubWindow* s : area->subWindowList(order))
+    if (s->isVisible() && !s->isMinimized()) out << s;
+  for (QMdiSubWindow* s : out)
+    if (s->isMaximized()) s->showNormal();
   return out;
 }
 
@@ -121,14 +125,12 @@ bool showsWhole(QMdiSubWindow* s, const QRect& tile) {
 // calculation windows) scroll their contents there.  Each window its tile
 // cuts keeps its command buttons in view under its scrolled contents.
 void tile(QMdiArea* area, bool horizontally) {
-  const QList<QMdiSubWindow*> subs = arrangeable(area);
+  // The active window first.
+  QList<QMdiSubWindow*> subs = arrangeable(area, QMdiArea::ActivationHistoryOrder);
   if (subs.isEmpty()) return;
-  for (QMdiSubWindow* s : subs)
-    if (s->isMaximized()) s->showNormal();
+  std::reverse(subs.begin(), subs.end());
   const QRect r = area->viewport()->rect();
   const int n = static_cast<int>(subs.size());
-  for (QMdiSubWindow* s : subs)
-    if (s->isMaximized()) s->showNormal();
   // A fixed-size window keeps its size and takes the tile's corner.  The
   // windows the tiles show whole, as placed last.
   QList<bool> whole(n);
@@ -177,12 +179,8 @@ void tileHorizontally(QMdiArea* area) { tile(area, true); }
 void tileVertically(QMdiArea* area) { tile(area, false); }
 
 void cascade(QMdiArea* area) {
-  QList<QMdiSubWindow*> subs;
-  for (QMdiSubWindow* s : area->subWindowList(area->activationOrder()))
-    if (s->isVisible() && !s->isMinimized()) subs << s;
+  const QList<QMdiSubWindow*> subs = arrangeable(area, area->activationOrder());
   if (subs.isEmpty()) return;
-  for (QMdiSubWindow* s : subs)
-    if (s->isMaximized()) s->showNormal();
   const QRect r = area->viewport()->rect();
   const int n = static_cast<int>(subs.size());
   // The steps of the child area's own cascade: each window a title bar
