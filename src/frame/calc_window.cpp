@@ -421,6 +421,19 @@ void CalcWindow::showPageOf(QWidget* w) {
 
 QTableWidget* CalcWindow::grid(const QString& name) const { return named<QTableWidget>(name); }
 
+QStringList CalcWindow::inputCells() const {
+  QStringList cells;
+  for (const GridDef& g : def_.layout.grids) {
+    QTableWidget* t = g.editable ? grid(g.name) : nullptr;
+    if (!t) continue;
+    for (int r = 1; r <= t->rowCount(); ++r)
+      for (int c = 1; c <= t->columnCount(); ++c)
+        if (const QString name = QStringLiteral("%1(%2,%3)").arg(g.name).arg(r).arg(c); isInput(name, t))
+          cells << name;
+  }
+  return cells;
+}
+
 QString CalcWindow::cell(const QString& name, int row, int column) const {
   QTableWidget* g = grid(name);
   const QTableWidgetItem* item = g ? g->item(row - 1, column - 1) : nullptr;

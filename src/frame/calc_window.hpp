@@ -39,7 +39,9 @@
 //                           reopening a saved project
 //   reopening.hpp           a saved row as it is reopened into its window
 //                           (Reopening, taken once, by that window alone)
-//                           and the texts it showed at Save (ShownTexts)
+//   shown_texts.hpp         the texts the window showed at Save (ShownTexts)
+//                           and their form in the store
+//   remembered_text.hpp     which of them comes back into a reopened box
 //   calc_window_report.cpp  the report
 //
 // A complete window, four inputs and one result, saved and reported:
@@ -641,7 +643,7 @@ class CalcWindow : public QWidget, public Window, private LayoutHost {
   void writeUnitTexts(const std::vector<UnitText>& texts) override;
   QString filledIn(const QString& pattern) const;
   // The shown texts of the window as Save keeps them with the row's
-  // values (by column name): ShownTexts (frame/reopening.hpp) reads them.
+  // values (by column name), in the form of ShownTexts (frame/shown_texts.hpp).
   QString shownTexts(const QHash<QString, QVariant>& values) const;
   void fillFromRow(const Reopening& reopening);
   // Writes the row's columns into the window; the boxes that the row's own
@@ -656,18 +658,17 @@ class CalcWindow : public QWidget, public Window, private LayoutHost {
   void restoreLists(bool choose);
   // Boxes back in their texts as shown at Save: the box of each column the
   // texts name, where the row holds what was kept with the text, with that
-  // number; in the window that saved them, each other input with the
-  // number it held then, whatever the load step or the lists put back
-  // wrote into it, but a column's box, a box the row's own loaders wrote
-  // (`rowsOwn`) and a result only where they hold the number they held.
-  // They come last, once the lists' picks have written their figures.  A
-  // text shows only where it reads as its number (shownAsText).
+  // number (a result with the full figure it held behind its text); in the
+  // window that saved them, each other box and input cell by
+  // rememberedTextComesBack (frame/remembered_text.hpp), a box of a column
+  // or one the row's own loaders wrote (`rowsOwn`) being the row's own.
+  // They come last, once the lists' picks have written their figures.
   void restoreBoxTexts(const QSqlRecord& row, const QSet<QString>& rowsOwn);
-  // Whether a remembered text may show in a box for `value`: it holds no
-  // control or format character, and it is the text the box's mask writes
-  // for the value (also "" or "." for a computed 0) or reads as the value to
-  // the decimals it writes ("8.63" for 8.625).
+  // Whether a remembered text may show in a box for `value`, by the box's
+  // mask (textShowsValue, frame/remembered_text.hpp).
   bool shownAsText(const QString& box, const QString& text, double value) const;
+  // The cells of the window's grids that the user types into, by name.
+  QStringList inputCells() const;
   // The shown texts of the row being written into the window, while it is.
   const ShownTexts* shown_ = nullptr;
   // For a row without shown texts, the text the program itself writes into

@@ -3,15 +3,11 @@
 #include "frame/calc_window.hpp"
 
 #include <QComboBox>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QSqlRecord>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -24,6 +20,7 @@
 #include "frame/control_names.hpp"
 #include "frame/liquid_selector.hpp"
 #include "frame/property_chart.hpp"
+#include "frame/remembered_text.hpp"
 #include "frame/steel_pipe_selector.hpp"
 #include "frame/window_layout.hpp"
 #include "store/project_store.hpp"
@@ -136,51 +133,27 @@ void CalcWindow::save() {
     showMessage(s.messageTitle, QStringLiteral("The project could not be saved: ") + error, Icon::Critical);
 }
 
-namespace {
-
-// A number in the shown texts: the shortest text that reads back as exactly
-// that double, in no locale's convention.
-QString exactText(double v) {
-  char buf[32];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return QString::fromLatin1(buf, r.ptr - buf);
-}
-
-std::optional<double> exactNumber(const QJsonValue& v) {
-  if (!v.isString()) return std::nullopt;
-  const QByteArray t = v.toString().toLatin1();
-  double d = 0;
-  const auto r = std::from_chars(t.constData(), t.constData() + t.size(), d);
-  if (r.ec != std::errc() || r.ptr != t.constData() + t.size() || !std::isfinite(d)) return std::nullopt;
-  return d;
-}
-
-}  // namespace
-
 QString CalcWindow::shownTexts(const QHash<QString, QVariant>& values) const {
-  // {"window": name, "columns": [[column, text, kept, number], ...],
-  //  "held": [[box, text, number], ...], "lists": [[list, item, index], ...]}.
   // Each box and sheet cell the row keeps, by its column, where its text
-  // shows what the row keeps: kept "n" for a number (the number kept,
-  // exactly), "t" for its text (the number the box holds behind it, or
-  // null), "0" for a Null.  Then each other box that holds a number.
-  QJsonArray columns;
+  // shows what the row keeps; then each other box, and each input cell that
+  // no column keeps, with the number it holds.
+  ShownTexts shown;
+  shown.window = def_.name;
   QSet<QString> kept;
   for (const SaveColumn& c : saveColumns_) {
     const QString name = controlOf(c.control);
     const bool box = lineEdit(name) != nullptr;
     if (c.control.isEmpty() || !values.contains(c.name) || (!box && !cellAddress(name))) continue;
     const QVariant v = values.value(c.name);
-    const QString shown = text(name);
+    const QString text = this->text(name);
+    const std::optional<double> held = box ? number(name) : std::nullopt;
     if (c.kind == SaveKind::Text) {
-      const std::optional<double> held = box ? number(name) : std::nullopt;
-      columns.append(
-          QJsonArray{c.name, shown, QStringLiteral("t"), held ? QJsonValue(exactText(*held)) : QJsonValue()});
+      shown.columns.insert(c.name, {text, ShownTexts::Kept::Text, held, {}});
       kept.insert(name);
       continue;
     }
     if (v.isNull()) {
-      columns.append(QJsonArray{c.name, shown, QStringLiteral("0"), QJsonValue()});
+      shown.columns.insert(c.name, {text, ShownTexts::Kept::Null, {}, {}});
       kept.insert(name);
       continue;
     }
@@ -190,62 +163,27 @@ QString CalcWindow::shownTexts(const QHash<QString, QVariant>& values) const {
     // it, what it reads as, or nothing for a computed 0.  A window that
     // keeps another number for a box than it shows (a hidden box kept as 0)
     // reopens it as the number reads.
-    const bool forIt = isNumber && ((box && number(name) == d) || parseNumber(shown.toStdString()) == d ||
-                                    (box && shown.isEmpty() && values_.shownEmpty(name) && d == 0));
+    const bool forIt = isNumber && (held == d || parseNumber(text.toStdString()) == d ||
+                                    (box && text.isEmpty() && values_.shownEmpty(name) && d == 0));
     if (!forIt) continue;
-    columns.append(QJsonArray{c.name, shown, QStringLiteral("n"), exactText(d)});
+    // A result kept as its mask shows it holds its full figure behind the
+    // text, which a later step takes.
+    shown.columns.insert(c.name, {text, ShownTexts::Kept::Number, d, held && *held != d ? held : std::nullopt});
     kept.insert(name);
   }
-  // Every other box that holds a number (a copy of a kept box, a figure a
-  // choice writes), with the number it holds.
-  QJsonArray held;
-  for (const QString& name : boxNames_) {
-    const std::optional<double> v = lineEdit(name) && !kept.contains(name) ? number(name) : std::nullopt;
-    if (v) held.append(QJsonArray{name, text(name), exactText(*v)});
-  }
-  QJsonArray lists;
+  for (const QString& name : boxNames_)
+    if (lineEdit(name) && !kept.contains(name)) shown.held.insert(name, {text(name), number(name)});
+  for (const QString& cell : inputCells())
+    if (!kept.contains(cell)) {
+      const QString t = text(cell);
+      shown.held.insert(cell, {t, parseNumber(t.toStdString())});
+    }
   for (const QComboBox* c : findChildren<QComboBox*>()) {
     const QString name = c->objectName();
     if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
-    lists.append(QJsonArray{name, c->currentText(), c->currentIndex()});
+    shown.lists.push_back({name, c->currentText(), c->currentIndex()});
   }
-  return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("window"), def_.name},
-                                                     {QStringLiteral("columns"), columns},
-                                                     {QStringLiteral("held"), held},
-                                                     {QStringLiteral("lists"), lists}})
-                               .toJson(QJsonDocument::Compact));
-}
-
-std::optional<ShownTexts> ShownTexts::read(const QString& kept) {
-  if (kept.isEmpty()) return std::nullopt;
-  const QJsonDocument doc = QJsonDocument::fromJson(kept.toUtf8());
-  if (!doc.isObject() || !doc.object().value(QStringLiteral("window")).isString()) return std::nullopt;
-  const QJsonObject o = doc.object();
-  ShownTexts shown;
-  shown.window = o.value(QStringLiteral("window")).toString();
-  static const QHash<QString, ShownTexts::Kept> kinds{{QStringLiteral("n"), ShownTexts::Kept::Number},
-                                                      {QStringLiteral("t"), ShownTexts::Kept::Text},
-                                                      {QStringLiteral("0"), ShownTexts::Kept::Null}};
-  for (const QJsonValue& v : o.value(QStringLiteral("columns")).toArray()) {
-    const QJsonArray c = v.toArray();
-    if (c.size() != 4 || !c[0].isString() || !c[1].isString()) continue;
-    const auto kind = kinds.constFind(c[2].toString());
-    if (kind == kinds.constEnd()) continue;
-    const std::optional<double> n = exactNumber(c[3]);
-    if (*kind == ShownTexts::Kept::Number && !n) continue;
-    shown.columns.insert(c[0].toString(), {c[1].toString(), *kind, n});
-  }
-  for (const QJsonValue& v : o.value(QStringLiteral("held")).toArray()) {
-    const QJsonArray b = v.toArray();
-    if (b.size() != 3 || !b[0].isString() || !b[1].isString()) continue;
-    if (const std::optional<double> n = exactNumber(b[2])) shown.held.insert(b[0].toString(), {b[1].toString(), *n});
-  }
-  for (const QJsonValue& v : o.value(QStringLiteral("lists")).toArray()) {
-    const QJsonArray l = v.toArray();
-    if (l.size() == 3 && l[0].isString() && l[1].isString())
-      shown.lists.push_back({l[0].toString(), l[1].toString(), l[2].toInt(-1)});
-  }
-  return shown;
+  return shown.write();
 }
 
 void CalcWindow::fillFromRow(const Reopening& reopening) {
@@ -282,53 +220,32 @@ void CalcWindow::restoreLists(bool choose) {
 }
 
 bool CalcWindow::shownAsText(const QString& box, const QString& text, double value) const {
-  for (const QChar ch : text)
-    if (ch.category() == QChar::Other_Control || ch.category() == QChar::Other_Format) return false;
-  // The text the box's mask writes for the value: also one that reads as no
-  // number, as a computed 0 shown as nothing or as the point alone.
-  if (const BoxDef* b = boxDef(box); b && !maskOf(*b).isEmpty() &&
-                                     text == QString::fromStdString(formatMask(value, maskOf(*b).toStdString())))
-    return true;
-  const std::optional<double> read = parseNumber(text.toStdString());
-  if (!read) return false;
-  if (*read == value) return true;
-  // A rounded text ("8.63" for 8.625, "1,440" for 1440.2): the value at as
-  // many decimals as the text writes, as a mask rounds it, reads as the text.
-  const QString t = text.trimmed();
-  if (t.contains(QLatin1Char('e'), Qt::CaseInsensitive)) return false;
-  int decimals = 0;
-  if (const qsizetype point = t.indexOf(QLatin1Char('.')); point >= 0)
-    while (point + 1 + decimals < t.size() && t.at(point + 1 + decimals) >= QLatin1Char('0') &&
-           t.at(point + 1 + decimals) <= QLatin1Char('9'))
-      ++decimals;
-  const std::string mask = decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
-  return MaskedNumber(mask)(value) == read;
+  const BoxDef* b = boxDef(box);
+  return textShowsValue(text, value, b ? maskOf(*b) : QString());
 }
 
 void CalcWindow::restoreBoxTexts(const QSqlRecord& row, const QSet<QString>& rowsOwn) {
-  // In the window that saved them, each box the row does not keep shows
-  // its text of then with the number it held then.  An input that no
-  // column names and no loader of the row wrote shows it whatever the load
-  // step or the lists put back wrote into it meanwhile (a default, a
-  // coating's unit weight, a pipe's diameter): the user may have typed over
-  // the program's figure, and Calculate took what was typed.  A column's
-  // box shows the row's value, a box a loader of the row wrote (a summary
-  // copy of a column's box) what the loader wrote, and a result no number
-  // the row does not bring: each of them shows its text of then only where
-  // it holds the number it held.  Another window of the family holds other
-  // boxes under those names.
+  // In the window that saved them, each box and input cell the row does not
+  // keep shows its text of then by rememberedTextComesBack.  Another window
+  // of the family holds other boxes under those names.
   if (shown_->window == def_.name) {
     QSet<QString> ofRow = rowsOwn;
     for (const SaveColumn& c : saveColumns_)
       if (c.kind == SaveKind::Double || c.kind == SaveKind::Text) ofRow.insert(controlOf(c.control));
+    const QStringList cells = inputCells();
     for (auto it = shown_->held.cbegin(); it != shown_->held.cend(); ++it) {
-      const BoxDef* b = boxDef(it.key());
-      const std::optional<double> now = std::as_const(*this).number(it.key());
-      if (!b || !lineEdit(it.key()) || (text(it.key()) == it->text && now == it->number) ||
-          ((b->result || ofRow.contains(it.key())) && now != it->number) ||
-          !shownAsText(it.key(), it->text, it->number))
-        continue;
-      setValue(it.key(), it->number, it->text);
+      const QString& name = it.key();
+      const BoxDef* b = boxDef(name);
+      const bool cell = cells.contains(name);
+      if (!cell && (!b || !lineEdit(name))) continue;
+      const ReopenedRole role = cell || !(b->result || ofRow.contains(name))
+                                    ? ReopenedRole::Input
+                                    : (b->result ? ReopenedRole::Result : ReopenedRole::RowsOwn);
+      const QString now = text(name);
+      const BoxShown shownNow{now, cell ? parseNumber(now.toStdString()) : std::as_const(*this).number(name)};
+      if (!rememberedTextComesBack(role, {it->text, it->number}, shownNow, b ? maskOf(*b) : QString())) continue;
+      if (cell || !it->number) setText(name, it->text);
+      else setValue(name, *it->number, it->text);
     }
   }
   for (const SaveColumn& c : saveColumns_) {
@@ -355,8 +272,12 @@ void CalcWindow::restoreBoxTexts(const QSqlRecord& row, const QSet<QString>& row
       if (b.number && shownAsText(name, b.text, *b.number)) setValue(name, *b.number, b.text);
       else setText(name, b.text);
     } else if (shownAsText(name, b.text, d)) {
-      if (b.text.isEmpty()) setResultText(name, b.text, d);
-      else setValue(name, d, b.text);
+      // The window that saved the row holds its full figure behind a
+      // rounded result again; a sibling takes the number the row keeps.
+      const bool own = shown_->window == def_.name;
+      const double full = own && b.held && shownAsText(name, b.text, *b.held) ? *b.held : d;
+      if (b.text.isEmpty()) setResultText(name, b.text, full);
+      else setValue(name, full, b.text);
     }
   }
 }

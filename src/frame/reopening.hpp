@@ -7,53 +7,18 @@
 // or in the window already open (calc_window_store.cpp), and nothing else
 // sees it.
 
-#include <QHash>
 #include <QString>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "frame/box_values.hpp"
+#include "frame/shown_texts.hpp"
 
 class QSqlRecord;
 
 namespace quarvel {
 
 class CalcWindow;
-
-// What a window showed at Save, kept with the saved row (the store's
-// shown_texts, which hands them on only while the row stands exactly as it
-// was written): the window that saved it; the text of each box or cell the
-// row keeps, by its column, where it shows what the column keeps, with
-// that, so that any window of the table's family shows it for that column;
-// of each other box that holds a number, with that; each list's item, in
-// the window's order.
-struct ShownTexts {
-  enum class Kept { Number, Text, Null };
-  struct Column {
-    QString text;
-    Kept kept = Kept::Null;
-    // The number kept (Kept::Number), or the one the box held behind its
-    // text (Kept::Text).
-    std::optional<double> number;
-  };
-  struct Held {  // a box the row does not keep
-    QString text;
-    double number = 0;
-  };
-  struct List {
-    QString name, text;
-    int index = -1;
-  };
-  QString window;
-  QHash<QString, Column> columns;  // by column name
-  QHash<QString, Held> held;       // by box name
-  std::vector<List> lists;
-
-  // The texts as Save keeps them (CalcWindow::shownTexts, which writes the
-  // same form), read back; none for an empty or unreadable text.
-  static std::optional<ShownTexts> read(const QString& kept);
-};
 
 // One saved row reopened into one window: its columns and its shown texts,
 // read from it once.  The window takes it as the reopening is made, and only

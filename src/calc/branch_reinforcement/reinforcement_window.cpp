@@ -10,7 +10,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QTabWidget>
+#include <memory>
 #include <utility>
 
 #include "calc/branch_reinforcement/branch_reinforcement_math.hpp"
@@ -219,7 +221,10 @@ void calculate(Window& w, const Inputs&, Outputs&) {
 
 // --- Building the wizard ---------------------------------------------------------------
 
-// The pressure mirror of box 1.
+constexpr int kSummaryPage = 3;
+
+// The pressure mirror of box 1, and the summary kept one figure with the
+// boxes it copies.
 void build(Window& w) {
   // Box 1 mirrors box 0 at every change and loss of focus of any box.
   for (int i = 0; i < 32; ++i) {
@@ -229,6 +234,27 @@ void build(Window& w) {
     };
     QObject::connect(e, &QLineEdit::textChanged, w.widget(), mirror);
     QObject::connect(e, &QLineEdit::editingFinished, w.widget(), mirror);
+  }
+  // Calculate reads the summary; Save, the report and the page checks the
+  // boxes it copies.  So that all of them take one figure for each input,
+  // a summary box typed into writes its figure into the box it copies (the
+  // pressure into box 0, which box 1 mirrors), and while the summary is in
+  // front a change of a copied box shows in the summary at once.  A change
+  // made on its own page reaches the summary with the page change, once
+  // its page's checks pass.
+  auto copying = std::make_shared<bool>(false);
+  for (const auto& [summary, source] : kSummary) {
+    const int into = source == 1 ? 0 : source;
+    QObject::connect(w.box(summary), &QLineEdit::textChanged, w.widget(), [&w, copying, summary, into] {
+      if (*copying) return;
+      const QScopedValueRollback<bool> once(*copying, true);
+      w.copyBox(keyOf(summary), keyOf(into));
+    });
+    QObject::connect(w.box(source), &QLineEdit::textChanged, w.widget(), [&w, copying, summary, source] {
+      if (*copying || w.tabs()->currentIndex() != kSummaryPage) return;
+      const QScopedValueRollback<bool> once(*copying, true);
+      w.copyBox(keyOf(source), keyOf(summary));
+    });
   }
 }
 

@@ -530,13 +530,17 @@ const WindowDef& flumeDesignDef() {
                             "Select Manning's Coefficient n for Proposed Lining",
                             "Design Velocity from Manning's Equation [ft./sec]",
                             "Required Area for Flume Pipe [ft\u00b2]"};
+    // The depth of flow is the search's trial depth as typed and the depth
+    // it found: an input of the lining step, which writes it through the
+    // results' mask and keeps the found depth behind the rounded text.
     for (int i = 0; i <= 12; ++i) {
-      const bool result = i == 1 || (i >= 5 && i <= 9) || i >= 11;
+      const bool result = i == 1 || (i >= 6 && i <= 9) || i >= 11;
       const char* frame = i >= 11 ? "Frame16" : "Frame13";
       const Saved saved{keyOf(kLiningKeys, i), i == 12 ? "#,##0.00" : "#,##0.0"};
       if (result)
-        out(indexed("Text13", i), indexed("Label16", i), lining[i], frame, saved, "#,##0.##", i != 5 && i <= 9);
-      else in(indexed("Text13", i), indexed("Label16", i), lining[i], frame, saved);
+        out(indexed("Text13", i), indexed("Label16", i), lining[i], frame, saved, "#,##0.##", i <= 9);
+      else if (BoxDef* b = in(indexed("Text13", i), indexed("Label16", i), lining[i], frame, saved); i == 5)
+        b->mask = QStringLiteral("#,##0.##");
     }
 
     auto list = [&w](const char* name, const QStringList& items, int width = 30) {
