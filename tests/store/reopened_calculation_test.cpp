@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -397,8 +398,9 @@ struct SavedProjectReopened : MainWindowTest, testing::WithParamInterface<std::s
   }
 
   // Runs the script through the driver on a fresh program folder, with a
-  // box typed over where `typed` says.
-  RunA runA(const Script& script, const QString& programFolder, const TypedOver& typed = {}) {
+  // box typed over where `typed` says, up to command `until`.
+  RunA runA(const Script& script, const QString& programFolder, const TypedOver& typed = {},
+            int until = std::numeric_limits<int>::max()) {
     RunA run;
     Drive drive(programFolder);
     QString units = QStringLiteral("English");
@@ -421,7 +423,7 @@ struct SavedProjectReopened : MainWindowTest, testing::WithParamInterface<std::s
     // The picks are read in the script's own run; a box typed over changes
     // none of them.
     const bool readPicks = typed.after < 0;
-    for (int i = 0; i < static_cast<int>(script.commands.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(script.commands.size()) && i <= until; ++i) {
       const Command& c = script.commands[i];
       if (c.verb == QLatin1String("units")) units = c.tail;
       if (c.verb == QLatin1String("answer")) answers << c.tail;
@@ -667,7 +669,12 @@ TEST_P(SavedProjectReopened, ComputesWhatTheWindowShowedAtSave) {
   // into an input box: that box typed over.
   for (const Pick& p : base.picks) {
     const auto later = [&p](const Saved& s) { return s.window == p.window && s.at > p.at; };
-    if (std::none_of(saves.begin(), saves.end(), later)) continue;
+    // A variant's run ends at the last of those Saves: what follows writes
+    // none of their rows.
+    int last = -1;
+    for (const Saved& s : saves)
+      if (later(s)) last = s.at;
+    if (last < 0) continue;
     ++tally.picks;
     QStringList boxes = p.after.keys();
     std::sort(boxes.begin(), boxes.end());
@@ -681,7 +688,7 @@ TEST_P(SavedProjectReopened, ComputesWhatTheWindowShowedAtSave) {
                                   .arg(c.text, box, typed.text, shown);
       ++tally.variants;
       QTemporaryDir other;
-      const RunA run = runA(script, other.path(), typed);
+      const RunA run = runA(script, other.path(), typed, last);
       if (!run.failure.isEmpty()) {
         ADD_FAILURE() << variant.toStdString() << ": " << run.failure.toStdString();
         continue;
