@@ -39,11 +39,19 @@ using namespace quarvel::test;
 // brings the page of each Calculate button the script pressed to the front
 // a tab at a time, presses them in the order the script last pressed them,
 // and reads the results: each must show what the window showed at Save, and
-// each press must say what the script's last press of it said.  Then other
-// figures are typed into the open window's inputs and the row is reopened
-// into it: the same again.  And so for each pick whose figure the user types
-// over: a pick that writes a number into a box, the box typed over at once
-// with 0.97 times its figure, one decimal more than it showed.
+// each press must say what the script's last press of it said where no
+// input changed after that press.  Then other figures are typed into the
+// open window's inputs and the row is reopened into it: the same again.
+// And so for each pick that writes a number into an input box the user
+// reaches: the box typed over at once with 0.97 times its figure, one
+// decimal more than it showed.
+//
+// A row whose last Save showed no result is no calculated project, and a
+// result the window hid or that shows what the user typed into it is none
+// of the window's results.  A row that a sibling window of the family saved
+// again reopens in the window that saved it first, another calculation:
+// its boxes of the sibling's result columns show what the sibling showed,
+// with no Calculate pressed.
 
 namespace {
 
@@ -676,9 +684,7 @@ TEST_P(SavedProjectReopened, ComputesWhatTheWindowShowedAtSave) {
       if (later(s)) last = s.at;
     if (last < 0) continue;
     ++tally.picks;
-    QStringList boxes = p.after.keys();
-    std::sort(boxes.begin(), boxes.end());
-    for (const QString& box : boxes) {
+    for (const QString& box : facts(p.window)->typedBoxes()) {
       const QString shown = p.after.value(box);
       if (shown == p.before.value(box) || typedOver(shown).isEmpty() || p.beyondReach.contains(box)) continue;
       const Command& c = script.commands[static_cast<std::size_t>(p.at)];
