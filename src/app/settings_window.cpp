@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/fixed_frame.hpp"
@@ -101,19 +100,6 @@ bool storeSettings(const QString& first, const QString& last, const QString& sys
   return false;
 }
 
-// Selects a name box's whole text when it gains the focus.
-class SelectAllOnFocus : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::FocusIn)
-      if (auto* box = qobject_cast<QLineEdit*>(o)) QTimer::singleShot(0, box, [box] { SelectAllText(box); });
-    return false;
-  }
-};
-
 class FrmUserInfo : public QWidget {
  public:
   FrmUserInfo() {
@@ -139,13 +125,12 @@ class FrmUserInfo : public QWidget {
     auto* user = new QGroupBox(QStringLiteral("User Name: "), this);
     user->setObjectName(QStringLiteral("Frame2"));
     auto* userLayout = new QGridLayout(user);
-    auto* filter = new SelectAllOnFocus(this);
     for (int i = 0; i < 2; ++i) {
       label_[i] = new QLabel(user);
       label_[i]->setObjectName(QStringLiteral("Label2(%1)").arg(i));
       name_[i] = new QLineEdit(user);
       name_[i]->setObjectName(QStringLiteral("Text1(%1)").arg(i));
-      name_[i]->installEventFilter(filter);
+      selectAllOnFocus(name_[i]);
       userLayout->addWidget(label_[i], i, 0);
       userLayout->addWidget(name_[i], i, 1);
     }

@@ -1,10 +1,12 @@
 #include "common/text_routines.hpp"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "common/globals.hpp"
 #include "common/services.hpp"
@@ -20,6 +22,33 @@ void SelectAllText(QTextEdit* box) {
   c.select(QTextCursor::Document);
   box->setTextCursor(c);
 }
+
+namespace {
+
+// The box's text is selected once the focus has come to it and what brought
+// it there is done: a click's press places the caret first.
+template <typename Box>
+class SelectAllOnFocus : public QObject {
+ public:
+  explicit SelectAllOnFocus(Box* box) : QObject(box), box_(box) { box->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::FocusIn) return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    if (reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason)
+      QTimer::singleShot(0, box_, [box = box_] { SelectAllText(box); });
+    return false;
+  }
+
+ private:
+  Box* box_;
+};
+
+}  // namespace
+
+void selectAllOnFocus(QLineEdit* box) { new SelectAllOnFocus<QLineEdit>(box); }
+void selectAllOnFocus(QTextEdit* box) { new SelectAllOnFocus<QTextEdit>(box); }
 
 QTextOption::WrapMode wrapModeFor(QStringView text) {
   constexpr qsizetype kLongWord = 1000;

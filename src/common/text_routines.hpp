@@ -14,6 +14,15 @@ namespace quarvel {
 void SelectAllText(QLineEdit* box);
 void SelectAllText(QTextEdit* box);
 
+// Makes a box select its whole text each time the focus comes to it: by a
+// click, by Tab or a shortcut, or from the program (as its window opens, as
+// a refusal names the box).  A menu that takes the focus for a moment (the
+// menu bar's, the box's own) leaves the box its caret and selection as it
+// gives the focus back, so that the next key goes where it would have gone
+// before the menu opened.
+void selectAllOnFocus(QLineEdit* box);
+void selectAllOnFocus(QTextEdit* box);
+
 // How a text of several lines wraps: at word boundaries, a word wider than
 // a line broken where the line ends; anywhere when the text holds a word of
 // more than a thousand characters.  Breaking at word boundaries looks for

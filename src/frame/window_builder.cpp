@@ -102,11 +102,6 @@ QGroupBox* WindowBuilder::addFrame(QVBoxLayout* column, const QString& name, con
   return frame;
 }
 
-QObject* WindowBuilder::selectAllFilter() {
-  if (!selectAll_) selectAll_ = new SelectAllOnFocus(root_);
-  return selectAll_;
-}
-
 QLineEdit* WindowBuilder::makeBox(const BoxDef& b, QWidget* parent) {
   // The load step writes every box (empty, or its default) before the
   // window shows: a box is made empty, its text laid out once, there.
@@ -123,7 +118,7 @@ QLineEdit* WindowBuilder::makeBox(const BoxDef& b, QWidget* parent) {
     p.setColor(QPalette::Base, p.color(QPalette::Button));
     e->setPalette(p);
   }
-  if (b.selectAll.value_or(def_.layout.selectAll != SelectAll::None)) e->installEventFilter(selectAllFilter());
+  if (b.selectAll.value_or(def_.layout.selectAll != SelectAll::None)) selectAllOnFocus(e);
   return e;
 }
 
@@ -154,7 +149,7 @@ void WindowBuilder::build() {
         auto* e = new QLineEdit(block);
         e->setObjectName(projectBoxNameOf(def_, row));
         if (def_.layout.selectAll == SelectAll::AllBoxes || def_.layout.selectAll == SelectAll::AllButNotes)
-          e->installEventFilter(selectAllFilter());
+          selectAllOnFocus(e);
         if (row == 2 && def_.layout.dateReadOnly) e->setReadOnly(true);
         g->addWidget(e, gridRow, beside ? 2 : 1);
         besideUsed = besideUsed || beside;
@@ -165,7 +160,7 @@ void WindowBuilder::build() {
         built_.notes->setTabChangesFocus(true);  // Tab goes on to the next control
         built_.notes->setFixedHeight(60);
         wrapLongWordsAnywhere(built_.notes);
-        if (def_.layout.selectAll == SelectAll::AllBoxes) built_.notes->installEventFilter(selectAllFilter());
+        if (def_.layout.selectAll == SelectAll::AllBoxes) selectAllOnFocus(built_.notes);
         // As wide as the boxes above it, and framed as they are: one line all
         // round in their outline's colour, whatever the scale and the font (a
         // panel's light edge goes at some scales).

@@ -105,7 +105,6 @@ class WindowBuilder {
   // between the box's caption and the box.
   void placeBesideBox(QWidget* widget, const QString& box);
   QGroupBox* addFrame(QVBoxLayout* column, const QString& name, const QString& caption);
-  QObject* selectAllFilter();
   QLineEdit* makeBox(const BoxDef& b, QWidget* parent);
   void buildParts();
   void layOutFrames();
@@ -118,7 +117,6 @@ class WindowBuilder {
   QWidget* root_;  // the window's widget, which the widgets are built into
   const std::vector<StepDef>& steps_;
   BuiltLayout& built_;
-  QObject* selectAll_ = nullptr;  // the filter of the boxes that select their text on focus
 };
 
 }  // namespace quarvel

@@ -19,10 +19,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
-#include <QTimer>
 #include <algorithm>
-
-#include "common/text_routines.hpp"
 
 namespace quarvel::layout {
 
@@ -78,23 +75,6 @@ void focusInView(QWidget* w);
 // sheet of its own anew, with all it holds, each time the part moves, and a
 // window's contents move into its scroller and its frame after it is built.
 void styleOncePlaced(QWidget* window, QWidget* part, const QString& sheet);
-
-// Selects a box's whole text when it gains the focus.
-class SelectAllOnFocus : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::FocusIn) {
-      if (auto* e = qobject_cast<QLineEdit*>(watched))
-        QTimer::singleShot(0, e, [e] { SelectAllText(e); });
-      else if (auto* t = qobject_cast<QTextEdit*>(watched))
-        QTimer::singleShot(0, t, [t] { SelectAllText(t); });
-    }
-    return false;
-  }
-};
 
 // Keeps the controls of a row under a table in line with the table: the
 // first under its row header, the others each under its column, as wide as

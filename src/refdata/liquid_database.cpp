@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/numtext_math.hpp"
@@ -159,7 +158,7 @@ class FrmLiquidDB : public BoundWindow {
     const ValueBoxes values = valueFrames(this, data1_);
     for (int i = 1; i <= 11; ++i) {
       boxes_[i] = values.box[i];
-      boxes_[i]->installEventFilter(this);
+      selectAllOnFocus(boxes_[i]);  // FocusMe: a box that gains the focus has its whole text selected
     }
 
     auto* navigator = new RecordNavigator(this, data1_, QStringLiteral("Data1"), QStringLiteral("Liquid Database"));
@@ -186,14 +185,6 @@ class FrmLiquidDB : public BoundWindow {
     connect(command1, &QPushButton::clicked, this, [this] { update(); });
     connect(command2, &QPushButton::clicked, this, [this] { addNew(); });
     connect(command3, &QPushButton::clicked, this, [this] { remove(); });
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    // FocusMe: a box that gains the focus has its whole text selected.
-    if (event->type() == QEvent::FocusIn)
-      if (auto* box = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, box, [box] { SelectAllText(box); });
-    return BoundWindow::eventFilter(watched, event);
   }
 
  private:

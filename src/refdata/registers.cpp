@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/services.hpp"
@@ -215,7 +214,7 @@ class FindWindow : public BoundWindow {
     nameLabel->setObjectName(QStringLiteral("Label2"));
     text1_ = new QLineEdit(frame);
     text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->installEventFilter(this);
+    selectAllOnFocus(text1_);
     auto* row = new QHBoxLayout(frame);
     row->addWidget(nameLabel);
     row->addWidget(text1_, 1);
@@ -260,12 +259,6 @@ class FindWindow : public BoundWindow {
   }
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == text1_ && event->type() == QEvent::FocusIn)
-      QTimer::singleShot(0, text1_, [this] { SelectAllText(text1_); });
-    return BoundWindow::eventFilter(watched, event);
-  }
-
   void closeEvent(QCloseEvent* event) override {
     // A half-filled entry is never stored: closing drops it.
     if (!abandoned_) data1_->abandon();

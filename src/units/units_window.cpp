@@ -16,7 +16,6 @@
 #include <QRadioButton>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
-#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -151,7 +150,6 @@ class FrmUnits : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box) return false;
-    if (event->type() == QEvent::FocusIn) QTimer::singleShot(0, box, [box] { SelectAllText(box); });
     if (event->type() == QEvent::KeyPress) return !keyAdmitted(box, static_cast<QKeyEvent*>(event));
     return false;
   }
@@ -316,7 +314,10 @@ class FrmUnits : public QWidget {
       auto* button = new QPushButton(QStringLiteral("Click here !"), g.frame);
       button->setObjectName(latin(d.button));
       place(button, 5760, 240 + down, 1095, 375);
-      for (QLineEdit* e : {g.input, g.result}) e->installEventFilter(this);
+      for (QLineEdit* e : {g.input, g.result}) {
+        e->installEventFilter(this);
+        selectAllOnFocus(e);
+      }
       QLineEdit* result = g.result;
       connect(g.input, &QLineEdit::textChanged, this, [result] { result->clear(); });
       for (QComboBox* c : {g.from, g.to})

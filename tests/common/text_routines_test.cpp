@@ -1,9 +1,17 @@
+#include "common/text_routines.hpp"
+
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <functional>
+#include <string>
 
 #include "common/globals.hpp"
-#include "common/text_routines.hpp"
 #include "support/test_support.hpp"
 
 using namespace quarvel;
@@ -44,6 +52,88 @@ TEST(SelectAllText, SelectsTheWholeText) {
   SelectAllText(&box);
   EXPECT_EQ(box.selectionStart(), 0);
   EXPECT_EQ(box.selectedText(), QStringLiteral("35,000"));
+}
+
+// A box that selects its text on focus selects all of it as the focus comes
+// to it from another control (a click, Tab, the program), but keeps its
+// caret and selection as a menu it left the focus for gives it back: the
+// next key goes where it would have gone before the menu opened.  A line
+// box and a box of notes alike.
+TEST(SelectAllOnFocus, SelectsAsTheFocusComesButNotAsAMenuGivesItBack) {
+  QWidget window;
+  auto* column = new QVBoxLayout(&window);
+  auto* other = new QLineEdit(&window);
+  auto* line = new QLineEdit(QStringLiteral("12.75"), &window);
+  auto* notes = new QTextEdit(&window);
+  notes->setPlainText(QStringLiteral("12.75"));
+  for (QWidget* w : {static_cast<QWidget*>(other), static_cast<QWidget*>(line), static_cast<QWidget*>(notes)})
+    column->addWidget(w);
+  selectAllOnFocus(line);
+  selectAllOnFocus(notes);
+  window.show();
+  QMenu menu;
+  menu.addAction(QStringLiteral("Tile Vertically"));
+  const auto selected = [](QWidget* box) {
+    if (auto* e = qobject_cast<QLineEdit*>(box)) return e->selectedText();
+    return static_cast<QTextEdit*>(box)->textCursor().selectedText();
+  };
+  const auto settle = [] {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  };
+  // Each way takes the focus from the box and gives it back to it.
+  const struct Way {
+    const char* what;
+    std::function<void(QWidget* box)> focus;
+    const char* selected;
+  } ways[] = {
+      {"a click",
+       [&](QWidget* box) {
+         other->setFocus();
+         settle();
+         box->setFocus(Qt::MouseFocusReason);
+       },
+       "12.75"},
+      {"Tab",
+       [&](QWidget* box) {
+         other->setFocus();
+         settle();
+         box->setFocus(Qt::TabFocusReason);
+       },
+       "12.75"},
+      {"the program",
+       [&](QWidget* box) {
+         other->setFocus();
+         settle();
+         box->setFocus();
+       },
+       "12.75"},
+      {"a menu",
+       [&](QWidget*) {
+         menu.popup(window.mapToGlobal(QPoint(0, 0)));
+         settle();
+         menu.hide();
+       },
+       "2.7"},
+  };
+  for (QWidget* box : {static_cast<QWidget*>(line), static_cast<QWidget*>(notes)}) {
+    for (const Way& way : ways) {
+      SCOPED_TRACE(std::string(box->metaObject()->className()) + ", " + way.what);
+      box->setFocus();
+      settle();
+      if (auto* e = qobject_cast<QLineEdit*>(box)) {
+        e->setSelection(1, 3);
+      } else {
+        QTextCursor c = notes->textCursor();
+        c.setPosition(1);
+        c.setPosition(4, QTextCursor::KeepAnchor);
+        notes->setTextCursor(c);
+      }
+      way.focus(box);
+      settle();
+      EXPECT_EQ(QApplication::focusWidget(), box);
+      EXPECT_EQ(selected(box).toStdString(), way.selected);
+    }
+  }
 }
 
 TEST(TodayText, MonthAndDayWithoutLeadingZeros) {

@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -47,7 +46,6 @@ class FrmLiquidConversion : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* box = qobject_cast<QLineEdit*>(watched);
-    if (box && event->type() == QEvent::FocusIn) QTimer::singleShot(0, box, [box] { SelectAllText(box); });
     // Leaving the second temperature shows it in the caption, as typed.
     if (box == text_[5] && event->type() == QEvent::FocusOut) showTemperature(box->text());
     if (watched == temperatureCaption_ && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
@@ -60,6 +58,7 @@ class FrmLiquidConversion : public QWidget {
     auto* e = new QLineEdit(parent);
     e->setObjectName(indexed("Text1", i));
     e->installEventFilter(this);
+    selectAllOnFocus(e);
     text_[static_cast<std::size_t>(i)] = e;
     return e;
   }
