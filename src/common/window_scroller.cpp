@@ -318,16 +318,31 @@ WindowScroller* scrollerOf(const QWidget* window) {
 }
 
 // The frame of a child window.  A frame that changes its state (maximised,
-// restored from maximised) hides and shows itself on the way, and the focus
-// then passes on to the next control: the control that had it gets it
-// back, where the focus has not gone to another window.
+// restored) hides and shows itself on the way.  The focus stays in its
+// control meanwhile, rather than passing on to the next control and coming
+// back: the control keeps its text's caret and selection, and a box that
+// selects its whole text as the focus comes to it has no focus coming.
+// Where the focus went on all the same (the window's contents hidden as it
+// is minimised), the control that had it gets it back, where the focus has
+// not gone to another window.
 class WindowFrame : public QMdiSubWindow {
  public:
   WindowFrame(QWidget* parent, QWidget* window, Qt::WindowFlags flags) : QMdiSubWindow(parent, flags) {
     setWidget(window);
+    // A click on the frame (its title bar, its buttons, its border) gives
+    // the frame the focus, which passes it on to the control that last had
+    // it: a frame that has its control holding the focus takes none by a
+    // click, so that the control keeps it.  A frame behind another takes
+    // the focus by a click, which brings it to the front.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+      setFocusPolicy(now && isAncestorOf(now) ? Qt::TabFocus : Qt::StrongFocus);
+    });
   }
 
  protected:
+  // A frame that hides itself passes the focus on from its controls; while
+  // it changes its state the focus stays where it is.
+  bool focusNextPrevChild(bool next) override { return changing_ || QMdiSubWindow::focusNextPrevChild(next); }
   void changeEvent(QEvent* event) override {
     if (event->type() != QEvent::WindowStateChange || changing_) {
       QMdiSubWindow::changeEvent(event);

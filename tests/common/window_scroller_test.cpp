@@ -6,15 +6,19 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <functional>
 #include <memory>
 
+#include "common/text_routines.hpp"
 #include "support/scrolled_frames.hpp"
 
 using namespace quarvel;
@@ -264,4 +268,122 @@ TEST_F(ScrolledFrame, KeptWithinARoomAFrameMovesAsFarAsItMustAndIsCutWhereLarger
   test::settle();
   EXPECT_EQ(test::buttonFaults(window, view()).join(QLatin1Char('\n')).toStdString(), "");
   EXPECT_GE(windowContent(window)->width(), windowContent(window)->sizeHint().width());
+}
+
+namespace {
+
+// Gives the box the focus with a click, selects its part from `anchor` to
+// `caret` (none where they are one) as the user does with Shift and the
+// arrow keys.
+void typeInto(QWidget* box, int anchor, int caret) {
+  box->setFocus(Qt::MouseFocusReason);
+  test::settle();
+  if (auto* e = qobject_cast<QLineEdit*>(box)) {
+    e->setCursorPosition(anchor);
+    e->cursorForward(true, caret - anchor);
+  } else {
+    auto* t = static_cast<QTextEdit*>(box);
+    QTextCursor c = t->textCursor();
+    c.setPosition(anchor);
+    c.setPosition(caret, QTextCursor::KeepAnchor);
+    t->setTextCursor(c);
+  }
+}
+
+void pressKey(QWidget* w, Qt::Key key, const QString& text = QString(),
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+  QApplication::sendEvent(w, &release);
+  test::settle();
+}
+
+}  // namespace
+
+// The box with the focus keeps its text, caret and selection through each
+// change of its frame (maximised, restored, cut and whole again), though it
+// selects its whole text when a user moves the focus to it: the next key
+// goes where it would have gone before.  A line box and a box of notes,
+// with the caret inside the text, a part selected either way, all of it
+// selected.
+TEST_F(ScrolledFrame, TheBoxWithTheFocusKeepsItsTypingThroughEachChangeOfTheFrame) {
+  auto* notes = new QTextEdit;
+  notes->setObjectName(QStringLiteral("RichTextBox1"));
+  notes->setTabChangesFocus(true);
+  windowContent(window)->layout()->addWidget(notes);
+  QList<QWidget*> boxes;
+  for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
+    selectAllOnFocus(e);
+    e->setText(QStringLiteral("12.75"));
+    boxes << e;
+  }
+  selectAllOnFocus(notes);
+  notes->setPlainText(QStringLiteral("12.75"));
+  test::settle();
+  const QSize size = frame->size();
+  const std::vector<std::pair<const char*, std::function<void()>>> changes{
+      {"maximised", [this] { frame->showMaximized(); }},
+      {"restored", [this] { frame->showNormal(); }},
+      {"cut",
+       [this, size] {
+         frame->resize(size - QSize(100, 200));
+         test::settle();
+         keepButtonsInView(window);
+       }},
+      {"maximised cut", [this] { frame->showMaximized(); }},
+      {"restored cut", [this] { frame->showNormal(); }},
+      {"whole again", [this, size] { frame->resize(size); }},
+  };
+  const struct Typed {
+    const char* what;
+    int anchor, caret;
+    const char* next;  // the text once a 9 is typed
+  } typed[] = {{"caret inside", 2, 2, "129.75"},
+               {"a part selected", 1, 4, "195"},
+               {"a part selected backwards", 4, 1, "195"},
+               {"all selected", 0, 5, "9"}};
+  for (QWidget* box : {static_cast<QWidget*>(window->findChild<QLineEdit*>(QStringLiteral("Text1(1)"))),
+                       static_cast<QWidget*>(notes)}) {
+    for (const Typed& t : typed) {
+      SCOPED_TRACE(box->objectName().toStdString() + ", " + t.what);
+      if (auto* e = qobject_cast<QLineEdit*>(box))
+        e->setText(QStringLiteral("12.75"));
+      else
+        notes->setPlainText(QStringLiteral("12.75"));
+      typeInto(box, t.anchor, t.caret);
+      const QString before = test::typingIn(box);
+      for (const auto& [what, change] : changes) {
+        change();
+        test::settle();
+        EXPECT_EQ(QApplication::focusWidget(), box) << what;
+        EXPECT_EQ(test::typingIn(box).toStdString(), before.toStdString()) << what;
+      }
+      pressKey(box, Qt::Key_9, QStringLiteral("9"));
+      EXPECT_EQ(
+          (qobject_cast<QLineEdit*>(box) ? qobject_cast<QLineEdit*>(box)->text() : notes->toPlainText()).toStdString(),
+          t.next);
+    }
+  }
+  // A focus the user moves still selects the whole text: by Tab, and by a
+  // click (whose press gives the focus, then places the caret).
+  auto* first = window->findChild<QLineEdit*>(QStringLiteral("Text1(0)"));
+  auto* second = window->findChild<QLineEdit*>(QStringLiteral("Text1(1)"));
+  first->setFocus(Qt::MouseFocusReason);
+  test::settle();
+  first->deselect();
+  second->deselect();
+  pressKey(first, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), second);
+  EXPECT_EQ(second->selectedText(), second->text()) << "tabbed to";
+  first->deselect();
+  first->setFocus(Qt::MouseFocusReason);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), first->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(first, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), first->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(first, &release);
+  test::settle();
+  EXPECT_EQ(first->selectedText(), first->text()) << "clicked into";
 }

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTabWidget>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QWidget>
 
 #include "common/layout_holding.hpp"
@@ -87,6 +89,20 @@ inline QStringList buttonFaults(QWidget* window, const QWidget* view) {
     }
   }
   return faults;
+}
+
+// What a user typing into a box (a line box or a box of notes) sees of it:
+// its text, where its caret stands and what of it is selected.
+inline QString typingIn(const QWidget* box) {
+  const auto shown = [](const QString& text, int caret, const QString& selected) {
+    return QStringLiteral("\"%1\" caret %2 selected \"%3\"").arg(text).arg(caret).arg(selected);
+  };
+  if (const auto* e = qobject_cast<const QLineEdit*>(box))
+    return shown(e->text(), e->cursorPosition(), e->selectedText());
+  const auto* notes = qobject_cast<const QTextEdit*>(box);
+  if (!notes) return QStringLiteral("no box");
+  const QTextCursor c = notes->textCursor();
+  return shown(notes->toPlainText(), c.position(), c.selectedText());
 }
 
 // A window made by hand: a column of `boxes` boxes, a tab control of two
