@@ -126,7 +126,10 @@ class WindowScroller : public QScrollArea {
       windowLayout->addWidget(bar_);
       bar_->hide();
       // Each change of the window's size (its frame's, not the view's as the
-      // bar comes and goes) sets its buttons anew.
+      // bar comes and goes) sets its buttons anew, whether the bar held any
+      // before or not; a frame that hid itself on its way to another state
+      // (maximised, restored) sets them as it shows again, once its parts
+      // stand at their new sizes.
       parentWidget()->installEventFilter(this);
       for (QTabWidget* t : widget()->findChildren<QTabWidget*>())
         connect(t, &QTabWidget::currentChanged, this, [this] {
@@ -171,8 +174,9 @@ class WindowScroller : public QScrollArea {
   // A page whose buttons stand in the bar passes its enabled state on to
   // their group.
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == parentWidget() && event->type() == QEvent::Resize) {
-      if (!moved_.empty() && !moving_) {
+    if (watched == parentWidget() && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+      // A hidden window's parts take their new sizes only as it shows.
+      if (!moving_ && isVisible()) {
         putButtonsBack();
         moveButtonsOutOfView();
       }
@@ -189,11 +193,16 @@ class WindowScroller : public QScrollArea {
 
  private:
   // The contents laid out at once, and the scrolled area at the size they
-  // now need.
+  // now need: its scroll bars as its size and theirs ask, and the contents
+  // sized to the view they leave (the area sizes the contents to the view
+  // it had, then lays the view out: a view that changed takes a second
+  // pass).
   void settleContents() {
     if (QLayout* l = widget()->layout()) l->activate();
+    const QSize view = viewport()->size();
     QEvent request(QEvent::LayoutRequest);
     QCoreApplication::sendEvent(this, &request);
+    if (viewport()->size() != view) QCoreApplication::sendEvent(this, &request);
   }
 
   void growFrame() {
@@ -254,11 +263,12 @@ class WindowScroller : public QScrollArea {
 
   // Moves each row of command buttons that stands beyond the view to the
   // bar.  Where every one stands in the whole view no bar is needed; where
-  // one does not, the view keeps only what the bar leaves of it.
+  // one does not, the view keeps only what the bar leaves of it.  The view
+  // is the one the frame's size gives, as a shown window lays it out.
   void moveButtonsOutOfView() {
-    if (!bar_ || moving_) return;
+    if (!bar_ || moving_ || !isVisible()) return;
     const QScopedValueRollback<bool> moving(moving_, true);
-    if (QLayout* l = widget()->layout()) l->activate();
+    settleContents();
     QList<QPushButton*> rows;
     const QRect view(QPoint(0, 0), viewport()->size());
     if (!bar_->isHidden() || !rowsOutside(view).isEmpty())

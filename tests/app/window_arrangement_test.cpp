@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionComplex>
 #include <QStyleOptionTitleBar>
+#include <QTimerEvent>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -65,6 +71,11 @@ QString sizeName(QSize s) { return QStringLiteral("%1 x %2").arg(s.width()).arg(
 
 const QSize kScreens[] = {{1024, 600}, {1280, 720}, {1280, 800}, {1366, 768}, {1440, 900}};
 
+// A screen's size as a test's name: "1280x720".
+std::string screenName(const ::testing::TestParamInfo<QSize>& p) {
+  return std::to_string(p.param.width()) + "x" + std::to_string(p.param.height());
+}
+
 class TiledAlone : public ArrangedWindows, public ::testing::WithParamInterface<QSize> {};
 
 }  // namespace
@@ -96,10 +107,7 @@ TEST_P(TiledAlone, EveryWindowKeepsItsButtonsSizedAndItsCommandsInView) {
   EXPECT_EQ(faults.join(QLatin1Char('\n')).toStdString(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TiledAlone, ::testing::ValuesIn(kScreens),
-                         [](const ::testing::TestParamInfo<QSize>& p) {
-                           return std::to_string(p.param.width()) + "x" + std::to_string(p.param.height());
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, TiledAlone, ::testing::ValuesIn(kScreens), screenName);
 
 namespace {
 
@@ -188,8 +196,16 @@ TEST_F(ArrangedWindows, CascadeKeepsEveryWindowWithinTheAreaWithItsCommandsInVie
 namespace {
 
 // Presses and lets go the left mouse button at `at` in w, after moving
-// there, as a user clicks.
+// there, as a user clicks.  The press gives the focus first, as a click of
+// the window system does: to the first widget from w up that takes the
+// focus by a click, unless one on the way holds it.
 void clickAt(QWidget* w, QPoint at) {
+  for (QWidget* p = w; p && !p->isWindow() && !p->hasFocus(); p = p->parentWidget()) {
+    if (p->isEnabled() && (p->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
+      p->setFocus(Qt::MouseFocusReason);
+      break;
+    }
+  }
   const QPoint global = w->mapToGlobal(at);
   QMouseEvent move(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(w, &move);
@@ -200,8 +216,15 @@ void clickAt(QWidget* w, QPoint at) {
   test::settle();
 }
 
-// Maximises the frame with its title bar's button.
+// Maximises the frame with its title bar's button.  A frame works out where
+// its title bar's buttons take a click a moment after each change of its
+// size, by a timer, long before a user's click comes: the timer goes off at
+// once here.
 void maximiseByTitleBar(QMdiSubWindow* frame) {
+  for (const QAbstractEventDispatcher::TimerInfo& t : QAbstractEventDispatcher::instance()->registeredTimers(frame)) {
+    QTimerEvent due(t.timerId);
+    QApplication::sendEvent(frame, &due);
+  }
   QStyleOptionTitleBar options;
   options.initFrom(frame);
   options.subControls = QStyle::SC_All;
@@ -277,3 +300,147 @@ TEST_F(ArrangedWindows, TheFocusStaysInItsBoxThroughEveryChangeOfTheFramesSize) 
     }
   }
 }
+
+namespace {
+
+// Chooses a menu bar's item as a user does: a click on its menu's title,
+// then on the item, the menu taking the focus while it is open.  A menu
+// whose title the bar has no room for opens under the bar, as from the
+// bar's button of the menus it cannot show.
+void chooseFromMenu(QMenuBar* bar, const char* id) {
+  for (QAction* top : bar->actions()) {
+    QMenu* menu = top->menu();
+    if (!menu) continue;
+    for (QAction* a : menu->actions()) {
+      if (a->objectName() != QLatin1String(id)) continue;
+      if (bar->rect().contains(bar->actionGeometry(top))) {
+        clickAt(bar, bar->actionGeometry(top).center());
+      } else {
+        menu->popup(bar->mapToGlobal(QPoint(0, bar->height())));
+        test::settle();
+      }
+      ASSERT_TRUE(menu->isVisible()) << "the menu of " << id << " opened";
+      clickAt(menu, menu->actionGeometry(a).center());
+      return;
+    }
+  }
+  FAIL() << "no menu item " << id;
+}
+
+// Presses a key in the control with the focus, as a user types.
+void press(Qt::Key key, const QString& text = QString(), Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* w = QApplication::focusWidget();
+  ASSERT_NE(w, nullptr);
+  QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
+  QApplication::sendEvent(w, &down);
+  QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
+  QApplication::sendEvent(w, &up);
+}
+
+void type(const QString& text) {
+  for (const QChar c : text) press(static_cast<Qt::Key>(c.unicode()), QString(c));
+  test::settle();
+}
+
+bool fixedSize(const QMdiSubWindow* s) { return s->minimumSize() == s->maximumSize(); }
+
+// The windows beside which a calculation window is tiled in three: the
+// units converter and a pipe table.
+const char* const kCompanions[] = {"frmUnits", "frmAPIDatabase"};
+
+class TypingKept : public ArrangedWindows, public ::testing::WithParamInterface<QSize> {};
+
+}  // namespace
+
+// In every calculation window, both unit systems, a box with the focus
+// (typed into after a click: its caret inside the text and nothing
+// selected, or a part of its text selected) keeps its text, caret and
+// selection through each change of the frame that Window's menu, the
+// frame's buttons and a resize make, and a key typed then goes to the
+// caret.  As it opened (cut by the screen or whole) and tiled in three, the
+// window maximised and restored stands as before: its frame and each
+// button where it stood, its command rows in view.
+TEST_P(TypingKept, EveryWindowKeepsItsBoxsTypingAndStandsAsBeforeEachMaximize) {
+  onScreen(GetParam());
+  QStringList faults;
+  int windows = 0;
+  for (const char* units : {"English", "Metric"}) {
+    UnitSystem = QString::fromLatin1(units);
+    // English: the caret inside the text; Metric: a part selected from its
+    // end, the caret before it.
+    const bool selecting = UnitSystem == QLatin1String("Metric");
+    closeAll();
+    for (const char* c : kCompanions) open(c);
+    for (const QString& name : test::windowNames()) {
+      if (std::find(std::begin(kCompanions), std::end(kCompanions), name) != std::end(kCompanions)) continue;
+      QWidget* w = showWindow(name);
+      test::settle();
+      const auto closing = qScopeGuard([&name] {
+        closeWindow(name);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      });
+      if (!w || test::calculateButtons(w).isEmpty() || !frameOf(w) || fixedSize(frameOf(w))) continue;
+      QList<QLineEdit*> boxes = test::inputBoxes(w);
+      boxes.removeIf([](const QLineEdit* b) { return !b->isVisible(); });
+      if (boxes.isEmpty()) continue;
+      ++windows;
+      const QString where = name + QLatin1Char(' ') + QLatin1String(units) + QLatin1Char(' ');
+      QLineEdit* box = boxes.first();
+      clickAt(box, box->rect().center());
+      type(QStringLiteral("12.7"));
+      press(Qt::Key_Left, QString(), selecting ? Qt::ShiftModifier : Qt::NoModifier);
+      if (selecting) press(Qt::Key_Left, QString(), Qt::ShiftModifier);
+      const QString typed = test::typingIn(box);
+      // What a 5 typed then makes of the text: it replaces the selection or
+      // stands at the caret.
+      const int from = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+      const QString expected = QString(box->text()).replace(from, box->selectedText().size(), QStringLiteral("5"));
+      const auto kept = [&](const char* change) {
+        if (QApplication::focusWidget() != box || test::typingIn(box) != typed)
+          faults << where + QLatin1String(change) + QStringLiteral(": ") + test::typingIn(box) +
+                        QStringLiteral(", not ") + typed +
+                        (QApplication::focusWidget() == box ? QString() : QStringLiteral(", the focus gone"));
+      };
+      // Maximised by its title bar's button and restored by the menu bar's,
+      // the window stands as before.
+      const auto maximiseAndRestore = [&](const char* arrangement) {
+        const QStringList before = test::placesOf(w, view());
+        maximiseByTitleBar(frameOf(w));
+        if (!frameOf(w)->isMaximized()) {
+          faults << where + QStringLiteral("not maximised by its button ") + QLatin1String(arrangement);
+          return;
+        }
+        kept("maximised");
+        restoreByMenuBar(main.menuBar());
+        kept("restored");
+        const QStringList after = test::placesOf(w, view());
+        if (after != before)
+          faults << where + QStringLiteral("restored %1:\n  ").arg(QLatin1String(arrangement)) +
+                        after.join(QStringLiteral("\n  ")) + QStringLiteral("\n  before the Maximize:\n  ") +
+                        before.join(QStringLiteral("\n  "));
+        for (const QString& fault : test::buttonFaults(w, view()))
+          faults << where + QStringLiteral("restored %1: ").arg(QLatin1String(arrangement)) + fault;
+      };
+      maximiseAndRestore("as it opened");
+      chooseFromMenu(main.menuBar(), "ID_TileVertically");
+      kept("tiled vertically");
+      maximiseAndRestore("tiled in three");
+      chooseFromMenu(main.menuBar(), "ID_TileHorizontally");
+      kept("tiled horizontally");
+      chooseFromMenu(main.menuBar(), "ID_Cascade");
+      kept("cascaded");
+      frameOf(w)->resize(frameOf(w)->size() - QSize(120, 90));
+      test::settle();
+      kept("resized");
+      type(QStringLiteral("5"));
+      if (QApplication::focusWidget() == box && box->text() != expected)
+        faults << where + QStringLiteral("typed 5: \"%1\", not \"%2\"").arg(box->text(), expected);
+    }
+  }
+  EXPECT_GT(windows, 200);
+  EXPECT_EQ(faults.join(QLatin1Char('\n')).toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TypingKept,
+                         ::testing::Values(QSize(1024, 600), QSize(1280, 720), QSize(1366, 768), QSize(1600, 1000)),
+                         screenName);

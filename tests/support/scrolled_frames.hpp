@@ -91,6 +91,23 @@ inline QStringList buttonFaults(QWidget* window, const QWidget* view) {
   return faults;
 }
 
+// Where a shown window stands in `view` (its child area's) and where each
+// button it shows stands there, whole in view or not: "frame x,y w x h",
+// then "name x,y w x h in|out" for each button, sorted.
+inline QStringList placesOf(QWidget* window, const QWidget* view) {
+  const auto place = [view](const QWidget* w) {
+    const QRect r = rectIn(view, w);
+    return QStringLiteral("%1,%2 %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+  };
+  QStringList buttons;
+  for (const QPushButton* b : window->findChildren<QPushButton*>())
+    if (!b->objectName().isEmpty() && b->isVisible())
+      buttons << b->objectName() + QLatin1Char(' ') + place(b) +
+                     (wholeInView(view, b) ? QStringLiteral(" in") : QStringLiteral(" out"));
+  buttons.sort();
+  return QStringList{QStringLiteral("frame ") + place(window->parentWidget())} + buttons;
+}
+
 // What a user typing into a box (a line box or a box of notes) sees of it:
 // its text, where its caret stands and what of it is selected.
 inline QString typingIn(const QWidget* box) {
