@@ -179,7 +179,9 @@ void tileHorizontally(QMdiArea* area) { tile(area, true); }
 void tileVertically(QMdiArea* area) { tile(area, false); }
 
 void cascade(QMdiArea* area) {
-  const QList<QMdiSubWindow*> subs = arrangeable(area, area->activationOrder());
+  // From the window at the back to the one in front (the active one), so
+  // that each stands in front of those above it and every title bar shows.
+  const QList<QMdiSubWindow*> subs = arrangeable(area, QMdiArea::StackingOrder);
   if (subs.isEmpty()) return;
   const QRect r = area->viewport()->rect();
   const int n = static_cast<int>(subs.size());

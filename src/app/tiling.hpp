@@ -59,10 +59,11 @@ void tileHorizontally(QMdiArea* area);
 void tileVertically(QMdiArea* area);
 
 // Cascade: the child windows that are not minimised stand one a title bar
-// below and a little right of the one before, in the area's order of its
-// windows, each at the size that shows it whole as it opens.  A window that
-// does not fit at its place is cut to the part of the area that its place
-// leaves (moved up and left where that part is smaller than its least
+// below and a little right of the one before, in their order from back to
+// front (the active window last), so that each stands in front of those
+// above it, each at the size that shows it whole as it opens.  A window
+// that does not fit at its place is cut to the part of the area that its
+// place leaves (moved up and left where that part is smaller than its least
 // frame), its contents scrolling and its command rows in view, so that
 // every window stands within the area.
 void cascade(QMdiArea* area);

@@ -168,27 +168,78 @@ TEST_F(ArrangedWindows, AWindowWholeAgainLaysOutAsOpenedWholeThere) {
   }
 }
 
-// Cascade keeps every window within the area, one a title bar below the
-// one before: a window that does not fit at its place is cut to what the
-// area leaves of it, its contents scrolling and its command rows in view.
-TEST_F(ArrangedWindows, CascadeKeepsEveryWindowWithinTheAreaWithItsCommandsInView) {
-  for (const QSize screen : {QSize(1024, 600), QSize(1280, 720), QSize(1366, 768)}) {
-    for (const int n : {1, 2, 4}) {
-      SCOPED_TRACE((sizeName(screen) + QStringLiteral(", %1 windows").arg(n)).toStdString());
-      closeAll();
-      onScreen(screen);
-      QList<QWidget*> windows;
-      for (int i = 0; i < n; ++i) windows << open(kLargeWindows[i]);
-      tool("ID_Cascade");
-      int above = -1;
-      for (QMdiSubWindow* s : main.area()->subWindowList(QMdiArea::CreationOrder)) {
-        SCOPED_TRACE(s->widget()->objectName().toStdString());
-        EXPECT_TRUE(area().contains(s->geometry()))
-            << s->x() << "," << s->y() << " " << sizeName(s->size()).toStdString() << " in " << sizeName(area().size()).toStdString();
-        EXPECT_GT(s->y(), above) << "its title bar below the one before";
-        above = s->y();
-        EXPECT_EQ(test::buttonFaults(s->widget(), view()).join(QLatin1Char('\n')).toStdString(), "");
-      }
+namespace {
+
+// Where a part of a frame's title bar stands in the frame.
+QRect titleBarPart(const QMdiSubWindow* frame, QStyle::SubControl part) {
+  QStyleOptionTitleBar options;
+  options.initFrom(frame);
+  options.subControls = QStyle::SC_All;
+  options.titleBarFlags = frame->windowFlags();
+  options.titleBarState = frame->windowState();
+  const int border = frame->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, frame);
+  options.rect = QRect(border, border, frame->width() - 2 * border,
+                       frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &options, frame) - border);
+  return frame->style()->subControlRect(QStyle::CC_TitleBar, &options, part, frame);
+}
+
+// The parts of a frame's title bar a user reads and clicks, in the child
+// area: its caption's line of text and its buttons.
+QList<QRect> titleBarParts(const QMdiSubWindow* frame) {
+  QList<QRect> parts;
+  for (const QStyle::SubControl part : {QStyle::SC_TitleBarLabel, QStyle::SC_TitleBarMinButton,
+                                        QStyle::SC_TitleBarMaxButton, QStyle::SC_TitleBarCloseButton}) {
+    QRect r = titleBarPart(frame, part);
+    if (part == QStyle::SC_TitleBarLabel) {
+      const int line = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).height();
+      r.adjust(0, (r.height() - line) / 2, 0, -(r.height() - line) / 2);
+    }
+    if (r.isValid()) parts << r.translated(frame->pos());
+  }
+  return parts;
+}
+
+}  // namespace
+
+// Cascade keeps every window within the area and shows every title bar:
+// from the window at the back to the one in front (the active one, brought
+// to the front before), each stands a title bar below the one before and in
+// front of it, no caption or title bar button under a window in front; a
+// window that does not fit at its place is cut to what the area leaves of
+// it, its contents scrolling and its command rows in view.
+TEST_F(ArrangedWindows, CascadeShowsEveryTitleBarAndKeepsEveryWindowWithinTheAreaWithItsCommandsInView) {
+  const QList<const char*> large(std::begin(kLargeWindows), std::begin(kLargeWindows) + 4);
+  const QList<const char*> small{"frmDesignPressureLiquid", "frmWaveSpeed", "frmPumpHorsepower"};
+  const struct Case {
+    QSize screen;
+    QList<const char*> windows;
+  } cases[] = {{{1024, 600}, large.mid(0, 1)}, {{1024, 600}, large.mid(0, 2)},
+               {{1024, 600}, large},           {{1280, 720}, large.mid(0, 1)},
+               {{1280, 720}, large.mid(0, 2)}, {{1280, 720}, large},
+               {{1366, 768}, large.mid(0, 1)}, {{1366, 768}, large.mid(0, 2)},
+               {{1366, 768}, large},           {{1366, 768}, small}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE((sizeName(c.screen) + QStringLiteral(", %1 windows").arg(c.windows.size())).toStdString());
+    closeAll();
+    onScreen(c.screen);
+    for (const char* name : c.windows) open(name);
+    open(c.windows.first());  // brought to the front
+    tool("ID_Cascade");
+    const QList<QMdiSubWindow*> stack = main.area()->subWindowList(QMdiArea::StackingOrder);
+    EXPECT_EQ(stack.last()->widget()->objectName().toStdString(), c.windows.first()) << "still in front";
+    int above = -1;
+    for (qsizetype i = 0; i < stack.size(); ++i) {
+      const QMdiSubWindow* s = stack[i];
+      SCOPED_TRACE(s->widget()->objectName().toStdString());
+      EXPECT_TRUE(area().contains(s->geometry())) << s->x() << "," << s->y() << " " << sizeName(s->size()).toStdString()
+                                                  << " in " << sizeName(area().size()).toStdString();
+      EXPECT_GT(s->y(), above) << "its title bar below the one before";
+      above = s->y();
+      for (const QRect& part : titleBarParts(s))
+        for (qsizetype j = i + 1; j < stack.size(); ++j)
+          EXPECT_FALSE(stack[j]->geometry().intersects(part))
+              << "its title bar under " << stack[j]->widget()->objectName().toStdString();
+      EXPECT_EQ(test::buttonFaults(s->widget(), view()).join(QLatin1Char('\n')).toStdString(), "");
     }
   }
 }
@@ -225,17 +276,7 @@ void maximiseByTitleBar(QMdiSubWindow* frame) {
     QTimerEvent due(t.timerId);
     QApplication::sendEvent(frame, &due);
   }
-  QStyleOptionTitleBar options;
-  options.initFrom(frame);
-  options.subControls = QStyle::SC_All;
-  options.titleBarFlags = frame->windowFlags();
-  options.titleBarState = frame->windowState();
-  const int border = frame->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, frame);
-  options.rect = QRect(border, border, frame->width() - 2 * border,
-                       frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &options, frame) - border);
-  const QRect button =
-      frame->style()->subControlRect(QStyle::CC_TitleBar, &options, QStyle::SC_TitleBarMaxButton, frame);
-  clickAt(frame, button.center());
+  clickAt(frame, titleBarPart(frame, QStyle::SC_TitleBarMaxButton).center());
 }
 
 // Restores the maximised window with the restore button that the menu bar
