@@ -216,12 +216,17 @@ int widthOfItems(const QComboBox* c) {
   const QFont font = c->font();
   int text = 0;
   for (int i = 0; i < c->count(); ++i) {
-    int w = textWidth(font, c->itemText(i));
+    // The glyphs of an item may reach past its advance (the last digit of
+    // "0.062").
+    const QRect glyphs = textBounds(font, c->itemText(i));
+    int w = std::max(textWidth(font, c->itemText(i)), glyphs.x() + glyphs.width());
     if (!c->itemIcon(i).isNull()) w += c->iconSize().width() + 4;
     text = std::max(text, w);
   }
-  // An editable list shows its text in a line edit, inside margins of its own.
-  if (c->isEditable()) text += 6;
+  // An editable list shows its text in a line edit, inside margins of its
+  // own; a closed list draws its chosen item a pixel inside its field, and
+  // the smoothed edge of the last glyph a pixel past its measure.
+  text += c->isEditable() ? 6 : 2;
   QStyleOptionComboBox opt;
   opt.initFrom(c);
   opt.editable = c->isEditable();

@@ -8,10 +8,12 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QHeaderView>
+#include <QImage>
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
@@ -20,6 +22,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QValueAxis>
+#include <algorithm>
 
 #include "app/main_window.hpp"
 #include "common/globals.hpp"
@@ -111,22 +114,74 @@ QStringList cutCells(const QTableView* t) {
   return out;
 }
 
-// The items of a list that its box cannot show whole when chosen.
-QStringList cutItems(const QComboBox* c) {
-  QStringList out;
+// A closed list as it draws itself at `width`, showing `text`.
+QImage drawnList(const QComboBox* c, int width, const QString& text) {
   QStyleOptionComboBox opt;
   opt.initFrom(c);
-  opt.editable = c->isEditable();
+  opt.rect = QRect(0, 0, width, c->height());
+  opt.editable = false;
   opt.frame = c->hasFrame();
-  const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+  opt.currentText = text;
+  opt.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+  QImage image(opt.rect.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(c->font());
+  painter.setPen(c->palette().color(QPalette::Text));
+  c->style()->drawComplexControl(QStyle::CC_ComboBox, &opt, &painter, c);
+  c->style()->drawControl(QStyle::CE_ComboBoxLabel, &opt, &painter, c);
+  return image;
+}
+
+// How many pixels the text puts on a closed list at `width`.
+int inkOf(const QComboBox* c, int width, const QString& text) {
+  const QImage shown = drawnList(c, width, text);
+  const QImage empty = drawnList(c, width, QString());
+  int ink = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) ink += shown.pixel(x, y) != empty.pixel(x, y);
+  return ink;
+}
+
+// The items of a list that its box cannot show whole when chosen.  A closed
+// list the user cannot type into draws its chosen item as the style draws
+// it: at the list's width the item's text puts as many pixels on it as on
+// a list far wider (its current item, and its longest items, which any
+// other item fits within).  An editable list shows its text in a line edit
+// with margins of its own.
+QStringList cutItems(const QComboBox* c) {
+  QStringList out;
   const QFontMetrics fm(c->font());
-  // An editable box shows its text in a line edit with margins of its own.
-  const int margins = c->isEditable() ? 6 : 0;
-  for (int i = 0; i < c->count(); ++i) {
-    const QString text = c->itemText(i);
-    const int need = fm.horizontalAdvance(text) + margins;
-    if (need > field.width())
-      out << QStringLiteral("%1 item \"%2\" (%3 of %4)").arg(c->objectName(), text).arg(field.width()).arg(need);
+  if (c->isEditable()) {
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.editable = true;
+    opt.frame = c->hasFrame();
+    const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+    for (int i = 0; i < c->count(); ++i) {
+      const QString text = c->itemText(i);
+      const int need = fm.horizontalAdvance(text) + 6;
+      if (need > field.width())
+        out << QStringLiteral("%1 item \"%2\" (%3 of %4)").arg(c->objectName(), text).arg(field.width()).arg(need);
+    }
+    return out;
+  }
+  QStringList texts;
+  for (int i = 0; i < c->count(); ++i) texts << c->itemText(i);
+  std::stable_sort(texts.begin(), texts.end(), [&fm](const QString& a, const QString& b) {
+    return fm.boundingRect(a).right() > fm.boundingRect(b).right();
+  });
+  texts = texts.mid(0, 3);
+  if (!c->currentText().isEmpty() && !texts.contains(c->currentText())) texts << c->currentText();
+  for (const QString& text : texts) {
+    const int whole = inkOf(c, c->width() + 400, text);
+    const int shown = inkOf(c, c->width(), text);
+    if (shown != whole)
+      out << QStringLiteral("%1 item \"%2\" (%3 of its %4 pixels at %5 wide)")
+                 .arg(c->objectName(), text)
+                 .arg(shown)
+                 .arg(whole)
+                 .arg(c->width());
   }
   return out;
 }
