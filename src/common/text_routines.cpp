@@ -1,5 +1,6 @@
 #include "common/text_routines.hpp"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QTextBlock>
@@ -26,29 +27,34 @@ void SelectAllText(QTextEdit* box) {
 namespace {
 
 // The box's text is selected once the focus has come to it and what brought
-// it there is done: a click's press places the caret first.
-template <typename Box>
+// it there is done: a click's press places the caret first.  One filter
+// serves every such box of the program.
 class SelectAllOnFocus : public QObject {
  public:
-  explicit SelectAllOnFocus(Box* box) : QObject(box), box_(box) { box->installEventFilter(this); }
+  using QObject::QObject;
 
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::FocusIn) return false;
-    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-    if (reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason)
-      QTimer::singleShot(0, box_, [box = box_] { SelectAllText(box); });
-    return false;
+  static SelectAllOnFocus* instance() {
+    static SelectAllOnFocus* filter = new SelectAllOnFocus(QCoreApplication::instance());
+    return filter;
   }
 
- private:
-  Box* box_;
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::FocusIn) return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason) return false;
+    if (auto* line = qobject_cast<QLineEdit*>(watched))
+      QTimer::singleShot(0, line, [line] { SelectAllText(line); });
+    else if (auto* text = qobject_cast<QTextEdit*>(watched))
+      QTimer::singleShot(0, text, [text] { SelectAllText(text); });
+    return false;
+  }
 };
 
 }  // namespace
 
-void selectAllOnFocus(QLineEdit* box) { new SelectAllOnFocus<QLineEdit>(box); }
-void selectAllOnFocus(QTextEdit* box) { new SelectAllOnFocus<QTextEdit>(box); }
+void selectAllOnFocus(QLineEdit* box) { box->installEventFilter(SelectAllOnFocus::instance()); }
+void selectAllOnFocus(QTextEdit* box) { box->installEventFilter(SelectAllOnFocus::instance()); }
 
 QTextOption::WrapMode wrapModeFor(QStringView text) {
   constexpr qsizetype kLongWord = 1000;
