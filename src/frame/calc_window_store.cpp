@@ -228,19 +228,22 @@ void CalcWindow::restoreBoxTexts(const QSqlRecord& row, const QSet<QString>& row
   // In the window that saved them, each box and input cell the row does not
   // keep shows its text of then by rememberedTextComesBack.  Another window
   // of the family holds other boxes under those names.
-  if (shown_->window == def_.name) {
+  const bool own = shown_->window == def_.name;
+  if (own) {
     QSet<QString> ofRow = rowsOwn;
     for (const SaveColumn& c : saveColumns_)
       if (c.kind == SaveKind::Double || c.kind == SaveKind::Text) ofRow.insert(controlOf(c.control));
-    const QStringList cells = inputCells();
+    const QStringList inputs = inputCells();
+    const QSet<QString> cells(inputs.cbegin(), inputs.cend());
     for (auto it = shown_->held.cbegin(); it != shown_->held.cend(); ++it) {
       const QString& name = it.key();
       const BoxDef* b = boxDef(name);
       const bool cell = cells.contains(name);
       if (!cell && (!b || !lineEdit(name))) continue;
-      const ReopenedRole role = cell || !(b->result || ofRow.contains(name))
-                                    ? ReopenedRole::Input
-                                    : (b->result ? ReopenedRole::Result : ReopenedRole::RowsOwn);
+      // An input cell is the user's; a box is a result, the row's own, or an input.
+      ReopenedRole role = ReopenedRole::Input;
+      if (!cell && b->result) role = ReopenedRole::Result;
+      else if (!cell && ofRow.contains(name)) role = ReopenedRole::RowsOwn;
       const QString now = text(name);
       const BoxShown shownNow{now, cell ? parseNumber(now.toStdString()) : std::as_const(*this).number(name)};
       if (!rememberedTextComesBack(role, {it->text, it->number}, shownNow, b ? maskOf(*b) : QString())) continue;
@@ -274,7 +277,6 @@ void CalcWindow::restoreBoxTexts(const QSqlRecord& row, const QSet<QString>& row
     } else if (shownAsText(name, b.text, d)) {
       // The window that saved the row holds its full figure behind a
       // rounded result again; a sibling takes the number the row keeps.
-      const bool own = shown_->window == def_.name;
       const double full = own && b.held && shownAsText(name, b.text, *b.held) ? *b.held : d;
       if (b.text.isEmpty()) setResultText(name, b.text, full);
       else setValue(name, full, b.text);
